@@ -6,6 +6,7 @@
 #include "data/LanguageString.h"
 #include "data/TableTool.h"
 #include "platform/engine/EngineException.h"
+#include "platform/text/Format.h"
 
 namespace {
 
@@ -19,6 +20,15 @@ const ItemData* RuleOf(const ItemClientData& row, const ItemData* rule, std::sha
 }
 
 }  // namespace
+
+std::string ItemClientDataExtent::GetName(const ItemClientData* row) {
+  if (!row) return {};
+  try {
+    return text::Format(LanguageString::GetLang(row->name), row->text_para1);
+  } catch (const text::FormatException&) {
+    return {};
+  }
+}
 
 bool ItemClientDataExtent::IsType(const ItemClientData& row, int type) {
   const unsigned bit = static_cast<unsigned>(type) & 31u;

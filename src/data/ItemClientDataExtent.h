@@ -8,6 +8,9 @@ class ItemData;
 
 class ItemClientDataExtent {
  public:
+  // The localised name with text_para1 put in for "{0}"; the empty text for no row or a name
+  // that is not a valid format.
+  static std::string GetName(const ItemClientData* row);
   // Whether the item is the peace shield.
   static bool IsShield(int itemId) { return itemId == 220003; }
   // Whether the item shows on bag tab `type` (bit `type` of the row's tab set, modulo 32).

@@ -15,6 +15,30 @@ TEST(ItemClientDataExtent, ShieldIsOneItemId) {
   EXPECT_FALSE(ItemClientDataExtent::IsShield(0));
 }
 
+TEST(ItemClientDataExtent, NameIsTheLocalisedFormatWithTheFirstTextParameter) {
+  auto source = tabletest::UseMemoryTables();
+  source->SetTable(
+      "text", R"(<Data id="speed" CN="{0}加速" US="{0} Speed-up"/><Data id="broken" CN="{1}" US="{1}"/>)");
+  LoadTableData::Instance().LoadAllTable();
+  LanguageString::languageType = LANGUAGE_TYPE::EN;
+  const struct {
+    const char* name;
+    const char* para;
+    const char* expected;
+  } cases[] = {
+      {"speed", "5m", "5m Speed-up"},
+      {"broken", "5m", ""},  // "{1}" with one argument is not a valid format
+      {"plain_key", "5m", "plain_key"},
+  };
+  for (const auto& c : cases) {
+    ItemClientData row;
+    row.name = c.name;
+    row.text_para1 = c.para;
+    EXPECT_EQ(ItemClientDataExtent::GetName(&row), c.expected) << c.name;
+  }
+  EXPECT_EQ(ItemClientDataExtent::GetName(nullptr), "");
+}
+
 TEST(ItemClientDataExtent, IsTypeTestsOneBitOfTheTabsModulo32) {
   const struct {
     int tab;
