@@ -51,9 +51,9 @@ class TCPClient {
   // Connects again to the remembered address when there is one with a port above 1000 (true,
   // whatever Connect answered); else false.
   bool ReConnect();
-  // Queues the packet's bytes for sending. Without a connection: calls the disconnect
-  // callback and returns false.
-  bool SendData(std::shared_ptr<TCPOutPacket> packet);
+  // Queues the packet's bytes for sending (sends go out one after another, in call order).
+  // Without a connection: calls the disconnect callback and returns false.
+  bool SendData(std::unique_ptr<TCPOutPacket> packet);
   // Closes the connection without raising any event.
   void Disconnect();
   // Closes the connection, stops the timer and stops handing on received messages (shutdown).
@@ -71,7 +71,7 @@ class TCPClient {
   std::string RemoteIP() const;
   int RemotePort() const;
   AddressFamily SocketAddressFamily() const;
-  int64_t LastSendDataTicks() const;  // local time of the last send, ms
+  int64_t LastSendDataTicks() const;      // local time of the last send, ms
   std::string GetRemoteEndPoint() const;  // "ip:port"
 
   // Bytes sent and received by every client of the process.

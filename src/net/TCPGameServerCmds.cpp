@@ -211,9 +211,13 @@ const char* Find(const NamedId (&table)[N], int value) {
 
 }  // namespace
 
-const char* CmdName(TCPGameServerCmds cmd) { return Find(kRequestNames, ToInt(cmd)); }
+const char* CmdName(TCPGameServerCmds cmd) {
+  return Find(kRequestNames, ToInt(cmd));
+}
 
-const char* CmdName(TcpServerGameCmds cmd) { return Find(kPushNames, ToInt(cmd)); }
+const char* CmdName(TcpServerGameCmds cmd) {
+  return Find(kPushNames, ToInt(cmd));
+}
 
 std::string CmdIdName(int cmdId) {
   if (const char* name = Find(kRequestNames, cmdId)) return name;

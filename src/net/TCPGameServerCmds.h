@@ -222,8 +222,12 @@ enum class NetSocketTypes : int {
   SOCKT_CMD = 4,
 };
 
-constexpr int ToInt(TCPGameServerCmds cmd) { return static_cast<int>(cmd); }
-constexpr int ToInt(TcpServerGameCmds cmd) { return static_cast<int>(cmd); }
+constexpr int ToInt(TCPGameServerCmds cmd) {
+  return static_cast<int>(cmd);
+}
+constexpr int ToInt(TcpServerGameCmds cmd) {
+  return static_cast<int>(cmd);
+}
 
 // Name of a request id, or nullptr when the value has none. Where two names share a value,
 // the one listed first above.
