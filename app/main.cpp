@@ -6,6 +6,8 @@
 
 #include "Options.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Paths.h"
+#include "platform/engine/SettingsStore.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText(), stdout);
     return 0;
   }
+  engine::Paths::SetPackagedFolder(options.packagedFolder);
+  engine::Paths::SetWritableFolder(options.writableFolder);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
@@ -37,6 +41,7 @@ int main(int argc, char** argv) {
     ++frame;
     std::this_thread::sleep_until(start + frame * frameTime);
   }
+  engine::SettingsStore::Save();  // settings are saved on quit as well as when the client asks
   std::printf("varnhold: ran %ld frames, exiting\n", frame);
   return 0;
 }
