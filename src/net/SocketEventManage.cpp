@@ -1,33 +1,23 @@
 #include "net/SocketEventManage.h"
 
-#include <memory>
 #include <mutex>
+
+#include "core/SList.h"
 
 namespace Network {
 namespace {
 
-// Records are created once and reused; pointers stay valid for the life of the process.
+// Records are created once in the list's blocks and reused; pointers to them stay valid for the
+// life of the process.
 struct EventPool {
-  std::mutex mutex;                                              // guards everything below
-  std::vector<std::unique_ptr<SocketConnectEventArgs>> records;  // every record ever made
-  std::vector<SocketConnectEventArgs*> idle;                     // free records, last returned on top
-  std::vector<SocketConnectEventArgs*> busy;                     // taken and not yet returned
+  std::mutex mutex;                                   // guards the list and every m_remove
+  SSList::SList<SocketConnectEventArgs> m_connectEventPool;
 };
 
+// Never destroyed: socket threads may still take records while the process exits.
 EventPool& Pool() {
-  static EventPool pool;
-  return pool;
-}
-
-SocketConnectEventArgs* Take(EventPool& pool) {
-  if (pool.idle.empty()) {
-    pool.records.push_back(std::make_unique<SocketConnectEventArgs>());
-    pool.idle.push_back(pool.records.back().get());
-  }
-  SocketConnectEventArgs* e = pool.idle.back();
-  pool.idle.pop_back();
-  pool.busy.push_back(e);
-  return e;
+  static EventPool* pool = new EventPool;
+  return *pool;
 }
 
 }  // namespace
@@ -40,7 +30,7 @@ SocketConnectEventArgs* SocketEventManage::GetNewEventArgs(const std::string& er
   SocketConnectEventArgs* e;
   {
     std::lock_guard lock(pool.mutex);
-    e = Take(pool);
+    e = &pool.m_connectEventPool.Pop()->baseElement;
     e->m_remove = false;
   }
   // The record is the taker's alone until it is handed on; only m_remove is shared.
@@ -63,18 +53,20 @@ void SocketEventManage::Remove(SocketConnectEventArgs* e) {
 void SocketEventManage::OnFrame() {
   EventPool& pool = Pool();
   std::lock_guard lock(pool.mutex);
-  std::erase_if(pool.busy, [&pool](SocketConnectEventArgs* e) {
-    if (!e->m_remove) return false;
-    e->bytesData.clear();
-    e->fields.clear();
-    pool.idle.push_back(e);
-    return true;
-  });
+  auto& seek = pool.m_connectEventPool.GetGlobalBusyListSeek();
+  while (auto* element = seek.GetNextElement()) {
+    SocketConnectEventArgs& e = element->baseElement;
+    if (!e.m_remove) continue;
+    e.bytesData.clear();
+    e.fields.clear();
+    pool.m_connectEventPool.Push(element);
+  }
 }
 
 int SocketEventManage::BusyCount() {
-  std::lock_guard lock(Pool().mutex);
-  return static_cast<int>(Pool().busy.size());
+  EventPool& pool = Pool();
+  std::lock_guard lock(pool.mutex);
+  return pool.m_connectEventPool.CurrentBusyCount();
 }
 
 }  // namespace Network

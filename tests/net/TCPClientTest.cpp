@@ -92,6 +92,7 @@ class TCPClientTest : public ::testing::Test {
   void ConnectAndWait() {
     ASSERT_TRUE(client.Connect(server.Host(), server.Port()));
     ASSERT_TRUE(events.WaitFor(NetSocketTypes::SOCKET_CONN, 1, "Success"));
+    ASSERT_TRUE(server.WaitForAccepted(1));  // the server's side is ready for pushes
   }
 
   FakeGameServer server;
@@ -279,6 +280,7 @@ TEST_F(TCPClientTest, UnreadableStreamOrFailingListenerClosesTheConnection) {
     }
     ASSERT_TRUE(tcp.Connect(peer.Host(), peer.Port()));
     ASSERT_TRUE(log.WaitFor(NetSocketTypes::SOCKET_CONN, 1, "Success"));
+    ASSERT_TRUE(peer.WaitForAccepted(1));
     if (c.listenerThrows) {
       peer.Push(ServerPacket::Text(10000, "x"));
     } else {
@@ -305,7 +307,7 @@ TEST_F(TCPClientTest, DisconnectClosesQuietlyAndAllowsANewConnect) {
   EXPECT_TRUE(events.OfType(NetSocketTypes::SOCKET_CLOSE).empty());
   ASSERT_TRUE(client.Connect(server.Host(), server.Port()));
   ASSERT_TRUE(events.WaitFor(NetSocketTypes::SOCKET_CONN, 2, "Success"));
-  EXPECT_EQ(server.Accepted(), 2);
+  EXPECT_TRUE(server.WaitForAccepted(2));
 }
 
 TEST(TCPClient, SocketFamilyIsThatOfTheAddressConnectedTo) {
