@@ -57,11 +57,23 @@ bool ParsePropertyValue(std::string_view text, bool& out) {
   return true;
 }
 
-bool ParsePropertyValue(std::string_view text, int& out) { return ParseNumber(text, out); }
-bool ParsePropertyValue(std::string_view text, float& out) { return ParseNumber(text, out); }
-bool ParsePropertyValue(std::string_view text, double& out) { return ParseNumber(text, out); }
-bool ParsePropertyValue(std::string_view text, glm::vec2& out) { return ParseVector<2>(text, out); }
-bool ParsePropertyValue(std::string_view text, glm::vec3& out) { return ParseVector<3>(text, out); }
-bool ParsePropertyValue(std::string_view text, glm::vec4& out) { return ParseVector<4>(text, out); }
+bool ParsePropertyValue(std::string_view text, int& out) {
+  return ParseNumber(text, out);
+}
+bool ParsePropertyValue(std::string_view text, float& out) {
+  return ParseNumber(text, out);
+}
+bool ParsePropertyValue(std::string_view text, double& out) {
+  return ParseNumber(text, out);
+}
+bool ParsePropertyValue(std::string_view text, glm::vec2& out) {
+  return ParseVector<2>(text, out);
+}
+bool ParsePropertyValue(std::string_view text, glm::vec3& out) {
+  return ParseVector<3>(text, out);
+}
+bool ParsePropertyValue(std::string_view text, glm::vec4& out) {
+  return ParseVector<4>(text, out);
+}
 
 }  // namespace engine

@@ -2,12 +2,11 @@
 // written, booleans "true"/"false"/"1"/"0", vectors as numbers separated by spaces or commas.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <string>
+#include <string_view>
 
 namespace engine {
 

@@ -42,8 +42,6 @@ class Parser {
         if (!Bool(element, attribute, node.active)) return false;
       } else if (key == "layer") {
         if (!Int(element, attribute, node.layer)) return false;
-      } else if (key == "tag") {
-        node.tag = attribute.value();
       } else {
         return Fail(element, fmt::format("unknown attribute \"{}\" on GameObject", key));
       }

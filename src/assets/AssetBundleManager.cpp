@@ -1,8 +1,8 @@
 #include "assets/AssetBundleManager.h"
 
-#include <filesystem>
-
 #include <fmt/format.h>
+
+#include <filesystem>
 
 #include "assets/BundleConfig.h"
 #include "platform/engine/Debug.h"
@@ -33,7 +33,9 @@ void AssetBundleData::ReleaseAB() {
   m_AssetBundle.Reset();
 }
 
-void AssetBundleData::OnReleaseRes() { ReleaseAB(); }
+void AssetBundleData::OnReleaseRes() {
+  ReleaseAB();
+}
 
 void AssetBundleData::OnFrame(float time) {
   m_cacheTime -= time;
@@ -101,7 +103,9 @@ std::string AssetBundleManager::GetError(const std::string& name) const {
   return found == errorCache.end() ? std::string() : found->second;
 }
 
-void AssetBundleManager::SetError(const std::string& name, const std::string& error) { errorCache.emplace(name, error); }
+void AssetBundleManager::SetError(const std::string& name, const std::string& error) {
+  errorCache.emplace(name, error);
+}
 
 void AssetBundleManager::UnloadAssetBundle(const std::string& name) {
   if (auto record = GetAssetBundleData(name)) record->Release();
@@ -134,7 +138,8 @@ std::string ResourcePathManager::CheckFilePath(const std::string& persistentAddr
   if (!BundleConfig::IsSafeBundleName(relativePath)) return {};
   std::error_code ec;
   const auto local = std::filesystem::path(engine::Paths::WritableFolder()) / relativePath;
-  if (std::filesystem::is_regular_file(local, ec)) return fmt::format("{}/{}", persistentAddress, relativePath);
+  if (std::filesystem::is_regular_file(local, ec))
+    return fmt::format("{}/{}", persistentAddress, relativePath);
   return GetStreamingAssetsPath(relativePath);
 }
 
@@ -171,13 +176,15 @@ engine::Task LoadAssetBundle::LoadManifest() {
       address,
       [this](const std::shared_ptr<AssetBundleData>& record, const std::string&) {
         if (record && record->m_AssetBundle)
-          bundleManifest = record->m_AssetBundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
+          bundleManifest =
+              record->m_AssetBundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
       },
       "AssetBundle"));
   co_await loading;
 }
 
-engine::Task LoadAssetBundle::LoadAsset(std::string assetAddress, LoadABCallBack completion, std::string bundleName) {
+engine::Task LoadAssetBundle::LoadAsset(std::string assetAddress, LoadABCallBack completion,
+                                        std::string bundleName) {
   if (!AssetBundleManager::Instance) {
     engine::Debug::LogError("AssetBundleManager.Instance is null");
     co_return;
@@ -190,7 +197,8 @@ engine::Task LoadAssetBundle::LoadAsset(std::string assetAddress, LoadABCallBack
   } else {
     name = ResourcePathManager::ChangeExtension(bundleName, ResourcePathManager::abExtension);
     const auto depends = bundleManifest->GetAllDependencies(name);
-    if (!depends.empty() && AssetBundleManager::Instance) AssetBundleManager::Instance->SetDepends(name, depends);
+    if (!depends.empty() && AssetBundleManager::Instance)
+      AssetBundleManager::Instance->SetDepends(name, depends);
     for (const auto& dependency : depends) {
       if (!AssetBundleManager::Instance) co_return;
       const auto address = paths.CheckFilePath(paths.GetPersistentDataPath(), "AssetBundle/" + dependency);

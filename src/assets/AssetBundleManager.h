@@ -29,8 +29,8 @@ class AssetBundleData {
   engine::Ref<engine::AssetBundle> m_AssetBundle;  // the bundle, or absent
   std::string m_AssetBundleName;                   // the cache key
   std::int32_t m_ReferenceCount = 0;
-  float m_cacheTime = 20.0f;                       // seconds left once unused, in delayed mode
-  static inline bool delayMode = false;            // nothing sets it
+  float m_cacheTime = 20.0f;             // seconds left once unused, in delayed mode
+  static inline bool delayMode = false;  // nothing sets it
 
   int ReferenceCount() const { return m_ReferenceCount; }
   // Resets the record as it is taken from the pool.
@@ -59,11 +59,11 @@ class AssetBundleManager final : public engine::Behaviour {
 
   static inline engine::Ref<AssetBundleManager> Instance;  // first created; absent once destroyed
   static inline const char* defaultName = "AssetBundleManager";
-  static inline float m_InvaternalTime = 0.0f;              // time gathered for the delayed release
+  static inline float m_InvaternalTime = 0.0f;  // time gathered for the delayed release
 
   // Static callback slots that nothing sets or calls.
-  static inline std::function<void(const std::string&, const LoadCallBackHandler&, const std::shared_ptr<HandlerParam>&,
-                                   const std::string&, bool)>
+  static inline std::function<void(const std::string&, const LoadCallBackHandler&,
+                                   const std::shared_ptr<HandlerParam>&, const std::string&, bool)>
       AsyncLoadBundleCall, SyncLoadBundleCall;
   static inline std::function<engine::Ref<engine::Object>(const std::string&)> LoadBundleObjectCall;
 
@@ -82,7 +82,9 @@ class AssetBundleManager final : public engine::Behaviour {
   // Returns the record to the pool and drops it from the cache.
   void FreeAssetBundle(const std::string& name);
 
-  const std::map<std::string, SSList::Element<Record>*>& AssetBundleDataCache() const { return assetBundleDataCache; }
+  const std::map<std::string, SSList::Element<Record>*>& AssetBundleDataCache() const {
+    return assetBundleDataCache;
+  }
   const std::map<std::string, std::vector<std::string>>& DependCache() const { return dependCache; }
   const std::map<std::string, std::string>& ErrorCache() const { return errorCache; }
 
@@ -92,10 +94,10 @@ class AssetBundleManager final : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  SSList::SList<Record> m_assertBundlePool;                          // records taken from and returned here
+  SSList::SList<Record> m_assertBundlePool;  // records taken from and returned here
   std::map<std::string, SSList::Element<Record>*> assetBundleDataCache;  // bundle name -> its pooled record
-  std::map<std::string, std::vector<std::string>> dependCache;      // bundle name -> dependency names
-  std::map<std::string, std::string> errorCache;                    // bundle name -> first load error
+  std::map<std::string, std::vector<std::string>> dependCache;           // bundle name -> dependency names
+  std::map<std::string, std::string> errorCache;                         // bundle name -> first load error
 };
 
 // ============================================================================================

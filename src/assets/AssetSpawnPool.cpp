@@ -17,8 +17,8 @@ std::string AssetSpawnPool::FullPath(const std::string& assetName) const {
   return m_assetPath + assetName + m_assetExtension;
 }
 
-void AssetSpawnPool::Load(const std::string& assetName, const LoadCallBackHandler& callBack, std::any paramsArr,
-                          bool loadAssets) {
+void AssetSpawnPool::Load(const std::string& assetName, const LoadCallBackHandler& callBack,
+                          std::any paramsArr, bool loadAssets) {
   if (assetName.empty()) {
     engine::Debug::LogWarning("Load AssetName is null " + assetName);
     return;
@@ -75,15 +75,16 @@ void AssetSpawnPool::LoadScene(const std::string& sceneName, const LoadCallBackH
   const std::string bundleName = m_assetPath + sceneName;
   auto& paths = ResourcePathManager::Instance();
   const std::string loadPath = paths.GetLoadPath(bundleName);
-  const std::string abName = ResourcePathManager::ChangeExtension(bundleName, ResourcePathManager::abExtension);
+  const std::string abName =
+      ResourcePathManager::ChangeExtension(bundleName, ResourcePathManager::abExtension);
   auto param = std::make_shared<HandlerParam>();
   param->assetName = sceneName;
-  LoadAssetBundle::Instance().LoadScene(loadPath, sceneName, abName,
-                                        [param, callBack](const std::shared_ptr<AssetBundleData>& data,
-                                                          const std::string&) {
-                                          param->m_assetBundleData = data;
-                                          if (callBack) callBack(param);
-                                        });
+  LoadAssetBundle::Instance().LoadScene(
+      loadPath, sceneName, abName,
+      [param, callBack](const std::shared_ptr<AssetBundleData>& data, const std::string&) {
+        param->m_assetBundleData = data;
+        if (callBack) callBack(param);
+      });
 }
 
 engine::Ref<engine::Object> AssetSpawnPool::LoadFromRecord(const HandlerParam& param) {

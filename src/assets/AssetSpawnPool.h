@@ -37,8 +37,8 @@ class AssetSpawnPool {
   // The same load, also synchronous in spite of its name.
   template <class T>
   requires std::derived_from<T, engine::Object>
-  void LoadAssetAsync(const std::string& assetName, const LoadCallBackHandler& callBack, std::any paramsArr = {},
-                      bool useType = false, bool loadAssets = true) {
+  void LoadAssetAsync(const std::string& assetName, const LoadCallBackHandler& callBack,
+                      std::any paramsArr = {}, bool useType = false, bool loadAssets = true) {
     (void)useType;
     Load(assetName, callBack, std::move(paramsArr), loadAssets);
   }
@@ -76,7 +76,8 @@ class AssetSpawnPool {
   std::string FullPath(const std::string& assetName) const;
 
  private:
-  void Load(const std::string& assetName, const LoadCallBackHandler& callBack, std::any paramsArr, bool loadAssets);
+  void Load(const std::string& assetName, const LoadCallBackHandler& callBack, std::any paramsArr,
+            bool loadAssets);
   void LoadSceneAsync(const std::string& assetName, const LoadCallBackHandler& callBack, std::any paramsArr,
                       bool loadAssets);
   engine::Ref<engine::Object> LoadObjectUntyped(const std::string& name) const;

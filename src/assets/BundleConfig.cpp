@@ -5,11 +5,17 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Paths.h"
 
-std::string BundleConfig::localPathRoot() { return engine::Paths::WritableFolder() + "/BundleAssets/"; }
+std::string BundleConfig::localPathRoot() {
+  return engine::Paths::WritableFolder() + "/BundleAssets/";
+}
 
-std::string BundleConfig::localDownloadPathRoot() { return engine::Paths::WritableFolder() + "/temp/"; }
+std::string BundleConfig::localDownloadPathRoot() {
+  return engine::Paths::WritableFolder() + "/temp/";
+}
 
-std::string BundleConfig::appOutputPath() { return engine::Paths::PackagedFolder() + "/BundleAssets/"; }
+std::string BundleConfig::appOutputPath() {
+  return engine::Paths::PackagedFolder() + "/BundleAssets/";
+}
 
 namespace {
 
@@ -33,7 +39,8 @@ bool BundleConfig::IsSafeBundleName(std::string_view name) {
   return true;
 }
 
-std::optional<std::filesystem::path> BundleConfig::BundlePath(const std::string& root, std::string_view name) {
+std::optional<std::filesystem::path> BundleConfig::BundlePath(const std::string& root,
+                                                              std::string_view name) {
   if (!IsSafeBundleName(name)) return std::nullopt;
   const std::filesystem::path folder(root);
   const auto path = folder / std::filesystem::path(name);

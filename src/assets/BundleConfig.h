@@ -15,10 +15,10 @@ class BundleConfig {
   // The bundles shipped with the app: the packaged folder + "/BundleAssets/"; looked up second.
   static std::string appOutputPath();
 
-  static constexpr const char* mainManifestFile = "BundleAssets";             // the manifest bundle
-  static constexpr const char* resourceVersionFileName = "version_{0}.txt";   // version list of part {0}
+  static constexpr const char* mainManifestFile = "BundleAssets";            // the manifest bundle
+  static constexpr const char* resourceVersionFileName = "version_{0}.txt";  // version list of part {0}
   static constexpr const char* resourceOldVersionFileName = "version_{0}_old.txt";  // as last installed
-  static constexpr const char* allResourceZipFileName = "BundleAssets";       // the whole-resource pack
+  static constexpr const char* allResourceZipFileName = "BundleAssets";             // the whole-resource pack
   static constexpr float limitedTimeEachFrame = 0.015f;  // seconds of release work per frame
   static constexpr int stringBuildCapacity = 256;        // initial capacity of the loader's text builder
 

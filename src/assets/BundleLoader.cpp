@@ -1,8 +1,8 @@
 #include "assets/BundleLoader.h"
 
-#include <filesystem>
-
 #include <fmt/format.h>
+
+#include <filesystem>
 
 #include "assets/BundleConfig.h"
 #include "assets/BundleManager.h"
@@ -51,10 +51,11 @@ bool BundleLoaderSharedObject::Load(BundleLoader& loader, const std::string& bun
   return true;
 }
 
-engine::Task BundleLoaderSharedObject::LoadAsync(std::shared_ptr<BundleLoaderSharedObject> self, BundleLoader* loader,
-                                                 std::string bundleName, ResourceCallBackHander completion,
-                                                 LoadCallBackHandler callback, std::shared_ptr<HandlerParam> param,
-                                                 bool loadAssets) {
+engine::Task BundleLoaderSharedObject::LoadAsync(std::shared_ptr<BundleLoaderSharedObject> self,
+                                                 BundleLoader* loader, std::string bundleName,
+                                                 ResourceCallBackHander completion,
+                                                 LoadCallBackHandler callback,
+                                                 std::shared_ptr<HandlerParam> param, bool loadAssets) {
   self->mBundleName = bundleName;
   engine::Ref<engine::AssetBundle> bundle;
   const std::string local = loader->LoadBundleAsyncFromSDCard(bundleName);
@@ -111,7 +112,9 @@ void BundleLoaderSharedObject::CleanUp() {
 // [SECTION] BundleLoader: names and files
 // ============================================================================================
 
-BundleLoader::BundleLoader() { mStringBuilder.reserve(BundleConfig::stringBuildCapacity); }
+BundleLoader::BundleLoader() {
+  mStringBuilder.reserve(BundleConfig::stringBuildCapacity);
+}
 
 std::string BundleLoader::NormaliseName(const std::string& bundleName) {
   std::string name = bundleName;
@@ -133,7 +136,8 @@ std::string BundleLoader::MainAssetName(const std::string& bundleName) {
 
 engine::Ref<engine::AssetBundle> BundleLoader::LoadBundleFromSDCard(const std::string& bundleName) {
   if (!BundleConfig::IsSafeBundleName(bundleName)) return {};
-  if (auto local = BundleConfig::BundlePath(BundleConfig::localPathRoot(), bundleName); local && IsFile(*local)) {
+  if (auto local = BundleConfig::BundlePath(BundleConfig::localPathRoot(), bundleName);
+      local && IsFile(*local)) {
     // A damaged copy in the persistent folder does not hide the packaged one.
     if (auto bundle = engine::AssetBundle::LoadFromFile(local->string())) return bundle;
   }
@@ -190,7 +194,8 @@ engine::Ref<engine::Object> BundleLoader::LoadAssetBundle(const std::string& bun
     CycleGuard guard(m_inProgress, name);
     if (!guard.entered) return {};
     // Dependencies first, each counted once per path that reaches it.
-    for (const auto& dependency : mBundleManifest->GetAllDependencies(name)) LoadAssetBundle(dependency, false);
+    for (const auto& dependency : mBundleManifest->GetAllDependencies(name))
+      LoadAssetBundle(dependency, false);
   }
   auto found = mBundleLoaderSharedObjectDict.find(name);
   if (found == mBundleLoaderSharedObjectDict.end()) {
@@ -201,7 +206,8 @@ engine::Ref<engine::Object> BundleLoader::LoadAssetBundle(const std::string& bun
   return found->second->AssetObject(loadAsset);
 }
 
-bool BundleLoader::LoadAssetBundle(const std::string& bundleName, bool loadAsset, engine::Ref<engine::Object>& result) {
+bool BundleLoader::LoadAssetBundle(const std::string& bundleName, bool loadAsset,
+                                   engine::Ref<engine::Object>& result) {
   result = LoadAssetBundle(bundleName, loadAsset);
   return static_cast<bool>(result);
 }
@@ -215,12 +221,14 @@ void BundleLoader::LoadDependenciesAsync(const std::string& bundleName) {
     mBundleLoaderSharedObjectDict.emplace(dependency, shared);
     LoadDependenciesAsync(dependency);
     if (auto* manager = BundleManager::Instance.Get())
-      manager->StartCoroutine(BundleLoaderSharedObject::LoadAsync(shared, this, dependency, nullptr, nullptr, nullptr, false));
+      manager->StartCoroutine(
+          BundleLoaderSharedObject::LoadAsync(shared, this, dependency, nullptr, nullptr, nullptr, false));
   }
 }
 
 void BundleLoader::LoadAssetAsyncBundle(const std::string& bundleName, const LoadCallBackHandler& callback,
-                                        const std::shared_ptr<HandlerParam>& param, bool loadAssets, bool isScene) {
+                                        const std::shared_ptr<HandlerParam>& param, bool loadAssets,
+                                        bool isScene) {
   (void)bundleName;  // the record names the bundle
   if (!mBundleManifest) {
     if (param) param->isSucess = false;
@@ -246,17 +254,19 @@ void BundleLoader::LoadAssetAsyncBundle(const std::string& bundleName, const Loa
   }
   auto shared = std::make_shared<BundleLoaderSharedObject>();
   mBundleLoaderSharedObjectDict.emplace(name, shared);
-  ResourceCallBackHander completion = [this](const std::shared_ptr<BundleLoaderSharedObject>& s, const std::string& n,
-                                             const engine::Ref<engine::AssetBundle>& b, const LoadCallBackHandler& c,
-                                             const std::shared_ptr<HandlerParam>& p,
-                                             bool l) { ResourceLoadCall(s, n, b, c, p, l); };
-  manager->StartCoroutine(BundleLoaderSharedObject::LoadAsync(shared, this, name, completion, callback, param, loadAssets));
+  ResourceCallBackHander completion =
+      [this](const std::shared_ptr<BundleLoaderSharedObject>& s, const std::string& n,
+             const engine::Ref<engine::AssetBundle>& b, const LoadCallBackHandler& c,
+             const std::shared_ptr<HandlerParam>& p, bool l) { ResourceLoadCall(s, n, b, c, p, l); };
+  manager->StartCoroutine(
+      BundleLoaderSharedObject::LoadAsync(shared, this, name, completion, callback, param, loadAssets));
 }
 
 void BundleLoader::ResourceLoadCall(const std::shared_ptr<BundleLoaderSharedObject>& shared,
-                                    const std::string& bundleName, const engine::Ref<engine::AssetBundle>& bundle,
-                                    const LoadCallBackHandler& callback, const std::shared_ptr<HandlerParam>& param,
-                                    bool loadAssets) {
+                                    const std::string& bundleName,
+                                    const engine::Ref<engine::AssetBundle>& bundle,
+                                    const LoadCallBackHandler& callback,
+                                    const std::shared_ptr<HandlerParam>& param, bool loadAssets) {
   (void)bundleName;
   if (param) {
     if (bundle) {
@@ -280,7 +290,8 @@ void BundleLoader::UnloadAssetBundle(const std::string& bundleName, bool unloadF
     CycleGuard guard(m_inProgress, name);
     if (!guard.entered) return;
     // Depth first: the counts taken through the dependency paths are given back the same way.
-    for (const auto& dependency : mBundleManifest->GetAllDependencies(name)) UnloadAssetBundle(dependency, unloadFlag);
+    for (const auto& dependency : mBundleManifest->GetAllDependencies(name))
+      UnloadAssetBundle(dependency, unloadFlag);
   }
   if (auto found = mBundleLoaderSharedObjectDict.find(name); found != mBundleLoaderSharedObjectDict.end()) {
     auto shared = found->second;
@@ -300,4 +311,6 @@ void BundleLoader::UnloadAllAssetBundle() {
   mBundleLoaderSharedObjectDict.clear();
 }
 
-void BundleLoader::RemoveAssetBundle(const std::string& bundleName) { mBundleLoaderSharedObjectDict.erase(bundleName); }
+void BundleLoader::RemoveAssetBundle(const std::string& bundleName) {
+  mBundleLoaderSharedObjectDict.erase(bundleName);
+}

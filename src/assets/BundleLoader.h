@@ -27,19 +27,20 @@ using ResourceCallBackHander =
 // One open (or opening) bundle.
 class BundleLoaderSharedObject : public std::enable_shared_from_this<BundleLoaderSharedObject> {
  public:
-  std::string mBundleName;                     // the normalised bundle name
-  std::string assName;                         // name of the main asset inside the bundle
-  std::int32_t mReferance = 0;                 // reference count
+  std::string mBundleName;                        // the normalised bundle name
+  std::string assName;                            // name of the main asset inside the bundle
+  std::int32_t mReferance = 0;                    // reference count
   engine::Ref<engine::AssetBundle> mAssetBundle;  // the open bundle, or absent
-  engine::Ref<engine::Object> mMainObject;     // the main asset once loaded, or absent
-  bool mIsLoad = false;                        // cleared with the rest; nothing sets it
+  engine::Ref<engine::Object> mMainObject;        // the main asset once loaded, or absent
+  bool mIsLoad = false;                           // cleared with the rest; nothing sets it
 
   // Opens the bundle by the synchronous file lookup; with loadAssets also loads the main asset.
   bool Load(BundleLoader& loader, const std::string& bundleName, bool loadAssets);
   // The open task: persistent folder, then packaged folder, then the completion.
   static engine::Task LoadAsync(std::shared_ptr<BundleLoaderSharedObject> self, BundleLoader* loader,
                                 std::string bundleName, ResourceCallBackHander completion,
-                                LoadCallBackHandler callback, std::shared_ptr<HandlerParam> param, bool loadAssets);
+                                LoadCallBackHandler callback, std::shared_ptr<HandlerParam> param,
+                                bool loadAssets);
   // Counts one reference; with loadAssets loads the main asset if it is not loaded yet.
   engine::Ref<engine::Object> AssetObject(bool loadAssets);
   // Gives back one reference; at zero or below leaves the table and closes the bundle.
@@ -82,14 +83,16 @@ class BundleLoader {
   // The persistent path of the bundle (empty for a refused name).
   std::string LoadBundleAsyncFromSDCard(const std::string& bundleName);
   // Starts an asynchronous open in the packaged folder; none for a refused name.
-  std::shared_ptr<engine::AssetBundleCreateRequest> LoadBundleAsyncFromStreamingAssets(const std::string& bundleName);
+  std::shared_ptr<engine::AssetBundleCreateRequest> LoadBundleAsyncFromStreamingAssets(
+      const std::string& bundleName);
   // The fetch of a bundle missing from both folders.
   void LoadBundleFromWWW(const std::string& bundleName);
 
   // Completion of an asynchronous open: sets the record and calls the caller back.
-  void ResourceLoadCall(const std::shared_ptr<BundleLoaderSharedObject>& shared, const std::string& bundleName,
-                        const engine::Ref<engine::AssetBundle>& bundle, const LoadCallBackHandler& callback,
-                        const std::shared_ptr<HandlerParam>& param, bool loadAssets);
+  void ResourceLoadCall(const std::shared_ptr<BundleLoaderSharedObject>& shared,
+                        const std::string& bundleName, const engine::Ref<engine::AssetBundle>& bundle,
+                        const LoadCallBackHandler& callback, const std::shared_ptr<HandlerParam>& param,
+                        bool loadAssets);
 
   // ".data" appended unless the name ends in it, then lower-cased.
   static std::string NormaliseName(const std::string& bundleName);

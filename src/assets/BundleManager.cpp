@@ -14,7 +14,9 @@ void BundleManager::Awake() {
   mAssetLoader->LoadManifest(BundleConfig::mainManifestFile);
 }
 
-void BundleManager::Update() { _UnloadUpdate(); }
+void BundleManager::Update() {
+  _UnloadUpdate();
+}
 
 void BundleManager::OnDestroy() {
   if (Instance.Get() == this) Instance.Reset();
@@ -28,8 +30,8 @@ std::string DefaultAssetPath(const std::string& assetPath, const std::string& sp
   const auto slash = assetPath.find_last_of('/');
   const auto start = slash == std::string::npos ? 0 : slash + 1;
   const auto dot = assetPath.find_last_of('.');
-  const std::string stem = assetPath.substr(start, dot == std::string::npos || dot < start ? std::string::npos
-                                                                                             : dot - start);
+  const std::string stem =
+      assetPath.substr(start, dot == std::string::npos || dot < start ? std::string::npos : dot - start);
   if (stem.empty()) return assetPath;
   const std::string replacement = spawnName + "_Default";
   std::string out;
@@ -49,7 +51,8 @@ void BundleManager::LoadAsset(const std::string& assetPath, const LoadCallBackHa
 }
 
 void BundleManager::LoadObjectAsync(const std::string& bundleName, const LoadCallBackHandler& callback,
-                                    const std::shared_ptr<HandlerParam>& param, bool loadAssets, bool isScene) {
+                                    const std::shared_ptr<HandlerParam>& param, bool loadAssets,
+                                    bool isScene) {
   mAssetLoader->LoadAssetAsyncBundle(bundleName, callback, param, loadAssets, isScene);
 }
 
@@ -60,7 +63,8 @@ void BundleManager::LoadAsyncAsset(const std::string& assetPath, const LoadCallB
   LoadObjectAsync(assetPath, callback, param, loadAssets, false);
 }
 
-void BundleManager::UnloadObject(const std::string& bundleName, const engine::Ref<engine::Object>& object, bool delRes) {
+void BundleManager::UnloadObject(const std::string& bundleName, const engine::Ref<engine::Object>& object,
+                                 bool delRes) {
   mReleaseLinkedList.push_back(ObjectPair{bundleName, object, delRes, 0.0f});
 }
 
@@ -68,7 +72,9 @@ void BundleManager::UnloadObject(const std::string& bundleName, bool delRes) {
   mReleaseLinkedList.push_back(ObjectPair{bundleName, {}, delRes, 0.0f});
 }
 
-void BundleManager::UnloadAllBundle() { mAssetLoader->UnloadAllAssetBundle(); }
+void BundleManager::UnloadAllBundle() {
+  mAssetLoader->UnloadAllAssetBundle();
+}
 
 void BundleManager::_UnloadUpdate() {
   while (!mReleaseLinkedList.empty()) {

@@ -14,10 +14,10 @@
 // One queued release.
 class ObjectPair {
  public:
-  std::string mResName;               // the name under which the bundle is to be released
+  std::string mResName;                 // the name under which the bundle is to be released
   engine::Ref<engine::Object> mObject;  // an object to destroy with it, or absent
-  bool mDelRes = false;               // destroy the object and what was loaded from the bundle
-  float mTime = 0.0f;                 // starts at 0
+  bool mDelRes = false;                 // destroy the object and what was loaded from the bundle
+  float mTime = 0.0f;                   // starts at 0
 };
 
 class BundleManager final : public engine::Behaviour {
@@ -41,7 +41,8 @@ class BundleManager final : public engine::Behaviour {
   void LoadObjectAsync(const std::string& bundleName, const LoadCallBackHandler& callback,
                        const std::shared_ptr<HandlerParam>& param, bool loadAssets, bool isScene);
   void LoadAsyncAsset(const std::string& assetPath, const LoadCallBackHandler& callback,
-                      const std::shared_ptr<HandlerParam>& param, const std::string& spawnName, bool loadAssets);
+                      const std::shared_ptr<HandlerParam>& param, const std::string& spawnName,
+                      bool loadAssets);
   // Queue a release (with an object to destroy, or without); nothing else happens now.
   void UnloadObject(const std::string& bundleName, const engine::Ref<engine::Object>& object, bool delRes);
   void UnloadObject(const std::string& bundleName, bool delRes);
