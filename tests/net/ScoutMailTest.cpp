@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
+#include "core/JsonAnalysis.h"
 #include "net/records/ScoutMail.h"
 
 namespace {
 
-using nlohmann::json;
-
 ScoutMail::ScoutRoot Read(const std::string& text) {
-  return json::parse(text).get<ScoutMail::ScoutRoot>();
+  return JsonAnalysis::GetOjb<ScoutMail::ScoutRoot>(text);
 }
 
 TEST(ScoutMail, EmptyObjectGivesNoReport) {
@@ -64,8 +61,10 @@ TEST(ScoutMail, FullReportReadsEveryRecord) {
   EXPECT_EQ((*r.effects)[0].val, -3);
 
   // Written back, the report reads the same.
-  const json again = *root.ScoutReport;
-  EXPECT_EQ(json(again.get<ScoutMail::ScoutReport>()), again);
+  const JsonValue again = json_record::WriteValue(*root.ScoutReport);
+  ScoutMail::ScoutReport reread;
+  json_record::ReadValue(again, reread);
+  EXPECT_EQ(json_record::WriteValue(reread), again);
 }
 
 TEST(ScoutMail, ValuesThatDoNotFitFail) {
@@ -81,9 +80,9 @@ TEST(ScoutMail, ValuesThatDoNotFitFail) {
            R"({"ScoutReport": {"resource": {"food": 9223372036854775808}}})",
            R"({"ScoutReport": 3})",
        }) {
-    EXPECT_THROW(Read(text), json::exception) << text;
+    EXPECT_THROW(Read(text), JsonRecordError) << text;
   }
-  EXPECT_THROW(Read("not json"), json::exception);
+  EXPECT_THROW(Read("not json"), JsonRecordError);
 }
 
 }  // namespace

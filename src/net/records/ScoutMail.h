@@ -1,14 +1,16 @@
-// The records of a scout report. A report arrives as the JSON text of a mail's content; the JSON
-// keys are the field names below. A missing key (or null) leaves a field at its constructor
-// value: numbers 0, flags false, texts empty, nested records and arrays absent. A value that does
-// not fit its field's type makes reading fail with a nlohmann::json exception.
+// The records of a scout report. A report arrives as the JSON text of a mail's content and is
+// read with JsonAnalysis::GetOjb<ScoutMail::ScoutRoot>; the JSON keys are the field names below.
+// A missing key (or null) leaves a field at its constructor value: numbers 0, flags false, texts
+// empty, nested records and arrays absent. A value that does not fit its field raises
+// JsonRecordError.
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/JsonRecord.h"
 
 namespace ScoutMail {
 
@@ -18,10 +20,14 @@ struct DefendHero {
   int32_t medal = 0;
 };
 
+JSON_RECORD(DefendHero, id, level, medal)
+
 struct UserGeneral {
   std::optional<DefendHero> general;
   int32_t state = 0;
 };
+
+JSON_RECORD(UserGeneral, general, state)
 
 // Also used elsewhere as a plain holder of resource amounts.
 struct Resource {
@@ -33,17 +39,23 @@ struct Resource {
   bool isApprox = false;
 };
 
+JSON_RECORD(Resource, food, stone, wood, ore, silver, isApprox)
+
 struct Wall {
   bool isApprox = false;
   int32_t health = 0;
   int32_t maxHealth = 0;
 };
 
+JSON_RECORD(Wall, isApprox, health, maxHealth)
+
 struct Army {
   int32_t id = 0;
   int32_t type = 0;
   int64_t count = 0;
 };
+
+JSON_RECORD(Army, id, type, count)
 
 struct ArmyGroup {
   int32_t type = 0;
@@ -54,22 +66,30 @@ struct ArmyGroup {
   bool hasGeneral = false;
 };
 
+JSON_RECORD(ArmyGroup, type, isApprox, armies, totalCount, owners, hasGeneral)
+
 struct GarrisonGroup {
   std::optional<std::vector<DefendHero>> heroes;
   std::optional<ArmyGroup> armyGroup;
   std::string name;
 };
 
+JSON_RECORD(GarrisonGroup, heroes, armyGroup, name)
+
 struct Building {
   int32_t id = 0;
   int32_t level = 0;
 };
+
+JSON_RECORD(Building, id, level)
 
 struct Effect {
   int32_t id = 0;
   int32_t endTime = 0;
   int32_t val = 0;
 };
+
+JSON_RECORD(Effect, id, endTime, val)
 
 struct ScoutReport {
   int32_t type = 0;
@@ -88,32 +108,13 @@ struct ScoutReport {
   std::string error;
 };
 
+JSON_RECORD(ScoutReport, type, k, x, y, name, general, resource, wall, defendHeroes, garrisonGroup, armyGroup,
+            buildings, effects, error)
+
 struct ScoutRoot {
   std::optional<ScoutMail::ScoutReport> ScoutReport;
 };
 
-// JSON mapping, one pair per record (absent members are not written).
-void from_json(const nlohmann::json& j, DefendHero& v);
-void to_json(nlohmann::json& j, const DefendHero& v);
-void from_json(const nlohmann::json& j, UserGeneral& v);
-void to_json(nlohmann::json& j, const UserGeneral& v);
-void from_json(const nlohmann::json& j, Resource& v);
-void to_json(nlohmann::json& j, const Resource& v);
-void from_json(const nlohmann::json& j, Wall& v);
-void to_json(nlohmann::json& j, const Wall& v);
-void from_json(const nlohmann::json& j, Army& v);
-void to_json(nlohmann::json& j, const Army& v);
-void from_json(const nlohmann::json& j, ArmyGroup& v);
-void to_json(nlohmann::json& j, const ArmyGroup& v);
-void from_json(const nlohmann::json& j, GarrisonGroup& v);
-void to_json(nlohmann::json& j, const GarrisonGroup& v);
-void from_json(const nlohmann::json& j, Building& v);
-void to_json(nlohmann::json& j, const Building& v);
-void from_json(const nlohmann::json& j, Effect& v);
-void to_json(nlohmann::json& j, const Effect& v);
-void from_json(const nlohmann::json& j, ScoutReport& v);
-void to_json(nlohmann::json& j, const ScoutReport& v);
-void from_json(const nlohmann::json& j, ScoutRoot& v);
-void to_json(nlohmann::json& j, const ScoutRoot& v);
+JSON_RECORD(ScoutRoot, ScoutReport)
 
 }  // namespace ScoutMail
