@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/JsonAnalysis.h"
+#include "core/JsonParser.h"
 #include "net/records/ScoutMail.h"
 
 namespace {
@@ -60,11 +61,11 @@ TEST(ScoutMail, FullReportReadsEveryRecord) {
   EXPECT_EQ((*r.buildings)[0].level, 12);
   EXPECT_EQ((*r.effects)[0].val, -3);
 
-  // Written back, the report reads the same.
-  const JsonValue again = json_record::WriteValue(*root.ScoutReport);
-  ScoutMail::ScoutReport reread;
-  json_record::ReadValue(again, reread);
-  EXPECT_EQ(json_record::WriteValue(reread), again);
+  // Written back, the report reads the same; absent members are not written.
+  const std::string again = JsonParser::Conver2Json(*root.ScoutReport);
+  EXPECT_EQ(JsonParser::Conver2Json(Read(R"({"ScoutReport":)" + again + "}").ScoutReport), again);
+  EXPECT_EQ(again.find("null"), std::string::npos);  // e.g. the garrison group's absent armies
+  EXPECT_EQ(JsonParser::Conver2Json(ScoutMail::ScoutRoot{}), "{}");
 }
 
 TEST(ScoutMail, ValuesThatDoNotFitFail) {

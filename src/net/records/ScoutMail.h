@@ -1,8 +1,7 @@
-// The records of a scout report. A report arrives as the JSON text of a mail's content and is
-// read with JsonAnalysis::GetOjb<ScoutMail::ScoutRoot>; the JSON keys are the field names below.
-// A missing key (or null) leaves a field at its constructor value: numbers 0, flags false, texts
-// empty, nested records and arrays absent. A value that does not fit its field raises
-// JsonRecordError.
+// The records of a scout report. A report arrives as the JSON text of a mail's content; the JSON
+// keys are the field names below. A missing key (or null) leaves a field at its constructor
+// value: numbers 0, flags false, texts empty, nested records and arrays absent. A value that does
+// not fit its field's type makes reading fail with a JsonRecordError (core/JsonRecord.h).
 #pragma once
 
 #include <cstdint>
@@ -10,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/JsonRecord.h"
+#include "core/JsonRecordFwd.h"
 
 namespace ScoutMail {
 
@@ -20,14 +19,10 @@ struct DefendHero {
   int32_t medal = 0;
 };
 
-JSON_RECORD(DefendHero, id, level, medal)
-
 struct UserGeneral {
   std::optional<DefendHero> general;
   int32_t state = 0;
 };
-
-JSON_RECORD(UserGeneral, general, state)
 
 // Also used elsewhere as a plain holder of resource amounts.
 struct Resource {
@@ -39,23 +34,17 @@ struct Resource {
   bool isApprox = false;
 };
 
-JSON_RECORD(Resource, food, stone, wood, ore, silver, isApprox)
-
 struct Wall {
   bool isApprox = false;
   int32_t health = 0;
   int32_t maxHealth = 0;
 };
 
-JSON_RECORD(Wall, isApprox, health, maxHealth)
-
 struct Army {
   int32_t id = 0;
   int32_t type = 0;
   int64_t count = 0;
 };
-
-JSON_RECORD(Army, id, type, count)
 
 struct ArmyGroup {
   int32_t type = 0;
@@ -66,30 +55,22 @@ struct ArmyGroup {
   bool hasGeneral = false;
 };
 
-JSON_RECORD(ArmyGroup, type, isApprox, armies, totalCount, owners, hasGeneral)
-
 struct GarrisonGroup {
   std::optional<std::vector<DefendHero>> heroes;
   std::optional<ArmyGroup> armyGroup;
   std::string name;
 };
 
-JSON_RECORD(GarrisonGroup, heroes, armyGroup, name)
-
 struct Building {
   int32_t id = 0;
   int32_t level = 0;
 };
-
-JSON_RECORD(Building, id, level)
 
 struct Effect {
   int32_t id = 0;
   int32_t endTime = 0;
   int32_t val = 0;
 };
-
-JSON_RECORD(Effect, id, endTime, val)
 
 struct ScoutReport {
   int32_t type = 0;
@@ -108,13 +89,21 @@ struct ScoutReport {
   std::string error;
 };
 
-JSON_RECORD(ScoutReport, type, k, x, y, name, general, resource, wall, defendHeroes, garrisonGroup, armyGroup,
-            buildings, effects, error)
-
 struct ScoutRoot {
   std::optional<ScoutMail::ScoutReport> ScoutReport;
 };
 
-JSON_RECORD(ScoutRoot, ScoutReport)
+// JSON mapping, one pair per record (absent members are not written).
+JSON_RECORD_DECLARE(DefendHero)
+JSON_RECORD_DECLARE(UserGeneral)
+JSON_RECORD_DECLARE(Resource)
+JSON_RECORD_DECLARE(Wall)
+JSON_RECORD_DECLARE(Army)
+JSON_RECORD_DECLARE(ArmyGroup)
+JSON_RECORD_DECLARE(GarrisonGroup)
+JSON_RECORD_DECLARE(Building)
+JSON_RECORD_DECLARE(Effect)
+JSON_RECORD_DECLARE(ScoutReport)
+JSON_RECORD_DECLARE(ScoutRoot)
 
 }  // namespace ScoutMail
