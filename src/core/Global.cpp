@@ -1,6 +1,9 @@
 #include "core/Global.h"
 
+#include <algorithm>
+
 #include "data/InvariantNumber.h"
+#include "data/ItemTables.h"
 #include "data/TableTool.h"
 #include "data/TextTables.h"
 #include "platform/engine/Debug.h"
@@ -24,4 +27,22 @@ int Global::getIntConstantConfigParam(const std::string& key) {
   if (result == NumberParse::Ok) return number;
   engine::Debug::LogError("转换 int->" + key + "错误" + NumberParseMessage(result, true));
   return 0;
+}
+
+// ---- [SECTION] Item look-ups ----
+
+std::shared_ptr<ItemClientData> Global::getItemClientData(int id) {
+  return TableTool<ItemClientData>::GetTableDataRow(TableType::ItemClientData, id);
+}
+
+std::vector<std::shared_ptr<ItemData>> Global::GetShopItemDataByType(int type) {
+  std::vector<std::shared_ptr<ItemData>> items = TableTool<ItemData>::GetTableData(TableType::ItemServerData);
+  std::erase_if(items, [type](const std::shared_ptr<ItemData>& item) {
+    if (item->type != type) return true;
+    const auto display = getItemClientData(item->id);
+    return !display || display->lv_sale == -1;
+  });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const auto& a, const auto& b) { return a->para2 < b->para2; });
+  return items;
 }

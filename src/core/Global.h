@@ -2,7 +2,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
+
+class ItemClientData;
+class ItemData;
 
 class Global {
  public:
@@ -15,4 +20,11 @@ class Global {
   static int getIntConstantConfigParam(const std::string& key);
 
   static inline std::map<std::string, std::string> DicConstantConfig;  // values already read
+
+  // ---- [SECTION] Item look-ups ----
+  // The item's display row, or null.
+  static std::shared_ptr<ItemClientData> getItemClientData(int id);
+  // The item rule rows of the type whose display row exists and is for sale (lv_sale not -1),
+  // by para2 ascending; rows of equal para2 keep table order.
+  static std::vector<std::shared_ptr<ItemData>> GetShopItemDataByType(int type);
 };

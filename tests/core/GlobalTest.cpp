@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/Global.h"
+#include "data/ItemTables.h"
 #include "data/LoadTableData.h"
 #include "platform/engine/Debug.h"
 #include "tests/data/TableFixture.h"
@@ -48,6 +52,37 @@ TEST_F(GlobalConstants, PresentValuesAreCachedAbsentOnesAreNot) {
   LoadTableData::Instance().LoadAllTable();
   EXPECT_EQ(Global::getConstantConfigParam("hero_max_lv"), "60");  // the value read first stays
   EXPECT_EQ(Global::getConstantConfigParam("absent"), "now");      // read from the table again
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GlobalItems, ShopItemsOfATypeForSaleByPara2) {
+  tabletest::LoadSampleTables();
+  std::vector<int> ids;
+  for (const auto& item : Global::GetShopItemDataByType(1)) ids.push_back(item->id);
+  // 200003 is not for sale (lv_sale -1); 299999 has no display row.
+  EXPECT_EQ(ids, (std::vector<int>{200001, 200002}));
+  EXPECT_TRUE(Global::GetShopItemDataByType(42).empty());
+  ASSERT_NE(Global::getItemClientData(220003), nullptr);
+  EXPECT_EQ(Global::getItemClientData(1), nullptr);
+}
+
+TEST(GlobalItems, CloseAndEqualPara2KeepTableOrder) {
+  auto source = tabletest::UseMemoryTables();
+  source->SetTable("item", R"(<Data id="1" type="2" para2="5.5"/><Data id="2" type="2" para2="5.2"/>)"
+                           R"(<Data id="3" type="2" para2="5.5"/><Data id="4" type="2" para2="-1"/>)");
+  std::string display;
+  for (int id = 1; id <= 4; ++id)
+    display +=
+        "<Data id=\"" + std::to_string(id) +
+        R"(" name="" description="" icon="" icon_num="" text_para1="" text_para2="" drop_level="" tips=""/>)";
+  source->SetTable("item_client", display);
+  LoadTableData::Instance().LoadAllTable();
+  std::vector<int> ids;
+  for (const auto& item : Global::GetShopItemDataByType(2)) ids.push_back(item->id);
+  EXPECT_EQ(ids, (std::vector<int>{4, 2, 1, 3}));
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+// Components: `Component` is anything attached to a scene object; `Behaviour` is a component
+// with an enabled flag, the lifecycle handlers the frame loop calls, and frame-stepped tasks.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Task.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Attached to exactly one scene object for its whole life. Copyable types are copied by
+// Instantiate through their copy constructor (the engine state is not copied).
+class Component : public Object {
+ public:
+  using Cloner = std::shared_ptr<Component> (*)(const Component&);  // copies a concrete type
+
+  GameObject& gameObject() const;  // the object this component is attached to
+  Transform& transform() const;    // that object's transform
+  const std::string& name() const override;
+  void SetName(std::string name) override;  // renames the object
+
+  // The same lookups as on the object (see GameObject).
+  template <class T>
+  Ref<T> GetComponent() const;
+  template <class T>
+  std::vector<Ref<T>> GetComponents() const;
+  template <class T>
+  Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  Ref<T> GetComponentInParent() const;
+
+  // Called on a copy made by Instantiate once the whole tree is copied: a component that holds
+  // Refs to objects inside its own tree points them at the copies here (map.Remap(ref)).
+  virtual void RemapReferences(const InstanceMap& map) { (void)map; }
+
+ protected:
+  Component() = default;
+  Component(const Component& other) : Object(other) {}
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  GameObject* m_gameObject = nullptr;  // owner; it owns this component
+  Cloner m_cloner = nullptr;           // copies the concrete type; null when it is not copyable
+};
+
+// A component with a lifecycle. Order of calls: Awake (when its object is first active) ->
+// OnEnable -> Start (at the next frame's start phase, before its first Update) -> FixedUpdate /
+// Update / LateUpdate each frame while enabled and active -> OnDisable -> OnDestroy.
+// Disabling the component (SetEnabled(false)) keeps its tasks running; deactivating its object
+// or destroying it stops them.
+class Behaviour : public Component {
+ public:
+  bool enabled() const { return m_enabled; }
+  void SetEnabled(bool value);
+  bool isActiveAndEnabled() const { return m_enabledCalled; }
+
+  // Runs the task at once up to its first wait; the frame loop resumes it after that. On an
+  // object inactive in the hierarchy the task is not started (logged as an error).
+  Coroutine StartCoroutine(Task task);
+  void StopCoroutine(const Coroutine& task);
+  void StopAllCoroutines();
+
+ protected:
+  Behaviour() = default;
+  Behaviour(const Behaviour& other) : Component(other), m_enabled(other.m_enabled) {}
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool paused) { (void)paused; }
+  virtual void OnApplicationFocus(bool focused) { (void)focused; }
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class Engine;
+  bool m_enabled = true;         // the component's own flag
+  bool m_awoken = false;         // Awake has run
+  bool m_enabledCalled = false;  // OnEnable has run and OnDisable not since (active and enabled)
+  bool m_started = false;        // Start has run
+  bool m_startPending = false;   // queued for the next start phase
+  int m_slot = -1;               // index in the engine's list of enabled behaviours
+  int m_taskCount = 0;           // running tasks owned by this component
+};
+
+}  // namespace engine

@@ -1,0 +1,931 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Guarded.h"
+
+namespace engine {
+namespace {
+
+std::atomic<Engine*> g_current{nullptr};
+std::mutex g_defaultMutex;
+Engine* g_default = nullptr;  // made on first use when no engine exists; never freed
+
+Behaviour* AsBehaviour(Component* c) {
+  return dynamic_cast<Behaviour*>(c);
+}
+
+}  // namespace
+
+// ============================================================================================
+// [SECTION] Construction and the current engine
+// ============================================================================================
+
+Engine& Engine::Current() {
+  if (Engine* e = g_current.load(std::memory_order_acquire)) return *e;
+  std::lock_guard lock(g_defaultMutex);
+  if (Engine* e = g_current.load(std::memory_order_acquire)) return *e;
+  g_default = new Engine();
+  return *g_default;
+}
+
+Engine::Engine(std::unique_ptr<Clock> clock) : m_clock(std::move(clock)) {
+  if (!m_clock) m_clock = std::make_unique<VirtualClock>();
+  m_time.startNow = m_time.lastNow = m_clock->Now();
+  m_keptScene = std::make_unique<Scene>("DontDestroyOnLoad");
+  m_scenes.push_back(std::make_unique<Scene>("Untitled"));
+  m_activeScene = m_scenes.back().get();
+  m_previous = g_current.exchange(this);
+}
+
+Engine::~Engine() {
+  Shutdown();
+  Engine* expected = this;
+  g_current.compare_exchange_strong(expected, m_previous);
+}
+
+void Engine::PostToMainThread(MainThreadQueue::Action action) {
+  Current().mainThread().Post(std::move(action));
+}
+
+template <class F>
+void Engine::Call(F&& handler) {
+  ++m_busy;
+  RunGuarded(handler);
+  --m_busy;
+}
+
+// ============================================================================================
+// [SECTION] Frame loop
+// ============================================================================================
+
+void Engine::BeginFrameTime() {
+  const double now = m_clock->Now();
+  const double raw = std::max(0.0, now - m_time.lastNow);
+  m_time.lastNow = now;
+  m_time.unscaledDeltaTime = static_cast<float>(raw);
+  m_time.unscaledTime += raw;
+  const double scaled = std::min(raw, static_cast<double>(m_time.maximumDeltaTime)) * m_time.timeScale;
+  m_time.deltaTime = static_cast<float>(scaled);
+  m_time.time += scaled;
+  ++m_time.frameCount;
+}
+
+void Engine::Step() {
+  if (m_inFrame || m_shutDown) {
+    Debug::LogError(m_shutDown ? "Engine::Step after shutdown" : "Engine::Step inside a frame");
+    return;
+  }
+  m_inFrame = true;
+  ++m_busy;
+  BeginFrameTime();
+  m_mainThread.Drain();
+  RunStarts();
+  RunFixedSteps();
+  RunStep(&Behaviour::Update);
+  RunTasks(TaskPhase::AfterUpdate);
+  RunStep(&Behaviour::LateUpdate);
+  RunTasks(TaskPhase::EndOfFrame);
+  RunDestroys();
+  while (!m_pendingScenes.empty()) {
+    auto requests = std::move(m_pendingScenes);
+    m_pendingScenes.clear();
+    for (const auto& r : requests) RunScene(r);
+  }
+  Compact();
+  --m_busy;
+  m_inFrame = false;
+}
+
+void Engine::Advance(double seconds) {
+  if (VirtualClock* v = virtualClock()) {
+    v->Advance(seconds);
+  } else {
+    Debug::LogError("Engine::Advance needs a virtual clock");
+    return;
+  }
+  Step();
+}
+
+void Engine::RunRealTime(const std::function<bool()>& stop) {
+  using SteadyClock = std::chrono::steady_clock;
+  auto next = SteadyClock::now();
+  while (!m_shutDown && !m_app.quitRequested && !(stop && stop())) {
+    Step();
+    const int fps = m_app.targetFrameRate > 0 ? m_app.targetFrameRate : 60;
+    const auto frame = std::chrono::nanoseconds(1000000000LL / fps);
+    next += frame;
+    const auto now = SteadyClock::now();
+    if (next + frame < now) next = now;  // fell behind: pace from here, do not catch up
+    std::this_thread::sleep_until(next);
+  }
+}
+
+void Engine::RunStarts() {
+  while (!m_pendingStart.empty()) {
+    auto batch = std::move(m_pendingStart);
+    m_pendingStart.clear();
+    for (Behaviour* b : batch) b->m_startPending = false;
+    for (Behaviour* b : batch) {
+      if (b->m_started || !b->m_enabledCalled) continue;  // disabled again before its turn
+      b->m_started = true;
+      Call([b] { b->Start(); });
+    }
+  }
+}
+
+template <class M>
+void Engine::RunStep(M method) {
+  const size_t n = m_behaviours.size();  // enabled during this step: from the next frame on
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = m_behaviours[i];
+    if (!b || !b->m_started) continue;
+    ++m_busy;
+    try {
+      (b->*method)();
+    } catch (const std::exception& e) {
+      Debug::LogException(e.what());
+    } catch (...) {
+      Debug::LogException("unknown exception");
+    }
+    --m_busy;
+  }
+}
+
+void Engine::RunFixedSteps() {
+  const double step = m_time.fixedDeltaTime;
+  // A small tolerance keeps float rounding from dropping a step that is due.
+  while (m_time.fixedTime + step <= m_time.time + 1e-7) {
+    m_time.fixedTime += step;
+    m_time.inFixedStep = true;
+    RunStep(&Behaviour::FixedUpdate);
+    RunTasks(TaskPhase::FixedStep);
+    m_time.inFixedStep = false;
+  }
+}
+
+void Engine::Compact() {
+  size_t out = 0;
+  for (Behaviour* b : m_behaviours) {
+    if (!b) continue;
+    b->m_slot = static_cast<int>(out);
+    m_behaviours[out++] = b;
+  }
+  m_behaviours.resize(out);
+  std::erase_if(m_tasks, [](const auto& t) { return t->ended; });
+}
+
+void Engine::SetPaused(bool paused) {
+  m_app.paused = paused;
+  const auto snapshot = m_behaviours;
+  for (Behaviour* b : snapshot) {
+    if (b && b->m_enabledCalled) Call([b, paused] { b->OnApplicationPause(paused); });
+  }
+}
+
+void Engine::SetFocused(bool focused) {
+  m_app.focused = focused;
+  const auto snapshot = m_behaviours;
+  for (Behaviour* b : snapshot) {
+    if (b && b->m_enabledCalled) Call([b, focused] { b->OnApplicationFocus(focused); });
+  }
+}
+
+void Engine::Shutdown() {
+  if (m_shutDown) return;
+  ++m_busy;
+  const auto snapshot = m_behaviours;
+  for (Behaviour* b : snapshot) {
+    if (b && b->m_enabledCalled) Call([b] { b->OnApplicationQuit(); });
+  }
+  --m_busy;
+  m_shutDown = true;
+  for (auto& scene : m_scenes) UnloadNow(*scene);
+  UnloadNow(*m_keptScene);
+  for (auto& t : m_tasks) StopTask(*t);
+  m_tasks.clear();
+  m_pendingScenes.clear();
+  m_pendingDestroy.clear();
+  m_mainThread.Clear();  // actions posted for a frame that will not come are dropped
+}
+
+// ============================================================================================
+// [SECTION] Activation and component lifecycle
+// ============================================================================================
+
+void Engine::UpdateActive(GameObject& go) {
+  const Transform& t = *go.m_transform;
+  const bool inScene = t.m_parent ? t.m_parent->gameObject().m_activeInHierarchy : t.m_scene != nullptr;
+  const bool active = go.m_activeSelf && inScene && !go.IsDestroyed();
+  if (active == go.m_activeInHierarchy) return;
+  go.m_activeInHierarchy = active;
+  auto keep = std::static_pointer_cast<GameObject>(go.shared_from_this());
+  // Index loop: components added by a handler are handled by AddComponent itself.
+  for (size_t i = 0; i < go.m_components.size(); ++i) {
+    Behaviour* b = AsBehaviour(go.m_components[i].get());
+    if (!b) continue;
+    if (active) {
+      if (!go.m_activeInHierarchy) break;  // a handler deactivated it again
+      if (!b->m_awoken) {
+        b->m_awoken = true;
+        Call([b] { b->Awake(); });
+      }
+      if (b->m_enabled && !b->m_enabledCalled && go.m_activeInHierarchy) EnableBehaviour(*b);
+    } else {
+      if (go.m_activeInHierarchy) break;  // a handler activated it again
+      StopTasksOf(*b);
+      if (b->m_enabledCalled) DisableBehaviour(*b);
+    }
+  }
+  const auto children = go.m_transform->m_children;
+  for (const auto& child : children) {
+    if (child->m_transform->m_parent == go.m_transform.get()) UpdateActive(*child);
+  }
+}
+
+void Engine::EnableBehaviour(Behaviour& b) {
+  b.m_enabledCalled = true;
+  b.m_slot = static_cast<int>(m_behaviours.size());
+  m_behaviours.push_back(&b);
+  if (!b.m_started && !b.m_startPending) {
+    b.m_startPending = true;
+    m_pendingStart.push_back(&b);
+  }
+  Call([&b] { b.OnEnable(); });
+}
+
+void Engine::DisableBehaviour(Behaviour& b) {
+  b.m_enabledCalled = false;
+  if (b.m_slot >= 0 && static_cast<size_t>(b.m_slot) < m_behaviours.size() && m_behaviours[b.m_slot] == &b) {
+    m_behaviours[b.m_slot] = nullptr;
+  }
+  b.m_slot = -1;
+  Call([&b] { b.OnDisable(); });
+}
+
+void Engine::Forget(Behaviour& b) {
+  if (b.m_slot >= 0 && static_cast<size_t>(b.m_slot) < m_behaviours.size() && m_behaviours[b.m_slot] == &b) {
+    m_behaviours[b.m_slot] = nullptr;
+  }
+  b.m_slot = -1;
+  b.m_enabledCalled = false;
+  if (b.m_startPending) {
+    std::erase(m_pendingStart, &b);
+    b.m_startPending = false;
+  }
+  StopTasksOf(b);
+}
+
+void Engine::AttachComponent(GameObject& go, Component& c) {
+  Behaviour* b = AsBehaviour(&c);
+  if (!b || !go.m_activeInHierarchy) return;
+  b->m_awoken = true;
+  Call([b] { b->Awake(); });
+  if (b->m_enabled && !b->m_enabledCalled && go.m_activeInHierarchy && !b->IsDestroyed()) EnableBehaviour(*b);
+}
+
+// ============================================================================================
+// [SECTION] Destroy
+// ============================================================================================
+
+void Engine::Destroy(const Ref<Object>& object, float delay) {
+  if (!object) return;
+  m_pendingDestroy.push_back({object, m_time.time + std::max(0.0f, delay)});
+}
+
+void Engine::RunDestroys() {
+  // Destroys asked for by OnDestroy handlers run in the same phase.
+  for (;;) {
+    std::vector<Ref<Object>> due;
+    std::erase_if(m_pendingDestroy, [&](const PendingDestroy& p) {
+      if (p.due > m_time.time + 1e-9) return false;
+      due.push_back(p.object);
+      return true;
+    });
+    if (due.empty()) break;
+    for (const auto& ref : due) {
+      if (Object* o = ref.Get()) DestroyNow(*o);
+    }
+  }
+}
+
+void Engine::DestroyNow(Object& object) {
+  if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    DestroyGameObjectNow(*go);
+  } else if (auto* c = dynamic_cast<Component*>(&object)) {
+    DestroyComponentNow(*c);
+  }
+}
+
+void Engine::DestroyGameObjectNow(GameObject& go) {
+  if (go.IsDestroyed()) return;
+  auto keep = std::static_pointer_cast<GameObject>(go.shared_from_this());
+  // 1. OnDisable down the tree while it is still whole.
+  std::function<void(GameObject&)> disable = [&](GameObject& o) {
+    if (o.m_activeInHierarchy) {
+      o.m_activeInHierarchy = false;
+      for (size_t i = 0; i < o.m_components.size(); ++i) {
+        if (Behaviour* b = AsBehaviour(o.m_components[i].get())) {
+          StopTasksOf(*b);
+          if (b->m_enabledCalled) DisableBehaviour(*b);
+        }
+      }
+    }
+    const auto children = o.m_transform->m_children;
+    for (const auto& child : children) disable(*child);
+  };
+  // 2. OnDestroy of every component that woke, then mark everything destroyed.
+  std::function<void(GameObject&)> destroy = [&](GameObject& o) {
+    if (o.IsDestroyed()) return;
+    const auto components = o.m_components;
+    for (const auto& c : components) {
+      if (Behaviour* b = AsBehaviour(c.get()); b && b->m_awoken && !b->IsDestroyed()) {
+        b->m_awoken = false;
+        Call([b] { b->OnDestroy(); });
+      }
+    }
+    o.m_destroyed = true;
+    o.m_activeInHierarchy = false;
+    for (const auto& c : o.m_components) {
+      c->m_destroyed = true;
+      if (Behaviour* b = AsBehaviour(c.get())) Forget(*b);
+    }
+    const auto children = o.m_transform->m_children;
+    for (const auto& child : children) destroy(*child);
+  };
+  disable(go);
+  destroy(go);
+  DetachFromTree(go);
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+  if (c.IsDestroyed()) return;
+  if (dynamic_cast<Transform*>(&c)) {
+    Debug::LogError("Destroy: the transform of '" + c.name() + "' cannot be destroyed; destroy the object");
+    return;
+  }
+  GameObject& go = c.gameObject();
+  auto keep = c.shared_from_this();
+  if (Behaviour* b = AsBehaviour(&c)) {
+    StopTasksOf(*b);
+    if (b->m_enabledCalled) DisableBehaviour(*b);
+    if (b->m_awoken) {
+      b->m_awoken = false;
+      Call([b] { b->OnDestroy(); });
+    }
+    Forget(*b);
+  }
+  c.m_destroyed = true;
+  std::erase_if(go.m_components, [&](const auto& p) { return p.get() == &c; });
+}
+
+// ============================================================================================
+// [SECTION] Scenes and the tree
+// ============================================================================================
+
+Scene& Engine::ActiveScene() {
+  if (!m_activeScene) {
+    m_scenes.push_back(std::make_unique<Scene>("Untitled"));
+    m_activeScene = m_scenes.back().get();
+  }
+  return *m_activeScene;
+}
+
+void Engine::AddRoot(Scene& scene, const std::shared_ptr<GameObject>& go) {
+  go->m_transform->m_parent = nullptr;
+  go->m_transform->m_scene = &scene;
+  scene.m_roots.push_back(go);
+}
+
+std::shared_ptr<GameObject> Engine::DetachFromTree(GameObject& go) {
+  auto keep = std::static_pointer_cast<GameObject>(go.shared_from_this());
+  Transform& t = *go.m_transform;
+  std::vector<std::shared_ptr<GameObject>>* list = nullptr;
+  if (t.m_parent) {
+    list = &t.m_parent->m_children;
+  } else if (t.m_scene) {
+    list = &t.m_scene->m_roots;
+  }
+  if (list) std::erase_if(*list, [&](const auto& p) { return p.get() == &go; });
+  t.m_parent = nullptr;
+  t.m_scene = nullptr;
+  return keep;
+}
+
+std::vector<Scene*> Engine::LoadedScenes() {
+  std::vector<Scene*> scenes;
+  for (auto& s : m_scenes) scenes.push_back(s.get());
+  scenes.push_back(m_keptScene.get());
+  return scenes;
+}
+
+void Engine::RequestScene(PendingScene request) {
+  if (m_busy > 0) {
+    m_pendingScenes.push_back(std::move(request));
+  } else {
+    RunScene(request);
+  }
+}
+
+void Engine::UnloadNow(Scene& scene) {
+  ++m_busy;
+  const auto roots = scene.m_roots;
+  for (const auto& root : roots) DestroyGameObjectNow(*root);
+  --m_busy;
+}
+
+void Engine::RunScene(const PendingScene& request) {
+  if (request.unload) {
+    auto it = std::find_if(m_scenes.begin(), m_scenes.end(),
+                           [&](const auto& s) { return s->name() == request.name; });
+    if (it == m_scenes.end() || m_scenes.size() == 1) {
+      Debug::LogError("UnloadScene: '" + request.name + "' is not a loaded scene that can be unloaded");
+    } else {
+      std::unique_ptr<Scene> scene = std::move(*it);
+      m_scenes.erase(it);
+      UnloadNow(*scene);
+      scene->m_loaded = false;
+      if (m_activeScene == scene.get()) m_activeScene = m_scenes.front().get();
+    }
+    if (request.operation) request.operation->Complete();
+    return;
+  }
+  auto builder = m_builders.find(request.name);
+  if (builder == m_builders.end()) {
+    Debug::LogError("LoadScene: no scene is registered as '" + request.name + "'");
+    if (request.operation) request.operation->Complete();
+    return;
+  }
+  if (request.mode == LoadSceneMode::Single) {
+    auto old = std::move(m_scenes);
+    m_scenes.clear();
+    m_activeScene = nullptr;
+    for (auto& s : old) {
+      UnloadNow(*s);
+      s->m_loaded = false;
+    }
+  }
+  m_scenes.push_back(std::make_unique<Scene>(request.name));
+  Scene* scene = m_scenes.back().get();
+  Scene* previousActive = m_activeScene;
+  m_activeScene = scene;
+  auto build = builder->second;  // the builder may register scenes itself
+  Call([&] { build(*scene); });
+  if (request.mode == LoadSceneMode::Additive && previousActive) m_activeScene = previousActive;
+  if (request.operation) request.operation->Complete();
+}
+
+std::vector<GameObject*> Engine::CollectObjects(bool includeInactive) {
+  std::vector<GameObject*> all;
+  std::function<void(GameObject&)> visit = [&](GameObject& o) {
+    if (!includeInactive && !o.m_activeInHierarchy) return;
+    all.push_back(&o);
+    for (const auto& c : o.m_transform->m_children) visit(*c);
+  };
+  for (Scene* scene : LoadedScenes()) {
+    for (const auto& root : scene->m_roots) visit(*root);
+  }
+  return all;
+}
+
+// ============================================================================================
+// [SECTION] Instantiate
+// ============================================================================================
+
+std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, InstanceMap& map,
+                                             std::vector<Component*>& copies) {
+  auto go = std::make_shared<GameObject>(GameObject::Key{}, source.name());
+  go->m_activeSelf = source.m_activeSelf;
+  go->m_layer = source.m_layer;
+  const Transform& st = *source.m_transform;
+  Transform& t = *go->m_transform;
+  t.m_localPosition = st.m_localPosition;
+  t.m_localRotation = st.m_localRotation;
+  t.m_localScale = st.m_localScale;
+  map.Add(&source, go.get());
+  map.Add(&st, &t);
+  for (size_t i = 1; i < source.m_components.size(); ++i) {
+    const Component& c = *source.m_components[i];
+    if (!c.m_cloner) {
+      Debug::LogError("Instantiate: a component of '" + source.name() + "' cannot be copied; left out");
+      continue;
+    }
+    std::shared_ptr<Component> copy = c.m_cloner(c);
+    copy->m_gameObject = go.get();
+    copy->m_cloner = c.m_cloner;
+    go->m_components.push_back(copy);
+    map.Add(&c, copy.get());
+    copies.push_back(copy.get());
+  }
+  for (const auto& child : st.m_children) {
+    auto childCopy = CopyTree(*child, map, copies);
+    childCopy->m_transform->m_parent = &t;
+    t.m_children.push_back(childCopy);
+  }
+  return go;
+}
+
+std::pair<Ref<GameObject>, Object*> Engine::Instantiate(const Ref<GameObject>& original, Transform* parent,
+                                                        bool instantiateInWorldSpace, const Object* want) {
+  const GameObject* source = original.Get();
+  if (!source) throw NullReferenceException("Instantiate: the object to copy is absent");
+  InstanceMap map;
+  std::vector<Component*> copies;
+  std::shared_ptr<GameObject> copy = CopyTree(*source, map, copies);  // a failing copy leaves no trace
+  copy->SetName(source->name() + "(Clone)");
+  Transform& t = *copy->m_transform;
+  const Transform& st = *source->m_transform;
+  if (parent && !parent->IsDestroyed()) {
+    const glm::vec3 worldPosition = st.position();
+    const glm::quat worldRotation = st.rotation();
+    t.m_parent = parent;
+    parent->m_children.push_back(copy);
+    if (instantiateInWorldSpace) {
+      t.SetPosition(worldPosition);
+      t.SetRotation(worldRotation);
+    }
+  } else {
+    t.m_localPosition = st.position();
+    t.m_localRotation = st.rotation();
+    AddRoot(ActiveScene(), copy);
+  }
+  for (Component* c : copies) {
+    Call([c, &map] { c->RemapReferences(map); });
+  }
+  UpdateActive(*copy);
+  return {Ref<GameObject>(copy), want ? map.Find(want) : nullptr};
+}
+
+// ============================================================================================
+// [SECTION] Tasks
+// ============================================================================================
+
+Coroutine Engine::StartTask(Behaviour& owner, Task task) {
+  auto state = std::make_shared<detail::TaskState>();
+  state->handle = task.m_handle;
+  task.m_handle = {};
+  state->owner = &owner;
+  ++owner.m_taskCount;
+  m_tasks.push_back(state);
+  Resume(*state);
+  return Coroutine(state);
+}
+
+void Engine::Resume(detail::TaskState& task) {
+  if (task.ended || !task.handle) return;
+  task.handle.promise().wait = {};
+  task.running = true;
+  ++m_busy;
+  task.handle.resume();  // the promise catches what the body throws
+  --m_busy;
+  task.running = false;
+  if (task.handle.done() || task.stopRequested) EndTask(task);
+}
+
+void Engine::EndTask(detail::TaskState& task) {
+  if (task.ended) return;
+  task.ended = true;
+  if (task.owner) {
+    --task.owner->m_taskCount;
+    task.owner = nullptr;
+  }
+  if (task.handle) {
+    auto handle = task.handle;
+    task.handle = {};
+    handle.destroy();
+  }
+}
+
+void Engine::StopTask(detail::TaskState& task) {
+  if (task.ended) return;
+  if (task.running) {
+    // Stopping itself (or its caller's chain): end once it next suspends.
+    task.stopRequested = true;
+    if (task.owner) {
+      --task.owner->m_taskCount;
+      task.owner = nullptr;
+    }
+    return;
+  }
+  EndTask(task);
+}
+
+void Engine::StopTasksOf(Behaviour& owner) {
+  if (owner.m_taskCount == 0) return;
+  const auto tasks = m_tasks;
+  for (const auto& t : tasks) {
+    if (t->owner == &owner) StopTask(*t);
+  }
+}
+
+bool Engine::Ready(TaskPhase phase, const detail::Wait& w) const {
+  using detail::WaitKind;
+  switch (phase) {
+    case TaskPhase::FixedStep: return w.kind == WaitKind::FixedStep && w.serial < m_phaseSerial;
+    case TaskPhase::EndOfFrame: return w.kind == WaitKind::EndOfFrame && w.serial < m_phaseSerial;
+    case TaskPhase::AfterUpdate: break;
+  }
+  if (w.frame >= m_time.frameCount) return false;  // never in the frame the wait began
+  switch (w.kind) {
+    case WaitKind::NextFrame: return true;
+    case WaitKind::Seconds: return m_time.time >= w.until;
+    case WaitKind::RealSeconds: return m_time.lastNow - m_time.startNow >= w.until;
+    case WaitKind::Condition: return w.condition() == w.want;
+    case WaitKind::Operation: return !w.operation || w.operation->isDone();
+    default: return false;
+  }
+}
+
+void Engine::RunTasks(TaskPhase phase) {
+  ++m_phaseSerial;
+  const size_t n = m_tasks.size();  // started during this phase: from the next phase on
+  for (size_t i = 0; i < n; ++i) {
+    auto task = m_tasks[i];
+    if (task->ended || !task->handle) continue;
+    bool ready = false;
+    ++m_busy;
+    const bool tested = RunGuarded([&] { ready = Ready(phase, task->handle.promise().wait); });
+    --m_busy;
+    if (!tested) {
+      StopTask(*task);  // its condition failed: the task ends
+    } else if (ready) {
+      Resume(*task);
+    }
+  }
+}
+
+// ============================================================================================
+// [SECTION] Task promise and handles
+// ============================================================================================
+
+void Task::promise_type::unhandled_exception() noexcept {
+  RunGuarded([] { throw; });
+}
+
+// A wait that begins now: it is never over within the frame (or task phase) it began in.
+detail::Wait Engine::BeginWait(detail::WaitKind kind) const {
+  detail::Wait w;
+  w.kind = kind;
+  w.frame = m_time.frameCount;
+  w.serial = m_phaseSerial;
+  return w;
+}
+
+detail::Suspend Task::promise_type::await_transform(WaitForNextFrame) {
+  wait = Engine::Current().BeginWait(detail::WaitKind::NextFrame);
+  return {};
+}
+detail::Suspend Task::promise_type::await_transform(WaitForEndOfFrame) {
+  wait = Engine::Current().BeginWait(detail::WaitKind::EndOfFrame);
+  return {};
+}
+detail::Suspend Task::promise_type::await_transform(WaitForFixedUpdate) {
+  wait = Engine::Current().BeginWait(detail::WaitKind::FixedStep);
+  return {};
+}
+detail::Suspend Task::promise_type::await_transform(WaitForSeconds w) {
+  wait = Engine::Current().BeginWait(detail::WaitKind::Seconds);
+  wait.until = Engine::Current().m_time.time + w.seconds;
+  return {};
+}
+detail::Suspend Task::promise_type::await_transform(WaitForSecondsRealtime w) {
+  Engine& e = Engine::Current();
+  wait = Engine::Current().BeginWait(detail::WaitKind::RealSeconds);
+  wait.until = (e.m_clock->Now() - e.m_time.startNow) + w.seconds;
+  return {};
+}
+detail::Suspend Task::promise_type::await_transform(WaitUntil w) {
+  wait = Engine::Current().BeginWait(detail::WaitKind::Condition);
+  wait.condition = std::move(w.condition);
+  wait.want = true;
+  if (!wait.condition) wait.kind = detail::WaitKind::NextFrame;
+  return {};
+}
+detail::Suspend Task::promise_type::await_transform(WaitWhile w) {
+  wait = Engine::Current().BeginWait(detail::WaitKind::Condition);
+  wait.condition = std::move(w.condition);
+  wait.want = false;
+  if (!wait.condition) wait.kind = detail::WaitKind::NextFrame;
+  return {};
+}
+detail::Suspend Task::promise_type::await_transform(std::shared_ptr<AsyncOperation> operation) {
+  wait = Engine::Current().BeginWait(detail::WaitKind::Operation);
+  wait.operation = std::move(operation);
+  return {};
+}
+detail::Suspend Task::promise_type::await_transform(const Coroutine& other) {
+  wait = Engine::Current().BeginWait(detail::WaitKind::Condition);
+  wait.condition = [other] { return !other.IsRunning(); };
+  wait.want = true;
+  return {};
+}
+
+Task& Task::operator=(Task&& other) noexcept {
+  if (this != &other) {
+    if (m_handle) m_handle.destroy();
+    m_handle = other.m_handle;
+    other.m_handle = {};
+  }
+  return *this;
+}
+
+Task::~Task() {
+  if (m_handle) m_handle.destroy();
+}
+
+Coroutine Behaviour::StartCoroutine(Task task) {
+  if (!task) return {};
+  if (!gameObject().activeInHierarchy()) {
+    Debug::LogError("StartCoroutine: '" + name() + "' is inactive, the task is not started");
+    return {};
+  }
+  return Engine::Current().StartTask(*this, std::move(task));
+}
+
+void Behaviour::StopCoroutine(const Coroutine& task) {
+  auto state = task.m_state.lock();
+  if (state && state->owner == this) Engine::Current().StopTask(*state);
+}
+
+void Behaviour::StopAllCoroutines() {
+  Engine::Current().StopTasksOf(*this);
+}
+
+void Behaviour::SetEnabled(bool value) {
+  if (m_enabled == value) return;
+  m_enabled = value;
+  if (IsDestroyed() || !gameObject().activeInHierarchy()) return;
+  Engine& e = Engine::Current();
+  if (value && !m_enabledCalled) {
+    if (!m_awoken) {
+      m_awoken = true;
+      e.Call([this] { Awake(); });
+    }
+    e.EnableBehaviour(*this);
+  } else if (!value && m_enabledCalled) {
+    e.DisableBehaviour(*this);
+  }
+}
+
+// ============================================================================================
+// [SECTION] Time and Application
+// ============================================================================================
+
+float Time::time() {
+  const auto& t = Engine::Current().m_time;
+  return static_cast<float>(t.inFixedStep ? t.fixedTime : t.time);
+}
+double Time::timeAsDouble() {
+  const auto& t = Engine::Current().m_time;
+  return t.inFixedStep ? t.fixedTime : t.time;
+}
+float Time::deltaTime() {
+  const auto& t = Engine::Current().m_time;
+  return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
+}
+float Time::unscaledTime() {
+  return static_cast<float>(Engine::Current().m_time.unscaledTime);
+}
+float Time::unscaledDeltaTime() {
+  return Engine::Current().m_time.unscaledDeltaTime;
+}
+float Time::fixedTime() {
+  return static_cast<float>(Engine::Current().m_time.fixedTime);
+}
+float Time::fixedDeltaTime() {
+  return Engine::Current().m_time.fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float seconds) {
+  if (!(seconds > 0)) {
+    Debug::LogError("Time: fixedDeltaTime must be above 0");
+    return;
+  }
+  Engine::Current().m_time.fixedDeltaTime = seconds;
+}
+float Time::maximumDeltaTime() {
+  return Engine::Current().m_time.maximumDeltaTime;
+}
+void Time::SetMaximumDeltaTime(float seconds) {
+  if (!(seconds > 0)) {
+    Debug::LogError("Time: maximumDeltaTime must be above 0");
+    return;
+  }
+  Engine::Current().m_time.maximumDeltaTime = seconds;
+}
+float Time::realtimeSinceStartup() {
+  return static_cast<float>(realtimeSinceStartupAsDouble());
+}
+double Time::realtimeSinceStartupAsDouble() {
+  Engine& e = Engine::Current();
+  return e.m_clock->Now() - e.m_time.startNow;
+}
+int Time::frameCount() {
+  return Engine::Current().m_time.frameCount;
+}
+float Time::timeScale() {
+  return Engine::Current().m_time.timeScale;
+}
+void Time::SetTimeScale(float scale) {
+  if (!(scale >= 0)) {
+    Debug::LogError("Time: timeScale must be 0 or more");
+    return;
+  }
+  Engine::Current().m_time.timeScale = scale;
+}
+
+int Application::targetFrameRate() {
+  return Engine::Current().m_app.targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+  Engine::Current().m_app.targetFrameRate = fps;
+}
+bool Application::runInBackground() {
+  return Engine::Current().m_app.runInBackground;
+}
+void Application::SetRunInBackground(bool value) {
+  Engine::Current().m_app.runInBackground = value;
+}
+bool Application::isFocused() {
+  return Engine::Current().m_app.focused;
+}
+bool Application::isPaused() {
+  return Engine::Current().m_app.paused;
+}
+void Application::Quit() {
+  Engine::Current().m_app.quitRequested = true;
+}
+bool Application::isQuitRequested() {
+  return Engine::Current().m_app.quitRequested;
+}
+
+// ============================================================================================
+// [SECTION] SceneManager
+// ============================================================================================
+
+void SceneManager::RegisterScene(std::string name, Builder builder) {
+  Engine::Current().m_builders[std::move(name)] = std::move(builder);
+}
+
+bool SceneManager::IsRegistered(std::string_view name) {
+  auto& b = Engine::Current().m_builders;
+  return b.find(name) != b.end();
+}
+
+void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+  Engine::Current().RequestScene({std::string(name), false, mode, nullptr});
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+  auto op = std::make_shared<AsyncOperation>();
+  Engine::Current().RequestScene({std::string(name), false, mode, op});
+  return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
+  auto op = std::make_shared<AsyncOperation>();
+  Engine::Current().RequestScene({std::string(name), true, LoadSceneMode::Single, op});
+  return op;
+}
+
+Scene& SceneManager::GetActiveScene() {
+  return Engine::Current().ActiveScene();
+}
+
+bool SceneManager::SetActiveScene(Scene& scene) {
+  Engine& e = Engine::Current();
+  for (auto& s : e.m_scenes) {
+    if (s.get() == &scene) {
+      e.m_activeScene = &scene;
+      return true;
+    }
+  }
+  return false;
+}
+
+Scene* SceneManager::GetSceneByName(std::string_view name) {
+  for (auto& s : Engine::Current().m_scenes) {
+    if (s->name() == name) return s.get();
+  }
+  return nullptr;
+}
+
+int SceneManager::sceneCount() {
+  return static_cast<int>(Engine::Current().m_scenes.size());
+}
+
+Scene& SceneManager::DontDestroyOnLoadScene() {
+  return *Engine::Current().m_keptScene;
+}
+
+std::vector<Ref<GameObject>> Scene::GetRootGameObjects() const {
+  std::vector<Ref<GameObject>> roots;
+  for (const auto& r : m_roots) roots.emplace_back(r);
+  return roots;
+}
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+// The engine: owns the scenes, runs the frame loop on the main thread and schedules tasks.
+//
+// One frame (Step), in this fixed order:
+//   1. actions posted to the main-thread queue, in the order posted
+//   2. Start of components enabled since the last start phase (repeated until none is left)
+//   3. each fixed step due: FixedUpdate, then tasks waiting for the fixed step
+//   4. Update
+//   5. tasks waiting for the next frame, for seconds (scaled or real), for a condition, for an
+//      asynchronous operation or for another task
+//   6. LateUpdate
+//   7. tasks waiting for the end of the frame
+//   8. deferred destroys that are due, then scene loads and unloads asked for during the frame
+// Components run in the order they were enabled; tasks in the order they were started. Every
+// handler call is guarded: an exception is logged through Debug::LogException and the loop goes
+// on with the next handler.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Task.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+class Engine {
+ public:
+  // The engine made last and still alive, else a default one with a virtual clock.
+  static Engine& Current();
+
+  explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<VirtualClock>());
+  ~Engine();  // Shutdown, then the previous engine is current again
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Runs one frame at the clock's current time.
+  void Step();
+  // Virtual clock only: moves time on by `seconds`, then runs one frame.
+  void Advance(double seconds);
+  // Runs frames paced in real time at the target frame rate until `stop` answers true or
+  // Application::Quit is asked.
+  void RunRealTime(const std::function<bool()>& stop);
+  // OnApplicationQuit to every active component, then every object is destroyed (OnDisable,
+  // OnDestroy). Runs once; the engine runs no frames after it.
+  void Shutdown();
+  // OnApplicationPause / OnApplicationFocus to every active component.
+  void SetPaused(bool paused);
+  void SetFocused(bool focused);
+
+  MainThreadQueue& mainThread() { return m_mainThread; }
+  // Posts to the current engine's queue (any thread).
+  static void PostToMainThread(MainThreadQueue::Action action);
+  Clock& clock() { return *m_clock; }
+  VirtualClock* virtualClock() { return dynamic_cast<VirtualClock*>(m_clock.get()); }
+  bool inFrame() const { return m_inFrame; }
+
+ private:
+  friend class Object;
+  friend class GameObject;
+  friend class Transform;
+  friend class Behaviour;
+  friend class Time;
+  friend class Application;
+  friend class SceneManager;
+  friend struct Task::promise_type;
+  friend std::vector<GameObject*> detail::AllObjects(bool);
+  friend std::pair<Ref<GameObject>, Object*> detail::InstantiateTree(const Ref<GameObject>&, Transform*, bool,
+                                                                     const Object*);
+
+  struct TimeState {
+    double time = 0;  // scaled, at the frame's start
+    double unscaledTime = 0;
+    double fixedTime = 0;
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    float timeScale = 1;
+    int frameCount = 0;
+    bool inFixedStep = false;  // FixedUpdate or its tasks are running
+    double startNow = 0;       // clock reading at start-up
+    double lastNow = 0;        // clock reading at the last frame
+  };
+  struct AppState {
+    int targetFrameRate = -1;
+    bool runInBackground = false;
+    bool focused = true;
+    bool paused = false;
+    bool quitRequested = false;
+  };
+  struct PendingDestroy {
+    Ref<Object> object;
+    double due = 0;  // scaled time
+  };
+  struct PendingScene {
+    std::string name;
+    bool unload = false;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    std::shared_ptr<AsyncOperation> operation;
+  };
+  enum class TaskPhase { FixedStep, AfterUpdate, EndOfFrame };
+
+  // ---- lifecycle ----
+  template <class F>
+  void Call(F&& handler);             // guarded, counted as busy
+  void UpdateActive(GameObject& go);  // recomputes activeInHierarchy below go
+  void EnableBehaviour(Behaviour& b);
+  void DisableBehaviour(Behaviour& b);
+  void AttachComponent(GameObject& go, Component& c);
+  void DestroyNow(Object& object);
+  void DestroyGameObjectNow(GameObject& go);
+  void DestroyComponentNow(Component& c);
+  void Forget(Behaviour& b);  // drops it from the frame lists
+  void Destroy(const Ref<Object>& object, float delay);
+  void RunDestroys();
+  void Compact();
+
+  // ---- scenes ----
+  Scene& ActiveScene();
+  void AddRoot(Scene& scene, const std::shared_ptr<GameObject>& go);
+  std::shared_ptr<GameObject> DetachFromTree(GameObject& go);  // from its parent or scene
+  void RequestScene(PendingScene request);
+  void RunScene(const PendingScene& request);
+  void UnloadNow(Scene& scene);
+  std::vector<Scene*> LoadedScenes();  // loaded scenes, then the kept objects' scene
+  std::vector<GameObject*> CollectObjects(bool includeInactive);
+  std::pair<Ref<GameObject>, Object*> Instantiate(const Ref<GameObject>& original, Transform* parent,
+                                                  bool instantiateInWorldSpace, const Object* want);
+  std::shared_ptr<GameObject> CopyTree(const GameObject& source, InstanceMap& map,
+                                       std::vector<Component*>& copies);
+
+  // ---- tasks ----
+  Coroutine StartTask(Behaviour& owner, Task task);
+  void Resume(detail::TaskState& task);
+  void StopTask(detail::TaskState& task);
+  void StopTasksOf(Behaviour& owner);
+  void EndTask(detail::TaskState& task);
+  void RunTasks(TaskPhase phase);
+  bool Ready(TaskPhase phase, const detail::Wait& wait) const;
+  detail::Wait BeginWait(detail::WaitKind kind) const;
+
+  // ---- frame ----
+  void BeginFrameTime();
+  void RunStarts();
+  void RunFixedSteps();
+  template <class M>
+  void RunStep(M method);
+
+  std::unique_ptr<Clock> m_clock;  // frame time source
+  Engine* m_previous = nullptr;    // current before this one
+  TimeState m_time;
+  AppState m_app;
+  MainThreadQueue m_mainThread;                  // actions from other threads
+  std::vector<std::unique_ptr<Scene>> m_scenes;  // loaded, in load order
+  std::unique_ptr<Scene> m_keptScene;            // DontDestroyOnLoad objects
+  Scene* m_activeScene = nullptr;
+  std::map<std::string, SceneManager::Builder, std::less<>> m_builders;
+  std::vector<PendingScene> m_pendingScenes;  // asked for while busy
+  std::vector<Behaviour*> m_behaviours;       // enabled and active, by slot (null: gone)
+  std::vector<Behaviour*> m_pendingStart;     // enabled, Start not yet run
+  std::vector<PendingDestroy> m_pendingDestroy;
+  std::vector<std::shared_ptr<detail::TaskState>> m_tasks;  // in start order (ended: dropped later)
+  uint64_t m_phaseSerial = 1;                               // rises at each task phase
+  int m_busy = 0;                                           // depth of frames and handler calls
+  bool m_inFrame = false;
+  bool m_shutDown = false;
+};
+
+}  // namespace engine

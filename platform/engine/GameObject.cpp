@@ -1,0 +1,182 @@
+#include "platform/engine/GameObject.h"
+
+#include <atomic>
+#include <functional>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+// ============================================================================================
+// [SECTION] Object
+// ============================================================================================
+
+namespace {
+std::atomic<int> g_nextInstanceId{1};
+}  // namespace
+
+Object::Object(std::string name) : m_name(std::move(name)), m_instanceId(g_nextInstanceId++) {}
+
+Object::Object(const Object& other)
+    : std::enable_shared_from_this<Object>(other), m_name(other.m_name), m_instanceId(g_nextInstanceId++) {}
+
+void Object::Destroy(const Ref<Object>& object, float delaySeconds) {
+  Engine::Current().Destroy(object, delaySeconds);
+}
+
+void Object::DontDestroyOnLoad(const Ref<Object>& object) {
+  Object* o = object.Get();
+  if (!o) return;
+  GameObject* go = dynamic_cast<GameObject*>(o);
+  if (auto* c = dynamic_cast<Component*>(o)) go = &c->gameObject();
+  if (!go) return;
+  if (go->transform().parent()) {
+    Debug::LogWarning("DontDestroyOnLoad works for root objects only: '" + go->name() + "'");
+    return;
+  }
+  Engine& e = Engine::Current();
+  if (go->scene() == e.m_keptScene.get()) return;
+  auto keep = e.DetachFromTree(*go);
+  e.AddRoot(*e.m_keptScene, keep);
+}
+
+Ref<GameObject> Object::Instantiate(const Ref<GameObject>& original, Transform* parent,
+                                    bool instantiateInWorldSpace) {
+  return detail::InstantiateTree(original, parent, instantiateInWorldSpace, nullptr).first;
+}
+
+void InstanceMap::Add(const Object* original, Object* copy) {
+  m_copies[original] = copy;
+}
+
+Object* InstanceMap::Find(const Object* original) const {
+  auto it = m_copies.find(original);
+  return it == m_copies.end() ? nullptr : it->second;
+}
+
+// ============================================================================================
+// [SECTION] Component
+// ============================================================================================
+
+GameObject& Component::gameObject() const {
+  if (!m_gameObject) throw NullReferenceException("the component is not attached to an object");
+  return *m_gameObject;
+}
+
+Transform& Component::transform() const {
+  return gameObject().transform();
+}
+
+const std::string& Component::name() const {
+  return gameObject().name();
+}
+
+void Component::SetName(std::string name) {
+  gameObject().SetName(std::move(name));
+}
+
+// ============================================================================================
+// [SECTION] GameObject
+// ============================================================================================
+
+GameObject::GameObject(Key, std::string name) : Object(std::move(name)) {
+  m_transform = std::make_shared<Transform>();
+  m_transform->m_gameObject = this;
+  m_components.push_back(m_transform);
+}
+
+GameObject::~GameObject() {
+  // Children go first, so that no child outlives the transform it points to as its parent.
+  m_transform->m_children.clear();
+}
+
+Ref<GameObject> GameObject::Create(std::string name) {
+  Engine& e = Engine::Current();
+  auto go = std::make_shared<GameObject>(Key{}, std::move(name));
+  e.AddRoot(e.ActiveScene(), go);
+  e.UpdateActive(*go);
+  return Ref<GameObject>(go);
+}
+
+void GameObject::SetActive(bool value) {
+  if (m_activeSelf == value || IsDestroyed()) return;
+  m_activeSelf = value;
+  Engine::Current().UpdateActive(*this);
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Debug::LogError("SetLayer: layer " + std::to_string(layer) + " is outside 0 to 31");
+    return;
+  }
+  m_layer = layer;
+}
+
+Scene* GameObject::scene() const {
+  const Transform* t = m_transform.get();
+  while (t->m_parent) t = t->m_parent;
+  return t->m_scene;
+}
+
+void GameObject::AttachComponent(const std::shared_ptr<Component>& component, Component::Cloner cloner) {
+  component->m_gameObject = this;
+  component->m_cloner = cloner;
+  m_components.push_back(component);
+  Engine::Current().AttachComponent(*this, *component);
+}
+
+std::vector<Ref<Component>> GameObject::GetAllComponents() const {
+  std::vector<Ref<Component>> all;
+  for (const auto& c : m_components) all.emplace_back(c);
+  return all;
+}
+
+Ref<GameObject> GameObject::Find(std::string_view nameOrPath) {
+  if (nameOrPath.empty()) return {};
+  Engine& e = Engine::Current();
+  const bool fromRoot = nameOrPath.front() == '/';
+  if (fromRoot) nameOrPath.remove_prefix(1);
+  const size_t slash = nameOrPath.find('/');
+  const std::string_view first = nameOrPath.substr(0, slash);
+  const std::string_view rest =
+      slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+  for (Scene* scene : e.LoadedScenes()) {
+    for (const auto& root : scene->m_roots) {
+      // Candidates for the first name: roots only for "/a/b", anywhere for "a/b".
+      std::vector<GameObject*> starts;
+      if (fromRoot) {
+        if (root->activeInHierarchy() && root->name() == first) starts.push_back(root.get());
+      } else {
+        std::function<void(GameObject&)> collect = [&](GameObject& o) {
+          if (!o.activeInHierarchy()) return;
+          if (o.name() == first) starts.push_back(&o);
+          for (const auto& c : o.transform().m_children) collect(*c);
+        };
+        collect(*root);
+      }
+      for (GameObject* start : starts) {
+        if (rest.empty()) return Ref<GameObject>(start);
+        if (auto t = start->transform().Find(rest); t && t->gameObject().activeInHierarchy()) {
+          return Ref<GameObject>(&t->gameObject());
+        }
+      }
+    }
+  }
+  return {};
+}
+
+namespace detail {
+
+std::vector<GameObject*> AllObjects(bool includeInactive) {
+  return Engine::Current().CollectObjects(includeInactive);
+}
+
+std::pair<Ref<GameObject>, Object*> InstantiateTree(const Ref<GameObject>& original, Transform* parent,
+                                                    bool instantiateInWorldSpace, const Object* want) {
+  return Engine::Current().Instantiate(original, parent, instantiateInWorldSpace, want);
+}
+
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+// Scene objects: a name, an active flag, a layer, a transform and a list of components. Created
+// as roots of the active scene; owned by their scene (roots) or their parent.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject final : public Object {
+  struct Key {
+    explicit Key() = default;
+  };
+
+ public:
+  // A new active root object of the active scene.
+  static Ref<GameObject> Create(std::string name = "New Game Object");
+  GameObject(Key, std::string name);
+  ~GameObject() override;
+
+  Transform& transform() const { return *m_transform; }
+  bool activeSelf() const { return m_activeSelf; }
+  bool activeInHierarchy() const { return m_activeInHierarchy; }
+  // Activating runs Awake (first time) and OnEnable of the components of every object below
+  // that becomes active in the hierarchy, parents first; deactivating stops their tasks and
+  // runs OnDisable.
+  void SetActive(bool value);
+  int layer() const { return m_layer; }
+  void SetLayer(int layer);  // 0 to 31; others are refused (logged)
+  Scene* scene() const;      // the scene of its root
+
+  // Adds a component: Awake and OnEnable run at once when the object is active.
+  template <class T>
+  requires std::derived_from<T, Component> Ref<T> AddComponent();
+  // The first component of type T (the object's own), or absent.
+  template <class T>
+  Ref<T> GetComponent() const;
+  template <class T>
+  std::vector<Ref<T>> GetComponents() const;
+  // This object first, then its descendants depth first; inactive objects only on request.
+  template <class T>
+  Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+  // This object, then its parents.
+  template <class T>
+  Ref<T> GetComponentInParent() const;
+  // Every component, the transform first.
+  std::vector<Ref<Component>> GetAllComponents() const;
+
+  // An object active in the hierarchy with this name, in any loaded scene; a name with '/' is a
+  // path ("a/b", or "/a/b" from a root). Absent if none.
+  static Ref<GameObject> Find(std::string_view nameOrPath);
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  // Attaches a made component; with a cloner Instantiate can copy it.
+  void AttachComponent(const std::shared_ptr<Component>& component, Component::Cloner cloner);
+  template <class F>
+  void VisitTree(F&& visit, bool includeInactive) const;
+
+  std::shared_ptr<Transform> m_transform;                // also m_components[0]
+  std::vector<std::shared_ptr<Component>> m_components;  // owned, in the order added
+  bool m_activeSelf = true;                              // own flag
+  bool m_activeInHierarchy = false;                      // own flag and every parent's, in a scene
+  int m_layer = 0;                                       // 0 to 31
+};
+
+// ---- templates ----
+
+namespace detail {
+template <class T>
+std::shared_ptr<Component> CopyComponent(const Component& original) {
+  return std::make_shared<T>(static_cast<const T&>(original));
+}
+template <class T>
+Component::Cloner ClonerFor() {
+  if constexpr (std::is_copy_constructible_v<T>) {
+    return &CopyComponent<T>;
+  } else {
+    return nullptr;
+  }
+}
+// Every object of the loaded scenes, depth first (active ones only unless includeInactive).
+std::vector<GameObject*> AllObjects(bool includeInactive);
+}  // namespace detail
+
+template <class T>
+requires std::derived_from<T, Component> Ref<T> GameObject::AddComponent() {
+  static_assert(!std::is_same_v<T, Transform>, "every object already has its transform");
+  auto component = std::make_shared<T>();
+  AttachComponent(component, detail::ClonerFor<T>());
+  return Ref<T>(component);
+}
+
+template <class T>
+Ref<T> GameObject::GetComponent() const {
+  for (const auto& c : m_components) {
+    if (auto* t = dynamic_cast<T*>(c.get())) return Ref<T>(t);
+  }
+  return {};
+}
+
+template <class T>
+std::vector<Ref<T>> GameObject::GetComponents() const {
+  std::vector<Ref<T>> found;
+  for (const auto& c : m_components) {
+    if (auto* t = dynamic_cast<T*>(c.get())) found.emplace_back(t);
+  }
+  return found;
+}
+
+template <class F>
+void GameObject::VisitTree(F&& visit, bool includeInactive) const {
+  if (!includeInactive && !m_activeInHierarchy) return;
+  if (!visit(*this)) return;
+  for (const auto& child : m_transform->m_children) child->VisitTree(visit, includeInactive);
+}
+
+template <class T>
+Ref<T> GameObject::GetComponentInChildren(bool includeInactive) const {
+  Ref<T> found;
+  VisitTree(
+      [&](const GameObject& go) {
+        if (!found) found = go.GetComponent<T>();
+        return !found;
+      },
+      includeInactive);
+  return found;
+}
+
+template <class T>
+std::vector<Ref<T>> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<Ref<T>> found;
+  VisitTree(
+      [&](const GameObject& go) {
+        for (auto& r : go.GetComponents<T>()) found.push_back(std::move(r));
+        return true;
+      },
+      includeInactive);
+  return found;
+}
+
+template <class T>
+Ref<T> GameObject::GetComponentInParent() const {
+  for (const Transform* t = m_transform.get(); t; t = t->parent()) {
+    if (auto r = t->gameObject().GetComponent<T>()) return r;
+  }
+  return {};
+}
+
+template <class T>
+Ref<T> Component::GetComponent() const {
+  return gameObject().GetComponent<T>();
+}
+template <class T>
+std::vector<Ref<T>> Component::GetComponents() const {
+  return gameObject().GetComponents<T>();
+}
+template <class T>
+Ref<T> Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject().GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+Ref<T> Component::GetComponentInParent() const {
+  return gameObject().GetComponentInParent<T>();
+}
+
+template <class T>
+Ref<T> Object::FindObjectOfType(bool includeInactive) {
+  for (GameObject* go : detail::AllObjects(includeInactive)) {
+    if (auto r = go->GetComponent<T>()) return r;
+  }
+  return {};
+}
+
+template <class T>
+std::vector<Ref<T>> Object::FindObjectsOfType(bool includeInactive) {
+  std::vector<Ref<T>> found;
+  for (GameObject* go : detail::AllObjects(includeInactive)) {
+    for (auto& r : go->GetComponents<T>()) found.push_back(std::move(r));
+  }
+  return found;
+}
+
+namespace detail {
+// Copies the tree of `original`; returns the copy and the copy of `want` (may be null).
+std::pair<Ref<GameObject>, Object*> InstantiateTree(const Ref<GameObject>& original, Transform* parent,
+                                                    bool instantiateInWorldSpace, const Object* want);
+}  // namespace detail
+
+template <class T>
+requires std::derived_from<T, Component> Ref<T> Object::Instantiate(const Ref<T>& original, Transform* parent,
+                                                                    bool instantiateInWorldSpace) {
+  T* source = original.Get();
+  if (!source) throw NullReferenceException("Instantiate: the object to copy is absent");
+  auto [copy, match] = detail::InstantiateTree(Ref<GameObject>(&source->gameObject()), parent,
+                                               instantiateInWorldSpace, source);
+  return Ref<T>(static_cast<T*>(match));
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+// Base of every scene object and component, and `Ref<T>`: the handle through which code holds
+// them. A Ref tests as absent once its target is destroyed; it never dangles.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/EngineException.h"
+
+namespace engine {
+
+class Object;
+class GameObject;
+class Component;
+class Transform;
+
+// A weak handle to an engine object. Absent when empty, when the target was freed, or when it
+// was destroyed (Destroy has run for it); `->` on an absent handle throws NullReferenceException.
+// Hold Refs in fields, never raw pointers; a raw pointer from Get() is for the current call only.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}  // NOLINT: an absent handle, as `= nullptr`
+  Ref(T* object);         // NOLINT: a handle to an object owned by the engine (not in its constructor)
+  explicit Ref(const std::shared_ptr<T>& object) : m_ptr(object) {}
+  template <class U>
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : m_ptr(other.m_ptr) {}  // NOLINT: upcast
+
+  // The target, or nullptr when absent.
+  T* Get() const;
+  explicit operator bool() const { return Get() != nullptr; }
+  T* operator->() const;
+  T& operator*() const { return *operator->(); }
+  // The same target as a U (dynamic cast); absent when it is not a U.
+  template <class U>
+  Ref<U> As() const;
+  void Reset() { m_ptr.reset(); }
+
+  // Two handles are equal when they name the same live object, or are both absent.
+  friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
+  friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
+
+ private:
+  template <class U>
+  friend class Ref;
+  std::weak_ptr<T> m_ptr;  // the engine holds the owning pointers
+};
+
+// What Instantiate copied: from each original object or component to its copy.
+class InstanceMap {
+ public:
+  void Add(const Object* original, Object* copy);
+  Object* Find(const Object* original) const;
+  // The copy when the target was copied along, else the target itself.
+  template <class T>
+  Ref<T> Remap(const Ref<T>& ref) const;
+
+ private:
+  std::unordered_map<const Object*, Object*> m_copies;  // original -> copy
+};
+
+// Base of scene objects and components: name, instance id, destroyed state, and the static
+// object operations (Destroy, Instantiate, DontDestroyOnLoad, FindObjectOfType).
+class Object : public std::enable_shared_from_this<Object> {
+ public:
+  virtual ~Object() = default;
+  Object& operator=(const Object&) = delete;
+
+  virtual const std::string& name() const { return m_name; }
+  virtual void SetName(std::string name) { m_name = std::move(name); }
+  int GetInstanceID() const { return m_instanceId; }
+  // Set when Destroy has run for the object (at the end of the frame it was asked in).
+  bool IsDestroyed() const { return m_destroyed; }
+
+  // Destroys a scene object (with its children and components) or one component at the end of
+  // the current frame, or at the end of the first frame at least delaySeconds (scaled) later.
+  static void Destroy(const Ref<Object>& object, float delaySeconds = 0.0f);
+  // Keeps a root scene object (or the root of a component's object) across scene loads.
+  static void DontDestroyOnLoad(const Ref<Object>& object);
+  // Copies an object tree; the copy is named "<name>(Clone)". Without a parent the copy is a root
+  // of the active scene at the original's world pose; with one it keeps the original's local
+  // values unless instantiateInWorldSpace. Throws NullReferenceException for an absent original.
+  static Ref<GameObject> Instantiate(const Ref<GameObject>& original, Transform* parent = nullptr,
+                                     bool instantiateInWorldSpace = false);
+  // Copies the component's object tree and returns the copy's matching component.
+  template <class T>
+  requires std::derived_from<T, Component>
+  static Ref<T> Instantiate(const Ref<T>& original, Transform* parent = nullptr,
+                            bool instantiateInWorldSpace = false);
+  // The first component of type T on an object active in the hierarchy (or on any object).
+  template <class T>
+  static Ref<T> FindObjectOfType(bool includeInactive = false);
+  template <class T>
+  static std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false);
+
+ protected:
+  explicit Object(std::string name = {});
+  Object(const Object& other);  // a copy is a new, live object with its own id
+
+ private:
+  friend class Engine;
+  std::string m_name;        // object name (components report their object's name)
+  int m_instanceId;          // unique in the process
+  bool m_destroyed = false;  // Destroy has run
+};
+
+// ---- Ref and InstanceMap templates ----
+
+template <class T>
+Ref<T>::Ref(T* object) {
+  if (object) m_ptr = std::static_pointer_cast<T>(static_cast<Object*>(object)->shared_from_this());
+}
+
+template <class T>
+T* Ref<T>::Get() const {
+  T* p = m_ptr.lock().get();  // the engine still owns it after the temporary is released
+  return (p && !static_cast<const Object*>(p)->IsDestroyed()) ? p : nullptr;
+}
+
+template <class T>
+T* Ref<T>::operator->() const {
+  T* p = Get();
+  if (!p) throw NullReferenceException();
+  return p;
+}
+
+template <class T>
+template <class U>
+Ref<U> Ref<T>::As() const {
+  return Ref<U>(dynamic_cast<U*>(Get()));
+}
+
+template <class T>
+Ref<T> InstanceMap::Remap(const Ref<T>& ref) const {
+  if (T* target = ref.Get()) {
+    if (Object* copy = Find(target)) return Ref<T>(static_cast<T*>(copy));
+  }
+  return ref;
+}
+
+}  // namespace engine

@@ -1,0 +1,218 @@
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+// ============================================================================================
+// [SECTION] Euler angles
+// ============================================================================================
+
+glm::quat EulerRotation(const glm::vec3& degrees) {
+  const glm::vec3 r = glm::radians(degrees);
+  const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+  const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+  const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  return qy * qx * qz;
+}
+
+namespace {
+float Wrap360(float degrees) {
+  float d = std::fmod(degrees, 360.0f);
+  if (d < 0) d += 360.0f;
+  if (d >= 360.0f) d -= 360.0f;
+  return d;
+}
+}  // namespace
+
+glm::vec3 EulerAngles(const glm::quat& rotation) {
+  // R = Ry * Rx * Rz; glm matrices are indexed [column][row].
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+  const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
+  float x = std::asin(sx);
+  float y = 0;
+  float z = 0;
+  if (std::abs(sx) < 0.9999f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    y = std::atan2(-m[0][2], m[0][0]);  // gimbal lock: all of the turn is put into y
+  }
+  return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+}
+
+// ============================================================================================
+// [SECTION] Hierarchy
+// ============================================================================================
+
+std::vector<std::shared_ptr<GameObject>>& Transform::Siblings() const {
+  if (m_parent) return m_parent->m_children;
+  if (m_scene) return m_scene->m_roots;
+  static std::vector<std::shared_ptr<GameObject>> none;
+  none.clear();
+  return none;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const Transform* t = this; t; t = t->m_parent) {
+    if (t == &other) return true;
+  }
+  return false;
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->m_parent) t = t->m_parent;
+  return *t;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == m_parent && (parent || m_scene)) return;
+  if (parent && parent->IsChildOf(*this)) {
+    Debug::LogError("SetParent: '" + name() + "' cannot hang below itself or its own child");
+    return;
+  }
+  if (parent && parent->IsDestroyed()) return;
+  Engine& e = Engine::Current();
+  const glm::vec3 worldPosition = position();
+  const glm::quat worldRotation = rotation();
+  const glm::vec3 worldScale = lossyScale();
+  Scene* scene = gameObject().scene();
+  auto self = e.DetachFromTree(gameObject());
+  if (parent) {
+    m_parent = parent;
+    parent->m_children.push_back(self);
+  } else {
+    e.AddRoot(scene ? *scene : e.ActiveScene(), self);
+  }
+  if (worldPositionStays) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+    const glm::vec3 parentScale = m_parent ? m_parent->lossyScale() : glm::vec3(1.0f);
+    for (int i = 0; i < 3; ++i) m_localScale[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : 0.0f;
+  }
+  e.UpdateActive(gameObject());
+}
+
+Ref<Transform> Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) throw IndexOutOfRangeException("Transform child out of bounds");
+  return Ref<Transform>(m_children[static_cast<size_t>(index)]->m_transform.get());
+}
+
+Ref<Transform> Transform::Find(std::string_view path) const {
+  const Transform* t = this;
+  while (!path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const Transform* next = nullptr;
+    for (const auto& child : t->m_children) {
+      if (child->name() == part) {
+        next = child->m_transform.get();
+        break;
+      }
+    }
+    if (!next) return {};
+    t = next;
+    if (slash == std::string_view::npos) break;
+  }
+  if (t == this) return {};
+  return Ref<Transform>(const_cast<Transform*>(t));
+}
+
+int Transform::GetSiblingIndex() const {
+  const auto& list = Siblings();
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i]->m_transform.get() == this) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+  auto& list = Siblings();
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const auto& g) { return g->m_transform.get() == this; });
+  if (it == list.end()) return;
+  auto self = *it;
+  list.erase(it);
+  const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + clamped, self);
+}
+
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(static_cast<int>(Siblings().size()));
+}
+
+// ============================================================================================
+// [SECTION] Pose
+// ============================================================================================
+
+glm::vec3 Transform::localEulerAngles() const {
+  return EulerAngles(m_localRotation);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+  m_localRotation = EulerRotation(degrees);
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+                    glm::scale(glm::mat4(1.0f), m_localScale);
+  return m_parent ? m_parent->localToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const {
+  return glm::inverse(localToWorldMatrix());
+}
+
+glm::vec3 Transform::position() const {
+  return m_parent ? glm::vec3(m_parent->localToWorldMatrix() * glm::vec4(m_localPosition, 1.0f))
+                  : m_localPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& value) {
+  m_localPosition = m_parent ? glm::vec3(m_parent->worldToLocalMatrix() * glm::vec4(value, 1.0f)) : value;
+}
+
+glm::quat Transform::rotation() const {
+  return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+}
+
+void Transform::SetRotation(const glm::quat& value) {
+  m_localRotation = m_parent ? glm::inverse(m_parent->rotation()) * value : value;
+}
+
+glm::vec3 Transform::eulerAngles() const {
+  return EulerAngles(rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+  SetRotation(EulerRotation(degrees));
+}
+
+glm::vec3 Transform::lossyScale() const {
+  return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale;
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+  return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+  return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::forward() const {
+  return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const {
+  return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+  return rotation() * glm::vec3(0, 1, 0);
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// The transform of a scene object: its place in the hierarchy (parent, ordered children) and
+// its local and world position, rotation and scale. Angles are in degrees; Euler angles apply
+// Z, then X, then Y.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+
+class Scene;
+
+class Transform final : public Component {
+ public:
+  Transform() = default;  // made only by GameObject
+
+  // ---- hierarchy ----
+  Transform* parent() const { return m_parent; }  // null for a root
+  // Hangs this object below `parent` (null: a root of its scene). With worldPositionStays the
+  // world pose is kept, else the local values. Refused (logged) when it would make a cycle.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(m_children.size()); }
+  // Throws IndexOutOfRangeException outside [0, childCount).
+  Ref<Transform> GetChild(int index) const;
+  // The descendant at a path of child names, "a/b/c" (inactive ones included); absent if none.
+  Ref<Transform> Find(std::string_view path) const;
+  Transform& root();
+  // Whether this is `other` or lies below it.
+  bool IsChildOf(const Transform& other) const;
+  // Position among the siblings (or among the scene's roots).
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);  // clamped to the sibling range
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+
+  // ---- local pose ----
+  const glm::vec3& localPosition() const { return m_localPosition; }
+  void SetLocalPosition(const glm::vec3& value) { m_localPosition = value; }
+  const glm::quat& localRotation() const { return m_localRotation; }
+  void SetLocalRotation(const glm::quat& value) { m_localRotation = value; }
+  const glm::vec3& localScale() const { return m_localScale; }
+  void SetLocalScale(const glm::vec3& value) { m_localScale = value; }
+  glm::vec3 localEulerAngles() const;
+  void SetLocalEulerAngles(const glm::vec3& degrees);
+
+  // ---- world pose ----
+  glm::vec3 position() const;
+  void SetPosition(const glm::vec3& value);
+  glm::quat rotation() const;
+  void SetRotation(const glm::quat& value);
+  glm::vec3 eulerAngles() const;
+  void SetEulerAngles(const glm::vec3& degrees);
+  glm::vec3 lossyScale() const;  // product of the scales up the chain (rotation ignored)
+  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const;
+  glm::vec3 TransformPoint(const glm::vec3& local) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+  glm::vec3 forward() const;  // world +Z
+  glm::vec3 right() const;    // world +X
+  glm::vec3 up() const;       // world +Y
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  std::vector<std::shared_ptr<GameObject>>& Siblings() const;
+
+  Transform* m_parent = nullptr;                        // null for roots
+  Scene* m_scene = nullptr;                             // the scene of a root (null below the root)
+  std::vector<std::shared_ptr<GameObject>> m_children;  // owned, in sibling order
+  glm::vec3 m_localPosition{0.0f};
+  glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 m_localScale{1.0f};
+};
+
+// Rotation of Euler angles in degrees (Z, then X, then Y) and back (each in [0, 360)).
+glm::quat EulerRotation(const glm::vec3& degrees);
+glm::vec3 EulerAngles(const glm::quat& rotation);
+
+}  // namespace engine

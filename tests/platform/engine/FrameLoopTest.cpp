@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "LifecycleRecorder.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Time;
+using enginetest::Journal;
+using enginetest::Recorder;
+using enginetest::TakeJournal;
+using testing::ElementsAre;
+
+class FrameLoopTest : public testing::Test {
+ protected:
+  void SetUp() override { Journal().clear(); }
+  engine::Engine eng;
+};
+
+TEST_F(FrameLoopTest, TimeValuesFollowTheVirtualClockAndTheTimeScale) {
+  EXPECT_EQ(Time::frameCount(), 0);
+  EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+  eng.Advance(0.1);
+  EXPECT_EQ(Time::frameCount(), 1);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 0.1f);
+  EXPECT_FLOAT_EQ(Time::time(), 0.1f);
+
+  Time::SetTimeScale(0.5f);
+  eng.Advance(0.2);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 0.1f);
+  EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.2f);
+  EXPECT_FLOAT_EQ(Time::time(), 0.2f);
+
+  Time::SetTimeScale(0);
+  eng.Advance(0.3);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 0.0f);
+  EXPECT_FLOAT_EQ(Time::time(), 0.2f);
+  EXPECT_FLOAT_EQ(Time::unscaledTime(), 0.6f);
+  EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 0.6f);
+  EXPECT_EQ(Time::frameCount(), 3);
+
+  Time::SetTimeScale(1);
+  eng.Advance(5.0);  // a long stall: the scaled step is capped
+  EXPECT_FLOAT_EQ(Time::deltaTime(), Time::maximumDeltaTime());
+  EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 5.0f);
+
+  engine::LogCapture log;
+  Time::SetTimeScale(-1);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "timeScale"));
+}
+
+class FixedCounter : public engine::Behaviour {
+ public:
+  int fixed = 0;
+  float fixedDelta = 0;
+
+ protected:
+  void FixedUpdate() override {
+    ++fixed;
+    fixedDelta = Time::deltaTime();
+  }
+};
+
+TEST_F(FrameLoopTest, FixedStepsRunAsOftenAsScaledTimeAllows) {
+  auto c = GameObject::Create("a")->AddComponent<FixedCounter>();
+  struct Case {
+    double frame;
+    float scale;
+    int steps;
+  };
+  for (const Case& k :
+       {Case{0.05, 1, 2}, Case{0.01, 1, 1}, Case{0.01, 1, 0}, Case{0.1, 0, 0}, Case{0.1, 0.2f, 1}}) {
+    Time::SetTimeScale(k.scale);
+    const int before = c->fixed;
+    eng.Advance(k.frame);
+    EXPECT_EQ(c->fixed - before, k.steps) << k.frame << " at scale " << k.scale;
+  }
+  EXPECT_FLOAT_EQ(c->fixedDelta, 0.02f);  // deltaTime inside FixedUpdate is the fixed step
+}
+
+class Thrower : public engine::Behaviour {
+ public:
+  std::string where;
+
+ protected:
+  void Check(const char* step) {
+    if (where == step) throw engine::NullReferenceException(std::string("boom in ") + step);
+  }
+  void Awake() override { Check("Awake"); }
+  void OnEnable() override { Check("OnEnable"); }
+  void Start() override { Check("Start"); }
+  void FixedUpdate() override { Check("FixedUpdate"); }
+  void Update() override {
+    Check("Update");
+    if (where == "std") throw std::out_of_range("index past the end");
+  }
+  void LateUpdate() override { Check("LateUpdate"); }
+  void OnDisable() override { Check("OnDisable"); }
+  void OnDestroy() override { Check("OnDestroy"); }
+};
+
+TEST_F(FrameLoopTest, AnExceptionInAnyStepIsLoggedAndTheNextComponentStillRuns) {
+  for (std::string where :
+       {"Start", "FixedUpdate", "Update", "LateUpdate", "OnDisable", "OnDestroy", "std"}) {
+    engine::LogCapture log;
+    auto go = GameObject::Create("t");
+    auto t = go->AddComponent<Thrower>();
+    t->where = where;
+    auto after = GameObject::Create("after")->AddComponent<Recorder>();
+    eng.Advance(0.02);
+    GameObject::Destroy(go);
+    eng.Advance(0.02);
+    EXPECT_EQ(after->updates, 2) << where;
+    const std::string expected = where == "std" ? "index past the end" : "boom in " + where;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, expected)) << where;
+    EXPECT_FALSE(go) << where;
+    GameObject::Destroy(Ref<engine::Object>(&after->gameObject()));
+    eng.Advance(0.02);
+  }
+}
+
+TEST_F(FrameLoopTest, AnExceptionInAwakeOrOnEnableDoesNotStopTheComponentFromRunning) {
+  for (std::string where : {"Awake", "OnEnable"}) {
+    engine::LogCapture log;
+    auto go = GameObject::Create("t");
+    go->SetActive(false);
+    auto t = go->AddComponent<Thrower>();
+    t->where = where;
+    go->SetActive(true);
+    auto r = go->AddComponent<Recorder>();
+    eng.Advance(0.02);
+    EXPECT_EQ(r->updates, 1) << where;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "boom in " + where));
+  }
+}
+
+TEST_F(FrameLoopTest, ActionsPostedFromOtherThreadsRunFirstInTheNextFrameInOrder) {
+  auto r = GameObject::Create("a")->AddComponent<Recorder>();
+  TakeJournal();
+  std::vector<std::thread> threads;
+  std::vector<int> seen;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t] {
+      for (int i = 0; i < 100; ++i) engine::Engine::PostToMainThread([] {});
+      engine::Engine::PostToMainThread([t] { Journal().push_back("posted " + std::to_string(t)); });
+    });
+  }
+  for (auto& th : threads) th.join();
+  eng.mainThread().Post([] { throw std::runtime_error("action failed"); });
+  eng.mainThread().Post([] { Journal().push_back("after failure"); });
+  engine::LogCapture log;
+  eng.Advance(0.1);
+  auto j = TakeJournal();
+  ASSERT_GE(j.size(), 6u);
+  // All four posts ran before Start, and the failing action did not stop the next one.
+  std::vector<std::string> head(j.begin(), j.begin() + 5);
+  EXPECT_THAT(head,
+              testing::UnorderedElementsAre("posted 0", "posted 1", "posted 2", "posted 3", "after failure"));
+  EXPECT_EQ(head.back(), "after failure");
+  EXPECT_EQ(j[5], "a.Start");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "action failed"));
+  EXPECT_TRUE(eng.mainThread().Empty());
+}
+
+TEST_F(FrameLoopTest, AnActionPostedWhileDrainingWaitsForTheNextFrame) {
+  int frameSeen = 0;
+  eng.mainThread().Post([&] { eng.mainThread().Post([&] { frameSeen = Time::frameCount(); }); });
+  eng.Advance(0.1);
+  EXPECT_EQ(frameSeen, 0);
+  eng.Advance(0.1);
+  EXPECT_EQ(frameSeen, 2);
+}
+
+TEST_F(FrameLoopTest, PauseFocusAndQuitReachActiveComponents) {
+  auto a = GameObject::Create("a");
+  a->AddComponent<Recorder>()->tag = "a";
+  auto b = GameObject::Create("b");
+  b->AddComponent<Recorder>()->tag = "b";
+  b->SetActive(false);
+  eng.Advance(0.1);
+  TakeJournal();
+  eng.SetPaused(true);
+  eng.SetFocused(false);
+  engine::Application::Quit();
+  eng.RunRealTime({});  // returns at once: quit was asked
+  eng.Shutdown();
+  EXPECT_THAT(TakeJournal(), ElementsAre("a.Pause(true)", "a.Focus(false)", "a.Quit", "a.OnDisable",
+                                         "a.OnDestroy", "b.OnDestroy"));
+  EXPECT_TRUE(engine::Application::isPaused());
+  EXPECT_FALSE(a);
+}
+
+TEST_F(FrameLoopTest, StartRunsForComponentsAddedDuringStartBeforeTheirFirstUpdate) {
+  struct Spawner : engine::Behaviour {
+    void Start() override { gameObject().AddComponent<Recorder>()->tag = "spawned"; }
+  };
+  GameObject::Create("a")->AddComponent<Spawner>();
+  eng.Advance(0.01);
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("a.Awake", "a.OnEnable", "spawned.Start", "spawned.Update", "spawned.LateUpdate"));
+}
+
+TEST_F(FrameLoopTest, AComponentAddedDuringUpdateStartsInTheNextFrame) {
+  struct Spawner : engine::Behaviour {
+    bool done = false;
+    void Update() override {
+      if (!done) gameObject().AddComponent<Recorder>()->tag = "late";
+      done = true;
+    }
+  };
+  GameObject::Create("a")->AddComponent<Spawner>();
+  Time::SetFixedDeltaTime(1.0f);
+  eng.Advance(0.01);
+  EXPECT_THAT(TakeJournal(), ElementsAre("a.Awake", "a.OnEnable"));  // tagged after its Awake
+  eng.Advance(0.01);
+  EXPECT_THAT(TakeJournal(), ElementsAre("late.Start", "late.Update", "late.LateUpdate"));
+}
+
+}  // namespace

@@ -1,0 +1,352 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "LifecycleRecorder.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using enginetest::Journal;
+using enginetest::Lifecycle;
+using enginetest::Recorder;
+using enginetest::TakeJournal;
+using testing::ElementsAre;
+
+class GameObjectTest : public testing::Test {
+ protected:
+  void SetUp() override { Journal().clear(); }
+  void Frame() { eng.Advance(0.1); }
+  engine::Engine eng;
+};
+
+TEST_F(GameObjectTest, LifecycleRunsAwakeEnableAtAddStartBeforeFirstUpdateAndDisableDestroyAtEnd) {
+  auto go = GameObject::Create("a");
+  go->AddComponent<Lifecycle>();
+  EXPECT_THAT(TakeJournal(), ElementsAre("a.Awake", "a.OnEnable"));
+  Frame();
+  Frame();
+  EXPECT_THAT(TakeJournal(), ElementsAre("a.Start"));  // once
+  GameObject::Destroy(go);
+  EXPECT_TRUE(go);  // destroyed at the end of the frame, not before
+  Frame();
+  EXPECT_THAT(TakeJournal(), ElementsAre("a.OnDisable", "a.OnDestroy"));
+  EXPECT_FALSE(go);
+}
+
+TEST_F(GameObjectTest, OneFrameRunsTheStepsInTheirFixedOrder) {
+  auto go = GameObject::Create("a");
+  go->AddComponent<Recorder>();
+  TakeJournal();
+  eng.Advance(0.02);  // exactly one fixed step due
+  EXPECT_THAT(TakeJournal(), ElementsAre("a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
+}
+
+TEST_F(GameObjectTest, AComponentOnAnInactiveObjectWakesWhenTheObjectFirstBecomesActive) {
+  auto go = GameObject::Create("a");
+  go->SetActive(false);
+  auto c = go->AddComponent<Lifecycle>();
+  EXPECT_TRUE(TakeJournal().empty());
+  Frame();
+  EXPECT_TRUE(TakeJournal().empty());
+  go->SetActive(true);
+  Frame();
+  EXPECT_THAT(TakeJournal(), ElementsAre("a.Awake", "a.OnEnable", "a.Start"));
+}
+
+TEST_F(GameObjectTest, DisablingAComponentStopsItsStepsAndReEnablingResumesThem) {
+  auto go = GameObject::Create("a");
+  auto r = go->AddComponent<Recorder>();
+  Frame();
+  r->SetEnabled(false);
+  Frame();
+  EXPECT_EQ(r->updates, 1);
+  r->SetEnabled(true);
+  Frame();
+  EXPECT_EQ(r->updates, 2);
+}
+
+TEST_F(GameObjectTest, SetActivePropagatesEnableAndDisableDownTheTreeRespectingOwnFlags) {
+  auto root = GameObject::Create("root");
+  auto mid = GameObject::Create("mid");
+  auto leaf = GameObject::Create("leaf");
+  auto off = GameObject::Create("off");
+  mid->transform().SetParent(&root->transform());
+  leaf->transform().SetParent(&mid->transform());
+  off->transform().SetParent(&mid->transform());
+  off->SetActive(false);
+  for (auto& g : {root, mid, leaf, off}) g->AddComponent<Lifecycle>();
+  TakeJournal();
+
+  root->SetActive(false);
+  EXPECT_THAT(TakeJournal(), ElementsAre("root.OnDisable", "mid.OnDisable", "leaf.OnDisable"));
+  EXPECT_TRUE(mid->activeSelf());
+  EXPECT_FALSE(mid->activeInHierarchy());
+  EXPECT_FALSE(leaf->activeInHierarchy());
+
+  root->SetActive(true);
+  EXPECT_THAT(TakeJournal(), ElementsAre("root.OnEnable", "mid.OnEnable", "leaf.OnEnable"));
+  EXPECT_FALSE(off->activeInHierarchy());
+
+  off->SetActive(true);
+  EXPECT_THAT(TakeJournal(), ElementsAre("off.Awake", "off.OnEnable"));
+}
+
+TEST_F(GameObjectTest, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {
+  auto parked = GameObject::Create("parked");
+  parked->SetActive(false);
+  auto a = GameObject::Create("a");
+  a->AddComponent<Lifecycle>();
+  TakeJournal();
+  a->transform().SetParent(&parked->transform());
+  a->transform().SetParent(nullptr);
+  EXPECT_THAT(TakeJournal(), ElementsAre("a.OnDisable", "a.OnEnable"));
+}
+
+TEST_F(GameObjectTest, HandlesOfADestroyedObjectAndItsPartsTestAbsentAndThrowOnUse) {
+  auto go = GameObject::Create("a");
+  auto child = GameObject::Create("child");
+  child->transform().SetParent(&go->transform());
+  Ref<Recorder> comp = child->AddComponent<Recorder>();
+  Ref<engine::Transform> tr = Ref<engine::Transform>(&child->transform());
+  Ref<engine::Object> asObject = comp;
+  Ref<GameObject> other = go;  // a second holder
+
+  GameObject::Destroy(go);
+  Frame();
+  for (bool present : {static_cast<bool>(go), static_cast<bool>(child), static_cast<bool>(comp),
+                       static_cast<bool>(tr), static_cast<bool>(asObject), static_cast<bool>(other)}) {
+    EXPECT_FALSE(present);
+  }
+  EXPECT_EQ(comp.Get(), nullptr);
+  EXPECT_TRUE(comp == nullptr);
+  EXPECT_THROW(comp->SetEnabled(false), engine::NullReferenceException);
+  EXPECT_THROW((void)other->name(), engine::NullReferenceException);
+  Frame();  // nothing left to step
+}
+
+TEST_F(GameObjectTest, DestroyingOneComponentLeavesTheObjectAndItsOtherComponents) {
+  auto go = GameObject::Create("a");
+  auto first = go->AddComponent<Recorder>();
+  auto second = go->AddComponent<Lifecycle>();
+  GameObject::Destroy(second);
+  GameObject::Destroy(Ref<engine::Object>(&go->transform()));  // refused: logged
+  engine::LogCapture log;
+  Frame();
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(first);
+  EXPECT_TRUE(go->GetComponent<engine::Transform>());
+  EXPECT_FALSE(go->GetComponent<Lifecycle>());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "transform"));
+}
+
+TEST_F(GameObjectTest, DestroyWithDelayWaitsForScaledTime) {
+  auto go = GameObject::Create("a");
+  GameObject::Destroy(go, 0.25f);
+  Frame();
+  Frame();
+  EXPECT_TRUE(go);
+  Frame();
+  EXPECT_FALSE(go);
+}
+
+class Holder : public engine::Behaviour {
+ public:
+  int value = 0;
+  Ref<engine::Transform> inside;  // a part of this object's tree
+  Ref<GameObject> outside;        // something elsewhere
+  void RemapReferences(const engine::InstanceMap& map) override { inside = map.Remap(inside); }
+};
+
+TEST_F(GameObjectTest, InstantiateCopiesTheTreeNamesTheRootCloneAndCopiesComponentState) {
+  auto elsewhere = GameObject::Create("elsewhere");
+  auto tpl = GameObject::Create("Item");
+  auto icon = GameObject::Create("Icon");
+  icon->transform().SetParent(&tpl->transform());
+  icon->SetActive(false);
+  icon->SetLayer(5);
+  tpl->transform().SetLocalPosition({1, 2, 3});
+  auto holder = tpl->AddComponent<Holder>();
+  holder->value = 7;
+  holder->inside = Ref<engine::Transform>(&icon->transform());
+  holder->outside = elsewhere;
+  holder->SetEnabled(false);
+  icon->AddComponent<Lifecycle>();
+  TakeJournal();
+
+  auto copy = GameObject::Instantiate(tpl);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->name(), "Item(Clone)");
+  EXPECT_EQ(copy->transform().localPosition(), glm::vec3(1, 2, 3));
+  auto iconCopy = copy->transform().Find("Icon");
+  ASSERT_TRUE(iconCopy);  // children keep their names
+  EXPECT_FALSE(iconCopy->gameObject().activeSelf());
+  EXPECT_EQ(iconCopy->gameObject().layer(), 5);
+  auto h = copy->GetComponent<Holder>();
+  ASSERT_TRUE(h);
+  EXPECT_NE(h.Get(), holder.Get());
+  EXPECT_EQ(h->value, 7);
+  EXPECT_FALSE(h->enabled());
+  EXPECT_EQ(h->inside, iconCopy);      // remapped into the copy
+  EXPECT_EQ(h->outside, elsewhere);    // left pointing where it pointed
+  EXPECT_TRUE(TakeJournal().empty());  // the copied Lifecycle sits on an inactive object
+
+  h->value = 9;
+  EXPECT_EQ(holder->value, 7);
+  auto viaComponent = GameObject::Instantiate(holder);
+  ASSERT_TRUE(viaComponent);
+  EXPECT_EQ(viaComponent->gameObject().name(), "Item(Clone)");
+  EXPECT_NE(viaComponent->gameObject().GetInstanceID(), copy->GetInstanceID());
+  EXPECT_THROW(GameObject::Instantiate(Ref<GameObject>()), engine::NullReferenceException);
+}
+
+TEST_F(GameObjectTest, InstantiateUnderAParentKeepsLocalValuesAndRunsAwakeOfActiveCopies) {
+  auto parent = GameObject::Create("parent");
+  parent->transform().SetLocalPosition({10, 0, 0});
+  auto tpl = GameObject::Create("T");
+  tpl->transform().SetLocalPosition({1, 0, 0});
+  tpl->AddComponent<Lifecycle>();
+  TakeJournal();
+  auto copy = GameObject::Instantiate(tpl, &parent->transform());
+  EXPECT_THAT(TakeJournal(), ElementsAre("T(Clone).Awake", "T(Clone).OnEnable"));
+  EXPECT_EQ(copy->transform().parent(), &parent->transform());
+  EXPECT_EQ(copy->transform().localPosition(), glm::vec3(1, 0, 0));
+  EXPECT_EQ(copy->transform().position(), glm::vec3(11, 0, 0));
+}
+
+class NotCopyable : public engine::Behaviour {
+ public:
+  NotCopyable() = default;
+  NotCopyable(const NotCopyable&) = delete;
+};
+
+TEST_F(GameObjectTest, AComponentThatCannotBeCopiedIsLeftOutOfTheCopyWithAnError) {
+  auto tpl = GameObject::Create("T");
+  tpl->AddComponent<NotCopyable>();
+  engine::LogCapture log;
+  auto copy = GameObject::Instantiate(tpl);
+  EXPECT_TRUE(copy);
+  EXPECT_FALSE(copy->GetComponent<NotCopyable>());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be copied"));
+}
+
+TEST_F(GameObjectTest, FindByPathAndGlobalFindSeeOnlyWhatTheyShould) {
+  auto ui = GameObject::Create("UI");
+  auto panel = GameObject::Create("Panel");
+  auto label = GameObject::Create("Label");
+  panel->transform().SetParent(&ui->transform());
+  label->transform().SetParent(&panel->transform());
+
+  EXPECT_EQ(ui->transform().Find("Panel/Label"), Ref<engine::Transform>(&label->transform()));
+  EXPECT_FALSE(ui->transform().Find("Panel/Missing"));
+  EXPECT_FALSE(ui->transform().Find("Label"));  // children only, not any depth
+
+  struct Case {
+    const char* query;
+    Ref<GameObject> expected;
+  };
+  for (const Case& c : {Case{"Label", label}, Case{"Panel/Label", label}, Case{"/UI/Panel", panel},
+                        Case{"/Panel", {}}, Case{"Nope", {}}, Case{"", {}}}) {
+    EXPECT_EQ(GameObject::Find(c.query), c.expected) << c.query;
+  }
+  panel->SetActive(false);
+  EXPECT_FALSE(GameObject::Find("Label"));           // inactive in the hierarchy
+  EXPECT_TRUE(ui->transform().Find("Panel/Label"));  // path lookup sees inactive ones
+}
+
+TEST_F(GameObjectTest, ComponentLookupsFollowTheTreeAndSkipInactiveUnlessAsked) {
+  auto root = GameObject::Create("root");
+  auto a = GameObject::Create("a");
+  auto b = GameObject::Create("b");
+  a->transform().SetParent(&root->transform());
+  b->transform().SetParent(&a->transform());
+  auto rb = b->AddComponent<Recorder>();
+  auto rb2 = b->AddComponent<Recorder>();
+  EXPECT_EQ(root->GetComponentInChildren<Recorder>(), rb);
+  EXPECT_EQ(b->GetComponents<Recorder>().size(), 2u);
+  EXPECT_EQ(rb->GetComponentInParent<engine::Transform>(), Ref<engine::Transform>(&b->transform()));
+  a->SetActive(false);
+  EXPECT_FALSE(root->GetComponentInChildren<Recorder>());
+  EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), rb);
+  EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 2u);
+  EXPECT_FALSE(engine::Object::FindObjectOfType<Recorder>());
+  EXPECT_EQ(engine::Object::FindObjectOfType<Recorder>(true), rb);
+}
+
+TEST_F(GameObjectTest, SiblingIndexOrdersChildrenAndRejectsCycles) {
+  auto p = GameObject::Create("p");
+  std::vector<Ref<GameObject>> kids;
+  for (const char* n : {"x", "y", "z"}) {
+    kids.push_back(GameObject::Create(n));
+    kids.back()->transform().SetParent(&p->transform());
+  }
+  kids[2]->transform().SetAsFirstSibling();
+  kids[0]->transform().SetSiblingIndex(99);  // clamped: last
+  std::vector<std::string> order;
+  for (int i = 0; i < p->transform().childCount(); ++i) order.push_back(p->transform().GetChild(i)->name());
+  EXPECT_THAT(order, ElementsAre("z", "y", "x"));
+  EXPECT_EQ(kids[1]->transform().GetSiblingIndex(), 1);
+  EXPECT_THROW(p->transform().GetChild(3), engine::IndexOutOfRangeException);
+
+  engine::LogCapture log;
+  p->transform().SetParent(&kids[0]->transform());
+  EXPECT_EQ(p->transform().parent(), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SetParent"));
+}
+
+TEST_F(GameObjectTest, WorldPoseComposesDownTheTreeAndSetParentKeepsItWhenAsked) {
+  auto p = GameObject::Create("p");
+  p->transform().SetLocalPosition({10, 0, 0});
+  p->transform().SetLocalEulerAngles({0, 90, 0});
+  p->transform().SetLocalScale({2, 2, 2});
+  auto c = GameObject::Create("c");
+  c->transform().SetLocalPosition({0, 0, 1});
+  c->transform().SetParent(&p->transform(), false);  // local values kept
+  const glm::vec3 w = c->transform().position();
+  EXPECT_NEAR(w.x, 12, 1e-5);  // +Z turned by 90 degrees about Y is +X, doubled
+  EXPECT_NEAR(w.y, 0, 1e-5);
+  EXPECT_NEAR(w.z, 0, 1e-5);
+  EXPECT_NEAR(c->transform().lossyScale().x, 2, 1e-6);
+
+  c->transform().SetParent(nullptr);  // world pose kept
+  EXPECT_NEAR(c->transform().localPosition().x, 12, 1e-5);
+  EXPECT_NEAR(c->transform().localEulerAngles().y, 90, 1e-3);
+  EXPECT_NEAR(c->transform().localScale().x, 2, 1e-5);
+
+  c->transform().SetParent(&p->transform());  // world pose kept again
+  EXPECT_NEAR(c->transform().localPosition().z, 1, 1e-5);
+  EXPECT_NEAR(c->transform().localScale().x, 1, 1e-5);
+}
+
+TEST(EulerAngles, RoundTripsAndTurnsAxesTheWayTheEngineDoes) {
+  for (glm::vec3 e : {glm::vec3(0, 0, 0), glm::vec3(30, 45, 60), glm::vec3(350, 10, 200),
+                      glm::vec3(0, 270, 0), glm::vec3(80, 0, 15)}) {
+    glm::vec3 back = engine::EulerAngles(engine::EulerRotation(e));
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(back[i], e[i], 1e-3) << e.x << "," << e.y << "," << e.z;
+  }
+  const glm::vec3 f = engine::EulerRotation({0, 90, 0}) * glm::vec3(0, 0, 1);
+  EXPECT_NEAR(f.x, 1, 1e-6);
+  const glm::vec3 down = engine::EulerRotation({90, 0, 0}) * glm::vec3(0, 0, 1);
+  EXPECT_NEAR(down.y, -1, 1e-6);
+  // Z applies first, then X, then Y.
+  const glm::quat q = engine::EulerRotation({90, 90, 0});
+  const glm::quat manual = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)) *
+                           glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+  EXPECT_NEAR(glm::dot(q, manual), 1, 1e-6);
+}
+
+TEST_F(GameObjectTest, LayerOutsideTheRangeIsRefused) {
+  auto go = GameObject::Create("a");
+  engine::LogCapture log;
+  go->SetLayer(32);
+  go->SetLayer(-1);
+  EXPECT_EQ(go->layer(), 0);
+  go->SetLayer(31);
+  EXPECT_EQ(go->layer(), 31);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "layer"));
+}
+
+}  // namespace
