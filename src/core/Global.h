@@ -59,7 +59,8 @@ class Global {
     return sent;
   }
   template <Network::WireBody T>
-  static bool SendData(const T& record, Network::TCPGameServerCmds cmd, Network::OnReceiveServerMsgHandler handler) {
+  static bool SendData(const T& record, Network::TCPGameServerCmds cmd,
+                       Network::OnReceiveServerMsgHandler handler) {
     return SendData(record, Network::ToInt(cmd), std::move(handler));
   }
   // Sends the text as a raw UTF-8 body, uncompressed ("ping" as 0, "replay" as 201).
