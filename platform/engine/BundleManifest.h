@@ -1,0 +1,47 @@
+// The main manifest: every bundle by name with its direct dependencies, in the packer's order.
+//
+// Payload layout (little-endian): u32 bundle count, then per bundle: u16 name length, name
+// bytes, u32 dependency count, that many u32 positions of other bundles in this list.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class BundleManifestData {
+ public:
+  // Checks and reads a manifest payload; none (reason in *error) when anything is off.
+  static std::optional<BundleManifestData> Parse(std::string_view payload, std::string* error = nullptr);
+  std::string Serialize() const;
+
+  // Appends a bundle (or replaces the dependencies of a known one). Dependencies that are not
+  // listed yet are appended after it, without dependencies of their own.
+  void Set(const std::string& bundle, const std::vector<std::string>& dependencies);
+
+  // Every bundle name, in manifest order.
+  std::vector<std::string> GetAllAssetBundles() const;
+  // The bundle's own dependencies, as listed.
+  std::vector<std::string> GetDirectDependencies(std::string_view bundle) const;
+  // Every bundle reachable from the bundle through dependencies (not the bundle itself), each
+  // once, in manifest order. Empty for an unknown bundle. Cycles end where they close.
+  std::vector<std::string> GetAllDependencies(std::string_view bundle) const;
+  bool Contains(std::string_view bundle) const;
+
+ private:
+  struct Bundle {
+    std::string name;
+    std::vector<std::uint32_t> dependencies;  // positions in m_bundles
+  };
+  std::optional<std::uint32_t> PositionOf(std::string_view bundle) const;
+  std::uint32_t Intern(const std::string& bundle);
+
+  std::vector<Bundle> m_bundles;                               // manifest order
+  std::unordered_map<std::string, std::uint32_t> m_positions;  // name -> position
+};
+
+}  // namespace engine

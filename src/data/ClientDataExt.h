@@ -1,0 +1,62 @@
+// The base of every static-table row, the lenient attribute parsers and the column reader that
+// fills a row from the attributes of one <Data> element.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+#include <variant>
+
+#include "platform/engine/EngineException.h"
+
+// A row's key: a 32-bit integer or a text (the type of the key column decides).
+using RowKey = std::variant<int, std::string>;
+
+// Base of all rows. A row is shared by every user of its table and may cache derived values.
+class ClientDataExt {
+ public:
+  virtual ~ClientDataExt() = default;
+  // Fills the row from the element's attributes; throws MissingColumnError for a text column
+  // that is absent.
+  virtual void Init(const pugi::xml_node& node) = 0;
+  virtual RowKey Key() const = 0;
+};
+
+using RowPtr = std::shared_ptr<ClientDataExt>;
+
+// A text column of a row was absent: the table that holds the row does not load.
+class MissingColumnError : public engine::EngineException {
+ public:
+  explicit MissingColumnError(const std::string& column)
+      : engine::EngineException("Missing text column \"" + column + "\"") {}
+};
+
+// The number parsers of the row classes: 0 for an absent attribute, for text that is not a
+// number and for a number out of range. They never raise and never log.
+class ClientDataExtHelper {
+ public:
+  static int TryParseInt(const pugi::xml_attribute& attribute);
+  static std::int64_t TryParseLong(const pugi::xml_attribute& attribute);
+  static float TryParseFloat(const pugi::xml_attribute& attribute);
+};
+
+// Reads the columns of one element into a row's fields; the field's type picks the parser:
+// int, int64 and float are lenient numbers, a text must be present.
+//   RowReader row(node);
+//   row.Read("id", id);
+//   row.Read("name", name);
+class RowReader {
+ public:
+  explicit RowReader(const pugi::xml_node& node) : m_node(node) {}
+
+  void Read(const char* column, int& field) const;
+  void Read(const char* column, std::int64_t& field) const;
+  void Read(const char* column, float& field) const;
+  void Read(const char* column, std::string& field) const;
+
+  const pugi::xml_node& Node() const { return m_node; }
+
+ private:
+  pugi::xml_node m_node;
+};

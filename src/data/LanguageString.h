@@ -1,0 +1,20 @@
+// The text of a text key in the current language.
+#pragma once
+
+#include <string>
+
+enum class LANGUAGE_TYPE {
+  CN = 2,  // simplified Chinese
+  EN = 3,  // English
+};
+
+class LanguageString {
+ public:
+  // The current language; the next look-up uses it.
+  static inline LANGUAGE_TYPE languageType = LANGUAGE_TYPE::CN;
+
+  // The text of the key: the key itself when the text table has no such row (or is not loaded),
+  // the row's English text for EN, its Chinese text otherwise.
+  static std::string GetLang(const std::string& key);
+  static std::string String(const std::string& key) { return GetLang(key); }
+};

@@ -1,0 +1,79 @@
+#include "data/LoadTableData.h"
+
+#include <array>
+#include <exception>
+#include <pugixml.hpp>
+#include <variant>
+
+#include "data/TableData.h"
+#include "data/TableDefine.h"
+#include "platform/engine/Debug.h"
+
+namespace {
+
+// The table pool's folder and extension.
+constexpr std::string_view kTableFolder = "Table/";
+constexpr std::string_view kTableExtension = ".xml";
+
+// Parses the rows of one table; throws on a document that does not parse or a row that fails.
+std::shared_ptr<TableData> ParseTable(const std::string& assetName, std::string_view text) {
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+  if (!parsed) throw engine::EngineException(std::string("XML error: ") + parsed.description());
+
+  auto table = std::make_shared<TableData>();
+  for (const pugi::xpath_node& selected : document.select_nodes("//Data")) {
+    RowPtr row = TableDefine::GetTableType(assetName);
+    if (!row) throw engine::EngineException("no row class for table " + assetName);
+    row->Init(selected.node());
+    RowKey key = row->Key();
+    if (auto* number = std::get_if<int>(&key))
+      table->AddRowData(*number, std::move(row));
+    else
+      table->AddRowData(std::get<std::string>(key), std::move(row));
+  }
+  return table;
+}
+
+}  // namespace
+
+LoadTableData& LoadTableData::Instance() {
+  static LoadTableData instance;
+  return instance;
+}
+
+void LoadTableData::LoadAllTable() {
+  static std::array<bool, kTableCount> reportedUnbuilt{};
+  TableDataManager::Instance().RemoveAllTableData();
+  for (int i = 0; i < kTableCount; ++i) {
+    const auto type = static_cast<TableType>(i);
+    const std::string name = TableDefine::GetTableName(type);
+    if (!TableDefine::HasRowClass(type)) {
+      if (!reportedUnbuilt[static_cast<std::size_t>(i)]) {
+        reportedUnbuilt[static_cast<std::size_t>(i)] = true;
+        engine::Debug::LogWarning(name + " has no row class; table skipped");
+      }
+      continue;
+    }
+    std::optional<std::string> text;
+    if (m_source) text = m_source->LoadText(std::string(kTableFolder) + name + std::string(kTableExtension));
+    GetTableData(name, text ? std::optional<std::string_view>(*text) : std::nullopt);
+  }
+}
+
+bool LoadTableData::GetTableData(const std::string& assetName,
+                                 const std::optional<std::string_view>& textAsset) {
+  if (!textAsset) {
+    engine::Debug::LogWarning(assetName + " textAsset is null");
+    return false;
+  }
+  std::shared_ptr<TableData> table;
+  try {
+    table = ParseTable(assetName, *textAsset);
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(assetName + " load failed: " + e.what());
+    return false;
+  }
+  TableDataManager::Instance().AddTableData(assetName, std::move(table));
+  return true;
+}

@@ -1,0 +1,28 @@
+// Loads every static table from the table assets into TableDataManager.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/TableAssetSource.h"
+
+class LoadTableData {
+ public:
+  static LoadTableData& Instance();
+
+  // The assets the tables are read from; without one every table is missing.
+  void SetAssetSource(std::shared_ptr<TableAssetSource> source) { m_source = std::move(source); }
+  const std::shared_ptr<TableAssetSource>& AssetSource() const { return m_source; }
+
+  // Drops every table, then loads each one in table order. A table without a row class is
+  // skipped (logged once per run); a table that fails to load is left out and the others load.
+  void LoadAllTable();
+  // Parses one table's text (nothing: the asset was not found) and adds it to the manager.
+  // Returns whether the table was added.
+  bool GetTableData(const std::string& assetName, const std::optional<std::string_view>& textAsset);
+
+ private:
+  std::shared_ptr<TableAssetSource> m_source;  // set at start-up; null until then
+};

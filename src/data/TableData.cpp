@@ -1,0 +1,65 @@
+#include "data/TableData.h"
+
+#include "data/TableDefine.h"
+
+void TableData::AddRowData(int key, RowPtr row) {
+  if (rowDataDic.emplace(key, row).second) m_intRows.push_back(std::move(row));
+}
+
+void TableData::AddRowData(const std::string& key, RowPtr row) {
+  if (rowStrDataDic.emplace(key, row).second) m_strRows.push_back(std::move(row));
+}
+
+RowPtr TableData::GetData(int key) const {
+  const auto found = rowDataDic.find(key);
+  return found == rowDataDic.end() ? nullptr : found->second;
+}
+
+RowPtr TableData::GetData(const std::string& key) const {
+  const auto found = rowStrDataDic.find(key);
+  return found == rowStrDataDic.end() ? nullptr : found->second;
+}
+
+std::vector<RowPtr> TableData::GetAllData() const {
+  std::vector<RowPtr> rows;
+  rows.reserve(m_intRows.size() + m_strRows.size());
+  rows.insert(rows.end(), m_intRows.begin(), m_intRows.end());
+  rows.insert(rows.end(), m_strRows.begin(), m_strRows.end());
+  return rows;
+}
+
+TableDataManager& TableDataManager::Instance() {
+  static TableDataManager instance;
+  return instance;
+}
+
+void TableDataManager::AddTableData(const std::string& assetName, std::shared_ptr<TableData> table) {
+  tableDataDic[assetName] = std::move(table);
+  ++loadCount;
+  if (loadCount >= kTableCount && loadTableComplete) loadTableComplete();
+}
+
+const TableData* TableDataManager::Find(TableType type) const {
+  const auto found = tableDataDic.find(TableDefine::GetTableName(type));
+  return found == tableDataDic.end() ? nullptr : found->second.get();
+}
+
+RowPtr TableDataManager::GetTableData(TableType type, int key) const {
+  const TableData* table = Find(type);
+  return table ? table->GetData(key) : nullptr;
+}
+
+RowPtr TableDataManager::GetTableData(TableType type, const std::string& key) const {
+  const TableData* table = Find(type);
+  return table ? table->GetData(key) : nullptr;
+}
+
+std::optional<std::vector<RowPtr>> TableDataManager::GetTableData(TableType type) const {
+  const TableData* table = Find(type);
+  if (!table) return std::nullopt;
+  return table->GetAllData();
+}
+
+void TableDataManager::RemoveAllTableData() {
+  tableDataDic.clear();
+}

@@ -1,0 +1,60 @@
+// The rows of the loaded tables, and the store of all tables by asset name.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "data/ClientDataExt.h"
+#include "data/TableType.h"
+
+// The rows of one table, by key. Within a table the first row with a key wins.
+class TableData {
+ public:
+  // Adds the row unless its key is already present (later duplicates are dropped silently).
+  void AddRowData(int key, RowPtr row);
+  void AddRowData(const std::string& key, RowPtr row);
+
+  RowPtr GetData(int key) const;
+  RowPtr GetData(const std::string& key) const;
+  // Every int-keyed row, then every text-keyed row, each in the order added.
+  std::vector<RowPtr> GetAllData() const;
+
+ private:
+  std::unordered_map<int, RowPtr> rowDataDic;             // int key -> row
+  std::unordered_map<std::string, RowPtr> rowStrDataDic;  // text key -> row
+  std::vector<RowPtr> m_intRows;                          // int-keyed rows in the order added
+  std::vector<RowPtr> m_strRows;                          // text-keyed rows in the order added
+};
+
+// Every loaded table by asset name.
+class TableDataManager {
+ public:
+  using LoadTableComplete = std::function<void()>;
+
+  static TableDataManager& Instance();
+
+  // Replaces any table stored under the name and counts it; from the 60th table added on,
+  // every addition raises loadTableComplete when a listener is set.
+  void AddTableData(const std::string& assetName, std::shared_ptr<TableData> table);
+  // The row, or null when the table is not loaded or the key is absent.
+  RowPtr GetTableData(TableType type, int key) const;
+  RowPtr GetTableData(TableType type, const std::string& key) const;
+  // All rows of the table, or nothing when it is not loaded.
+  std::optional<std::vector<RowPtr>> GetTableData(TableType type) const;
+  // Forgets every table (the count of tables added stays).
+  void RemoveAllTableData();
+
+  int LoadCount() const { return loadCount; }
+
+  static inline LoadTableComplete loadTableComplete;  // hook raised as tables complete a load
+
+ private:
+  const TableData* Find(TableType type) const;
+
+  std::unordered_map<std::string, std::shared_ptr<TableData>> tableDataDic;  // asset name -> table
+  int loadCount = 0;  // tables added since start, never reset
+};

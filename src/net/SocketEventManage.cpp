@@ -1,0 +1,72 @@
+#include "net/SocketEventManage.h"
+
+#include <mutex>
+
+#include "core/SList.h"
+
+namespace Network {
+namespace {
+
+// Records are created once in the list's blocks and reused; pointers to them stay valid for the
+// life of the process.
+struct EventPool {
+  std::mutex mutex;                                   // guards the list and every m_remove
+  SSList::SList<SocketConnectEventArgs> m_connectEventPool;
+};
+
+// Never destroyed: socket threads may still take records while the process exits.
+EventPool& Pool() {
+  static EventPool* pool = new EventPool;
+  return *pool;
+}
+
+}  // namespace
+
+SocketConnectEventArgs* SocketEventManage::GetNewEventArgs(const std::string& error, int netSocketType,
+                                                           int cmdID, const std::vector<std::string>& fields,
+                                                           std::span<const uint8_t> bytes, int size,
+                                                           int errorCode) {
+  EventPool& pool = Pool();
+  SocketConnectEventArgs* e;
+  {
+    std::lock_guard lock(pool.mutex);
+    e = &pool.m_connectEventPool.Pop()->baseElement;
+    e->m_remove = false;
+  }
+  // The record is the taker's alone until it is handed on; only m_remove is shared.
+  e->Error = error;
+  e->NetSocketType = netSocketType;
+  e->CmdID = cmdID;
+  e->fields = fields;
+  e->bytesData.assign(bytes.begin(), bytes.end());
+  e->bytesSize = size;
+  e->ErrorCode = errorCode;
+  return e;
+}
+
+void SocketEventManage::Remove(SocketConnectEventArgs* e) {
+  if (e == nullptr) return;
+  std::lock_guard lock(Pool().mutex);
+  e->m_remove = true;
+}
+
+void SocketEventManage::OnFrame() {
+  EventPool& pool = Pool();
+  std::lock_guard lock(pool.mutex);
+  auto& seek = pool.m_connectEventPool.GetGlobalBusyListSeek();
+  while (auto* element = seek.GetNextElement()) {
+    SocketConnectEventArgs& e = element->baseElement;
+    if (!e.m_remove) continue;
+    e.bytesData.clear();
+    e.fields.clear();
+    pool.m_connectEventPool.Push(element);
+  }
+}
+
+int SocketEventManage::BusyCount() {
+  EventPool& pool = Pool();
+  std::lock_guard lock(pool.mutex);
+  return pool.m_connectEventPool.CurrentBusyCount();
+}
+
+}  // namespace Network

@@ -1,0 +1,468 @@
+#include "net/TCPClient.h"
+
+#include <algorithm>
+#include <array>
+#include <asio.hpp>
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "net/SocketEventManage.h"
+#include "net/TCPCmdHandler.h"
+#include "net/proto/TCPCmdPacketSize.h"
+#include "net/proto/TCPInPacket.h"
+#include "net/proto/TCPOutPacket.h"
+#include "net/proto/TCPOutPacketPool.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/WallClock.h"
+
+namespace Network {
+
+std::atomic<int64_t> TCPClient::snTotalSendCount{0};
+std::atomic<int64_t> TCPClient::snTotalRecvCount{0};
+
+namespace {
+
+using tcp = asio::ip::tcp;
+using Strand = asio::strand<asio::io_context::executor_type>;
+
+// One connection attempt and, once connected, the connection itself. Every socket operation of
+// an attempt runs on its strand, so its socket, timer, read buffer, receive packet and send
+// queue are touched by one thread at a time. A later Connect makes a new attempt; completions
+// of an older one find it is no longer current and do nothing.
+struct Connection {
+  explicit Connection(asio::io_context& io)
+      : strand(asio::make_strand(io)), resolver(strand), socket(strand), timer(strand) {}
+
+  Strand strand;
+  tcp::resolver resolver;
+  tcp::socket socket;
+  asio::steady_timer timer;                                           // the first-data timer
+  std::array<uint8_t, TCPCmdPacketSize::RECV_MAX_SIZE> readBuffer{};  // one read at a time
+  TCPInPacket inPacket;                                               // assembles this connection's messages
+  bool dataArrived = false;                                           // bSocketConnectCallbacked (strand)
+  std::deque<std::unique_ptr<TCPOutPacket>> sendQueue;                // front is being written (strand)
+};
+
+int64_t LocalNowMilliseconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(engine::WallClock::LocalNow().time_since_epoch()).count();
+}
+
+void CloseQuietly(Connection& conn) {
+  asio::error_code ignored;
+  conn.timer.cancel();
+  conn.resolver.cancel();
+  conn.socket.close(ignored);
+  conn.sendQueue.clear();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] state shared by the caller threads and the socket threads
+// ---------------------------------------------------------------------------------------------
+
+struct TCPClient::Impl {
+  explicit Impl(TCPClient& owner, int capacity)
+      : self(owner), pool(static_cast<std::size_t>(5 * std::max(capacity, 0))), work(io.get_executor()) {
+    for (int i = 0; i < kSocketThreads; ++i) threads.emplace_back([this] { RunSocketThread(); });
+  }
+
+  ~Impl() { Stop(); }
+
+  void RunSocketThread() {
+    for (;;) {
+      try {
+        io.run();
+        return;
+      } catch (const std::exception& ex) {
+        engine::Debug::LogException(std::string("TCPClient: ") + ex.what());
+      }
+    }
+  }
+
+  // Ends the socket threads; pending completions are dropped. Idempotent.
+  void Stop() {
+    work.reset();
+    io.stop();
+    for (auto& t : threads) {
+      if (!t.joinable()) continue;
+      if (t.get_id() == std::this_thread::get_id()) {
+        t.detach();  // destroyed from a listener: the thread ends when its handler returns
+      } else {
+        t.join();
+      }
+    }
+    threads.clear();
+  }
+
+  TCPClient& self;
+  TCPOutPacketPool pool;  // tcpOutPacketPool
+  asio::io_context io;    // runs every completion of this client
+  asio::executor_work_guard<asio::io_context::executor_type> work;
+  std::vector<std::thread> threads;  // the socket threads
+
+  mutable std::mutex mutex;             // guards current, serverIP and the callbacks
+  std::shared_ptr<Connection> current;  // the attempt or connection in use, if any
+  std::string serverIP;                 // _ServerIP: last address given to Connect
+  std::atomic<int> serverPort{0};       // _ServerPort
+  std::atomic<int> connectState{0};     // connectState: 0 idle, 1 connecting, 2 connected
+  std::atomic<bool> connected{false};   // _Connected
+  std::atomic<AddressFamily> family{AddressFamily::Unknown};  // of the end point connected to
+  std::atomic<int64_t> lastSendDataTicks{0};                  // _LastSendDataTicks
+  std::atomic<bool> destroyed{false};                         // Destroy called: received messages are dropped
+  SocketConnectEventHandler socketConnect;                    // SocketConnect
+  SocketDisConnectCallBack disconnectCallBack;                // m_disconnectCallBack
+
+  bool IsCurrent(const std::shared_ptr<Connection>& conn) {
+    std::lock_guard lock(mutex);
+    return current == conn;
+  }
+
+  // Makes the attempt no longer current (state 0, not connected) and closes its socket. True when
+  // it was current, so that exactly one path reports the end of an attempt. Runs on its strand.
+  bool Detach(const std::shared_ptr<Connection>& conn) {
+    {
+      std::lock_guard lock(mutex);
+      if (current != conn) return false;
+      current.reset();
+      connectState = 0;
+      connected = false;
+    }
+    CloseQuietly(*conn);
+    return true;
+  }
+
+  // ------------------------------------------------------------------------------------------
+  // [SECTION] connect
+  // ------------------------------------------------------------------------------------------
+
+  void OnResolved(const std::shared_ptr<Connection>& conn, const asio::error_code& ec,
+                  const tcp::resolver::results_type& results) {
+    if (!IsCurrent(conn)) return;
+    if (ec) {
+      engine::Debug::LogError("Connect: cannot resolve " + RemoteEndPoint() + ": " + ec.message());
+      FailConnect(conn);
+      return;
+    }
+    for (const auto& entry : results) engine::Debug::Log("ip:" + entry.endpoint().address().to_string());
+    // Tries every resolved address in order; the socket is opened with the family of each.
+    asio::async_connect(conn->socket, results,
+                        asio::bind_executor(conn->strand, [this, conn](const asio::error_code& error,
+                                                                       const tcp::endpoint& endpoint) {
+                          OnConnected(conn, error, endpoint);
+                        }));
+  }
+
+  void OnConnected(const std::shared_ptr<Connection>& conn, const asio::error_code& ec,
+                   const tcp::endpoint& endpoint) {
+    if (!IsCurrent(conn)) return;
+    if (ec) {
+      engine::Debug::LogError("Connect: " + RemoteEndPoint() + ": " + ec.message());
+      FailConnect(conn);
+      return;
+    }
+    try {
+      {
+        std::lock_guard lock(mutex);
+        if (current != conn) return;
+        family =
+            endpoint.protocol() == tcp::v6() ? AddressFamily::InterNetworkV6 : AddressFamily::InterNetwork;
+        connected = true;
+      }
+      StartRead(conn);
+      engine::Debug::Log("BeginReceive");
+      connectState = 2;
+      self.Raise("Success", NetSocketTypes::SOCKET_CONN);
+    } catch (const std::exception& ex) {
+      // Also a listener failing on "Success": the attempt ends as a failed connect, closed.
+      engine::Debug::LogException(std::string("Connect: ") + ex.what());
+      FailConnect(conn);
+    }
+  }
+
+  void FailConnect(const std::shared_ptr<Connection>& conn) {
+    if (Detach(conn)) Notify("Connect Fail", NetSocketTypes::SOCKET_CONN);
+  }
+
+  // Raises an event whose listener failure has nowhere further to go: logged.
+  void Notify(const char* error, NetSocketTypes type) {
+    try {
+      self.Raise(error, type);
+    } catch (const std::exception& ex) {
+      engine::Debug::LogException(std::string("SocketConnect listener: ") + ex.what());
+    }
+  }
+
+  // The first-data timer elapsed (on the attempt's strand).
+  void CheckConnectTimeout(const std::shared_ptr<Connection>& conn) {
+    if (conn->dataArrived) return;
+    if (Detach(conn)) {
+      engine::Debug::LogWarning("Connect: no data within " + std::to_string(kConnectTimeoutMs) + " ms from " +
+                                RemoteEndPoint());
+      Notify("Connect Fail", NetSocketTypes::SOCKET_CONN);
+    }
+  }
+
+  // ------------------------------------------------------------------------------------------
+  // [SECTION] receive
+  // ------------------------------------------------------------------------------------------
+
+  void StartRead(const std::shared_ptr<Connection>& conn) {
+    conn->socket.async_read_some(
+        asio::buffer(conn->readBuffer),
+        asio::bind_executor(
+            conn->strand, [this, conn](const asio::error_code& ec, std::size_t n) { OnRead(conn, ec, n); }));
+  }
+
+  void OnRead(const std::shared_ptr<Connection>& conn, const asio::error_code& ec, std::size_t n) {
+    if (!IsCurrent(conn)) return;
+    if (ec || n == 0) {
+      engine::Debug::Log("Receive null, " + (ec ? ec.message() : std::string("connection closed by peer")));
+      DoSocketClosed(conn);
+      return;
+    }
+    snTotalRecvCount += static_cast<int64_t>(n);
+    try {
+      const std::span<const uint8_t> bytes(conn->readBuffer.data(), n);
+      const int count = static_cast<int>(n);
+      int pos = 0;
+      while (pos >= 0 && pos < count) pos = conn->inPacket.WriteData(bytes, pos, count - pos);
+      if (pos < 0) {
+        // The stream cannot be followed any further (a body too large to take): close, so that
+        // the disconnect path runs instead of leaving a connection nobody reads.
+        engine::Debug::LogError("Receive: malformed packet from " + RemoteEndPoint() + ", closing");
+        DoSocketClosed(conn);
+        return;
+      }
+      if (!conn->dataArrived) {
+        conn->dataArrived = true;
+        conn->timer.cancel();
+      }
+      StartRead(conn);
+    } catch (const std::exception& ex) {
+      engine::Debug::LogException(std::string("Receive: ") + ex.what());
+      Notify("Failed", NetSocketTypes::SOCKET_RECV);
+      DoSocketClosed(conn);
+    }
+  }
+
+  // The connection ended (peer closed, read or send failed): one close event.
+  void DoSocketClosed(const std::shared_ptr<Connection>& conn) {
+    if (Detach(conn)) Notify("Success", NetSocketTypes::SOCKET_CLOSE);
+  }
+
+  // ------------------------------------------------------------------------------------------
+  // [SECTION] send
+  // ------------------------------------------------------------------------------------------
+
+  void WriteNext(const std::shared_ptr<Connection>& conn) {
+    const TCPOutPacket& packet = *conn->sendQueue.front();
+    asio::async_write(conn->socket, asio::buffer(packet.PacketBytes().data(), packet.LastLength()),
+                      asio::bind_executor(conn->strand, [this, conn](const asio::error_code& ec,
+                                                                     std::size_t) { OnSent(conn, ec); }));
+  }
+
+  void OnSent(const std::shared_ptr<Connection>& conn, const asio::error_code& ec) {
+    if (!IsCurrent(conn)) return;
+    if (ec) {
+      engine::Debug::LogError("SendFail==>" + ec.message());
+      DoSocketClosed(conn);
+      return;
+    }
+    conn->sendQueue.pop_front();  // releases the packet's bytes
+    if (!conn->sendQueue.empty()) WriteNext(conn);
+  }
+
+  std::string RemoteEndPoint() const {
+    std::lock_guard lock(mutex);
+    return serverIP + ":" + std::to_string(serverPort.load());
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] public operations
+// ---------------------------------------------------------------------------------------------
+
+TCPClient::TCPClient(int capacity) : m_impl(std::make_unique<Impl>(*this, capacity)) {}
+
+TCPClient::~TCPClient() {
+  Destroy();
+  m_impl->Stop();  // while m_impl is still set: completions running now may still use it
+}
+
+bool TCPClient::Connect(const std::string& ip, int port) {
+  Impl& d = *m_impl;
+  std::shared_ptr<Connection> conn;
+  {
+    std::lock_guard lock(d.mutex);
+    if (d.connected || d.connectState != 0) return false;
+    d.connectState = 1;
+    d.serverIP = ip;
+    d.serverPort = port;
+  }
+  try {
+    if (port < 0 || port > 65535) throw std::invalid_argument("port out of range: " + std::to_string(port));
+    conn = std::make_shared<Connection>(d.io);
+    conn->inPacket.SetTCPCmdPacketEvent([this](TCPInPacket& packet) {
+      if (m_impl->destroyed) return true;  // shutting down: messages are no longer handed on
+      return TCPCmdHandler::ProcessServerCmd(*this, packet.PacketCmdID(), packet.Body(), packet.Status());
+    });
+    {
+      std::lock_guard lock(d.mutex);
+      d.current = conn;
+      d.family = AddressFamily::Unknown;
+    }
+    asio::post(conn->strand, [&d, conn, ip, port] {
+      conn->timer.expires_after(std::chrono::milliseconds(kConnectTimeoutMs));
+      conn->timer.async_wait([&d, conn](const asio::error_code& ec) {
+        if (!ec) d.CheckConnectTimeout(conn);
+      });
+      conn->resolver.async_resolve(
+          ip, std::to_string(port),
+          asio::bind_executor(conn->strand, [&d, conn](const asio::error_code& error,
+                                                       const tcp::resolver::results_type& results) {
+            d.OnResolved(conn, error, results);
+          }));
+    });
+    return true;
+  } catch (const std::exception& ex) {
+    engine::Debug::LogException(std::string("Connect: ") + ex.what());
+    std::lock_guard lock(d.mutex);
+    if (d.current == conn) d.current.reset();
+    d.connectState = 0;
+    return false;
+  }
+}
+
+bool TCPClient::ReConnect() {
+  std::string ip;
+  int port;
+  {
+    std::lock_guard lock(m_impl->mutex);
+    ip = m_impl->serverIP;
+    port = m_impl->serverPort;
+  }
+  if (ip.empty() || port <= 1000) return false;
+  Connect(ip, port);
+  return true;
+}
+
+bool TCPClient::SendData(std::unique_ptr<TCPOutPacket> packet) {
+  Impl& d = *m_impl;
+  std::shared_ptr<Connection> conn;
+  SocketDisConnectCallBack onDisconnect;
+  {
+    std::lock_guard lock(d.mutex);
+    if (d.current && d.connected) {
+      conn = d.current;
+    } else {
+      onDisconnect = d.disconnectCallBack;
+    }
+  }
+  if (!conn) {
+    if (onDisconnect) onDisconnect();
+    return false;
+  }
+  try {
+    if (!packet) throw std::invalid_argument("no packet to send");
+    snTotalSendCount += packet->LastLength();
+    asio::post(conn->strand, [&d, conn, p = std::move(packet)]() mutable {
+      if (!d.IsCurrent(conn)) return;
+      conn->sendQueue.push_back(std::move(p));
+      if (conn->sendQueue.size() == 1) d.WriteNext(conn);
+    });
+    d.lastSendDataTicks = LocalNowMilliseconds();
+    return true;
+  } catch (const std::exception& ex) {
+    engine::Debug::LogException(std::string("SendData: ") + ex.what());
+    d.Notify("Failed", NetSocketTypes::SOCKET_SEND);
+    return false;
+  }
+}
+
+void TCPClient::Disconnect() {
+  Impl& d = *m_impl;
+  std::shared_ptr<Connection> conn;
+  {
+    std::lock_guard lock(d.mutex);
+    conn = std::move(d.current);
+    d.current.reset();
+    d.connectState = 0;
+    d.connected = false;
+  }
+  if (conn) asio::post(conn->strand, [conn] { CloseQuietly(*conn); });
+}
+
+void TCPClient::Destroy() {
+  m_impl->destroyed = true;
+  Disconnect();
+}
+
+void TCPClient::StopConnectTimer() {
+  std::shared_ptr<Connection> conn;
+  {
+    std::lock_guard lock(m_impl->mutex);
+    conn = m_impl->current;
+  }
+  if (conn) asio::post(conn->strand, [conn] { conn->timer.cancel(); });
+}
+
+void TCPClient::SetSocketConnect(SocketConnectEventHandler handler) {
+  std::lock_guard lock(m_impl->mutex);
+  m_impl->socketConnect = std::move(handler);
+}
+
+void TCPClient::SetDisconnectCallBack(SocketDisConnectCallBack callback) {
+  std::lock_guard lock(m_impl->mutex);
+  m_impl->disconnectCallBack = std::move(callback);
+}
+
+TCPOutPacketPool& TCPClient::OutPacketPool() {
+  return m_impl->pool;
+}
+bool TCPClient::Connected() const {
+  return m_impl->connected;
+}
+int TCPClient::ConnectState() const {
+  return m_impl->connectState;
+}
+int TCPClient::RemotePort() const {
+  return m_impl->serverPort;
+}
+AddressFamily TCPClient::SocketAddressFamily() const {
+  return m_impl->family;
+}
+int64_t TCPClient::LastSendDataTicks() const {
+  return m_impl->lastSendDataTicks;
+}
+std::string TCPClient::GetRemoteEndPoint() const {
+  return m_impl->RemoteEndPoint();
+}
+
+std::string TCPClient::RemoteIP() const {
+  std::lock_guard lock(m_impl->mutex);
+  return m_impl->serverIP;
+}
+
+void TCPClient::Raise(const char* error, NetSocketTypes type, int cmdId, const uint8_t* bytes, int size,
+                      int status) {
+  SocketConnectEventHandler handler;
+  {
+    std::lock_guard lock(m_impl->mutex);
+    handler = m_impl->socketConnect;
+  }
+  SocketConnectEventArgs* e =
+      SocketEventManage::GetNewEventArgs(error, static_cast<int>(type), cmdId, {},
+                                         std::span<const uint8_t>(bytes, bytes ? size : 0), size, status);
+  if (!handler) {
+    SocketEventManage::Remove(e);
+    return;
+  }
+  handler(this, e);
+}
+
+}  // namespace Network

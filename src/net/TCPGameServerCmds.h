@@ -1,0 +1,241 @@
+// Command ids of the packet header: requests and their replies (which share one id), the
+// server's own pushes, and the kinds of socket event handed to the connection's listener.
+// The values are wire values.
+#pragma once
+
+#include <string>
+
+namespace Network {
+
+// Requests and their replies. Ids 1 to 19999 reach the dispatch table, 0 is the keep-alive
+// reply (dropped), ids from 20000 up are reserved for the embedded script host.
+enum class TCPGameServerCmds : int {
+  // 0-99
+  CMD_PONG = 0,
+  CMD_LOGIN_ON = 1,
+  CMD_SPR_CLIENTHEART = 2,
+  // 100-199
+  BUILDING_CREATE = 100,
+  BUILDING_UPGRADE = 101,
+  BUILDING_REMOVE = 102,
+  GET_AREA_BATTLE_INFO = 103,
+  ATTACK_FOR_LOCKED_AREA = 104,
+  QUEUE_CANCEL = 111,
+  QUEUE_SPEEDUP = 112,
+  QUEUE_REQUEST_HELP = 113,
+  QUEUE_ALLIANCE_HELP = 114,
+  GET_SERVER_TIME = 115,
+  FREE_SPEED_UP = 116,
+  PVE_START = 121,
+  PVE_END = 122,
+  PVE_MISSION_REWARD = 123,
+  PVE_INFO = 124,
+  PVE_SWEEP = 125,
+  MAIL_INFO = 131,
+  MAIL_DROP = 132,
+  MAIL_FAVORITE = 133,
+  MAIL_READ = 134,
+  MAIL_SEND = 135,
+  GET_WORLD_INFO = 141,
+  TELEPORT_CITY = 142,
+  MARCH_WORLD_POINT = 143,
+  RECALL_MARCH = 144,
+  SPEED_UP_MARCH = 145,
+  GET_WORLD_POINT_INFO = 146,
+  WORLD_BOOKMARK = 147,
+  RETURN_MARCH = 148,
+  ENTER_WORLD = 149,
+  LEAVE_WORLD = 150,
+  PLAYER_INFO = 151,
+  ARMY_DISMISS = 161,
+  ARMY_TRAIN = 162,
+  ARMY_TREAT = 163,
+  ARMY_HIDDEN = 164,
+  ITEM_USE = 171,
+  ITEM_CRYSTAL_SHOP = 172,
+  ITEM_ALLIANCE_SHOP = 173,
+  ITEM_BUY_SPECIAL_NEED = 174,
+  RESEARCH_SCIENCE = 181,
+  // 200-299
+  CMD_GET_FIGHT_ROPORT = 200,
+  CMD_GET_FIGHT_REPLAY = 201,
+  CMD_Hero_Up_Rank = 220,
+  CMD_Hero_Up_Quality = 221,
+  CMD_Hero_Equip_Trophie = 222,
+  CMD_Hero_Compose_Trophie = 223,
+  CMD_Hero_Unlock = 224,
+  CMD_USE_EXP_ITEM = 225,
+  TRAP_TRAIN = 241,
+  TRAP_REPAIRE = 242,
+  CITY_WALL_HERO_DEFEND = 243,
+  TRAP_DISMISS = 244,
+  // 300-399
+  QYR_ALLIANCE_CREAT = 300,
+  QYR_CLEAR_ALLIANCE = 301,
+  QYR_CHECK_ALLIANCENAME = 302,
+  QYR_CHECKALLIANCESUOXIE = 303,
+  QYR_CHANGE_DESCRIPITION = 304,
+  QYR_JOIN_ALLIANCE = 305,
+  QYR_LEAVE_ALLIANCE = 306,
+  QYR_NEED_HELP = 307,
+  QYR_HELP_OTHER_PEOPLE = 308,
+  QYR_KICK_USER = 309,
+  QYR_MEMBER_RANK = 310,
+  QYR_TRANSAFE_LEAFERSHIP = 311,
+  QYR_APPLY_JOIN = 312,
+  QYR_CANCEL_APPLY_JOIN = 313,
+  QYR_GET_APPLY_LIST = 314,
+  QYR_GET_USER_APPLY_LIST = 315,
+  QYR_ACCEPT_APPLYCATION = 316,
+  QYR_REFUSE_ACCEPT_APPLYCATION = 317,
+  QYR_CHANGE_ALLIANCE_NOTIC = 318,
+  QYR_CHANGE_ALLIANCE_PUBLIC = 319,
+  QYR_CHANGE_ALLIANCE_Slogn = 320,
+  QYR_GET_ACCEPT_LIST = 321,
+  QYR_GET_SEARCH_LIST = 322,
+  QYR_GET_ALIANCEMEMBER_LIST = 323,
+  QYR_CHANGE_ZHAOMU = 324,
+  QYR_KILL_THE_BOSS = 325,
+  QYR_CHANGE_UO_OR_DOWN = 326,
+  START_RALLY_BATTLE = 327,
+  CANCEL_RALLY_BATTLE = 328,
+  JOIN_RALLY_BATTLE = 329,
+  GET_RALLY_BATTLE_LIST = 330,
+  KICK_RALLY_MARCH = 331,
+  MARCH_RALLY_BATTLE = 332,
+  QYR_GIFTLIST_REQ = 335,
+  QYR_GIFT_OPEN = 336,
+  QYR_GIFT_CLEAR = 337,
+  REQ_MEMBER_POSITION = 338,
+  GET_REINFORCE_ARMY_INFO = 339,
+  GET_REINFORCE_CAPACITY = 340,
+  SEND_REINFORCEMENT = 341,
+  SEND_GARRISION = 342,
+  SEND_RESOURCE_TRANSPORT = 343,
+  QYR_PUBLIC_MESSGE = 344,
+  DISMISS_ALL_REINFORCE = 345,
+  QYR_CHANGE_ALIANCE_LANGE = 346,
+  QYR_CHANGE_ALICNE_HUIZHANG = 347,
+  QYR_CHANGE_ALIANCE_NAME = 348,
+  QYR_CHANGE_ALICNE_SHORTNAME = 349,
+  QYR_GET_ALIANCE_Diplomatic = 351,
+  QYR_POST_ALIANCE_Diplomatic = 352,
+  // 400-499
+  FORGE_EQUIPMENT = 401,
+  UP_EQUIPMENT = 402,
+  WEARS_EQUIPMENT = 403,
+  UNLOAD_EQUIPMENT = 404,
+  DISASSEMBLE_EQUIPMENT = 405,
+  COMPOUND_MATERIAL = 406,
+  RESTORE_MATERIAL = 407,
+  RECEIVE_QUEST_AWARD = 450,
+  // 500-599
+  CMD_GET_PUSH_INFO = 500,
+  CHANGE_USEER_NAME = 501,
+  USER_NAME_REPEAT = 502,
+  GET_CHAT_SESSION = 504,
+  BING_PF_ACCOUNT = 505,
+  Flag_Update = 506,
+  PLAYER_PUSH_TOKEN = 507,
+  // 600-699
+  SEND_PUSH_PAYDATA = 601,
+  Refresh_Exchange_View = 602,
+  Get_Month_Card = 603,
+  // 700-799
+  Set_TutorialInfo_GroupId = 701,
+  GET_CROSS_LIST = 702,
+  // 800-899
+  GET_TRANSLATE_TOKEN = 801,
+  CHAT_BLACK_LIST = 802,
+  CHAT_REPORT = 803,
+  // 900-999
+  ACTIVITY_MESSAGE = 901,
+  ACTIVITY_ZombineComing = 902,
+  // 1000-1099
+  VIEW_MONSTER_INFO = 1001,
+  // 20000 and up: the range of the embedded script host
+  CMD_COMMON_CMD_MAX = 20000,
+  CMD_LUA_UPDATE_ACTIVITY_GAME = 20000,
+  CMD_LUA_UPDATE_ACTIVITY_GAME_MAX = 30000,
+};
+
+// Messages the server sends on its own.
+enum class TcpServerGameCmds : int {
+  CHANGE_SERVER = 4,
+  BUILDING_INFO = 10000,
+  QUEUE_INFO = 10001,
+  RESOURCE_INFO = 10002,
+  PVE_SINGLE_INFO = 10003,
+  REWARD_PANEL = 10004,
+  MAIL_INFO = 10005,
+  ARMY_SINGLE_INFO = 10006,
+  MARCH_INFO = 10007,
+  ITEM_SINGLE_INFO = 10008,
+  SCIENCE_SINGLE_INFO = 10009,
+  ARMY_LIST_INFO = 10010,
+  ITEM_LIST_INFO = 10012,
+  BUFF_SINGLE_INFO = 10013,
+  HERO_SINGLE_INFO = 10014,
+  USER_MARCH_LIST = 10015,
+  ENERGY_PUSH = 10016,
+  POWER_INFO = 10017,
+  WORLD_INFO = 10018,
+  USER_MARCH_INFO = 10019,
+  USER_STATE_SINGLE_INFO = 10020,
+  WATCHTOWER_INFO_PUSH = 10021,
+  TRAP_SINGLE_INFO = 10022,
+  PVE_MAP_LIST_INFO = 10024,
+  USER_WALL_IFNO = 10025,
+  PVE_CHAPTER_REWARD_INFO = 10026,
+  PLAYER_LORD_INFO = 10027,
+  QYR_ALIANCE_INFOR = 10028,
+  QYR_ALIANCE_HELP = 10029,
+  ALLIANCE_HELP = 10029,
+  QYR_ALIANCE_RALLY = 10030,
+  QYR_GO_OUT_ALIANCE = 10031,
+  QYR_CHANGE_ALIANCE_RANK = 10032,
+  RALLY_CREATED = 10033,
+  RALLY_CANCEL = 10034,
+  RALLY_CHANGE = 10035,
+  RALLY_MARCHED = 10036,
+  QYR_GET_NEWGift = 10041,
+  QYR_SER_LeagueMoney = 10042,
+  CHANGE_ALIANCE_INFOR = 10043,
+  CHANGE_APPLY_LIST = 10044,
+  Vip_Info_Push = 10120,
+  Heroes_Level_Up = 10131,
+  QUEST_SINGLE_INFO = 10140,
+  MonthCard_Push = 10150,
+  Account_Push = 10160,
+  MOVEPOWER_PUSH = 10161,
+  MONSTER_FRESH = 10162,
+  UserProfileZombieAtkEndTime_PUSH = 10170,
+  PAY_RESPONSE = 10180,
+};
+
+// Kinds of socket event (the `NetSocketType` of an event record).
+enum class NetSocketTypes : int {
+  SOCKET_CONN = 0,
+  SOCKET_SEND = 1,
+  SOCKET_RECV = 2,
+  SOCKET_CLOSE = 3,
+  SOCKT_CMD = 4,
+};
+
+constexpr int ToInt(TCPGameServerCmds cmd) {
+  return static_cast<int>(cmd);
+}
+constexpr int ToInt(TcpServerGameCmds cmd) {
+  return static_cast<int>(cmd);
+}
+
+// Name of a request id, or nullptr when the value has none. Where two names share a value,
+// the one listed first above.
+const char* CmdName(TCPGameServerCmds cmd);
+// Name of a push id, or nullptr when the value has none.
+const char* CmdName(TcpServerGameCmds cmd);
+// Name of a received id as the log shows it: the request name, else the push name, else the
+// number itself.
+std::string CmdIdName(int cmdId);
+
+}  // namespace Network

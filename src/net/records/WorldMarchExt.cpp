@@ -1,0 +1,312 @@
+#include "net/records/WorldMarchExt.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "net/records/CommonExt.h"
+#include "platform/engine/EngineException.h"
+
+namespace world {
+namespace {
+
+using records::CeilToInt;
+using records::DateOf;
+using records::DateText;
+using records::Seconds;
+using records::ServerNow;
+using records::TotalSeconds;
+using records::WrappingSub;
+
+// March states and kinds that the properties test (numbers of the marches feature).
+constexpr int32_t kStateMarching = 1;
+constexpr int32_t kStateArrived = 2;
+constexpr int32_t kStateReturning = 3;
+constexpr int32_t kStateArrivedHome = 4;
+constexpr int32_t kStateGathering = 5;
+constexpr int32_t kStateEncamping = 6;
+constexpr int32_t kTypeScout = 1;
+constexpr int32_t kTypeAllianceReinforce = 6;
+constexpr int32_t kTypeAllianceGarrison = 11;
+
+// The member name of a march state; the number itself for one outside the list.
+std::string MarchStateName(int32_t state) {
+  static constexpr const char* kNames[] = {"INIT",      "MARCHING",         "ARRIVED",
+                                           "RETURNING", "ARRIVED_HOME",     "GATHERING",
+                                           "ENCAMPING", "RALLY_ASSEMBLING", "RALLY_ASSEMBLED"};
+  if (state >= 0 && state < static_cast<int32_t>(std::size(kNames))) return kNames[state];
+  return std::to_string(state);
+}
+
+const common::Position& Required(bool has, const common::Position& position) {
+  if (!has) throw engine::NullReferenceException();
+  return position;
+}
+
+const MarchInfo& MarchOf(const UserMarchInfo& march) {
+  if (!march.has_marchinfo()) throw engine::NullReferenceException();
+  return march.marchinfo();
+}
+
+std::string PointText(const common::Position& position) {
+  return fmt::format("{}_{}", position.x(), position.y());
+}
+
+}  // namespace
+
+// [SECTION] MarchInfo --------------------------------------------------------------------------
+
+void ClientMarchInfo::Update(const MarchInfo& other) {
+  record.set_marcharrive(other.marcharrive());
+  record.set_marchstarttime(other.marchstarttime());
+  record.set_state(other.state());
+  record.set_heroid(other.heroid());
+  record.set_returnstarttime(other.returnstarttime());
+  record.set_returnarrivetime(other.returnarrivetime());
+  record.set_marchtype(other.marchtype());
+  if (other.has_startpoint()) {
+    *record.mutable_startpoint() = other.startpoint();
+  } else {
+    record.clear_startpoint();
+  }
+  if (other.has_target()) {
+    *record.mutable_target() = other.target();
+  } else {
+    record.clear_target();
+  }
+  record.set_marchicon(other.marchicon());
+  IsHasTips = false;
+}
+
+TimeSpan LeftTime(const MarchInfo& march) {
+  if (march.state() == kStateArrivedHome) return TimeSpan::zero();
+  if (march.state() == kStateReturning) return DateOf(march.returnarrivetime()) - ServerNow();
+  return DateOf(march.marcharrive()) - ServerNow();
+}
+
+TimeSpan TottalTime(const MarchInfo& march) {
+  if (march.state() == kStateReturning) return ReturnTotalTime(march);
+  return Seconds(int64_t{march.marcharrive()} - march.marchstarttime());
+}
+
+TimeSpan LastTime(const MarchInfo& march) {
+  return ServerNow() - DateOf(march.marchstarttime());
+}
+
+TimeSpan ReturnTotalTime(const MarchInfo& march) {
+  return Seconds(int64_t{march.returnarrivetime()} - march.returnstarttime());
+}
+
+TimeSpan ReturnLastTime(const MarchInfo& march) {
+  return ServerNow() - DateOf(march.returnstarttime());
+}
+
+TimeSpan ReturnLeftTime(const MarchInfo& march) {
+  return DateOf(march.returnarrivetime()) - ServerNow();
+}
+
+std::string Desc(const MarchInfo& march) {
+  return common::Desc(Required(march.has_startpoint(), march.startpoint()));
+}
+
+bool IsActive(const MarchInfo& march) {
+  if (TotalSeconds(LeftTime(march)) > 0) return true;
+  const int32_t state = march.state();
+  const int32_t type = march.marchtype();
+  return state == kStateGathering || state == kStateEncamping ||
+         (state == kStateArrived && type == kTypeAllianceGarrison) ||
+         (state == kStateArrived && type == kTypeAllianceReinforce && march.returnarrivetime() == 0);
+}
+
+bool IsCanBackHome(const MarchInfo& march) {
+  const int32_t state = march.state();
+  if (state == kStateMarching || state == kStateGathering || state == kStateEncamping ||
+      (state == kStateArrived && march.marchtype() == kTypeAllianceReinforce)) {
+    return true;
+  }
+  return march.marchtype() == kTypeAllianceGarrison || march.marchtype() == kTypeScout;
+}
+
+bool IsCanSpeedUp(const MarchInfo& march) {
+  return march.state() == kStateMarching || march.state() == kStateReturning;
+}
+
+bool IsNoTimer(const MarchInfo& march) {
+  if (march.state() == kStateEncamping) return true;
+  if (march.state() == kStateArrived) {
+    return march.marchtype() == kTypeAllianceReinforce || march.marchtype() == kTypeAllianceGarrison;
+  }
+  return false;
+}
+
+std::string ToString(const MarchInfo& march) {
+  const auto& start = Required(march.has_startpoint(), march.startpoint());
+  const auto& target = Required(march.has_target(), march.target());
+  std::string text;
+  text += "出发点：" + PointText(start) + "\n";
+  text += "目的地：" + PointText(target) + "\n";
+  text += fmt::format("Id：{}\n", march.marchid());
+  text += "state" + MarchStateName(march.state()) + "\n";
+  text += "开始时间：" + DateText(DateOf(march.marchstarttime())) + "\n";
+  text += "结束时间：" + DateText(DateOf(march.marcharrive())) + "\n";
+  text += "返回开始：" + DateText(DateOf(march.returnstarttime())) + "\n";
+  text += "返回结束：" + DateText(DateOf(march.returnarrivetime())) + "\n";
+  text += "当前服务器时间" + DateText(ServerNow()) + "\n";
+  text += fmt::format("军团剩余时间：{}\n", TotalSeconds(LeftTime(march)));
+  text += fmt::format("Uid:{}\n", march.uid());
+  return text;
+}
+
+// [SECTION] UserMarchInfo ----------------------------------------------------------------------
+
+const common::Position* StartPosition(const UserMarchInfo& march) {
+  const MarchInfo& info = MarchOf(march);
+  if (info.state() == kStateReturning) return info.has_target() ? &info.target() : nullptr;
+  return info.has_startpoint() ? &info.startpoint() : nullptr;
+}
+
+const common::Position* EndPosition(const UserMarchInfo& march) {
+  const MarchInfo& info = MarchOf(march);
+  if (info.state() == kStateReturning) return info.has_startpoint() ? &info.startpoint() : nullptr;
+  return info.has_target() ? &info.target() : nullptr;
+}
+
+int32_t GatherSeconds(const UserMarchInfo& march) {
+  // Single precision throughout, as the client computes it; a speed of 0 gives an infinity or
+  // NaN, which CeilToInt saturates (or maps to 0).
+  const float hours = static_cast<float>(march.armyload()) / static_cast<float>(march.gatherspeed());
+  return CeilToInt(hours * 3600.0f);
+}
+
+DateTime GrathEndTime(const UserMarchInfo& march) {
+  if (march.gatherspeed() == 0) return records::MaxDate();
+  return DateOf(int64_t{march.gatherstarttime()} + GatherSeconds(march));
+}
+
+TimeSpan LeftTime(const UserMarchInfo& march) {
+  const MarchInfo& info = MarchOf(march);
+  if (info.state() == kStateGathering) return GrathEndTime(march) - ServerNow();
+  return LeftTime(info);
+}
+
+int32_t TotalTime(const UserMarchInfo& march) {
+  const MarchInfo& info = MarchOf(march);
+  if (info.state() == kStateGathering) return GatherSeconds(march);
+  return CeilToInt(static_cast<float>(TotalSeconds(TottalTime(info))));
+}
+
+bool IsGeneryIn(const UserMarchInfo& march, const response::UserGeneral* lord) {
+  if (lord == nullptr) return false;
+  return std::find(march.hero().begin(), march.hero().end(), lord->heroid()) != march.hero().end();
+}
+
+std::string ToString(const UserMarchInfo& march) {
+  const common::Position* start = StartPosition(march);
+  if (start == nullptr) throw engine::NullReferenceException();
+  return fmt::format("\nstart:{}\nend:{}\ntime:{}\nteamId:{}\n", start->x(), start->y(),
+                     DateText(ServerNow()), march.teamid());
+}
+
+// [SECTION] WatchtowerInfo ---------------------------------------------------------------------
+
+std::string Desc(const WatchtowerInfo& march) {
+  if (!march.has_startpoint()) return "K:-1 X:-1 Y:-1";
+  return common::Desc(march.startpoint());
+}
+
+TimeSpan TottalTime(const WatchtowerInfo& march) {
+  return Seconds(int64_t{march.marcharrive()} - march.marchstarttime());
+}
+
+TimeSpan LastTime(const WatchtowerInfo& march) {
+  return ServerNow() - DateOf(march.marchstarttime());
+}
+
+TimeSpan LeftTime(const WatchtowerInfo& march) {
+  return DateOf(march.marcharrive()) - ServerNow();
+}
+
+bool IsLeaderInMarch(const WatchtowerInfo& march) {
+  return march.isgentogether() == 1;
+}
+
+std::string ToString(const WatchtowerInfo& march) {
+  const auto& target = Required(march.has_target(), march.target());
+  std::string text;
+  text += "目的地：" + PointText(target) + "\n";
+  text += fmt::format("Id：{}\n", march.marchid());
+  text += "state" + MarchStateName(march.state()) + "\n";
+  text += "开始时间：" + DateText(DateOf(march.marchstarttime())) + "\n";
+  text += "结束时间：" + DateText(DateOf(march.marcharrive())) + "\n";
+  text += "当前服务器时间" + DateText(ServerNow()) + "\n";
+  text += fmt::format("军团持续时间：{}\n", TotalSeconds(LastTime(march)));
+  text += fmt::format("军团剩余时间：{}\n", TotalSeconds(LeftTime(march)));
+  return text;
+}
+
+// [SECTION] Rallies ----------------------------------------------------------------------------
+
+TimeSpan LeftTime(const RallyMemberInfo& member) {
+  return DateOf(member.arrivetime()) - ServerNow();
+}
+
+int32_t TotalTime(const RallyMemberInfo& member) {
+  return WrappingSub(member.arrivetime(), member.marchstarttime());
+}
+
+TimeSpan MarchTimeLeft(const RallyTeamInfo& team) {
+  return DateOf(team.marcharrivetime()) - ServerNow();
+}
+
+int32_t MarchTimeTotal(const RallyTeamInfo& team) {
+  return WrappingSub(team.marcharrivetime(), team.marchstarttime());
+}
+
+TimeSpan RallyLeftTime(const RallyTeamInfo& team) {
+  return DateOf(team.rallystarttime()) - ServerNow();
+}
+
+int32_t RallyTotalTime(const RallyTeamInfo& team) {
+  return WrappingSub(team.rallystarttime(), team.rallycreatetime());
+}
+
+bool IsMarching(const RallyTeamInfo& team) {
+  return TotalSeconds(RallyLeftTime(team)) < 0;
+}
+
+EmRallyState StateRally(ClientRallyTeamInfo& team, const TextLookup& text) {
+  const RallyTeamInfo& info = team.record;
+  if (info.marchstate() == 1) {
+    team.StateDesc = text("ZJMdl_006");
+    return EmRallyState::Marching;
+  }
+  if (info.marchstate() == 0) {
+    team.StateDesc = text("combat_rally_046");
+    return TotalSeconds(RallyLeftTime(info)) > 0 ? EmRallyState::Rallying : EmRallyState::Waiting;
+  }
+  return EmRallyState::Finish;
+}
+
+int32_t LeftSecond(ClientRallyTeamInfo& team, const TextLookup& text) {
+  switch (StateRally(team, text)) {
+    case EmRallyState::Marching:
+      return CeilToInt(static_cast<float>(TotalSeconds(MarchTimeLeft(team.record))));
+    case EmRallyState::Rallying:
+      return CeilToInt(static_cast<float>(TotalSeconds(RallyLeftTime(team.record))));
+    case EmRallyState::Waiting:
+    case EmRallyState::Finish: break;
+  }
+  return 0;
+}
+
+int32_t TotalSecond(ClientRallyTeamInfo& team, const TextLookup& text) {
+  switch (StateRally(team, text)) {
+    case EmRallyState::Rallying:
+    case EmRallyState::Waiting: return RallyTotalTime(team.record);
+    case EmRallyState::Marching: return MarchTimeTotal(team.record);
+    case EmRallyState::Finish: break;
+  }
+  return 0;
+}
+
+}  // namespace world

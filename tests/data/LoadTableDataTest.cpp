@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/LoadTableData.h"
+#include "data/TableDefine.h"
+#include "data/TableTool.h"
+#include "data/TextTables.h"
+#include "platform/engine/Debug.h"
+#include "tests/data/TableFixture.h"
+
+namespace {
+
+using tabletest::UseMemoryTables;
+
+// Every table's asset name in table order.
+const char* const kAssetNames[] = {
+    "attri_para",
+    "building",
+    "building_des",
+    "character_level",
+    "city_area",
+    "city_default",
+    "data_config",
+    "effect_buff_client",
+    "effect_buff",
+    "equip_drop",
+    "equip_material",
+    "equipment",
+    "equip_suit",
+    "event_quest_type",
+    "formation_client",
+    "item_client",
+    "item",
+    "league_gift",
+    "league_gift_exp",
+    "league_language",
+    "league_rank",
+    "legion_skill_client",
+    "level_para",
+    "lord",
+    "mail",
+    "message",
+    "military_rank",
+    "pve_level_client",
+    "pve_chapter_client",
+    "pn",
+    "quest_client",
+    "queue",
+    "quality",
+    "rank_para",
+    "res_tile_client",
+    "res_tile",
+    "reward_client",
+    "science_client",
+    "science_type_client",
+    "scout",
+    "soldier_client",
+    "skill_buff",
+    "skill",
+    "text",
+    "trophie",
+    "model",
+    "rpg_monster",
+    "rpg_hero",
+    "vip_exp",
+    "vip_buff",
+    "guide_config",
+    "dialog_config",
+    "battle_config",
+    "special_item_shop",
+    "error_code",
+    "flag",
+    "monster_client",
+    "monster_series",
+    "gold",
+    "colorchange",
+};
+static_assert(std::size(kAssetNames) == kTableCount);
+
+TEST(TableDefine, AssetNameOfEveryType) {
+  for (int i = 0; i < kTableCount; ++i)
+    EXPECT_EQ(TableDefine::GetTableName(static_cast<TableType>(i)), kAssetNames[i]) << i;
+  EXPECT_EQ(TableDefine::GetTableName(TableType::None), "");
+  EXPECT_EQ(TableDefine::GetTableName(static_cast<TableType>(-1)), "");
+}
+
+TEST(TableDefine, GetTableTypeMakesFreshRowsOfTheTablesClass) {
+  const RowPtr first = TableDefine::GetTableType("message");
+  const RowPtr second = TableDefine::GetTableType("message");
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_NE(std::dynamic_pointer_cast<MessageData>(first), nullptr);
+  EXPECT_EQ(TableDefine::GetTableType("no_such_table"), nullptr);
+  EXPECT_EQ(TableDefine::GetTableType(""), nullptr);
+}
+
+TEST(LoadTableData, AsksForEveryTableWithARowClassInTableOrder) {
+  auto source = UseMemoryTables();
+  LoadTableData::Instance().LoadAllTable();
+  std::vector<std::string> expected;
+  for (int i = 0; i < kTableCount; ++i)
+    if (TableDefine::HasRowClass(static_cast<TableType>(i)))
+      expected.push_back(std::string("Table/") + kAssetNames[i] + ".xml");
+  EXPECT_EQ(source->asked, expected);
+  EXPECT_TRUE(TableDefine::HasRowClass(TableType::TextData));
+}
+
+TEST(LoadTableData, TableWithoutRowClassIsSkippedAndReportedOnce) {
+  TableDefine::SetRowFactory(TableType::Message, {});
+  auto source = UseMemoryTables();
+  source->SetTable("message", R"(<Data id="1" text="x"/>)");
+  engine::LogCapture capture;
+  LoadTableData::Instance().LoadAllTable();
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "message has no row class"));
+  capture.Clear();
+  LoadTableData::Instance().LoadAllTable();
+  EXPECT_FALSE(capture.Contains("message has no row class"));
+  EXPECT_EQ(std::count(source->asked.begin(), source->asked.end(), "Table/message.xml"), 0);
+  EXPECT_FALSE(TableDataManager::Instance().GetTableData(TableType::Message).has_value());
+  EXPECT_EQ(TableDefine::GetTableType("message"), nullptr);
+}
+
+TEST(LoadTableData, FirstRowWithAKeyWinsAndNestedRowsCount) {
+  auto source = UseMemoryTables();
+  source->SetTable(
+      "message",
+      R"(<Data id="1" text="first"/><Data id="1" text="second"/>)"
+      R"(<Group><Deeper><Data id="2" text="nested"/></Deeper></Group><Other id="3" text="ignored"/>)");
+  engine::LogCapture capture;
+  LoadTableData::Instance().LoadAllTable();
+  EXPECT_EQ(TableTool<MessageData>::GetTableDataRow(TableType::Message, 1)->text, "first");
+  EXPECT_EQ(TableTool<MessageData>::GetTableDataRow(TableType::Message, 2)->text, "nested");
+  EXPECT_EQ(TableTool<MessageData>::GetTableDataRow(TableType::Message, 3), nullptr);
+  EXPECT_FALSE(capture.Contains("message load failed"));
+
+  const auto all = TableTool<MessageData>::GetTableData(TableType::Message);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0]->id, 1);
+  EXPECT_EQ(all[1]->id, 2);
+}
+
+TEST(LoadTableData, KeyTypeFollowsTheKeyColumnNotItsText) {
+  auto source = UseMemoryTables();
+  source->SetTable("data_config", R"(<Data name="123" value="a"/><Data name="speed" value="b"/>)");
+  source->SetTable("message", R"(<Data id="5" text="x"/>)");
+  LoadTableData::Instance().LoadAllTable();
+  EXPECT_EQ(TableTool<DataConfigData>::GetTableDataRow(TableType::ConstantData, "123")->value, "a");
+  EXPECT_EQ(TableTool<DataConfigData>::GetTableDataRow(TableType::ConstantData, 123), nullptr);
+  EXPECT_EQ(TableTool<MessageData>::GetTableDataRow(TableType::Message, "5"), nullptr);
+  EXPECT_EQ(TableTool<MessageData>::GetTableDataRow(TableType::Message, 6), nullptr);
+}
+
+TEST(LoadTableData, BrokenTableFailsAloneAndTheOthersLoad) {
+  const struct {
+    const char* why;
+    std::string messageXml;
+  } cases[] = {
+      {"text column missing", R"(<Root><Data id="1" text="ok"/><Data id="2"/></Root>)"},
+      {"not XML", R"(<Root><Data id="1" text="ok"></Root>)"},
+  };
+  for (const auto& c : cases) {
+    auto source = UseMemoryTables();
+    source->files["Table/message.xml"] = c.messageXml;
+    source->SetTable("text", R"(<Data id="k" CN="c" US="u"/>)");
+    source->SetTable("error_code", R"(<Data id="7" type="1" text="e"/>)");
+    engine::LogCapture capture;
+    LoadTableData::Instance().LoadAllTable();
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "message load failed")) << c.why;
+    EXPECT_EQ(TableTool<MessageData>::GetTableDataRow(TableType::Message, 1), nullptr) << c.why;
+    EXPECT_FALSE(TableDataManager::Instance().GetTableData(TableType::Message).has_value()) << c.why;
+    EXPECT_NE(TableTool<TextData>::GetTableDataRow(TableType::TextData, "k"), nullptr) << c.why;
+    EXPECT_NE(TableTool<ErrorCodeData>::GetTableDataRow(TableType::ErroCodeClientDatta, 7), nullptr) << c.why;
+  }
+}
+
+TEST(LoadTableData, MissingAssetWarnsAndLeavesTheTableAbsent) {
+  UseMemoryTables();
+  engine::LogCapture capture;
+  LoadTableData::Instance().LoadAllTable();
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "message textAsset is null"));
+  EXPECT_EQ(TableTool<MessageData>::GetTableDataRow(TableType::Message, 1), nullptr);
+  EXPECT_TRUE(TableTool<MessageData>::GetTableData(TableType::Message).empty());
+  EXPECT_FALSE(TableDataManager::Instance().GetTableData(TableType::Message).has_value());
+}
+
+TEST(LoadTableData, ReloadReplacesTablesAndDropsVanishedOnes) {
+  auto source = UseMemoryTables();
+  source->SetTable("message", R"(<Data id="1" text="old"/>)");
+  source->SetTable("pn", R"(<Data id="1" type="0" para="2" text="p"/>)");
+  LoadTableData::Instance().LoadAllTable();
+  const auto kept = TableTool<MessageData>::GetTableDataRow(TableType::Message, 1);
+
+  source->SetTable("message", R"(<Data id="1" text="new"/>)");
+  source->files.erase("Table/pn.xml");
+  LoadTableData::Instance().LoadAllTable();
+  EXPECT_EQ(TableTool<MessageData>::GetTableDataRow(TableType::Message, 1)->text, "new");
+  EXPECT_EQ(TableTool<PnData>::GetTableDataRow(TableType::Pn, 1), nullptr);
+  EXPECT_EQ(kept->text, "old");  // a row held by a user outlives its table
+}
+
+TEST(LoadTableData, NoSourceMeansEveryTableIsMissing) {
+  LoadTableData::Instance().SetAssetSource(nullptr);
+  engine::LogCapture capture;
+  LoadTableData::Instance().LoadAllTable();
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "text textAsset is null"));
+}
+
+TEST(TableTool, WrongRowClassIsAnInvalidCast) {
+  auto source = UseMemoryTables();
+  source->SetTable("message", R"(<Data id="1" text="x"/>)");
+  LoadTableData::Instance().LoadAllTable();
+  EXPECT_THROW(TableTool<PnData>::GetTableDataRow(TableType::Message, 1), InvalidCastException);
+  EXPECT_THROW(TableTool<PnData>::GetTableData(TableType::Message), InvalidCastException);
+  EXPECT_EQ(TableTool<PnData>::GetTableDataRow(TableType::Message, 2), nullptr);
+  EXPECT_EQ(TableTool<MessageData>::GetTableDataRow(TableType::None, 1), nullptr);
+}
+
+TEST(TableData, AllRowsListIntKeysThenTextKeysInOrderAdded) {
+  TableData table;
+  auto row = [](int id) {
+    auto r = std::make_shared<MessageData>();
+    r->id = id;
+    return r;
+  };
+  auto named = [](const std::string& name) {
+    auto r = std::make_shared<DataConfigData>();
+    r->name = name;
+    return r;
+  };
+  table.AddRowData("b", named("b"));
+  table.AddRowData(9, row(9));
+  table.AddRowData(3, row(3));
+  table.AddRowData("a", named("a"));
+  table.AddRowData(9, row(99));
+  const auto all = table.GetAllData();
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(std::dynamic_pointer_cast<MessageData>(all[0])->id, 9);
+  EXPECT_EQ(std::dynamic_pointer_cast<MessageData>(all[1])->id, 3);
+  EXPECT_EQ(std::dynamic_pointer_cast<DataConfigData>(all[2])->name, "b");
+  EXPECT_EQ(std::dynamic_pointer_cast<DataConfigData>(all[3])->name, "a");
+}
+
+TEST(TableDataManager, CompletionHookFiresFromTheSixtiethTableOn) {
+  int raised = 0;
+  TableDataManager::loadTableComplete = [&raised] { ++raised; };
+  auto& manager = TableDataManager::Instance();
+  for (int i = 0; i < kTableCount - 1; ++i)
+    manager.AddTableData(kAssetNames[i], std::make_shared<TableData>());
+  EXPECT_EQ(raised, 0);
+  manager.AddTableData(kAssetNames[kTableCount - 1], std::make_shared<TableData>());
+  EXPECT_EQ(raised, 1);
+  manager.RemoveAllTableData();
+  manager.AddTableData("text", std::make_shared<TableData>());  // the count is never reset
+  EXPECT_EQ(raised, 2);
+  TableDataManager::loadTableComplete = nullptr;
+}
+
+TEST(FolderTableAssetSource, ReadsBelowItsFolderOnly) {
+  FolderTableAssetSource source(tabletest::ContentFolder());
+  EXPECT_TRUE(source.LoadText("Table/text.xml").has_value());
+  EXPECT_FALSE(source.LoadText("Table/absent.xml").has_value());
+  EXPECT_FALSE(source.LoadText("../content/Table/text.xml").has_value());
+  EXPECT_FALSE(source.LoadText("Table/../../content/Table/text.xml").has_value());
+  EXPECT_FALSE(source.LoadText((tabletest::ContentFolder() / "Table/text.xml").string()).has_value());
+  EXPECT_FALSE(source.LoadText("").has_value());
+}
+
+TEST(SampleContent, EveryTableWithARowClassLoadsCleanly) {
+  engine::LogCapture capture;
+  tabletest::LoadSampleTables();
+  for (const auto& entry : capture.Entries())
+    EXPECT_TRUE(entry.level == engine::LogLevel::Info ||
+                entry.message.find("has no row class") != std::string::npos)
+        << entry.message;
+  for (int i = 0; i < kTableCount; ++i) {
+    const auto type = static_cast<TableType>(i);
+    if (!TableDefine::HasRowClass(type)) continue;
+    const auto rows = TableDataManager::Instance().GetTableData(type);
+    ASSERT_TRUE(rows.has_value()) << kAssetNames[i];
+    EXPECT_FALSE(rows->empty()) << kAssetNames[i];
+  }
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/TemplateData.h"
+
+namespace {
+
+using engine::ParseTemplateDocument;
+using engine::TemplateError;
+
+TEST(TemplateData, ParsesObjectsTransformsComponentsAndDependencies) {
+  const char* xml = R"(<Template>
+  <Dependency asset="Image/Atlas.png"/>
+  <GameObject name="Root" layer="5">
+    <Transform position="1 2.5 -3" rotation="0, 90, 0" scale="2 2 2"/>
+    <Component type="Label" text="Hello" size="20"/>
+    <GameObject name="Child" active="false" tag="Player">
+      <GameObject name="Grandchild"/>
+    </GameObject>
+  </GameObject>
+</Template>)";
+  TemplateError error;
+  auto document = ParseTemplateDocument(xml, &error);
+  ASSERT_TRUE(document) << error.line << ": " << error.message;
+  EXPECT_FALSE(document->isScene);
+  EXPECT_EQ(document->dependencies, std::vector<std::string>{"Image/Atlas.png"});
+  ASSERT_EQ(document->roots.size(), 1u);
+  const auto& root = document->roots[0];
+  EXPECT_EQ(root.name, "Root");
+  EXPECT_EQ(root.layer, 5);
+  EXPECT_EQ(root.position, glm::vec3(1.0f, 2.5f, -3.0f));
+  EXPECT_EQ(root.eulerAngles, glm::vec3(0.0f, 90.0f, 0.0f));
+  EXPECT_EQ(root.scale, glm::vec3(2.0f));
+  ASSERT_EQ(root.components.size(), 1u);
+  EXPECT_EQ(root.components[0].type, "Label");
+  EXPECT_EQ(root.components[0].line, 5);
+  EXPECT_EQ(root.components[0].properties,
+            (std::vector<std::pair<std::string, std::string>>{{"text", "Hello"}, {"size", "20"}}));
+  ASSERT_EQ(root.children.size(), 1u);
+  EXPECT_FALSE(root.children[0].active);
+  EXPECT_EQ(root.children[0].tag, "Player");
+  EXPECT_EQ(root.children[0].children[0].name, "Grandchild");
+  EXPECT_EQ(root.children[0].children[0].scale, glm::vec3(1.0f));
+  EXPECT_EQ(document->ObjectCount(), 3u);
+}
+
+TEST(TemplateData, SceneHoldsAnyNumberOfRoots) {
+  auto document = ParseTemplateDocument("<Scene><GameObject name='A'/><GameObject name='B'/></Scene>");
+  ASSERT_TRUE(document);
+  EXPECT_TRUE(document->isScene);
+  EXPECT_EQ(document->roots.size(), 2u);
+  EXPECT_TRUE(ParseTemplateDocument("<Scene/>"));
+}
+
+TEST(TemplateData, BrokenDocumentsReportTheirLine) {
+  struct Case {
+    const char* xml;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"<Template>\n<GameObject name='a'>\n</Template>", 3, "mismatch"},
+      {"<Template>\n\n<GameObject/>\n</Template>", 3, "without a name"},
+      {"<Template>\n<GameObject name='a' colour='red'/>\n</Template>", 2, "unknown attribute \"colour\""},
+      {"<Template>\n<GameObject name='a' active='yes'/>\n</Template>", 2, "not true or false"},
+      {"<Template>\n<GameObject name='a' layer='5x'/>\n</Template>", 2, "whole number"},
+      {"<Template><GameObject name='a'>\n<Transform position='1 2'/></GameObject></Template>", 2,
+       "three numbers"},
+      {"<Template><GameObject name='a'>\n<Transform position='1 2 3 4'/></GameObject></Template>", 2,
+       "three numbers"},
+      {"<Template><GameObject name='a'>\n<Transform spin='1 2 3'/></GameObject></Template>", 2,
+       "unknown attribute"},
+      {"<Template><GameObject name='a'><Transform/>\n<Transform/></GameObject></Template>", 2,
+       "second Transform"},
+      {"<Template><GameObject name='a'>\n<Component text='x'/></GameObject></Template>", 2, "without a type"},
+      {"<Template><GameObject name='a'>\n<Widget/></GameObject></Template>", 2, "unknown element <Widget>"},
+      {"<Template>\n<Dependency/>\n<GameObject name='a'/></Template>", 2, "without an asset"},
+      {"<Template/>", 1, "holds one GameObject"},
+      {"<Template><GameObject name='a'/>\n<GameObject name='b'/></Template>", 1, "holds one GameObject"},
+      {"<Window/>", 1, "not <Template> or <Scene>"},
+      {"", 1, "No document element"},
+  };
+  for (const auto& c : cases) {
+    TemplateError error;
+    EXPECT_FALSE(ParseTemplateDocument(c.xml, &error)) << c.xml;
+    EXPECT_EQ(error.line, c.line) << c.xml << ": " << error.message;
+    EXPECT_NE(error.message.find(c.message), std::string::npos) << c.xml << ": " << error.message;
+  }
+}
+
+TEST(TemplateData, DeepNestingIsRefused) {
+  std::string xml = "<Template>";
+  for (int i = 0; i < 1000; ++i) xml += "<GameObject name='n'>";
+  for (int i = 0; i < 1000; ++i) xml += "</GameObject>";
+  xml += "</Template>";
+  TemplateError error;
+  EXPECT_FALSE(ParseTemplateDocument(xml, &error));
+  EXPECT_NE(error.message.find("nested deeper"), std::string::npos) << error.message;
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/text/FormatException.h"
+#include "platform/text/NumberFormat.h"
+
+namespace {
+
+using text::ToString;
+
+struct Case {
+  std::string got;
+  const char* expected;
+};
+
+void ExpectAll(const std::vector<Case>& cases) {
+  for (size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(cases[i].got, cases[i].expected) << "case " << i;
+  }
+}
+
+TEST(NumberFormat, DefaultTextOfDoubleIsShortestRoundTrip) {
+  ExpectAll({
+      {ToString(0.1), "0.1"},
+      {ToString(12.5), "12.5"},
+      {ToString(-5000.0), "-5000"},
+      {ToString(999.0), "999"},
+      {ToString(0.1 + 0.2), "0.30000000000000004"},
+      {ToString(1.0 / 3), "0.3333333333333333"},
+      {ToString(1e14), "100000000000000"},
+      {ToString(1e15), "1E+15"},
+      {ToString(123456789012345680.0), "1.2345678901234568E+17"},
+      {ToString(0.0001), "0.0001"},
+      {ToString(0.00001), "1E-05"},
+      {ToString(-1.5e-10), "-1.5E-10"},
+      {ToString(-0.0), "0"},
+      {ToString(std::nan("")), "NaN"},
+      {ToString(std::numeric_limits<double>::infinity()), "Infinity"},
+      {ToString(-std::numeric_limits<double>::infinity(), "N2"), "-Infinity"},
+      {ToString(0.1 + 0.2, "R"), "0.30000000000000004"},
+      {ToString(1e15, "G"), "1E+15"},
+  });
+}
+
+TEST(NumberFormat, DefaultTextOfFloatHasSevenDigits) {
+  ExpectAll({
+      {ToString(12345678.0f), "1.234568E+07"},
+      {ToString(9999999.0f), "9999999"},
+      {ToString(1e7f), "1E+07"},
+      {ToString(0.1f), "0.1"},
+      {ToString(1.1f * 3.0f), "3.3"},
+      {ToString(1.5f), "1.5"},
+      {ToString(-0.00001f), "-1E-05"},
+      {ToString(16777216.0f), "1.677722E+07"},
+      {ToString(16777216.0f, "R"), "16777216"},
+      {ToString(1.1f * 3.0f, "R"), "3.3000002"},
+      {ToString(0.1f, "G9"), "0.100000001"},
+  });
+}
+
+TEST(NumberFormat, StandardFormats) {
+  ExpectAll({
+      {ToString(1234567.5, "N0"), "1,234,568"},
+      {ToString(1234567, "N0"), "1,234,567"},
+      {ToString(1234.56, "N1"), "1,234.6"},
+      {ToString(-1234567.891, "N"), "-1,234,567.89"},
+      {ToString(999.0, "N2"), "999.00"},
+      {ToString(3.14159, "F2"), "3.14"},
+      {ToString(7, "F2"), "7.00"},
+      {ToString(0.000123, "F5"), "0.00012"},
+      {ToString(1234567.891, "G7"), "1234568"},
+      {ToString(12345678.0, "G7"), "1.234568E+07"},
+      {ToString(0.0001234, "G3"), "0.000123"},
+      {ToString(0.00001, "g2"), "1e-05"},
+      {ToString(123456, "G3"), "1.23E+05"},
+      {ToString(123456, "G"), "123456"},
+      {ToString(0.1234, "P1"), "12.3 %"},
+      {ToString(1, "P"), "100.00 %"},
+      {ToString(-0.5, "P0"), "-50 %"},
+      {ToString(255, "X8"), "000000FF"},
+      {ToString(255, "x"), "ff"},
+      {ToString(10, "X2"), "0A"},
+      {ToString(-1, "X"), "FFFFFFFF"},
+      {ToString(int64_t{-1}, "X"), "FFFFFFFFFFFFFFFF"},
+      {ToString(5, "D3"), "005"},
+      {ToString(-5, "D3"), "-005"},
+      {ToString(0, "D"), "0"},
+      {ToString(int64_t{123}, "D5"), "00123"},
+      {ToString(12345.678, "E"), "1.234568E+004"},
+      {ToString(0.0, "e2"), "0.00e+000"},
+      {ToString(-0.00012345, "E3"), "-1.235E-004"},
+      {ToString(1234.5, "C"),
+       "\xC2\xA4"
+       "1,234.50"},
+      {ToString(-1, "C"),
+       "(\xC2\xA4"
+       "1.00)"},
+      {ToString(std::numeric_limits<int64_t>::min(), "N0"), "-9,223,372,036,854,775,808"},
+      {ToString(std::numeric_limits<int64_t>::max()), "9223372036854775807"},
+      {ToString(std::numeric_limits<uint32_t>::max()), "4294967295"},
+      {ToString(std::numeric_limits<uint64_t>::max(), "N0"), "18,446,744,073,709,551,615"},
+      {ToString(short{-12}), "-12"},
+      {ToString(7, "N05"), "7.00000"},
+      // A letter with three digits is no standard format but a custom pattern: "N", "1" and
+      // two digit placeholders.
+      {ToString(7, "N100"), "N107"},
+  });
+}
+
+// Format strings round half away from zero on the decimal digits (15 for a double, 7 for a
+// float); a result of zero carries no sign.
+TEST(NumberFormat, FormatRoundingIsHalfAwayFromZeroOnDecimalDigits) {
+  ExpectAll({
+      {ToString(2.5, "F0"), "3"},
+      {ToString(-2.5, "F0"), "-3"},
+      {ToString(0.5, "F0"), "1"},
+      {ToString(1.5, "F0"), "2"},
+      {ToString(1.005, "F2"), "1.01"},
+      {ToString(0.15, "F1"), "0.2"},
+      {ToString(0.005, "N2"), "0.01"},
+      {ToString(0.125f, "F2"), "0.13"},
+      {ToString(123456789.0f, "F0"), "123456800"},
+      {ToString(123456789.0, "F0"), "123456789"},
+      {ToString(0.1f, "F10"), "0.1000000000"},
+      {ToString(0.1, "F20"), "0.10000000000000000000"},
+      {ToString(-0.4, "F0"), "0"},
+      {ToString(-0.001, "F2"), "0.00"},
+      {ToString(-0.004, "P0"), "0 %"},
+      {ToString(9.995, "F2"), "10.00"},
+      {ToString(999999.95, "N1"), "1,000,000.0"},
+  });
+}
+
+TEST(NumberFormat, CustomPatterns) {
+  ExpectAll({
+      {ToString(1234567, "###,###"), "1,234,567"},
+      {ToString(0, "###,###"), ""},
+      {ToString(-1234, "###,###"), "-1,234"},
+      {ToString(999, "###,###"), "999"},
+      {ToString(1234567.5, "###,###"), "1,234,568"},
+      {ToString(0.3, "###,###"), ""},
+      {ToString(12345, "##,###"), "12,345"},
+      {ToString(1.9490001, "#0.0"), "1.9"},
+      {ToString(0.9500001, "#0.0"), "1.0"},
+      {ToString(0.0, "#0.0"), "0.0"},
+      {ToString(-0.04, "#0.0"), "0.0"},
+      {ToString(0.05, "00.0%"), "05.0%"},
+      {ToString(0.1234, "00.0%"), "12.3%"},
+      {ToString(1.5, "00.0%"), "150.0%"},
+      {ToString(0.0123, "0.0\xE2\x80\xB0"), "12.3\xE2\x80\xB0"},
+      {ToString(7, "000"), "007"},
+      {ToString(-7, "000"), "-007"},
+      {ToString(1234, "000"), "1234"},
+      {ToString(3, "0000"), "0003"},
+      {ToString(1.005, "0.00"), "1.01"},
+      {ToString(2.0, "0.00"), "2.00"},
+      {ToString(0.125f, "0.00"), "0.13"},
+      {ToString(1234.5, "#,##0.00"), "1,234.50"},
+      {ToString(0.5, "#,##0.00"), "0.50"},
+      {ToString(0.5, "#.##"), ".5"},
+      {ToString(0, "#"), ""},
+      {ToString(1234567890, "0,,"), "1235"},
+      {ToString(12345, "0.###E+0"), "1.235E+4"},
+      {ToString(0.00012, "0.0e0"), "1.2e-4"},
+      {ToString(0, "0.0E+00"), "0.0E+00"},
+      {ToString(5, "'#'0"), "#5"},
+      {ToString(5, "\\#0"), "#5"},
+      {ToString(3, "0' items'"), "3 items"},
+      {ToString(5, "0;(0);zero"), "5"},
+      {ToString(-5, "0;(0);zero"), "(5)"},
+      {ToString(0, "0;(0);zero"), "zero"},
+      {ToString(-0.4, "0;(0);zero"), "zero"},
+      {ToString(-0.4, "0;(0)"), "0"},
+      {ToString(-5, "0;;zero"), "-5"},
+      {ToString(12, "[0]"), "[12]"},
+  });
+}
+
+TEST(NumberFormat, BadStandardFormatThrows) {
+  EXPECT_THROW(ToString(5, "Z"), text::FormatException);
+  EXPECT_THROW(ToString(5, "R"), text::FormatException);
+  EXPECT_THROW(ToString(2.5, "D2"), text::FormatException);
+  EXPECT_THROW(ToString(2.5f, "X"), text::FormatException);
+  EXPECT_THROW(ToString(2.5, "K1"), text::FormatException);
+}
+
+TEST(NumberFormat, BoolText) {
+  EXPECT_EQ(ToString(true), "True");
+  EXPECT_EQ(ToString(false), "False");
+}
+
+}  // namespace

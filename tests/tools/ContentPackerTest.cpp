@@ -1,0 +1,169 @@
+// Runs the built content packer on small content folders.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/BundleFile.h"
+#include "platform/engine/BundleManifest.h"
+#include "platform/engine/LittleEndian.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::AssetKind;
+
+// A 3 x 2 PNG as far as the packer reads it: signature and IHDR chunk.
+std::string TinyPng() {
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  png += std::string("\0\0\0\x0dIHDR", 8);
+  png += std::string("\0\0\0\x03\0\0\0\x02\x08\x06\0\0\0", 13);
+  png += std::string(4, '\0');
+  return png;
+}
+
+struct Run {
+  int status = -1;
+  std::string output;
+};
+
+// Runs the packer with the given arguments (paths of test folders only) and captures its output.
+Run Pack(const std::string& arguments) {
+  // This test program is <build>/tests/test_tools; the packer is <build>/tools/content_packer.
+  const auto build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+  const std::string packer = (build / "tools/content_packer/content_packer").string();
+  const std::string command = "'" + packer + "' " + arguments + " 2>&1";
+  Run run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 512> buffer{};
+  while (auto count = std::fread(buffer.data(), 1, buffer.size(), pipe))
+    run.output.append(buffer.data(), count);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Folders(const testsupport::TempFolder& content, const testsupport::TempFolder& out) {
+  return "--content '" + content.String() + "' --out '" + out.String() + "'";
+}
+
+void WriteSampleContent(const testsupport::TempFolder& content) {
+  content.Write("Table/Hero.xml", "<Root><Data id=\"1\"/></Root>");
+  content.Write("Image/Atlas.png", TinyPng());
+  content.Write(
+      "Prefabs/UI/ViewLogin.prefab",
+      "<Template><Dependency asset=\"Image/Atlas.png\"/><GameObject name=\"ViewLogin\"/></Template>");
+  content.Write("Sound/Click.ogg", "OggS....");
+  content.Write(".hidden/Ignored.xml", "not packed");
+}
+
+TEST(ContentPacker, PacksEveryFileUnderItsLowerCasedPathWithTheManifest) {
+  testsupport::TempFolder content, out;
+  WriteSampleContent(content);
+  const auto run = Pack(Folders(content, out));
+  ASSERT_EQ(run.status, 0) << run.output;
+
+  struct Expected {
+    const char* bundle;
+    const char* asset;
+    AssetKind kind;
+  };
+  const Expected expected[] = {
+      {"table/hero.xml.data", "hero.xml", AssetKind::Bytes},
+      {"image/atlas.png.data", "atlas.png", AssetKind::Texture},
+      {"prefabs/ui/viewlogin.prefab.data", "viewlogin.prefab", AssetKind::Template},
+      {"sound/click.ogg.data", "click.ogg", AssetKind::AudioClip},
+  };
+  for (const auto& e : expected) {
+    auto file = engine::BundleFile::Read(out.Path() / "BundleAssets" / e.bundle);
+    ASSERT_TRUE(file) << e.bundle;
+    ASSERT_EQ(file->Entries().size(), 1u);
+    EXPECT_EQ(file->Entries()[0].name, e.asset);
+    EXPECT_EQ(file->Entries()[0].kind, e.kind);
+  }
+  auto atlas = engine::BundleFile::Read(out.Path() / "BundleAssets/image/atlas.png.data");
+  engine::ByteReader size(atlas->Payload(atlas->Entries()[0]));
+  std::uint32_t width = 0, height = 0;
+  size.U32(width);
+  size.U32(height);
+  EXPECT_EQ(width, 3u);
+  EXPECT_EQ(height, 2u);
+
+  EXPECT_FALSE(fs::exists(out.Path() / "BundleAssets/.hidden"));
+  auto manifestFile = engine::BundleFile::Read(out.Path() / "BundleAssets/BundleAssets");
+  ASSERT_TRUE(manifestFile);
+  const auto* entry = manifestFile->Find("AssetBundleManifest");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->kind, AssetKind::Manifest);
+  auto manifest = engine::BundleManifestData::Parse(manifestFile->Payload(*entry));
+  ASSERT_TRUE(manifest);
+  EXPECT_EQ(manifest->GetAllAssetBundles().size(), 4u);
+  EXPECT_EQ(manifest->GetAllDependencies("prefabs/ui/viewlogin.prefab.data"),
+            std::vector<std::string>{"image/atlas.png.data"});
+}
+
+TEST(ContentPacker, RewritesOnlyTheBundlesWhoseContentChanged) {
+  testsupport::TempFolder content, out;
+  WriteSampleContent(content);
+  ASSERT_EQ(Pack(Folders(content, out)).status, 0);
+  // Mark every output with an old time; a rewritten file gets a new one.
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+  for (const auto& entry : fs::recursive_directory_iterator(out.Path()))
+    if (entry.is_regular_file()) fs::last_write_time(entry.path(), old);
+
+  content.Write("Table/Hero.xml", "<Root><Data id=\"2\"/></Root>");
+  const auto run = Pack(Folders(content, out) + " --verbose");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "wrote table/hero.xml.data\n");
+  for (const auto& entry : fs::recursive_directory_iterator(out.Path())) {
+    if (!entry.is_regular_file()) continue;
+    const bool changed = entry.path().filename() == "hero.xml.data";
+    EXPECT_EQ(fs::last_write_time(entry.path()) != old, changed) << entry.path();
+  }
+  // One file at a time (the build step) behaves the same way.
+  EXPECT_EQ(Pack(Folders(content, out) + " --asset Table/Hero.xml --verbose").output, "");
+  EXPECT_EQ(Pack(Folders(content, out) + " --manifest --verbose").output, "");
+}
+
+TEST(ContentPacker, BrokenContentFailsWithTheFileNameAndLine) {
+  struct Case {
+    const char* file;
+    std::string bytes;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Table/Broken.xml", "<Root>\n  <Data id=\"1\">\n</Root>\n",
+       "Table/Broken.xml:3: error: Start-end tags mismatch"},
+      {"Prefabs/UI/Bad.prefab", "<Template>\n<GameObject name='a'>\n<Thing/>\n</GameObject></Template>",
+       "Prefabs/UI/Bad.prefab:3: error: unknown element <Thing>"},
+      {"Scenes/Main.scene", "<Template><GameObject name='a'/></Template>",
+       "Scenes/Main.scene:1: error: a .scene file needs a <Scene> root"},
+      {"Prefabs/UI/Anim/Open.anim", "<Clip/>",
+       "Open.anim:1: error: the root element must be <AnimationClip>"},
+      {"Image/Fake.png", "GIF89a", "Image/Fake.png: error: not a PNG image"},
+      {"Prefabs/UI/Needs.prefab",
+       "<Template>\n<Dependency asset='Image/Missing.png'/>\n<GameObject name='a'/></Template>",
+       "Prefabs/UI/Needs.prefab:2: error: dependency \"Image/Missing.png\" is not a content file"},
+  };
+  for (const auto& c : cases) {
+    testsupport::TempFolder content, out;
+    content.Write("Table/Good.xml", "<Root/>");
+    content.Write(c.file, c.bytes);
+    const auto run = Pack(Folders(content, out));
+    EXPECT_EQ(run.status, 1) << c.file;
+    EXPECT_NE(run.output.find(c.expected), std::string::npos) << c.file << ": " << run.output;
+  }
+}
+
+TEST(ContentPacker, BadArgumentsPrintUsage) {
+  const auto run = Pack("--content");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("usage:"), std::string::npos);
+}
+
+}  // namespace
