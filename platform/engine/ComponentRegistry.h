@@ -1,31 +1,85 @@
-// Makes components by type name, for objects described in data files (templates, scenes).
+// The component registry: makes components by type name and sets their properties from text, so
+// that templates and scenes (data files) can describe objects with their components.
+//
+//   engine::ComponentRegistry::Register<UILabel>("UILabel")
+//       .Field("text", &UILabel::text)
+//       .Field("fontSize", &UILabel::fontSize)
+//       .Property("color", [](UILabel& label, std::string_view value) { return label.SetColor(value); });
 #pragma once
 
+#include <concepts>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PropertyValue.h"
 
 namespace engine {
 
 class ComponentRegistry {
  public:
-  using Factory = Ref<Component> (*)(GameObject&);
+  // Sets one property of a component from its text; false when the text is not a valid value.
+  using Setter = std::function<bool(Component&, std::string_view)>;
+  using Factory = std::function<Ref<Component>(GameObject&)>;
 
-  // Registers T under a type name (replacing an earlier registration of that name).
+  // What Register returns: adds the properties of one type.
+  template <class T>
+  class TypeBuilder {
+   public:
+    // A property stored in a field of a parsable type.
+    template <class V>
+    TypeBuilder& Field(const std::string& property, V T::*field) {
+      return Property(property, [field](T& component, std::string_view text) {
+        V value{};
+        if (!ParsePropertyValue(text, value)) return false;
+        component.*field = std::move(value);
+        return true;
+      });
+    }
+    // A property set by a function (returns whether the text was valid).
+    TypeBuilder& Property(const std::string& property, std::function<bool(T&, std::string_view)> setter) {
+      ComponentRegistry::AddSetter(m_type, property, [setter](Component& component, std::string_view text) {
+        return setter(static_cast<T&>(component), text);
+      });
+      return *this;
+    }
+
+   private:
+    friend class ComponentRegistry;
+    explicit TypeBuilder(std::string type) : m_type(std::move(type)) {}
+    std::string m_type;
+  };
+
+  // Registers a component type under a name (a second registration of the name replaces it).
   template <class T>
   requires std::derived_from<T, Component>
-  static void Register(std::string typeName) {
-    Factories()[std::move(typeName)] = [](GameObject& go) -> Ref<Component> { return go.AddComponent<T>(); };
+  static TypeBuilder<T> Register(const std::string& type) {
+    AddType(type, [](GameObject& object) { return Ref<Component>(object.AddComponent<T>()); });
+    return TypeBuilder<T>(type);
   }
-  static bool IsRegistered(std::string_view typeName);
-  // Adds a component of the named type; an unknown name is logged as an error and gives absent.
-  static Ref<Component> Add(GameObject& gameObject, std::string_view typeName);
+
+  static bool IsRegistered(std::string_view type);
+  // Adds a component of a registered type; absent (logged as an error) for an unknown type.
+  static Ref<Component> Add(GameObject& object, std::string_view type);
+  // Sets a property of a component of the named type; false (logged as an error) for an unknown
+  // property or an invalid value.
+  static bool SetProperty(Component& component, std::string_view type, std::string_view property,
+                          std::string_view value);
+  // Forgets every type (tests).
+  static void Clear();
 
  private:
-  static std::map<std::string, Factory, std::less<>>& Factories();
+  struct Type {
+    Factory factory;
+    std::map<std::string, Setter, std::less<>> setters;
+  };
+  static void AddType(const std::string& type, Factory factory);
+  static void AddSetter(const std::string& type, const std::string& property, Setter setter);
+  static std::map<std::string, Type, std::less<>>& Types();
 };
 
 }  // namespace engine

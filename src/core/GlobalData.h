@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/WallClock.h"
+#include "platform/text/DateTime.h"
 
 class GlobalData {
  public:
@@ -15,9 +15,8 @@ class GlobalData {
   // time-synchronisation reply. The value before the first synchronisation is the historical one.
   static inline double ServerDeltaTime = -14392.0;
 
-  // The server's current time as a local date-time: the local now plus ServerDeltaTime seconds
-  // (added the way the runtime's date arithmetic adds seconds: rounded to whole milliseconds).
-  static engine::WallClock::TimePoint GetServerDateTime();
+  // The server's current time as a local date-time: the local now plus ServerDeltaTime seconds.
+  static text::DateTime GetServerDateTime();
 
   // The server's current time in whole seconds since 1970-01-01 00:00:00 UTC, fraction cut off.
   // Server time fields are seconds since 1970 and are compared with this number.

@@ -107,21 +107,4 @@ TEST_F(SceneTest, AnUnknownSceneIsRefusedAndChangesNothing) {
   EXPECT_TRUE(GameObject::Find("MainRoot"));
 }
 
-struct Named : engine::Behaviour {
-  int value = 3;
-};
-
-TEST(ComponentRegistry, AddsRegisteredTypesByNameAndRefusesUnknownOnes) {
-  engine::Engine eng;
-  engine::ComponentRegistry::Register<Named>("Named");
-  auto go = GameObject::Create("a");
-  auto added = engine::ComponentRegistry::Add(*go, "Named");
-  ASSERT_TRUE(added);
-  EXPECT_EQ(added.As<Named>()->value, 3);
-  EXPECT_EQ(go->GetComponent<Named>(), added.As<Named>());
-  engine::LogCapture log;
-  EXPECT_FALSE(engine::ComponentRegistry::Add(*go, "Missing"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Missing"));
-}
-
 }  // namespace
