@@ -38,7 +38,8 @@ void OnSocketEvent(Network::TCPClient* sender, SocketConnectEventArgs* e) {
   common::ItemSpec request;
   Print("send GET_SERVER_TIME (115)");
   Global::SendData(request, Network::TCPGameServerCmds::GET_SERVER_TIME, [](SocketConnectEventArgs* reply) {
-    const auto time = Network::DataHelper::BytesToObject<common::ItemSpec>(reply->bytesData, 0, reply->bytesSize);
+    const auto time =
+        Network::DataHelper::BytesToObject<common::ItemSpec>(reply->bytesData, 0, reply->bytesSize);
     const std::time_t seconds = time ? time->itemid() : 0;
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", std::gmtime(&seconds));
