@@ -2,6 +2,7 @@
 // loading 1,000 small text assets through the asset pools, each beside reading the same bytes
 // from plain files in the same run. Ratios are noted in docs/bundles.md.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,8 +10,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "assets/AssetPool.h"
 #include "assets/BundleLoader.h"
@@ -52,7 +51,8 @@ std::string WindowTemplate() {
       if (item % 2 == 0)
         xml += fmt::format(
             "    <GameObject name=\"Label{}\"><Transform position=\"{} 0 0\"/>"
-            "<Component type=\"BenchLabel\" text=\"Item {}\" fontSize=\"20\" color=\"1 1 0.5 1\"/></GameObject>\n",
+            "<Component type=\"BenchLabel\" text=\"Item {}\" fontSize=\"20\" color=\"1 1 0.5 "
+            "1\"/></GameObject>\n",
             item, 30 * item, item);
       else
         xml += fmt::format(
@@ -92,7 +92,8 @@ struct Fixture {
     manifest.Set("prefabs/ui/viewbench.prefab.data", {});
     for (int i = 0; i < kTextAssets; ++i) {
       const auto name = fmt::format("t{:04}", i);
-      const auto text = fmt::format("<Root><Data id=\"{}\" name=\"row {}\" value=\"{}\"/></Root>", i, i, i * 7);
+      const auto text =
+          fmt::format("<Root><Data id=\"{}\" name=\"row {}\" value=\"{}\"/></Root>", i, i, i * 7);
       const auto bundle = BundleLoader::NormaliseName("Table/" + name + ".xml");
       engine::BundleWriter writer;
       writer.Add(name + ".xml", engine::AssetKind::Bytes, text);
@@ -169,7 +170,8 @@ void TextAssetsFromPlainFiles(benchmark::State& state) {
   auto& files = Files();
   std::size_t bytes = 0;
   for (auto _ : state) {
-    for (const auto& name : files.names) bytes += ReadPlain(files.root / "plain/Table" / (name + ".xml")).size();
+    for (const auto& name : files.names)
+      bytes += ReadPlain(files.root / "plain/Table" / (name + ".xml")).size();
   }
   benchmark::DoNotOptimize(bytes);
 }

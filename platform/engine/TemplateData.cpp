@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 #include <pugixml.hpp>
+#include <vector>
 
 #include "platform/engine/PropertyValue.h"
 
@@ -32,7 +32,8 @@ class Parser {
     const auto offset = node.offset_debug();
     if (offset < 0) return 0;
     // Lines before the offset: newlines that precede it.
-    const auto before = std::lower_bound(m_newlines.begin(), m_newlines.end(), static_cast<std::size_t>(offset));
+    const auto before =
+        std::lower_bound(m_newlines.begin(), m_newlines.end(), static_cast<std::size_t>(offset));
     return 1 + static_cast<int>(before - m_newlines.begin());
   }
   const TemplateError& Error() const { return m_error; }

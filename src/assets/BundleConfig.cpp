@@ -1,8 +1,8 @@
 #include "assets/BundleConfig.h"
 
-#include <map>
-
 #include <fmt/format.h>
+
+#include <map>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Paths.h"

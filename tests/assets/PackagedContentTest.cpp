@@ -24,8 +24,8 @@ TEST(PackagedContent, TablesTemplatesAndImagesLoadFromTheBuiltBundles) {
   EXPECT_NE(table->find("<Data"), std::string::npos);
 
   std::shared_ptr<HandlerParam> image;
-  AssetPool::Instance().Image.LoadAsset<engine::Texture2D>("flag_missing",
-                                                           [&](const std::shared_ptr<HandlerParam>& p) { image = p; });
+  AssetPool::Instance().Image.LoadAsset<engine::Texture2D>(
+      "flag_missing", [&](const std::shared_ptr<HandlerParam>& p) { image = p; });
   auto texture = image->assetObj.As<engine::Texture2D>();
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->width(), 4);
