@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class EffectBuffData;
 class ItemClientData;
 class ItemData;
 
@@ -21,7 +22,9 @@ class Global {
 
   static inline std::map<std::string, std::string> DicConstantConfig;  // values already read
 
-  // ---- [SECTION] Item look-ups ----
+  // ---- [SECTION] Table look-ups ----
+  // The effect buff's server-side row, or null.
+  static std::shared_ptr<EffectBuffData> getEffectBuffData(int id);
   // The item's display row, or null.
   static std::shared_ptr<ItemClientData> getItemClientData(int id);
   // The item rule rows of the type whose display row exists and is for sale (lv_sale not -1),
