@@ -2,16 +2,19 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <thread>
 
 #include "Options.h"
+#include "core/FirstScene.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Paths.h"
 #include "platform/engine/SettingsStore.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+void OnSignal(int) {
+  g_stop = 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,18 +33,25 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   engine::Debug::Log("varnhold: headless client starting");
-  const auto frameTime = std::chrono::microseconds(1000000 / 30);
+  engine::Engine eng(std::make_unique<engine::RealClock>());
+  engine::Application::SetTargetFrameRate(30);
+  RegisterFirstScene();
+  engine::SceneManager::LoadScene(kFirstSceneName);
+
   const auto start = std::chrono::steady_clock::now();
-  long frame = 0;
-  while (!g_stop) {
-    if (options.frames && frame >= *options.frames) break;
-    if (options.seconds &&
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= *options.seconds)
-      break;
-    ++frame;
-    std::this_thread::sleep_until(start + frame * frameTime);
-  }
+  auto elapsed = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  eng.RunRealTime([&] {
+    if (g_stop) return true;
+    if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
+    return options.seconds && elapsed() >= *options.seconds;
+  });
+  const int frames = engine::Time::frameCount();
+  const double seconds = elapsed();
+  eng.Shutdown();                 // quit hooks, then every object is destroyed
   engine::SettingsStore::Save();  // settings are saved on quit as well as when the client asks
-  std::printf("varnhold: ran %ld frames, exiting\n", frame);
+  std::printf("varnhold: ran %d frames in %.2f s (game time %.2f s), exiting\n", frames, seconds,
+              static_cast<double>(engine::Time::time()));
   return 0;
 }

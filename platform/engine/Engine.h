@@ -24,6 +24,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Scene.h"

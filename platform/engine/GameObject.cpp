@@ -99,6 +99,10 @@ Ref<GameObject> GameObject::Create(std::string name) {
   return Ref<GameObject>(go);
 }
 
+std::shared_ptr<GameObject> GameObject::CreateDetached(std::string name) {
+  return std::make_shared<GameObject>(Key{}, std::move(name));
+}
+
 void GameObject::SetActive(bool value) {
   if (m_activeSelf == value || IsDestroyed()) return;
   m_activeSelf = value;

@@ -23,6 +23,9 @@ class GameObject final : public Object {
  public:
   // A new active root object of the active scene.
   static Ref<GameObject> Create(std::string name = "New Game Object");
+  // An object outside every scene, owned by the caller: a template loaded from a bundle. It and
+  // what hangs below it never wake or run; Instantiate copies it into the active scene.
+  static std::shared_ptr<GameObject> CreateDetached(std::string name);
   GameObject(Key, std::string name);
   ~GameObject() override;
 

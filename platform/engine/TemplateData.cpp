@@ -2,9 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cstring>
 #include <pugixml.hpp>
+
+#include "platform/engine/PropertyValue.h"
 
 namespace engine {
 
@@ -41,8 +42,6 @@ class Parser {
         if (!Bool(element, attribute, node.active)) return false;
       } else if (key == "layer") {
         if (!Int(element, attribute, node.layer)) return false;
-      } else if (key == "tag") {
-        node.tag = attribute.value();
       } else {
         return Fail(element, fmt::format("unknown attribute \"{}\" on GameObject", key));
       }
@@ -86,46 +85,20 @@ class Parser {
                           : key == "scale"    ? &node.scale
                                               : nullptr;
       if (!target) return Fail(element, fmt::format("unknown attribute \"{}\" on Transform", key));
-      if (!Vector(attribute.value(), *target))
+      if (!ParsePropertyValue(attribute.value(), *target))
         return Fail(element, fmt::format("{} \"{}\" is not three numbers", key, attribute.value()));
     }
     return true;
   }
 
-  static bool Vector(std::string_view text, glm::vec3& out) {
-    glm::vec3 value{0.0f};
-    const char* at = text.data();
-    const char* end = text.data() + text.size();
-    for (int i = 0; i < 3; ++i) {
-      while (at < end && (*at == ' ' || *at == ',' || *at == '\t')) ++at;
-      auto [next, ec] = std::from_chars(at, end, value[i]);
-      if (ec != std::errc()) return false;
-      at = next;
-    }
-    while (at < end && (*at == ' ' || *at == '\t')) ++at;
-    if (at != end) return false;
-    out = value;
-    return true;
-  }
-
   bool Bool(const pugi::xml_node& at, const pugi::xml_attribute& attribute, bool& out) {
-    const std::string_view value = attribute.value();
-    if (value == "true" || value == "1") {
-      out = true;
-    } else if (value == "false" || value == "0") {
-      out = false;
-    } else {
-      return Fail(at, fmt::format("{} \"{}\" is not true or false", attribute.name(), value));
-    }
-    return true;
+    if (ParsePropertyValue(attribute.value(), out)) return true;
+    return Fail(at, fmt::format("{} \"{}\" is not true or false", attribute.name(), attribute.value()));
   }
 
   bool Int(const pugi::xml_node& at, const pugi::xml_attribute& attribute, int& out) {
-    const std::string_view value = attribute.value();
-    auto [next, ec] = std::from_chars(value.data(), value.data() + value.size(), out);
-    if (ec != std::errc() || next != value.data() + value.size())
-      return Fail(at, fmt::format("{} \"{}\" is not a whole number", attribute.name(), value));
-    return true;
+    if (ParsePropertyValue(attribute.value(), out)) return true;
+    return Fail(at, fmt::format("{} \"{}\" is not a whole number", attribute.name(), attribute.value()));
   }
 
   std::string_view m_xml;

@@ -3,7 +3,7 @@
 //
 //   <Template>                                   (a scene file has <Scene> with any number of roots)
 //     <Dependency asset="Image/Atlas.png"/>      bundles this one needs open (optional, any number)
-//     <GameObject name="ViewLogin" active="true" layer="5" tag="Untagged">
+//     <GameObject name="ViewLogin" active="true" layer="5">
 //       <Transform position="0 0 0" rotation="0 90 0" scale="1 1 1"/>   rotation: Euler degrees
 //       <Component type="UILabel" text="Hello" fontSize="20"/>          every other attribute is a property
 //       <GameObject name="Child"> ... </GameObject>
@@ -32,7 +32,6 @@ struct TemplateNode {
   std::string name;
   bool active = true;
   int layer = 0;
-  std::string tag = "Untagged";
   glm::vec3 position{0.0f};
   glm::vec3 eulerAngles{0.0f};  // degrees
   glm::vec3 scale{1.0f};

@@ -37,14 +37,18 @@ class Arg {
   }
   // Only a real bool: a pointer never turns into one.
   template <std::same_as<bool> T>
-  Arg(T value) : m_value(value) {}                              // NOLINT(google-explicit-constructor)
-  Arg(float value) : m_value(value) {}                          // NOLINT(google-explicit-constructor)
-  Arg(double value) : m_value(value) {}                         // NOLINT(google-explicit-constructor)
-  Arg(char value) : m_value(std::string(1, value)) {}           // NOLINT(google-explicit-constructor)
-  Arg(std::string value) : m_value(std::move(value)) {}         // NOLINT(google-explicit-constructor)
-  Arg(std::string_view value) : m_value(std::string(value)) {}  // NOLINT(google-explicit-constructor)
-  Arg(const char* value) {                                      // NOLINT(google-explicit-constructor)
-    if (value != nullptr) m_value = std::string(value);
+  Arg(T value) : m_value(value) {}                        // NOLINT(google-explicit-constructor)
+  Arg(float value) : m_value(value) {}                    // NOLINT(google-explicit-constructor)
+  Arg(double value) : m_value(value) {}                   // NOLINT(google-explicit-constructor)
+  Arg(char value) : m_value(Text{}), m_text(1, value) {}  // NOLINT(google-explicit-constructor)
+  Arg(std::string value)
+      : m_value(Text{}), m_text(std::move(value)) {}               // NOLINT(google-explicit-constructor)
+  Arg(std::string_view value) : m_value(Text{}), m_text(value) {}  // NOLINT(google-explicit-constructor)
+  Arg(const char* value) {                                         // NOLINT(google-explicit-constructor)
+    if (value != nullptr) {
+      m_value = Text{};
+      m_text = value;
+    }
   }
   Arg(const DateTime& value) : m_value(value) {}  // NOLINT(google-explicit-constructor)
   Arg(TimeSpan value) : m_value(value) {}         // NOLINT(google-explicit-constructor)
@@ -57,9 +61,13 @@ class Arg {
   std::string ToString(std::string_view format = {}) const;
 
  private:
-  std::variant<std::monostate, int32_t, int64_t, uint32_t, uint64_t, float, double, bool, std::string,
-               DateTime, TimeSpan>
+  struct Text {};  // the value is m_text
+
+  // Only trivially copyable alternatives: the text is kept beside the variant.
+  std::variant<std::monostate, int32_t, int64_t, uint32_t, uint64_t, float, double, bool, Text, DateTime,
+               TimeSpan>
       m_value;
+  std::string m_text;
 };
 
 }  // namespace text

@@ -10,6 +10,7 @@
 // argument rejects throws text::FormatException.
 #pragma once
 
+#include <concepts>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,7 +23,8 @@ namespace text {
 std::string Format(std::string_view format, std::span<const Arg> args);
 
 template <class... Args>
-std::string Format(std::string_view format, const Args&... args) {
+requires(std::constructible_from<Arg, const Args&>&&...) std::string
+    Format(std::string_view format, const Args&... args) {
   if constexpr (sizeof...(Args) == 0) {
     return Format(format, std::span<const Arg>());
   } else {

@@ -1,10 +1,16 @@
-// Process-wide caches and look-ups over the static tables.
+// Process-wide caches and look-ups over the static tables, and the owner of the one connection
+// to the game server with the operations every feature sends through.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "net/SocketConnectEventArgs.h"
+#include "net/TCPClient.h"
+#include "net/TCPGameServerCmds.h"
+#include "net/proto/DataHelper.h"
 
 class EffectBuffData;
 class ItemClientData;
@@ -30,4 +36,39 @@ class Global {
   // The item rule rows of the type whose display row exists and is for sale (lv_sale not -1),
   // by para2 ascending; rows of equal para2 keep table order.
   static std::vector<std::shared_ptr<ItemData>> GetShopItemDataByType(int type);
+
+  // ---- [SECTION] Connection ----
+  // The one TCP client, created with capacity 1 on first use.
+  static Network::TCPClient& GetTcpClient();
+  // Socket thread: queues a received message for PlayerNetwork's next frame; dropped (and its
+  // record returned) when there is no PlayerNetwork.
+  static void GameSocketCommand(Network::TCPClient* sender, Network::SocketConnectEventArgs* e);
+  // Encodes the record into a packet and sends it as command cmd; false when not connected.
+  template <Network::WireBody T>
+  static bool SendData(const T& record, int cmd) {
+    Network::TCPClient& client = GetTcpClient();
+    return client.SendData(Network::DataHelper::ObjectToTCPOutPacket(record, client.OutPacketPool(), cmd));
+  }
+  template <Network::WireBody T>
+  static bool SendData(const T& record, Network::TCPGameServerCmds cmd) {
+    return SendData(record, Network::ToInt(cmd));
+  }
+  // Sends, then (when the handler is set) makes it the handler of cmd's replies, replacing any
+  // earlier one; it stays registered for later replies with the same id.
+  template <Network::WireBody T>
+  static bool SendData(const T& record, int cmd, Network::OnReceiveServerMsgHandler handler) {
+    const bool sent = SendData(record, cmd);
+    if (handler) RegisterReplyHandler(cmd, std::move(handler));
+    return sent;
+  }
+  template <Network::WireBody T>
+  static bool SendData(const T& record, Network::TCPGameServerCmds cmd,
+                       Network::OnReceiveServerMsgHandler handler) {
+    return SendData(record, Network::ToInt(cmd), std::move(handler));
+  }
+  // Sends the text as a raw UTF-8 body, uncompressed ("ping" as 0, "replay" as 201).
+  static bool SendStrData(const std::string& text, int cmd);
+
+ private:
+  static void RegisterReplyHandler(int cmd, Network::OnReceiveServerMsgHandler handler);
 };

@@ -4,8 +4,12 @@
 //   struct PushData { int id = 0; std::string title; std::vector<int> days; };
 //   JSON_RECORD(PushData, id, title, days)
 //
+// or, to keep the header light: JSON_RECORD_DECLARE(PushData) in the header (JsonRecordFwd.h)
+// and JSON_RECORD_DEFINE(PushData, id, title, days) in the .cpp file.
+//
 // Writing gives an object with the fields in the order listed (numbers, texts, bools, nested
-// records, std::vector, std::map<std::string, V>, std::optional). Reading is forgiving about
+// records, std::vector, std::map<std::string, V>, std::optional; an absent optional field is
+// left out). Reading is forgiving about
 // absence and strict about kind: a key that is missing or null leaves the field as it was, keys
 // of no field are ignored, and a value of the wrong kind, a number out of the field's range or
 // an integer field given a fraction raises JsonRecordError. Details: docs/json.md.
@@ -24,10 +28,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/JsonRecordFwd.h"
 #include "platform/engine/EngineException.h"
-
-// The JSON value of the client: objects keep their keys in the order written.
-using JsonValue = nlohmann::ordered_json;
 
 // A record could not be read from (or written to) JSON.
 class JsonRecordError : public engine::EngineException {
@@ -194,6 +196,15 @@ JsonValue WriteValue(const T& value) {
   }
 }
 
+// One field: an absent optional is left out.
+template <class T>
+void WriteField(JsonValue& j, const char* key, const T& field) {
+  if constexpr (IsOptional<T>::value) {
+    if (!field) return;
+  }
+  j[key] = WriteValue(field);
+}
+
 // One field: missing or null keeps the field's value.
 template <class T>
 void ReadField(const JsonValue& j, const char* key, T& field) {
@@ -208,15 +219,19 @@ void ReadField(const JsonValue& j, const char* key, T& field) {
 
 }  // namespace json_record
 
-#define JSON_RECORD_WRITE_FIELD(field) json[#field] = ::json_record::WriteValue(record.field);
+#define JSON_RECORD_WRITE_FIELD(field) ::json_record::WriteField(json, #field, record.field);
 #define JSON_RECORD_READ_FIELD(field) ::json_record::ReadField(json, #field, record.field);
 
-// Gives Type its JSON reader and writer; use in Type's namespace, after its definition.
-#define JSON_RECORD(Type, ...)                                                      \
-  [[maybe_unused]] inline void to_json(JsonValue& json, const Type& record) {       \
+#define JSON_RECORD_FUNCTIONS(Prefix, Type, ...)                                    \
+  Prefix void to_json(JsonValue& json, const Type& record) {                        \
     json = JsonValue::object();                                                     \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSON_RECORD_WRITE_FIELD, __VA_ARGS__)) \
   }                                                                                 \
-  [[maybe_unused]] inline void from_json(const JsonValue& json, Type& record) {     \
+  Prefix void from_json(const JsonValue& json, Type& record) {                      \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSON_RECORD_READ_FIELD, __VA_ARGS__))  \
   }
+
+// Gives Type its JSON reader and writer; use in Type's namespace, after its definition.
+#define JSON_RECORD(Type, ...) JSON_RECORD_FUNCTIONS([[maybe_unused]] inline, Type, __VA_ARGS__)
+// The same, defined in one .cpp file for a type whose header has JSON_RECORD_DECLARE(Type).
+#define JSON_RECORD_DEFINE(Type, ...) JSON_RECORD_FUNCTIONS(, Type, __VA_ARGS__)

@@ -10,7 +10,7 @@ namespace {
 // Records are created once in the list's blocks and reused; pointers to them stay valid for the
 // life of the process.
 struct EventPool {
-  std::mutex mutex;                                   // guards the list and every m_remove
+  std::mutex mutex;  // guards the list and every m_remove
   SSList::SList<SocketConnectEventArgs> m_connectEventPool;
 };
 

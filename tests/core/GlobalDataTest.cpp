@@ -8,8 +8,9 @@ namespace {
 using engine::WallClock;
 using std::chrono::milliseconds;
 
-int64_t MillisOf(WallClock::TimePoint t) {
-  return std::chrono::duration_cast<milliseconds>(t.time_since_epoch()).count();
+// Milliseconds since 1970 of a date's reading (a local date reads ahead by the zone's offset).
+int64_t MillisOf(const text::DateTime& date) {
+  return (date.Ticks() - text::DateTime::UnixEpochTicks) / text::TimeSpan::TicksPerMillisecond;
 }
 
 TEST(GlobalDataServerTime, BeforeTheFirstSynchronisationRunsFourHoursBehind) {

@@ -70,6 +70,7 @@ TEST(JsonRecord, WritesFieldsInOrderAndReadsThemBack) {
   ASSERT_TRUE(back);
   EXPECT_EQ(*back, o);
   EXPECT_EQ(JsonAnalysis::GetOjb<Order>(text), o);
+  EXPECT_EQ(JsonParser::Conver2Json(Order{}).find("extra"), std::string::npos);  // absent optional left out
 }
 
 TEST(JsonRecord, MissingNullAndUnknownKeysAreForgiven) {

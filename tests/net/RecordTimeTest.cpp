@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "net/records/RecordTime.h"
+#include "platform/engine/WallClock.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ TEST(RecordTime, CeilToIntSaturatesLikeTheDevices) {
   for (const Case& c : cases) EXPECT_EQ(records::CeilToInt(c.value), c.want) << c.value;
 }
 
-TEST(RecordTime, DatesAreLocalAndPrintInTheDefaultForm) {
+TEST(RecordTime, DatesAreLocal) {
   engine::WallClock::SetLocalOffsetSeconds(-5 * 3600);
-  EXPECT_EQ(records::DateText(records::DateOf(0)), "12/31/1969 19:00:00");
-  EXPECT_EQ(records::DateText(records::DateOf(1700000000)), "11/14/2023 17:13:20");
+  EXPECT_EQ(records::DateOf(0).ToString(), "12/31/1969 19:00:00");
+  EXPECT_EQ(records::DateOf(1700000000).ToString(), "11/14/2023 17:13:20");
   EXPECT_EQ(records::DateOf(1700000000) - records::DateOf(1699999990), records::Seconds(10));
 }
 

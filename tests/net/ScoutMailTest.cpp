@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
+#include "core/JsonAnalysis.h"
+#include "core/JsonParser.h"
 #include "net/records/ScoutMail.h"
 
 namespace {
 
-using nlohmann::json;
-
 ScoutMail::ScoutRoot Read(const std::string& text) {
-  return json::parse(text).get<ScoutMail::ScoutRoot>();
+  return JsonAnalysis::GetOjb<ScoutMail::ScoutRoot>(text);
 }
 
 TEST(ScoutMail, EmptyObjectGivesNoReport) {
@@ -63,9 +61,11 @@ TEST(ScoutMail, FullReportReadsEveryRecord) {
   EXPECT_EQ((*r.buildings)[0].level, 12);
   EXPECT_EQ((*r.effects)[0].val, -3);
 
-  // Written back, the report reads the same.
-  const json again = *root.ScoutReport;
-  EXPECT_EQ(json(again.get<ScoutMail::ScoutReport>()), again);
+  // Written back, the report reads the same; absent members are not written.
+  const std::string again = JsonParser::Conver2Json(*root.ScoutReport);
+  EXPECT_EQ(JsonParser::Conver2Json(Read(R"({"ScoutReport":)" + again + "}").ScoutReport), again);
+  EXPECT_EQ(again.find("null"), std::string::npos);  // e.g. the garrison group's absent armies
+  EXPECT_EQ(JsonParser::Conver2Json(ScoutMail::ScoutRoot{}), "{}");
 }
 
 TEST(ScoutMail, ValuesThatDoNotFitFail) {
@@ -81,9 +81,9 @@ TEST(ScoutMail, ValuesThatDoNotFitFail) {
            R"({"ScoutReport": {"resource": {"food": 9223372036854775808}}})",
            R"({"ScoutReport": 3})",
        }) {
-    EXPECT_THROW(Read(text), json::exception) << text;
+    EXPECT_THROW(Read(text), JsonRecordError) << text;
   }
-  EXPECT_THROW(Read("not json"), json::exception);
+  EXPECT_THROW(Read("not json"), JsonRecordError);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ class WorldMarch : public ::testing::Test {
   }
 };
 
-double Secs(records::TimeSpan span) {
-  return records::TotalSeconds(span);
+double Secs(text::TimeSpan span) {
+  return span.TotalSeconds();
 }
 
 using testing_records::MakePosition;
@@ -264,8 +264,8 @@ TEST_F(WorldMarch, RallyMemberTimes) {
   EXPECT_EQ(world::TotalTime(m), INT32_MIN + 1);  // wraps like the runtime's int arithmetic
 }
 
+// Without a text table the text of a key is the key itself.
 TEST_F(WorldMarch, RallyStateDrivesTextAndSeconds) {
-  const auto text = [](const std::string& key) { return "text of " + key; };
   struct Case {
     int32_t marchState;
     int32_t startOffset;  // rallyStartTime relative to now
@@ -275,10 +275,10 @@ TEST_F(WorldMarch, RallyStateDrivesTextAndSeconds) {
     bool marching;
   };
   const Case cases[] = {
-      {0, 10, world::EmRallyState::Rallying, "text of combat_rally_046", 10, 70, false},
-      {0, 0, world::EmRallyState::Waiting, "text of combat_rally_046", 0, 60, false},
-      {0, -5, world::EmRallyState::Waiting, "text of combat_rally_046", 0, 55, true},
-      {1, -5, world::EmRallyState::Marching, "text of ZJMdl_006", 25, 40, true},
+      {0, 10, world::EmRallyState::Rallying, "combat_rally_046", 10, 70, false},
+      {0, 0, world::EmRallyState::Waiting, "combat_rally_046", 0, 60, false},
+      {0, -5, world::EmRallyState::Waiting, "combat_rally_046", 0, 55, true},
+      {1, -5, world::EmRallyState::Marching, "ZJMdl_006", 25, 40, true},
       {2, -5, world::EmRallyState::Finish, "before", 0, 0, true},
   };
   for (const Case& c : cases) {
@@ -290,10 +290,10 @@ TEST_F(WorldMarch, RallyStateDrivesTextAndSeconds) {
     team.record.set_rallystarttime(kNow + c.startOffset);
     team.record.set_marchstarttime(kNow - 15);
     team.record.set_marcharrivetime(kNow + 25);
-    EXPECT_EQ(world::StateRally(team, text), c.state);
+    EXPECT_EQ(world::StateRally(team), c.state);
     EXPECT_EQ(team.StateDesc, c.desc);
-    EXPECT_EQ(world::LeftSecond(team, text), c.left);
-    EXPECT_EQ(world::TotalSecond(team, text), c.total);
+    EXPECT_EQ(world::LeftSecond(team), c.left);
+    EXPECT_EQ(world::TotalSecond(team), c.total);
     EXPECT_EQ(world::IsMarching(team.record), c.marching);
   }
 }
@@ -303,12 +303,11 @@ TEST_F(WorldMarch, RallyLeftSecondRoundsUpPartSeconds) {
   world::ClientRallyTeamInfo team;
   team.record.set_marchstate(0);
   team.record.set_rallystarttime(kNow + 10);
-  const auto text = [](const std::string&) { return std::string(); };
   EXPECT_EQ(Secs(world::RallyLeftTime(team.record)), 9.75);
-  EXPECT_EQ(world::LeftSecond(team, text), 10);
+  EXPECT_EQ(world::LeftSecond(team), 10);
   team.record.set_marchstate(1);
   team.record.set_marcharrivetime(kNow - 3);
-  EXPECT_EQ(world::LeftSecond(team, text), -3);  // -3.25 rounds up to -3
+  EXPECT_EQ(world::LeftSecond(team), -3);  // -3.25 rounds up to -3
 }
 
 }  // namespace

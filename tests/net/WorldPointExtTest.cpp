@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <stdexcept>
-
 #include "net/records/WorldPointExt.h"
 #include "platform/engine/EngineException.h"
+#include "tests/data/TableFixture.h"
 
 namespace {
 
@@ -20,15 +18,11 @@ world::PointInfo MakePoint(int32_t type, const std::string& name, const std::str
 }
 
 // Cell (4, 6) is bare terrain (attribute 0); every other cell has attribute 1.
-world::PointTitleSources Sources() {
-  return {[](int32_t x, int32_t y) { return x == 4 && y == 6 ? 0 : 1; },
-          [](const std::string& key) { return "<" + key + ">"; },
-          [](int32_t itemId) -> std::string {
-            static const std::map<int32_t, std::string> names{{3001, "res_wood"}};
-            return names.at(itemId);
-          }};
+int32_t Terrain(int32_t x, int32_t y) {
+  return x == 4 && y == 6 ? 0 : 1;
 }
 
+// Without a text table the text of a key is the key itself.
 TEST(WorldPoint, TitleByPointType) {
   struct Case {
     int32_t type;
@@ -38,34 +32,33 @@ TEST(WorldPoint, TitleByPointType) {
     const char* want;
   };
   const Case cases[] = {
-      {0, "Camp", "", 4, "<DDTres_010>"},  // bare terrain whatever the name
-      {0, "Camp", "", 5, "Camp"},
-      {0, "", "", 5, "<DDTres_006>"},
-      {1, "Bob", "ABC", 4, "[ABC]Bob"},
-      {1, "", "", 4, "17"},
-      {2, "", "ABC", 4, "[ABC]17"},
-      {5, "Fort", "", 4, "Fort"},
-      {4, "Zombie", "ABC", 4, "17"},
-      {6, "", "", 4, "17"},
+      {0, "Camp", "", 4, "DDTres_010"},  // bare terrain whatever the name
+      {0, "Camp", "", 5, "Camp"},       {0, "", "", 5, "DDTres_006"},
+      {1, "Bob", "ABC", 4, "[ABC]Bob"}, {1, "", "", 4, "17"},
+      {2, "", "ABC", 4, "[ABC]17"},     {5, "Fort", "", 4, "Fort"},
+      {4, "Zombie", "ABC", 4, "17"},    {6, "", "", 4, "17"},
       {7, "x", "y", 4, "17"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.want);
     world::PointInfo p = MakePoint(c.type, c.name, c.tag);
     p.set_x(c.x);
-    EXPECT_EQ(world::Desc(p, Sources()), c.want);
+    EXPECT_EQ(world::Desc(p, Terrain), c.want);
   }
 }
 
 TEST(WorldPoint, ResourceTitleAndBadTypes) {
+  tabletest::UseMemoryTables()->SetTable(
+      "res_tile_client", R"(<Data id="3001" name="Forest" type="1" res_type="1" icon="" description=""/>)");
+  LoadTableData::Instance().LoadAllTable();
   world::PointInfo p = MakePoint(3, "", "");
   p.set_itemid(3001);
   p.set_level(5);
-  EXPECT_EQ(world::Desc(p, Sources()), "<res_wood> LV5");
+  EXPECT_EQ(world::Desc(p, Terrain), "Forest LV5");
   p.set_itemid(9);
-  EXPECT_THROW(world::Desc(p, Sources()), std::out_of_range);  // the table lookup's own failure
+  EXPECT_THROW(world::Desc(p, Terrain), engine::NullReferenceException);  // no tile row
   for (int32_t type : {-1, 8, 100}) {
-    EXPECT_THROW(world::Desc(MakePoint(type, "", ""), Sources()), engine::EngineException) << type;
+    EXPECT_THROW(world::Desc(MakePoint(type, "", ""), Terrain), engine::EngineException) << type;
   }
 }
 

@@ -74,10 +74,10 @@ TEST(ContentPacker, PacksEveryFileUnderItsLowerCasedPathWithTheManifest) {
     AssetKind kind;
   };
   const Expected expected[] = {
-      {"table/hero.xml.data", "hero.xml", AssetKind::Bytes},
-      {"image/atlas.png.data", "atlas.png", AssetKind::Texture},
-      {"prefabs/ui/viewlogin.prefab.data", "viewlogin.prefab", AssetKind::Template},
-      {"sound/click.ogg.data", "click.ogg", AssetKind::AudioClip},
+      {"table/hero.xml.data", "Hero.xml", AssetKind::Bytes},
+      {"image/atlas.png.data", "Atlas.png", AssetKind::Texture},
+      {"prefabs/ui/viewlogin.prefab.data", "ViewLogin.prefab", AssetKind::Template},
+      {"sound/click.ogg.data", "Click.ogg", AssetKind::AudioClip},
   };
   for (const auto& e : expected) {
     auto file = engine::BundleFile::Read(out.Path() / "BundleAssets" / e.bundle);

@@ -153,7 +153,7 @@ std::optional<bool> Packer::PackAsset(const std::string& relativePath, std::vect
   const auto slash = relativePath.find_last_of('/');
   const auto fileName = slash == std::string::npos ? relativePath : relativePath.substr(slash + 1);
   engine::BundleWriter writer;
-  writer.Add(engine::AsciiLower(fileName), kind, std::move(*payload));
+  writer.Add(fileName, kind, std::move(*payload));
   return WriteIfChanged(BundleFolder() / BundleNameOf(relativePath), writer.Bytes(), relativePath, errors);
 }
 

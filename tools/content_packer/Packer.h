@@ -1,8 +1,8 @@
 // The content packer: turns the files below content/ into bundle files and the main manifest.
 //
 // Each content file is one bundle, stored as its relative path lower-cased with ".data"
-// appended below <packaged>/BundleAssets/, holding one asset named after the lower-cased file
-// name. The manifest bundle <packaged>/BundleAssets/BundleAssets lists every bundle with the
+// appended below <packaged>/BundleAssets/, holding one asset named after the file name as
+// written (assets are looked up ignoring case; scenes load by that name). The manifest bundle <packaged>/BundleAssets/BundleAssets lists every bundle with the
 // dependencies that templates and scenes declare. A file is written only when its bytes change,
 // so an unchanged content file leaves its bundle untouched.
 #pragma once

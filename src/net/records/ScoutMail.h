@@ -1,14 +1,15 @@
 // The records of a scout report. A report arrives as the JSON text of a mail's content; the JSON
 // keys are the field names below. A missing key (or null) leaves a field at its constructor
 // value: numbers 0, flags false, texts empty, nested records and arrays absent. A value that does
-// not fit its field's type makes reading fail with a nlohmann::json exception.
+// not fit its field's type makes reading fail with a JsonRecordError (core/JsonRecord.h).
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/JsonRecordFwd.h"
 
 namespace ScoutMail {
 
@@ -93,27 +94,16 @@ struct ScoutRoot {
 };
 
 // JSON mapping, one pair per record (absent members are not written).
-void from_json(const nlohmann::json& j, DefendHero& v);
-void to_json(nlohmann::json& j, const DefendHero& v);
-void from_json(const nlohmann::json& j, UserGeneral& v);
-void to_json(nlohmann::json& j, const UserGeneral& v);
-void from_json(const nlohmann::json& j, Resource& v);
-void to_json(nlohmann::json& j, const Resource& v);
-void from_json(const nlohmann::json& j, Wall& v);
-void to_json(nlohmann::json& j, const Wall& v);
-void from_json(const nlohmann::json& j, Army& v);
-void to_json(nlohmann::json& j, const Army& v);
-void from_json(const nlohmann::json& j, ArmyGroup& v);
-void to_json(nlohmann::json& j, const ArmyGroup& v);
-void from_json(const nlohmann::json& j, GarrisonGroup& v);
-void to_json(nlohmann::json& j, const GarrisonGroup& v);
-void from_json(const nlohmann::json& j, Building& v);
-void to_json(nlohmann::json& j, const Building& v);
-void from_json(const nlohmann::json& j, Effect& v);
-void to_json(nlohmann::json& j, const Effect& v);
-void from_json(const nlohmann::json& j, ScoutReport& v);
-void to_json(nlohmann::json& j, const ScoutReport& v);
-void from_json(const nlohmann::json& j, ScoutRoot& v);
-void to_json(nlohmann::json& j, const ScoutRoot& v);
+JSON_RECORD_DECLARE(DefendHero)
+JSON_RECORD_DECLARE(UserGeneral)
+JSON_RECORD_DECLARE(Resource)
+JSON_RECORD_DECLARE(Wall)
+JSON_RECORD_DECLARE(Army)
+JSON_RECORD_DECLARE(ArmyGroup)
+JSON_RECORD_DECLARE(GarrisonGroup)
+JSON_RECORD_DECLARE(Building)
+JSON_RECORD_DECLARE(Effect)
+JSON_RECORD_DECLARE(ScoutReport)
+JSON_RECORD_DECLARE(ScoutRoot)
 
 }  // namespace ScoutMail

@@ -4,18 +4,18 @@
 
 #include <algorithm>
 
+#include "data/LanguageString.h"
 #include "net/records/CommonExt.h"
 #include "platform/engine/EngineException.h"
+#include "platform/text/NumberFormat.h"
 
 namespace world {
 namespace {
 
 using records::CeilToInt;
 using records::DateOf;
-using records::DateText;
 using records::Seconds;
 using records::ServerNow;
-using records::TotalSeconds;
 using records::WrappingSub;
 
 // March states and kinds that the properties test (numbers of the marches feature).
@@ -78,30 +78,30 @@ void ClientMarchInfo::Update(const MarchInfo& other) {
   IsHasTips = false;
 }
 
-TimeSpan LeftTime(const MarchInfo& march) {
-  if (march.state() == kStateArrivedHome) return TimeSpan::zero();
+text::TimeSpan LeftTime(const MarchInfo& march) {
+  if (march.state() == kStateArrivedHome) return text::TimeSpan();
   if (march.state() == kStateReturning) return DateOf(march.returnarrivetime()) - ServerNow();
   return DateOf(march.marcharrive()) - ServerNow();
 }
 
-TimeSpan TottalTime(const MarchInfo& march) {
+text::TimeSpan TottalTime(const MarchInfo& march) {
   if (march.state() == kStateReturning) return ReturnTotalTime(march);
   return Seconds(int64_t{march.marcharrive()} - march.marchstarttime());
 }
 
-TimeSpan LastTime(const MarchInfo& march) {
+text::TimeSpan LastTime(const MarchInfo& march) {
   return ServerNow() - DateOf(march.marchstarttime());
 }
 
-TimeSpan ReturnTotalTime(const MarchInfo& march) {
+text::TimeSpan ReturnTotalTime(const MarchInfo& march) {
   return Seconds(int64_t{march.returnarrivetime()} - march.returnstarttime());
 }
 
-TimeSpan ReturnLastTime(const MarchInfo& march) {
+text::TimeSpan ReturnLastTime(const MarchInfo& march) {
   return ServerNow() - DateOf(march.returnstarttime());
 }
 
-TimeSpan ReturnLeftTime(const MarchInfo& march) {
+text::TimeSpan ReturnLeftTime(const MarchInfo& march) {
   return DateOf(march.returnarrivetime()) - ServerNow();
 }
 
@@ -110,7 +110,7 @@ std::string Desc(const MarchInfo& march) {
 }
 
 bool IsActive(const MarchInfo& march) {
-  if (TotalSeconds(LeftTime(march)) > 0) return true;
+  if (LeftTime(march).TotalSeconds() > 0) return true;
   const int32_t state = march.state();
   const int32_t type = march.marchtype();
   return state == kStateGathering || state == kStateEncamping ||
@@ -142,19 +142,19 @@ bool IsNoTimer(const MarchInfo& march) {
 std::string ToString(const MarchInfo& march) {
   const auto& start = Required(march.has_startpoint(), march.startpoint());
   const auto& target = Required(march.has_target(), march.target());
-  std::string text;
-  text += "出发点：" + PointText(start) + "\n";
-  text += "目的地：" + PointText(target) + "\n";
-  text += fmt::format("Id：{}\n", march.marchid());
-  text += "state" + MarchStateName(march.state()) + "\n";
-  text += "开始时间：" + DateText(DateOf(march.marchstarttime())) + "\n";
-  text += "结束时间：" + DateText(DateOf(march.marcharrive())) + "\n";
-  text += "返回开始：" + DateText(DateOf(march.returnstarttime())) + "\n";
-  text += "返回结束：" + DateText(DateOf(march.returnarrivetime())) + "\n";
-  text += "当前服务器时间" + DateText(ServerNow()) + "\n";
-  text += fmt::format("军团剩余时间：{}\n", TotalSeconds(LeftTime(march)));
-  text += fmt::format("Uid:{}\n", march.uid());
-  return text;
+  std::string out;
+  out += "出发点：" + PointText(start) + "\n";
+  out += "目的地：" + PointText(target) + "\n";
+  out += fmt::format("Id：{}\n", march.marchid());
+  out += "state" + MarchStateName(march.state()) + "\n";
+  out += "开始时间：" + DateOf(march.marchstarttime()).ToString() + "\n";
+  out += "结束时间：" + DateOf(march.marcharrive()).ToString() + "\n";
+  out += "返回开始：" + DateOf(march.returnstarttime()).ToString() + "\n";
+  out += "返回结束：" + DateOf(march.returnarrivetime()).ToString() + "\n";
+  out += "当前服务器时间" + ServerNow().ToString() + "\n";
+  out += "军团剩余时间：" + text::ToString(LeftTime(march).TotalSeconds()) + "\n";
+  out += fmt::format("Uid:{}\n", march.uid());
+  return out;
 }
 
 // [SECTION] UserMarchInfo ----------------------------------------------------------------------
@@ -178,12 +178,12 @@ int32_t GatherSeconds(const UserMarchInfo& march) {
   return CeilToInt(hours * 3600.0f);
 }
 
-DateTime GrathEndTime(const UserMarchInfo& march) {
+text::DateTime GrathEndTime(const UserMarchInfo& march) {
   if (march.gatherspeed() == 0) return records::MaxDate();
   return DateOf(int64_t{march.gatherstarttime()} + GatherSeconds(march));
 }
 
-TimeSpan LeftTime(const UserMarchInfo& march) {
+text::TimeSpan LeftTime(const UserMarchInfo& march) {
   const MarchInfo& info = MarchOf(march);
   if (info.state() == kStateGathering) return GrathEndTime(march) - ServerNow();
   return LeftTime(info);
@@ -192,7 +192,7 @@ TimeSpan LeftTime(const UserMarchInfo& march) {
 int32_t TotalTime(const UserMarchInfo& march) {
   const MarchInfo& info = MarchOf(march);
   if (info.state() == kStateGathering) return GatherSeconds(march);
-  return CeilToInt(static_cast<float>(TotalSeconds(TottalTime(info))));
+  return CeilToInt(static_cast<float>(TottalTime(info).TotalSeconds()));
 }
 
 bool IsGeneryIn(const UserMarchInfo& march, const response::UserGeneral* lord) {
@@ -204,7 +204,7 @@ std::string ToString(const UserMarchInfo& march) {
   const common::Position* start = StartPosition(march);
   if (start == nullptr) throw engine::NullReferenceException();
   return fmt::format("\nstart:{}\nend:{}\ntime:{}\nteamId:{}\n", start->x(), start->y(),
-                     DateText(ServerNow()), march.teamid());
+                     ServerNow().ToString(), march.teamid());
 }
 
 // [SECTION] WatchtowerInfo ---------------------------------------------------------------------
@@ -214,15 +214,15 @@ std::string Desc(const WatchtowerInfo& march) {
   return common::Desc(march.startpoint());
 }
 
-TimeSpan TottalTime(const WatchtowerInfo& march) {
+text::TimeSpan TottalTime(const WatchtowerInfo& march) {
   return Seconds(int64_t{march.marcharrive()} - march.marchstarttime());
 }
 
-TimeSpan LastTime(const WatchtowerInfo& march) {
+text::TimeSpan LastTime(const WatchtowerInfo& march) {
   return ServerNow() - DateOf(march.marchstarttime());
 }
 
-TimeSpan LeftTime(const WatchtowerInfo& march) {
+text::TimeSpan LeftTime(const WatchtowerInfo& march) {
   return DateOf(march.marcharrive()) - ServerNow();
 }
 
@@ -232,21 +232,21 @@ bool IsLeaderInMarch(const WatchtowerInfo& march) {
 
 std::string ToString(const WatchtowerInfo& march) {
   const auto& target = Required(march.has_target(), march.target());
-  std::string text;
-  text += "目的地：" + PointText(target) + "\n";
-  text += fmt::format("Id：{}\n", march.marchid());
-  text += "state" + MarchStateName(march.state()) + "\n";
-  text += "开始时间：" + DateText(DateOf(march.marchstarttime())) + "\n";
-  text += "结束时间：" + DateText(DateOf(march.marcharrive())) + "\n";
-  text += "当前服务器时间" + DateText(ServerNow()) + "\n";
-  text += fmt::format("军团持续时间：{}\n", TotalSeconds(LastTime(march)));
-  text += fmt::format("军团剩余时间：{}\n", TotalSeconds(LeftTime(march)));
-  return text;
+  std::string out;
+  out += "目的地：" + PointText(target) + "\n";
+  out += fmt::format("Id：{}\n", march.marchid());
+  out += "state" + MarchStateName(march.state()) + "\n";
+  out += "开始时间：" + DateOf(march.marchstarttime()).ToString() + "\n";
+  out += "结束时间：" + DateOf(march.marcharrive()).ToString() + "\n";
+  out += "当前服务器时间" + ServerNow().ToString() + "\n";
+  out += "军团持续时间：" + text::ToString(LastTime(march).TotalSeconds()) + "\n";
+  out += "军团剩余时间：" + text::ToString(LeftTime(march).TotalSeconds()) + "\n";
+  return out;
 }
 
 // [SECTION] Rallies ----------------------------------------------------------------------------
 
-TimeSpan LeftTime(const RallyMemberInfo& member) {
+text::TimeSpan LeftTime(const RallyMemberInfo& member) {
   return DateOf(member.arrivetime()) - ServerNow();
 }
 
@@ -254,7 +254,7 @@ int32_t TotalTime(const RallyMemberInfo& member) {
   return WrappingSub(member.arrivetime(), member.marchstarttime());
 }
 
-TimeSpan MarchTimeLeft(const RallyTeamInfo& team) {
+text::TimeSpan MarchTimeLeft(const RallyTeamInfo& team) {
   return DateOf(team.marcharrivetime()) - ServerNow();
 }
 
@@ -262,7 +262,7 @@ int32_t MarchTimeTotal(const RallyTeamInfo& team) {
   return WrappingSub(team.marcharrivetime(), team.marchstarttime());
 }
 
-TimeSpan RallyLeftTime(const RallyTeamInfo& team) {
+text::TimeSpan RallyLeftTime(const RallyTeamInfo& team) {
   return DateOf(team.rallystarttime()) - ServerNow();
 }
 
@@ -271,36 +271,36 @@ int32_t RallyTotalTime(const RallyTeamInfo& team) {
 }
 
 bool IsMarching(const RallyTeamInfo& team) {
-  return TotalSeconds(RallyLeftTime(team)) < 0;
+  return RallyLeftTime(team).TotalSeconds() < 0;
 }
 
-EmRallyState StateRally(ClientRallyTeamInfo& team, const TextLookup& text) {
+EmRallyState StateRally(ClientRallyTeamInfo& team) {
   const RallyTeamInfo& info = team.record;
   if (info.marchstate() == 1) {
-    team.StateDesc = text("ZJMdl_006");
+    team.StateDesc = LanguageString::String("ZJMdl_006");
     return EmRallyState::Marching;
   }
   if (info.marchstate() == 0) {
-    team.StateDesc = text("combat_rally_046");
-    return TotalSeconds(RallyLeftTime(info)) > 0 ? EmRallyState::Rallying : EmRallyState::Waiting;
+    team.StateDesc = LanguageString::String("combat_rally_046");
+    return RallyLeftTime(info).TotalSeconds() > 0 ? EmRallyState::Rallying : EmRallyState::Waiting;
   }
   return EmRallyState::Finish;
 }
 
-int32_t LeftSecond(ClientRallyTeamInfo& team, const TextLookup& text) {
-  switch (StateRally(team, text)) {
+int32_t LeftSecond(ClientRallyTeamInfo& team) {
+  switch (StateRally(team)) {
     case EmRallyState::Marching:
-      return CeilToInt(static_cast<float>(TotalSeconds(MarchTimeLeft(team.record))));
+      return CeilToInt(static_cast<float>(MarchTimeLeft(team.record).TotalSeconds()));
     case EmRallyState::Rallying:
-      return CeilToInt(static_cast<float>(TotalSeconds(RallyLeftTime(team.record))));
+      return CeilToInt(static_cast<float>(RallyLeftTime(team.record).TotalSeconds()));
     case EmRallyState::Waiting:
     case EmRallyState::Finish: break;
   }
   return 0;
 }
 
-int32_t TotalSecond(ClientRallyTeamInfo& team, const TextLookup& text) {
-  switch (StateRally(team, text)) {
+int32_t TotalSecond(ClientRallyTeamInfo& team) {
+  switch (StateRally(team)) {
     case EmRallyState::Rallying:
     case EmRallyState::Waiting: return RallyTotalTime(team.record);
     case EmRallyState::Marching: return MarchTimeTotal(team.record);

@@ -13,10 +13,6 @@
 
 namespace world {
 
-using records::DateTime;
-using records::TextLookup;
-using records::TimeSpan;
-
 // [SECTION] MarchInfo --------------------------------------------------------------------------
 
 // A march record with the client-side flags that the marches feature sets.
@@ -31,14 +27,14 @@ struct ClientMarchInfo {
 };
 
 // Zero when home (state 4); to returnArriveTime when returning (3); to marchArrive otherwise.
-TimeSpan LeftTime(const MarchInfo& march);
+text::TimeSpan LeftTime(const MarchInfo& march);
 // The return leg's length when returning (3), else marchArrive - marchStartTime.
-TimeSpan TottalTime(const MarchInfo& march);
+text::TimeSpan TottalTime(const MarchInfo& march);
 // Now minus marchStartTime.
-TimeSpan LastTime(const MarchInfo& march);
-TimeSpan ReturnTotalTime(const MarchInfo& march);
-TimeSpan ReturnLastTime(const MarchInfo& march);
-TimeSpan ReturnLeftTime(const MarchInfo& march);
+text::TimeSpan LastTime(const MarchInfo& march);
+text::TimeSpan ReturnTotalTime(const MarchInfo& march);
+text::TimeSpan ReturnLastTime(const MarchInfo& march);
+text::TimeSpan ReturnLeftTime(const MarchInfo& march);
 // "K:{k} X:{x} Y:{y}" of startPoint; throws engine::NullReferenceException without one.
 std::string Desc(const MarchInfo& march);
 bool IsActive(const MarchInfo& march);
@@ -58,9 +54,9 @@ const common::Position* EndPosition(const UserMarchInfo& march);
 // Seconds a gathering takes: ceil(armyLoad / gatherSpeed * 3600) in single precision.
 int32_t GatherSeconds(const UserMarchInfo& march);
 // MaxDate() when gatherSpeed is 0, else the date of gatherStartTime + GatherSeconds.
-DateTime GrathEndTime(const UserMarchInfo& march);
+text::DateTime GrathEndTime(const UserMarchInfo& march);
 // To GrathEndTime while gathering (state 5), else the march's LeftTime.
-TimeSpan LeftTime(const UserMarchInfo& march);
+text::TimeSpan LeftTime(const UserMarchInfo& march);
 // GatherSeconds while gathering, else the ceiling of the march's TottalTime in seconds.
 int32_t TotalTime(const UserMarchInfo& march);
 // True when the player's lord (nullptr: the player has none) leads one of the march's heroes.
@@ -71,10 +67,10 @@ std::string ToString(const UserMarchInfo& march);
 
 // "K:{k} X:{x} Y:{y}" of startPoint, or -1 three times without one.
 std::string Desc(const WatchtowerInfo& march);
-TimeSpan TottalTime(const WatchtowerInfo& march);
-TimeSpan LastTime(const WatchtowerInfo& march);
+text::TimeSpan TottalTime(const WatchtowerInfo& march);
+text::TimeSpan LastTime(const WatchtowerInfo& march);
 // To marchArrive, whatever the state.
-TimeSpan LeftTime(const WatchtowerInfo& march);
+text::TimeSpan LeftTime(const WatchtowerInfo& march);
 bool IsLeaderInMarch(const WatchtowerInfo& march);
 // Diagnostic text; throws engine::NullReferenceException without a target.
 std::string ToString(const WatchtowerInfo& march);
@@ -89,7 +85,7 @@ struct ClientRallyMemberInfo {
   bool IsRemoved = false;
 };
 
-TimeSpan LeftTime(const RallyMemberInfo& member);
+text::TimeSpan LeftTime(const RallyMemberInfo& member);
 int32_t TotalTime(const RallyMemberInfo& member);
 
 // A rally with its client-side state text and finish flag.
@@ -99,18 +95,18 @@ struct ClientRallyTeamInfo {
   bool IsFinish = false;                 // set by the rally feature
 };
 
-TimeSpan MarchTimeLeft(const RallyTeamInfo& team);
+text::TimeSpan MarchTimeLeft(const RallyTeamInfo& team);
 int32_t MarchTimeTotal(const RallyTeamInfo& team);
-TimeSpan RallyLeftTime(const RallyTeamInfo& team);
+text::TimeSpan RallyLeftTime(const RallyTeamInfo& team);
 int32_t RallyTotalTime(const RallyTeamInfo& team);
 // True once the rally's start time has passed.
 bool IsMarching(const RallyTeamInfo& team);
 // Marching when marchState is 1, Rallying or Waiting when 0 (before or after rallyStartTime),
-// Finish otherwise; for 1 and 0 it also sets StateDesc to the state's localised text.
-EmRallyState StateRally(ClientRallyTeamInfo& team, const TextLookup& text);
+// Finish otherwise; for 1 and 0 it also sets StateDesc to the state's text (LanguageString).
+EmRallyState StateRally(ClientRallyTeamInfo& team);
 // Seconds left of the current phase by StateRally; 0 when waiting or finished.
-int32_t LeftSecond(ClientRallyTeamInfo& team, const TextLookup& text);
+int32_t LeftSecond(ClientRallyTeamInfo& team);
 // Length of the current phase by StateRally; 0 when finished.
-int32_t TotalSecond(ClientRallyTeamInfo& team, const TextLookup& text);
+int32_t TotalSecond(ClientRallyTeamInfo& team);
 
 }  // namespace world

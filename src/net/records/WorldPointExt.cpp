@@ -2,22 +2,30 @@
 
 #include <fmt/format.h>
 
+#include "data/LanguageString.h"
+#include "data/MailMapTables.h"
+#include "data/TableTool.h"
 #include "platform/engine/EngineException.h"
 
 namespace world {
 
-std::string Desc(const PointInfo& point, const PointTitleSources& sources) {
+std::string Desc(const PointInfo& point, const TerrainAttribLookup& terrainAttrib) {
   switch (point.pointtype()) {
     case 0:
-      if (sources.terrainAttrib(point.x(), point.y()) == 0) return sources.text("DDTres_010");
-      return point.name().empty() ? sources.text("DDTres_006") : point.name();
+      if (terrainAttrib(point.x(), point.y()) == 0) return LanguageString::GetLang("DDTres_010");
+      return point.name().empty() ? LanguageString::GetLang("DDTres_006") : point.name();
     case 1:
     case 2:
     case 5: {
       const std::string name = point.name().empty() ? std::to_string(point.id()) : point.name();
       return point.tag().empty() ? name : fmt::format("[{}]{}", point.tag(), name);
     }
-    case 3: return fmt::format("{} LV{}", sources.text(sources.resTileName(point.itemid())), point.level());
+    case 3: {
+      const auto tile =
+          TableTool<ResTileClientData>::GetTableDataRow(TableType::ResTileClient, point.itemid());
+      if (!tile) throw engine::NullReferenceException();
+      return fmt::format("{} LV{}", LanguageString::String(tile->name), point.level());
+    }
     case 4:
     case 6:
     case 7: return std::to_string(point.id());

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "net/proto/world.pb.h"
-#include "net/records/RecordTime.h"
 
 namespace world {
 
@@ -17,20 +16,15 @@ struct ClientPointInfo {
   glm::vec3 WorldPosition{0.0f, 0.0f, 0.0f};
 };
 
-// What the title of a point is made from: the map cell store, the text table and the
-// resource-tile table.
-struct PointTitleSources {
-  std::function<int32_t(int32_t x, int32_t y)> terrainAttrib;  // the cell's terrain attribute
-  records::TextLookup text;                                    // localised text of a key
-  // The name key of the resource-tile row of an item id; throws when the table has no such row.
-  std::function<std::string(int32_t itemId)> resTileName;
-};
+// The terrain attribute of a map cell, from the kingdom map's cell store.
+using TerrainAttribLookup = std::function<int32_t(int32_t x, int32_t y)>;
 
 // The point's title for the map's windows, by pointType: empty ground (0), a player, camp or
 // non-player city (1, 2, 5) as "[tag]name" (the id without a name), a resource tile (3) as
-// "{name} LV{level}", the id for the others (4, 6, 7). Any other type throws
+// "{tile name} LV{level}" from the resource-tile table, the id for the others (4, 6, 7). A
+// resource without a tile row throws engine::NullReferenceException, any other point type
 // engine::EngineException.
-std::string Desc(const PointInfo& point, const PointTitleSources& sources);
+std::string Desc(const PointInfo& point, const TerrainAttribLookup& terrainAttrib);
 // True when the point lies outside the map (x 0 to 511, y 0 to 1023).
 bool IsUnLegalPoint(const PointInfo& point);
 // "K:{k} X:{x} Y:{y}".

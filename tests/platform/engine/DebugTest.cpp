@@ -1,6 +1,6 @@
-#include "platform/engine/Debug.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/engine/Debug.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "platform/engine/WallClock.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/engine/WallClock.h"
 
 namespace {
 
@@ -12,8 +12,9 @@ TEST(WallClock, PinAdvanceAndUnpin) {
   WallClock::Advance(std::chrono::milliseconds(1500));
   EXPECT_EQ(WallClock::NowMilliseconds(), 1700000001500);
   WallClock::SetLocalOffsetSeconds(8 * 3600);
-  EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(WallClock::LocalNow().time_since_epoch()).count(),
-            1700000001 + 8 * 3600);
+  EXPECT_EQ(
+      std::chrono::duration_cast<std::chrono::seconds>(WallClock::LocalNow().time_since_epoch()).count(),
+      1700000001 + 8 * 3600);
   WallClock::Unpin();
   EXPECT_GT(WallClock::NowSeconds(), 1700000000);
 }

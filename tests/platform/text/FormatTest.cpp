@@ -53,6 +53,8 @@ TEST(Format, VariadicFormOwnsItsArguments) {
   const std::string name = "Varn";
   EXPECT_EQ(Format("{0}:{1:000}:{2}", name, 7, std::string_view("x")), "Varn:007:x");
   EXPECT_EQ(Format("plain"), "plain");
+  const std::vector<Arg> list = {1, "b"};
+  EXPECT_EQ(Format("{1}{0}", list), "b1");
 }
 
 TEST(Format, ErrorsThrowFormatException) {

@@ -1,0 +1,96 @@
+// The component registry: makes components by type name and sets their properties from text, so
+// that templates and scenes (data files) can describe objects with their components.
+//
+//   engine::ComponentRegistry::Register<UILabel>("UILabel")
+//       .Field("text", &UILabel::text)
+//       .Field("fontSize", &UILabel::fontSize)
+//       .Property("color", [](UILabel& label, std::string_view value) { return label.SetColor(value); });
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PropertyValue.h"
+
+namespace engine {
+
+class ComponentRegistry {
+ public:
+  // Sets one property of a component from its text; false when the text is not a valid value.
+  using Setter = std::function<bool(Component&, std::string_view)>;
+  using Factory = std::function<Ref<Component>(GameObject&)>;
+
+  // What Register returns: adds the properties of one type.
+  template <class T>
+  class TypeBuilder {
+   public:
+    // A property stored in a field of a parsable type.
+    template <class V>
+    TypeBuilder& Field(const std::string& property, V T::*field) {
+      return Property(property, [field](T& component, std::string_view text) {
+        V value{};
+        if (!ParsePropertyValue(text, value)) return false;
+        component.*field = std::move(value);
+        return true;
+      });
+    }
+    // A property set by a function (returns whether the text was valid).
+    TypeBuilder& Property(const std::string& property, std::function<bool(T&, std::string_view)> setter) {
+      ComponentRegistry::AddSetter(m_type, property, [setter](Component& component, std::string_view text) {
+        return setter(static_cast<T&>(component), text);
+      });
+      return *this;
+    }
+
+   private:
+    friend class ComponentRegistry;
+    explicit TypeBuilder(std::string type) : m_type(std::move(type)) {}
+    std::string m_type;
+  };
+
+  // Registers a component type under a name (a second registration of the name replaces it).
+  template <class T>
+  requires std::derived_from<T, Component>
+  static TypeBuilder<T> Register(const std::string& type) {
+    AddType(type, [](GameObject& object) { return Ref<Component>(object.AddComponent<T>()); });
+    Names()[std::type_index(typeid(T))] = type;
+    return TypeBuilder<T>(type);
+  }
+  // The name T was registered under (templates of a class are named after it); empty, with a
+  // logged error, when T was never registered.
+  template <class T>
+  static std::string NameOf() {
+    return NameOf(std::type_index(typeid(T)));
+  }
+
+  static bool IsRegistered(std::string_view type);
+  // Adds a component of a registered type; absent (logged as an error) for an unknown type.
+  static Ref<Component> Add(GameObject& object, std::string_view type);
+  // Sets a property of a component of the named type; false (logged as an error) for an unknown
+  // property or an invalid value.
+  static bool SetProperty(Component& component, std::string_view type, std::string_view property,
+                          std::string_view value);
+  // Forgets every type (tests).
+  static void Clear();
+
+ private:
+  struct Type {
+    Factory factory;
+    std::map<std::string, Setter, std::less<>> setters;
+  };
+  static std::string NameOf(std::type_index type);
+  static std::map<std::type_index, std::string>& Names();
+  static void AddType(const std::string& type, Factory factory);
+  static void AddSetter(const std::string& type, const std::string& property, Setter setter);
+  static std::map<std::string, Type, std::less<>>& Types();
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "platform/engine/TemplateBuilder.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+namespace engine {
+
+namespace {
+
+// Fills an inactive (or detached) object from its node, children included. The object's own
+// active flag is left to the caller.
+void Fill(GameObject& object, const TemplateNode& node) {
+  object.SetLayer(node.layer);
+  Transform& transform = object.transform();
+  transform.SetLocalPosition(node.position);
+  transform.SetLocalEulerAngles(node.eulerAngles);
+  transform.SetLocalScale(node.scale);
+  for (const auto& component : node.components) {
+    auto made = ComponentRegistry::Add(object, component.type);
+    if (!made) continue;
+    for (const auto& [property, value] : component.properties)
+      ComponentRegistry::SetProperty(*made, component.type, property, value);
+  }
+  for (const auto& childNode : node.children) {
+    auto child = GameObject::CreateDetached(childNode.name);
+    child->SetActive(childNode.active);
+    child->transform().SetParent(&transform, false);
+    Fill(*child, childNode);
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<GameObject> BuildTemplateObject(const TemplateDocument& document) {
+  if (document.roots.empty()) return nullptr;
+  const TemplateNode& node = document.roots.front();
+  auto root = GameObject::CreateDetached(node.name);
+  Fill(*root, node);
+  root->SetActive(node.active);
+  return root;
+}
+
+std::vector<Ref<GameObject>> BuildSceneObjects(const TemplateDocument& document) {
+  std::vector<Ref<GameObject>> roots;
+  for (const auto& node : document.roots) {
+    auto root = GameObject::Create(node.name);
+    root->SetActive(false);
+    Fill(*root, node);
+    root->SetActive(node.active);
+    roots.push_back(root);
+  }
+  return roots;
+}
+
+}  // namespace engine

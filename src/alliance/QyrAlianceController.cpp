@@ -1,0 +1,17 @@
+#include "alliance/QyrAlianceController.h"
+
+QyrAlianceController& QyrAlianceController::Player() {
+  static QyrAlianceController controller;
+  return controller;
+}
+
+void QyrAlianceController::UpdataHelpDictionary(const alliance::AllianceHelp* request) {
+  if (request == nullptr) return;
+  const int64_t key = request->uid() * 100 + request->helptype();
+  if (request->helpmax() == request->helpcount() && request->helpmax() == 0) {
+    m_Help_data.erase(key);
+  } else {
+    m_Help_data[key] = *request;
+  }
+  OnHelpHappendCallBack.Invoke();
+}

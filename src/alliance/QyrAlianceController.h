@@ -1,0 +1,29 @@
+// The player's alliance controller: the help requests of the alliance members and the refresh
+// callbacks of the alliance windows.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "net/proto/alliance.pb.h"
+#include "platform/engine/Delegate.h"
+
+class QyrAlianceController {
+ public:
+  // The player's controller. (The player record will own it once it exists; callers reach it
+  // through here.)
+  static QyrAlianceController& Player();
+
+  // Stores, replaces or removes one help request, keyed by uid x 100 + helpType: a request with
+  // helpMax = helpCount = 0 removes the key, any other is stored. Then OnHelpHappendCallBack.
+  void UpdataHelpDictionary(const alliance::AllianceHelp* request);
+  const std::map<int64_t, alliance::AllianceHelp>& HelpData() const { return m_Help_data; }
+
+  engine::Delegate<void()> OnHelpHappendCallBack;                     // after each change of m_Help_data
+  static inline engine::Delegate<void()> OnRefreshMainViewCallBack;   // the alliance main view
+  static inline engine::Delegate<void()> OnRefreshApplyViewCallBack;  // the application list
+  static inline bool IsLoadingFinish = false;  // set by the loading screen after each scene load
+
+ private:
+  std::map<int64_t, alliance::AllianceHelp> m_Help_data;  // help requests by uid x 100 + helpType
+};

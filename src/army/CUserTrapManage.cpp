@@ -1,0 +1,35 @@
+#include "army/CUserTrapManage.h"
+
+#include "net/proto/DataHelper.h"
+#include "platform/engine/Debug.h"
+
+void CUserTrapManage::LoginReceive(const response::LoginResponse& reply) {
+  for (const auto& trap : reply.usertraplist()) UpdateAddTrap(trap);
+}
+
+void CUserTrapManage::OnReceiveUserTrap(Network::SocketConnectEventArgs* e) {
+  engine::Debug::Log("OnReceiveUserTrap");
+  const auto trap = Network::DataHelper::BytesToObject<response::UserTrap>(e->bytesData, 0, e->bytesSize);
+  if (!trap) throw engine::NullReferenceException("OnReceiveUserTrap: no trap record");
+  UpdateAddTrap(*trap);
+}
+
+void CUserTrapManage::UpdateAddTrap(const response::UserTrap& record) {
+  bool found = false;
+  for (auto& trap : s_traps) {
+    if (trap.trapid() == record.trapid()) {
+      trap = record;
+      found = true;
+      break;
+    }
+  }
+  if (!found) s_traps.push_back(record);
+  TrapChangeCallBack.Invoke();
+}
+
+const response::UserTrap* CUserTrapManage::GetTrap(int trapId) {
+  for (const auto& trap : s_traps) {
+    if (trap.trapid() == trapId) return &trap;
+  }
+  return nullptr;
+}

@@ -1,0 +1,58 @@
+#include "assets/BundleConfig.h"
+
+#include <fmt/format.h>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Paths.h"
+
+std::string BundleConfig::localPathRoot() {
+  return engine::Paths::WritableFolder() + "/BundleAssets/";
+}
+
+std::string BundleConfig::localDownloadPathRoot() {
+  return engine::Paths::WritableFolder() + "/temp/";
+}
+
+std::string BundleConfig::appOutputPath() {
+  return engine::Paths::PackagedFolder() + "/BundleAssets/";
+}
+
+namespace {
+
+// Why a bundle name may not be used as a path, or null when it may.
+const char* Unsafe(std::string_view name) {
+  if (name.empty()) return "empty name";
+  if (name.find('\0') != std::string_view::npos) return "NUL byte in the name";
+  if (name.find('\\') != std::string_view::npos) return "backslash in the name";
+  if (name.front() == '/' || (name.size() > 1 && name[1] == ':')) return "absolute name";
+  if (name.find("..") != std::string_view::npos) return "\"..\" in the name";
+  return nullptr;
+}
+
+}  // namespace
+
+bool BundleConfig::IsSafeBundleName(std::string_view name) {
+  if (const char* why = Unsafe(name)) {
+    engine::Debug::LogWarning(fmt::format("Bundle name refused ({}): \"{}\"", why, name));
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::filesystem::path> BundleConfig::BundlePath(const std::string& root,
+                                                              std::string_view name) {
+  if (!IsSafeBundleName(name)) return std::nullopt;
+  const std::filesystem::path folder(root);
+  const auto path = folder / std::filesystem::path(name);
+  // A link inside the folder may still point elsewhere: compare the resolved forms.
+  std::error_code ec;
+  const auto realFolder = std::filesystem::weakly_canonical(folder, ec);
+  const auto realPath = std::filesystem::weakly_canonical(path, ec);
+  if (ec) return path;  // nothing to resolve: the file is not there
+  const auto rel = realPath.lexically_relative(realFolder);
+  if (rel.empty() || *rel.begin() == "..") {
+    engine::Debug::LogWarning(fmt::format("Bundle name refused (outside the bundle folder): \"{}\"", name));
+    return std::nullopt;
+  }
+  return path;
+}

@@ -1,0 +1,316 @@
+#include "assets/BundleLoader.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "assets/BundleConfig.h"
+#include "assets/BundleManager.h"
+#include "platform/engine/BundleFile.h"
+#include "platform/engine/Debug.h"
+
+namespace {
+
+bool IsFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+// Marks a bundle name as being worked on for the lifetime of the guard; `entered` is false when
+// it already was (a dependency cycle).
+class CycleGuard {
+ public:
+  CycleGuard(std::set<std::string>& names, const std::string& name) : m_names(names), m_name(name) {
+    entered = m_names.insert(name).second;
+    if (!entered) engine::Debug::LogWarning(fmt::format("Bundle dependency cycle through \"{}\"", name));
+  }
+  ~CycleGuard() {
+    if (entered) m_names.erase(m_name);
+  }
+  CycleGuard(const CycleGuard&) = delete;
+  CycleGuard& operator=(const CycleGuard&) = delete;
+  bool entered = false;
+
+ private:
+  std::set<std::string>& m_names;
+  std::string m_name;
+};
+
+}  // namespace
+
+// ============================================================================================
+// [SECTION] BundleLoaderSharedObject
+// ============================================================================================
+
+bool BundleLoaderSharedObject::Load(BundleLoader& loader, const std::string& bundleName, bool loadAssets) {
+  mBundleName = bundleName;
+  mAssetBundle = loader.LoadBundleFromSDCard(bundleName);
+  if (!mAssetBundle) return false;
+  assName = BundleLoader::MainAssetName(bundleName);
+  if (loadAssets) mMainObject = mAssetBundle->LoadAsset(assName);
+  return true;
+}
+
+engine::Task BundleLoaderSharedObject::LoadAsync(std::shared_ptr<BundleLoaderSharedObject> self,
+                                                 BundleLoader* loader, std::string bundleName,
+                                                 ResourceCallBackHander completion,
+                                                 LoadCallBackHandler callback,
+                                                 std::shared_ptr<HandlerParam> param, bool loadAssets) {
+  self->mBundleName = bundleName;
+  engine::Ref<engine::AssetBundle> bundle;
+  const std::string local = loader->LoadBundleAsyncFromSDCard(bundleName);
+  if (!local.empty() && IsFile(local)) {
+    auto request = engine::AssetBundle::LoadFromFileAsync(local);
+    co_await request;
+    bundle = request->assetBundle();
+  }
+  if (!bundle) {
+    if (auto request = loader->LoadBundleAsyncFromStreamingAssets(bundleName)) {
+      co_await request;
+      bundle = request->assetBundle();
+    }
+    if (!bundle) {
+      loader->RemoveAssetBundle(bundleName);
+      loader->LoadBundleFromWWW(bundleName);
+    }
+  }
+  self->mAssetBundle = bundle;
+  self->assName = BundleLoader::MainAssetName(bundleName);
+  if (loadAssets && callback && bundle) self->mMainObject = bundle->LoadAsset(self->assName);
+  if (completion) completion(self, bundleName, bundle, callback, param, loadAssets);
+}
+
+engine::Ref<engine::Object> BundleLoaderSharedObject::AssetObject(bool loadAssets) {
+  ++mReferance;
+  if (loadAssets && !mMainObject && mAssetBundle) mMainObject = mAssetBundle->LoadAsset(assName);
+  return mMainObject;
+}
+
+void BundleLoaderSharedObject::TryRelease(BundleLoader& loader, bool unloadFlag) {
+  --mReferance;
+  if (mReferance > 0) return;
+  auto keep = shared_from_this();  // the table may hold the last owner
+  loader.mBundleLoaderSharedObjectDict.erase(mBundleName);
+  Release(unloadFlag);
+  CleanUp();
+}
+
+void BundleLoaderSharedObject::Release(bool unloadFlag) {
+  if (mAssetBundle) mAssetBundle->Unload(unloadFlag);
+}
+
+void BundleLoaderSharedObject::CleanUp() {
+  mBundleName.clear();
+  assName.clear();
+  mReferance = 0;
+  mAssetBundle.Reset();
+  mMainObject.Reset();
+  mIsLoad = false;
+}
+
+// ============================================================================================
+// [SECTION] BundleLoader: names and files
+// ============================================================================================
+
+BundleLoader::BundleLoader() {
+  mStringBuilder.reserve(BundleConfig::stringBuildCapacity);
+}
+
+std::string BundleLoader::NormaliseName(const std::string& bundleName) {
+  std::string name = bundleName;
+  const auto dot = name.find_last_of('.');
+  const auto slash = name.find_last_of('/');
+  const bool hasData = dot != std::string::npos && (slash == std::string::npos || dot > slash) &&
+                       engine::AsciiLower(name.substr(dot)) == ".data";
+  if (!hasData) name += ".data";
+  return engine::AsciiLower(name);
+}
+
+std::string BundleLoader::MainAssetName(const std::string& bundleName) {
+  const auto slash = bundleName.find_last_of('/');
+  const auto start = slash == std::string::npos ? 0 : slash + 1;
+  const auto dot = bundleName.find_last_of('.');
+  if (dot == std::string::npos || dot < start) return bundleName.substr(start);
+  return bundleName.substr(start, dot - start);
+}
+
+engine::Ref<engine::AssetBundle> BundleLoader::LoadBundleFromSDCard(const std::string& bundleName) {
+  if (!BundleConfig::IsSafeBundleName(bundleName)) return {};
+  if (auto local = BundleConfig::BundlePath(BundleConfig::localPathRoot(), bundleName);
+      local && IsFile(*local)) {
+    // A damaged copy in the persistent folder does not hide the packaged one.
+    if (auto bundle = engine::AssetBundle::LoadFromFile(local->string())) return bundle;
+  }
+  return LoadBundleFromStreamingAssets(bundleName);
+}
+
+engine::Ref<engine::AssetBundle> BundleLoader::LoadBundleFromStreamingAssets(const std::string& bundleName) {
+  auto packaged = BundleConfig::BundlePath(BundleConfig::appOutputPath(), bundleName);
+  if (!packaged) return {};
+  if (auto bundle = engine::AssetBundle::LoadFromFile(packaged->string())) return bundle;
+  LoadBundleFromWWW(bundleName);
+  return {};
+}
+
+std::string BundleLoader::LoadBundleAsyncFromSDCard(const std::string& bundleName) {
+  auto local = BundleConfig::BundlePath(BundleConfig::localPathRoot(), bundleName);
+  return local ? local->string() : std::string();
+}
+
+std::shared_ptr<engine::AssetBundleCreateRequest> BundleLoader::LoadBundleAsyncFromStreamingAssets(
+    const std::string& bundleName) {
+  auto packaged = BundleConfig::BundlePath(BundleConfig::appOutputPath(), bundleName);
+  if (!packaged) return nullptr;
+  return engine::AssetBundle::LoadFromFileAsync(packaged->string());
+}
+
+void BundleLoader::LoadBundleFromWWW(const std::string& bundleName) {
+  // The fetch needs a base address; nothing in the client sets one, so there is nothing to fetch.
+  auto* manager = BundleManager::Instance.Get();
+  if (!manager || manager->wwwPath.empty()) return;
+  engine::Debug::LogWarning(
+      fmt::format("Bundle \"{}\" is in neither bundle folder; fetching from {} is not available", bundleName,
+                  manager->wwwPath));
+}
+
+// ============================================================================================
+// [SECTION] BundleLoader: loading
+// ============================================================================================
+
+void BundleLoader::LoadManifest(const std::string& manifestName) {
+  auto bundle = LoadBundleFromSDCard(manifestName);
+  if (!bundle) {
+    engine::Debug::LogError(fmt::format("Bundle manifest \"{}\" cannot be opened", manifestName));
+    return;
+  }
+  mBundleManifest = bundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
+  bundle->Unload(false);
+}
+
+engine::Ref<engine::Object> BundleLoader::LoadAssetBundle(const std::string& bundleName, bool loadAsset) {
+  if (!mBundleManifest || bundleName.empty()) return {};
+  const std::string name = NormaliseName(bundleName);
+  {
+    CycleGuard guard(m_inProgress, name);
+    if (!guard.entered) return {};
+    // Dependencies first, each counted once per path that reaches it.
+    for (const auto& dependency : mBundleManifest->GetAllDependencies(name))
+      LoadAssetBundle(dependency, false);
+  }
+  auto found = mBundleLoaderSharedObjectDict.find(name);
+  if (found == mBundleLoaderSharedObjectDict.end()) {
+    auto shared = std::make_shared<BundleLoaderSharedObject>();
+    if (!shared->Load(*this, name, loadAsset)) return {};
+    found = mBundleLoaderSharedObjectDict.emplace(name, std::move(shared)).first;
+  }
+  return found->second->AssetObject(loadAsset);
+}
+
+bool BundleLoader::LoadAssetBundle(const std::string& bundleName, bool loadAsset,
+                                   engine::Ref<engine::Object>& result) {
+  result = LoadAssetBundle(bundleName, loadAsset);
+  return static_cast<bool>(result);
+}
+
+void BundleLoader::LoadDependenciesAsync(const std::string& bundleName) {
+  CycleGuard guard(m_inProgress, bundleName);
+  if (!guard.entered) return;
+  for (const auto& dependency : mBundleManifest->GetAllDependencies(bundleName)) {
+    if (dependency.empty() || mBundleLoaderSharedObjectDict.count(dependency)) continue;
+    auto shared = std::make_shared<BundleLoaderSharedObject>();
+    mBundleLoaderSharedObjectDict.emplace(dependency, shared);
+    LoadDependenciesAsync(dependency);
+    if (auto* manager = BundleManager::Instance.Get())
+      manager->StartCoroutine(
+          BundleLoaderSharedObject::LoadAsync(shared, this, dependency, nullptr, nullptr, nullptr, false));
+  }
+}
+
+void BundleLoader::LoadAssetAsyncBundle(const std::string& bundleName, const LoadCallBackHandler& callback,
+                                        const std::shared_ptr<HandlerParam>& param, bool loadAssets,
+                                        bool isScene) {
+  (void)bundleName;  // the record names the bundle
+  if (!mBundleManifest) {
+    if (param) param->isSucess = false;
+    if (callback) callback(param);
+    return;
+  }
+  const std::string name = NormaliseName(param ? param->fullAssetName : std::string());
+  LoadDependenciesAsync(name);
+  if (auto found = mBundleLoaderSharedObjectDict.find(name); found != mBundleLoaderSharedObjectDict.end()) {
+    // A bundle still opening: this second request gets no answer.
+    if (!found->second->mAssetBundle) return;
+    param->isSucess = true;
+    if (!isScene) param->assetObj = found->second->AssetObject(true);
+    if (callback) callback(param);
+    return;
+  }
+  auto* manager = BundleManager::Instance.Get();
+  if (!manager) {
+    engine::Debug::LogError("BundleManager.Instance is null");
+    param->isSucess = false;
+    if (callback) callback(param);
+    return;
+  }
+  auto shared = std::make_shared<BundleLoaderSharedObject>();
+  mBundleLoaderSharedObjectDict.emplace(name, shared);
+  ResourceCallBackHander completion =
+      [this](const std::shared_ptr<BundleLoaderSharedObject>& s, const std::string& n,
+             const engine::Ref<engine::AssetBundle>& b, const LoadCallBackHandler& c,
+             const std::shared_ptr<HandlerParam>& p, bool l) { ResourceLoadCall(s, n, b, c, p, l); };
+  manager->StartCoroutine(
+      BundleLoaderSharedObject::LoadAsync(shared, this, name, completion, callback, param, loadAssets));
+}
+
+void BundleLoader::ResourceLoadCall(const std::shared_ptr<BundleLoaderSharedObject>& shared,
+                                    const std::string& bundleName,
+                                    const engine::Ref<engine::AssetBundle>& bundle,
+                                    const LoadCallBackHandler& callback,
+                                    const std::shared_ptr<HandlerParam>& param, bool loadAssets) {
+  (void)bundleName;
+  if (param) {
+    if (bundle) {
+      param->isSucess = true;
+      param->assetObj = shared->AssetObject(loadAssets);
+    } else {
+      param->isSucess = false;
+    }
+  }
+  if (callback) callback(param);
+}
+
+// ============================================================================================
+// [SECTION] BundleLoader: releasing
+// ============================================================================================
+
+void BundleLoader::UnloadAssetBundle(const std::string& bundleName, bool unloadFlag) {
+  if (!mBundleManifest) return;
+  const std::string name = engine::AsciiLower(bundleName);
+  {
+    CycleGuard guard(m_inProgress, name);
+    if (!guard.entered) return;
+    // Depth first: the counts taken through the dependency paths are given back the same way.
+    for (const auto& dependency : mBundleManifest->GetAllDependencies(name))
+      UnloadAssetBundle(dependency, unloadFlag);
+  }
+  if (auto found = mBundleLoaderSharedObjectDict.find(name); found != mBundleLoaderSharedObjectDict.end()) {
+    auto shared = found->second;
+    shared->TryRelease(*this, unloadFlag);
+  }
+}
+
+void BundleLoader::UnloadAllAssetBundle() {
+  const auto all = mBundleLoaderSharedObjectDict;
+  for (const auto& [name, shared] : all) {
+    shared->mReferance = 0;
+    if (shared->mAssetBundle) {
+      shared->mAssetBundle->Unload(true);
+      shared->CleanUp();
+    }
+  }
+  mBundleLoaderSharedObjectDict.clear();
+}
+
+void BundleLoader::RemoveAssetBundle(const std::string& bundleName) {
+  mBundleLoaderSharedObjectDict.erase(bundleName);
+}

@@ -1,0 +1,107 @@
+// The table of open bundles with their reference counts: opens bundles together with their
+// dependencies (from the main manifest) and closes a bundle when its count falls to zero.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "assets/HandlerParam.h"
+#include "platform/engine/AssetBundle.h"
+#include "platform/engine/Assets.h"
+#include "platform/engine/Task.h"
+
+class BundleLoader;
+class BundleLoaderSharedObject;
+
+// Completion of an asynchronous open: (shared object, bundle name, opened bundle or absent,
+// the caller's callback, the caller's record, loadAssets). Bound to BundleLoader::ResourceLoadCall.
+using ResourceCallBackHander =
+    std::function<void(const std::shared_ptr<BundleLoaderSharedObject>&, const std::string&,
+                       const engine::Ref<engine::AssetBundle>&, const LoadCallBackHandler&,
+                       const std::shared_ptr<HandlerParam>&, bool)>;
+
+// One open (or opening) bundle.
+class BundleLoaderSharedObject : public std::enable_shared_from_this<BundleLoaderSharedObject> {
+ public:
+  std::string mBundleName;                        // the normalised bundle name
+  std::string assName;                            // name of the main asset inside the bundle
+  std::int32_t mReferance = 0;                    // reference count
+  engine::Ref<engine::AssetBundle> mAssetBundle;  // the open bundle, or absent
+  engine::Ref<engine::Object> mMainObject;        // the main asset once loaded, or absent
+  bool mIsLoad = false;                           // cleared with the rest; nothing sets it
+
+  // Opens the bundle by the synchronous file lookup; with loadAssets also loads the main asset.
+  bool Load(BundleLoader& loader, const std::string& bundleName, bool loadAssets);
+  // The open task: persistent folder, then packaged folder, then the completion.
+  static engine::Task LoadAsync(std::shared_ptr<BundleLoaderSharedObject> self, BundleLoader* loader,
+                                std::string bundleName, ResourceCallBackHander completion,
+                                LoadCallBackHandler callback, std::shared_ptr<HandlerParam> param,
+                                bool loadAssets);
+  // Counts one reference; with loadAssets loads the main asset if it is not loaded yet.
+  engine::Ref<engine::Object> AssetObject(bool loadAssets);
+  // Gives back one reference; at zero or below leaves the table and closes the bundle.
+  void TryRelease(BundleLoader& loader, bool unloadFlag);
+  // Closes the bundle (unloadFlag: destroying what was loaded from it).
+  void Release(bool unloadFlag);
+  void CleanUp();
+};
+
+class BundleLoader {
+ public:
+  BundleLoader();
+
+  engine::Ref<engine::AssetBundleManifest> mBundleManifest;  // none until LoadManifest succeeds
+  // Normalised bundle name -> its entry; every bundle open or being opened.
+  std::unordered_map<std::string, std::shared_ptr<BundleLoaderSharedObject>> mBundleLoaderSharedObjectDict;
+  std::string mStringBuilder;  // a text builder of capacity 256 (no operation reads it)
+
+  // Opens the manifest bundle, takes the dependency manifest from it and closes it again
+  // keeping that object. Without it every later load fails.
+  void LoadManifest(const std::string& manifestName);
+  // Synchronous load of a bundle with its dependencies; the main asset when loadAsset.
+  engine::Ref<engine::Object> LoadAssetBundle(const std::string& bundleName, bool loadAsset);
+  bool LoadAssetBundle(const std::string& bundleName, bool loadAsset, engine::Ref<engine::Object>& result);
+  // Asynchronous load of the bundle named by the record's fullAssetName (scene loads).
+  void LoadAssetAsyncBundle(const std::string& bundleName, const LoadCallBackHandler& callback,
+                            const std::shared_ptr<HandlerParam>& param, bool loadAssets, bool isScene);
+  // Gives back one reference of the bundle and of each of its dependencies.
+  void UnloadAssetBundle(const std::string& bundleName, bool unloadFlag);
+  // Closes every open bundle at once, destroying what was loaded from them.
+  void UnloadAllAssetBundle();
+  // Drops the table entry only.
+  void RemoveAssetBundle(const std::string& bundleName);
+
+  // ---- file access ----
+  // Persistent folder first, then the packaged folder.
+  engine::Ref<engine::AssetBundle> LoadBundleFromSDCard(const std::string& bundleName);
+  // The packaged folder; a failure would start the fetch from wwwPath.
+  engine::Ref<engine::AssetBundle> LoadBundleFromStreamingAssets(const std::string& bundleName);
+  // The persistent path of the bundle (empty for a refused name).
+  std::string LoadBundleAsyncFromSDCard(const std::string& bundleName);
+  // Starts an asynchronous open in the packaged folder; none for a refused name.
+  std::shared_ptr<engine::AssetBundleCreateRequest> LoadBundleAsyncFromStreamingAssets(
+      const std::string& bundleName);
+  // The fetch of a bundle missing from both folders.
+  void LoadBundleFromWWW(const std::string& bundleName);
+
+  // Completion of an asynchronous open: sets the record and calls the caller back.
+  void ResourceLoadCall(const std::shared_ptr<BundleLoaderSharedObject>& shared,
+                        const std::string& bundleName, const engine::Ref<engine::AssetBundle>& bundle,
+                        const LoadCallBackHandler& callback, const std::shared_ptr<HandlerParam>& param,
+                        bool loadAssets);
+
+  // ".data" appended unless the name ends in it, then lower-cased.
+  static std::string NormaliseName(const std::string& bundleName);
+  // The text between the last "/" and the last "." of a bundle name.
+  static std::string MainAssetName(const std::string& bundleName);
+
+ private:
+  void LoadDependenciesAsync(const std::string& bundleName);
+  // Bundles whose load or release is under way up the call chain: a cycle in a damaged
+  // manifest ends there instead of recursing without end.
+  std::set<std::string> m_inProgress;
+};

@@ -1,0 +1,68 @@
+// The one scene component through which the client loads an asset from its bundle and hands the
+// bundle back. Releases are queued and worked off a little in every frame.
+#pragma once
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "assets/BundleLoader.h"
+#include "assets/HandlerParam.h"
+#include "platform/engine/Component.h"
+
+// One queued release.
+class ObjectPair {
+ public:
+  std::string mResName;                 // the name under which the bundle is to be released
+  engine::Ref<engine::Object> mObject;  // an object to destroy with it, or absent
+  bool mDelRes = false;                 // destroy the object and what was loaded from the bundle
+  float mTime = 0.0f;                   // starts at 0
+};
+
+class BundleManager final : public engine::Behaviour {
+ public:
+  BundleManager();
+  ~BundleManager() override;
+
+  // The first created instance; absent once it is destroyed.
+  static inline engine::Ref<BundleManager> Instance;
+
+  std::unique_ptr<BundleLoader> mAssetLoader;  // made with the component
+  std::list<ObjectPair> mReleaseLinkedList;    // waiting releases, oldest first
+  std::string wwwPath;                         // base address of the bundle fetch; nothing sets it
+
+  // Synchronous load of a bundle's main asset (and its dependencies); absent when missing.
+  engine::Ref<engine::Object> LoadObject(const std::string& bundleName, bool loadAssets = true);
+  // LoadObject of the path, else of the kind's default asset; calls back before returning.
+  void LoadAsset(const std::string& assetPath, const LoadCallBackHandler& callback,
+                 const std::shared_ptr<HandlerParam>& param, const std::string& spawnName, bool loadAssets);
+  // Asynchronous load of the bundle named by the record's fullAssetName.
+  void LoadObjectAsync(const std::string& bundleName, const LoadCallBackHandler& callback,
+                       const std::shared_ptr<HandlerParam>& param, bool loadAssets, bool isScene);
+  void LoadAsyncAsset(const std::string& assetPath, const LoadCallBackHandler& callback,
+                      const std::shared_ptr<HandlerParam>& param, const std::string& spawnName,
+                      bool loadAssets);
+  // Queue a release (with an object to destroy, or without); nothing else happens now.
+  void UnloadObject(const std::string& bundleName, const engine::Ref<engine::Object>& object, bool delRes);
+  void UnloadObject(const std::string& bundleName, bool delRes);
+  // Closes every open bundle at once.
+  void UnloadAllBundle();
+  // The release step: queued releases, oldest first, until one took more than 15 ms.
+  void _UnloadUpdate();
+
+  // The real-time source the release step measures with (seconds); tests replace it.
+  void SetRealtimeSource(std::function<double()> source) { m_realtime = std::move(source); }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  std::function<double()> m_realtime;  // real seconds, read before and after each release
+};
+
+// The default asset path of a kind: every occurrence of the path's file name without extension
+// replaced by the spawn name followed by "_Default" ("Image/flag_99.png" -> "Image/Image_Default.png").
+std::string DefaultAssetPath(const std::string& assetPath, const std::string& spawnName);

@@ -1,0 +1,91 @@
+#include "core/TimeUtil.h"
+
+#include "data/LanguageString.h"
+#include "platform/text/NumberFormat.h"
+
+namespace {
+
+// The decimal text padded on the left with '0' to two characters (a negative number keeps
+// its sign in front of the padding it may not need: -5 stays "-5").
+std::string Pad2(int64_t n) {
+  std::string digits = text::ToString(n);
+  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+  return digits;
+}
+
+text::DateTime LocalEpoch() {
+  return text::DateTime::UnixEpoch().ToLocalTime();
+}
+
+int32_t WholeSecondsFromNow(const text::DateTime& when) {
+  return static_cast<int32_t>((when - text::DateTime::Now()).TotalSeconds());
+}
+
+}  // namespace
+
+// [SECTION] TimeTransition
+
+std::string TimeTransition::GetTime(int64_t totalSecond) {
+  const int64_t days = totalSecond / 86400;
+  const int64_t rest = totalSecond % 86400;
+  const int64_t hours = rest / 3600;
+  const int64_t minutes = rest % 3600 / 60;
+  const int64_t seconds = rest % 60;
+  std::string out;
+  if (days >= 1) out += text::ToString(days) + "d ";
+  if (hours > 0) out += Pad2(hours) + ":";
+  out += Pad2(minutes) + ":";
+  out += Pad2(seconds);
+  return out;
+}
+
+// [SECTION] TimeData
+
+std::string TimeData::GetTime(int32_t second) {
+  return TimeUtil::ConverIntToDateTime(second).ToString("MM/dd/yy HH:mm:ss");
+}
+
+std::string TimeData::GetTime(int64_t second) {
+  return GetTime(static_cast<int32_t>(second / 1000));
+}
+
+// [SECTION] TimeUtil
+
+std::string TimeUtil::GetDDHHMMSS(text::TimeSpan span, char separator) {
+  _timeStr.clear();
+  if (span.Days() >= 1) _timeStr += text::ToString(span.Days(), "00") + separator;
+  if (span.Hours() >= 1) _timeStr += text::ToString(span.Hours(), "00") + separator;
+  _timeStr += text::ToString(span.Minutes(), "00") + separator;
+  _timeStr += text::ToString(span.Seconds(), "00");
+  return _timeStr;
+}
+
+std::string TimeUtil::GetDDHHMMSS(int32_t seconds) {
+  return text::TimeSpan(0, 0, seconds).ToString();
+}
+
+std::string TimeUtil::GetTimeDesc(int32_t seconds) {
+  const text::TimeSpan span(0, 0, seconds);
+  const int64_t hours = static_cast<int64_t>(span.Days()) * 24 + span.Hours();
+  std::string out;
+  if (hours != 0) out += text::ToString(hours) + LanguageString::GetLang("Hour");
+  if (span.Minutes() != 0) out += text::ToString(span.Minutes()) + LanguageString::GetLang("Min");
+  if (span.Seconds() != 0) out += text::ToString(span.Seconds()) + LanguageString::GetLang("Sec");
+  return out;
+}
+
+text::DateTime TimeUtil::ConverIntToDateTime(int32_t seconds) {
+  return LocalEpoch().AddSeconds(seconds);
+}
+
+text::DateTime TimeUtil::ConverLongToDateTime(int64_t milliseconds) {
+  return LocalEpoch().AddMilliseconds(static_cast<double>(milliseconds));
+}
+
+int32_t TimeUtil::GetLeftSeconds(int32_t seconds) {
+  return WholeSecondsFromNow(ConverIntToDateTime(seconds));
+}
+
+int32_t TimeUtil::GetLeftSeconds(int64_t milliseconds) {
+  return WholeSecondsFromNow(ConverLongToDateTime(milliseconds));
+}

@@ -1,0 +1,200 @@
+#include "net/PlayerNetwork.h"
+
+#include <string>
+
+#include "alliance/QyrAlianceController.h"
+#include "army/CUserTrapManage.h"
+#include "citybattle/CityBattleReplayManager.h"
+#include "core/EventManager.h"
+#include "core/Global.h"
+#include "net/SocketEventManage.h"
+#include "net/TCPGameServerCmds.h"
+#include "net/proto/DataHelper.h"
+#include "net/proto/alliance.pb.h"
+#include "net/proto/fight.pb.h"
+#include "net/proto/response.pb.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/EngineException.h"
+#include "platform/engine/Time.h"
+#include "social/CMailManage.h"
+
+namespace Network {
+namespace {
+
+// The body of a message decoded as T; a body that does not decode is an absent record.
+template <class T>
+T Decode(const SocketConnectEventArgs* e, const char* handler) {
+  auto record = DataHelper::BytesToObject<T>(e->bytesData, 0, static_cast<std::size_t>(e->bytesSize));
+  if (!record)
+    throw engine::NullReferenceException(std::string(handler) + ": the body is no " +
+                                         T::descriptor()->full_name());
+  return std::move(*record);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] lifecycle
+// ---------------------------------------------------------------------------------------------
+
+void PlayerNetwork::Awake() {
+  std::lock_guard lock(s_instanceMutex);
+  if (s_instance.load() == nullptr) s_instance = this;
+}
+
+void PlayerNetwork::Start() {
+  InitSeverMsgHandler();
+  lastSinceTime = engine::Time::realtimeSinceStartupAsDouble();
+}
+
+void PlayerNetwork::OnDestroy() {
+  std::lock_guard lock(s_instanceMutex);
+  if (s_instance.load() == this) s_instance = nullptr;
+}
+
+void PlayerNetwork::Update() {
+  RunMessages();
+
+  const double now = engine::Time::realtimeSinceStartupAsDouble();
+  m_realDeltaTime = now - lastSinceTime;
+  lastSinceTime = now;
+  m_timeInvatal += m_realDeltaTime;
+  if (m_timeInvatal > kPingInterval) {
+    m_timeInvatal = 0;
+    if (finishLogin) Global::SendStrData("ping", ToInt(TCPGameServerCmds::CMD_PONG));
+  }
+
+  SocketEventManage::OnFrame();
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] hand-over and dispatch
+// ---------------------------------------------------------------------------------------------
+
+bool PlayerNetwork::QueueSocketMessage(SocketConnectEventArgs* e) {
+  std::lock_guard lock(s_instanceMutex);
+  PlayerNetwork* network = s_instance;
+  if (network == nullptr) return false;
+  std::lock_guard listLock(network->m_waitMutex);
+  network->m_waitMessageList.emplace_back([e] {
+    if (PlayerNetwork* current = Instance()) {
+      current->ProcessSocketMessage(e);
+    } else {
+      SocketEventManage::Remove(e);
+    }
+  });
+  return true;
+}
+
+void PlayerNetwork::RunMessages() {
+  m_currentMessageList.clear();
+  {
+    std::lock_guard lock(m_waitMutex);
+    if (!m_waitMessageList.empty()) m_currentMessageList.swap(m_waitMessageList);
+  }
+  // Each message on its own: one failing handler does not keep the others of the frame from
+  // running.
+  for (const Action& action : m_currentMessageList) {
+    try {
+      action();
+    } catch (const engine::EngineException& ex) {
+      engine::Debug::LogException(std::string("异常") + ex.what());
+    } catch (const std::exception& ex) {
+      engine::Debug::LogException(std::string("异常") + ex.what());
+    } catch (...) {
+      engine::Debug::LogException("异常: unknown exception");
+    }
+  }
+  m_currentMessageList.clear();
+}
+
+void PlayerNetwork::ProcessSocketMessage(SocketConnectEventArgs* e) {
+  // The record goes back to the pool however the handler ends.
+  struct MarkDone {
+    SocketConnectEventArgs* record;
+    ~MarkDone() { SocketEventManage::Remove(record); }
+  } done{e};
+  if (e->ErrorCode >= 1) {
+    if (ServerErrorHandler) {
+      ServerErrorHandler(e->ErrorCode);
+    } else {
+      engine::Debug::LogWarning("Server error " + std::to_string(e->ErrorCode) + " for " +
+                                CmdIdName(e->CmdID));
+    }
+    return;
+  }
+  OnReceiveServerMsgHandler handler;
+  {
+    std::lock_guard lock(m_handlersMutex);
+    const auto it = m_msgHandlers.find(e->CmdID);
+    if (it != m_msgHandlers.end()) handler = it->second;
+  }
+  if (!handler) return;
+  engine::Debug::Log("Recv: " + CmdIdName(e->CmdID));
+  handler(e);
+}
+
+void PlayerNetwork::SetMsgHandler(int cmd, OnReceiveServerMsgHandler handler) {
+  std::lock_guard lock(m_handlersMutex);
+  m_msgHandlers[cmd] = std::move(handler);
+}
+
+bool PlayerNetwork::HasMsgHandler(int cmd) const {
+  std::lock_guard lock(m_handlersMutex);
+  return m_msgHandlers.count(cmd) != 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] the fixed table
+// ---------------------------------------------------------------------------------------------
+
+void PlayerNetwork::InitSeverMsgHandler() {
+  // Handlers of subsystems that are not built yet join this table as they arrive.
+  const std::pair<int, OnReceiveServerMsgHandler> table[] = {
+      {ToInt(TCPGameServerCmds::CMD_GET_FIGHT_REPLAY), &PlayerNetwork::OnReceiveReplayCmd},
+      {ToInt(TcpServerGameCmds::MAIL_INFO), &CMailManage::OnReceiveMailInfo},
+      {ToInt(TCPGameServerCmds::BUILDING_UPGRADE), &PlayerNetwork::OnReceiveResponseBuildingUpdate},
+      {ToInt(TcpServerGameCmds::TRAP_SINGLE_INFO), &CUserTrapManage::OnReceiveUserTrap},
+      {ToInt(TcpServerGameCmds::CHANGE_APPLY_LIST), &PlayerNetwork::OnChangeApplyList},
+      {ToInt(TcpServerGameCmds::ALLIANCE_HELP), &PlayerNetwork::OnReceiveAlianceHelp},
+      {ToInt(TcpServerGameCmds::QYR_ALIANCE_RALLY), &PlayerNetwork::OnReceiveAlianceRelly},
+      {ToInt(TcpServerGameCmds::Account_Push), &PlayerNetwork::OnReceiveAccount},
+      {ToInt(TcpServerGameCmds::PAY_RESPONSE), &PlayerNetwork::OnReceivePay},
+  };
+  for (const auto& [cmd, handler] : table) SetMsgHandler(cmd, handler);
+}
+
+void PlayerNetwork::OnReceiveReplayCmd(SocketConnectEventArgs* e) {
+  CityBattleReplayManager::PlayReport(Decode<fight::FightReplayLog>(e, "OnReceiveReplayCmd"));
+}
+
+void PlayerNetwork::OnReceiveResponseBuildingUpdate(SocketConnectEventArgs* e) {
+  engine::Debug::Log("OnReceiveResponseBuildingUpdate error Code: " + std::to_string(e->ErrorCode));
+}
+
+void PlayerNetwork::OnReceiveAlianceHelp(SocketConnectEventArgs* e) {
+  const auto help = Decode<alliance::AllianceHelp>(e, "OnReceiveAlianceHelp");
+  QyrAlianceController::Player().UpdataHelpDictionary(&help);
+}
+
+void PlayerNetwork::OnReceiveAlianceRelly(SocketConnectEventArgs*) {}
+
+void PlayerNetwork::OnChangeApplyList(SocketConnectEventArgs* e) {
+  (void)Decode<alliance::AllianceApplyInfo>(e, "OnChangeApplyList");
+  QyrAlianceController::OnRefreshApplyViewCallBack.Invoke();
+}
+
+void PlayerNetwork::OnReceiveAccount(SocketConnectEventArgs* e) {
+  (void)Decode<response::PlatformBindInfoList>(e, "OnReceiveAccount");
+}
+
+void PlayerNetwork::OnReceivePay(SocketConnectEventArgs* e) {
+  const auto pay = Decode<response::PayResponse>(e, "OnReceivePay");
+  if (pay.result() == 1) {
+    EventManager* bus = EventManager::instance();
+    if (bus == nullptr) throw engine::NullReferenceException("OnReceivePay: no EventManager");
+    bus->Fire(EventManagerType::PaySuccess);
+  }
+}
+
+}  // namespace Network

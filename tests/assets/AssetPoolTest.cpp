@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "BundleFixture.h"
+#include "assets/AssetPool.h"
+#include "platform/engine/Debug.h"
+
+namespace {
+
+using assetstest::BundleFolders;
+using assetstest::StartBundleManager;
+using engine::Ref;
+
+std::string TextOf(const Ref<engine::Object>& object) {
+  auto text = object.As<engine::TextAsset>();
+  return text ? text->text() : "<none>";
+}
+
+class AssetPoolTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::BundleManifestData manifest;
+    for (const char* bundle : {"image/flag_1.png.data", "image/image_default.png.data", "table/hero.xml.data",
+                               "prefabs/ui/ui_default.prefab.data", "config/assetsbigmap.bytes.data"})
+      manifest.Set(bundle, {});
+    folders.PackagedTexts(manifest);
+    manager = StartBundleManager();
+  }
+  void Frame() { eng.Advance(0.02); }
+
+  engine::Engine eng;
+  BundleFolders folders;
+  Ref<BundleManager> manager;
+};
+
+TEST_F(AssetPoolTest, LoadCallsBackBeforeItReturnsWithTheRecordFilledIn) {
+  auto& pool = AssetPool::Instance().TableData;
+  std::shared_ptr<HandlerParam> seen;
+  pool.LoadAsset<engine::TextAsset>(
+      "Hero", [&](const std::shared_ptr<HandlerParam>& p) { seen = p; }, std::string("mine"), false, true,
+      true);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->assetName, "Hero");
+  EXPECT_EQ(seen->fullAssetName, "Table/Hero.xml");
+  EXPECT_EQ(std::any_cast<std::string>(seen->paramObj), "mine");
+  EXPECT_EQ(TextOf(seen->assetObj), "text of table/hero.xml.data");
+  EXPECT_FALSE(seen->isSucess);  // only the asynchronous paths set it
+}
+
+TEST_F(AssetPoolTest, AMissingAssetFallsBackToTheKindsDefault) {
+  struct Case {
+    AssetSpawnPool* pool;
+    const char* name;
+    const char* expected;
+  };
+  auto& pools = AssetPool::Instance();
+  const Case cases[] = {
+      {&pools.Image, "flag_1", "text of image/flag_1.png.data"},
+      {&pools.Image, "flag_99", "text of image/image_default.png.data"},
+      {&pools.UI, "ViewNotThere", "text of prefabs/ui/ui_default.prefab.data"},
+      {&pools.Hero, "NoHero", "<none>"},  // no default for the kind
+  };
+  for (const auto& c : cases) {
+    std::shared_ptr<HandlerParam> seen;
+    c.pool->LoadAssetAsync<engine::Object>(c.name, [&](const std::shared_ptr<HandlerParam>& p) { seen = p; });
+    ASSERT_TRUE(seen) << c.name;
+    EXPECT_EQ(TextOf(seen->assetObj), c.expected) << c.name;
+    EXPECT_EQ(seen->fullAssetName, c.pool->FullPath(c.name));  // the path asked for, not the default
+  }
+}
+
+TEST(DefaultAssetPath, ReplacesTheFileNameEverywhereInThePath) {
+  struct Case {
+    const char* path;
+    const char* spawnName;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Image/flag_99.png", "Image", "Image/Image_Default.png"},
+      {"Prefabs/UI/ViewLogin.prefab", "UI", "Prefabs/UI/UI_Default.prefab"},
+      {"Config/X.bytes", "", "Config/_Default.bytes"},
+      {"Prefabs/Hero/Hero.prefab", "Hero", "Prefabs/Hero_Default/Hero_Default.prefab"},
+      {"Config/Plain", "Config", "Config/Config_Default"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DefaultAssetPath(c.path, c.spawnName), c.expected) << c.path;
+}
+
+TEST_F(AssetPoolTest, AnEmptyNameLogsAndCallsNothing) {
+  engine::LogCapture log;
+  int calls = 0;
+  AssetPool::Instance().UI.LoadAsset<engine::GameObject>(
+      "", [&](const std::shared_ptr<HandlerParam>&) { ++calls; });
+  AssetPool::Instance().UI.LoadAssetAsync<engine::GameObject>(
+      "", [&](const std::shared_ptr<HandlerParam>&) { ++calls; });
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Load AssetName is null "));
+}
+
+TEST_F(AssetPoolTest, LoadObjectTakesTheWholePathAndIsTyped) {
+  auto& bundlePool = AssetPool::Instance().Bundle;
+  auto map = bundlePool.LoadObject<engine::TextAsset>("Config/AssetsBigMap.bytes");
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->text(), "text of config/assetsbigmap.bytes.data");
+  EXPECT_FALSE(bundlePool.LoadObject<engine::GameObject>("Config/AssetsBigMap.bytes"));
+  EXPECT_FALSE(bundlePool.LoadObject<engine::TextAsset>("Config/Missing.bytes"));
+}
+
+TEST_F(AssetPoolTest, UnloadQueuesTheAssetPathWhichLeavesTheBundleOpen) {
+  auto& pool = AssetPool::Instance().Image;
+  pool.LoadAsset<engine::Texture2D>("flag_1", nullptr);
+  pool.UnLoadAssetBundle("flag_1");
+  ASSERT_EQ(manager->mReleaseLinkedList.size(), 1u);
+  EXPECT_EQ(manager->mReleaseLinkedList.front().mResName, "Image/flag_1.png");
+  EXPECT_TRUE(manager->mReleaseLinkedList.front().mDelRes);
+  Frame();
+  EXPECT_EQ(assetstest::CountOf(*manager, "image/flag_1.png.data"), 1);
+}
+
+TEST(AssetPoolWithoutManager, LoadsYieldNoneAndReleasesLog) {
+  engine::Engine eng;
+  engine::LogCapture log;
+  std::shared_ptr<HandlerParam> seen;
+  AssetPool::Instance().Image.LoadAsset<engine::Texture2D>(
+      "flag_1", [&](const std::shared_ptr<HandlerParam>& p) { seen = p; });
+  ASSERT_TRUE(seen);
+  EXPECT_FALSE(seen->assetObj);
+  AssetPool::Instance().Image.UnLoadAssetBundle("flag_1");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BundleManager.Instance is null"));
+}
+
+TEST(AssetPoolKinds, FoldersExtensionsAndSpawnNames) {
+  struct Case {
+    const AssetSpawnPool& pool;
+    const char* spawnName;
+    const char* path;
+  };
+  const auto& p = AssetPool::Instance();
+  const Case cases[] = {
+      {p.Npc, "Npc", "AllPrefab/Model/n.prefab"},
+      {p.Scene, "Scenes", "Scenes/n.scene"},
+      {p.Build, "Building", "Building/n.prefab"},
+      {p.BuildSub, "BuildSub", "Prefabs/BuildingSubscript/n.prefab"},
+      {p.TableData, "Table", "Table/n.xml"},
+      {p.Image, "Image", "Image/n.png"},
+      {p.UI, "UI", "Prefabs/UI/n.prefab"},
+      {p.UICommon, "UICommon", "Prefabs/UI/Common/n.prefab"},
+      {p.Hero, "Hero", "Prefabs/Hero/n.prefab"},
+      {p.Effect, "Effect", "Prefabs/Effect/n.prefab"},
+      {p.Formation, "Formation", "Prefabs/Zhenxing/n.prefab"},
+      {p.Monster, "Monster", "Prefabs/Monster/n.prefab"},
+      {p.Chapter, "Chapter", "Prefabs/Chapter/n.prefab"},
+      {p.Bundle, "", "n"},
+      {p.Config, "Config", "Config/n"},
+      {p.UIAnim, "UIAnim", "Prefabs/UI/Anim/n.anim"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.pool.spawnName(), c.spawnName);
+    EXPECT_EQ(c.pool.FullPath("n"), c.path);
+    EXPECT_TRUE(c.pool.IsAsynchLoad());
+    EXPECT_EQ(c.pool.IsUsePool(), &c.pool == &p.Npc);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "BundleFixture.h"
+#include "assets/BundleConfig.h"
+#include "assets/BundleManager.h"
+#include "platform/engine/Debug.h"
+
+namespace {
+
+using assetstest::BundleFolders;
+using assetstest::CountOf;
+using assetstest::StartBundleManager;
+using engine::Ref;
+
+engine::BundleManifestData DiamondManifest() {
+  engine::BundleManifestData manifest;
+  manifest.Set("t/a.xml.data", {"t/b.xml.data", "t/c.xml.data"});
+  manifest.Set("t/b.xml.data", {"t/c.xml.data"});
+  manifest.Set("t/c.xml.data", {});
+  manifest.Set("t/x.xml.data", {});
+  manifest.Set("t/y.xml.data", {});
+  manifest.Set("t/z.xml.data", {});
+  return manifest;
+}
+
+class BundleManagerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folders.PackagedTexts(DiamondManifest());
+    manager = StartBundleManager();
+  }
+  std::string Text(const Ref<engine::Object>& object) {
+    auto text = object.As<engine::TextAsset>();
+    return text ? text->text() : "<none>";
+  }
+  void Frame() { eng.Advance(0.02); }
+
+  engine::Engine eng;
+  BundleFolders folders;
+  Ref<BundleManager> manager;
+};
+
+TEST_F(BundleManagerTest, LoadCountsDependenciesPerPathAndReleaseGivesThemBack) {
+  EXPECT_EQ(BundleManager::Instance.Get(), manager.Get());
+  auto a = manager->LoadObject("T/A.xml");
+  EXPECT_EQ(Text(a), "text of t/a.xml.data");
+  EXPECT_EQ(CountOf(*manager, "t/a.xml.data"), 1);
+  EXPECT_EQ(CountOf(*manager, "t/b.xml.data"), 1);
+  EXPECT_EQ(CountOf(*manager, "t/c.xml.data"), 2);
+  // Either spelling names the same bundle; the second load returns the same asset.
+  EXPECT_EQ(manager->LoadObject("t/a.xml.data").Get(), a.Get());
+  EXPECT_EQ(CountOf(*manager, "t/a.xml.data"), 2);
+  EXPECT_EQ(CountOf(*manager, "t/c.xml.data"), 4);
+
+  for (int i = 0; i < 2; ++i) manager->UnloadObject("t/a.xml.data", true);
+  EXPECT_EQ(CountOf(*manager, "t/a.xml.data"), 2);  // queued, not done yet
+  Frame();
+  for (const char* bundle : {"t/a.xml.data", "t/b.xml.data", "t/c.xml.data"})
+    EXPECT_EQ(CountOf(*manager, bundle), -1) << bundle;
+  EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+  EXPECT_FALSE(a);  // released with its loaded objects
+}
+
+TEST_F(BundleManagerTest, AQueuedReleaseWithoutDataSuffixDestroysItsObjectAndKeepsTheBundle) {
+  auto a = manager->LoadObject("T/A.xml");
+  auto clone = engine::GameObject::Create("A(Clone)");
+  manager->UnloadObject("T/A.xml", Ref<engine::Object>(clone), true);
+  Frame();
+  EXPECT_FALSE(clone);
+  EXPECT_EQ(CountOf(*manager, "t/a.xml.data"), 1);
+  EXPECT_EQ(CountOf(*manager, "t/c.xml.data"), 2);
+  EXPECT_TRUE(a);
+}
+
+TEST_F(BundleManagerTest, ReleaseStepStopsForTheFrameAfterAnEntryOverItsBudget) {
+  for (const char* name : {"t/x.xml", "t/y.xml", "t/z.xml"}) manager->LoadObject(name);
+  // Readings before and after each release: the first takes 20 ms, the others none.
+  std::vector<double> readings{0.0, 0.020, 1.0, 1.0, 1.0, 1.0};
+  std::size_t next = 0;
+  manager->SetRealtimeSource([&] { return readings.at(std::min(next++, readings.size() - 1)); });
+  for (const char* name : {"t/x.xml.data", "t/y.xml.data", "t/z.xml.data"}) manager->UnloadObject(name, true);
+  Frame();
+  EXPECT_EQ(CountOf(*manager, "t/x.xml.data"), -1);
+  EXPECT_EQ(CountOf(*manager, "t/y.xml.data"), 1);
+  EXPECT_EQ(CountOf(*manager, "t/z.xml.data"), 1);
+  EXPECT_EQ(manager->mReleaseLinkedList.size(), 2u);
+  Frame();
+  EXPECT_EQ(CountOf(*manager, "t/y.xml.data"), -1);
+  EXPECT_EQ(CountOf(*manager, "t/z.xml.data"), -1);
+}
+
+TEST_F(BundleManagerTest, LoadWithoutMainAssetOpensAndCountsTheBundle) {
+  EXPECT_FALSE(manager->LoadObject("t/x.xml", false));
+  EXPECT_EQ(CountOf(*manager, "t/x.xml.data"), 1);
+  EXPECT_EQ(Text(manager->LoadObject("t/x.xml", true)), "text of t/x.xml.data");
+  EXPECT_EQ(CountOf(*manager, "t/x.xml.data"), 2);
+}
+
+TEST_F(BundleManagerTest, WritableFolderComesFirstAndADamagedCopyThereDoesNotHideThePackagedOne) {
+  folders.Local("t/x.xml.data", BundleFolders::Text("x.xml", "downloaded"));
+  EXPECT_EQ(Text(manager->LoadObject("t/x.xml")), "downloaded");
+
+  std::string damaged = BundleFolders::Text("y.xml", "downloaded").Bytes();
+  damaged[damaged.size() - 1] ^= 1;
+  testsupport::TempFolder scratch;
+  scratch.Write("y", damaged);
+  std::filesystem::copy_file(scratch.Path() / "y", folders.writable.Path() / "BundleAssets/t/y.xml.data");
+  EXPECT_EQ(Text(manager->LoadObject("t/y.xml")), "text of t/y.xml.data");
+
+  EXPECT_FALSE(manager->LoadObject("t/missing.xml"));
+  EXPECT_EQ(CountOf(*manager, "t/missing.xml.data"), -1);
+}
+
+TEST_F(BundleManagerTest, UnsafeBundleNamesAreRefusedAndNeverOpened) {
+  // Real bundles outside the bundle folders, where the unsafe names would lead.
+  folders.packaged.Write("escape.xml.data", BundleFolders::Text("escape.xml", "outside").Bytes());
+  testsupport::TempFolder outside;
+  BundleFolders::Text("x.xml", "linked").Write(outside.Path() / "x.xml.data");
+  std::filesystem::create_directory_symlink(outside.Path(), folders.packaged.Path() / "BundleAssets/link");
+
+  const std::vector<std::string> names{"../escape.xml", "t/../../escape.xml",
+                                       (outside.Path() / "x.xml").string(), "..\\escape.xml", "link/x.xml"};
+  for (const auto& name : names) {
+    engine::LogCapture log;
+    EXPECT_FALSE(manager->LoadObject(name)) << name;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Bundle name refused")) << name;
+  }
+  EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+}
+
+TEST_F(BundleManagerTest, ACycleInADamagedManifestEndsInsteadOfRecursing) {
+  engine::BundleManifestData manifest;
+  manifest.Set("t/p.xml.data", {"t/q.xml.data"});
+  manifest.Set("t/q.xml.data", {"t/p.xml.data"});
+  folders.PackagedTexts(manifest);
+  auto other = StartBundleManager();
+  engine::LogCapture log;
+  EXPECT_EQ(Text(other->LoadObject("t/p.xml")), "text of t/p.xml.data");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "dependency cycle"));
+  other->UnloadObject("t/p.xml.data", true);
+  other->_UnloadUpdate();
+  EXPECT_EQ(CountOf(*other, "t/p.xml.data"), -1);
+}
+
+TEST_F(BundleManagerTest, WithoutManifestEveryLoadFails) {
+  std::filesystem::remove(folders.packaged.Path() / "BundleAssets/BundleAssets");
+  engine::LogCapture log;
+  auto bare = StartBundleManager();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Bundle manifest \"BundleAssets\" cannot be opened"));
+  EXPECT_FALSE(bare->LoadObject("t/x.xml"));
+  auto param = std::make_shared<HandlerParam>();
+  param->fullAssetName = "t/x.xml";
+  param->isSucess = true;
+  int answers = 0;
+  bare->LoadObjectAsync(
+      "t/x.xml", [&](const std::shared_ptr<HandlerParam>&) { ++answers; }, param, true, false);
+  EXPECT_EQ(answers, 1);
+  EXPECT_FALSE(param->isSucess);
+}
+
+TEST_F(BundleManagerTest, AsynchronousLoadAnswersOnceOpenAndNotForASecondRequestMeanwhile) {
+  auto first = std::make_shared<HandlerParam>();
+  first->fullAssetName = "T/A.xml";
+  auto second = std::make_shared<HandlerParam>(*first);
+  std::vector<std::shared_ptr<HandlerParam>> answers;
+  auto record = [&](const std::shared_ptr<HandlerParam>& p) { answers.push_back(p); };
+  manager->LoadObjectAsync("", record, first, true, false);
+  manager->LoadObjectAsync("", record, second, true, false);
+  EXPECT_TRUE(answers.empty());
+  for (int i = 0; i < 2000 && answers.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Frame();
+  }
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0], first);
+  EXPECT_TRUE(first->isSucess);
+  EXPECT_EQ(Text(first->assetObj), "text of t/a.xml.data");
+  EXPECT_EQ(CountOf(*manager, "t/a.xml.data"), 1);
+  // Once open, a request is answered at once.
+  auto third = std::make_shared<HandlerParam>();
+  third->fullAssetName = "t/a.xml";
+  manager->LoadObjectAsync("", record, third, true, false);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[1]->assetObj.Get(), first->assetObj.Get());
+}
+
+TEST_F(BundleManagerTest, InstanceIsClearedWhenTheFirstManagerIsDestroyed) {
+  auto second = StartBundleManager();
+  EXPECT_EQ(BundleManager::Instance.Get(), manager.Get());
+  engine::Object::Destroy(Ref<engine::Object>(&manager->gameObject()));
+  Frame();
+  EXPECT_FALSE(BundleManager::Instance);
+}
+
+TEST(BundleConfig, FoldersFollowTheClientFolders) {
+  engine::Paths::SetPackagedFolder("/opt/app");
+  engine::Paths::SetWritableFolder("/data/user");
+  EXPECT_EQ(BundleConfig::localPathRoot(), "/data/user/BundleAssets/");
+  EXPECT_EQ(BundleConfig::localDownloadPathRoot(), "/data/user/temp/");
+  EXPECT_EQ(BundleConfig::appOutputPath(), "/opt/app/BundleAssets/");
+}
+
+TEST(BundleLoaderNames, NormalisedAndMainAssetNames) {
+  struct Case {
+    const char* name;
+    const char* normalised;
+    const char* mainAsset;
+  };
+  const Case cases[] = {
+      {"Table/Hero.xml", "table/hero.xml.data", "hero.xml"},
+      {"table/hero.xml.data", "table/hero.xml.data", "hero.xml"},
+      {"Config/AssetsBigMap.bytes", "config/assetsbigmap.bytes.data", "assetsbigmap.bytes"},
+      {"BundleAssets", "bundleassets.data", "bundleassets"},
+      {"Prefabs/UI.DATA", "prefabs/ui.data", "ui"},
+  };
+  for (const auto& c : cases) {
+    const auto normalised = BundleLoader::NormaliseName(c.name);
+    EXPECT_EQ(normalised, c.normalised);
+    EXPECT_EQ(BundleLoader::MainAssetName(normalised), c.mainAsset);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "alliance/QyrAlianceController.h"
+#include "army/CUserTrapManage.h"
+#include "citybattle/CityBattleReplayManager.h"
+#include "core/EventManager.h"
+#include "core/Global.h"
+#include "net/PlayerNetwork.h"
+#include "net/SocketEventManage.h"
+#include "net/proto/common.pb.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "social/CMailManage.h"
+#include "tests/support/FakeGameServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Network::PlayerNetwork;
+using Network::SocketConnectEventArgs;
+using support::FakeGameServer;
+using support::ServerPacket;
+
+struct Handled {
+  int cmd;
+  int status;
+  std::string body;
+  bool onMainThread;
+};
+
+common::ItemSpec Spec(int id) {
+  common::ItemSpec spec;
+  spec.set_itemid(id);
+  return spec;
+}
+
+std::vector<uint8_t> Concat(const std::vector<ServerPacket>& packets) {
+  std::vector<uint8_t> out;
+  for (const auto& p : packets) {
+    const auto bytes = support::EncodeServerPacket(p);
+    out.insert(out.end(), bytes.begin(), bytes.end());
+  }
+  return out;
+}
+
+// The first scene's network component, the global client connected to a fake server, and a
+// frame loop on a virtual clock stepped by the test.
+class PlayerNetworkTest : public testing::Test {
+ protected:
+  using OnReceive = Network::OnReceiveServerMsgHandler;
+
+  void SetUp() override {
+    network = engine::GameObject::Create("PlayerNetwork")->AddComponent<PlayerNetwork>().Get();
+    engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
+    eng.Step();                                          // Start: the fixed table
+    server.PushAt(0ms, ServerPacket::Text(0, "hello"));  // first data: keeps the connection
+    Network::TCPClient& client = Global::GetTcpClient();
+    client.SetSocketConnect([this](Network::TCPClient* sender, SocketConnectEventArgs* e) {
+      if (e->NetSocketType == static_cast<int>(Network::NetSocketTypes::SOCKT_CMD)) {
+        Global::GameSocketCommand(sender, e);
+        ++queued;
+        return;
+      }
+      if (e->NetSocketType == static_cast<int>(Network::NetSocketTypes::SOCKET_CONN) && e->Error == "Success")
+        connected = true;
+      Network::SocketEventManage::Remove(e);
+    });
+    ASSERT_TRUE(client.Connect(server.Host(), server.Port()));
+    ASSERT_TRUE(Wait([&] { return connected.load(); }));
+    ASSERT_TRUE(server.WaitForAccepted(1));
+  }
+
+  void TearDown() override { Global::GetTcpClient().Disconnect(); }
+
+  // Waits in real time for something a socket thread does.
+  static bool Wait(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(1ms);
+    }
+    return true;
+  }
+
+  // Steps frames of 20 ms until done, waiting in real time for the socket threads between them.
+  bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
+    return Wait(
+        [&] {
+          eng.Advance(0.02);
+          return done();
+        },
+        timeout);
+  }
+
+  OnReceive Record(int cmd) {
+    return [this, cmd](SocketConnectEventArgs* e) {
+      handled.push_back({cmd, e->ErrorCode,
+                         std::string(e->bytesData.begin(), e->bytesData.begin() + e->bytesSize),
+                         std::this_thread::get_id() == mainThread});
+    };
+  }
+
+  engine::Engine eng;
+  FakeGameServer server;
+  PlayerNetwork* network = nullptr;
+  std::atomic<bool> connected{false};
+  std::atomic<int> queued{0};  // messages handed over by the socket threads
+  std::vector<Handled> handled;
+  const std::thread::id mainThread = std::this_thread::get_id();
+};
+
+TEST_F(PlayerNetworkTest, SplitAndMergedMessagesAreHandledOnceInOrderOnTheMainThread) {
+  engine::LogCapture log;
+  for (int cmd : {10000, 10001, 10002}) network->SetMsgHandler(cmd, Record(cmd));
+  const auto stream =
+      Concat({ServerPacket::Text(10000, "a"), ServerPacket::Text(20000, "script"),
+              ServerPacket::Text(10003, "no handler"), ServerPacket::Text(10001, std::string(7000, 'b')),
+              ServerPacket::Text(10002, "")});
+  server.SendRaw(stream);                                  // several messages in one read
+  for (std::size_t at = 0; at < stream.size(); at += 3) {  // one message over many reads
+    server.SendRaw({stream.begin() + static_cast<std::ptrdiff_t>(at),
+                    stream.begin() + static_cast<std::ptrdiff_t>(std::min(stream.size(), at + 3))});
+  }
+  ASSERT_TRUE(StepUntil([&] { return handled.size() >= 6; }));
+  eng.Advance(0.02);
+  ASSERT_EQ(handled.size(), 6u);
+  for (std::size_t i = 0; i < handled.size(); ++i) {
+    EXPECT_EQ(handled[i].cmd, (std::vector<int>{10000, 10001, 10002})[i % 3]);
+    EXPECT_TRUE(handled[i].onMainThread);
+  }
+  EXPECT_EQ(handled[0].body, "a");
+  EXPECT_EQ(handled[1].body, std::string(7000, 'b'));
+  EXPECT_TRUE(log.Contains("客户端未处理的指令ID=20000"));
+  EXPECT_TRUE(log.Contains("Recv: BUILDING_INFO"));
+  EXPECT_EQ(Network::SocketEventManage::BusyCount(), 0);  // every record went back, handled or not
+}
+
+TEST_F(PlayerNetworkTest, AStatusOfOneOrMoreGoesToTheErrorHandlerNotTheReplyHandler) {
+  std::vector<int> errors;
+  PlayerNetwork::ServerErrorHandler = [&](int code) { errors.push_back(code); };
+  ASSERT_TRUE(Global::SendData(Spec(1), Network::TCPGameServerCmds::BUILDING_CREATE, Record(100)));
+  for (int status : {0, 3, -1, 1}) server.Push({100, status, {}});
+  ASSERT_TRUE(StepUntil([&] { return handled.size() + errors.size() >= 4; }));
+  PlayerNetwork::ServerErrorHandler = nullptr;
+  ASSERT_EQ(handled.size(), 2u);
+  EXPECT_EQ(handled[0].status, 0);
+  EXPECT_EQ(handled[1].status, -1);
+  EXPECT_EQ(errors, (std::vector<int>{3, 1}));
+}
+
+TEST_F(PlayerNetworkTest, AFailingHandlerDoesNotDropTheOtherMessagesOfItsFrame) {
+  engine::LogCapture log;
+  network->SetMsgHandler(10000,
+                         [](SocketConnectEventArgs*) { throw engine::NullReferenceException("absent"); });
+  network->SetMsgHandler(10001, [](SocketConnectEventArgs*) { throw std::runtime_error("broken"); });
+  network->SetMsgHandler(10002, Record(10002));
+  const int before = queued;
+  server.SendRaw(Concat(
+      {ServerPacket::Text(10000, ""), ServerPacket::Text(10001, ""), ServerPacket::Text(10002, "ok")}));
+  ASSERT_TRUE(Wait([&] { return queued == before + 3; }));  // all three wait for the same frame
+  eng.Advance(0.02);
+  ASSERT_EQ(handled.size(), 1u);
+  EXPECT_EQ(handled[0].body, "ok");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "异常absent"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "异常broken"));
+  eng.Advance(0.02);
+  EXPECT_EQ(Network::SocketEventManage::BusyCount(), 0);  // records of failed handlers too
+}
+
+TEST_F(PlayerNetworkTest, SendDataRegistersTheReplyHandlerTheLastOneWins) {
+  server.ReplyTo(115, ServerPacket::Of(115, Spec(5)));
+  std::vector<std::string> calls;
+  auto handler = [&](const char* name) {
+    return [&calls, name](SocketConnectEventArgs*) { calls.push_back(name); };
+  };
+  ASSERT_TRUE(Global::SendData(Spec(0), 115, handler("first")));
+  ASSERT_TRUE(StepUntil([&] { return calls.size() == 1; }));
+  ASSERT_TRUE(Global::SendData(Spec(0), Network::TCPGameServerCmds::GET_SERVER_TIME, handler("second")));
+  ASSERT_TRUE(StepUntil([&] { return calls.size() == 2; }));
+  ASSERT_TRUE(Global::SendData(Spec(0), 115));  // no handler: the registration stays
+  ASSERT_TRUE(StepUntil([&] { return calls.size() == 3; }));
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "second"}));
+  const auto got = server.Received();
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].cmd, 115);
+}
+
+TEST_F(PlayerNetworkTest, PingGoesOutEveryTwoSecondsOnlyAfterLogin) {
+  server.EchoTo(0);
+  auto pings = [&] {
+    int n = 0;
+    for (const auto& p : server.Received()) n += p.cmd == 0 && p.Text() == "ping";
+    return n;
+  };
+  for (int frame = 0; frame < 20; ++frame) eng.Advance(0.3);  // 6 s before login
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(pings(), 0);
+  // The interval ran on: it stands at 1.8 s, so the first ping goes at the next frame, then
+  // every seventh frame of 0.3 s.
+  network->finishLogin = true;
+  for (int frame = 0; frame < 20; ++frame) eng.Advance(0.3);
+  ASSERT_TRUE(Wait([&] { return pings() >= 3; }));
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(pings(), 3);
+  EXPECT_TRUE(Global::GetTcpClient().Connected());
+}
+
+TEST_F(PlayerNetworkTest, TheFixedTableReachesItsSubsystems) {
+  int paid = 0;
+  struct PayListener {
+    int* count;
+    void OnPay(const std::any&) { ++*count; }
+  } listener{&paid};
+  EventManager::instance()->Subscribe(EventManagerType::PaySuccess, &listener, &PayListener::OnPay);
+
+  response::UserTrap trap;
+  trap.set_trapid(301);
+  trap.set_trapamount(40);
+  response::UserMail mail;
+  mail.set_id(9);
+  mail.set_title("report");
+  response::PayResponse pay;
+  pay.set_result(1);
+  response::PayResponse refused;
+  refused.set_result(2);
+  fight::FightReplayLog replay;
+  replay.set_reportid(77);
+  alliance::AllianceHelp help;
+  help.set_uid(12);
+  help.set_helptype(3);
+  help.set_helpmax(5);
+
+  struct Case {
+    ServerPacket push;
+    std::function<bool()> reached;
+  };
+  const std::vector<Case> cases = {
+      {ServerPacket::Of(10022, trap),
+       [] { return CUserTrapManage::GetTrap(301) && CUserTrapManage::GetTrap(301)->trapamount() == 40; }},
+      {ServerPacket::Of(10005, mail),
+       [] { return CMailManage::GetMail(9) && CMailManage::GetMail(9)->title() == "report"; }},
+      {ServerPacket::Of(10180, refused), [&] { return paid == 0; }},
+      {ServerPacket::Of(10180, pay), [&] { return paid == 1; }},
+      {ServerPacket::Of(201, replay),
+       [] {
+         return CityBattleReplayManager::CurrentReport() &&
+                CityBattleReplayManager::CurrentReport()->reportid() == 77;
+       }},
+      {ServerPacket::Of(10029, help),
+       [] { return QyrAlianceController::Player().HelpData().count(12 * 100 + 3) == 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.push.cmd);
+    const int before = queued;
+    server.Push(c.push);
+    ASSERT_TRUE(Wait([&] { return queued == before + 1; }));
+    eng.Advance(0.02);
+    EXPECT_TRUE(c.reached());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "LifecycleRecorder.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Task.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Task;
+using engine::Time;
+using enginetest::Journal;
+using enginetest::TakeJournal;
+using testing::ElementsAre;
+
+// Runs tasks and notes where each step of them ran.
+class Runner : public engine::Behaviour {
+ public:
+  bool flag = false;
+
+  Task Waits(std::string label, int kind, float seconds) {
+    Journal().push_back(label + " begins");
+    switch (kind) {
+      case 0: co_await engine::WaitForNextFrame{}; break;
+      case 1: co_await engine::WaitForEndOfFrame{}; break;
+      case 2: co_await engine::WaitForFixedUpdate{}; break;
+      case 3: co_await engine::WaitForSeconds{seconds}; break;
+      case 4: co_await engine::WaitForSecondsRealtime{seconds}; break;
+      case 5: co_await engine::WaitUntil{[this] { return flag; }}; break;
+      case 6: co_await engine::WaitWhile{[this] { return !flag; }}; break;
+    }
+    Journal().push_back(label + " resumed at frame " + std::to_string(Time::frameCount()) + " in " + m_step);
+  }
+
+  Task Loop(std::string label) {
+    for (;;) {
+      Journal().push_back(label + " " + std::to_string(Time::frameCount()));
+      co_await engine::WaitForNextFrame{};
+    }
+  }
+
+  Task Throws() {
+    co_await engine::WaitForNextFrame{};
+    throw engine::NullReferenceException("task failed");
+  }
+
+  Task AwaitsOperation(std::shared_ptr<engine::AsyncOperation> op) {
+    co_await op;
+    Journal().push_back("loaded at frame " + std::to_string(Time::frameCount()));
+  }
+
+  std::string m_step = "start";
+
+ protected:
+  void FixedUpdate() override { m_step = "fixed"; }
+  void Update() override { m_step = "after update"; }
+  void LateUpdate() override { m_step = "after late update"; }
+};
+
+class TaskTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Journal().clear();
+    go = GameObject::Create("runner");
+    runner = go->AddComponent<Runner>();
+    eng.Advance(0.001);  // Start has run
+  }
+  engine::Engine eng;
+  Ref<GameObject> go;
+  Ref<Runner> runner;
+};
+
+TEST_F(TaskTest, EachWaitResumesInItsPhaseAndFrame) {
+  struct Case {
+    int kind;
+    float seconds;
+    double frame;  // length of each frame after the start
+    const char* resumed;
+  };
+  // Started between frames 1 and 2 (outside a frame).
+  for (const Case& c : {
+           Case{0, 0, 0.001, "resumed at frame 2 in after update"},
+           Case{1, 0, 0.001, "resumed at frame 2 in after late update"},
+           Case{2, 0, 0.005, "resumed at frame 5 in fixed"},  // the first fixed step is due then
+           Case{3, 0.25f, 0.1, "resumed at frame 4 in after update"},
+           Case{3, 0.0f, 0.1, "resumed at frame 2 in after update"},  // at least one frame
+           Case{4, 0.25f, 0.1, "resumed at frame 4 in after update"},
+       }) {
+    engine::Engine local;  // fresh time for each case
+    Journal().clear();
+    auto r = GameObject::Create("r")->AddComponent<Runner>();
+    local.Advance(0.001);
+    r->StartCoroutine(r->Waits("t", c.kind, c.seconds));
+    for (int i = 0; i < 6; ++i) local.Advance(c.frame);
+    EXPECT_THAT(TakeJournal(), ElementsAre("t begins", std::string("t ") + c.resumed)) << c.kind;
+  }
+}
+
+TEST_F(TaskTest, ScaledWaitsStandStillAtTimeScaleZeroAndRealtimeWaitsDoNot) {
+  Time::SetTimeScale(0);
+  runner->StartCoroutine(runner->Waits("scaled", 3, 0.5f));
+  runner->StartCoroutine(runner->Waits("real", 4, 0.5f));
+  for (int i = 0; i < 10; ++i) eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("scaled begins", "real begins", "real resumed at frame 6 in after update"));
+  Time::SetTimeScale(1);
+  for (int i = 0; i < 5; ++i) eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("scaled resumed at frame 16 in after update"));
+}
+
+TEST_F(TaskTest, ConditionWaitsAreTestedFromTheNextFrameAfterUpdate) {
+  runner->flag = true;
+  runner->StartCoroutine(runner->Waits("until", 5, 0));
+  eng.Advance(0.1);
+  runner->flag = false;
+  runner->StartCoroutine(runner->Waits("while", 6, 0));
+  eng.Advance(0.1);
+  eng.Advance(0.1);
+  runner->flag = true;
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("until begins", "until resumed at frame 2 in after update",
+                                         "while begins", "while resumed at frame 5 in after update"));
+}
+
+TEST_F(TaskTest, AnAwaitedOperationResumesTheTaskOnceItIsDone) {
+  auto op = std::make_shared<engine::AsyncOperation>();
+  runner->StartCoroutine(runner->AwaitsOperation(op));
+  eng.Advance(0.1);
+  op->SetProgress(0.5f);
+  eng.Advance(0.1);
+  EXPECT_TRUE(TakeJournal().empty());
+  EXPECT_FLOAT_EQ(op->progress(), 0.5f);
+  op->Complete();
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("loaded at frame 4"));
+  EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+}
+
+TEST_F(TaskTest, AwaitingAnotherTaskResumesAfterItEnds) {
+  struct Chain : engine::Behaviour {
+    Task Outer(Ref<Runner> r) {
+      co_await r->StartCoroutine(r->Waits("inner", 3, 0.3f));
+      Journal().push_back("outer after inner at frame " + std::to_string(Time::frameCount()));
+    }
+  };
+  auto chain = go->AddComponent<Chain>();
+  chain->StartCoroutine(chain->Outer(runner));
+  for (int i = 0; i < 5; ++i) eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("inner begins", "inner resumed at frame 5 in after update",
+                                         "outer after inner at frame 6"));
+}
+
+TEST_F(TaskTest, StopOneStopAllAndAStoppedHandleNoLongerRuns) {
+  auto a = runner->StartCoroutine(runner->Loop("a"));
+  auto b = runner->StartCoroutine(runner->Loop("b"));
+  eng.Advance(0.1);
+  runner->StopCoroutine(a);
+  EXPECT_FALSE(a.IsRunning());
+  EXPECT_TRUE(b.IsRunning());
+  eng.Advance(0.1);
+  runner->StopAllCoroutines();
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("a 1", "b 1", "a 2", "b 2", "b 3"));
+  EXPECT_FALSE(b.IsRunning());
+}
+
+TEST_F(TaskTest, TasksStopWhenTheOwnerIsDeactivatedOrDestroyedButNotWhenOnlyDisabled) {
+  auto t = runner->StartCoroutine(runner->Loop("t"));
+  runner->SetEnabled(false);
+  eng.Advance(0.1);
+  EXPECT_TRUE(t.IsRunning());
+  runner->SetEnabled(true);
+  go->SetActive(false);
+  EXPECT_FALSE(t.IsRunning());
+  go->SetActive(true);
+  eng.Advance(0.1);
+
+  auto u = runner->StartCoroutine(runner->Loop("u"));
+  GameObject::Destroy(go);
+  eng.Advance(0.1);  // u still runs in this frame: the destroy comes at its end
+  eng.Advance(0.1);
+  EXPECT_FALSE(u.IsRunning());
+  EXPECT_THAT(TakeJournal(), ElementsAre("t 1", "t 2", "u 3", "u 4"));
+}
+
+TEST_F(TaskTest, StartingOnAnInactiveObjectIsRefusedAndATaskMayStopItself) {
+  struct Self : engine::Behaviour {
+    Task StopsItself() {
+      StopAllCoroutines();
+      Journal().push_back("ran on to its wait");
+      co_await engine::WaitForNextFrame{};
+      Journal().push_back("never");
+    }
+  };
+  auto s = go->AddComponent<Self>();
+  auto c = s->StartCoroutine(s->StopsItself());
+  EXPECT_FALSE(c.IsRunning());
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("ran on to its wait"));
+
+  go->SetActive(false);
+  engine::LogCapture log;
+  auto refused = runner->StartCoroutine(runner->Loop("x"));
+  EXPECT_FALSE(refused.IsRunning());
+  EXPECT_TRUE(TakeJournal().empty());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "inactive"));
+}
+
+TEST_F(TaskTest, AFailingTaskOrConditionIsLoggedAndEndsWithoutStoppingOthers) {
+  engine::LogCapture log;
+  auto failing = runner->StartCoroutine(runner->Throws());
+  struct BadCondition : engine::Behaviour {
+    Task Run() {
+      co_await engine::WaitUntil{[]() -> bool { throw std::runtime_error("condition failed"); }};
+    }
+  };
+  auto bad = go->AddComponent<BadCondition>();
+  auto badTask = bad->StartCoroutine(bad->Run());
+  auto other = runner->StartCoroutine(runner->Loop("other"));
+  eng.Advance(0.1);
+  eng.Advance(0.1);
+  EXPECT_FALSE(failing.IsRunning());
+  EXPECT_FALSE(badTask.IsRunning());
+  EXPECT_TRUE(other.IsRunning());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "task failed"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "condition failed"));
+  EXPECT_THAT(TakeJournal(), ElementsAre("other 1", "other 2", "other 3"));
+}
+
+}  // namespace
