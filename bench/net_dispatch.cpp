@@ -34,7 +34,8 @@ std::vector<uint8_t> Stream() {
 }
 
 // Seconds for the client to receive and dispatch the whole stream.
-double ClientRun(engine::Engine& eng, FakeGameServer& server, const std::vector<uint8_t>& stream, int& handled) {
+double ClientRun(engine::Engine& eng, FakeGameServer& server, const std::vector<uint8_t>& stream,
+                 int& handled) {
   handled = 0;
   const auto start = Clock::now();
   server.SendRaw(stream);
@@ -72,14 +73,16 @@ void BM_ReceiveHandOverDispatch(benchmark::State& state) {
   auto* network = engine::GameObject::Create("PlayerNetwork")->AddComponent<Network::PlayerNetwork>().Get();
   eng.Step();
   int handled = 0;
-  for (int cmd : {10000, 10001, 10002}) network->SetMsgHandler(cmd, [&](Network::SocketConnectEventArgs*) { ++handled; });
+  for (int cmd : {10000, 10001, 10002})
+    network->SetMsgHandler(cmd, [&](Network::SocketConnectEventArgs*) { ++handled; });
 
   FakeGameServer server;
   server.PushAt(std::chrono::milliseconds(0), ServerPacket::Text(0, "hello"));
   std::atomic<bool> connected{false};
   Network::TCPClient& client = Global::GetTcpClient();
   client.SetSocketConnect([&](Network::TCPClient* sender, Network::SocketConnectEventArgs* e) {
-    if (e->NetSocketType == static_cast<int>(Network::NetSocketTypes::SOCKT_CMD)) return Global::GameSocketCommand(sender, e);
+    if (e->NetSocketType == static_cast<int>(Network::NetSocketTypes::SOCKT_CMD))
+      return Global::GameSocketCommand(sender, e);
     if (e->Error == "Success") connected = true;
     Network::SocketEventManage::Remove(e);
   });
