@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Options.h"
+#include "StartUpReport.h"
 #include "core/FirstScene.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -34,7 +35,6 @@ int main(int argc, char** argv) {
 
   engine::Debug::Log("varnhold: headless client starting");
   engine::Engine eng(std::make_unique<engine::RealClock>());
-  engine::Application::SetTargetFrameRate(30);
   RegisterFirstScene();
   engine::SceneManager::LoadScene(kFirstSceneName);
 
@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
     return options.seconds && elapsed() >= *options.seconds;
   });
+  app::PrintStartUpReport();
   const int frames = engine::Time::frameCount();
   const double seconds = elapsed();
   eng.Shutdown();                 // quit hooks, then every object is destroyed
