@@ -1,5 +1,7 @@
 #include "platform/engine/Screen.h"
 
+#include <fmt/format.h>
+
 #include "platform/engine/Debug.h"
 
 namespace engine {
@@ -7,14 +9,21 @@ namespace engine {
 namespace {
 
 struct ScreenState {
-  Resolution current{1920, 1080};
+  Resolution current{1136, 640};
   bool fullScreen = false;
+  float dpi = 160.0f;
   std::optional<Resolution> requested;
 };
 
 ScreenState& State() {
   static ScreenState state;
   return state;
+}
+
+bool Valid(const char* operation, int width, int height) {
+  if (width >= 1 && height >= 1) return true;
+  Debug::LogError(fmt::format("Screen::{}: refused {} x {}", operation, width, height));
+  return false;
 }
 
 }  // namespace
@@ -31,12 +40,12 @@ Resolution Screen::currentResolution() {
 bool Screen::fullScreen() {
   return State().fullScreen;
 }
+float Screen::dpi() {
+  return State().dpi;
+}
 
 void Screen::SetResolution(int width, int height, bool fullscreen) {
-  if (width < 1 || height < 1) {
-    Debug::LogError("Screen: a resolution needs a width and a height of 1 or more");
-    return;
-  }
+  if (!Valid("SetResolution", width, height)) return;
   ScreenState& state = State();
   state.current = {width, height};
   state.fullScreen = fullscreen;
@@ -48,9 +57,15 @@ std::optional<Resolution> Screen::requestedResolution() {
 }
 
 void Screen::SetDisplay(int width, int height) {
+  if (!Valid("SetDisplay", width, height)) return;
   ScreenState& state = State();
-  state = ScreenState{};
-  if (width >= 1 && height >= 1) state.current = {width, height};
+  state.current = {width, height};
+  state.fullScreen = false;
+  state.requested.reset();
+}
+
+void Screen::SetDpi(float dpi) {
+  State().dpi = dpi;
 }
 
 }  // namespace engine
