@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "NetworkDemo.h"
 #include "Options.h"
 #include "core/FirstScene.h"
 #include "platform/engine/Debug.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   engine::Application::SetTargetFrameRate(30);
   RegisterFirstScene();
   engine::SceneManager::LoadScene(kFirstSceneName);
+  app::StartNetworkDemo();
 
   const auto start = std::chrono::steady_clock::now();
   auto elapsed = [&] {

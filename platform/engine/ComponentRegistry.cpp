@@ -11,6 +11,18 @@ std::map<std::string, ComponentRegistry::Type, std::less<>>& ComponentRegistry::
   return types;
 }
 
+std::map<std::type_index, std::string>& ComponentRegistry::Names() {
+  static std::map<std::type_index, std::string> names;
+  return names;
+}
+
+std::string ComponentRegistry::NameOf(std::type_index type) {
+  auto found = Names().find(type);
+  if (found != Names().end()) return found->second;
+  Debug::LogError(fmt::format("Component type {} is not registered", type.name()));
+  return {};
+}
+
 void ComponentRegistry::AddType(const std::string& type, Factory factory) {
   Types()[type] = Type{std::move(factory), {}};
 }

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PropertyValue.h"
@@ -59,7 +61,14 @@ class ComponentRegistry {
   requires std::derived_from<T, Component>
   static TypeBuilder<T> Register(const std::string& type) {
     AddType(type, [](GameObject& object) { return Ref<Component>(object.AddComponent<T>()); });
+    Names()[std::type_index(typeid(T))] = type;
     return TypeBuilder<T>(type);
+  }
+  // The name T was registered under (templates of a class are named after it); empty, with a
+  // logged error, when T was never registered.
+  template <class T>
+  static std::string NameOf() {
+    return NameOf(std::type_index(typeid(T)));
   }
 
   static bool IsRegistered(std::string_view type);
@@ -77,6 +86,8 @@ class ComponentRegistry {
     Factory factory;
     std::map<std::string, Setter, std::less<>> setters;
   };
+  static std::string NameOf(std::type_index type);
+  static std::map<std::type_index, std::string>& Names();
   static void AddType(const std::string& type, Factory factory);
   static void AddSetter(const std::string& type, const std::string& property, Setter setter);
   static std::map<std::string, Type, std::less<>>& Types();

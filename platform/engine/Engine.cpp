@@ -77,8 +77,8 @@ void Engine::BeginFrameTime() {
 }
 
 void Engine::Step() {
-  if (m_inFrame || m_shutDown) {
-    Debug::LogError(m_shutDown ? "Engine::Step after shutdown" : "Engine::Step inside a frame");
+  if (m_busy > 0 || m_shutDown) {
+    Debug::LogError(m_shutDown ? "Engine::Step after shutdown" : "Engine::Step inside a frame or handler");
     return;
   }
   m_inFrame = true;
@@ -100,6 +100,7 @@ void Engine::Step() {
   Compact();
   --m_busy;
   m_inFrame = false;
+  if (m_shutdownPending) Shutdown();
 }
 
 void Engine::Advance(double seconds) {
@@ -198,6 +199,12 @@ void Engine::SetFocused(bool focused) {
 
 void Engine::Shutdown() {
   if (m_shutDown) return;
+  if (m_busy > 0) {
+    // Asked for by a handler: objects on the call stack must live until the frame is over.
+    m_shutdownPending = true;
+    m_app.quitRequested = true;
+    return;
+  }
   ++m_busy;
   const auto snapshot = m_behaviours;
   for (Behaviour* b : snapshot) {

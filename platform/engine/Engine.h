@@ -174,6 +174,7 @@ class Engine {
   int m_busy = 0;                                           // depth of frames and handler calls
   bool m_inFrame = false;
   bool m_shutDown = false;
+  bool m_shutdownPending = false;  // asked for while busy
 };
 
 }  // namespace engine

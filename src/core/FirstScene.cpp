@@ -1,7 +1,13 @@
 #include "core/FirstScene.h"
 
+#include "core/EventManager.h"
+#include "net/PlayerNetwork.h"
+#include "platform/engine/GameObject.h"
+
 void RegisterFirstScene() {
   engine::SceneManager::RegisterScene(kFirstSceneName, [](engine::Scene&) {
-    // No objects yet: the start-up objects join here as they are built.
+    // The start-up objects join here as they are built.
+    engine::GameObject::Create("PlayerNetwork")->AddComponent<Network::PlayerNetwork>();
+    engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
   });
 }

@@ -4,6 +4,7 @@
 
 #include "data/InvariantNumber.h"
 #include "data/ItemTables.h"
+#include "data/SkillTables.h"
 #include "data/TableTool.h"
 #include "data/TextTables.h"
 #include "platform/engine/Debug.h"
@@ -29,7 +30,11 @@ int Global::getIntConstantConfigParam(const std::string& key) {
   return 0;
 }
 
-// ---- [SECTION] Item look-ups ----
+// ---- [SECTION] Table look-ups ----
+
+std::shared_ptr<EffectBuffData> Global::getEffectBuffData(int id) {
+  return TableTool<EffectBuffData>::GetTableDataRow(TableType::EffectBuffData, id);
+}
 
 std::shared_ptr<ItemClientData> Global::getItemClientData(int id) {
   return TableTool<ItemClientData>::GetTableDataRow(TableType::ItemClientData, id);

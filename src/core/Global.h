@@ -12,6 +12,7 @@
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/DataHelper.h"
 
+class EffectBuffData;
 class ItemClientData;
 class ItemData;
 
@@ -27,7 +28,9 @@ class Global {
 
   static inline std::map<std::string, std::string> DicConstantConfig;  // values already read
 
-  // ---- [SECTION] Item look-ups ----
+  // ---- [SECTION] Table look-ups ----
+  // The effect buff's server-side row, or null.
+  static std::shared_ptr<EffectBuffData> getEffectBuffData(int id);
   // The item's display row, or null.
   static std::shared_ptr<ItemClientData> getItemClientData(int id);
   // The item rule rows of the type whose display row exists and is for sale (lv_sale not -1),

@@ -1,11 +1,18 @@
 // The row class of each table. A table whose row class is not listed here is skipped by the
 // loader. Adding a row class is one line: Register<RowClass>(TableType::Table).
+#include "data/AllianceTables.h"
 #include "data/BuildingTables.h"
+#include "data/CampaignTables.h"
+#include "data/CharacterTables.h"
+#include "data/EquipmentTables.h"
+#include "data/HeroTables.h"
 #include "data/ItemTables.h"
 #include "data/MailMapTables.h"
 #include "data/MightTables.h"
 #include "data/QuestTables.h"
 #include "data/ResearchTables.h"
+#include "data/SkillTables.h"
+#include "data/SoldierTables.h"
 #include "data/TableDefine.h"
 #include "data/TextTables.h"
 
@@ -57,5 +64,44 @@ void TableDefine::RegisterRowClasses() {
   Register<GuideConfigData>(TableType::GuideConfigData);
   Register<DialogConfigData>(TableType::DialogConfigData);
 
-  // Skill, soldier, battle character, hero, campaign, equipment and alliance tables
+  // Skills and buffs
+  Register<SkillData>(TableType::SkillData);
+  Register<SkillBuffData>(TableType::SkillBuffData);
+  Register<EffectBuffData>(TableType::EffectBuffData);
+  Register<EffectBuffClientData>(TableType::EffectBuffClient);
+
+  // Soldiers and formations
+  Register<SoldierClientData>(TableType::SoldierClient);
+  Register<FormationClient>(TableType::FormationClient);
+
+  // Battle characters, models, hero levels
+  Register<RpgHeroClientData>(TableType::RpgHeroClientData);
+  Register<RpgMonsterClientData>(TableType::RpgMonsterClientData);
+  Register<ModelData>(TableType::ModelData);
+  Register<CharacterLevelData>(TableType::CharacterLevelData);
+
+  // Hero ranks, qualities, trophies, march skills
+  Register<MilitaryRankData>(TableType::MilitaryRankData);
+  Register<QualityData>(TableType::QualityData);
+  Register<TrophieData>(TableType::TrophieData);
+  Register<LegionSkillClientData>(TableType::LegionSkillData);
+
+  // City-area battles, campaign chapters and stages, monsters
+  Register<BattleConfigData>(TableType::CampaignData);
+  Register<PveChapterClientData>(TableType::PveChapterClient);
+  Register<PveLevelClientData>(TableType::PveLevelClient);
+  Register<MonsterClientData>(TableType::MonsterClientData);
+  Register<MonsterSeriesData>(TableType::MonsterSeriesData);
+
+  // Equipment
+  Register<EquipmentData>(TableType::EquipMentData);
+  Register<EquipMaterialData>(TableType::EquipMaterialData);
+  Register<EquipSuitData>(TableType::EquipSuitData);
+  Register<EquipDropData>(TableType::EquipDropData);
+
+  // Alliance
+  Register<LeagueGift>(TableType::LeagueGift);
+  Register<::LeagueGiftExp>(TableType::LeagueGiftExp);  // TableDefine has a member of that name
+  Register<LeagueLanguageData>(TableType::LeagueLanguage);
+  Register<LeagueRankData>(TableType::LeagueRankData);
 }

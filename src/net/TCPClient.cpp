@@ -56,7 +56,7 @@ void CloseQuietly(Connection& conn) {
   conn.timer.cancel();
   conn.resolver.cancel();
   conn.socket.close(ignored);
-  conn.sendQueue.clear();
+  // The send queue stays: a write still in flight may use its front; it goes with the attempt.
 }
 
 }  // namespace

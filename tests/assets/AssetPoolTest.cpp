@@ -2,6 +2,7 @@
 
 #include "BundleFixture.h"
 #include "assets/AssetPool.h"
+#include "assets/BundleTableAssetSource.h"
 #include "platform/engine/Debug.h"
 
 namespace {
@@ -158,6 +159,17 @@ TEST(AssetPoolKinds, FoldersExtensionsAndSpawnNames) {
     EXPECT_TRUE(c.pool.IsAsynchLoad());
     EXPECT_EQ(c.pool.IsUsePool(), &c.pool == &p.Npc);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AssetPoolTest, TableSourceReadsTablesThroughTheTablePool) {
+  BundleTableAssetSource source;
+  EXPECT_EQ(source.LoadText("Table/Hero.xml"), "text of table/hero.xml.data");
+  EXPECT_EQ(source.LoadText("Config/AssetsBigMap.bytes"), "text of config/assetsbigmap.bytes.data");
+  EXPECT_EQ(source.LoadText("Table/Missing.xml"), std::nullopt);
 }
 
 }  // namespace

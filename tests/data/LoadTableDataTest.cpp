@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -268,20 +270,39 @@ TEST(FolderTableAssetSource, ReadsBelowItsFolderOnly) {
   EXPECT_FALSE(source.LoadText("").has_value());
 }
 
-TEST(SampleContent, EveryTableWithARowClassLoadsCleanly) {
+// The sample content folder, recording the paths asked for.
+class RecordingFolderSource : public FolderTableAssetSource {
+ public:
+  using FolderTableAssetSource::FolderTableAssetSource;
+  std::optional<std::string> LoadText(const std::string& path) override {
+    asked.push_back(path);
+    return FolderTableAssetSource::LoadText(path);
+  }
+  std::vector<std::string> asked;
+};
+
+TEST(SampleContent, AllSixtyTablesLoadCleanlyInTableOrder) {
+  int completions = 0;
+  TableDataManager::loadTableComplete = [&completions] { ++completions; };
+  auto source = std::make_shared<RecordingFolderSource>(tabletest::ContentFolder());
+  LoadTableData::Instance().SetAssetSource(source);
   engine::LogCapture capture;
-  tabletest::LoadSampleTables();
-  for (const auto& entry : capture.Entries())
-    EXPECT_TRUE(entry.level == engine::LogLevel::Info ||
-                entry.message.find("has no row class") != std::string::npos)
-        << entry.message;
+  LoadTableData::Instance().LoadAllTable();
+
+  for (const auto& entry : capture.Entries()) EXPECT_EQ(entry.level, engine::LogLevel::Info) << entry.message;
+  std::vector<std::string> expected;
+  for (const char* name : kAssetNames) expected.push_back(std::string("Table/") + name + ".xml");
+  EXPECT_EQ(source->asked, expected);
   for (int i = 0; i < kTableCount; ++i) {
-    const auto type = static_cast<TableType>(i);
-    if (!TableDefine::HasRowClass(type)) continue;
-    const auto rows = TableDataManager::Instance().GetTableData(type);
+    const auto rows = TableDataManager::Instance().GetTableData(static_cast<TableType>(i));
     ASSERT_TRUE(rows.has_value()) << kAssetNames[i];
     EXPECT_FALSE(rows->empty()) << kAssetNames[i];
   }
+  EXPECT_EQ(completions, 1);  // on the sixtieth table
+
+  LoadTableData::Instance().LoadAllTable();  // the second load raises it for each of its tables
+  EXPECT_EQ(completions, 1 + kTableCount);
+  TableDataManager::loadTableComplete = nullptr;
 }
 
 }  // namespace

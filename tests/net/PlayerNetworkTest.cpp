@@ -75,7 +75,10 @@ class PlayerNetworkTest : public testing::Test {
     ASSERT_TRUE(server.WaitForAccepted(1));
   }
 
-  void TearDown() override { Global::GetTcpClient().Disconnect(); }
+  void TearDown() override {
+    Global::GetTcpClient().Disconnect();
+    Global::GetTcpClient().SetSocketConnect(nullptr);  // the listener uses this fixture
+  }
 
   // Waits in real time for something a socket thread does.
   static bool Wait(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {

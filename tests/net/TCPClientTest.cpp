@@ -29,9 +29,10 @@ struct Event {
 };
 
 // Records every socket event of a client (on the socket threads) and gives the records back.
+// Declared before the client, so that the client's threads end before the log goes.
 class EventLog {
  public:
-  explicit EventLog(TCPClient& client) {
+  void Attach(TCPClient& client) {
     client.SetSocketConnect([this](TCPClient*, Network::SocketConnectEventArgs* e) {
       if (onEvent) onEvent(*e);
       {
@@ -95,9 +96,11 @@ class TCPClientTest : public ::testing::Test {
     ASSERT_TRUE(server.WaitForAccepted(1));  // the server's side is ready for pushes
   }
 
+  TCPClientTest() { events.Attach(client); }
+
   FakeGameServer server;
+  EventLog events;
   TCPClient client{1};
-  EventLog events{client};
 };
 
 TEST_F(TCPClientTest, ConnectsSendsInOrderAndReceivesReplies) {
@@ -153,8 +156,9 @@ TEST(TCPClient, ReConnectOnlyWithARememberedPortAbove1000) {
   };
   for (const Case c : {Case{1000, false}, Case{1001, true}}) {
     SCOPED_TRACE(c.port);
+    EventLog events;
     TCPClient client(1);
-    EventLog events(client);
+    events.Attach(client);
     EXPECT_FALSE(client.ReConnect());  // nothing remembered yet
     // Nothing listens on these loopback ports: each attempt ends in "Connect Fail".
     ASSERT_TRUE(client.Connect("127.0.0.1", c.port));
@@ -268,8 +272,9 @@ TEST_F(TCPClientTest, UnreadableStreamOrFailingListenerClosesTheConnection) {
   for (const Case c : {Case{"body length 131072", false}, Case{"listener throws", true}}) {
     SCOPED_TRACE(c.name);
     FakeGameServer peer;
+    EventLog log;
     TCPClient tcp(1);
-    EventLog log(tcp);
+    log.Attach(tcp);
     int disconnects = 0;
     tcp.SetDisconnectCallBack([&] { ++disconnects; });
     if (c.listenerThrows) {
@@ -312,8 +317,9 @@ TEST_F(TCPClientTest, DisconnectClosesQuietlyAndAllowsANewConnect) {
 
 TEST(TCPClient, SocketFamilyIsThatOfTheAddressConnectedTo) {
   FakeGameServer server("::1");
+  EventLog events;
   TCPClient client(1);
-  EventLog events(client);
+  events.Attach(client);
   server.PushAt(0ms, ServerPacket::Text(2, "hi"));
   ASSERT_TRUE(client.Connect("::1", server.Port()));
   ASSERT_TRUE(events.WaitFor(NetSocketTypes::SOCKET_CONN, 1, "Success"));

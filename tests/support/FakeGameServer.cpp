@@ -140,6 +140,7 @@ struct Session : std::enable_shared_from_this<Session> {
     if (stalled || closed) return;
     asio::async_read(socket, asio::buffer(header),
                      [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+                       if (self->closed) return;
                        if (ec) return self->Close("client closed");
                        const uint32_t size = GetBigEndian(self->header.data() + 9, 4);
                        if (size > kMaxClientBody) return self->Close("body too large");
@@ -203,6 +204,7 @@ struct Session : std::enable_shared_from_this<Session> {
   void WriteNext() {
     asio::async_write(socket, asio::buffer(outbox.front()),
                       [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+                        if (self->closed) return;  // nothing more goes out after a close
                         if (ec) return self->Close("write failed");
                         self->outbox.pop_front();
                         if (!self->outbox.empty()) self->WriteNext();
@@ -216,7 +218,6 @@ struct Session : std::enable_shared_from_this<Session> {
     socket.shutdown(tcp::socket::shutdown_both, ignored);
     socket.close(ignored);
     for (auto& t : timers) t->cancel();
-    outbox.clear();
     {
       std::lock_guard lock(server.mutex);
       --server.open;

@@ -198,6 +198,28 @@ TEST_F(FrameLoopTest, PauseFocusAndQuitReachActiveComponents) {
   EXPECT_FALSE(a);
 }
 
+TEST_F(FrameLoopTest, ShutdownOrAStepAskedForByAHandlerWaitsForTheEndOfTheFrame) {
+  struct Quitter : engine::Behaviour {
+    engine::Engine* eng = nullptr;
+    void Update() override {
+      eng->Step();  // refused: a frame is running
+      eng->Shutdown();
+      Journal().push_back("Update went on");
+    }
+  };
+  auto q = GameObject::Create("q")->AddComponent<Quitter>();
+  q->eng = &eng;
+  auto r = GameObject::Create("r")->AddComponent<Recorder>();
+  TakeJournal();
+  engine::LogCapture log;
+  Time::SetFixedDeltaTime(1.0f);
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("r.Start", "Update went on", "r.Update", "r.LateUpdate", "r.Quit",
+                                         "r.OnDisable", "r.OnDestroy"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Engine::Step inside"));
+  EXPECT_FALSE(q);
+}
+
 TEST_F(FrameLoopTest, StartRunsForComponentsAddedDuringStartBeforeTheirFirstUpdate) {
   struct Spawner : engine::Behaviour {
     void Start() override { gameObject().AddComponent<Recorder>()->tag = "spawned"; }

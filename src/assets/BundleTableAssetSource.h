@@ -1,0 +1,11 @@
+// The table loader's asset source over the bundles: "Table/<name>.xml" is loaded as the text
+// asset <name> of the table pool (with the pool's default in place of a missing table).
+#pragma once
+
+#include "data/TableAssetSource.h"
+
+class BundleTableAssetSource : public TableAssetSource {
+ public:
+  // The text of the asset, or nothing when neither it nor the pool's default is in the bundles.
+  std::optional<std::string> LoadText(const std::string& path) override;
+};

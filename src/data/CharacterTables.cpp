@@ -1,0 +1,213 @@
+#include "data/CharacterTables.h"
+
+#include <cstdint>
+
+#include "data/InvariantNumber.h"
+#include "data/ListText.h"
+#include "platform/engine/Debug.h"
+
+// ---- [SECTION] Character rows ----
+
+std::shared_ptr<ModelData> CharacterClientData::DtModel() {
+  std::int32_t modelId = 0;
+  std::shared_ptr<ModelData> row;
+  if (ParseInvariantInt(model, modelId) == NumberParse::Ok)
+    row = m_model.Get<ModelData>(TableType::ModelData, modelId);
+  if (!row && !m_reportedNoModel) {
+    m_reportedNoModel = true;
+    engine::Debug::LogWarning("character " + std::to_string(id) + " names no model row: \"" + model + "\"");
+  }
+  return row;
+}
+
+int CharacterClientData::GetCharacterSkillID(int index) const {
+  switch (index) {
+    case 0: return rpgCommonAttackID;
+    case 1: return rpgSkillAttackID1;
+    case 2: return rpgSkillAttackID2;
+    case 3: return rpgSkillAttackID3;
+    case 4: return rpgSkillAttackID4;
+    default: return 0;
+  }
+}
+
+int CharacterClientData::GetCharacterMarchSkillID(int index) const {
+  (void)index;
+  return 0;
+}
+
+void CharacterClientData::GetCharacterAnimationEffect(int characterID, const std::string& animationName,
+                                                      std::string& effectName, float& delayTime,
+                                                      float& exitTime, glm::vec3& offset) {
+  effectName.clear();
+  delayTime = 0;
+  exitTime = 0;
+  offset = glm::vec3(0.0f);
+
+  auto cached = characterExternAttrib.find(characterID);
+  if (cached == characterExternAttrib.end()) {
+    // Without its model row the list is not known yet: nothing is kept, the next call tries again.
+    const auto modelRow = DtModel();
+    if (!modelRow) return;
+    std::map<std::string, CharacterExternAttrib> effects;
+    for (const std::string_view entry : SplitListText(modelRow->animationEffectTime, '|')) {
+      const auto parts = SplitListText(entry, ',');
+      if (parts.size() <= 3) continue;
+      CharacterExternAttrib record;
+      record.EffectName = std::string(parts[1]);
+      record.delayTime = ListPieceFloat(parts[2], "animationEffectTime");
+      record.effectExitTime = ListPieceFloat(parts[3], "animationEffectTime");
+      if (parts.size() > 6)
+        record.offsetPos = glm::vec3(ListPieceFloat(parts[4], "animationEffectTime"),
+                                     ListPieceFloat(parts[5], "animationEffectTime"),
+                                     ListPieceFloat(parts[6], "animationEffectTime"));
+      // An animation listed twice is a data error; its first entry stays.
+      if (!effects.emplace(std::string(parts[0]), std::move(record)).second)
+        engine::Debug::LogWarning("model " + std::to_string(modelRow->id) + " lists animation \"" +
+                                  std::string(parts[0]) + "\" twice");
+    }
+    cached = characterExternAttrib.emplace(characterID, std::move(effects)).first;
+  }
+
+  const auto found = cached->second.find(animationName);
+  if (found == cached->second.end()) return;
+  effectName = found->second.EffectName;
+  delayTime = found->second.delayTime;
+  exitTime = found->second.effectExitTime;
+  offset = found->second.offsetPos;
+}
+
+float CharacterClientData::GetCharacterSkillDelay(int index) {
+  const auto modelRow = DtModel();
+  if (!modelRow) return 0;
+  switch (index) {
+    case 0: return modelRow->rpgCommonDelay;
+    case 1: return modelRow->rpgSkillDelay1;
+    case 2: return modelRow->rpgSkillDelay2;
+    case 3: return modelRow->rpgSkillDelay3;
+    case 4: return modelRow->rpgSkillDelay4;
+    default: return 0;
+  }
+}
+
+float CharacterClientData::GetCharacterAddEngry(int index) const {
+  switch (index) {
+    case 0: return rpgCommonEngryAdd;
+    case 1: return rpgSkillEngryAdd1;
+    case 2: return rpgSkillEngryAdd2;
+    case 3: return rpgSkillEngryAdd3;
+    case 4: return rpgSkillEngryAdd4;
+    case 5: return rpgBeHitEngryAdd;
+    case 6: return rpgKillEngryAdd;
+    default: return 0;
+  }
+}
+
+void CharacterClientData::ReadSkillIDs(const RowReader& row) {
+  row.Read("rpgCommonAttackID", rpgCommonAttackID);
+  row.Read("rpgSkillAttackID4", rpgSkillAttackID4);
+  row.Read("rpgSkillAttackID1", rpgSkillAttackID1);
+  row.Read("rpgSkillAttackID2", rpgSkillAttackID2);
+  row.Read("rpgSkillAttackID3", rpgSkillAttackID3);
+}
+
+void CharacterClientData::ReadEnergyGains(const RowReader& row) {
+  row.Read("rpgCommonEngryAdd", rpgCommonEngryAdd);
+  row.Read("rpgSkillEngryAdd4", rpgSkillEngryAdd4);
+  row.Read("rpgSkillEngryAdd1", rpgSkillEngryAdd1);
+  row.Read("rpgSkillEngryAdd2", rpgSkillEngryAdd2);
+  row.Read("rpgSkillEngryAdd3", rpgSkillEngryAdd3);
+  row.Read("rpgBeHitEngryAdd", rpgBeHitEngryAdd);
+  row.Read("rpgKillEngryAdd", rpgKillEngryAdd);
+}
+
+void RpgHeroClientData::Init(const pugi::xml_node& node) {
+  const RowReader row(node);
+  row.Read("id", id);
+  row.Read("name", name);
+  row.Read("title", title);
+  row.Read("description", description);
+  row.Read("icon", icon);
+  row.Read("model", model);
+  row.Read("attributeType", attributeType);
+  row.Read("InitAttribStr", InitAttribStr);
+  row.Read("InitAttribDex", InitAttribDex);
+  row.Read("InitAttribInt", InitAttribInt);
+  row.Read("InitAttribHP", InitAttribHP);
+  row.Read("InitPhysicalAtk", InitPhysicalAtk);
+  row.Read("InitMagicAtk", InitMagicAtk);
+  row.Read("InitPhysicalDef", InitPhysicalDef);
+  row.Read("InitMagicDef", InitMagicDef);
+  ReadSkillIDs(row);
+  row.Read("corpsSkillType1", corpsSkillType1);
+  row.Read("corpsSkillType2", corpsSkillType2);
+  row.Read("corpsSkillType3", corpsSkillType3);
+  row.Read("corpsSkillType4", corpsSkillType4);
+  row.Read("corpsType", corpsType);
+  row.Read("corpsAttackDistance", corpsAttackDistance);
+  row.Read("corpsCommonAttackDelay", corpsCommonAttackDelay);
+  row.Read("corpsSkillAttackDelay", corpsSkillAttackDelay);
+  row.Read("corpsCommonAttackTime", corpsCommonAttackTime);
+  row.Read("corpsSkillAttackTime", corpsSkillAttackTime);
+  row.Read("corpsSelfMoveSpeed", corpsSelfMoveSpeed);
+  row.Read("corpsSelfMoveType", corpsSelfMoveType);
+  row.Read("shootEffect", shootEffect);
+  row.Read("bleastEffect", bleastEffect);
+  row.Read("militaryRank", militaryRank);
+  row.Read("quality", quality);
+  ReadEnergyGains(row);
+  row.Read("getType", getType);
+  row.Read("AttackAnimSlogan", AttackAnimSlogan);
+  row.Read("AttackAnimDelay", AttackAnimDelay);
+}
+
+void RpgMonsterClientData::Init(const pugi::xml_node& node) {
+  const RowReader row(node);
+  row.Read("id", id);
+  row.Read("name", name);
+  row.Read("icon", icon);
+  row.Read("model", model);
+  row.Read("lv", lv);
+  row.Read("quality", quality);
+  row.Read("attribute", attribute);
+  ReadSkillIDs(row);
+  ReadEnergyGains(row);
+}
+
+const std::vector<float>* RpgMonsterClientData::AttributeArr() {
+  if (attribute.empty()) return nullptr;
+  if (!m_attributeArr) {
+    std::vector<float> values;
+    for (const std::string_view piece : SplitListText(attribute, '|'))
+      values.push_back(ListPieceFloat(piece, "attribute"));
+    m_attributeArr = std::move(values);
+  }
+  return &*m_attributeArr;
+}
+
+float RpgMonsterClientData::GetAttribute(int type) {
+  const std::vector<float>* values = AttributeArr();
+  if (type < 0 || !values || static_cast<std::size_t>(type) >= values->size()) return 0;
+  return (*values)[static_cast<std::size_t>(type)];
+}
+
+// ---- [SECTION] Models and levels ----
+
+void ModelData::Init(const pugi::xml_node& node) {
+  const RowReader row(node);
+  row.Read("id", id);
+  row.Read("rpgCommonDelay", rpgCommonDelay);
+  row.Read("rpgSkillDelay4", rpgSkillDelay4);
+  row.Read("rpgSkillDelay1", rpgSkillDelay1);
+  row.Read("rpgSkillDelay2", rpgSkillDelay2);
+  row.Read("rpgSkillDelay3", rpgSkillDelay3);
+  row.Read("rpgMoveSpeed", rpgMoveSpeed);
+  row.Read("rpgAttackDistance", rpgAttackDistance);
+  row.Read("animationEffectTime", animationEffectTime);
+}
+
+void CharacterLevelData::Init(const pugi::xml_node& node) {
+  const RowReader row(node);
+  row.Read("level", level);
+  row.Read("xp", xp);
+}

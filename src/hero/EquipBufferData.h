@@ -1,0 +1,20 @@
+// One effect of a forged equipment: a buff id with its value and the two effect-buff rows of
+// that id.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class EffectBuffData;
+class EffectBuffClientData;
+
+class EquipBufferData {
+ public:
+  // Looks up both effect-buff rows of the id (each null when its table has no such row).
+  EquipBufferData(int id, int value);
+
+  int BufferId = 0;
+  std::shared_ptr<EffectBuffData> EffectData;          // server-side values, or null
+  std::shared_ptr<EffectBuffClientData> EffectClient;  // display row, or null
+  std::int64_t Value = 0;                              // in the unit of the row's value_type
+};
