@@ -3,11 +3,16 @@
 // animation and sound, and a static notice that a window has been set up on its first show.
 #pragma once
 
+#include "platform/engine/Animation.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/GameObject.h"
 #include "ui/UIMANAGE_MUTEX.h"
 
+namespace widgets {
+class UIButton;
+class UIPanel;
+}  // namespace widgets
 class UIViewNode;
 class ViewBackground;
 
@@ -37,6 +42,9 @@ class PopupPanel : public engine::Behaviour {
   bool DontPopBak = false;                   // template: no background
   bool IsOverrideOpen = false;               // template: plays its own opening animation
   engine::Ref<ViewBackground> Background;    // the background the registry made, or absent
+  engine::Ref<widgets::UIPanel> MPanel;       // the window's panel, set by the registry at creation
+  engine::Ref<widgets::UIButton> _btnClose;   // the standard close button, found at first show
+  engine::Ref<engine::Animation> _anim_open;  // plays the shared opening animation
 
  protected:
   PopupPanel() = default;

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Assets.h"
 #include "ui/EmSceneState.h"
 #include "ui/WeatherType.h"
 
@@ -17,8 +16,8 @@ struct UIHooks {
   static inline std::function<void(std::string_view)> ReportScreenView;
   // The current scene state of the scene loader. Empty: NONE.
   static inline std::function<EmSceneState()> CurrentSceneState;
-  // Plays a clip on the sound manager. Empty: silent.
-  static inline std::function<void(const engine::Ref<engine::AudioClip>&)> PlaySound;
+  // Plays a clip, by its asset name, on the sound manager. Empty: silent.
+  static inline std::function<void(const std::string&)> PlaySound;
   // The home city's current look. Empty: Day.
   static inline std::function<WeatherType()> CurrentDayNight;
   // Starts a scene change (map name, state, whether the scene itself changes). Empty: nothing.

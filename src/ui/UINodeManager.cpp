@@ -6,6 +6,7 @@
 #include "core/GlobalData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
+#include "platform/widgets/UIPanel.h"
 #include "ui/UIHooks.h"
 #include "ui/UIManager.h"
 #include "ui/ViewBackground.h"
@@ -140,6 +141,19 @@ engine::Ref<PopupPanel> UINodeManager::CreateWindow(UIMANAGE_MUTEX id, engine::T
     if (window->Background) node.AddLinkObj(engine::Ref<engine::GameObject>(&window->Background->gameObject()), kind.name);
   }
   return window;
+}
+
+void UINodeManager::AddBackground(PopupPanel& window, const std::string& className) {
+  window.MPanel = window.GetComponent<widgets::UIPanel>();
+  if (!window.MPanel) window.MPanel = window.gameObject().AddComponent<widgets::UIPanel>();
+  auto ui = UIManager::Instance;
+  if (!ui || !ui->m_anchorCenter) return;
+  window.Background = GlobalData::NEWUI<ViewBackground>(&ui->m_anchorCenter->transform(), true);
+  if (!window.Background) return;
+  auto panel = window.Background->GetComponent<widgets::UIPanel>();
+  if (!panel) panel = window.Background->gameObject().AddComponent<widgets::UIPanel>();
+  panel->SetDepth(window.MPanel->depth() - 1);
+  window.Background->ParentName = className;
 }
 
 void UINodeManager::PlaceAndHook(PopupPanel& window, UIMANAGE_MUTEX id, float removeTime, float x, float y) {
