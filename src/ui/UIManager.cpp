@@ -16,7 +16,6 @@
 #include "player/ViewRoleBaseInfo.h"
 #include "quest/TutorialManage.h"
 #include "social/QyrChatBtn.h"
-#include "ui/HudText.h"
 #include "ui/TsTools.h"
 #include "ui/UIHooks.h"
 #include "ui/UINodeManager.h"
@@ -40,8 +39,12 @@ void UIManager::Awake() {
   if (!Instance) Instance = engine::Ref<UIManager>(this);
   UINodeManager::OnChgPopup.Add(this, &UIManager::OnChgPopup);
   m_subscribed = true;
-  m_hudTextPanel = transform().Find(hudTextPanelPath);
-  m_buildHead = transform().Find(buildHeadPath);
+  FindTemplateObjects();
+}
+
+void UIManager::FindTemplateObjects() {
+  if (!m_hudTextPanel) m_hudTextPanel = transform().Find(hudTextPanelPath);
+  if (!m_buildHead) m_buildHead = transform().Find(buildHeadPath);
 }
 
 void UIManager::OnApplicationQuit() {
@@ -87,6 +90,7 @@ void UIManager::InitCom() {
   engine::Transform* topLeft = m_anchorTopLeft ? &m_anchorTopLeft->transform() : nullptr;
   _viewMarchQue = TsTools::FindChildCom<ViewMarchQue>(topLeft, "ViewMarchQue");
   _viewLogin = TsTools::FindChildCom<ViewLogin>(&transform(), "ViewLogin");
+  FindTemplateObjects();  // they may sit in "Panels", which is loaded after the root wakes
 }
 
 void UIManager::LoadRoleBaseInfo() {
@@ -237,16 +241,6 @@ void UIManager::UpdateChatBtnState(EmSceneState state) {
   const bool off = state == EmSceneState::Battle || state == EmSceneState::CityBattle ||
                    state == EmSceneState::PVESelect;
   button->UpdateChatSwitch(!off);
-}
-
-void UIManager::AddHudText(const std::string& content) {
-  engine::Ref<engine::Transform> panel = m_hudTextPanel;
-  TsTools::SpawUI<HudText>("HudText", [panel, content](const engine::Ref<HudText>& text) {
-    if (!text) return;
-    text->transform().SetParent(panel.Get(), true);
-    text->transform().SetLocalScale(glm::vec3(1.0f));
-    if (auto label = text->LabText()) label->SetText(content);
-  });
 }
 
 void UIManager::ShowGameGrade() {

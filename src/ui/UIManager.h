@@ -63,8 +63,6 @@ class UIManager : public engine::Behaviour {
   void UpdateChatBtnState(EmSceneState state);
   // Runs a waiting routine of another class on the UI root object.
   engine::Coroutine DoCoroutine(engine::Task routine) { return StartCoroutine(std::move(routine)); }
-  // A floating HUD text below the HUD text panel; the text may carry colour mark-up.
-  void AddHudText(const std::string& content);
   // The two-button rating prompt: sure opens the store page, cancel the customer-service desk.
   void ShowGameGrade();
   // Prepares the battle HUD views.
@@ -86,8 +84,8 @@ class UIManager : public engine::Behaviour {
   engine::Ref<engine::Transform> _anchorBottomLeft;      // the first two as transforms
   engine::Ref<engine::Transform> _anchorBottomCenter;
 
-  std::string hudTextPanelPath = "HudTextPanel";   // template: path of m_hudTextPanel below the root
-  std::string buildHeadPath = "BuildHead";         // template: path of m_buildHead below the root
+  std::string hudTextPanelPath = "Panels/HudTextPanel";  // template: path of m_hudTextPanel below the root
+  std::string buildHeadPath = "Panels/BuildHead";        // template: path of m_buildHead below the root
   engine::Ref<engine::Transform> m_hudTextPanel;   // parent of floating HUD texts
   engine::Ref<engine::Transform> m_buildHead;      // parent of the city's building head views
   bool ShowLogConsole = false;                     // template: the log console may open
@@ -112,5 +110,7 @@ class UIManager : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  // Resolves the template's object paths that are not resolved yet.
+  void FindTemplateObjects();
   bool m_subscribed = false;  // listens to the registry's pop-up count
 };
