@@ -26,6 +26,14 @@ using Network::SocketConnectEventArgs;
 using support::FakeGameServer;
 using support::ServerPacket;
 
+// The captured lines, for failure messages.
+std::string Lines(const engine::LogCapture& log) {
+  std::string out;
+  for (const auto& e : log.Entries())
+    out += std::string(engine::LogLevelName(e.level)) + ": " + e.message.substr(0, 200) + "\n";
+  return out;
+}
+
 struct Handled {
   int cmd;
   int status;
@@ -129,7 +137,10 @@ TEST_F(PlayerNetworkTest, SplitAndMergedMessagesAreHandledOnceInOrderOnTheMainTh
     server.SendRaw({stream.begin() + static_cast<std::ptrdiff_t>(at),
                     stream.begin() + static_cast<std::ptrdiff_t>(std::min(stream.size(), at + 3))});
   }
-  ASSERT_TRUE(StepUntil([&] { return handled.size() >= 6; }));
+  ASSERT_TRUE(StepUntil([&] { return handled.size() >= 6; }))
+      << handled.size() << " handled, " << queued << " handed over, connected "
+      << Global::GetTcpClient().Connected() << "\n"
+      << Lines(log);
   eng.Advance(0.02);
   ASSERT_EQ(handled.size(), 6u);
   for (std::size_t i = 0; i < handled.size(); ++i) {
