@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Animation::AddClip(const Ref<AnimationClip>& clip, const std::string& name) { m_clips[name] = clip; }
+void Animation::AddClip(const Ref<AnimationClip>& clip, const std::string& name) {
+  m_clips[name] = clip;
+}
 
 Ref<AnimationClip> Animation::GetClip(const std::string& name) const {
   auto found = m_clips.find(name);

@@ -13,7 +13,9 @@ engine::Ref<ViewLingzhu> ViewLingzhu::ShowView() {
 }
 
 void ViewLingzhu::Close() {
-  PopupPanel::Close();
+  // The mark goes first: the close raises the pop-up count, and with the mark still set the UI
+  // root would open this window again.
   ViewNotifyOptionMenu::IsMenuOpen = false;
+  PopupPanel::Close();
   if (auto ui = UIManager::Instance) ui->ShowOptionMenu(true);
 }

@@ -10,7 +10,7 @@ class ViewLingzhu : public PopupPanel {
 
   // Hides the HUD option menu and shows the window under the centre anchor (remove time 0).
   static engine::Ref<ViewLingzhu> ShowView();
-  // Closes as every window does, then clears the menu mark and shows the HUD option menu.
+  // Clears the menu mark, closes as every window does and shows the HUD option menu.
   void Close() override;
 
  protected:

@@ -13,7 +13,9 @@ PopupPanel::PopupPanel(const PopupPanel& other)
       DontPopBak(other.DontPopBak),
       IsOverrideOpen(other.IsOverrideOpen) {}
 
-void PopupPanel::ClickClose() { onClickClose.Invoke(); }
+void PopupPanel::ClickClose() {
+  onClickClose.Invoke();
+}
 
 void PopupPanel::Close() {
   if (onClose.IsEmpty()) return;
@@ -25,8 +27,9 @@ void PopupPanel::Close() {
 void PopupPanel::Start() {
   if (!IsOverrideOpen && !_clip_open) {
     AssetPool::Instance().UIAnim.LoadAssetAsync<engine::AnimationClip>(
-        "form_open_common",
-        [](const std::shared_ptr<HandlerParam>& param) { _clip_open = param->assetObj.As<engine::AnimationClip>(); });
+        "form_open_common", [](const std::shared_ptr<HandlerParam>& param) {
+          _clip_open = param->assetObj.As<engine::AnimationClip>();
+        });
   }
 
   _btnClose = TsTools::FindDeepCom<widgets::UIButton>(&transform(), "Btn_Close");
@@ -47,6 +50,7 @@ void PopupPanel::Start() {
   OpenPanelCallBack.Invoke(m_uiMutex);
 
   if (!IsInMainRoot) {
-    if (auto sound = GetComponent<QyrPlaySound>(); sound && UIHooks::PlaySound) UIHooks::PlaySound(sound->OpenClip);
+    if (auto sound = GetComponent<QyrPlaySound>(); sound && UIHooks::PlaySound)
+      UIHooks::PlaySound(sound->OpenClip);
   }
 }

@@ -8,13 +8,13 @@
 #include "platform/engine/Delegate.h"
 #include "platform/engine/GameObject.h"
 #include "ui/UIMANAGE_MUTEX.h"
+#include "ui/ViewBackground.h"
 
 namespace widgets {
 class UIButton;
 class UIPanel;
 }  // namespace widgets
 class UIViewNode;
-class ViewBackground;
 
 class PopupPanel : public engine::Behaviour {
  public:
@@ -36,12 +36,12 @@ class PopupPanel : public engine::Behaviour {
   UIMANAGE_MUTEX GetUIMANAGE_MUTEX() const { return m_uiMutex; }
   void SetUIMANAGE_MUTEX(UIMANAGE_MUTEX id) { m_uiMutex = id; }
 
-  OnClose onClose;                           // set by every show: hides with that show's remove time
-  engine::Delegate<void()> onClickClose;     // set by every show: hides with remove time 0
-  bool IsInMainRoot = false;                 // template: part of the main HUD (not a pop-up)
-  bool DontPopBak = false;                   // template: no background
-  bool IsOverrideOpen = false;               // template: plays its own opening animation
-  engine::Ref<ViewBackground> Background;    // the background the registry made, or absent
+  OnClose onClose;                            // set by every show: hides with that show's remove time
+  engine::Delegate<void()> onClickClose;      // set by every show: hides with remove time 0
+  bool IsInMainRoot = false;                  // template: part of the main HUD (not a pop-up)
+  bool DontPopBak = false;                    // template: no background
+  bool IsOverrideOpen = false;                // template: plays its own opening animation
+  engine::Ref<ViewBackground> Background;     // the background the registry made, or absent
   engine::Ref<widgets::UIPanel> MPanel;       // the window's panel, set by the registry at creation
   engine::Ref<widgets::UIButton> _btnClose;   // the standard close button, found at first show
   engine::Ref<engine::Animation> _anim_open;  // plays the shared opening animation

@@ -17,7 +17,8 @@ template <class T>
 requires std::derived_from<T, PopupPanel> engine::ComponentRegistry::TypeBuilder<T> RegisterWindowType(
     const std::string& name) {
   auto flag = [](bool PopupPanel::*field) {
-    return [field](T& window, std::string_view text) { return engine::ParsePropertyValue(text, window.*field); };
+    return
+        [field](T& window, std::string_view text) { return engine::ParsePropertyValue(text, window.*field); };
   };
   auto builder = engine::ComponentRegistry::Register<T>(name);
   builder.Property("IsInMainRoot", flag(&PopupPanel::IsInMainRoot))

@@ -71,7 +71,8 @@ void UIManager::InitCom() {
   if (_tsPanels) {
     auto anchor = [this](const char* name) {
       auto found = _tsPanels->Find(name);
-      return found ? engine::Ref<engine::GameObject>(&found->gameObject()) : engine::Ref<engine::GameObject>();
+      return found ? engine::Ref<engine::GameObject>(&found->gameObject())
+                   : engine::Ref<engine::GameObject>();
     };
     m_anchorBottomLeft = anchor("Anchor_BottomLeft");
     m_anchorBottomCenter = anchor("Anchor_BottomCenter");
@@ -79,7 +80,8 @@ void UIManager::InitCom() {
     m_anchorTopLeft = anchor("Anchor_TopLeft");
     m_anchorTopRight = anchor("Anchor_TopRight");
     m_anchorBottomRight = anchor("Anchor_BottomRight");
-    _anchorBottomLeft = m_anchorBottomLeft ? engine::Ref<engine::Transform>(&m_anchorBottomLeft->transform()) : nullptr;
+    _anchorBottomLeft =
+        m_anchorBottomLeft ? engine::Ref<engine::Transform>(&m_anchorBottomLeft->transform()) : nullptr;
     _anchorBottomCenter =
         m_anchorBottomCenter ? engine::Ref<engine::Transform>(&m_anchorBottomCenter->transform()) : nullptr;
   }
@@ -139,8 +141,7 @@ void UIManager::ChangeViewState(EmSceneState state) {
     case EmSceneState::Film:
       if (_viewLogin) _viewLogin->gameObject().SetActive(false);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -203,12 +204,13 @@ void UIManager::UpdateMarchQue(const world::UserMarchInfo& march) {
 
 void UIManager::PopBlankBackground() {
   if (auto registry = UINodeManager::Instance)
-    registry->ShowUINodes<ViewBlankBackground>(UIMANAGE_MUTEX::UIMANAGE_BlankBackground, CenterAnchor(), 5.0f, 0.0f,
-                                               0.0f);
+    registry->ShowUINodes<ViewBlankBackground>(UIMANAGE_MUTEX::UIMANAGE_BlankBackground, CenterAnchor(), 5.0f,
+                                               0.0f, 0.0f);
 }
 
 void UIManager::HideBlankBackground() {
-  if (auto registry = UINodeManager::Instance) registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_BlankBackground, 5.0f);
+  if (auto registry = UINodeManager::Instance)
+    registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_BlankBackground, 5.0f);
 }
 
 // ============================================================================================
@@ -238,8 +240,8 @@ void UIManager::ChangeToMap(const std::string& mapName, EmSceneState state, bool
 void UIManager::UpdateChatBtnState(EmSceneState state) {
   auto button = QyrChatBtn::Instance;
   if (!button) return;
-  const bool off = state == EmSceneState::Battle || state == EmSceneState::CityBattle ||
-                   state == EmSceneState::PVESelect;
+  const bool off =
+      state == EmSceneState::Battle || state == EmSceneState::CityBattle || state == EmSceneState::PVESelect;
   button->UpdateChatSwitch(!off);
 }
 

@@ -86,9 +86,9 @@ class UIManager : public engine::Behaviour {
 
   std::string hudTextPanelPath = "Panels/HudTextPanel";  // template: path of m_hudTextPanel below the root
   std::string buildHeadPath = "Panels/BuildHead";        // template: path of m_buildHead below the root
-  engine::Ref<engine::Transform> m_hudTextPanel;   // parent of floating HUD texts
-  engine::Ref<engine::Transform> m_buildHead;      // parent of the city's building head views
-  bool ShowLogConsole = false;                     // template: the log console may open
+  engine::Ref<engine::Transform> m_hudTextPanel;         // parent of floating HUD texts
+  engine::Ref<engine::Transform> m_buildHead;            // parent of the city's building head views
+  bool ShowLogConsole = false;                           // template: the log console may open
   // template: the store page of the rating prompt; the application id is added as "?id=".
   std::string storeAddress = "https://play.google.com/store/apps/details";
   std::string applicationId = "com.vh.varnhold.gp";  // template

@@ -30,7 +30,9 @@ constexpr float kMutexReplaceTime = 5.0f;  // the replaced one-at-a-time window 
 // [SECTION] Life
 // ============================================================================================
 
-UINodeManager::UINodeManager() { m_viewNodePool.InitPool(kSlotCount / 10, true); }
+UINodeManager::UINodeManager() {
+  m_viewNodePool.InitPool(kSlotCount / 10, true);
+}
 
 void UINodeManager::Awake() {
   if (!Instance) Instance = engine::Ref<UINodeManager>(this);
@@ -66,8 +68,9 @@ void UINodeManager::OnDestroy() {
 // [SECTION] Show
 // ============================================================================================
 
-engine::Ref<PopupPanel> UINodeManager::ShowWindow(UIMANAGE_MUTEX id, engine::Transform* parent, float removeTime,
-                                                 float x, float y, const WindowClass& kind) {
+engine::Ref<PopupPanel> UINodeManager::ShowWindow(UIMANAGE_MUTEX id, engine::Transform* parent,
+                                                  float removeTime, float x, float y,
+                                                  const WindowClass& kind) {
   const int index = ToIndex(id);
   if (index < 0 || index >= kSlotCount) {
     engine::Debug::LogError(fmt::format("UINodeManager: window id {} has no slot", index));
@@ -81,7 +84,8 @@ engine::Ref<PopupPanel> UINodeManager::ShowWindow(UIMANAGE_MUTEX id, engine::Tra
         HideUINode(static_cast<UIMANAGE_MUTEX>(OneMutexInOpenIndex), kMutexReplaceTime);
       OneMutexInOpenIndex = index;
     }
-    if (auto ui = UIManager::Instance) ui->ShowRoleSmallBaseInfo(true, !IsNeedHideEnergy(id), IsNeedHideChat(id));
+    if (auto ui = UIManager::Instance)
+      ui->ShowRoleSmallBaseInfo(true, !IsNeedHideEnergy(id), IsNeedHideChat(id));
   }
 
   if (UIHooks::ReportScreenView) UIHooks::ReportScreenView(UIMANAGE_MUTEXName(id));
@@ -107,7 +111,7 @@ engine::Ref<PopupPanel> UINodeManager::ShowWindow(UIMANAGE_MUTEX id, engine::Tra
 }
 
 engine::Ref<PopupPanel> UINodeManager::CreateWindow(UIMANAGE_MUTEX id, engine::Transform* parent,
-                                                   const WindowClass& kind) {
+                                                    const WindowClass& kind) {
   const int index = ToIndex(id);
   auto object = GlobalData::NewGameObject(kind.name);
   engine::Ref<PopupPanel> window;
@@ -138,7 +142,8 @@ engine::Ref<PopupPanel> UINodeManager::CreateWindow(UIMANAGE_MUTEX id, engine::T
 
   if (!window->IsInMainRoot && !window->DontPopBak) {
     AddBackground(*window, kind.name);
-    if (window->Background) node.AddLinkObj(engine::Ref<engine::GameObject>(&window->Background->gameObject()), kind.name);
+    if (window->Background)
+      node.AddLinkObj(engine::Ref<engine::GameObject>(&window->Background->gameObject()), kind.name);
   }
   return window;
 }

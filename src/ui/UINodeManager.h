@@ -41,8 +41,8 @@ class UINodeManager : public engine::Behaviour {
   template <class T>
   requires std::derived_from<T, PopupPanel> engine::Ref<T> ShowUINodes(UIMANAGE_MUTEX id,
                                                                        engine::Transform* parent = nullptr,
-                                                                       float removeTime = 5.0f, float x = 0.0f,
-                                                                       float y = 0.0f) {
+                                                                       float removeTime = 5.0f,
+                                                                       float x = 0.0f, float y = 0.0f) {
     WindowClass kind{engine::ComponentRegistry::NameOf<T>(),
                      [](const PopupPanel& panel) { return dynamic_cast<const T*>(&panel) != nullptr; }};
     return ShowWindow(id, parent, removeTime, x, y, kind).template As<T>();

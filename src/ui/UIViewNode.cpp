@@ -1,6 +1,7 @@
 #include "ui/UIViewNode.h"
 
 #include "assets/AssetPool.h"
+#include "assets/BundleManager.h"
 
 void UIViewNode::InitViewNode(UIMANAGE_MUTEX id) {
   m_uiNodeViewType = id;
@@ -27,7 +28,9 @@ void UIViewNode::OnDestroy() {
     if (!obj) continue;
     auto found = LinkObjDict.find(obj->GetInstanceID());
     engine::Object::Destroy(obj);
-    if (found != LinkObjDict.end()) AssetPool::Instance().UI.UnLoadAssetBundle(found->second);
+    // At the end of the app the bundle manager may be gone first: then nothing is loaded.
+    if (found != LinkObjDict.end() && BundleManager::Instance)
+      AssetPool::Instance().UI.UnLoadAssetBundle(found->second);
   }
   LinkObj.clear();
   LinkObjDict.clear();

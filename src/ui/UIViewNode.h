@@ -28,8 +28,8 @@ class UIViewNode {
   void OnDestroy();
 
   UIMANAGE_MUTEX m_uiNodeViewType = UIMANAGE_MUTEX::UIMANAGE_MUTEX_BuildingUpgradeView;  // window id
-  float m_autoClearTime = 0.0f;  // 0: remove at the next frame step; -1: keep
-  bool active = true;            // the window is shown
+  float m_autoClearTime = 0.0f;                          // 0: remove at the next frame step; -1: keep
+  bool active = true;                                    // the window is shown
   std::vector<engine::Ref<engine::GameObject>> LinkObj;  // linked objects, in the order linked
   std::unordered_map<int, std::string> LinkObjDict;      // linked object's instance id -> asset name
 };

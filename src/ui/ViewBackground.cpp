@@ -16,5 +16,6 @@ void ViewBackground::OnEnable() {
 }
 
 void ViewBackground::Start() {
-  if (ParentName == "ViewExpedHero") transform().SetLocalPosition(transform().localPosition() + glm::vec3(0, 0, 1000));
+  if (ParentName == "ViewExpedHero")
+    transform().SetLocalPosition(transform().localPosition() + glm::vec3(0, 0, 1000));
 }

@@ -10,9 +10,9 @@
 
 class ViewBackground : public engine::Behaviour {
  public:
-  std::string ParentName;                    // class name of the window it belongs to
-  engine::Ref<engine::Transform> _tsDayLight;  // "Bak"
-  engine::Ref<engine::Transform> _tsDayNight;  // "Bak_night"
+  std::string ParentName;                       // class name of the window it belongs to
+  engine::Ref<engine::Transform> _tsDayLight;   // "Bak"
+  engine::Ref<engine::Transform> _tsDayNight;   // "Bak_night"
   WeatherType _weatherType = WeatherType::Day;  // the look last applied
 
  protected:
@@ -22,4 +22,3 @@ class ViewBackground : public engine::Behaviour {
   // The background of "ViewExpedHero" sits 1000 units further along z.
   void Start() override;
 };
-

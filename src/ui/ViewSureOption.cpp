@@ -34,22 +34,24 @@ void Run(const ViewSureOption::Action& action) {
 
 engine::Ref<ViewSureOption> ViewSureOption::ShowSureOption(const Action& onSure, const std::string& content,
                                                            const std::string& title, const std::string& sure,
-                                                           const Action& onClose) {
+                                                           const Action& onCloseButton) {
   auto registry = UINodeManager::Instance;
   if (!registry) return {};
   auto dialog = registry->ShowUINodes<ViewSureOption>(UIMANAGE_MUTEX::SureOption, Center(), 0.0f);
   if (!dialog) return {};
-  dialog->Init(onSure, content, title, sure, onClose);
+  dialog->Init(onSure, content, title, sure, onCloseButton);
   ResetDepth(&dialog->transform());
   return dialog;
 }
 
 engine::Ref<ViewSureOption> ViewSureOption::ShowSureOption(const Action& onSure, const Action& onCancel,
-                                                           const std::string& content, const std::string& title,
-                                                           const std::string& sure, const std::string& cancel) {
+                                                           const std::string& content,
+                                                           const std::string& title, const std::string& sure,
+                                                           const std::string& cancel) {
   auto registry = UINodeManager::Instance;
   if (!registry) return {};
-  if (registry->GetUINode<PopupPanel>(UIMANAGE_MUTEX::SureOption)) registry->RemoveUINode(UIMANAGE_MUTEX::SureOption);
+  if (registry->GetUINode<PopupPanel>(UIMANAGE_MUTEX::SureOption))
+    registry->RemoveUINode(UIMANAGE_MUTEX::SureOption);
   auto dialog = registry->ShowUINodes<ViewSureOption>(UIMANAGE_MUTEX::SureOption, Center(), 5.0f);
   if (!dialog) return {};
   dialog->Init(onSure, onCancel, content, title, sure, cancel);
@@ -78,10 +80,10 @@ void ViewSureOption::Init(const Action& onSure, const Action& onCancel, const st
   ShowType(0);
 }
 
-void ViewSureOption::Init(const Action& onSure, const std::string& content, std::string title, std::string sure,
-                          const Action& onClose) {
+void ViewSureOption::Init(const Action& onSure, const std::string& content, std::string title,
+                          std::string sure, const Action& onCloseButton) {
   SureCallBack = onSure;
-  CloseCallBack = onClose;
+  CloseCallBack = onCloseButton;
   std::string cancel;
   SetText(title, sure, cancel);
   ViewTipsPanel::Init(title, content);

@@ -5,7 +5,8 @@
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
 
-engine::Ref<ViewTipsPanel> ViewTipsPanel::ShowSureOption(const std::string& title, const std::string& content) {
+engine::Ref<ViewTipsPanel> ViewTipsPanel::ShowSureOption(const std::string& title,
+                                                         const std::string& content) {
   auto registry = UINodeManager::Instance;
   if (!registry) return {};
   auto ui = UIManager::Instance;

@@ -16,9 +16,9 @@ class ViewTipsPanel : public PopupPanel {
   // Sets the two labels.
   void Init(const std::string& title, const std::string& content);
 
-  engine::Ref<engine::Transform> tr;                 // its transform
-  engine::Ref<widgets::UILabel> m_titleLabel;        // "Lab_Tittle"
-  engine::Ref<widgets::UILabel> m_contentLabel;      // "Lab_Content"
+  engine::Ref<engine::Transform> tr;             // its transform
+  engine::Ref<widgets::UILabel> m_titleLabel;    // "Lab_Tittle"
+  engine::Ref<widgets::UILabel> m_contentLabel;  // "Lab_Content"
 
  protected:
   // The creation set-up: finds the two labels.

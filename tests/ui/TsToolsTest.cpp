@@ -1,11 +1,10 @@
-#include "ui/TsTools.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
+#include "ui/TsTools.h"
 
 namespace {
 
@@ -27,20 +26,24 @@ TEST(TsTools, FindChildComFindsTheComponentAtAPathAndReportsWhatIsWrong) {
     const engine::Transform* parent;
     const char* path;
     bool found;
-    LogLevel level;     // of the one line expected
-    const char* line;   // empty: nothing logged
+    LogLevel level;    // of the one line expected
+    const char* line;  // empty: nothing logged
   };
   const Case cases[] = {
       {&root->transform(), "BG/Type0/Btn_Sure", true, LogLevel::Info, ""},
       {&root->transform(), "BG/Type0/Btn_Gone", false, LogLevel::Info, ""},
-      {&root->transform(), "BG/Type0", false, LogLevel::Warning, "child不包含要查找的组件UIButton节点-->BG/Type0"},
-      {nullptr, "BG/Type0/Btn_Sure", false, LogLevel::Error, "该节点的父节点为空，无法查找组件-->BG/Type0/Btn_Sure"},
+      {&root->transform(), "BG/Type0", false, LogLevel::Warning,
+       "child不包含要查找的组件UIButton节点-->BG/Type0"},
+      {nullptr, "BG/Type0/Btn_Sure", false, LogLevel::Error,
+       "该节点的父节点为空，无法查找组件-->BG/Type0/Btn_Sure"},
   };
   for (const auto& c : cases) {
     engine::LogCapture log;
     auto found = TsTools::FindChildCom<widgets::UIButton>(c.parent, c.path);
     EXPECT_EQ(static_cast<bool>(found), c.found) << c.path;
-    if (c.found) EXPECT_EQ(found, added);
+    if (c.found) {
+      EXPECT_EQ(found, added);
+    }
     const auto entries = log.Entries();
     if (*c.line == 0) {
       EXPECT_TRUE(entries.empty()) << c.path;

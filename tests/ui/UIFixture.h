@@ -1,6 +1,6 @@
 // The UI root of the window tests: the engine on a virtual clock, the bundles of the sample
 // content (packed by the build) with test-only window templates beside them, and the UI root
-// object with its registry and the HUD "Panels" loaded below it.
+// object with its registry, its login view and the HUD "Panels" loaded below it.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "assets/BundleManager.h"
 #include "core/GlobalData.h"
+#include "net/ViewLogin.h"
 #include "platform/engine/BundleFile.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -46,7 +47,8 @@ class UIRootFixture {
   // bundles of the writable folder are looked up first.
   void AddTemplate(const std::string& assetPath, const std::string& xml) const {
     std::string bundle = assetPath;
-    std::transform(bundle.begin(), bundle.end(), bundle.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(bundle.begin(), bundle.end(), bundle.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     engine::BundleWriter writer;
     writer.Add(std::filesystem::path(assetPath).filename().string(), engine::AssetKind::Template, xml);
     writer.Write(writable.Path() / "BundleAssets" / (bundle + ".data"));
@@ -59,6 +61,9 @@ class UIRootFixture {
     root->AddComponent<BundleManager>();
     registry = root->AddComponent<UINodeManager>();
     ui = root->AddComponent<UIManager>();
+    auto login = engine::GameObject::Create("ViewLogin");
+    login->transform().SetParent(&root->transform(), false);
+    login->AddComponent<ViewLogin>();
     auto panels = GlobalData::NewGameObject("DefaultUI");
     panels->SetName("Panels");
     panels->transform().SetParent(&root->transform(), false);

@@ -199,7 +199,7 @@ TEST_F(UINodeManagerTest, ThePopupCountIsRaisedAfterEveryShowAndHideAndTheRootHi
   first->Close();  // the hide raises, then Close raises again
   EXPECT_TRUE(menu->gameObject().activeSelf());
   EXPECT_TRUE(navigation->gameObject().activeSelf());
-  first->Close();  // onClose was cleared: nothing
+  first->Close();                                   // onClose was cleared: nothing
   registry->HideUINode(M::ZheDangSceneView, 5.0f);  // no window there: nothing raised
 
   EXPECT_EQ(counts, (std::vector<int>{1, 2, 1, 0, 0}));
@@ -232,8 +232,8 @@ TEST_F(UINodeManagerTest, APopupsBackgroundSitsOneDepthStepBelowItUnderTheCentre
     int windowDepth;
   };
   for (const Case& c : {Case{M::MessageBox, true, 20}, Case{M::GoodTips, false, 0}}) {
-    Ref<PopupPanel> window = c.withPanel ? Ref<PopupPanel>(Show<PlainWindow>(c.id))
-                                         : Ref<PopupPanel>(Show<BarePanelWindow>(c.id));
+    Ref<PopupPanel> window =
+        c.withPanel ? Ref<PopupPanel>(Show<PlainWindow>(c.id)) : Ref<PopupPanel>(Show<BarePanelWindow>(c.id));
     ASSERT_TRUE(window && window->MPanel && window->Background) << ToIndex(c.id);
     EXPECT_EQ(window->MPanel, window->GetComponent<widgets::UIPanel>());
     EXPECT_EQ(window->MPanel->depth(), c.windowDepth);

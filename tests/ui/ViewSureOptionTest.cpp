@@ -1,5 +1,3 @@
-#include "ui/ViewSureOption.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "platform/widgets/UILabel.h"
 #include "tests/data/TableFixture.h"
 #include "ui/ViewBackground.h"
+#include "ui/ViewSureOption.h"
 
 namespace {
 
@@ -91,8 +90,8 @@ TEST_F(ViewSureOptionTest, SureHidesTheDialogFirstThenRunsTheAction) {
 
 TEST_F(ViewSureOptionTest, EachButtonRunsItsOwnAction) {
   std::vector<std::string> ran;
-  auto dialog = ViewSureOption::ShowSureOption([&] { ran.push_back("sure"); }, [&] { ran.push_back("cancel"); },
-                                               "two buttons");
+  auto dialog = ViewSureOption::ShowSureOption([&] { ran.push_back("sure"); },
+                                               [&] { ran.push_back("cancel"); }, "two buttons");
   Frame();
   ASSERT_TRUE(Click(dialog, "BG/Type0/Btn_Cancle"));
   EXPECT_EQ(ran, std::vector<std::string>{"cancel"});
@@ -144,8 +143,8 @@ TEST_F(ViewSureOptionTest, TheRatingPromptOpensTheStorePageOrTheServiceDesk) {
   dialog = registry->GetUINode<ViewSureOption>(M::SureOption);
   Frame();
   ASSERT_TRUE(Click(dialog, "BG/Type0/Btn_Cancle"));
-  EXPECT_EQ(opened,
-            (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.vh.varnhold.gp", "desk"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{
+                        "https://play.google.com/store/apps/details?id=com.vh.varnhold.gp", "desk"}));
 }
 
 }  // namespace
