@@ -5,6 +5,7 @@
 
 #include "NetworkDemo.h"
 #include "Options.h"
+#include "StartUpReport.h"
 #include "core/FirstScene.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -35,7 +36,6 @@ int main(int argc, char** argv) {
 
   engine::Debug::Log("varnhold: headless client starting");
   engine::Engine eng(std::make_unique<engine::RealClock>());
-  engine::Application::SetTargetFrameRate(30);
   RegisterFirstScene();
   engine::SceneManager::LoadScene(kFirstSceneName);
   app::StartNetworkDemo();
@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
     return options.seconds && elapsed() >= *options.seconds;
   });
+  app::PrintStartUpReport();
   const int frames = engine::Time::frameCount();
   const double seconds = elapsed();
   eng.Shutdown();                 // quit hooks, then every object is destroyed

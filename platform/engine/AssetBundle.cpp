@@ -79,11 +79,16 @@ Ref<AssetBundle> AssetBundleCreateRequest::assetBundle() {
   if (!isDone() || m_taken) return m_bundle;
   m_taken = true;
   std::optional<BundleFile> file;
+  std::string error;
   {
     std::lock_guard lock(m_mutex);
     file = std::move(m_file);
+    error = m_error;
   }
-  if (file) m_bundle = AssetBundle::Open(m_path, std::move(*file));
+  if (file)
+    m_bundle = AssetBundle::Open(m_path, std::move(*file));
+  else
+    Debug::LogWarning(fmt::format("AssetBundle: cannot open {}", error));
   return m_bundle;
 }
 
@@ -136,10 +141,11 @@ Ref<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
 std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::string& path) {
   auto request = std::make_shared<AssetBundleCreateRequest>(path);
   // The worker holds the request alive; it touches nothing else.
+  // The worker touches nothing but its request (which it keeps alive): the failure is logged
+  // on the main thread when the result is taken.
   std::thread([request] {
     std::string error;
     auto file = BundleFile::Read(request->m_path, &error);
-    if (!file) Debug::LogWarning(fmt::format("AssetBundle: cannot open {}", error));
     {
       std::lock_guard lock(request->m_mutex);
       request->m_file = std::move(file);

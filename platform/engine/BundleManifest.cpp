@@ -110,19 +110,21 @@ std::vector<std::string> BundleManifestData::GetAllDependencies(std::string_view
   std::vector<std::string> names;
   const auto self = PositionOf(bundle);
   if (!self) return names;
-  std::vector<bool> reached(m_bundles.size(), false);
+  // Walk from the bundle; `reached` stays as small as the closure, then sorts into manifest order.
+  std::vector<std::uint32_t> reached;
   std::vector<std::uint32_t> pending{*self};
   while (!pending.empty()) {
     const auto current = pending.back();
     pending.pop_back();
     for (auto position : m_bundles[current].dependencies) {
-      if (reached[position] || position == *self) continue;
-      reached[position] = true;
+      if (position == *self || std::find(reached.begin(), reached.end(), position) != reached.end()) continue;
+      reached.push_back(position);
       pending.push_back(position);
     }
   }
-  for (std::size_t i = 0; i < m_bundles.size(); ++i)
-    if (reached[i]) names.push_back(m_bundles[i].name);
+  std::sort(reached.begin(), reached.end());
+  names.reserve(reached.size());
+  for (auto position : reached) names.push_back(m_bundles[position].name);
   return names;
 }
 

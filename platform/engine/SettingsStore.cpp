@@ -1,11 +1,6 @@
 #include "platform/engine/SettingsStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -16,6 +11,7 @@
 #include <sstream>
 #include <variant>
 
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Paths.h"
 
@@ -38,10 +34,6 @@ struct Store {
 Store& TheStore() {
   static Store store;
   return store;
-}
-
-std::string TempPathOf(const std::string& path) {
-  return path + ".tmp";
 }
 
 // --- file format -------------------------------------------------------------------------------
@@ -128,7 +120,7 @@ void Load(Store& store) {
   std::error_code error;
   // A temp file left behind is a save that never finished: the file it was meant to replace is
   // still whole, so the temp file is dropped.
-  const std::string temp = TempPathOf(store.path);
+  const std::string temp = AtomicTempPath(store.path);
   if (std::filesystem::exists(temp, error)) {
     Debug::LogWarning("settings: discarding unfinished save " + temp);
     std::filesystem::remove(temp, error);
@@ -170,49 +162,6 @@ Store& Loaded(std::unique_lock<std::mutex>& lock) {
 }
 
 // --- saving ------------------------------------------------------------------------------------
-
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Writes the bytes to a temp file beside the target, flushes them to disk, then renames the temp
-// file over the target: a reader sees either the old file or the new one, never a part.
-std::optional<std::string> WriteAtomically(const std::string& path, const std::string& bytes) {
-  const std::filesystem::path target(path);
-  std::error_code error;
-  std::filesystem::create_directories(target.parent_path(), error);
-  const std::string temp = TempPathOf(path);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return "cannot create " + temp + ": " + std::strerror(errno);
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  const int writeErrno = errno;
-  if (::close(fd) != 0 || !written) {
-    ::unlink(temp.c_str());
-    return "cannot write " + temp + ": " + std::strerror(written ? errno : writeErrno);
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int renameErrno = errno;
-    ::unlink(temp.c_str());
-    return "cannot replace " + path + ": " + std::strerror(renameErrno);
-  }
-  // The rename itself is durable once the folder is flushed.
-  const std::string folder = target.parent_path().empty() ? "." : target.parent_path().string();
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return std::nullopt;
-}
 
 template <class T>
 void Set(std::string_view key, T value) {
@@ -291,7 +240,7 @@ bool SettingsStore::Save() {
     Debug::LogError("settings: no writable folder set; settings not saved");
     return false;
   }
-  if (auto error = WriteAtomically(store.path, Serialise(store))) {
+  if (auto error = WriteFileAtomically(store.path, Serialise(store))) {
     Debug::LogError("settings: " + *error);
     return false;
   }

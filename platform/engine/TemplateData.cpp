@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
 #include <pugixml.hpp>
+#include <vector>
 
 #include "platform/engine/PropertyValue.h"
 
@@ -17,7 +19,10 @@ constexpr int kMaxDepth = 128;
 // Parsing state: the source text (for line numbers) and the first error.
 class Parser {
  public:
-  explicit Parser(std::string_view xml) : m_xml(xml) {}
+  explicit Parser(std::string_view xml) {
+    for (std::size_t i = 0; i < xml.size(); ++i)
+      if (xml[i] == '\n') m_newlines.push_back(i);
+  }
 
   bool Fail(const pugi::xml_node& at, std::string message) {
     if (m_error.message.empty()) m_error = TemplateError{Line(at), std::move(message)};
@@ -25,7 +30,11 @@ class Parser {
   }
   int Line(const pugi::xml_node& node) const {
     const auto offset = node.offset_debug();
-    return offset < 0 ? 0 : LineOfOffset(m_xml, static_cast<std::size_t>(offset));
+    if (offset < 0) return 0;
+    // Lines before the offset: newlines that precede it.
+    const auto before =
+        std::lower_bound(m_newlines.begin(), m_newlines.end(), static_cast<std::size_t>(offset));
+    return 1 + static_cast<int>(before - m_newlines.begin());
   }
   const TemplateError& Error() const { return m_error; }
 
@@ -101,7 +110,7 @@ class Parser {
     return Fail(at, fmt::format("{} \"{}\" is not a whole number", attribute.name(), attribute.value()));
   }
 
-  std::string_view m_xml;
+  std::vector<std::size_t> m_newlines;  // offsets of the text's line breaks, for line numbers
   TemplateError m_error;
 };
 

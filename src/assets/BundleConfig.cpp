@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/Paths.h"
 
@@ -29,6 +31,18 @@ const char* Unsafe(std::string_view name) {
   return nullptr;
 }
 
+// The resolved form of a bundle folder, resolved once per folder text.
+const std::filesystem::path& ResolvedFolder(const std::string& root) {
+  static std::map<std::string, std::filesystem::path> resolved;
+  auto found = resolved.find(root);
+  if (found == resolved.end()) {
+    std::error_code ec;
+    auto real = std::filesystem::weakly_canonical(root, ec);
+    found = resolved.emplace(root, ec ? std::filesystem::path(root) : real).first;
+  }
+  return found->second;
+}
+
 }  // namespace
 
 bool BundleConfig::IsSafeBundleName(std::string_view name) {
@@ -46,9 +60,9 @@ std::optional<std::filesystem::path> BundleConfig::BundlePath(const std::string&
   const auto path = folder / std::filesystem::path(name);
   // A link inside the folder may still point elsewhere: compare the resolved forms.
   std::error_code ec;
-  const auto realFolder = std::filesystem::weakly_canonical(folder, ec);
   const auto realPath = std::filesystem::weakly_canonical(path, ec);
   if (ec) return path;  // nothing to resolve: the file is not there
+  const auto realFolder = ResolvedFolder(root);
   const auto rel = realPath.lexically_relative(realFolder);
   if (rel.empty() || *rel.begin() == "..") {
     engine::Debug::LogWarning(fmt::format("Bundle name refused (outside the bundle folder): \"{}\"", name));

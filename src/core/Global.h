@@ -11,6 +11,7 @@
 #include "net/TCPClient.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/DataHelper.h"
+#include "platform/engine/Delegate.h"
 
 class EffectBuffData;
 class ItemClientData;
@@ -68,6 +69,10 @@ class Global {
   }
   // Sends the text as a raw UTF-8 body, uncompressed ("ping" as 0, "replay" as 201).
   static bool SendStrData(const std::string& text, int cmd);
+
+  // ---- [SECTION] Connection loss ----
+  // Raised when the connection is found lost; Game listens while it is active.
+  static inline engine::Delegate<void()> DisconnectCallBack;
 
  private:
   static void RegisterReplyHandler(int cmd, Network::OnReceiveServerMsgHandler handler);

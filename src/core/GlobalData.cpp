@@ -1,5 +1,9 @@
 #include "core/GlobalData.h"
 
+#include "world/LoadBigMapInfo.h"
+
+const std::unique_ptr<LoadBigMapInfo> GlobalData::loadBigMapInfo = std::make_unique<LoadBigMapInfo>();
+
 text::DateTime GlobalData::GetServerDateTime() {
   return text::DateTime::Now().AddSeconds(ServerDeltaTime);
 }

@@ -1,10 +1,12 @@
-// GlobalData: the static hub of the player's current state as the server last reported it.
-// This part holds the server clock: the offset between the device's clock and the server's,
-// and the server-corrected current time that every timed value of the game is compared with.
+// GlobalData: the static hub of the player's current state as the server last reported it:
+// the server clock, the player record, armies, resources and heroes, the kingdom map's cell
+// store, the change events the windows listen to, the values derived from them, and the
+// object-spawning operations (GlobalDataSpawn.cpp).
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/text/DateTime.h"
 
 class AssetSpawnPool;
+class LoadBigMapInfo;
 
 // Callbacks of the object-spawning operations: the new scene object or component, or absent.
 using LoadGameObjectHandler = std::function<void(const engine::Ref<engine::GameObject>&)>;
@@ -25,6 +28,10 @@ class GlobalData {
  public:
   GlobalData() = delete;
 
+  // ==========================================================================================
+  // [SECTION] Server time
+  // ==========================================================================================
+
   // Seconds to add to the device's clock to get the server's; set from the login reply and the
   // time-synchronisation reply. The value before the first synchronisation is the historical one.
   static inline double ServerDeltaTime = -14392.0;
@@ -35,6 +42,13 @@ class GlobalData {
   // The server's current time in whole seconds since 1970-01-01 00:00:00 UTC, fraction cut off.
   // Server time fields are seconds since 1970 and are compared with this number.
   static int64_t GetServerTimeSecond();
+
+  // ==========================================================================================
+  // [SECTION] Kingdom map
+  // ==========================================================================================
+
+  // The kingdom map's cell store, filled from the map cell file by the data start-up.
+  static const std::unique_ptr<LoadBigMapInfo> loadBigMapInfo;
 
   // ==========================================================================================
   // [SECTION] Object spawning and hierarchy (GlobalDataSpawn.cpp)

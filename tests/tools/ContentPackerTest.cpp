@@ -10,6 +10,7 @@
 #include "platform/engine/BundleFile.h"
 #include "platform/engine/BundleManifest.h"
 #include "platform/engine/LittleEndian.h"
+#include "tests/support/RunTool.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -26,26 +27,9 @@ std::string TinyPng() {
   return png;
 }
 
-struct Run {
-  int status = -1;
-  std::string output;
-};
-
-// Runs the packer with the given arguments (paths of test folders only) and captures its output.
-Run Pack(const std::string& arguments) {
-  // This test program is <build>/tests/test_tools; the packer is <build>/tools/content_packer.
-  const auto build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-  const std::string packer = (build / "tools/content_packer/content_packer").string();
-  const std::string command = "'" + packer + "' " + arguments + " 2>&1";
-  Run run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 512> buffer{};
-  while (auto count = std::fread(buffer.data(), 1, buffer.size(), pipe))
-    run.output.append(buffer.data(), count);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+// Runs the packer with the given arguments (paths of test folders only).
+testsupport::ToolRun Pack(const std::string& arguments) {
+  return testsupport::RunTool("content_packer", arguments);
 }
 
 std::string Folders(const testsupport::TempFolder& content, const testsupport::TempFolder& out) {

@@ -8,117 +8,14 @@
 #include <algorithm>
 #include <climits>
 
+#include "WireForm.h"
 #include "platform/engine/Debug.h"
 
 namespace Network {
 namespace {
 
-using google::protobuf::Descriptor;
-using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
-using google::protobuf::Reflection;
 using google::protobuf::internal::WireFormatLite;
-
-// [SECTION] Wire form of a record
-//
-// libprotobuf writes every field whose presence bit is set. The wire form wants an optional
-// field only when it differs from its default and a required number always, so before writing,
-// a record's presence bits are brought in line with its values: an optional field equal to its
-// default loses its bit, a required number gains one. Values never change.
-
-template <class T>
-bool HoldsDefault(const Message& record, const Reflection& reflection, const FieldDescriptor& field,
-                  Message* storeBack, T (Reflection::*get)(const Message&, const FieldDescriptor*) const,
-                  void (Reflection::*set)(Message*, const FieldDescriptor*, T) const, T defaultValue) {
-  const T value = (reflection.*get)(record, &field);
-  if (storeBack != nullptr) (reflection.*set)(storeBack, &field, value);
-  return value == defaultValue;
-}
-
-// Whether a single number, flag, enumeration or text field holds its default. With storeBack
-// (the same record, writable) a number's value is stored again, which sets its presence bit and
-// leaves the value as it was.
-bool EqualsDefault(const Message& record, const Reflection& reflection, const FieldDescriptor& field,
-                   Message* storeBack = nullptr) {
-  using R = Reflection;
-  const FieldDescriptor& f = field;
-  switch (field.cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32:
-      return HoldsDefault(record, reflection, f, storeBack, &R::GetInt32, &R::SetInt32,
-                          f.default_value_int32());
-    case FieldDescriptor::CPPTYPE_INT64:
-      return HoldsDefault(record, reflection, f, storeBack, &R::GetInt64, &R::SetInt64,
-                          f.default_value_int64());
-    case FieldDescriptor::CPPTYPE_UINT32:
-      return HoldsDefault(record, reflection, f, storeBack, &R::GetUInt32, &R::SetUInt32,
-                          f.default_value_uint32());
-    case FieldDescriptor::CPPTYPE_UINT64:
-      return HoldsDefault(record, reflection, f, storeBack, &R::GetUInt64, &R::SetUInt64,
-                          f.default_value_uint64());
-    case FieldDescriptor::CPPTYPE_DOUBLE:
-      return HoldsDefault(record, reflection, f, storeBack, &R::GetDouble, &R::SetDouble,
-                          f.default_value_double());
-    case FieldDescriptor::CPPTYPE_FLOAT:
-      return HoldsDefault(record, reflection, f, storeBack, &R::GetFloat, &R::SetFloat,
-                          f.default_value_float());
-    case FieldDescriptor::CPPTYPE_BOOL:
-      return HoldsDefault(record, reflection, f, storeBack, &R::GetBool, &R::SetBool, f.default_value_bool());
-    case FieldDescriptor::CPPTYPE_ENUM:
-      return HoldsDefault(record, reflection, f, storeBack, &R::GetEnumValue, &R::SetEnumValue,
-                          f.default_value_enum()->number());
-    case FieldDescriptor::CPPTYPE_STRING: {
-      std::string scratch;
-      return reflection.GetStringReference(record, &field, &scratch) == field.default_value_string();
-    }
-    case FieldDescriptor::CPPTYPE_MESSAGE: return false;
-  }
-  return false;
-}
-
-// A required number (or flag, or enumeration) is written even when it was never set. A required
-// text or nested record that is absent is not written.
-bool IsRequiredScalar(const FieldDescriptor& field) {
-  return field.is_required() && field.cpp_type() != FieldDescriptor::CPPTYPE_STRING &&
-         field.cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE;
-}
-
-// Whether libprotobuf would write the record (and every nested one) in wire form as it stands.
-// Given fix (the same record, writable), the presence bits are brought in line on the way instead
-// of stopping at the first difference.
-bool InWireForm(const Message& record, Message* fix) {
-  const Descriptor& descriptor = *record.GetDescriptor();
-  const Reflection& reflection = *record.GetReflection();
-  bool inForm = true;
-  for (int i = 0; i < descriptor.field_count(); ++i) {
-    const FieldDescriptor& field = *descriptor.field(i);
-    const bool nested = field.cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE;
-    bool fieldInForm = true;
-    if (field.is_repeated()) {
-      if (!nested) continue;
-      const int size = reflection.FieldSize(record, &field);
-      for (int j = 0; j < size && (fieldInForm || fix != nullptr); ++j) {
-        Message* fixItem = fix != nullptr ? reflection.MutableRepeatedMessage(fix, &field, j) : nullptr;
-        fieldInForm = InWireForm(reflection.GetRepeatedMessage(record, &field, j), fixItem) && fieldInForm;
-      }
-    } else if (!reflection.HasField(record, &field)) {
-      if (IsRequiredScalar(field)) {
-        fieldInForm = false;
-        if (fix != nullptr) EqualsDefault(record, reflection, field, fix);
-      }
-    } else if (nested) {
-      Message* fixNested = fix != nullptr ? reflection.MutableMessage(fix, &field) : nullptr;
-      fieldInForm = InWireForm(reflection.GetMessage(record, &field), fixNested);
-    } else if (field.is_optional() && EqualsDefault(record, reflection, field)) {
-      fieldInForm = false;
-      if (fix != nullptr) reflection.ClearField(fix, &field);
-    }
-    if (!fieldInForm) {
-      if (fix == nullptr) return false;
-      inForm = false;
-    }
-  }
-  return inForm;
-}
 
 // [SECTION] zlib
 
@@ -163,23 +60,17 @@ InflateResult Inflate(std::span<const std::uint8_t> input, std::size_t cap, Data
 // [SECTION] Encoding
 
 std::optional<DataHelper::Bytes> DataHelper::EncodeRecord(const Message& record) {
-  const Message* source = &record;
-  std::unique_ptr<Message> copy;
-  if (!InWireForm(record, nullptr)) {
-    copy.reset(record.New());
-    copy->CopyFrom(record);
-    InWireForm(*copy, copy.get());
-    source = copy.get();
-  }
-  const std::size_t size = source->ByteSizeLong();
+  const std::size_t size = record.ByteSizeLong();
   if (size > static_cast<std::size_t>(INT_MAX)) {
     engine::Debug::LogError("DataHelper.ObjectToBytes: " + record.GetTypeName() +
                             " is too large to encode (" + std::to_string(size) + " bytes)");
     return std::nullopt;
   }
   Bytes body(size);
-  source->SerializeWithCachedSizesToArray(body.data());
-  return body;
+  record.SerializeWithCachedSizesToArray(body.data());
+  Bytes wireForm;
+  if (WireForm::Normalise(*record.GetDescriptor(), body, wireForm)) return body;
+  return wireForm;
 }
 
 DataHelper::Bytes DataHelper::EncodeBody(const Message& record) {

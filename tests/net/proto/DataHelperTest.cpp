@@ -98,8 +98,10 @@ TEST(DataHelper, EncodesFieldRulesExactly) {
     const char* what;
     const char* record;
     Fill fill;
-    const char* body;
+    std::string body;
   };
+  std::string longName;
+  for (int i = 0; i < 121; ++i) longName += " 78";
   const Case cases[] = {
       {"optional fields holding their defaults", "Probe",
        [](Message& m, auto& r) {
@@ -113,6 +115,8 @@ TEST(DataHelper, EncodesFieldRulesExactly) {
          r.SetDouble(&m, F(m, "real"), 0.0);
        },
        ""},
+      {"negative zero is the default of a float", "Probe",
+       [](Message& m, auto& r) { r.SetFloat(&m, F(m, "ratio"), -0.0f); }, ""},
       {"negative int32 as ten bytes", "Probe", [](Message& m, auto& r) { r.SetInt32(&m, F(m, "num"), -1); },
        "08 FF FF FF FF FF FF FF FF FF 01"},
       {"tag order whatever the order of setting", "Probe",
@@ -153,6 +157,17 @@ TEST(DataHelper, EncodesFieldRulesExactly) {
          r.MutableMessage(&m, F(m, "nested"));
        },
        "08 04 20 01 32 04 08 00 20 00"},
+      {"a nested length shrinks below 128 when a default is dropped", "Strict",
+       [&longName](Message& m, auto& r) {
+         r.SetInt32(&m, F(m, "need"), 1);
+         r.SetBool(&m, F(m, "flag"), true);
+         Message* nested = r.MutableMessage(&m, F(m, "nested"));
+         r.SetInt32(nested, F(m, "need"), 0);
+         r.SetString(nested, F(m, "name"), std::string(121, 'x'));
+         r.SetBool(nested, F(m, "flag"), false);
+         r.SetInt32(nested, F(m, "opt"), 0);
+       },
+       "08 01 20 01 32 7F 08 00 12 79" + longName + " 20 00"},
   };
   for (const Case& c : cases) {
     auto record = probes().Make(c.record);
@@ -282,6 +297,9 @@ TEST(DataHelper, DecodeKeepsConstructorValuesAndUnknownFields) {
   ASSERT_TRUE(DataHelper::BytesToObject(incoming, *record));
   EXPECT_EQ(record->GetReflection()->GetInt32(*record, F(*record, "num")), 5);
   EXPECT_EQ(Encode(*record), ToHex(incoming));
+  // They stay behind the known fields when a known one is dropped for holding its default.
+  record->GetReflection()->SetInt32(record.get(), F(*record, "num"), 0);
+  EXPECT_EQ(Encode(*record), ToHex(std::span(incoming).subspan(2)));
 
   // A field that occurs twice keeps the last value; a text with a default value is not re-sent.
   ASSERT_TRUE(DataHelper::BytesToObject(FromHex("08 05 08 00 2A 00"), *record));

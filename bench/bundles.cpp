@@ -1,0 +1,180 @@
+// Bundles against plain files: opening and instantiating a 200-object window template, and
+// loading 1,000 small text assets through the asset pools, each beside reading the same bytes
+// from plain files in the same run. Ratios are noted in docs/bundles.md.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "assets/AssetPool.h"
+#include "assets/BundleLoader.h"
+#include "assets/BundleManager.h"
+#include "platform/engine/AssetBundle.h"
+#include "platform/engine/BundleManifest.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BenchLabel : public engine::Behaviour {
+ public:
+  std::string text;
+  int fontSize = 0;
+  glm::vec4 color{1.0f};
+};
+
+class BenchSprite : public engine::Behaviour {
+ public:
+  std::string spriteName;
+  float fill = 1.0f;
+};
+
+constexpr int kTextAssets = 1000;
+
+// A window of 200 objects: 10 rows of 19 items below a root, each with a label or a sprite.
+std::string WindowTemplate() {
+  std::string xml = "<Template>\n<GameObject name=\"ViewBench\" layer=\"5\">\n";
+  xml += "  <Component type=\"BenchSprite\" spriteName=\"bg\"/>\n";
+  int made = 1;
+  for (int row = 0; made < 200; ++row) {
+    xml += fmt::format("  <GameObject name=\"Row{}\"><Transform position=\"0 {} 0\"/>\n", row, -40 * row);
+    ++made;
+    for (int item = 0; item < 18 && made < 200; ++item, ++made) {
+      if (item % 2 == 0)
+        xml += fmt::format(
+            "    <GameObject name=\"Label{}\"><Transform position=\"{} 0 0\"/>"
+            "<Component type=\"BenchLabel\" text=\"Item {}\" fontSize=\"20\" color=\"1 1 0.5 "
+            "1\"/></GameObject>\n",
+            item, 30 * item, item);
+      else
+        xml += fmt::format(
+            "    <GameObject name=\"Icon{}\"><Transform position=\"{} 0 0\" scale=\"0.5 0.5 1\"/>"
+            "<Component type=\"BenchSprite\" spriteName=\"icon_{}\" fill=\"0.5\"/></GameObject>\n",
+            item, 30 * item, item);
+    }
+    xml += "  </GameObject>\n";
+  }
+  return xml + "</GameObject>\n</Template>\n";
+}
+
+// The files of both benchmarks, written once: bundles below packaged/BundleAssets and the same
+// bytes as plain files below plain/.
+struct Fixture {
+  Fixture() {
+    char pattern[] = "/tmp/varnhold-bench-XXXXXX";
+    root = mkdtemp(pattern);
+    engine::Paths::SetPackagedFolder((root / "packaged").string());
+    engine::Paths::SetWritableFolder((root / "writable").string());
+    engine::ComponentRegistry::Register<BenchLabel>("BenchLabel")
+        .Field("text", &BenchLabel::text)
+        .Field("fontSize", &BenchLabel::fontSize)
+        .Field("color", &BenchLabel::color);
+    engine::ComponentRegistry::Register<BenchSprite>("BenchSprite")
+        .Field("spriteName", &BenchSprite::spriteName)
+        .Field("fill", &BenchSprite::fill);
+
+    const auto bundles = root / "packaged/BundleAssets";
+    window = WindowTemplate();
+    engine::BundleWriter view;
+    view.Add("ViewBench.prefab", engine::AssetKind::Template, window);
+    view.Write(bundles / "prefabs/ui/viewbench.prefab.data");
+    engine::WriteFileAtomic(root / "plain/ViewBench.prefab", window);
+
+    engine::BundleManifestData manifest;
+    manifest.Set("prefabs/ui/viewbench.prefab.data", {});
+    for (int i = 0; i < kTextAssets; ++i) {
+      const auto name = fmt::format("t{:04}", i);
+      const auto text =
+          fmt::format("<Root><Data id=\"{}\" name=\"row {}\" value=\"{}\"/></Root>", i, i, i * 7);
+      const auto bundle = BundleLoader::NormaliseName("Table/" + name + ".xml");
+      engine::BundleWriter writer;
+      writer.Add(name + ".xml", engine::AssetKind::Bytes, text);
+      writer.Write(bundles / bundle);
+      manifest.Set(bundle, {});
+      engine::WriteFileAtomic(root / "plain/Table" / (name + ".xml"), text);
+      names.push_back(name);
+    }
+    engine::BundleWriter manifestWriter;
+    manifestWriter.Add("AssetBundleManifest", engine::AssetKind::Manifest, manifest.Serialize());
+    manifestWriter.Write(bundles / "BundleAssets");
+  }
+  ~Fixture() {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+  }
+  fs::path root;
+  std::string window;
+  std::vector<std::string> names;
+};
+
+Fixture& Files() {
+  static Fixture fixture;
+  return fixture;
+}
+
+std::string ReadPlain(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WindowFromBundle(benchmark::State& state) {
+  auto& files = Files();
+  engine::Engine eng;
+  const auto path = (files.root / "packaged/BundleAssets/prefabs/ui/viewbench.prefab.data").string();
+  auto parent = engine::GameObject::Create("Panels");
+  for (auto _ : state) {
+    auto bundle = engine::AssetBundle::LoadFromFile(path);
+    auto view = bundle->LoadAsset<engine::GameObject>("ViewBench.prefab");
+    auto copy = engine::Object::Instantiate(view, &parent->transform());
+    benchmark::DoNotOptimize(copy.Get());
+    bundle->Unload(true);
+    engine::Object::Destroy(engine::Ref<engine::Object>(copy));
+    eng.Step();
+  }
+}
+BENCHMARK(WindowFromBundle)->Unit(benchmark::kMicrosecond);
+
+void WindowBytesFromPlainFile(benchmark::State& state) {
+  const auto path = Files().root / "plain/ViewBench.prefab";
+  for (auto _ : state) benchmark::DoNotOptimize(ReadPlain(path));
+}
+BENCHMARK(WindowBytesFromPlainFile)->Unit(benchmark::kMicrosecond);
+
+void TextAssetsThroughPools(benchmark::State& state) {
+  auto& files = Files();
+  engine::Engine eng;
+  auto manager = engine::GameObject::Create("Boot")->AddComponent<BundleManager>();
+  auto& pool = AssetPool::Instance().TableData;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    for (const auto& name : files.names) {
+      pool.LoadAsset<engine::TextAsset>(name, [&](const std::shared_ptr<HandlerParam>& param) {
+        if (auto text = param->assetObj.As<engine::TextAsset>()) bytes += text->text().size();
+      });
+    }
+    manager->UnloadAllBundle();  // the next round opens every bundle again
+  }
+  benchmark::DoNotOptimize(bytes);
+}
+BENCHMARK(TextAssetsThroughPools)->Unit(benchmark::kMillisecond);
+
+void TextAssetsFromPlainFiles(benchmark::State& state) {
+  auto& files = Files();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    for (const auto& name : files.names)
+      bytes += ReadPlain(files.root / "plain/Table" / (name + ".xml")).size();
+  }
+  benchmark::DoNotOptimize(bytes);
+}
+BENCHMARK(TextAssetsFromPlainFiles)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The camera of the 2D UI and the event system of the toolkit.
+//
+// As a camera it is orthographic, looking along its object's +Z: the view spans orthographicSize
+// world units up and down from its position (the UI root scales its tree so that this covers the
+// virtual screen), and world and screen points convert both ways.
+//
+// As the event system it delivers touches to objects: a touch reaches an object active in the
+// hierarchy that accepts touches (see AcceptsTouches), and each delivery calls the matching
+// handler of every active and enabled component of that object implementing UIEventHandler.
+// A click raises the global notification `onClick` first, then the object's handlers. Handler
+// failures are logged and the delivery goes on with the next component.
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Delegate.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/UIEventHandler.h"
+
+namespace widgets {
+
+class UICamera : public engine::Behaviour {
+ public:
+  UICamera() = default;
+  UICamera(const UICamera&) = default;
+
+  // ---- camera ----
+  float orthographicSize = 1.0f;  // half the view's height in world units
+  float nearClipPlane = -10.0f;
+  float farClipPlane = 10.0f;
+  float depth = 0.0f;    // draw order among cameras
+  int cullingMask = -1;  // layers drawn (bit per layer)
+
+  // Screen pixels: x from the left, y from the bottom; z is the distance along the view.
+  glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+  // Viewport: 0 to 1 across the screen.
+  glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+  glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
+
+  // The first enabled UI camera, or null; the one drawing `layer`, or null.
+  static UICamera* first();
+  static UICamera* FindCameraForLayer(int layer);
+
+  // ---- event system ----
+  // Raised on every delivered click, before the clicked object's own handlers.
+  static inline engine::Event<UICamera, void(engine::GameObject&)> onClick;
+
+  static inline glm::vec2 lastEventPosition{0.0f};  // screen position of the last touch
+  static inline int currentTouchID = -1;            // -1: the mouse; 0 and up: fingers
+  static inline bool isDragging = false;            // a drag is being delivered
+  static engine::Ref<engine::GameObject> hoveredObject();
+  static engine::Ref<engine::GameObject> selectedObject();
+  // The object being touched while a delivery runs (absent outside one).
+  static engine::Ref<engine::GameObject> currentTouchObject();
+
+  // Whether a touch can reach the object: active in the hierarchy, and not switched off as a
+  // touch target (a button with isEnabled false).
+  static bool AcceptsTouches(const engine::GameObject& target);
+  // Calls `call` for every active and enabled UIEventHandler component of the object.
+  static void Notify(engine::GameObject& target, const std::function<void(UIEventHandler&)>& call);
+
+  // Deliveries (the touch driver and widgets that forward touches use these). Each returns
+  // whether the object accepted the touch.
+  static bool DeliverPress(engine::GameObject& target, bool pressed);
+  static bool DeliverClick(engine::GameObject& target);
+  static bool DeliverDragStart(engine::GameObject& target);
+  static bool DeliverDrag(engine::GameObject& target, const glm::vec2& delta);
+  static bool DeliverDragEnd(engine::GameObject& target);
+  static bool DeliverHover(engine::GameObject& target, bool over);
+  // Moves the selection (keyboard focus): OnSelect(false) to the old object, OnSelect(true) to
+  // the new one (null clears it).
+  static void SetSelection(engine::GameObject* target);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace widgets

@@ -1,0 +1,24 @@
+// The headless 2D widget toolkit: one include for all of it. See docs/widgets.md.
+#pragma once
+
+#include "platform/widgets/SpringPosition.h"
+#include "platform/widgets/TouchDriver.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UICamera.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UIInput.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UIProgressBar.h"
+#include "platform/widgets/UIRoot.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
+#include "platform/widgets/UIWidget.h"
+
+namespace widgets {
+
+// Registers every toolkit component in the engine's component registry under its class name,
+// with the properties that templates set. Call once at start-up (again after a registry Clear).
+void RegisterTypes();
+
+}  // namespace widgets

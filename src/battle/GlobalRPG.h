@@ -1,0 +1,23 @@
+// The battle engine's hub: the hooks through which the battle engine reaches game services
+// (model loading, configuration values, ...). RegisterRPG binds them at the data start-up; the
+// battle subsystem adds its hooks here as it grows.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+
+class GlobalRPG {
+ public:
+  GlobalRPG() = delete;
+
+  using LoadResHandler = std::function<void(
+      int type, const std::string& name, const std::function<void(const engine::Ref<engine::GameObject>&)>&)>;
+  using ConstantConfigParamHandler = std::function<std::string(const std::string& key)>;
+
+  // Loads a model of a kind (0 monster, 1 formation, 3 effect, 4 hero) and calls back with a copy.
+  static inline LoadResHandler LoadResCallBack;
+  // A constant of the static data by key (empty when not configured).
+  static inline ConstantConfigParamHandler rpgConstantConfigParam;
+};

@@ -1,0 +1,7 @@
+#include "core/FacebookSdkUtil.h"
+
+#include "platform/android/SocialLogin.h"
+
+void FacebookSdkUtil::init() {
+  android::SocialLogin::Current().Init();
+}

@@ -1,0 +1,588 @@
+#include "WireForm.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/wire_format_lite.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <unordered_map>
+
+namespace Network {
+namespace {
+
+using google::protobuf::Descriptor;
+using google::protobuf::FieldDescriptor;
+using google::protobuf::internal::WireFormatLite;
+
+// [SECTION] Plans
+//
+// The encoding is checked against a plan of the record type built once from its descriptor:
+// per field number the wire type libprotobuf writes and what the wire form asks of the field.
+
+struct MessagePlan;
+
+enum class Rule : std::uint8_t {
+  Keep,            // written as it stands (repeated numbers and texts, required texts)
+  OptionalNumber,  // dropped when it holds its default
+  OptionalText,    // dropped when it holds its default
+  Nested,          // a nested record: its own encoding is brought to wire form
+  RequiredNumber,  // must be present; the default is written when it is not
+};
+
+enum class Compare : std::uint8_t { Raw, Float, Double };
+
+struct FieldPlan {
+  int number = 0;
+  std::uint32_t wireType = 0;
+  Rule rule = Rule::Keep;
+  Compare compare = Compare::Raw;
+  bool repeated = false;
+  std::uint64_t defaultBits = 0;  // the default as it goes on the wire (varint value or fixed bits)
+  double defaultReal = 0;         // float and double defaults, compared as numbers (-0.0 == 0.0)
+  std::string defaultText;
+  int requiredIndex = -1;
+  const MessagePlan* nested = nullptr;
+};
+
+// What the check does for a one-byte tag (numbers 1 to 15), looked up without the field plan.
+enum class Fast : std::uint8_t {
+  General,     // the general path decides
+  ZeroVarint,  // optional varint with default 0: one 00 byte means "at its default"
+  EmptyText,   // optional text with default empty: length 00 means "at its default"
+  KeepVarint,  // repeated varint
+  Nested,      // nested record
+};
+
+struct FastEntry {
+  Fast action = Fast::General;
+  bool repeated = false;
+  const MessagePlan* nested = nullptr;
+};
+
+struct MessagePlan {
+  // No required numbers and only zero or empty defaults, here and in every nested type: an
+  // encoding without a 00 byte is then in wire form (a number or text at such a default is
+  // written with a 00 byte).
+  bool zeroDefaultsOnly = false;
+  std::array<FastEntry, 128> fast{};                       // by one-byte tag
+  std::vector<FieldPlan> fields;                           // by ascending number
+  std::vector<const FieldPlan*> byNumber;                  // dense index for numbers up to kDenseLimit
+  std::vector<std::vector<std::uint8_t>> requiredDefault;  // tag and default value, per required number
+  std::vector<const FieldPlan*> required;                  // by ascending number
+
+  const FieldPlan* Find(std::uint32_t number) const {
+    if (number < byNumber.size()) [[likely]]
+      return byNumber[number];
+    auto it = std::lower_bound(fields.begin(), fields.end(), number, [](const FieldPlan& f, std::uint32_t n) {
+      return static_cast<std::uint32_t>(f.number) < n;
+    });
+    return it != fields.end() && static_cast<std::uint32_t>(it->number) == number ? &*it : nullptr;
+  }
+};
+
+constexpr int kDenseLimit = 1024;
+
+std::size_t EncodeVarint(std::uint64_t value, std::uint8_t* to) {
+  std::size_t size = 0;
+  while (value >= 0x80) {
+    to[size++] = static_cast<std::uint8_t>(value | 0x80);
+    value >>= 7;
+  }
+  to[size++] = static_cast<std::uint8_t>(value);
+  return size;
+}
+
+void AppendVarint(std::vector<std::uint8_t>& out, std::uint64_t value) {
+  std::uint8_t bytes[10];
+  out.insert(out.end(), bytes, bytes + EncodeVarint(value, bytes));
+}
+
+void AppendFixed(std::vector<std::uint8_t>& out, std::uint64_t bits, int width) {
+  for (int i = 0; i < width; ++i) out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+}
+
+template <class To, class From>
+To Bits(From value) {
+  To bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// The default of a number field as libprotobuf puts it on the wire.
+void SetDefault(FieldPlan& plan, const FieldDescriptor& field) {
+  switch (field.type()) {
+    case FieldDescriptor::TYPE_INT32:
+      plan.defaultBits = static_cast<std::uint64_t>(static_cast<std::int64_t>(field.default_value_int32()));
+      break;
+    case FieldDescriptor::TYPE_SINT32:
+      plan.defaultBits = WireFormatLite::ZigZagEncode32(field.default_value_int32());
+      break;
+    case FieldDescriptor::TYPE_SFIXED32:
+      plan.defaultBits = static_cast<std::uint32_t>(field.default_value_int32());
+      break;
+    case FieldDescriptor::TYPE_INT64:
+    case FieldDescriptor::TYPE_SFIXED64:
+      plan.defaultBits = static_cast<std::uint64_t>(field.default_value_int64());
+      break;
+    case FieldDescriptor::TYPE_SINT64:
+      plan.defaultBits = WireFormatLite::ZigZagEncode64(field.default_value_int64());
+      break;
+    case FieldDescriptor::TYPE_UINT32:
+    case FieldDescriptor::TYPE_FIXED32: plan.defaultBits = field.default_value_uint32(); break;
+    case FieldDescriptor::TYPE_UINT64:
+    case FieldDescriptor::TYPE_FIXED64: plan.defaultBits = field.default_value_uint64(); break;
+    case FieldDescriptor::TYPE_BOOL: plan.defaultBits = field.default_value_bool() ? 1 : 0; break;
+    case FieldDescriptor::TYPE_ENUM:
+      plan.defaultBits =
+          static_cast<std::uint64_t>(static_cast<std::int64_t>(field.default_value_enum()->number()));
+      break;
+    case FieldDescriptor::TYPE_FLOAT:
+      plan.compare = Compare::Float;
+      plan.defaultReal = field.default_value_float();
+      plan.defaultBits = Bits<std::uint32_t>(field.default_value_float());
+      break;
+    case FieldDescriptor::TYPE_DOUBLE:
+      plan.compare = Compare::Double;
+      plan.defaultReal = field.default_value_double();
+      plan.defaultBits = Bits<std::uint64_t>(field.default_value_double());
+      break;
+    default: break;
+  }
+}
+
+FastEntry FastFor(const FieldPlan& f) {
+  FastEntry entry;
+  entry.repeated = f.repeated;
+  const bool varint = f.wireType == WireFormatLite::WIRETYPE_VARINT;
+  if (f.rule == Rule::OptionalNumber && varint && f.defaultBits == 0) entry.action = Fast::ZeroVarint;
+  if (f.rule == Rule::OptionalText && f.defaultText.empty()) entry.action = Fast::EmptyText;
+  if (f.rule == Rule::Keep && f.repeated && varint) entry.action = Fast::KeepVarint;
+  if (f.rule == Rule::Nested) {
+    entry.action = Fast::Nested;
+    entry.nested = f.nested;
+  }
+  return entry;
+}
+
+class PlanCache {
+ public:
+  const MessagePlan& For(const Descriptor& type) {
+    {
+      std::shared_lock lock(m_lock);
+      auto it = m_plans.find(&type);
+      if (it != m_plans.end()) return *it->second;
+    }
+    std::unique_lock lock(m_lock);
+    const MessagePlan& plan = Build(type);
+    SettleZeroDefaults();
+    return plan;
+  }
+
+ private:
+  // Called under the exclusive lock. A plan is linked to the plans of its nested types, built
+  // first (a type that nests itself gets its own, still unfinished, plan).
+  MessagePlan& Build(const Descriptor& type) {
+    auto [it, inserted] = m_plans.try_emplace(&type);
+    if (!inserted) return *it->second;
+    it->second = std::make_unique<MessagePlan>();
+    MessagePlan& plan = *it->second;
+    for (int i = 0; i < type.field_count(); ++i) {
+      const FieldDescriptor& field = *type.field(i);
+      FieldPlan f;
+      f.number = field.number();
+      f.repeated = field.is_repeated();
+      f.wireType =
+          field.is_packed()
+              ? WireFormatLite::WIRETYPE_LENGTH_DELIMITED
+              : WireFormatLite::WireTypeForFieldType(static_cast<WireFormatLite::FieldType>(field.type()));
+      const bool text = field.cpp_type() == FieldDescriptor::CPPTYPE_STRING;
+      if (field.type() == FieldDescriptor::TYPE_MESSAGE) {
+        f.rule = Rule::Nested;
+        f.nested = &Build(*field.message_type());
+      } else if (field.type() == FieldDescriptor::TYPE_GROUP || field.is_repeated()) {
+        f.rule = Rule::Keep;
+      } else if (field.is_required()) {
+        f.rule = text ? Rule::Keep : Rule::RequiredNumber;
+      } else {
+        f.rule = text ? Rule::OptionalText : Rule::OptionalNumber;
+      }
+      if (text) f.defaultText = field.default_value_string();
+      if (f.rule == Rule::OptionalNumber || f.rule == Rule::RequiredNumber) SetDefault(f, field);
+      plan.fields.push_back(std::move(f));
+    }
+    std::sort(plan.fields.begin(), plan.fields.end(),
+              [](const FieldPlan& a, const FieldPlan& b) { return a.number < b.number; });
+    int dense = 0;
+    for (const FieldPlan& f : plan.fields)
+      if (f.number < kDenseLimit) dense = std::max(dense, f.number + 1);
+    plan.byNumber.assign(dense, nullptr);
+    for (FieldPlan& f : plan.fields) {
+      if (f.number < kDenseLimit) plan.byNumber[f.number] = &f;
+      if (f.number < 16) plan.fast[f.number << 3 | f.wireType] = FastFor(f);
+      if (f.rule != Rule::RequiredNumber) continue;
+      f.requiredIndex = static_cast<int>(plan.required.size());
+      plan.required.push_back(&f);
+      std::vector<std::uint8_t> bytes;
+      AppendVarint(bytes,
+                   WireFormatLite::MakeTag(f.number, static_cast<WireFormatLite::WireType>(f.wireType)));
+      if (f.wireType == WireFormatLite::WIRETYPE_FIXED32)
+        AppendFixed(bytes, f.defaultBits, 4);
+      else if (f.wireType == WireFormatLite::WIRETYPE_FIXED64)
+        AppendFixed(bytes, f.defaultBits, 8);
+      else
+        AppendVarint(bytes, f.defaultBits);
+      plan.requiredDefault.push_back(std::move(bytes));
+    }
+    return plan;
+  }
+
+  static bool OwnDefaultsAreZero(const MessagePlan& plan) {
+    return std::all_of(plan.fields.begin(), plan.fields.end(), [](const FieldPlan& f) {
+      switch (f.rule) {
+        case Rule::RequiredNumber: return false;
+        case Rule::OptionalNumber: return f.defaultBits == 0 && f.defaultReal == 0;
+        case Rule::OptionalText: return f.defaultText.empty();
+        default: return true;
+      }
+    });
+  }
+
+  // Called under the exclusive lock: the largest set of plans that satisfy zeroDefaultsOnly
+  // (types may nest each other, so it is found by removing plans until nothing changes).
+  void SettleZeroDefaults() {
+    for (auto& [type, plan] : m_plans) plan->zeroDefaultsOnly = OwnDefaultsAreZero(*plan);
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (auto& [type, plan] : m_plans) {
+        if (!plan->zeroDefaultsOnly) continue;
+        for (const FieldPlan& f : plan->fields) {
+          if (f.nested != nullptr && !f.nested->zeroDefaultsOnly) {
+            plan->zeroDefaultsOnly = false;
+            changed = true;
+            break;
+          }
+        }
+      }
+    }
+  }
+
+  std::shared_mutex m_lock;
+  std::unordered_map<const Descriptor*, std::unique_ptr<MessagePlan>> m_plans;
+};
+
+PlanCache& Plans() {
+  static PlanCache cache;
+  return cache;
+}
+
+// [SECTION] Check and rewrite
+//
+// The encoding comes from libprotobuf: known fields in ascending number, then the unknown ones.
+// The first field that the plan does not know (or that breaks the ascending order) starts the
+// unknown fields, which are always written as they stand. A malformed encoding is not expected;
+// if met, the rest is kept as it stands.
+
+// Length of the varint at p, from one 8-byte load when the buffer holds 8 bytes from p (a varint
+// length of 1 to 3 bytes would otherwise be a hard-to-predict loop); 0 when it runs past end.
+int VarintLength(const std::uint8_t* p, const std::uint8_t* end, const std::uint8_t* limit) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (limit - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      const std::uint64_t stops = ~word & 0x8080808080808080ull;
+      if (stops != 0) {
+        const int length = std::countr_zero(stops) / 8 + 1;
+        return length <= end - p ? length : 0;
+      }
+    }
+  }
+  for (int length = 1; length <= 10 && length <= end - p; ++length)
+    if (p[length - 1] < 0x80) return length;
+  return 0;
+}
+
+// Whether [p, end) holds a 00 byte. Short ranges are tested 8 bytes at a time (reading ahead up
+// to limit, with the bytes past end masked), long ones with memchr.
+bool HasZeroByte(const std::uint8_t* p, const std::uint8_t* end, const std::uint8_t* limit) {
+  constexpr std::uint64_t kLow = 0x0101010101010101ull;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  if (p == end) return false;
+  if (std::endian::native != std::endian::little || end - p > 32)
+    return std::memchr(p, 0, static_cast<std::size_t>(end - p)) != nullptr;
+  while (p < end) {
+    std::uint64_t word = ~std::uint64_t{0};
+    const std::ptrdiff_t rest = end - p;
+    if (limit - p >= 8) {
+      std::memcpy(&word, p, sizeof word);
+      if (rest < 8) word |= ~std::uint64_t{0} << (8 * rest);
+    } else {
+      std::memcpy(&word, p, static_cast<std::size_t>(std::min<std::ptrdiff_t>(rest, 8)));
+    }
+    if (((word - kLow) & ~word & kHigh) != 0) return true;
+    p += 8;
+  }
+  return false;
+}
+
+struct Reader {
+  const std::uint8_t* p;
+  const std::uint8_t* end;
+  const std::uint8_t* limit;  // end of the whole buffer: reads ahead stay below it
+
+  bool Varint(std::uint64_t& value) {
+    if (p < end && *p < 0x80) {
+      value = *p++;
+      return true;
+    }
+    value = 0;
+    for (int shift = 0; shift < 64 && p < end; shift += 7) {
+      const std::uint8_t b = *p++;
+      value |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+      if (b < 0x80) return true;
+    }
+    return false;
+  }
+  bool Fixed(std::uint64_t& value, int width) {
+    if (end - p < width) return false;
+    value = 0;
+    for (int i = 0; i < width; ++i) value |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+    p += width;
+    return true;
+  }
+  // Reads a length-delimited payload.
+  bool Payload(Reader& payload) {
+    std::uint64_t length = 0;
+    if (!Varint(length) || length > static_cast<std::uint64_t>(end - p)) return false;
+    payload = {p, p + length, limit};
+    p += length;
+    return true;
+  }
+  bool Value(std::uint32_t wireType, std::uint64_t& value) {
+    switch (wireType) {
+      case WireFormatLite::WIRETYPE_VARINT: return Varint(value);
+      case WireFormatLite::WIRETYPE_FIXED64: return Fixed(value, 8);
+      case WireFormatLite::WIRETYPE_FIXED32: return Fixed(value, 4);
+      default: return false;
+    }
+  }
+  bool Skip(std::uint32_t wireType, int depth = 0) {
+    std::uint64_t value = 0;
+    Reader payload{};
+    switch (wireType) {
+      case WireFormatLite::WIRETYPE_LENGTH_DELIMITED: return Payload(payload);
+      case WireFormatLite::WIRETYPE_START_GROUP:
+        while (depth < 64 && Varint(value)) {
+          const auto type = static_cast<std::uint32_t>(value & 7);
+          if (type == WireFormatLite::WIRETYPE_END_GROUP) return true;
+          if (!Skip(type, depth + 1)) return false;
+        }
+        return false;
+      default: return Value(wireType, value);
+    }
+  }
+  // The plan of the next field, or null when it is not a known field in order (unknown fields
+  // from here on). A tag that cannot be read counts as unknown.
+  const FieldPlan* Field(const MessagePlan& plan, int& lastKnown, std::uint32_t& wireType) {
+    std::uint64_t tag = 0;
+    if (!Varint(tag) || tag > UINT32_MAX) return nullptr;
+    wireType = static_cast<std::uint32_t>(tag & 7);
+    const FieldPlan* f = plan.Find(static_cast<std::uint32_t>(tag >> 3));
+    if (f == nullptr || f->wireType != wireType || f->number < lastKnown ||
+        (f->number == lastKnown && !f->repeated))
+      return nullptr;
+    lastKnown = f->number;
+    return f;
+  }
+};
+
+bool HoldsDefault(const FieldPlan& f, std::uint64_t value) {
+  switch (f.compare) {
+    case Compare::Float:
+      return Bits<float>(static_cast<std::uint32_t>(value)) == static_cast<float>(f.defaultReal);
+    case Compare::Double: return Bits<double>(value) == f.defaultReal;
+    case Compare::Raw: break;
+  }
+  return value == f.defaultBits;
+}
+
+bool IsDefaultText(const FieldPlan& f, const Reader& text) {
+  const auto size = static_cast<std::size_t>(text.end - text.p);
+  return size == f.defaultText.size() && std::memcmp(text.p, f.defaultText.data(), size) == 0;
+}
+
+// Whether the encoding already is the wire form: the fast check made for every encode.
+bool IsWireForm(const MessagePlan& plan, Reader in) {
+  if (plan.zeroDefaultsOnly && !HasZeroByte(in.p, in.end, in.limit)) return true;
+  if (plan.required.size() > 64) return false;  // left to the rewrite
+  std::uint64_t seen = 0;
+  int lastKnown = 0;
+  std::uint32_t wireType = 0;
+  while (in.p < in.end) {
+    // One-byte tags of the common kinds, straight from the tag table.
+    const std::uint8_t tag = *in.p;
+    const FastEntry& fast = plan.fast[tag & 0x7F];
+    if (tag < 0x80 && fast.action != Fast::General) {
+      const int number = tag >> 3;
+      if (number < lastKnown || (number == lastKnown && !fast.repeated)) break;
+      lastKnown = number;
+      if (++in.p >= in.end) return true;
+      switch (fast.action) {
+        case Fast::ZeroVarint:
+          if (*in.p == 0) return false;
+          [[fallthrough]];
+        case Fast::KeepVarint: {
+          const int length = VarintLength(in.p, in.end, in.limit);
+          if (length == 0) return true;
+          in.p += length;
+          continue;
+        }
+        case Fast::EmptyText:
+          if (*in.p == 0) return false;
+          break;
+        case Fast::Nested: {
+          Reader payload{};
+          if (!in.Payload(payload)) return true;
+          if (fast.nested->zeroDefaultsOnly && !HasZeroByte(payload.p, payload.end, payload.limit)) continue;
+          if (!IsWireForm(*fast.nested, payload)) return false;
+          continue;
+        }
+        case Fast::General: break;
+      }
+      if (!in.Skip(WireFormatLite::WIRETYPE_LENGTH_DELIMITED)) return true;
+      continue;
+    }
+    const FieldPlan* f = in.Field(plan, lastKnown, wireType);
+    if (f == nullptr) break;
+    std::uint64_t value = 0;
+    Reader payload{};
+    switch (f->rule) {
+      case Rule::OptionalNumber:
+        if (!in.Value(wireType, value)) return true;
+        if (HoldsDefault(*f, value)) return false;
+        break;
+      case Rule::OptionalText:
+        if (!in.Payload(payload)) return true;
+        if (IsDefaultText(*f, payload)) return false;
+        break;
+      case Rule::Nested:
+        if (!in.Payload(payload)) return true;
+        if (!IsWireForm(*f->nested, payload)) return false;
+        break;
+      case Rule::RequiredNumber:
+        seen |= std::uint64_t{1} << f->requiredIndex;
+        if (!in.Skip(wireType)) return true;
+        break;
+      case Rule::Keep:
+        if (!in.Skip(wireType)) return true;
+        break;
+    }
+  }
+  const std::uint64_t all =
+      plan.required.size() == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << plan.required.size()) - 1;
+  return seen == all;
+}
+
+using Out = std::vector<std::uint8_t>;
+
+// Writes the wire form of one record's encoding. Bytes that stay are copied in runs.
+void WriteWireForm(const MessagePlan& plan, Reader in, Out& out) {
+  const std::uint8_t* run = in.p;  // start of the bytes not yet copied
+  auto flush = [&](const std::uint8_t* to) {
+    out.insert(out.end(), run, to);
+    run = to;
+  };
+  std::vector<bool> seen(plan.required.size(), false);
+  std::size_t nextRequired = 0;
+  // Writes the defaults of the required numbers below the number that were not met.
+  auto requiredBelow = [&](std::uint64_t number, const std::uint8_t* at) {
+    for (; nextRequired < plan.required.size() &&
+           static_cast<std::uint64_t>(plan.required[nextRequired]->number) < number;
+         ++nextRequired) {
+      if (seen[nextRequired]) continue;
+      flush(at);
+      const auto& bytes = plan.requiredDefault[nextRequired];
+      out.insert(out.end(), bytes.begin(), bytes.end());
+    }
+  };
+  int lastKnown = 0;
+  std::uint32_t wireType = 0;
+  while (in.p < in.end) {
+    const std::uint8_t* start = in.p;
+    const FieldPlan* f = in.Field(plan, lastKnown, wireType);
+    if (f == nullptr) {
+      in.p = start;
+      break;
+    }
+    if (nextRequired < plan.required.size()) requiredBelow(static_cast<std::uint64_t>(f->number), start);
+    const std::uint8_t* afterTag = in.p;
+    std::uint64_t value = 0;
+    Reader payload{};
+    bool read = true;
+    bool drop = false;
+    switch (f->rule) {
+      case Rule::OptionalNumber:
+        read = in.Value(wireType, value);
+        drop = read && HoldsDefault(*f, value);
+        break;
+      case Rule::OptionalText:
+        read = in.Payload(payload);
+        drop = read && IsDefaultText(*f, payload);
+        break;
+      case Rule::Nested: {
+        read = in.Payload(payload);
+        if (!read || IsWireForm(*f->nested, payload)) break;  // kept as it stands
+        // The tag, room for the longest length, the nested wire form; then the length is written
+        // in place and the content moved up against it.
+        flush(afterTag);
+        const std::size_t lengthPos = out.size();
+        out.resize(lengthPos + 10);
+        const std::size_t contentPos = out.size();
+        WriteWireForm(*f->nested, payload, out);
+        const std::size_t contentSize = out.size() - contentPos;
+        std::uint8_t length[10];
+        const std::size_t lengthSize = EncodeVarint(contentSize, length);
+        std::memmove(out.data() + lengthPos + lengthSize, out.data() + contentPos, contentSize);
+        std::memcpy(out.data() + lengthPos, length, lengthSize);
+        out.resize(lengthPos + lengthSize + contentSize);
+        run = in.p;
+        continue;
+      }
+      case Rule::RequiredNumber:
+        seen[static_cast<std::size_t>(f->requiredIndex)] = true;
+        read = in.Skip(wireType);
+        break;
+      case Rule::Keep: read = in.Skip(wireType); break;
+    }
+    if (!read) {
+      in.p = start;
+      break;
+    }
+    if (drop) {
+      flush(start);
+      run = in.p;
+    }
+  }
+  requiredBelow(UINT64_MAX, in.p);
+  flush(in.end);  // with the unknown fields (or an unreadable rest) as they stand
+}
+
+}  // namespace
+
+bool WireForm::Normalise(const Descriptor& type, std::span<const std::uint8_t> encoded,
+                         std::vector<std::uint8_t>& out) {
+  const MessagePlan& plan = Plans().For(type);
+  const Reader in{encoded.data(), encoded.data() + encoded.size(), encoded.data() + encoded.size()};
+  if (IsWireForm(plan, in)) return true;
+  out.clear();
+  out.reserve(encoded.size() + 16);
+  WriteWireForm(plan, in, out);
+  return false;
+}
+
+}  // namespace Network

@@ -1,0 +1,6 @@
+#include "quest/MonitoringHandler.h"
+
+MonitoringHandler& MonitoringHandler::Instance() {
+  static MonitoringHandler monitor;
+  return monitor;
+}

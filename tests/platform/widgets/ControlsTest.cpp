@@ -1,0 +1,163 @@
+// Inputs, sliders and progress bars, toggles.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/widgets/Widgets.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using widgets::TouchDriver;
+using widgets::UIInput;
+using widgets::UILabel;
+using widgets::UISlider;
+
+class ControlsTest : public testing::Test {
+ protected:
+  engine::Engine eng;
+
+  Ref<UIInput> MakeInput(int limit) {
+    auto go = GameObject::Create("Input");
+    auto labelObject = GameObject::Create("Label");
+    labelObject->transform().SetParent(&go->transform());
+    auto label = labelObject->AddComponent<UILabel>();
+    label->SetText("Enter a name");
+    auto input = go->AddComponent<UIInput>();
+    input->characterLimit = limit;
+    return input;
+  }
+};
+
+// The limit counts UTF-16 units: a character beyond U+FFFF takes two, and is never cut in half.
+TEST_F(ControlsTest, InputCharacterLimitCountsUtf16Units) {
+  struct Case {
+    const char* name;
+    int limit;
+    const char* typed;
+    const char* value;  // after typing: keys that do not fit are refused one by one
+    const char* cut;    // after code sets the whole text: cut where the limit is reached
+  };
+  const Case cases[] = {
+      {"ascii cut", 5, "abcdefg", "abcde", "abcde"},
+      {"cjk counts one each", 3, "领主名字", "领主名", "领主名"},
+      {"astral counts two", 3, "a😀b", "a😀", "a😀"},
+      {"astral that does not fit", 2, "a😀b", "ab", "a"},
+      {"no limit", 0, "a😀领主", "a😀领主", "a😀领主"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto input = MakeInput(c.limit);
+    std::vector<std::string> changes;
+    auto token = input->onChange.Add([&] { changes.push_back(UIInput::current()->value()); });
+    ASSERT_TRUE(TouchDriver::Type(*input, c.typed));
+    EXPECT_EQ(input->value(), c.value);
+    EXPECT_LE(UIInput::Utf16Length(input->value()), c.limit > 0 ? c.limit : 100);
+    EXPECT_EQ(input->label->text(), c.value);
+    // Each accepted key is one change; a refused key changes nothing.
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back(), c.value);
+
+    input->SetValue(c.typed);  // code is held to the limit too
+    EXPECT_EQ(input->value(), c.cut);
+    (void)token;
+  }
+}
+
+TEST_F(ControlsTest, InputNotifiesChangeAndSubmitAndShowsTheDefaultTextWhenEmpty) {
+  auto input = MakeInput(0);
+  EXPECT_EQ(input->defaultText, "Enter a name");
+  int changes = 0;
+  int submits = 0;
+  auto a = input->onChange.Add([&] { ++changes; });
+  auto b = input->onSubmit.Add([&] {
+    ++submits;
+    EXPECT_EQ(UIInput::current(), input);
+  });
+  TouchDriver::Type(*input, "ab", true);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(submits, 1);
+
+  input->SetValue("ab");  // the same value: no change
+  EXPECT_EQ(changes, 2);
+  input->Set("xyz", false);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(input->label->text(), "xyz");
+  input->SetValue("");
+  EXPECT_EQ(changes, 3);
+  widgets::UICamera::SetSelection(nullptr);
+  EXPECT_EQ(input->label->text(), "Enter a name");
+
+  input->gameObject().SetActive(false);
+  EXPECT_FALSE(TouchDriver::Type(*input, "q"));
+  EXPECT_EQ(input->value(), "");
+  (void)a, (void)b;
+}
+
+// A slider notifies whenever its value changes once it has started (shown for a frame), also
+// when code sets it; before that, for the same value, or without notify it stays silent.
+TEST_F(ControlsTest, SliderNotificationRules) {
+  auto go = GameObject::Create("Slider");
+  auto fg = GameObject::Create("Foreground");
+  fg->transform().SetParent(&go->transform());
+  auto fill = fg->AddComponent<widgets::UISprite>();
+  fill->SetType(widgets::UISprite::Type::Filled);
+  auto slider = go->AddComponent<UISlider>();
+  slider->foregroundWidget = fill;
+  std::vector<float> heard;
+  auto token = slider->onChange.Add([&] { heard.push_back(widgets::UIProgressBar::current()->value()); });
+
+  slider->SetValue(0.3f);  // not yet shown
+  EXPECT_TRUE(heard.empty());
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 0.3f);
+
+  eng.Advance(0.02);  // first frame: the slider starts
+  ASSERT_TRUE(slider->started());
+  EXPECT_TRUE(heard.empty());
+
+  struct Step {
+    float set;
+    bool notify;
+    std::vector<float> heardAfter;
+  };
+  const Step steps[] = {
+      {0.3f, true, {}},            // same value
+      {0.6f, true, {0.6f}},        // code sets it: notifies
+      {0.8f, false, {0.6f}},       // set without notifying
+      {1.5f, true, {0.6f, 1.0f}},  // clamped to 1
+  };
+  for (const auto& s : steps) {
+    slider->Set(s.set, s.notify);
+    EXPECT_EQ(heard, s.heardAfter) << s.set;
+  }
+  ASSERT_TRUE(TouchDriver::SlideTo(*slider, 0.25f));
+  EXPECT_EQ(heard.back(), 0.25f);
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 0.25f);
+
+  slider->numberOfSteps = 5;  // 0, 0.25, 0.5, 0.75, 1
+  slider->SetValue(0.6f);
+  EXPECT_FLOAT_EQ(slider->value(), 0.5f);
+  (void)token;
+}
+
+TEST_F(ControlsTest, PlainForegroundTakesItsShareOfTheFullWidth) {
+  auto go = GameObject::Create("Bar");
+  auto fg = GameObject::Create("Fg");
+  fg->transform().SetParent(&go->transform());
+  auto widget = fg->AddComponent<widgets::UIWidget>();
+  widget->SetDimensions(300, 20);
+  go->SetActive(false);
+  auto bar = go->AddComponent<widgets::UIProgressBar>();
+  bar->foregroundWidget = widget;
+  go->SetActive(true);  // wakes with the foreground at its full size
+  bar->SetValue(0.5f);
+  EXPECT_EQ(widget->width(), 150);
+  EXPECT_EQ(widget->height(), 20);
+}
+
+}  // namespace
