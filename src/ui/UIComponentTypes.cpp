@@ -1,0 +1,50 @@
+#include "ui/UIComponentTypes.h"
+
+#include "city/BuildTile.h"
+#include "core/QyrPlaySound.h"
+#include "core/ViewMapNavigation.h"
+#include "march/ViewMarchQue.h"
+#include "net/ViewLingzhu.h"
+#include "net/ViewLogin.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "player/UpgradeProcessManageView.h"
+#include "player/ViewRoleBaseInfo.h"
+#include "quest/TutorialManage.h"
+#include "social/QyrChatBtn.h"
+#include "ui/UIManager.h"
+#include "ui/UINodeManager.h"
+#include "ui/ViewBackground.h"
+#include "ui/ViewBlankBackground.h"
+#include "ui/ViewMainOptionMenu.h"
+#include "ui/ViewSureOption.h"
+#include "ui/ViewTipsPanel.h"
+
+using engine::ComponentRegistry;
+
+void RegisterUIComponentTypes() {
+  ComponentRegistry::Register<UINodeManager>("UINodeManager");
+  ComponentRegistry::Register<UIManager>("UIManager")
+      .Field("hudTextPanel", &UIManager::hudTextPanelPath)
+      .Field("buildHead", &UIManager::buildHeadPath)
+      .Field("ShowLogConsole", &UIManager::ShowLogConsole)
+      .Field("storeAddress", &UIManager::storeAddress)
+      .Field("applicationId", &UIManager::applicationId);
+  ComponentRegistry::Register<ViewBackground>("ViewBackground");
+  RegisterWindowType<ViewBlankBackground>("ViewBlankBackground");
+  RegisterWindowType<ViewTipsPanel>("ViewTipsPanel");
+  RegisterWindowType<ViewSureOption>("ViewSureOption");
+  RegisterWindowType<ViewLingzhu>("ViewLingzhu");
+  ComponentRegistry::Register<QyrPlaySound>("QyrPlaySound").Field("OpenClip", &QyrPlaySound::OpenClip);
+
+  // The HUD views of the UI root and the objects the window layer touches.
+  ComponentRegistry::Register<ViewMapNavigation>("ViewMapNavigation");
+  ComponentRegistry::Register<ViewMainOptionMenu>("ViewMainOptionMenu");
+  ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
+  ComponentRegistry::Register<ViewLogin>("ViewLogin");
+  ComponentRegistry::Register<ViewRoleBaseInfo>("ViewRoleBaseInfo");
+  ComponentRegistry::Register<ViewRoleBaseInfoSmall>("ViewRoleBaseInfoSmall");
+  ComponentRegistry::Register<UpgradeProcessManageView>("UpgradeProcessManageView");
+  ComponentRegistry::Register<QyrChatBtn>("QyrChatBtn");
+  ComponentRegistry::Register<TutorialManage>("TutorialManage");
+  ComponentRegistry::Register<BuildTile>("BuildTile");
+}
