@@ -1,0 +1,60 @@
+#include "platform/engine/SystemInfo.h"
+
+#include <openssl/evp.h>
+#include <unistd.h>
+
+#include <array>
+#include <fstream>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+std::mutex g_mutex;  // guards g_identifier
+std::string g_identifier;
+
+std::string ReadFirstLine(const char* path) {
+  std::ifstream in(path);
+  std::string line;
+  if (in) std::getline(in, line);
+  return line;
+}
+
+std::string Md5Hex(const std::string& text) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int size = 0;
+  if (EVP_Digest(text.data(), text.size(), digest.data(), &size, EVP_md5(), nullptr) != 1) return {};
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned int i = 0; i < size; ++i) {
+    out += kHex[digest[i] >> 4];
+    out += kHex[digest[i] & 0xF];
+  }
+  return out;
+}
+
+std::string AskTheDevice() {
+  std::string machine = ReadFirstLine("/etc/machine-id");
+  if (machine.empty()) machine = ReadFirstLine("/var/lib/dbus/machine-id");
+  if (machine.empty()) {
+    std::array<char, 256> host{};
+    if (gethostname(host.data(), host.size() - 1) == 0) machine = host.data();
+  }
+  if (machine.empty()) machine = "varnhold-headless";
+  return Md5Hex(machine);
+}
+
+}  // namespace
+
+std::string SystemInfo::deviceUniqueIdentifier() {
+  std::lock_guard lock(g_mutex);
+  if (g_identifier.empty()) g_identifier = AskTheDevice();
+  return g_identifier;
+}
+
+void SystemInfo::SetDeviceUniqueIdentifier(std::string id) {
+  std::lock_guard lock(g_mutex);
+  g_identifier = std::move(id);
+}
+
+}  // namespace engine
