@@ -1,12 +1,18 @@
-// The city wall's state (durability, fire): grows with the city subsystem. The frame driver
-// advances its burning timer every frame.
+// The city wall's state (durability, fire) as the server last reported it: grows with the city
+// subsystem. The login reply sets it; the frame driver advances its burning timer every frame.
 #pragma once
+
+#include "net/proto/response.pb.h"
 
 class CUserWallManage {
  public:
   CUserWallManage() = delete;
 
+  // Login reply: takes `userWall` as the wall's state.
+  static void LoginReceive(const response::LoginResponse& reply) { m_userWall = reply.userwall(); }
   // Each frame: advances the wall's burning timer (the fire state is updated every 0.1 s once
   // the wall's state is kept).
   static void OnFrame() {}
+
+  static inline response::UserWall m_userWall;  // the wall's state
 };

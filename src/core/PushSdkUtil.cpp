@@ -20,3 +20,8 @@ std::string PushSdkUtil::getToken() {
   }
   return {};
 }
+
+void PushSdkUtil::localNotify(const std::string& msgId, const std::string& message, int64_t seconds) {
+  if (seconds <= 0) return;
+  m_LocalPushCache[msgId] = PushData{message, msgId, seconds};
+}

@@ -1,8 +1,18 @@
-// The bridge to the app's push adapter on the Java side: starts it and reads the push token
-// that the login sends. The local notifications join it later.
+// The bridge to the app's push adapter on the Java side: starts it, reads the push token that
+// the login sends, and keeps the one-shot local notifications scheduled (their hand-over to the
+// adapter and their store per user grow with the push feature).
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
+
+// One scheduled local notification.
+struct PushData {
+  std::string message;      // text shown
+  std::string pushType;     // notification id (the key of the cache)
+  int64_t delaySecond = 0;  // seconds from scheduling until it fires
+};
 
 class PushSdkUtil {
  public:
@@ -17,7 +27,13 @@ class PushSdkUtil {
   // The push token (static "getToken" of the token class); a failure is logged ("error in push :")
   // and gives the empty text, as does a device without the service.
   static std::string getToken();
+  // Schedules (or replaces) the notification of msgId `seconds` from now; seconds of 0 or less
+  // schedule nothing.
+  static void localNotify(const std::string& msgId, const std::string& message, int64_t seconds);
+  // After each login reply: the cache starts again for the player who logged in.
+  static void InitLocalCache() { m_LocalPushCache.clear(); }
 
-  static inline std::string m_PushJavaClass;  // the adapter class, once started
-  static inline std::string token;            // read by initPushSDK
+  static inline std::string m_PushJavaClass;                       // the adapter class, once started
+  static inline std::string token;                                 // read by initPushSDK
+  static inline std::map<std::string, PushData> m_LocalPushCache;  // scheduled, by id
 };

@@ -1,0 +1,19 @@
+// The player's items as the server last reported them: grows with the economy subsystem.
+#pragma once
+
+#include <map>
+
+#include "net/proto/response.pb.h"
+
+class CItemManage {
+ public:
+  CItemManage() = delete;
+
+  // Login reply: clears the item store and adds each item of `items` that has a row in the
+  // item display table.
+  static void LoginReceive(const response::LoginResponse& reply);
+  // The owned count of the item (0 when not kept).
+  static int64_t GetItemCount(int itemId);
+
+  static inline std::map<int, common::ItemSpec> m_items;  // the item store by item id
+};

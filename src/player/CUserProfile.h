@@ -1,0 +1,22 @@
+// The player's profile (name, VIP, flag, zombie-attack end) as the server last reported it.
+#pragma once
+
+#include <string>
+
+#include "net/proto/response.pb.h"
+#include "platform/engine/Delegate.h"
+
+class CUserProfile {
+ public:
+  CUserProfile() = delete;
+
+  // Login reply: when it has a profile, logs its zombieAtkEndTime and takes it (UpdateData).
+  static void LoginReceive(const response::LoginResponse& reply);
+  // Replaces the profile, then raises UserProfileChange.
+  static void UpdateData(const response::UserProfile& profile);
+  static std::string UserName() { return m_userProfile.name(); }
+  static int UserNationFlag() { return m_userProfile.nationalflag(); }
+
+  static inline response::UserProfile m_userProfile;         // the profile; empty before the first
+  static inline engine::Delegate<void()> UserProfileChange;  // after the profile or the name changed
+};

@@ -1,0 +1,15 @@
+#include "player/QyrPayCon.h"
+
+#include <algorithm>
+
+QyrPayCon& QyrPayCon::Player() {
+  static QyrPayCon player;
+  return player;
+}
+
+void QyrPayCon::UpdateExchangeInfo(const std::vector<response::ExchangeInfo>& data, bool inTutorial) {
+  m_exchangeList = data;
+  std::stable_sort(m_exchangeList.begin(), m_exchangeList.end(),
+                   [](const auto& a, const auto& b) { return a.order() < b.order(); });
+  if (!m_exchangeList.empty() && !inTutorial) m_OpenOnce = true;
+}

@@ -1,0 +1,39 @@
+// The chat plug-in bridge and the receiver of the Android side's chat and purchase callbacks.
+// This holds what the login uses of it: the login time, the start of the plug-in and of its
+// session, and the relay of cached store purchases. The chat itself grows with the chat feature.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "net/proto/request.pb.h"
+#include "platform/engine/GameObject.h"
+
+class QyrChatController : public engine::Behaviour {
+ public:
+  // The live controller, or absent.
+  static engine::Ref<QyrChatController> Instance() { return s_instance; }
+
+  // After login: starts the chat plug-in.
+  void InitChatSDK() { m_sdkStarted = true; }
+  // Asks for a chat session unless one is kept.
+  void createChatSession() {
+    if (!m_hasSession) m_sessionRequested = true;
+  }
+  // Sends the first cached store purchase to the server (command 601) and removes it from the
+  // cache; nothing without one.
+  void SendAllPayToServer();
+
+  static inline int64_t UserLoginTime = 0;         // server time of the last login, seconds
+  bool m_sdkStarted = false;                       // InitChatSDK ran
+  bool m_sessionRequested = false;                 // a session was asked for
+  bool m_hasSession = false;                       // a session is kept
+  std::vector<request::PayAndroidReq> m_payCache;  // store purchases not yet relayed
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static inline engine::Ref<QyrChatController> s_instance;  // Instance
+};
