@@ -6,12 +6,13 @@
 #include "BundleFixture.h"
 #include "assets/AssetPool.h"
 #include "assets/BundleTableAssetSource.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
 TEST(PackagedContent, TablesTemplatesAndImagesLoadFromTheBuiltBundles) {
-  // This test program is <build>/tests/test_assets; the build step writes <build>/packaged.
-  const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+  // The build step writes the packed content to <build>/packaged.
+  const auto build = testsupport::BinaryDir();
   testsupport::TempFolder writable;
   engine::Paths::SetPackagedFolder((build / "packaged").string());
   engine::Paths::SetWritableFolder(writable.String());

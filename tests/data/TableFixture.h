@@ -11,6 +11,7 @@
 
 #include "data/LoadTableData.h"
 #include "data/TableAssetSource.h"
+#include "tests/support/TestPaths.h"
 
 namespace tabletest {
 
@@ -42,10 +43,7 @@ inline std::shared_ptr<MemoryTableSource> UseMemoryTables() {
 }
 
 // The sample content folder of the source tree.
-inline std::filesystem::path ContentFolder() {
-  const char* root = std::getenv("VARNHOLD_SOURCE_DIR");
-  return std::filesystem::path(root ? root : ".") / "content";
-}
+inline std::filesystem::path ContentFolder() { return testsupport::ContentDir(); }
 
 // Loads every table from the sample content.
 inline void LoadSampleTables() {

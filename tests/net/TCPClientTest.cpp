@@ -302,6 +302,30 @@ TEST_F(TCPClientTest, UnreadableStreamOrFailingListenerClosesTheConnection) {
   }
 }
 
+TEST_F(TCPClientTest, ServerClosingOrStallingOnACommand) {
+  server.CloseOn(306);
+  server.StallOn(5);
+  server.PushAt(0ms, ServerPacket::Text(2, "hi"));
+  ConnectAndWait();
+  ASSERT_TRUE(events.WaitFor(NetSocketTypes::SOCKT_CMD));
+  // A stalled server reads nothing more: the client's sends still succeed.
+  EXPECT_TRUE(client.SendData(TextPacket(client, "a", 5)));
+  EXPECT_TRUE(client.SendData(TextPacket(client, "b", 6)));
+  ASSERT_TRUE(server.WaitForReceived(1));
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(server.Received().size(), 1u);
+  EXPECT_TRUE(client.Connected());
+
+  client.Disconnect();
+  ASSERT_TRUE(server.WaitForOpenConnections(1));  // the stalled one stays open on its side
+  ASSERT_TRUE(client.Connect(server.Host(), server.Port()));
+  ASSERT_TRUE(events.WaitFor(NetSocketTypes::SOCKT_CMD, 2));
+  EXPECT_TRUE(client.SendData(TextPacket(client, "leave", 306)));
+  ASSERT_TRUE(events.WaitFor(NetSocketTypes::SOCKET_CLOSE));
+  EXPECT_FALSE(client.Connected());
+  EXPECT_EQ(server.Received().back().cmd, 306);
+}
+
 TEST_F(TCPClientTest, DisconnectClosesQuietlyAndAllowsANewConnect) {
   server.PushAt(0ms, ServerPacket::Text(2, "hi"));
   ConnectAndWait();
@@ -316,7 +340,13 @@ TEST_F(TCPClientTest, DisconnectClosesQuietlyAndAllowsANewConnect) {
 }
 
 TEST(TCPClient, SocketFamilyIsThatOfTheAddressConnectedTo) {
-  FakeGameServer server("::1");
+  std::unique_ptr<FakeGameServer> v6;
+  try {
+    v6 = std::make_unique<FakeGameServer>("::1");
+  } catch (const std::exception& ex) {
+    GTEST_SKIP() << "no IPv6 loopback here: " << ex.what();
+  }
+  FakeGameServer& server = *v6;
   EventLog events;
   TCPClient client(1);
   events.Attach(client);

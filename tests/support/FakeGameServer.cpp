@@ -126,9 +126,9 @@ struct Session : std::enable_shared_from_this<Session> {
   Session(FakeGameServer::Impl& s, tcp::socket sock, int n) : server(s), socket(std::move(sock)), id(n) {}
 
   void Start(const std::vector<std::pair<FakeGameServer::Millis, ServerPacket>>& pushes) {
-    for (const auto& [delay, packet] : pushes) {
-      auto timer = std::make_shared<asio::steady_timer>(server.io, delay);
-      timer->async_wait([self = shared_from_this(), timer, packet](const asio::error_code& ec) {
+    for (const auto& push : pushes) {
+      auto timer = std::make_shared<asio::steady_timer>(server.io, push.first);
+      timer->async_wait([self = shared_from_this(), timer, packet = push.second](const asio::error_code& ec) {
         if (!ec) self->Send(packet, "push");
       });
       timers.push_back(timer);

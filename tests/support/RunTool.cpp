@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "tests/support/TestPaths.h"
+
 namespace testsupport {
 
 std::string ToolPath(const std::string& name) {
-  const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-  return (build / "tools" / name / name).string();
+  return (BinaryDir() / "tools" / name / name).string();
 }
 
 std::string ShellQuoted(const std::string& text) {

@@ -158,7 +158,7 @@ TEST(DataHelper, EncodesFieldRulesExactly) {
        },
        "08 04 20 01 32 04 08 00 20 00"},
       {"a nested length shrinks below 128 when a default is dropped", "Strict",
-       [&longName](Message& m, auto& r) {
+       [](Message& m, auto& r) {
          r.SetInt32(&m, F(m, "need"), 1);
          r.SetBool(&m, F(m, "flag"), true);
          Message* nested = r.MutableMessage(&m, F(m, "nested"));

@@ -1,0 +1,40 @@
+#include "platform/engine/Animation.h"
+
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+void Animation::AddClip(const Ref<AnimationClip>& clip, const std::string& name) {
+  m_clips[name] = clip;
+}
+
+Ref<AnimationClip> Animation::GetClip(const std::string& name) const {
+  auto found = m_clips.find(name);
+  return found == m_clips.end() ? Ref<AnimationClip>() : found->second;
+}
+
+bool Animation::Play(const std::string& name) {
+  if (!GetClip(name)) return false;
+  m_playing = name;
+  m_time = 0.0f;
+  return true;
+}
+
+void Animation::Stop() {
+  m_playing.clear();
+  m_time = 0.0f;
+}
+
+void Animation::Update() {
+  if (m_playing.empty()) return;
+  auto clip = GetClip(m_playing);
+  if (!clip) {
+    Stop();
+    return;
+  }
+  m_time += Time::deltaTime();
+  const bool loops = clip->wrapMode() == "Loop" || clip->wrapMode() == "PingPong";
+  if (!loops && m_time >= clip->length()) Stop();
+}
+
+}  // namespace engine

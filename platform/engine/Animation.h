@@ -1,0 +1,40 @@
+// The legacy animation player: named clips on an object, one playing at a time. Headless, it
+// keeps which clip plays and how far it has got (scaled time), so tests and tools can read it.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/engine/Assets.h"
+#include "platform/engine/GameObject.h"
+
+namespace engine {
+
+class Animation : public Behaviour {
+ public:
+  Animation() = default;
+  Animation(const Animation&) = default;
+
+  // Adds (or replaces) a clip under a name.
+  void AddClip(const Ref<AnimationClip>& clip, const std::string& name);
+  Ref<AnimationClip> GetClip(const std::string& name) const;
+  int GetClipCount() const { return static_cast<int>(m_clips.size()); }
+  // Starts the named clip from its beginning; false when there is no such clip.
+  bool Play(const std::string& name);
+  void Stop();
+  // A clip plays until its length has passed (clips of wrap mode "Loop" or "PingPong" go on).
+  bool isPlaying() const { return !m_playing.empty(); }
+  bool IsPlaying(const std::string& name) const { return m_playing == name; }
+  const std::string& playingClip() const { return m_playing; }
+  float playTime() const { return m_time; }  // seconds into the playing clip
+
+ protected:
+  void Update() override;
+
+ private:
+  std::map<std::string, Ref<AnimationClip>> m_clips;  // by name
+  std::string m_playing;                              // empty when stopped
+  float m_time = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// The chat button of the HUD. This holds what the UI root uses of it: the chat switch.
+#pragma once
+
+#include "platform/engine/GameObject.h"
+
+class QyrChatBtn : public engine::Behaviour {
+ public:
+  static inline engine::Ref<QyrChatBtn> Instance;  // the newest button made
+
+  // Stores the switch and sets the button's active state to it.
+  void UpdateChatSwitch(bool on) {
+    m_chatSwitch = on;
+    gameObject().SetActive(on);
+  }
+  bool ChatSwitch() const { return m_chatSwitch; }
+
+ protected:
+  void Awake() override { Instance = engine::Ref<QyrChatBtn>(this); }
+
+ private:
+  bool m_chatSwitch = true;  // as last set
+};

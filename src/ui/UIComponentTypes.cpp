@@ -1,0 +1,73 @@
+#include "ui/UIComponentTypes.h"
+
+#include "city/BuildTile.h"
+#include "core/QyrPlaySound.h"
+#include "core/ViewMapNavigation.h"
+#include "march/ViewMarchQue.h"
+#include "net/ViewLingzhu.h"
+#include "net/ViewLogin.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "player/UpgradeProcessManageView.h"
+#include "player/ViewRoleBaseInfo.h"
+#include "quest/TutorialManage.h"
+#include "social/QyrChatBtn.h"
+#include "ui/TipsView.h"
+#include "ui/UIManager.h"
+#include "ui/UINodeManager.h"
+#include "ui/ViewBackground.h"
+#include "ui/ViewBlankBackground.h"
+#include "ui/ViewMainOptionMenu.h"
+#include "ui/ViewSureOption.h"
+#include "ui/ViewTipsPanel.h"
+
+using engine::ComponentRegistry;
+
+namespace {
+
+// The template paths of a tip's widgets and its placement direction.
+template <class T>
+void TipProperties(ComponentRegistry::TypeBuilder<T> builder) {
+  auto path = [](std::string TipsView::*field) {
+    return [field](T& tip, std::string_view text) {
+      tip.*field = text;
+      return true;
+    };
+  };
+  builder.Property("titleLabel", path(&TipsView::titleLabelPath))
+      .Property("contentLabel", path(&TipsView::contentLabelPath))
+      .Property("bkgroundSprite", path(&TipsView::bkgroundSpritePath))
+      .Property("direct",
+                [](T& tip, std::string_view text) { return engine::ParsePropertyValue(text, tip.direct); });
+}
+
+}  // namespace
+
+void RegisterUIComponentTypes() {
+  ComponentRegistry::Register<UINodeManager>("UINodeManager");
+  ComponentRegistry::Register<UIManager>("UIManager")
+      .Field("hudTextPanel", &UIManager::hudTextPanelPath)
+      .Field("buildHead", &UIManager::buildHeadPath)
+      .Field("ShowLogConsole", &UIManager::ShowLogConsole)
+      .Field("storeAddress", &UIManager::storeAddress)
+      .Field("applicationId", &UIManager::applicationId);
+  ComponentRegistry::Register<ViewBackground>("ViewBackground");
+  RegisterWindowType<ViewBlankBackground>("ViewBlankBackground");
+  RegisterWindowType<ViewTipsPanel>("ViewTipsPanel");
+  RegisterWindowType<ViewSureOption>("ViewSureOption");
+  RegisterWindowType<ViewLingzhu>("ViewLingzhu");
+  TipProperties(RegisterWindowType<TipsView>("TipsView"));
+  TipProperties(RegisterWindowType<ViewTextTips>("ViewTextTips"));
+  ComponentRegistry::Register<QyrPlaySound>("QyrPlaySound").Field("OpenClip", &QyrPlaySound::OpenClip);
+
+  // The HUD views of the UI root and the objects the window layer touches.
+  ComponentRegistry::Register<ViewMapNavigation>("ViewMapNavigation");
+  ComponentRegistry::Register<ViewMainOptionMenu>("ViewMainOptionMenu");
+  ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
+  ComponentRegistry::Register<ViewLogin>("ViewLogin");
+  ComponentRegistry::Register<ViewRoleBaseInfo>("ViewRoleBaseInfo");
+  ComponentRegistry::Register<ViewRoleBaseInfoSmall>("ViewRoleBaseInfoSmall");
+  ComponentRegistry::Register<UpgradeProcessManageView>("UpgradeProcessManageView");
+  ComponentRegistry::Register<QyrChatBtn>("QyrChatBtn");
+  ComponentRegistry::Register<TutorialManage>("TutorialManage");
+  ComponentRegistry::Register<BuildTile>("BuildTile");
+}
