@@ -70,23 +70,27 @@ TEST_F(TouchTest, GlobalNotificationRunsBeforeTheObjectsHandlers) {
   auto button = go->AddComponent<UIButton>();
   auto listener = UIEventListener::Get(*go);
   std::vector<std::string> order;
-  auto global =
-      UICamera::onClick.Add([&](GameObject& clicked) { order.push_back("global:" + clicked.name()); });
+  std::vector<engine::DelegateToken> global;  // the notification is static: unsubscribed below
+  global.push_back(
+      UICamera::onClick.Add([&](GameObject& clicked) { order.push_back("global:" + clicked.name()); }));
   auto own = button->onClick.Add([&] {
     order.push_back("button");
     // A handler that subscribes to the notification (a tip opening) is not called for the click
     // that opened it.
-    (void)UICamera::onClick.Add([&](GameObject&) { order.push_back("late"); });
+    global.push_back(UICamera::onClick.Add([&](GameObject&) { order.push_back("late"); }));
   });
   auto heard = listener->onClick.Add([&](GameObject&) { order.push_back("listener"); });
 
   ASSERT_TRUE(TouchDriver::Click(*go));
   EXPECT_THAT(order, testing::ElementsAre("global:Btn", "button", "listener"));
   order.clear();
+  button->onClick.Clear();
   auto other = GameObject::Create("Elsewhere");
   TouchDriver::Click(*other);
   EXPECT_THAT(order, testing::ElementsAre("global:Elsewhere", "late"));
-  (void)global, (void)own, (void)heard;
+  for (auto token : global) UICamera::onClick.Remove(token);
+  EXPECT_TRUE(UICamera::onClick.IsEmpty());
+  (void)own, (void)heard;
 }
 
 TEST_F(TouchTest, ClickSetsCurrentButtonAndHandlerFailuresAreLoggedNotThrown) {
