@@ -302,6 +302,9 @@ void RegisterLayout() {
       .Field("momentumAmount", &UIScrollView::momentumAmount)
       .Field("customMovement", &UIScrollView::customMovement);
   engine::ComponentRegistry::Register<UIDragScrollView>("UIDragScrollView");
+  engine::ComponentRegistry::Register<SpinWithMouse>("SpinWithMouse")
+      .Field("target", &SpinWithMouse::targetPath)
+      .Field("speed", &SpinWithMouse::speed);
   engine::ComponentRegistry::Register<UIAnchor>("UIAnchor")
       .Field("container", &UIAnchor::containerPath)
       .Property("side", EnumField(kSides, &UIAnchor::side))

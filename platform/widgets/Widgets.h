@@ -1,6 +1,7 @@
 // The headless 2D widget toolkit: one include for all of it. See docs/widgets.md.
 #pragma once
 
+#include "platform/widgets/SpinWithMouse.h"
 #include "platform/widgets/SpringPanel.h"
 #include "platform/widgets/SpringPosition.h"
 #include "platform/widgets/TouchDriver.h"

@@ -182,4 +182,14 @@ TEST_F(TouchTest, CopiesKeepButtonListsButNotListenerHooks) {
   (void)a, (void)b;
 }
 
+TEST_F(TouchTest, DraggingOverASpinAreaTurnsItsTarget) {
+  auto area = GameObject::Create("DragHero");
+  auto model = GameObject::Create("HeroModel");
+  auto spin = area->AddComponent<widgets::SpinWithMouse>();
+  spin->target = &model->transform();
+  TouchDriver::Drag(*area, {-60.0f, 0.0f}, 3);  // 60 pixels left: 30 degrees about up
+  EXPECT_NEAR(model->transform().eulerAngles().y, 30.0f, 1e-3);
+  EXPECT_EQ(area->transform().eulerAngles(), glm::vec3(0.0f));
+}
+
 }  // namespace
