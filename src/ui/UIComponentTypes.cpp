@@ -11,6 +11,7 @@
 #include "player/ViewRoleBaseInfo.h"
 #include "quest/TutorialManage.h"
 #include "social/QyrChatBtn.h"
+#include "ui/TipsView.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
 #include "ui/ViewBackground.h"
@@ -20,6 +21,26 @@
 #include "ui/ViewTipsPanel.h"
 
 using engine::ComponentRegistry;
+
+namespace {
+
+// The template paths of a tip's widgets and its placement direction.
+template <class T>
+void TipProperties(ComponentRegistry::TypeBuilder<T> builder) {
+  auto path = [](std::string TipsView::*field) {
+    return [field](T& tip, std::string_view text) {
+      tip.*field = text;
+      return true;
+    };
+  };
+  builder.Property("titleLabel", path(&TipsView::titleLabelPath))
+      .Property("contentLabel", path(&TipsView::contentLabelPath))
+      .Property("bkgroundSprite", path(&TipsView::bkgroundSpritePath))
+      .Property("direct",
+                [](T& tip, std::string_view text) { return engine::ParsePropertyValue(text, tip.direct); });
+}
+
+}  // namespace
 
 void RegisterUIComponentTypes() {
   ComponentRegistry::Register<UINodeManager>("UINodeManager");
@@ -34,6 +55,8 @@ void RegisterUIComponentTypes() {
   RegisterWindowType<ViewTipsPanel>("ViewTipsPanel");
   RegisterWindowType<ViewSureOption>("ViewSureOption");
   RegisterWindowType<ViewLingzhu>("ViewLingzhu");
+  TipProperties(RegisterWindowType<TipsView>("TipsView"));
+  TipProperties(RegisterWindowType<ViewTextTips>("ViewTextTips"));
   ComponentRegistry::Register<QyrPlaySound>("QyrPlaySound").Field("OpenClip", &QyrPlaySound::OpenClip);
 
   // The HUD views of the UI root and the objects the window layer touches.

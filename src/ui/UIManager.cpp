@@ -11,6 +11,7 @@
 #include "net/ViewLingzhu.h"
 #include "net/ViewLogin.h"
 #include "platform/engine/Debug.h"
+#include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIPanel.h"
 #include "player/UpgradeProcessManageView.h"
 #include "player/ViewRoleBaseInfo.h"
@@ -260,6 +261,14 @@ void UIManager::ShowGameGrade() {
 
 void UIManager::ShowBattleScene() {
   if (UIHooks::ShowBattleScene) UIHooks::ShowBattleScene();
+}
+
+engine::Ref<widgets::UICamera> UIManager::UiCamera() {
+  if (!_uiCamera) {
+    if (auto camera = engine::GameObject::Find("/DontDestory/UIRoot/Camera"))
+      _uiCamera = camera->GetComponent<widgets::UICamera>();
+  }
+  return _uiCamera;
 }
 
 engine::Transform* UIManager::CenterAnchor() const {
