@@ -2,15 +2,18 @@
 // to the game server with the operations every feature sends through.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "net/SocketConnectEventArgs.h"
 #include "net/TCPClient.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/DataHelper.h"
+#include "net/proto/request.pb.h"
 #include "platform/engine/Delegate.h"
 
 class EffectBuffData;
@@ -41,6 +44,24 @@ class Global {
   // ---- [SECTION] Connection ----
   // The one TCP client, created with capacity 1 on first use.
   static Network::TCPClient& GetTcpClient();
+  // Main thread: the login is not finished any more (no pings); the client's socket listener
+  // becomes SocketConnect alone and its disconnect callback DisConnectCallBack alone, then it
+  // connects. The login request goes out when the connection reports "Success".
+  static void SetClientConnect(const std::string& ip, int port);
+  // The client's socket listener (socket threads), by the event's kind: a connect result
+  // "Success" has the login request sent (on the main thread, at the start of the next frame,
+  // since it reads the game state), any other connect result sets IsNeedReconnect; sends,
+  // receives and closes are ignored; a received message goes to GameSocketCommand. The record
+  // goes back to the pool. Any other kind throws.
+  static void SocketConnect(Network::TCPClient* sender, Network::SocketConnectEventArgs* e);
+  // Connects again to the remembered address unless connected or connecting; the login
+  // request then goes out again.
+  static void ReConnect();
+  // The login request of the current state (device, account, platform binding, language, push
+  // token); reading it clears GlobalData::IsNewAccount. Main thread.
+  static request::LoginReq MakeLoginRequest();
+  // Sends MakeLoginRequest() as command 1. Main thread.
+  static bool SendLoginRequest();
   // Socket thread: queues a received message for PlayerNetwork's next frame; dropped (and its
   // record returned) when there is no PlayerNetwork.
   static void GameSocketCommand(Network::TCPClient* sender, Network::SocketConnectEventArgs* e);
@@ -70,10 +91,20 @@ class Global {
   // Sends the text as a raw UTF-8 body, uncompressed ("ping" as 0, "replay" as 201).
   static bool SendStrData(const std::string& text, int cmd);
 
+  // Unless a replay is already awaited: marks it awaited and sends "replay" as command 201.
+  static void SendRequestReplay();
+
   // ---- [SECTION] Connection loss ----
+  // The client's disconnect callback (a send found no connection): raises DisconnectCallBack
+  // on the main thread (handed over when a send on another thread found it).
+  static void DisConnectCallBack();
   // Raised when the connection is found lost; Game listens while it is active.
   static inline engine::Delegate<void()> DisconnectCallBack;
+  // The last connect attempt failed ("Connect Fail"); set on socket threads.
+  static inline std::atomic<bool> IsNeedReconnect{false};
 
  private:
   static void RegisterReplyHandler(int cmd, Network::OnReceiveServerMsgHandler handler);
+
+  static inline std::atomic<std::thread::id> s_mainThread{};  // the thread of the last SetClientConnect
 };

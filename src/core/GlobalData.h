@@ -78,8 +78,22 @@ class GlobalData {
   static inline std::string pfName;                       // bound platform's name
   static inline std::string pfId;                         // bound platform's user id
   static inline int NativeFlagCode = 0;                   // flag code from the login window
-  static inline std::string m_DeviceID;                   // the device id
-  static inline std::string m_GaidId;                     // the advertising id
+  static inline std::string m_DeviceID;                   // the device id (DeviceID)
+  static inline std::string m_GaidId;                     // the advertising id (GaidID)
+
+  // ==========================================================================================
+  // [SECTION] Device identity (GlobalDataDevice.cpp)
+  // ==========================================================================================
+
+  // The device id. While the cache is empty it becomes the engine's device identifier, which the
+  // answer of the activity's "QyrGetDeviceUid" then replaces (a device that gives no text keeps
+  // the engine's). A failure of the Java side reaches the caller with the engine's identifier
+  // left in the cache, so the next read returns that.
+  static std::string DeviceID();
+  static void SetDeviceID(std::string id) { m_DeviceID = std::move(id); }
+  // The advertising id: while the cache is empty, the device's "android_id" of its secure
+  // settings; the engine's identifier when the device gives none or fails. Never fails.
+  static std::string GaidID();
 
   // ==========================================================================================
   // [SECTION] Change events

@@ -1,12 +1,32 @@
-// The connection operations of Global: the one TCP client, the hand-over of received messages
-// and the sends every feature goes through.
+// The connection operations of Global: the one TCP client, the connect and login handshake,
+// reconnection, the hand-over of received messages and the sends every feature goes through.
 #include <string>
 
+#include "citybattle/CBaseAiCorpsManage.h"
 #include "core/Global.h"
+#include "core/GlobalData.h"
+#include "core/PushSdkUtil.h"
+#include "data/LanguageString.h"
 #include "net/PlayerNetwork.h"
 #include "net/SocketEventManage.h"
 #include "net/proto/TCPOutPacket.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineException.h"
+
+namespace {
+
+const char* LanguageName(LANGUAGE_TYPE type) {
+  return type == LANGUAGE_TYPE::CN ? "CN" : "EN";
+}
+
+void SetFinishLogin(bool value) {
+  if (Network::PlayerNetwork* network = Network::PlayerNetwork::Instance()) network->finishLogin = value;
+}
+
+}  // namespace
+
+// ---- [SECTION] Client and sends ----
 
 Network::TCPClient& Global::GetTcpClient() {
   static Network::TCPClient client(1);
@@ -30,4 +50,88 @@ void Global::RegisterReplyHandler(int cmd, Network::OnReceiveServerMsgHandler ha
     return;
   }
   network->SetMsgHandler(cmd, std::move(handler));
+}
+
+void Global::SendRequestReplay() {
+  if (CBaseAiCorpsManage::m_waitPlayerLoading) return;
+  CBaseAiCorpsManage::m_waitPlayerLoading = true;
+  SendStrData("replay", Network::ToInt(Network::TCPGameServerCmds::CMD_GET_FIGHT_REPLAY));
+}
+
+// ---- [SECTION] Connect and login handshake ----
+
+void Global::SetClientConnect(const std::string& ip, int port) {
+  s_mainThread = std::this_thread::get_id();
+  SetFinishLogin(false);
+  Network::TCPClient& client = GetTcpClient();
+  // The listeners are in place before the attempt starts, so a fast "Success" is never missed.
+  client.SetSocketConnect(&Global::SocketConnect);
+  client.SetDisconnectCallBack(&Global::DisConnectCallBack);
+  client.Connect(ip, port);
+}
+
+void Global::SocketConnect(Network::TCPClient* sender, Network::SocketConnectEventArgs* e) {
+  using Network::NetSocketTypes;
+  switch (static_cast<NetSocketTypes>(e->NetSocketType)) {
+    case NetSocketTypes::SOCKET_CONN:
+      if (e->Error == "Success") {
+        engine::Engine::PostToMainThread([] { SendLoginRequest(); });
+      } else {
+        IsNeedReconnect = true;
+      }
+      Network::SocketEventManage::Remove(e);
+      return;
+    case NetSocketTypes::SOCKET_SEND:
+    case NetSocketTypes::SOCKET_RECV:
+    case NetSocketTypes::SOCKET_CLOSE: Network::SocketEventManage::Remove(e); return;
+    case NetSocketTypes::SOCKT_CMD: GameSocketCommand(sender, e); return;
+  }
+  Network::SocketEventManage::Remove(e);
+  throw engine::EngineException("错误的Socket操作类型");
+}
+
+request::LoginReq Global::MakeLoginRequest() {
+  request::LoginReq login;
+  login.set_appversion("1.0.0.0");
+  const std::string deviceId = GlobalData::DeviceID();
+  const std::string gaid = GlobalData::GaidID();
+  login.set_deviceid(deviceId);
+  login.set_gaid(gaid);
+  engine::Debug::LogWarning("LoginMessageeeeeeeeeeeee");
+  engine::Debug::LogWarning("DeviceId:" + deviceId);
+  engine::Debug::LogWarning("GaidID:" + gaid);
+  login.set_deviceinfo("noInfo");
+  login.set_lang(LanguageName(LanguageString::languageType));
+  login.set_packagename("package1.0");
+  // The platform's own name: this platform has none (the phone builds send theirs).
+  login.set_pf("");
+  if (!GlobalData::pfName.empty()) {
+    login.set_pf(GlobalData::pfName);
+    login.set_pfid(GlobalData::pfId);
+  }
+  login.set_uuid(GlobalData::Uuid);
+  login.set_nationalflag(GlobalData::NativeFlagCode);
+  login.set_isnew(GlobalData::IsNewAccount);
+  GlobalData::IsNewAccount = false;
+  if (!PushSdkUtil::token.empty()) login.set_pushtoken(PushSdkUtil::token);
+  return login;
+}
+
+bool Global::SendLoginRequest() {
+  return SendData(MakeLoginRequest(), Network::TCPGameServerCmds::CMD_LOGIN_ON);
+}
+
+void Global::ReConnect() {
+  GetTcpClient().ReConnect();
+}
+
+// ---- [SECTION] Connection loss ----
+
+void Global::DisConnectCallBack() {
+  const std::thread::id main = s_mainThread.load();
+  if (main != std::thread::id() && main != std::this_thread::get_id()) {
+    engine::Engine::PostToMainThread([] { DisconnectCallBack.Invoke(); });
+    return;
+  }
+  DisconnectCallBack.Invoke();
 }

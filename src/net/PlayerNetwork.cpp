@@ -4,9 +4,24 @@
 
 #include "alliance/QyrAlianceController.h"
 #include "army/CUserTrapManage.h"
+#include "city/CBuildingManage.h"
+#include "city/CScienceManage.h"
+#include "city/CUserWallManage.h"
+#include "city/CityAreaManager.h"
 #include "citybattle/CityBattleReplayManager.h"
+#include "core/AdjustSdkUtil.h"
+#include "core/AdwardsSdkUtil.h"
 #include "core/EventManager.h"
 #include "core/Global.h"
+#include "core/GlobalData.h"
+#include "core/ManagerScene.h"
+#include "core/PushSdkUtil.h"
+#include "core/TimeUtil.h"
+#include "data/LanguageString.h"
+#include "data/TableTool.h"
+#include "data/TextTables.h"
+#include "hero/CMaterialManage.h"
+#include "hero/CUserEquipmentManager.h"
 #include "net/SocketEventManage.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/DataHelper.h"
@@ -16,7 +31,20 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/EngineException.h"
 #include "platform/engine/Time.h"
+#include "player/CItemManage.h"
+#include "player/CUserGeneralManage.h"
+#include "player/CUserProfile.h"
+#include "player/CUserStateManage.h"
+#include "player/ProductBufferManage.h"
+#include "player/QueueListManage.h"
+#include "player/QyrPayCon.h"
+#include "player/RoleInfo.h"
+#include "player/UserInfo.h"
+#include "quest/CMissionManage.h"
+#include "quest/TutorialManage.h"
 #include "social/CMailManage.h"
+#include "social/MurelSdkUtil.h"
+#include "social/QyrChatController.h"
 
 namespace Network {
 namespace {
@@ -151,6 +179,8 @@ bool PlayerNetwork::HasMsgHandler(int cmd) const {
 void PlayerNetwork::InitSeverMsgHandler() {
   // Handlers of subsystems that are not built yet join this table as they arrive.
   const std::pair<int, OnReceiveServerMsgHandler> table[] = {
+      {ToInt(TCPGameServerCmds::CMD_LOGIN_ON), &PlayerNetwork::OnReceiveCmdLoginGame},
+      {ToInt(TCPGameServerCmds::GET_SERVER_TIME), &PlayerNetwork::OnReceiveCmdSyncTime},
       {ToInt(TCPGameServerCmds::CMD_GET_FIGHT_REPLAY), &PlayerNetwork::OnReceiveReplayCmd},
       {ToInt(TcpServerGameCmds::MAIL_INFO), &CMailManage::OnReceiveMailInfo},
       {ToInt(TCPGameServerCmds::BUILDING_UPGRADE), &PlayerNetwork::OnReceiveResponseBuildingUpdate},
@@ -195,6 +225,121 @@ void PlayerNetwork::OnReceivePay(SocketConnectEventArgs* e) {
     if (bus == nullptr) throw engine::NullReferenceException("OnReceivePay: no EventManager");
     bus->Fire(EventManagerType::PaySuccess);
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] login reply and server time
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// Seconds from the device's local now to the server time (seconds since 1970).
+double SecondsToServerTime(int32_t serverSeconds) {
+  return (TimeUtil::ConverIntToDateTime(serverSeconds) - text::DateTime::Now()).TotalSeconds();
+}
+
+// The player record from the login reply.
+void ApplyRoleInfo(const response::LoginResponse& reply) {
+  RoleInfo& role = *GlobalData::RoleData;
+  role.X = reply.x();
+  role.Y = reply.y();
+  role.ServerLine = reply.has_kingdom() ? reply.kingdom().currentkingdom() : 1;
+  role.Tag.clear();
+  role.Energy = reply.energyinfo();
+  role.MovePower = reply.monsterenergyinfo();
+  role.Diamond = reply.resource().gold();
+  response::PowerInfo might;
+  might.set_power(reply.power());
+  role.Might = might;
+  role.KindomUserInfo = reply.kingdom();
+  role.HeroManager.InitAllHero({reply.userherolist().begin(), reply.userherolist().end()});
+  role.PveLevelMax.assign(reply.pvelevelmax().begin(), reply.pvelevelmax().end());
+}
+
+// A new account: the welcome-back notifications of the push-text rows 1 to 3.
+void ScheduleWelcomeNotifications(int64_t userId) {
+  for (int rowId = 1; rowId <= 3; ++rowId) {
+    const auto row = TableTool<PnData>::GetTableDataRow(TableType::Pn, rowId);
+    if (!row) break;
+    PushSdkUtil::localNotify(std::to_string(userId + rowId), LanguageString::String(row->text),
+                             static_cast<int64_t>(row->para) * 3600);
+  }
+}
+
+}  // namespace
+
+const std::vector<PlayerNetwork::LoginReceiver>& PlayerNetwork::LoginReceivers() {
+  static const std::vector<LoginReceiver> receivers = {
+      &CityAreaManager::LoginReceive,       &CBuildingManage::LoginReceive,
+      &QueueListManage::LoginReceive,       &CScienceManage::LoginReceive,
+      &CItemManage::LoginReceive,           &CUserStateManage::LoginReceive,
+      &CUserWallManage::LoginReceive,       &CUserTrapManage::LoginReceive,
+      &CUserProfile::LoginReceive,          &CUserGeneralManage::LoginReceive,
+      &CUserEquipmentManager::LoginReceive, &CMaterialManage::LoginReceive,
+      &CMissionManage::LoginReceive,
+  };
+  return receivers;
+}
+
+void PlayerNetwork::OnReceiveCmdLoginGame(SocketConnectEventArgs* e) {
+  const auto reply = Decode<response::LoginResponse>(e, "OnReceiveCmdLoginGame");
+
+  if (reply.servertime() != 0) {
+    GlobalData::ServerDeltaTime = SecondsToServerTime(reply.servertime());
+    QyrChatController::UserLoginTime = GlobalData::GetServerTimeSecond();
+  }
+
+  engine::Debug::Log("登录返回" + std::to_string(reply.gameuid()));
+  if (!GlobalData::m_userInfo) GlobalData::m_userInfo = std::make_shared<UserInfo>();
+  if (PlayerNetwork* network = Instance()) network->finishLogin = true;
+  GlobalData::m_userInfo->SetUserID(reply.gameuid());
+  const int64_t userId = reply.gameuid();
+
+  for (const auto& buff : reply.bufflist()) ProductBufferManage::UpdateProductBuffer(buff);
+  GlobalData::LstArmy.assign(reply.armylist().begin(), reply.armylist().end());
+  GlobalData::ResourceChange(reply.resource());
+  ApplyRoleInfo(reply);
+
+  for (LoginReceiver receive : LoginReceivers()) receive(reply);
+  ProductBufferManage::RefreshResource();
+
+  if (auto chat = QyrChatController::Instance()) {
+    chat->InitChatSDK();
+    chat->createChatSession();
+  } else {
+    engine::Debug::LogWarning("OnReceiveCmdLoginGame: no chat controller, the chat is not started");
+  }
+
+  const bool inTutorial =
+      TutorialManage::InitCurTutorialInfo({reply.tutorialinfo().begin(), reply.tutorialinfo().end()});
+  QyrPayCon::Player().UpdateExchangeInfo({reply.exechangelist().begin(), reply.exechangelist().end()},
+                                         inTutorial);
+
+  engine::Debug::Log("push->CMD_GET_PUSH_INFO");
+  Global::SendData(std::string("push"), TCPGameServerCmds::CMD_GET_PUSH_INFO);
+
+  ManagerScene::ChangeMapWhenLogin(1);
+
+  MurelSdkUtil::InitSdk();
+  MurelSdkUtil::setUserInfo(userId, CUserProfile::UserName());
+  PushSdkUtil::InitLocalCache();
+  if (reply.isregister()) ScheduleWelcomeNotifications(userId);
+
+  AdjustSdkUtil::traceEvent(AdjustSdkUtil::EventToken(AdjustSdkUtil::kLoginEventSetting));
+  AdwardsSdkUtil::report(AdwardsSdkUtil::ADWORDS_LABEL_LOGIN());
+
+  // The push token and the store of the build ("amazon" on phones; none on this platform).
+  request::StringParamList tokens;
+  tokens.add_params(PushSdkUtil::token);
+  tokens.add_params("");
+  Global::SendData(tokens, TCPGameServerCmds::PLAYER_PUSH_TOKEN);
+
+  if (auto chat = QyrChatController::Instance()) chat->SendAllPayToServer();
+}
+
+void PlayerNetwork::OnReceiveCmdSyncTime(SocketConnectEventArgs* e) {
+  const auto time = Decode<common::ItemSpec>(e, "OnReceiveCmdSyncTime");
+  GlobalData::ServerDeltaTime = SecondsToServerTime(time.itemid());
 }
 
 }  // namespace Network

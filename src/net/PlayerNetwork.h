@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "net/SocketConnectEventArgs.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/Component.h"
 
 namespace Network {
@@ -36,6 +37,18 @@ class PlayerNetwork : public engine::Behaviour {
   // Where reply statuses of 1 and more go (the server error table of the login subsystem sets
   // it at start-up). Unset: the status is logged.
   static inline std::function<void(int errorCode)> ServerErrorHandler;
+
+  // ---- login ----
+  using LoginReceiver = void (*)(const response::LoginResponse& reply);
+  // The feature managers the login reply fills, in the order they are called.
+  static const std::vector<LoginReceiver>& LoginReceivers();
+  // Reply 1: applies the login reply to the global state and the managers, starts the chat,
+  // the tutorial and the shop, asks for the push information (500) and sends the push token
+  // (507), goes to the home city and starts the pings (finishLogin).
+  static void OnReceiveCmdLoginGame(SocketConnectEventArgs* e);
+  // Reply 115: the server time (common::ItemSpec, seconds since 1970 in itemId) sets the
+  // server-time offset.
+  static void OnReceiveCmdSyncTime(SocketConnectEventArgs* e);
 
   static inline bool cacheSmallPacket = true;  // kept for callers; not read
   bool finishLogin = false;                    // the login reply was handled: pings go out

@@ -58,6 +58,9 @@ class ProductBufferManage {
   // Each frame: advances the resource production of the city (the producer joins with the
   // economy subsystem).
   static void Update() {}
+  // After the login reply's managers: recomputes the production rates from the kept buffs (with
+  // the producer).
+  static void RefreshResource() {}
 
  private:
   static std::string ConditionKey(int type, std::string_view typeName, int param);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/GlobalData.h"
+#include "player/RoleInfo.h"
+
 QyrPayCon& QyrPayCon::Player() {
-  static QyrPayCon player;
-  return player;
+  return GlobalData::RoleData->PayCon;
 }
 
 void QyrPayCon::UpdateExchangeInfo(const std::vector<response::ExchangeInfo>& data, bool inTutorial) {

@@ -8,7 +8,7 @@
 
 class QyrPayCon {
  public:
-  // The player's relay. (The player record will own it; callers reach it through here.)
+  // The player's relay: the one the player record owns.
   static QyrPayCon& Player();
 
   // Keeps the offers sorted by ascending `order` (equal orders keep their order); when there is

@@ -4,6 +4,7 @@
 #include "core/QyrPlaySound.h"
 #include "core/ViewMapNavigation.h"
 #include "march/ViewMarchQue.h"
+#include "net/ReConnecting.h"
 #include "net/ViewLingzhu.h"
 #include "net/ViewLogin.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -55,6 +56,9 @@ void RegisterUIComponentTypes() {
   RegisterWindowType<ViewTipsPanel>("ViewTipsPanel");
   RegisterWindowType<ViewSureOption>("ViewSureOption");
   RegisterWindowType<ViewLingzhu>("ViewLingzhu");
+  RegisterWindowType<ReConnecting>("ReConnecting")
+      .Field("rotateSpeed", &ReConnecting::rotateSpeed)
+      .Field("spritePath", &ReConnecting::spritePath);
   TipProperties(RegisterWindowType<TipsView>("TipsView"));
   TipProperties(RegisterWindowType<ViewTextTips>("ViewTextTips"));
   ComponentRegistry::Register<QyrPlaySound>("QyrPlaySound").Field("OpenClip", &QyrPlaySound::OpenClip);
