@@ -87,6 +87,52 @@ constexpr std::array<std::string_view, 5> kFillDirections = {"Horizontal", "Vert
                                                              "Radial180", "Radial360"};
 constexpr std::array<std::string_view, 4> kFlips = {"Nothing", "Horizontally", "Vertically", "Both"};
 constexpr std::array<std::string_view, 3> kScaling = {"Flexible", "Constrained", "ConstrainedOnMobiles"};
+constexpr std::array<std::string_view, 6> kMethods = {"Linear",    "EaseIn",   "EaseOut",
+                                                      "EaseInOut", "BounceIn", "BounceOut"};
+constexpr std::array<std::string_view, 3> kStyles = {"Once", "Loop", "PingPong"};
+constexpr std::array<std::string_view, 3> kArrangements = {"Horizontal", "Vertical", "CellSnap"};
+constexpr std::array<std::string_view, 5> kSortings = {"None", "Alphabetic", "Horizontal", "Vertical",
+                                                       "Custom"};
+constexpr std::array<std::string_view, 2> kTableDirections = {"Down", "Up"};
+constexpr std::array<std::string_view, 4> kMovements = {"Horizontal", "Vertical", "Unrestricted", "Custom"};
+constexpr std::array<std::string_view, 3> kDragEffects = {"None", "Momentum", "MomentumAndSpring"};
+constexpr std::array<std::string_view, 4> kBarDirections = {"LeftToRight", "RightToLeft", "BottomToTop",
+                                                            "TopToBottom"};
+constexpr std::array<std::string_view, 9> kSides = {
+    "BottomLeft", "Left", "TopLeft", "Top", "TopRight", "Right", "BottomRight", "Bottom", "Center"};
+constexpr std::array<std::string_view, 9> kTriggers = {"OnClick",      "OnHover",       "OnPress",
+                                                       "OnHoverTrue",  "OnHoverFalse",  "OnPressTrue",
+                                                       "OnPressFalse", "OnDoubleClick", "OnActivate"};
+constexpr std::array<std::string_view, 3> kInputTypes = {"Standard", "AutoCorrect", "Password"};
+constexpr std::array<std::string_view, 4> kValidations = {"None", "Integer", "Float", "Alphanumeric"};
+constexpr std::array<std::string_view, 3> kEnableConditions = {"DoNothing", "EnableThenPlay",
+                                                               "IgnoreDisabledState"};
+
+// Enumerations whose values are not 0..n-1 in declaration order: text -> value.
+std::optional<UIPlayTween::Direction> ParsePlayDirection(std::string_view text) {
+  if (text == "Reverse" || text == "-1") return UIPlayTween::Direction::Reverse;
+  if (text == "Toggle" || text == "0") return UIPlayTween::Direction::Toggle;
+  if (text == "Forward" || text == "1") return UIPlayTween::Direction::Forward;
+  return std::nullopt;
+}
+std::optional<UIPlayTween::DisableCondition> ParseDisableCondition(std::string_view text) {
+  if (text == "DisableAfterReverse" || text == "-1")
+    return UIPlayTween::DisableCondition::DisableAfterReverse;
+  if (text == "DoNotDisable" || text == "0") return UIPlayTween::DisableCondition::DoNotDisable;
+  if (text == "DisableAfterForward" || text == "1") return UIPlayTween::DisableCondition::DisableAfterForward;
+  return std::nullopt;
+}
+
+template <class T, class E>
+std::function<bool(T&, std::string_view)> ParsedField(std::optional<E> (*parse)(std::string_view),
+                                                      E T::*field) {
+  return [parse, field](T& component, std::string_view text) {
+    auto value = parse(text);
+    if (!value) return false;
+    component.*field = *value;
+    return true;
+  };
+}
 
 template <class T>
 void WidgetProperties(Builder<T>& b) {
@@ -178,12 +224,146 @@ void RegisterRoot() {
       .Property("enabled", Via<SpringPosition>(&engine::Behaviour::SetEnabled));
 }
 
+template <class T>
+void TweenProperties(Builder<T>& b) {
+  b.Property("method", EnumField<UITweener>(kMethods, &UITweener::method))
+      .Property("style", EnumField<UITweener>(kStyles, &UITweener::style))
+      .Property("delay",
+                [](T& t, std::string_view text) { return engine::ParsePropertyValue(text, t.delay); })
+      .Property("duration",
+                [](T& t, std::string_view text) { return engine::ParsePropertyValue(text, t.duration); })
+      .Property(
+          "ignoreTimeScale",
+          [](T& t, std::string_view text) { return engine::ParsePropertyValue(text, t.ignoreTimeScale); })
+      .Property("tweenGroup",
+                [](T& t, std::string_view text) { return engine::ParsePropertyValue(text, t.tweenGroup); })
+      .Property("enabled", Via<T>(&engine::Behaviour::SetEnabled));
+}
+
+void RegisterTweens() {
+  auto position = engine::ComponentRegistry::Register<TweenPosition>("TweenPosition");
+  TweenProperties(position);
+  position.Field("from", &TweenPosition::from)
+      .Field("to", &TweenPosition::to)
+      .Field("worldSpace", &TweenPosition::worldSpace);
+  auto scale = engine::ComponentRegistry::Register<TweenScale>("TweenScale");
+  TweenProperties(scale);
+  scale.Field("from", &TweenScale::from)
+      .Field("to", &TweenScale::to)
+      .Field("updateTable", &TweenScale::updateTable);
+  auto alpha = engine::ComponentRegistry::Register<TweenAlpha>("TweenAlpha");
+  TweenProperties(alpha);
+  alpha.Field("from", &TweenAlpha::from).Field("to", &TweenAlpha::to);
+  auto color = engine::ComponentRegistry::Register<TweenColor>("TweenColor");
+  TweenProperties(color);
+  color.Property("from", ColorField(&TweenColor::from)).Property("to", ColorField(&TweenColor::to));
+
+  engine::ComponentRegistry::Register<UIPlayTween>("UIPlayTween")
+      .Field("tweenTarget", &UIPlayTween::tweenTargetPath)
+      .Field("tweenGroup", &UIPlayTween::tweenGroup)
+      .Property("trigger", EnumField(kTriggers, &UIPlayTween::trigger))
+      .Property("playDirection", ParsedField(&ParsePlayDirection, &UIPlayTween::playDirection))
+      .Field("resetOnPlay", &UIPlayTween::resetOnPlay)
+      .Field("resetIfDisabled", &UIPlayTween::resetIfDisabled)
+      .Property("ifDisabledOnPlay", EnumField(kEnableConditions, &UIPlayTween::ifDisabledOnPlay))
+      .Property("disableWhenFinished", ParsedField(&ParseDisableCondition, &UIPlayTween::disableWhenFinished))
+      .Field("includeChildren", &UIPlayTween::includeChildren);
+  engine::ComponentRegistry::Register<SpringPanel>("SpringPanel")
+      .Field("target", &SpringPanel::target)
+      .Field("strength", &SpringPanel::strength)
+      .Property("enabled", Via<SpringPanel>(&engine::Behaviour::SetEnabled));
+}
+
+void RegisterLayout() {
+  engine::ComponentRegistry::Register<UIGrid>("UIGrid")
+      .Property("arrangement", EnumField(kArrangements, &UIGrid::arrangement))
+      .Property("sorting", EnumField(kSortings, &UIGrid::sorting))
+      .Property("pivot", EnumField(kPivots, &UIGrid::pivot))
+      .Field("maxPerLine", &UIGrid::maxPerLine)
+      .Field("cellWidth", &UIGrid::cellWidth)
+      .Field("cellHeight", &UIGrid::cellHeight)
+      .Field("animateSmoothly", &UIGrid::animateSmoothly)
+      .Field("hideInactive", &UIGrid::hideInactive)
+      .Field("keepWithinPanel", &UIGrid::keepWithinPanel);
+  engine::ComponentRegistry::Register<UITable>("UITable")
+      .Field("columns", &UITable::columns)
+      .Property("direction", EnumField(kTableDirections, &UITable::direction))
+      .Property("sorting", EnumField(kSortings, &UITable::sorting))
+      .Property("pivot", EnumField(kPivots, &UITable::pivot))
+      .Property("cellAlignment", EnumField(kPivots, &UITable::cellAlignment))
+      .Field("hideInactive", &UITable::hideInactive)
+      .Field("keepWithinPanel", &UITable::keepWithinPanel)
+      .Field("padding", &UITable::padding);
+  engine::ComponentRegistry::Register<UIScrollView>("UIScrollView")
+      .Property("movement", EnumField(kMovements, &UIScrollView::movement))
+      .Property("dragEffect", EnumField(kDragEffects, &UIScrollView::dragEffect))
+      .Field("restrictWithinPanel", &UIScrollView::restrictWithinPanel)
+      .Field("disableDragIfFits", &UIScrollView::disableDragIfFits)
+      .Field("momentumAmount", &UIScrollView::momentumAmount)
+      .Field("customMovement", &UIScrollView::customMovement);
+  engine::ComponentRegistry::Register<UIDragScrollView>("UIDragScrollView");
+  engine::ComponentRegistry::Register<SpinWithMouse>("SpinWithMouse")
+      .Field("target", &SpinWithMouse::targetPath)
+      .Field("speed", &SpinWithMouse::speed);
+  engine::ComponentRegistry::Register<UIAnchor>("UIAnchor")
+      .Field("container", &UIAnchor::containerPath)
+      .Property("side", EnumField(kSides, &UIAnchor::side))
+      .Field("runOnlyOnce", &UIAnchor::runOnlyOnce)
+      .Field("relativeOffset", &UIAnchor::relativeOffset)
+      .Field("pixelOffset", &UIAnchor::pixelOffset);
+}
+
+template <class T>
+void BarProperties(Builder<T>& b) {
+  b.Property("value",
+             [](T& bar, std::string_view text) {
+               float v = 0.0f;
+               if (!engine::ParsePropertyValue(text, v)) return false;
+               bar.Set(v, false);
+               return true;
+             })
+      .Property(
+          "foregroundWidget",
+          [](T& bar, std::string_view text) { return engine::ParsePropertyValue(text, bar.foregroundPath); })
+      .Property(
+          "backgroundWidget",
+          [](T& bar, std::string_view text) { return engine::ParsePropertyValue(text, bar.backgroundPath); })
+      .Property("thumb",
+                [](T& bar, std::string_view text) { return engine::ParsePropertyValue(text, bar.thumbPath); })
+      .Property(
+          "numberOfSteps",
+          [](T& bar, std::string_view text) { return engine::ParsePropertyValue(text, bar.numberOfSteps); })
+      .Property("fillDirection", EnumField<UIProgressBar>(kBarDirections, &UIProgressBar::fillDirection));
+}
+
+void RegisterControls() {
+  engine::ComponentRegistry::Register<UIToggle>("UIToggle")
+      .Field("group", &UIToggle::group)
+      .Field("startsActive", &UIToggle::startsActive)
+      .Field("optionCanBeNone", &UIToggle::optionCanBeNone)
+      .Field("activeSprite", &UIToggle::activeSpritePath)
+      .Field("TabType", &UIToggle::TabType);
+  engine::ComponentRegistry::Register<UIInput>("UIInput")
+      .Field("label", &UIInput::labelPath)
+      .Field("defaultText", &UIInput::defaultText)
+      .Field("characterLimit", &UIInput::characterLimit)
+      .Property("inputType", EnumField(kInputTypes, &UIInput::inputType))
+      .Property("validation", EnumField(kValidations, &UIInput::validation));
+  auto bar = engine::ComponentRegistry::Register<UIProgressBar>("UIProgressBar");
+  BarProperties(bar);
+  auto slider = engine::ComponentRegistry::Register<UISlider>("UISlider");
+  BarProperties(slider);
+}
+
 }  // namespace
 
 void RegisterTypes() {
   RegisterDrawn();
   RegisterInput();
   RegisterRoot();
+  RegisterTweens();
+  RegisterLayout();
+  RegisterControls();
 }
 
 }  // namespace widgets

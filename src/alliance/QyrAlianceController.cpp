@@ -1,8 +1,10 @@
 #include "alliance/QyrAlianceController.h"
 
+#include "core/GlobalData.h"
+#include "player/RoleInfo.h"
+
 QyrAlianceController& QyrAlianceController::Player() {
-  static QyrAlianceController controller;
-  return controller;
+  return GlobalData::RoleData->QyrAlianceControler;
 }
 
 void QyrAlianceController::UpdataHelpDictionary(const alliance::AllianceHelp* request) {

@@ -10,8 +10,7 @@
 
 class QyrAlianceController {
  public:
-  // The player's controller. (The player record will own it once it exists; callers reach it
-  // through here.)
+  // The player's controller: the one the player record owns.
   static QyrAlianceController& Player();
 
   // Stores, replaces or removes one help request, keyed by uid x 100 + helpType: a request with

@@ -10,12 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "data/AttribValue.h"
+#include "hero/UserHeroManager.h"
+#include "net/proto/common.pb.h"
+#include "net/proto/response.pb.h"
+#include "net/proto/world.pb.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Delegate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/text/DateTime.h"
+#include "player/ProductBufferManage.h"
 
 class AssetSpawnPool;
 class LoadBigMapInfo;
+class RoleInfo;
+class UserInfo;
+
+// The part of the might that changed: the argument of GlobalData::onChangeMight.
+enum class MightType : int { Army = 0, Build = 1, Hero = 2, All = 3 };
 
 // Callbacks of the object-spawning operations: the new scene object or component, or absent.
 using LoadGameObjectHandler = std::function<void(const engine::Ref<engine::GameObject>&)>;
@@ -49,6 +61,131 @@ class GlobalData {
 
   // The kingdom map's cell store, filled from the map cell file by the data start-up.
   static const std::unique_ptr<LoadBigMapInfo> loadBigMapInfo;
+
+  // ==========================================================================================
+  // [SECTION] Player state (GlobalData.cpp)
+  // As the server last reported it; the login reply fills it and the pushes update it.
+  // ==========================================================================================
+
+  static std::shared_ptr<UserInfo> m_userInfo;            // the user id; made by the first login reply
+  static inline std::vector<response::UserArmy> LstArmy;  // the soldier stacks
+  static std::shared_ptr<common::UserResource> Resource;  // the resources; null before the first report
+  static const std::unique_ptr<RoleInfo> RoleData;        // the player record, one for the whole run
+  static inline UserHeroList LstHeroData;                 // the heroes as GetAllUserHero last fetched them
+  static inline int WantToServer = -1;                    // kingdom the kingdom scene shows; -1 the own
+  static inline bool IsNewAccount = false;                // asked for by the login window
+  static inline std::string Uuid;                         // account id from the login window
+  static inline std::string pfName;                       // bound platform's name
+  static inline std::string pfId;                         // bound platform's user id
+  static inline int NativeFlagCode = 0;                   // flag code from the login window
+  static inline std::string m_DeviceID;                   // the device id
+  static inline std::string m_GaidId;                     // the advertising id
+
+  // ==========================================================================================
+  // [SECTION] Change events
+  // Windows add their handlers while active and remove them when they stop being active.
+  // ==========================================================================================
+
+  static inline engine::Event<GlobalData, void()> ResourceChangeCallBack;  // ResourceChange
+  // UpdateArmy: the new stack and the change of its free count.
+  static inline engine::Event<GlobalData, void(const response::UserArmy& army, int64_t deltaCount)>
+      onChangeArmy;
+  static inline engine::Event<GlobalData, void()> onUpdayeArmy;        // UpdateArmy, once per update
+  static inline engine::Delegate<void()> onChgEnergy;                  // UpdateEnergy; also the sweep window
+  static inline engine::Event<GlobalData, void()> onChgMovePower;      // UpdateMovePower
+  static inline engine::Delegate<void(MightType type)> onChangeMight;  // UpdatePower (All); also buildings
+
+  // ==========================================================================================
+  // [SECTION] State updates
+  // Called by the network handlers and the managers.
+  // ==========================================================================================
+
+  // Resource = the record; the player's Diamond = its gold; then ResourceChangeCallBack.
+  static void ResourceChange(const common::UserResource& p_Resource);
+  static void UpdateEnergy(const response::EnergyInfo& energy);    // then onChgEnergy
+  static void UpdateMovePower(const response::EnergyInfo& power);  // then onChgMovePower
+  static void UpdatePower(const response::PowerInfo& power);       // then onChangeMight(All)
+  // Replaces every stack of the same armyId (onChangeArmy with the change of the free count for
+  // each), raises onUpdayeArmy once, and only then, when no stack matched, appends the new one
+  // (onChangeArmy with its whole free count).
+  static void UpdateArmy(const response::UserArmy& newArmy);
+  // UpdateArmy for each stack of the list in order.
+  static void UpdateArmyLst(const response::UserArmyList& armyLst);
+
+  // ==========================================================================================
+  // [SECTION] Army and buff values
+  // ==========================================================================================
+
+  static int64_t GetArmyFreeCount();  // sum of freeCount
+  static int64_t GetAllArmyNum();     // sum of freeCount + hiding
+  // Food upkeep of the armies: ceil((U - flat) x (2 - percent)) in single precision, U the sum of
+  // (freeCount + hiding) x the soldier row's upkeep, (percent, flat) of the UPKEEP_REDUCTION buffs.
+  static int64_t GetArmyConsumeProvisions();
+  // Soldiers the barracks hold: the value of the buff named by the barracks row (100400) para1
+  // "buffId|default", else the default.
+  static int64_t GetArmyContainerCount();
+  static int64_t GetMarchMaxSize();  // flat value of the MARCH_SIZE buffs
+  // The number of UNLOCK buffs for the army type (or monster challenge) with a value above 0.
+  static int GetMaxUnLockArmyLevel(int armyType);
+  static int GetMaxUnlockMonsterChallenge();
+  // The flat sum of the buffs (value type 1) times 1 plus the fractions value / 10000 of the
+  // buffs of value type 10000, in single precision. No list: 0.
+  static float GetBuffCount(const ProductBuffList* lst);
+  static float GetArmyTrainCapacity();       // GetBuffCount of TRAIN_CAPACITY, "ArmyType", 0
+  static float GetTrainTimeSpeed();          // buff percent of TRAIN_SPEED, "ArmyType", 0
+  static float GetTreatTimeSpeed();          // buff percent of HEAL_SPEED, "", 0
+  static int64_t GetResOutPut(int resType);  // RESOURCE_OUTPUT of "Resource" resType
+  // The localised soldier kind: "SBtype_" and soliderId / 10 - 1 written as "000".
+  static std::string GetArmyType(int soliderId);
+  // The localised colour and quality texts of an item quality, closed by "[-]".
+  static std::string GetGoodsQualityStr(int quality);
+
+  // ==========================================================================================
+  // [SECTION] Heroes
+  // ==========================================================================================
+
+  // LstHeroData = the player's heroes; returns it.
+  static const UserHeroList& GetAllUserHero();
+  static int GetHeroCnt();  // count of LstHeroData
+  // The hero at the index of LstHeroData; null for a negative index or one past the end.
+  static std::shared_ptr<common::UserHero> GetHeroByIndex(int index);
+  static std::shared_ptr<common::UserHero> GetUserHeroByID(int heroId);
+  // The hero's might from its own attributes (skill bonus included).
+  static int64_t GetHeroMight(const common::UserHero& hero);
+  // The might from the given attribute values: the sum over the attributes 0 to 16 that are
+  // above 0 of value x the attribute factor (a missing factor row is logged and skipped), times
+  // the rank and the level factors, cut toward zero. A missing rank or level row: 0, logged.
+  static int64_t GetHeroMight(const common::UserHero& hero,
+                              const std::function<float(AttribValue)>& attributeOf);
+
+  // ==========================================================================================
+  // [SECTION] Ownership and alliance
+  // ==========================================================================================
+
+  // The point is a player city owned by the player (false before the user id is known).
+  static bool IsOwnCity(const world::PointInfo& point);
+  // No alliance info, no basic info, or an empty alliance tag.
+  static bool IsNotInAlliance();
+  static bool IsInSameAlliance(int aid);  // the player's alliance has that id
+  // False for an empty tag or without an alliance; else whether the player's tag is the tag.
+  static bool IsInSameAlliance(std::string_view tag);
+  // True for an empty tag or without an alliance; else whether the player's tag differs.
+  static bool IsEnemyMarch(std::string_view tag);
+  static bool IsCanMarchNewArmy();  // the march slots are not full
+
+  // ==========================================================================================
+  // [SECTION] Configuration bytes
+  // ==========================================================================================
+
+  // Key of the cipher of the downloaded configuration ("AppendIndex.xml"): the client
+  // configuration's "RC4_KEY_ENCRYPT", read on first use when empty (tests set their own).
+  static constexpr const char* kRc4KeySetting = "RC4_KEY_ENCRYPT";
+  static inline std::string RC4_KEY_ENCRYPT;
+  // The bytes as UTF-8 text, every leading byte of 0x80 or above (a byte-order mark) skipped.
+  static std::string StringFromBytes(std::string_view bytes);
+  // Deciphers the bytes in place with RC4 under RC4_KEY_ENCRYPT when isEncryped, then
+  // StringFromBytes. Without a configured key an enciphered file gives the empty text (logged).
+  static std::string GetServerCfgFromBytes(std::string& bytes, bool isEncryped);
 
   // ==========================================================================================
   // [SECTION] Object spawning and hierarchy (GlobalDataSpawn.cpp)

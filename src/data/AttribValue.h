@@ -2,6 +2,8 @@
 // rows, and the attributes of a battle unit.
 #pragma once
 
+#include <string>
+
 enum AttribValue {
   AttribValue_HP = 0,
   AttribValue_PhysicAttack = 1,
@@ -25,3 +27,33 @@ enum AttribValue {
   AttribValue_Int = 19,
   AttribValue_MAX = 20,  // the count
 };
+
+// The enumerator's name as the logs write it ("AttribValue_HP"); the number for a value outside
+// the enumeration.
+inline std::string AttribValueName(int value) {
+  static constexpr const char* kNames[] = {
+      "AttribValue_HP",
+      "AttribValue_PhysicAttack",
+      "AttribValue_MagicAttack",
+      "AttribValue_PhysicDefend",
+      "AttribValue_MagicDefend",
+      "AttribValue_PhysicCrit",
+      "AttribValue_MagicCrit",
+      "AttribValue_HPRecover",
+      "AttribValue_AngerRecover",
+      "AttribValue_Vampire",
+      "AttribValue_Dodge",
+      "AttribValue_PhysicPThrough",
+      "AttribValue_MagicPThrough",
+      "AttribValue_HitRating",
+      "AttribValue_Healing_Add",
+      "AttribValue_HpRecoverBySec",
+      "AttribValue_HurtImmune",
+      "AttribValue_Str",
+      "AttribValue_Dex",
+      "AttribValue_Int",
+      "AttribValue_MAX",
+  };
+  if (value < 0 || value > AttribValue_MAX) return std::to_string(value);
+  return kNames[value];
+}

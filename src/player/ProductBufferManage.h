@@ -1,11 +1,69 @@
-// The player's active effects ("buffs") and the resource production they drive. The frame
-// driver steps the production every frame.
+// The player's active effects ("buffs"): every bonus the server grants arrives as a buff id and
+// a value, kept by id and indexed by the buff's kind and by its condition (kind, parameter name,
+// parameter), so features ask for march sizes, outputs or capacities without knowing where a
+// bonus came from. The resource production it drives joins it with the economy subsystem; the
+// frame driver steps that production every frame. Main thread only.
 #pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/proto/common.pb.h"
+#include "player/BufferType.h"
+
+class EffectBuffData;
+
+// One active buff.
+struct ProductBuffInfo {
+  common::BuffInfo bufferInfo;                     // the record as received; later updates write into it
+  std::shared_ptr<EffectBuffData> effectBuffData;  // its "effect_buff" row; null when the table has none
+};
+
+using ProductBuffList = std::vector<std::shared_ptr<ProductBuffInfo>>;
 
 class ProductBufferManage {
  public:
   ProductBufferManage() = delete;
 
-  // Each frame: advances the resource production of the city.
+  // Adds a buff, or writes the new buffId and value into the one of that id already kept (the
+  // indexes share it, so every sum sees the change). A buff without a table row is kept by id
+  // only and counts in no sum.
+  static void UpdateProductBuffer(const common::BuffInfo& info);
+
+  // The buff of that id, or null.
+  static std::shared_ptr<ProductBuffInfo> GetProductBufferByID(int id);
+  // The buffs of a kind, in arrival order; null when none of that kind was ever kept.
+  static const ProductBuffList* SearchByCategory(BufferType type);
+  // The buffs under the condition key of (kind, parameter name, parameter); null when none.
+  static const ProductBuffList* SearchByCategoryAndParam1(BufferType type, std::string_view typeName,
+                                                          int param);
+
+  // The effective amount of the buffs under the key: productValue = the sum of the flat ones
+  // (value type 1), percent = 1 + the sum of value / value type of the others; for
+  // RESOURCE_PROTECTED the unrestricted percentage protections count too. Returns percent x
+  // productValue in single precision, rounded half to even. No buff under the key: 0, percent 1,
+  // productValue 0.
+  static int64_t GetProductBufferByID(BufferType type, std::string_view typeName, int param, float& percent,
+                                      int64_t& productValue);
+  // The same without the protection extra, the flat values summed as floats and the product
+  // truncated toward zero.
+  static int64_t GetProductBufferByID(BufferType type, std::string_view typeName, int param);
+  // The sum of value / 10000 over the buffs under the key whose value type is 10000 (0 without).
+  static float GetBufferPercent(BufferType type, std::string_view typeName, int param);
+
+  // Each frame: advances the resource production of the city (the producer joins with the
+  // economy subsystem).
   static void Update() {}
+
+ private:
+  static std::string ConditionKey(int type, std::string_view typeName, int param);
+
+  static inline std::map<int, std::shared_ptr<ProductBuffInfo>> m_productBuffDic;  // every buff by id
+  static inline std::map<int, ProductBuffList> m_conditionTypeDic;                 // by the row's type
+  static inline std::map<std::string, ProductBuffList, std::less<>>
+      m_conditionTypeParam1;  // by condition key
 };

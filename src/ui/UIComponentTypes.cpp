@@ -11,15 +11,39 @@
 #include "player/ViewRoleBaseInfo.h"
 #include "quest/TutorialManage.h"
 #include "social/QyrChatBtn.h"
+#include "ui/HudText.h"
+#include "ui/TipsView.h"
 #include "ui/UIManager.h"
+#include "ui/UIManager3D.h"
 #include "ui/UINodeManager.h"
 #include "ui/ViewBackground.h"
 #include "ui/ViewBlankBackground.h"
 #include "ui/ViewMainOptionMenu.h"
+#include "ui/ViewMessagePanel.h"
 #include "ui/ViewSureOption.h"
 #include "ui/ViewTipsPanel.h"
 
 using engine::ComponentRegistry;
+
+namespace {
+
+// The template paths of a tip's widgets and its placement direction.
+template <class T>
+void TipProperties(ComponentRegistry::TypeBuilder<T> builder) {
+  auto path = [](std::string TipsView::*field) {
+    return [field](T& tip, std::string_view text) {
+      tip.*field = text;
+      return true;
+    };
+  };
+  builder.Property("titleLabel", path(&TipsView::titleLabelPath))
+      .Property("contentLabel", path(&TipsView::contentLabelPath))
+      .Property("bkgroundSprite", path(&TipsView::bkgroundSpritePath))
+      .Property("direct",
+                [](T& tip, std::string_view text) { return engine::ParsePropertyValue(text, tip.direct); });
+}
+
+}  // namespace
 
 void RegisterUIComponentTypes() {
   ComponentRegistry::Register<UINodeManager>("UINodeManager");
@@ -29,11 +53,17 @@ void RegisterUIComponentTypes() {
       .Field("ShowLogConsole", &UIManager::ShowLogConsole)
       .Field("storeAddress", &UIManager::storeAddress)
       .Field("applicationId", &UIManager::applicationId);
+  ComponentRegistry::Register<UIManager3D>("UIManager3D").Field("camera", &UIManager3D::cameraPath);
   ComponentRegistry::Register<ViewBackground>("ViewBackground");
   RegisterWindowType<ViewBlankBackground>("ViewBlankBackground");
   RegisterWindowType<ViewTipsPanel>("ViewTipsPanel");
   RegisterWindowType<ViewSureOption>("ViewSureOption");
   RegisterWindowType<ViewLingzhu>("ViewLingzhu");
+  RegisterWindowType<ViewMessagePanel>("ViewMessagePanel");
+  ComponentRegistry::Register<MessageItem>("MessageItem");
+  ComponentRegistry::Register<HudText>("HudText");
+  TipProperties(RegisterWindowType<TipsView>("TipsView"));
+  TipProperties(RegisterWindowType<ViewTextTips>("ViewTextTips"));
   ComponentRegistry::Register<QyrPlaySound>("QyrPlaySound").Field("OpenClip", &QyrPlaySound::OpenClip);
 
   // The HUD views of the UI root and the objects the window layer touches.

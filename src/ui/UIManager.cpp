@@ -11,11 +11,14 @@
 #include "net/ViewLingzhu.h"
 #include "net/ViewLogin.h"
 #include "platform/engine/Debug.h"
+#include "platform/widgets/UICamera.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "player/UpgradeProcessManageView.h"
 #include "player/ViewRoleBaseInfo.h"
 #include "quest/TutorialManage.h"
 #include "social/QyrChatBtn.h"
+#include "ui/HudText.h"
 #include "ui/TsTools.h"
 #include "ui/UIHooks.h"
 #include "ui/UINodeManager.h"
@@ -245,6 +248,16 @@ void UIManager::UpdateChatBtnState(EmSceneState state) {
   button->UpdateChatSwitch(!off);
 }
 
+void UIManager::AddHudText(const std::string& content) {
+  engine::Ref<engine::Transform> panel = m_hudTextPanel;
+  TsTools::SpawUI<HudText>("HudText", [panel, content](const engine::Ref<HudText>& text) {
+    if (!text) return;
+    text->transform().SetParent(panel.Get(), true);
+    text->transform().SetLocalScale(glm::vec3(1.0f));
+    if (auto label = text->LabText()) label->SetText(content);
+  });
+}
+
 void UIManager::ShowGameGrade() {
   const std::string address = storeAddress + "?id=" + applicationId;
   ViewSureOption::ShowSureOption(
@@ -260,6 +273,14 @@ void UIManager::ShowGameGrade() {
 
 void UIManager::ShowBattleScene() {
   if (UIHooks::ShowBattleScene) UIHooks::ShowBattleScene();
+}
+
+engine::Ref<widgets::UICamera> UIManager::UiCamera() {
+  if (!_uiCamera) {
+    if (auto camera = engine::GameObject::Find("/DontDestory/UIRoot/Camera"))
+      _uiCamera = camera->GetComponent<widgets::UICamera>();
+  }
+  return _uiCamera;
 }
 
 engine::Transform* UIManager::CenterAnchor() const {

@@ -11,6 +11,9 @@
 #include "platform/engine/GameObject.h"
 #include "ui/EmSceneState.h"
 
+namespace widgets {
+class UICamera;
+}  // namespace widgets
 class ViewMapNavigation;
 class ViewMainOptionMenu;
 class ViewMarchQue;
@@ -63,11 +66,15 @@ class UIManager : public engine::Behaviour {
   void UpdateChatBtnState(EmSceneState state);
   // Runs a waiting routine of another class on the UI root object.
   engine::Coroutine DoCoroutine(engine::Task routine) { return StartCoroutine(std::move(routine)); }
+  // A floating HUD text below the HUD text panel; the text may carry colour mark-up.
+  void AddHudText(const std::string& content);
   // The two-button rating prompt: sure opens the store page, cancel the customer-service desk.
   void ShowGameGrade();
   // Prepares the battle HUD views.
   void ShowBattleScene();
 
+  // The camera of the 2D UI: the cached one, else the camera of "/DontDestory/UIRoot/Camera".
+  engine::Ref<widgets::UICamera> UiCamera();
   // The centre anchor's transform (or null), under which nearly every window is shown.
   engine::Transform* CenterAnchor() const;
   // Reacts to the pop-up count of the window registry.
@@ -102,6 +109,7 @@ class UIManager : public engine::Behaviour {
   engine::Ref<TutorialManage> _tutorialManage;
 
   EmSceneState _emUIState = EmSceneState::NONE;  // the UI's scene state
+  engine::Ref<widgets::UICamera> _uiCamera;      // the camera of the 2D UI, once found
   bool MainPanelActive = true;                   // "Panels" is shown
 
  protected:

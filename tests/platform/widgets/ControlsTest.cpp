@@ -160,4 +160,85 @@ TEST_F(ControlsTest, PlainForegroundTakesItsShareOfTheFullWidth) {
   EXPECT_EQ(widget->height(), 20);
 }
 
+// Three tabs of one group, the first on.
+class ToggleGroupTest : public ControlsTest {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 3; ++i) {
+      auto go = GameObject::Create("Tab" + std::to_string(i));
+      auto mark = GameObject::Create("Mark");
+      mark->transform().SetParent(&go->transform());
+      auto sprite = mark->AddComponent<widgets::UISprite>();
+      go->SetActive(false);
+      auto toggle = go->AddComponent<widgets::UIToggle>();
+      toggle->group = 7;
+      toggle->startsActive = i == 0;
+      toggle->activeSprite = sprite;
+      toggle->TabType = 51 + i;
+      go->SetActive(true);
+      auto token = toggle->onChange.Add([this, i] {
+        heard.push_back(std::to_string(i) + (widgets::UIToggle::current()->value() ? ":on" : ":off"));
+      });
+      (void)token;
+      tabs.push_back(toggle);
+    }
+  }
+  std::vector<Ref<widgets::UIToggle>> tabs;
+  std::vector<std::string> heard;
+};
+
+TEST_F(ToggleGroupTest, EachToggleAnnouncesItsStartingState) {
+  EXPECT_TRUE(heard.empty());
+  eng.Advance(0.02);
+  EXPECT_THAT(heard, testing::ElementsAre("0:on", "1:off", "2:off"));
+  EXPECT_EQ(widgets::UIToggle::GetActiveToggle(7), tabs[0]);
+  EXPECT_FLOAT_EQ(tabs[0]->activeSprite->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(tabs[1]->activeSprite->alpha(), 0.0f);
+}
+
+TEST_F(ToggleGroupTest, SwitchingNotifiesTheOneTurningOffThenTheOneTurningOn) {
+  eng.Advance(0.02);
+  heard.clear();
+  ASSERT_TRUE(TouchDriver::Click(tabs[2]->gameObject()));
+  EXPECT_THAT(heard, testing::ElementsAre("0:off", "2:on"));
+  EXPECT_FALSE(tabs[0]->value());
+  EXPECT_TRUE(tabs[2]->value());
+  EXPECT_EQ(tabs[2]->TabType, 53);
+
+  heard.clear();
+  TouchDriver::Click(tabs[2]->gameObject());  // the one that is on: a group keeps one on
+  tabs[2]->SetValue(false);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(tabs[2]->value());
+
+  tabs[1]->Set(true, false);  // without notification: states change, nobody hears
+  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(tabs[1]->value());
+  EXPECT_FALSE(tabs[2]->value());
+
+  tabs[1]->optionCanBeNone = true;
+  TouchDriver::Click(tabs[1]->gameObject());
+  EXPECT_THAT(heard, testing::ElementsAre("1:off"));
+  EXPECT_FALSE(widgets::UIToggle::GetActiveToggle(7));
+}
+
+TEST_F(ToggleGroupTest, BeforeTheStartAValueIsOnlyTheStartingState) {
+  tabs[1]->Set(true, true);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(tabs[1]->startsActive);
+  eng.Advance(0.02);
+  // Tab 0 starts on, then tab 1 starts on and turns it off.
+  EXPECT_THAT(heard, testing::ElementsAre("0:on", "0:off", "1:on", "2:off"));
+  EXPECT_EQ(widgets::UIToggle::GetActiveToggle(7), tabs[1]);
+}
+
+TEST_F(ToggleGroupTest, InactiveTogglesAreNotTurnedOffByTheGroup) {
+  eng.Advance(0.02);
+  tabs[0]->gameObject().SetActive(false);
+  heard.clear();
+  TouchDriver::Click(tabs[1]->gameObject());
+  EXPECT_THAT(heard, testing::ElementsAre("1:on"));
+  EXPECT_TRUE(tabs[0]->value());
+}
+
 }  // namespace

@@ -70,23 +70,27 @@ TEST_F(TouchTest, GlobalNotificationRunsBeforeTheObjectsHandlers) {
   auto button = go->AddComponent<UIButton>();
   auto listener = UIEventListener::Get(*go);
   std::vector<std::string> order;
-  auto global =
-      UICamera::onClick.Add([&](GameObject& clicked) { order.push_back("global:" + clicked.name()); });
+  std::vector<engine::DelegateToken> global;  // the notification is static: unsubscribed below
+  global.push_back(
+      UICamera::onClick.Add([&](GameObject& clicked) { order.push_back("global:" + clicked.name()); }));
   auto own = button->onClick.Add([&] {
     order.push_back("button");
     // A handler that subscribes to the notification (a tip opening) is not called for the click
     // that opened it.
-    (void)UICamera::onClick.Add([&](GameObject&) { order.push_back("late"); });
+    global.push_back(UICamera::onClick.Add([&](GameObject&) { order.push_back("late"); }));
   });
   auto heard = listener->onClick.Add([&](GameObject&) { order.push_back("listener"); });
 
   ASSERT_TRUE(TouchDriver::Click(*go));
   EXPECT_THAT(order, testing::ElementsAre("global:Btn", "button", "listener"));
   order.clear();
+  button->onClick.Clear();
   auto other = GameObject::Create("Elsewhere");
   TouchDriver::Click(*other);
   EXPECT_THAT(order, testing::ElementsAre("global:Elsewhere", "late"));
-  (void)global, (void)own, (void)heard;
+  for (auto token : global) UICamera::onClick.Remove(token);
+  EXPECT_TRUE(UICamera::onClick.IsEmpty());
+  (void)own, (void)heard;
 }
 
 TEST_F(TouchTest, ClickSetsCurrentButtonAndHandlerFailuresAreLoggedNotThrown) {
@@ -176,6 +180,16 @@ TEST_F(TouchTest, CopiesKeepButtonListsButNotListenerHooks) {
   EXPECT_EQ(listenerClicks, 0);
   EXPECT_EQ(copy->GetComponent<UIButton>()->tweenTarget.Get(), &copy->transform().GetChild(0)->gameObject());
   (void)a, (void)b;
+}
+
+TEST_F(TouchTest, DraggingOverASpinAreaTurnsItsTarget) {
+  auto area = GameObject::Create("DragHero");
+  auto model = GameObject::Create("HeroModel");
+  auto spin = area->AddComponent<widgets::SpinWithMouse>();
+  spin->target = &model->transform();
+  TouchDriver::Drag(*area, {-60.0f, 0.0f}, 3);  // 60 pixels left: 30 degrees about up
+  EXPECT_NEAR(model->transform().eulerAngles().y, 30.0f, 1e-3);
+  EXPECT_EQ(area->transform().eulerAngles(), glm::vec3(0.0f));
 }
 
 }  // namespace

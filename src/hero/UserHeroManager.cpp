@@ -1,0 +1,20 @@
+#include "hero/UserHeroManager.h"
+
+void UserHeroManager::InitAllHero(const std::vector<common::UserHero>& heroes) {
+  m_heroes.clear();
+  for (const common::UserHero& hero : heroes) m_heroes.push_back(std::make_shared<common::UserHero>(hero));
+}
+
+void UserHeroManager::UpdateUserHero(const common::UserHero& hero) {
+  if (auto kept = GetUserHeroById(hero.heroid())) {
+    *kept = hero;
+    return;
+  }
+  m_heroes.push_back(std::make_shared<common::UserHero>(hero));
+}
+
+std::shared_ptr<common::UserHero> UserHeroManager::GetUserHeroById(int heroId) const {
+  for (const auto& hero : m_heroes)
+    if (hero->heroid() == heroId) return hero;
+  return nullptr;
+}

@@ -1,0 +1,32 @@
+// The player record: the few values of the current player that nearly every subsystem reads,
+// and the per-player controllers. One record for the whole run (GlobalData::RoleData); the login
+// fills it and the server's pushes update it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alliance/QyrAlianceController.h"
+#include "hero/UserHeroManager.h"
+#include "net/proto/alliance.pb.h"
+#include "net/proto/response.pb.h"
+
+class RoleInfo {
+ public:
+  int ServerLine = 0;  // the kingdom the client is on
+  int X = 0;           // the home city's map cell
+  int Y = 0;
+  std::string NickName;                      // the name passed to customer service
+  std::string Tag;                           // alliance tag compared with the tags of marches
+  response::EnergyInfo Energy;               // action energy
+  response::EnergyInfo MovePower;            // the energy spent on the kingdom map
+  response::PowerInfo Might;                 // total might (power)
+  int64_t Diamond = 0;                       // diamond balance
+  QyrAlianceController QyrAlianceControler;  // the player's alliance controller
+  UserHeroManager HeroManager;               // the player's heroes
+  response::UserKingdomInfo KindomUserInfo;  // original and current kingdom
+  std::shared_ptr<alliance::AllianceInfo> my_AllianceUserInfo;  // the player's alliance; null without
+  std::vector<int> PveLevelMax;                                 // highest campaign stage per stage kind
+};

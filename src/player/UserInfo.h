@@ -1,0 +1,12 @@
+// The player's identity as the login reply gives it.
+#pragma once
+
+#include <cstdint>
+
+class UserInfo {
+ public:
+  int64_t userID() const { return m_usetID; }
+  void SetUserID(int64_t value) { m_usetID = value; }
+
+  int64_t m_usetID = 0;  // the game user id
+};
