@@ -85,19 +85,39 @@ Decimal FromScientific(const char* begin, const char* end) {
 }
 
 // `significant` decimal digits, correctly rounded from the binary value; 0 asks for the
-// shortest text that reads back as the same double (or float when `single`).
-Decimal FromFloating(double value, int significant, bool single) {
+// shortest text that reads back as the same double.
+Decimal FromFloating(double value, int significant) {
   if (value == 0) return {};
   char buf[64];
   std::to_chars_result r{};
   if (significant > 0) {
     r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significant - 1);
-  } else if (single) {
-    r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(value), std::chars_format::scientific);
   } else {
     r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
   }
   return FromScientific(buf, r.ptr);
+}
+
+// The runtime's round-trip precision ("R"): the type's usual precision (15 for a double, 7 for a
+// float) when that text reads back as the same value, else the widest (17, 9). This is not the
+// shortest round-trip text: 1.0 / 3 gives 0.33333333333333331, 1.1f * 3 gives 3.30000019.
+int RoundTripPrecision(double value, bool single) {
+  const int precision = single ? 7 : 15;
+  const Decimal usual = FromFloating(value, precision);
+  std::string text = usual.negative ? "-0." : "0.";
+  text += usual.digits.empty() ? "0" : usual.digits;
+  text += "e" + std::to_string(usual.scale);
+  bool readsBack = false;
+  if (single) {
+    float back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    readsBack = back == static_cast<float>(value);
+  } else {
+    double back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    readsBack = back == value;
+  }
+  return readsBack ? precision : (single ? 9 : 17);
 }
 
 // Keeps the first `pos` digits, rounding half away from zero on the decimal digits.
@@ -307,10 +327,10 @@ std::string FormatStandard(Decimal d, Kind kind, Standard spec, bool shortestDef
       return out;
     }
     case 'R': {
+      // "G" of the precision that FormatFloating chose (RoundTripPrecision), "E" also for "r".
       if (IsInteger(kind)) BadSpecifier();
-      const int maxDigits = std::max(GeneralPrecision(kind), static_cast<int>(d.digits.size()));
       if (d.negative) out.push_back('-');
-      AppendGeneral(out, d, maxDigits, 'E');
+      AppendGeneral(out, d, p, 'E');
       return out;
     }
     default: BadSpecifier();
@@ -577,12 +597,16 @@ std::string FormatFloating(double value, bool single, std::string_view format) {
   const int precision = single ? 7 : 15;
   const int wide = single ? 9 : 17;
   Standard spec;
-  if (!ParseStandard(format, spec)) return FormatCustom(FromFloating(value, precision, single), format);
+  if (!ParseStandard(format, spec)) return FormatCustom(FromFloating(value, precision), format);
   const char upper = static_cast<char>(spec.letter & ~0x20);
   if (upper == 'X' || upper == 'D') BadSpecifier();
+  if (upper == 'R') {
+    spec.precision = RoundTripPrecision(value, single);
+    return FormatStandard(FromFloating(value, spec.precision), kind, spec, false);
+  }
   int significant = precision;
   bool shortest = false;
-  if (upper == 'R' || (upper == 'G' && spec.precision < 1 && !single)) {
+  if (upper == 'G' && spec.precision < 1 && !single) {
     significant = 0;
     shortest = true;
   } else if (upper == 'E' && spec.precision > precision - 1) {
@@ -590,7 +614,7 @@ std::string FormatFloating(double value, bool single, std::string_view format) {
   } else if (upper == 'G' && spec.precision > precision) {
     significant = wide;
   }
-  return FormatStandard(FromFloating(value, significant, single), kind, spec, shortest);
+  return FormatStandard(FromFloating(value, significant), kind, spec, shortest);
 }
 
 uint64_t Magnitude(int64_t v) {

@@ -49,6 +49,7 @@ class UIScrollView : public engine::Behaviour, public UIEventHandler {
   bool canMoveVertically() const;
   // The content is larger than the clipped area along a movable axis.
   bool shouldMove() const;
+  bool isPressed() const { return m_pressed; }  // a finger is on the list
   bool isDragging() const { return m_pressed && m_dragStarted; }
   const glm::vec3& currentMomentum() const { return m_momentum; }
   void SetCurrentMomentum(const glm::vec3& value) { m_momentum = value; }

@@ -12,12 +12,15 @@
 #include "player/ViewRoleBaseInfo.h"
 #include "quest/TutorialManage.h"
 #include "social/QyrChatBtn.h"
+#include "ui/HudText.h"
 #include "ui/TipsView.h"
 #include "ui/UIManager.h"
+#include "ui/UIManager3D.h"
 #include "ui/UINodeManager.h"
 #include "ui/ViewBackground.h"
 #include "ui/ViewBlankBackground.h"
 #include "ui/ViewMainOptionMenu.h"
+#include "ui/ViewMessagePanel.h"
 #include "ui/ViewSureOption.h"
 #include "ui/ViewTipsPanel.h"
 
@@ -51,6 +54,7 @@ void RegisterUIComponentTypes() {
       .Field("ShowLogConsole", &UIManager::ShowLogConsole)
       .Field("storeAddress", &UIManager::storeAddress)
       .Field("applicationId", &UIManager::applicationId);
+  ComponentRegistry::Register<UIManager3D>("UIManager3D").Field("camera", &UIManager3D::cameraPath);
   ComponentRegistry::Register<ViewBackground>("ViewBackground");
   RegisterWindowType<ViewBlankBackground>("ViewBlankBackground");
   RegisterWindowType<ViewTipsPanel>("ViewTipsPanel");
@@ -59,6 +63,9 @@ void RegisterUIComponentTypes() {
   RegisterWindowType<ReConnecting>("ReConnecting")
       .Field("rotateSpeed", &ReConnecting::rotateSpeed)
       .Field("spritePath", &ReConnecting::spritePath);
+  RegisterWindowType<ViewMessagePanel>("ViewMessagePanel");
+  ComponentRegistry::Register<MessageItem>("MessageItem");
+  ComponentRegistry::Register<HudText>("HudText");
   TipProperties(RegisterWindowType<TipsView>("TipsView"));
   TipProperties(RegisterWindowType<ViewTextTips>("ViewTextTips"));
   ComponentRegistry::Register<QyrPlaySound>("QyrPlaySound").Field("OpenClip", &QyrPlaySound::OpenClip);

@@ -12,11 +12,13 @@
 #include "net/ViewLogin.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UICamera.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "player/UpgradeProcessManageView.h"
 #include "player/ViewRoleBaseInfo.h"
 #include "quest/TutorialManage.h"
 #include "social/QyrChatBtn.h"
+#include "ui/HudText.h"
 #include "ui/TsTools.h"
 #include "ui/UIHooks.h"
 #include "ui/UINodeManager.h"
@@ -244,6 +246,16 @@ void UIManager::UpdateChatBtnState(EmSceneState state) {
   const bool off =
       state == EmSceneState::Battle || state == EmSceneState::CityBattle || state == EmSceneState::PVESelect;
   button->UpdateChatSwitch(!off);
+}
+
+void UIManager::AddHudText(const std::string& content) {
+  engine::Ref<engine::Transform> panel = m_hudTextPanel;
+  TsTools::SpawUI<HudText>("HudText", [panel, content](const engine::Ref<HudText>& text) {
+    if (!text) return;
+    text->transform().SetParent(panel.Get(), true);
+    text->transform().SetLocalScale(glm::vec3(1.0f));
+    if (auto label = text->LabText()) label->SetText(content);
+  });
 }
 
 void UIManager::ShowGameGrade() {

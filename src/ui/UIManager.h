@@ -66,6 +66,8 @@ class UIManager : public engine::Behaviour {
   void UpdateChatBtnState(EmSceneState state);
   // Runs a waiting routine of another class on the UI root object.
   engine::Coroutine DoCoroutine(engine::Task routine) { return StartCoroutine(std::move(routine)); }
+  // A floating HUD text below the HUD text panel; the text may carry colour mark-up.
+  void AddHudText(const std::string& content);
   // The two-button rating prompt: sure opens the store page, cancel the customer-service desk.
   void ShowGameGrade();
   // Prepares the battle HUD views.

@@ -10,12 +10,14 @@
 #include "net/ViewLingzhu.h"
 #include "net/ViewLogin.h"
 #include "platform/engine/Debug.h"
+#include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIPanel.h"
 #include "player/UpgradeProcessManageView.h"
 #include "player/ViewRoleBaseInfo.h"
 #include "quest/TutorialManage.h"
 #include "social/QyrChatBtn.h"
 #include "ui/UIManager.h"
+#include "ui/UIManager3D.h"
 #include "ui/ViewBlankBackground.h"
 #include "ui/ViewMainOptionMenu.h"
 #include "ui/ViewTipsPanel.h"
@@ -187,6 +189,28 @@ TEST_F(UIManagerTest, QuittingReportsTheLogoutAndAFailingReportIsOnlyLogged) {
   eng.Shutdown();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "no network"));
   EXPECT_FALSE(UIManager::Instance);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UIManager3D, FindsItsCameraAndBuildingHeadPanelAndLetsGoWhenDestroyed) {
+  engine::Engine eng;
+  auto root = engine::GameObject::Create("UI3DRoot");
+  auto camera = engine::GameObject::Create("Camera");
+  camera->transform().SetParent(&root->transform(), false);
+  auto uiCamera = camera->AddComponent<widgets::UICamera>();
+  auto heads = engine::GameObject::Create("BuildHeadPanel");
+  heads->transform().SetParent(&camera->transform(), false);
+
+  auto holder = root->AddComponent<UIManager3D>();
+  EXPECT_EQ(UIManager3D::Instance, holder);
+  EXPECT_EQ(holder->Get3DUICamera(), uiCamera);
+  EXPECT_EQ(holder->BuildHead().Get(), &heads->transform());
+  engine::Object::Destroy(root);
+  eng.Step();
+  EXPECT_FALSE(UIManager3D::Instance);
 }
 
 }  // namespace

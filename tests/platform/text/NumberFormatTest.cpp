@@ -55,7 +55,7 @@ TEST(NumberFormat, DefaultTextOfFloatHasSevenDigits) {
       {ToString(-0.00001f), "-1E-05"},
       {ToString(16777216.0f), "1.677722E+07"},
       {ToString(16777216.0f, "R"), "16777216"},
-      {ToString(1.1f * 3.0f, "R"), "3.3000002"},
+      {ToString(1.1f * 3.0f, "R"), "3.30000019"},
       {ToString(0.1f, "G9"), "0.100000001"},
   });
 }

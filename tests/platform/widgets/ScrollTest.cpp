@@ -37,8 +37,14 @@ class ScrollTest : public testing::Test {
       row->AddComponent<widgets::UIDragScrollView>();
       rows.push_back(row);
     }
-    auto a = view->onDragStarted.Add([this] { events.push_back("started"); });
-    auto b = view->onDragFinished.Add([this] { events.push_back("finished"); });
+    auto a = view->onDragStarted.Add([this] {
+      events.push_back("started");
+      EXPECT_TRUE(view->isDragging());
+    });
+    auto b = view->onDragFinished.Add([this] {
+      events.push_back("finished");
+      EXPECT_FALSE(view->isPressed());
+    });
     (void)a, (void)b;
   }
   // The content's top edge in the clip's space: 50 when at rest at the top.
