@@ -343,6 +343,8 @@ void RegisterControls() {
       .Field("optionCanBeNone", &UIToggle::optionCanBeNone)
       .Field("activeSprite", &UIToggle::activeSpritePath)
       .Field("TabType", &UIToggle::TabType);
+  engine::ComponentRegistry::Register<UIPopupList>("UIPopupList")
+      .Field("textLabel", &UIPopupList::textLabelPath);
   engine::ComponentRegistry::Register<UIInput>("UIInput")
       .Field("label", &UIInput::labelPath)
       .Field("defaultText", &UIInput::defaultText)

@@ -15,6 +15,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIPlayTween.h"
+#include "platform/widgets/UIPopupList.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UIRoot.h"
 #include "platform/widgets/UIScrollView.h"

@@ -91,6 +91,8 @@ class Global {
   // Sends the text as a raw UTF-8 body, uncompressed ("ping" as 0, "replay" as 201).
   static bool SendStrData(const std::string& text, int cmd);
 
+  // The login is not finished any more (no pings); HUD text of "error_114".
+  static void ShowMessage();
   // Unless a replay is already awaited: marks it awaited and sends "replay" as command 201.
   static void SendRequestReplay();
 

@@ -13,6 +13,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineException.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -50,6 +51,11 @@ void Global::RegisterReplyHandler(int cmd, Network::OnReceiveServerMsgHandler ha
     return;
   }
   network->SetMsgHandler(cmd, std::move(handler));
+}
+
+void Global::ShowMessage() {
+  SetFinishLogin(false);
+  if (auto ui = UIManager::Instance) ui->AddHudText(LanguageString::GetLang("error_114"));
 }
 
 void Global::SendRequestReplay() {

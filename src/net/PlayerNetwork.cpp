@@ -22,6 +22,7 @@
 #include "data/TextTables.h"
 #include "hero/CMaterialManage.h"
 #include "hero/CUserEquipmentManager.h"
+#include "net/ErrorCodeManage.h"
 #include "net/SocketEventManage.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/DataHelper.h"
@@ -146,8 +147,7 @@ void PlayerNetwork::ProcessSocketMessage(SocketConnectEventArgs* e) {
     if (ServerErrorHandler) {
       ServerErrorHandler(e->ErrorCode);
     } else {
-      engine::Debug::LogWarning("Server error " + std::to_string(e->ErrorCode) + " for " +
-                                CmdIdName(e->CmdID));
+      ErrorCodeManage::Instance().SetError(e->ErrorCode);
     }
     return;
   }

@@ -26,16 +26,15 @@ class PlayerNetwork : public engine::Behaviour {
   // ProcessSocketMessage at its next frame. False (nothing queued) without a component.
   static bool QueueSocketMessage(SocketConnectEventArgs* e);
 
-  // Main thread: a status of 1 or more goes to the server error handler, else to the handler
-  // of e's id when there is one ("Recv: " and the id's name are logged). The record is marked
-  // done in every case, also when the handler throws.
+  // Main thread: a status of 1 or more goes to ErrorCodeManage (or the server error handler),
+  // else to the handler of e's id when there is one ("Recv: " and the id's name are logged).
+  // The record is marked done in every case, also when the handler throws.
   void ProcessSocketMessage(SocketConnectEventArgs* e);
   // Makes handler the one of cmd (replacing any earlier one). Any thread.
   void SetMsgHandler(int cmd, OnReceiveServerMsgHandler handler);
   bool HasMsgHandler(int cmd) const;
 
-  // Where reply statuses of 1 and more go (the server error table of the login subsystem sets
-  // it at start-up). Unset: the status is logged.
+  // Where reply statuses of 1 and more go instead of ErrorCodeManage::SetError when set.
   static inline std::function<void(int errorCode)> ServerErrorHandler;
 
   // ---- login ----

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "LoginFixture.h"
+#include "net/CheckNetWork.h"
+#include "platform/engine/Connectivity.h"
+#include "platform/widgets/TouchDriver.h"
+#include "player/RoleInfo.h"
+#include "quest/TutorialManage.h"
+#include "ui/ViewSureOption.h"
+
+namespace {
+
+using namespace logintest;
+
+class CheckNetWorkTest : public testing::Test, public LoginFixture {
+ protected:
+  void SetUp() override {
+    engine::Connectivity::SetCurrent(network_);
+    server.ReplyTo(1, ServerPacket::Of(1, SampleReply()));
+    ASSERT_TRUE(LogIn());
+  }
+  void TearDown() override {
+    engine::Connectivity::SetCurrent(nullptr);
+    TutorialManage::m_tutorialState = TutorialState::TutorialState_WaitStart;
+  }
+
+  engine::Ref<ViewSureOption> Dialog() const {
+    return registry->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
+  }
+  bool DialogShown() const { return Dialog() && Dialog()->gameObject().activeSelf(); }
+  std::string DialogText() const { return DialogShown() ? Dialog()->m_contentLabel->text() : "<none>"; }
+  bool Press(const char* path) {
+    return DialogShown() && widgets::TouchDriver::Click(Dialog()->transform(), path);
+  }
+  // The server closes the connection; the next ping finds it gone.
+  void LoseTheConnection() {
+    server.CloseAll();
+    ASSERT_TRUE(StepUntil([&] { return !Global::GetTcpClient().Connected(); }));
+    Frame(2.1);
+    Frame();  // a dialog shown by the ping starts (its close button is bound)
+  }
+
+  std::shared_ptr<engine::ScriptedConnectivity> network_ = std::make_shared<engine::ScriptedConnectivity>();
+};
+
+TEST_F(CheckNetWorkTest, ALostConnectionAsksThenReconnectsAndTheSecondLoginReloadsTheState) {
+  response::LoginResponse second = SampleReply();
+  second.mutable_resource()->set_gold(99);
+  second.set_x(5);
+  server.ReplyTo(1, ServerPacket::Of(1, second));
+
+  LoseTheConnection();
+  EXPECT_TRUE(game->isDisconnect);
+  EXPECT_EQ(DialogText(), "The connection to the server was lost. Press OK to reconnect.");
+  Frame(2.1);  // the next failing ping asks nothing more while the dialog is up
+  EXPECT_EQ(registry->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption), Dialog());
+
+  ASSERT_TRUE(Press("BG/Type1/Btn_Sure"));
+  ASSERT_TRUE(StepUntil([&] { return Packets(507).size() == 2; }));
+  EXPECT_EQ(server.Accepted(), 2);
+  EXPECT_EQ(Packets(1).size(), 2u);
+  EXPECT_EQ(GlobalData::Resource->gold(), 99);
+  EXPECT_EQ(GlobalData::RoleData->X, 5);
+  EXPECT_FALSE(CheckNetWork::GetInstance().isShowMessage);
+}
+
+TEST_F(CheckNetWorkTest, ClosingTheDialogReconnectsNothingButTheNextLossAsksAgain) {
+  LoseTheConnection();
+  ASSERT_TRUE(DialogShown());
+  ASSERT_TRUE(Press("Btn_Close"));
+  Frame();
+  EXPECT_FALSE(DialogShown());
+  EXPECT_EQ(server.Accepted(), 1);
+  Frame(2.1);
+  EXPECT_EQ(DialogText(), "The connection to the server was lost. Press OK to reconnect.");
+}
+
+TEST_F(CheckNetWorkTest, WithoutANetworkThePlayerIsAskedUntilItIsBack) {
+  network_->reachability = engine::NetworkReachability::NotReachable;
+  LoseTheConnection();
+  EXPECT_EQ(DialogText(), "No network. Please check your connection.");
+  EXPECT_EQ(Dialog()->m_titleLabel->text(), "Network error");
+  EXPECT_EQ(Dialog()->type1SureLabel->text(), "Retry");
+
+  ASSERT_TRUE(Press("BG/Type1/Btn_Sure"));  // still no network: it asks again
+  Frame();
+  EXPECT_EQ(DialogText(), "No network. Please check your connection.");
+  EXPECT_EQ(server.Accepted(), 1);
+
+  network_->reachability = engine::NetworkReachability::ReachableViaCarrierDataNetwork;
+  ASSERT_TRUE(Press("Btn_Close"));  // the close retries as well
+  ASSERT_TRUE(StepUntil([&] { return Packets(1).size() == 2; }));
+}
+
+TEST_F(CheckNetWorkTest, InsideTheTutorialTheReconnectRunsWithoutADialog) {
+  TutorialManage::m_tutorialState = TutorialState::TutorialState_ING;
+  LoseTheConnection();
+  EXPECT_FALSE(DialogShown());
+  ASSERT_TRUE(StepUntil([&] { return Packets(1).size() == 2; }));
+
+  // Without a network it waits for the network, then reconnects.
+  network_->reachability = engine::NetworkReachability::NotReachable;
+  LoseTheConnection();
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_FALSE(DialogShown());
+  EXPECT_EQ(Packets(1).size(), 2u);
+  network_->reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+  ASSERT_TRUE(StepUntil([&] { return Packets(1).size() == 3; }));
+}
+
+}  // namespace
