@@ -175,7 +175,12 @@ struct TCPClient::Impl {
       }
       StartRead(conn);
       engine::Debug::Log("BeginReceive");
-      connectState = 2;
+      {
+        // A Disconnect on another thread may have ended the attempt since: it stays ended.
+        std::lock_guard lock(mutex);
+        if (current != conn) return;
+        connectState = 2;
+      }
       self.Raise("Success", NetSocketTypes::SOCKET_CONN);
     } catch (const std::exception& ex) {
       // Also a listener failing on "Success": the attempt ends as a failed connect, closed.
@@ -296,26 +301,31 @@ TCPClient::~TCPClient() {
 
 bool TCPClient::Connect(const std::string& ip, int port) {
   Impl& d = *m_impl;
+  if (d.connected || d.connectState != 0) return false;
   std::shared_ptr<Connection> conn;
-  {
-    std::lock_guard lock(d.mutex);
-    if (d.connected || d.connectState != 0) return false;
-    d.connectState = 1;
-    d.serverIP = ip;
-    d.serverPort = port;
-  }
   try {
-    if (port < 0 || port > 65535) throw std::invalid_argument("port out of range: " + std::to_string(port));
     conn = std::make_shared<Connection>(d.io);
     conn->inPacket.SetTCPCmdPacketEvent([this](TCPInPacket& packet) {
       if (m_impl->destroyed) return true;  // shutting down: messages are no longer handed on
       return TCPCmdHandler::ProcessServerCmd(*this, packet.PacketCmdID(), packet.Body(), packet.Status());
     });
-    {
-      std::lock_guard lock(d.mutex);
-      d.current = conn;
-      d.family = AddressFamily::Unknown;
-    }
+  } catch (const std::exception& ex) {
+    engine::Debug::LogException(std::string("Connect: ") + ex.what());
+    return false;
+  }
+  {
+    // Checked and claimed in one step, so that a Connect or Disconnect on another thread never
+    // sees the state without the attempt that goes with it.
+    std::lock_guard lock(d.mutex);
+    if (d.connected || d.connectState != 0) return false;
+    d.connectState = 1;
+    d.serverIP = ip;
+    d.serverPort = port;
+    d.current = conn;
+    d.family = AddressFamily::Unknown;
+  }
+  try {
+    if (port < 0 || port > 65535) throw std::invalid_argument("port out of range: " + std::to_string(port));
     asio::post(conn->strand, [&d, conn, ip, port] {
       conn->timer.expires_after(std::chrono::milliseconds(kConnectTimeoutMs));
       conn->timer.async_wait([&d, conn](const asio::error_code& ec) {
@@ -332,8 +342,10 @@ bool TCPClient::Connect(const std::string& ip, int port) {
   } catch (const std::exception& ex) {
     engine::Debug::LogException(std::string("Connect: ") + ex.what());
     std::lock_guard lock(d.mutex);
-    if (d.current == conn) d.current.reset();
-    d.connectState = 0;
+    if (d.current == conn) {
+      d.current.reset();
+      d.connectState = 0;
+    }
     return false;
   }
 }

@@ -339,6 +339,23 @@ TEST_F(TCPClientTest, DisconnectClosesQuietlyAndAllowsANewConnect) {
   EXPECT_TRUE(server.WaitForAccepted(2));
 }
 
+TEST_F(TCPClientTest, DisconnectRightAfterTheConnectCompletesLeavesTheClientIdle) {
+  // The main thread disconnects the moment the connection is up, while the completion on the
+  // socket thread is still finishing it: the client must end idle and connectable every time.
+  for (int round = 1; round <= 100; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(client.Connect(server.Host(), server.Port()));
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (!client.Connected() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+    ASSERT_TRUE(client.Connected());
+    client.Disconnect();
+    ASSERT_TRUE(server.WaitForAccepted(round));
+    ASSERT_TRUE(server.WaitForOpenConnections(0));  // the close ran after the completion
+    ASSERT_EQ(client.ConnectState(), 0);
+    ASSERT_FALSE(client.Connected());
+  }
+}
+
 TEST(TCPClient, SocketFamilyIsThatOfTheAddressConnectedTo) {
   std::unique_ptr<FakeGameServer> v6;
   try {
