@@ -217,6 +217,7 @@ DataHelper::Bytes DataHelper::Compress(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<DataHelper::Bytes> DataHelper::Uncompress(std::span<const std::uint8_t> bytes) {
+  if (!ChcekUnpress(bytes)) return Bytes(bytes.begin(), bytes.end());  // not compressed: as it is
   Bytes out;
   if (Inflate(bytes, MaxUnzipBytes(), out) != InflateResult::Ok) return std::nullopt;
   return out;

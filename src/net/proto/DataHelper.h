@@ -96,8 +96,9 @@ class DataHelper {
 
   // RFC 1950 zlib stream of the bytes at the default level.
   static Bytes Compress(std::span<const std::uint8_t> bytes);
-  // The inflated bytes; nullopt when the bytes are no complete zlib stream or inflate to more
-  // than MaxUnzipBytes.
+  // The inflated bytes of a body that starts 78 9C or 78 DA; any other bytes (also fewer than
+  // two) are returned as they are. nullopt when such a body is no complete zlib stream or
+  // inflates to more than MaxUnzipBytes.
   static std::optional<Bytes> Uncompress(std::span<const std::uint8_t> bytes);
   // Whether the bytes start as a zlib stream of this protocol (78 9C or 78 DA).
   static bool ChcekUnpress(std::span<const std::uint8_t> bytes);

@@ -253,6 +253,11 @@ TEST(DataHelper, BodiesThatOnlyLookCompressedAreDecodedAsTheyAre) {
     EXPECT_EQ(record->GetReflection()->GetInt32(*record, F(*record, "fifteen")), c.fifteen) << c.body;
     EXPECT_TRUE(log.Entries().empty()) << c.body;
   }
+  // Bytes without the zlib start come back from Uncompress as they are; a broken stream with it
+  // does not inflate.
+  for (const char* plain : {"", "78", "78 01 02", "08 03 78 9C"})
+    EXPECT_EQ(DataHelper::Uncompress(FromHex(plain)), FromHex(plain)) << plain;
+  EXPECT_FALSE(DataHelper::Uncompress(FromHex("78 9C 01")).has_value());
 }
 
 TEST(DataHelper, InflatedSizeIsCapped) {
