@@ -77,8 +77,18 @@ void PlayerNetwork::Start() {
 }
 
 void PlayerNetwork::OnDestroy() {
-  std::lock_guard lock(s_instanceMutex);
-  if (s_instance.load() == this) s_instance = nullptr;
+  {
+    std::lock_guard lock(s_instanceMutex);
+    if (s_instance.load() == this) s_instance = nullptr;
+  }
+  // Messages still waiting are not handled any more, but their records go back to the pool:
+  // with this component no longer published, a queued action only marks its record done.
+  std::vector<Action> pending;
+  {
+    std::lock_guard lock(m_waitMutex);
+    pending.swap(m_waitMessageList);
+  }
+  for (const Action& action : pending) action();
 }
 
 void PlayerNetwork::Update() {

@@ -186,6 +186,22 @@ TEST_F(PlayerNetworkTest, AFailingHandlerDoesNotDropTheOtherMessagesOfItsFrame) 
   EXPECT_EQ(Network::SocketEventManage::BusyCount(), 0);  // records of failed handlers too
 }
 
+TEST_F(PlayerNetworkTest, MessagesStillWaitingWhenTheComponentGoesGiveTheirRecordsBack) {
+  eng.Advance(0.02);
+  ASSERT_EQ(Network::SocketEventManage::BusyCount(), 0);
+  network->SetMsgHandler(10000, Record(10000));
+  network->SetEnabled(false);  // no frame of its own runs the message
+  const int before = queued;
+  server.SendRaw(Concat({ServerPacket::Text(10000, "a"), ServerPacket::Text(10000, "b")}));
+  ASSERT_TRUE(Wait([&] { return queued == before + 2; }));
+  engine::Object::Destroy(engine::GameObject::Find("PlayerNetwork"));
+  eng.Step();
+  EXPECT_EQ(PlayerNetwork::Instance(), nullptr);
+  Network::SocketEventManage::OnFrame();
+  EXPECT_TRUE(handled.empty());
+  EXPECT_EQ(Network::SocketEventManage::BusyCount(), 0);
+}
+
 TEST_F(PlayerNetworkTest, SendDataRegistersTheReplyHandlerTheLastOneWins) {
   server.ReplyTo(115, ServerPacket::Of(115, Spec(5)));
   std::vector<std::string> calls;
