@@ -15,6 +15,7 @@
 #include "assets/BundleLoader.h"
 #include "assets/BundleManager.h"
 #include "platform/engine/AssetBundle.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/BundleManifest.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -86,7 +87,8 @@ struct Fixture {
     engine::BundleWriter view;
     view.Add("ViewBench.prefab", engine::AssetKind::Template, window);
     view.Write(bundles / "prefabs/ui/viewbench.prefab.data");
-    engine::WriteFileAtomic(root / "plain/ViewBench.prefab", window);
+    engine::WriteFileAtomically((root / "plain/ViewBench.prefab").string(), window,
+                                engine::FileAccess::Shared);
 
     engine::BundleManifestData manifest;
     manifest.Set("prefabs/ui/viewbench.prefab.data", {});
@@ -99,7 +101,8 @@ struct Fixture {
       writer.Add(name + ".xml", engine::AssetKind::Bytes, text);
       writer.Write(bundles / bundle);
       manifest.Set(bundle, {});
-      engine::WriteFileAtomic(root / "plain/Table" / (name + ".xml"), text);
+      engine::WriteFileAtomically((root / "plain/Table" / (name + ".xml")).string(), text,
+                                  engine::FileAccess::Shared);
       names.push_back(name);
     }
     engine::BundleWriter manifestWriter;

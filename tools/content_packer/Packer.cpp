@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/BigEndian.h"
 #include "platform/engine/BundleManifest.h"
 #include "platform/engine/LittleEndian.h"
@@ -134,9 +135,8 @@ std::optional<bool> Packer::WriteIfChanged(const std::filesystem::path& path, co
                                            const std::string& relativePath,
                                            std::vector<PackError>& errors) const {
   if (auto existing = engine::ReadWholeFile(path); existing && *existing == bytes) return false;
-  std::string why;
-  if (!engine::WriteFileAtomic(path, bytes, &why)) {
-    errors.push_back({relativePath, 0, why});
+  if (auto why = engine::WriteFileAtomically(path.string(), bytes, engine::FileAccess::Shared)) {
+    errors.push_back({relativePath, 0, std::move(*why)});
     return std::nullopt;
   }
   return true;
