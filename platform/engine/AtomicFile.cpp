@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -29,12 +29,14 @@ std::string AtomicTempPath(const std::string& path) {
   return path + ".tmp";
 }
 
-std::optional<std::string> WriteFileAtomically(const std::string& path, const std::string& bytes) {
+std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                               FileAccess access) {
   const std::filesystem::path target(path);
   std::error_code error;
   std::filesystem::create_directories(target.parent_path(), error);
   const std::string temp = AtomicTempPath(path);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) return "cannot create " + temp + ": " + std::strerror(errno);
   const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   const int writeErrno = errno;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -12,8 +13,15 @@ namespace engine {
 // the target beside it is still whole.
 std::string AtomicTempPath(const std::string& path);
 
+// Who may read a file that a write creates.
+enum class FileAccess {
+  OwnerOnly,  // mode 0600: settings and tables, which may hold account details
+  Shared,     // mode 0666 less the umask, as any new file (bundles, replays)
+};
+
 // Writes the file (creating its folder); nothing on success, else the reason it failed. A failed
 // write leaves the old file as it was and no temp file.
-std::optional<std::string> WriteFileAtomically(const std::string& path, const std::string& bytes);
+std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                               FileAccess access = FileAccess::OwnerOnly);
 
 }  // namespace engine

@@ -26,6 +26,7 @@
 #include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
 #include "net/proto/world.pb.h"
+#include "platform/engine/AtomicFile.h"
 #include "tests/support/FakeGameServer.h"
 
 namespace {
@@ -169,9 +170,9 @@ int main(int argc, char** argv) {
     std::printf("fake_server: listening on %s:%u\n", server.Host().c_str(), server.Port());
     std::fflush(stdout);
     if (!portFile.empty()) {
-      const std::string temp = portFile + ".tmp";
-      std::ofstream(temp) << server.Port() << "\n";
-      std::rename(temp.c_str(), portFile.c_str());
+      if (auto error = engine::WriteFileAtomically(portFile, std::to_string(server.Port()) + "\n",
+                                                   engine::FileAccess::Shared))
+        std::fprintf(stderr, "fake_server: %s\n", error->c_str());
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
