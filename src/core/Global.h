@@ -14,6 +14,7 @@
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/DataHelper.h"
 #include "net/proto/request.pb.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/Delegate.h"
 
 class EffectBuffData;
@@ -40,6 +41,15 @@ class Global {
   // The item rule rows of the type whose display row exists and is for sale (lv_sale not -1),
   // by para2 ascending; rows of equal para2 keep table order.
   static std::vector<std::shared_ptr<ItemData>> GetShopItemDataByType(int type);
+
+  // ---- [SECTION] Campaign chapters ----
+  // Keeps the chapter the server sent under its map id, replacing an earlier one of that map.
+  static void AddChapterData(const response::UserPveList& chapter);
+  // The chapter kept for the map, or null. The pointer stays valid while the process runs (a
+  // later chapter of the same map replaces the contents in place).
+  static const response::UserPveList* GetChapterData(int mapId);
+
+  static inline std::map<int, response::UserPveList> DicChapterData;  // chapters by map id
 
   // ---- [SECTION] Connection ----
   // The one TCP client, created with capacity 1 on first use.
