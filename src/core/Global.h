@@ -70,8 +70,9 @@ class Global {
   // The login request of the current state (device, account, platform binding, language, push
   // token); reading it clears GlobalData::IsNewAccount. Main thread.
   static request::LoginReq MakeLoginRequest();
-  // Sends MakeLoginRequest() as command 1. Main thread.
+  // Sends MakeLoginRequest() as command 1 and keeps it as LastLoginRequest. Main thread.
   static bool SendLoginRequest();
+  static inline request::LoginReq LastLoginRequest;  // the login request sent last (diagnostics)
   // Socket thread: queues a received message for PlayerNetwork's next frame; dropped (and its
   // record returned) when there is no PlayerNetwork.
   static void GameSocketCommand(Network::TCPClient* sender, Network::SocketConnectEventArgs* e);
