@@ -1,13 +1,17 @@
-// Crash-safe file writes: the bytes go to a temp file beside the target, which is flushed and
-// then renamed over the target, so a reader sees either the old file or the new one, never a
-// part of it.
+// Whole-file reads, and crash-safe file writes: the bytes go to a temp file beside the target,
+// which is flushed and then renamed over the target, so a reader sees either the old file or the
+// new one, never a part of it.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+// Reads a whole file; none when it is not a regular file or cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // The temp file a write to `path` goes through. One left behind is a write that never finished;
 // the target beside it is still whole.

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -220,25 +219,6 @@ bool BundleWriter::Write(const std::filesystem::path& path, std::string* error) 
   if (auto why = WriteFileAtomically(path.string(), Bytes(), FileAccess::Shared))
     return Fail(error, std::move(*why));
   return true;
-}
-
-// ---------------------------------------------------------------------------------------------
-// [SECTION] Files
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
-  in.seekg(0, std::ios::end);
-  const auto size = in.tellg();
-  if (size < 0) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(size));
-  in.seekg(0, std::ios::beg);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!in) return std::nullopt;
-  return bytes;
 }
 
 }  // namespace engine

@@ -88,7 +88,4 @@ class BundleWriter {
 std::string AsciiLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
-// Reads a whole file; none when it cannot be opened or read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
-
 }  // namespace engine
