@@ -1,17 +1,24 @@
 #include "NetworkDemo.h"
 
+#include <google/protobuf/util/json_util.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 
+#include "core/Game.h"
 #include "core/Global.h"
+#include "core/GlobalData.h"
 #include "net/PlayerNetwork.h"
-#include "net/SocketEventManage.h"
 #include "net/TCPGameServerCmds.h"
+#include "net/ViewLogin.h"
 #include "net/proto/DataHelper.h"
 #include "net/proto/common.pb.h"
 #include "platform/engine/Engine.h"
+#include "platform/widgets/Widgets.h"
+#include "player/RoleInfo.h"
+#include "player/UserInfo.h"
+#include "ui/UIComponentTypes.h"
 
 namespace app {
 namespace {
@@ -23,38 +30,78 @@ void Print(const std::string& line) {
   std::fflush(stdout);
 }
 
-// Prints the socket events of the connection and hands received messages to the frame loop.
-void OnSocketEvent(Network::TCPClient* sender, SocketConnectEventArgs* e) {
-  const auto type = static_cast<Network::NetSocketTypes>(e->NetSocketType);
-  if (type == Network::NetSocketTypes::SOCKT_CMD) {
-    Global::GameSocketCommand(sender, e);
-    return;
-  }
-  static const char* const kinds[] = {"connect", "send", "receive", "close"};
-  Print(std::string("socket ") + kinds[e->NetSocketType & 3] + ": " + e->Error);
-  Network::SocketEventManage::Remove(e);
-  if (type != Network::NetSocketTypes::SOCKET_CONN || e->Error != "Success") return;
-  // Runs on the socket thread, as the login request will.
-  common::ItemSpec request;
-  Print("send GET_SERVER_TIME (115)");
-  Global::SendData(request, Network::TCPGameServerCmds::GET_SERVER_TIME, [](SocketConnectEventArgs* reply) {
-    const auto time =
-        Network::DataHelper::BytesToObject<common::ItemSpec>(reply->bytesData, 0, reply->bytesSize);
-    const std::time_t seconds = time ? time->itemid() : 0;
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", std::gmtime(&seconds));
-    Print(std::string("reply GET_SERVER_TIME: server time ") + text + " UTC; pinging every 2 s from now");
-    if (auto* network = Network::PlayerNetwork::Instance()) network->finishLogin = true;
-  });
+std::string Json(const google::protobuf::Message& record) {
+  std::string text;
+  google::protobuf::util::JsonPrintOptions options;
+  options.preserve_proto_field_names = true;
+  (void)google::protobuf::util::MessageToJsonString(record, &text, options);
+  return text;
+}
+
+std::string Resources(const common::UserResource& res) {
+  return "food " + std::to_string(res.food()) + ", wood " + std::to_string(res.wood()) + ", stone " +
+         std::to_string(res.stone()) + ", ore " + std::to_string(res.ore()) + ", silver " +
+         std::to_string(res.silver()) + ", diamonds " + std::to_string(res.gold());
 }
 
 void OnResources(SocketConnectEventArgs* e) {
   const auto res = Network::DataHelper::BytesToObject<common::UserResource>(e->bytesData, 0, e->bytesSize);
-  if (!res) return;
-  Print("push RESOURCE_INFO: food " + std::to_string(res->food()) + ", wood " + std::to_string(res->wood()) +
-        ", stone " + std::to_string(res->stone()) + ", ore " + std::to_string(res->ore()) + ", silver " +
-        std::to_string(res->silver()) + ", diamonds " + std::to_string(res->gold()));
+  if (res) Print("push RESOURCE_INFO: " + Resources(*res));
 }
+
+// Runs the boot flow's login once the data start-up is done, then reports what the login did.
+class LoginDemo : public engine::Behaviour {
+ protected:
+  void Start() override { StartCoroutine(Run()); }
+  void Update() override {
+    Network::PlayerNetwork* network = Network::PlayerNetwork::Instance();
+    if (network == nullptr || !network->finishLogin) return;
+    if (m_reported) {
+      // After the login only the keep-alive is sent: each new send is a ping.
+      const int64_t sent = Global::GetTcpClient().LastSendDataTicks();
+      if (sent != m_lastSend) Print("ping sent (" + std::to_string(++m_pings) + ")");
+      m_lastSend = sent;
+      return;
+    }
+    m_reported = true;
+    m_lastSend = Global::GetTcpClient().LastSendDataTicks();
+    request::LoginReq sent = Global::LastLoginRequest;
+    if (!sent.pushtoken().empty()) sent.set_pushtoken("<set>");
+    Print("login request sent (command 1): " + Json(sent));
+    const RoleInfo& role = *GlobalData::RoleData;
+    Print("login reply applied: user id " +
+          std::to_string(GlobalData::m_userInfo ? GlobalData::m_userInfo->userID() : 0) + ", kingdom " +
+          std::to_string(role.ServerLine) + ", city at " + std::to_string(role.X) + "," +
+          std::to_string(role.Y) + ", might " + std::to_string(role.Might.power()));
+    if (GlobalData::Resource) Print("resources: " + Resources(*GlobalData::Resource));
+    std::string army;
+    for (const auto& stack : GlobalData::LstArmy)
+      army += (army.empty() ? "" : ", ") + std::to_string(stack.freecount()) + " of soldier " +
+              std::to_string(stack.armyid());
+    Print("army: " + (army.empty() ? std::string("none") : army));
+    Print("server time offset: " + std::to_string(static_cast<long long>(GlobalData::ServerDeltaTime)) +
+          " s; pinging every 2 s from now");
+  }
+
+ private:
+  engine::Task Run() {
+    co_await engine::WaitForNextFrame();  // the boot flow's data start-up has run
+    engine::Ref<ViewLogin> login = GlobalData::NEWUI<ViewLogin>(static_cast<engine::Transform*>(nullptr));
+    if (!login) {
+      Print("the login window could not be made");
+      co_return;
+    }
+    co_await engine::WaitForNextFrame();  // its set-up
+    login->ReleaseSet();
+    const auto [host, port] = ViewLogin::ReleaseServer();
+    Print("logging in to " + host + ":" + std::to_string(port) + " as " + login->diviceID);
+    login->StartCoroutine(login->Login());
+  }
+
+  bool m_reported = false;
+  int64_t m_lastSend = 0;  // time of the last send seen
+  int m_pings = 0;
+};
 
 }  // namespace
 
@@ -68,7 +115,9 @@ void StartNetworkDemo() {
     Print("VARNHOLD_GAME_SERVER must be host:port, not " + text);
     return;
   }
-  const std::string host = text.substr(0, colon);
+  ViewLogin::SetReleaseServer(text.substr(0, colon), port);
+  widgets::RegisterTypes();
+  RegisterUIComponentTypes();
 
   auto network = Network::PlayerNetwork::Instance();
   if (network == nullptr) {
@@ -76,15 +125,12 @@ void StartNetworkDemo() {
     engine::Object::DontDestroyOnLoad(object);
     network = object->AddComponent<Network::PlayerNetwork>().Get();
   }
-  // Resources have no owner yet in this client: the demo shows them.
-  const int resources = Network::ToInt(Network::TcpServerGameCmds::RESOURCE_INFO);
-  if (!network->HasMsgHandler(resources)) network->SetMsgHandler(resources, &OnResources);
+  // Resources pushed later have no owner in this client yet: the demo shows them.
+  network->SetMsgHandler(Network::ToInt(Network::TcpServerGameCmds::RESOURCE_INFO), &OnResources);
 
-  Network::TCPClient& client = Global::GetTcpClient();
-  client.SetSocketConnect(&OnSocketEvent);
-  client.SetDisconnectCallBack([] { Print("send found no connection"); });
-  Print("connecting to " + host + ":" + std::to_string(port));
-  client.Connect(host, port);
+  auto demo = engine::GameObject::Create("LoginDemo");
+  engine::Object::DontDestroyOnLoad(demo);
+  demo->AddComponent<LoginDemo>();
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
-// The local demo's network step: when VARNHOLD_GAME_SERVER names a game server ("host:port"),
-// the client connects to it, asks for the server time, treats the reply as the end of the
-// login (so the keep-alive ping runs) and prints every socket event and message it handles.
+// The local demo's login: when VARNHOLD_GAME_SERVER names a game server ("host:port"), it is the
+// release server of the login window; once the data start-up has run, the window is made from
+// its template, its form is hidden and its login task runs, as the boot flow does. The demo
+// prints the login request the client sent, the state the login reply applied and each ping
+// the server answered.
 #pragma once
 
 namespace app {

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +18,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Paths.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -69,8 +69,6 @@ std::string WindowTemplate() {
 // bytes as plain files below plain/.
 struct Fixture {
   Fixture() {
-    char pattern[] = "/tmp/varnhold-bench-XXXXXX";
-    root = mkdtemp(pattern);
     engine::Paths::SetPackagedFolder((root / "packaged").string());
     engine::Paths::SetWritableFolder((root / "writable").string());
     engine::ComponentRegistry::Register<BenchLabel>("BenchLabel")
@@ -86,7 +84,7 @@ struct Fixture {
     engine::BundleWriter view;
     view.Add("ViewBench.prefab", engine::AssetKind::Template, window);
     view.Write(bundles / "prefabs/ui/viewbench.prefab.data");
-    engine::WriteFileAtomic(root / "plain/ViewBench.prefab", window);
+    folder.Write("plain/ViewBench.prefab", window);
 
     engine::BundleManifestData manifest;
     manifest.Set("prefabs/ui/viewbench.prefab.data", {});
@@ -99,18 +97,15 @@ struct Fixture {
       writer.Add(name + ".xml", engine::AssetKind::Bytes, text);
       writer.Write(bundles / bundle);
       manifest.Set(bundle, {});
-      engine::WriteFileAtomic(root / "plain/Table" / (name + ".xml"), text);
+      folder.Write("plain/Table/" + name + ".xml", text);
       names.push_back(name);
     }
     engine::BundleWriter manifestWriter;
     manifestWriter.Add("AssetBundleManifest", engine::AssetKind::Manifest, manifest.Serialize());
     manifestWriter.Write(bundles / "BundleAssets");
   }
-  ~Fixture() {
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-  }
-  fs::path root;
+  testsupport::TempFolder folder;  // removed with everything in it at the end
+  const fs::path root = folder.Path();
   std::string window;
   std::vector<std::string> names;
 };

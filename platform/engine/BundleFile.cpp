@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <system_error>
 
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/LittleEndian.h"
 
 namespace engine {
@@ -216,50 +216,9 @@ std::string BundleWriter::Bytes() const {
 }
 
 bool BundleWriter::Write(const std::filesystem::path& path, std::string* error) const {
-  return WriteFileAtomic(path, Bytes(), error);
-}
-
-// ---------------------------------------------------------------------------------------------
-// [SECTION] Files
-
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
-  std::error_code ec;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  if (ec) return Fail(error, fmt::format("cannot create {}: {}", path.parent_path().string(), ec.message()));
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::filesystem::remove(temp, ec);
-      return Fail(error, fmt::format("cannot write {}", temp.string()));
-    }
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    return Fail(error, fmt::format("cannot replace {}", path.string()));
-  }
+  if (auto why = WriteFileAtomically(path.string(), Bytes(), FileAccess::Shared))
+    return Fail(error, std::move(*why));
   return true;
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
-  in.seekg(0, std::ios::end);
-  const auto size = in.tellg();
-  if (size < 0) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(size));
-  in.seekg(0, std::ios::beg);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!in) return std::nullopt;
-  return bytes;
 }
 
 }  // namespace engine

@@ -88,10 +88,4 @@ class BundleWriter {
 std::string AsciiLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
-// Writes bytes to a file atomically (temporary file in the same folder, then rename), creating
-// the folders on the way. False, with the reason in *error, on failure.
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
-// Reads a whole file; none when it cannot be opened or read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
-
 }  // namespace engine

@@ -2,13 +2,11 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <variant>
 
 #include "platform/engine/AtomicFile.h"
@@ -129,14 +127,12 @@ void Load(Store& store) {
     Debug::Log("settings: no settings file at " + store.path + ", starting empty");
     return;
   }
-  std::ifstream in(store.path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in && !in.eof()) {
+  const std::optional<std::string> text = ReadWholeFile(store.path);
+  if (!text) {
     Debug::LogError("settings: cannot read " + store.path + ", starting empty");
     return;
   }
-  const Json root = Json::parse(text.str(), nullptr, false);
+  const Json root = Json::parse(*text, nullptr, false);
   if (root.is_discarded() || !root.is_object() || !root.contains("entries") || !root["entries"].is_object()) {
     Debug::LogWarning("settings: " + store.path + " is corrupt, starting empty");
     return;

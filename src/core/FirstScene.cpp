@@ -5,6 +5,7 @@
 #include "core/DontDestory.h"
 #include "core/EventManager.h"
 #include "core/Game.h"
+#include "core/GlobalData.h"
 #include "core/SoundManager.h"
 #include "data/LoadTableData.h"
 #include "net/PlayerNetwork.h"
@@ -17,7 +18,10 @@ namespace {
 // are taken as they are in the packaged folder, so the game start runs at once.
 class BootFlowStandIn : public engine::Behaviour {
  protected:
-  void Awake() override { gameObject().AddComponent<BundleManager>(); }
+  void Awake() override {
+    GlobalData::InitDeviceId();
+    gameObject().AddComponent<BundleManager>();
+  }
   void Start() override {
     if (auto game = Game::Instance()) game->InitGameData();
   }

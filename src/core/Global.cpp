@@ -51,3 +51,14 @@ std::vector<std::shared_ptr<ItemData>> Global::GetShopItemDataByType(int type) {
                    [](const auto& a, const auto& b) { return a->para2 < b->para2; });
   return items;
 }
+
+// ---- [SECTION] Campaign chapters ----
+
+void Global::AddChapterData(const response::UserPveList& chapter) {
+  DicChapterData[chapter.mapid()] = chapter;
+}
+
+const response::UserPveList* Global::GetChapterData(int mapId) {
+  const auto found = DicChapterData.find(mapId);
+  return found == DicChapterData.end() ? nullptr : &found->second;
+}

@@ -14,6 +14,7 @@
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/DataHelper.h"
 #include "net/proto/request.pb.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/Delegate.h"
 
 class EffectBuffData;
@@ -41,6 +42,15 @@ class Global {
   // by para2 ascending; rows of equal para2 keep table order.
   static std::vector<std::shared_ptr<ItemData>> GetShopItemDataByType(int type);
 
+  // ---- [SECTION] Campaign chapters ----
+  // Keeps the chapter the server sent under its map id, replacing an earlier one of that map.
+  static void AddChapterData(const response::UserPveList& chapter);
+  // The chapter kept for the map, or null. The pointer stays valid while the process runs (a
+  // later chapter of the same map replaces the contents in place).
+  static const response::UserPveList* GetChapterData(int mapId);
+
+  static inline std::map<int, response::UserPveList> DicChapterData;  // chapters by map id
+
   // ---- [SECTION] Connection ----
   // The one TCP client, created with capacity 1 on first use.
   static Network::TCPClient& GetTcpClient();
@@ -60,8 +70,9 @@ class Global {
   // The login request of the current state (device, account, platform binding, language, push
   // token); reading it clears GlobalData::IsNewAccount. Main thread.
   static request::LoginReq MakeLoginRequest();
-  // Sends MakeLoginRequest() as command 1. Main thread.
+  // Sends MakeLoginRequest() as command 1 and keeps it as LastLoginRequest. Main thread.
   static bool SendLoginRequest();
+  static inline request::LoginReq LastLoginRequest;  // the login request sent last (diagnostics)
   // Socket thread: queues a received message for PlayerNetwork's next frame; dropped (and its
   // record returned) when there is no PlayerNetwork.
   static void GameSocketCommand(Network::TCPClient* sender, Network::SocketConnectEventArgs* e);

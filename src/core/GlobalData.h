@@ -94,6 +94,9 @@ class GlobalData {
   // The advertising id: while the cache is empty, the device's "android_id" of its secure
   // settings; the engine's identifier when the device gives none or fails. Never fails.
   static std::string GaidID();
+  // Reads both ids from the device into m_DeviceID and m_GaidId; the boot flow calls it once
+  // when it starts. A failure of the Java side reaches the caller, as with DeviceID.
+  static void InitDeviceId();
 
   // ==========================================================================================
   // [SECTION] Change events

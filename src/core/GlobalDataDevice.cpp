@@ -39,3 +39,8 @@ std::string GlobalData::GaidID() {
   }
   return m_GaidId;
 }
+
+void GlobalData::InitDeviceId() {
+  m_DeviceID = DeviceID();
+  m_GaidId = GaidID();
+}

@@ -1,10 +1,10 @@
 #include "core/SaveDataManager.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 #include <system_error>
 
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Paths.h"
 #include "platform/engine/SettingsStore.h"
@@ -14,26 +14,13 @@ void SaveDataManager::UpdateFirstLogin(bool entered) {
 }
 
 bool SaveDataManager::WriteDataToLocal(std::span<const char> data, const std::string& filePath) {
-  // Written beside the file and renamed over it, so a failed write leaves the old file whole.
-  const std::filesystem::path target(filePath);
-  std::filesystem::path temp = target;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      engine::Debug::LogError("SaveDataManager: cannot write " + filePath);
-      return false;
-    }
-  }
+  // The folder must be there already (no folder is made for a path the caller got wrong); the
+  // write itself is atomic, so a failed one leaves the old file whole.
+  const std::filesystem::path folder = std::filesystem::path(filePath).parent_path();
   std::error_code error;
-  std::filesystem::rename(temp, target, error);
-  if (error) {
-    std::filesystem::remove(temp, error);
+  const bool folderThere = folder.empty() || std::filesystem::is_directory(folder, error);
+  if (!folderThere || engine::WriteFileAtomically(filePath, std::string_view(data.data(), data.size()),
+                                                  engine::FileAccess::Shared)) {
     engine::Debug::LogError("SaveDataManager: cannot write " + filePath);
     return false;
   }

@@ -1,8 +1,7 @@
 #include "core/StringUtils.h"
 
-#include <vector>
-
 #include "data/InvariantNumber.h"
+#include "data/ListText.h"
 #include "platform/engine/EngineException.h"
 #include "platform/text/Format.h"
 #include "platform/text/NumberFormat.h"
@@ -43,15 +42,7 @@ std::string StringUtils::FormatTroopsNum(bool isApprox, int64_t value) {
 
 glm::vec3 StringUtils::StrToVec3(std::string_view text) {
   if (text.empty()) return glm::vec3(0.0f);
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t comma = text.find(',', start);
-    parts.push_back(
-        text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
+  const auto parts = SplitListText(text, ',');
   if (parts.size() != 3) return glm::vec3(0.0f);
   glm::vec3 result(0.0f);
   for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,9 @@
 #include "core/TimeUtil.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "data/LanguageString.h"
 #include "platform/text/NumberFormat.h"
 
@@ -17,8 +21,12 @@ text::DateTime LocalEpoch() {
   return text::DateTime::UnixEpoch().ToLocalTime();
 }
 
+// Cut towards zero, and held to the int32 range: a moment more than 68 years away (a far-off
+// "never ends" time in milliseconds) would otherwise wrap to a large negative count.
 int32_t WholeSecondsFromNow(const text::DateTime& when) {
-  return static_cast<int32_t>((when - text::DateTime::Now()).TotalSeconds());
+  const double seconds = std::trunc((when - text::DateTime::Now()).TotalSeconds());
+  return static_cast<int32_t>(std::clamp(seconds, static_cast<double>(std::numeric_limits<int32_t>::min()),
+                                         static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 
 }  // namespace

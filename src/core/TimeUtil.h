@@ -48,7 +48,8 @@ class TimeUtil {
   // The epoch as local time plus the seconds or milliseconds.
   static text::DateTime ConverIntToDateTime(int32_t seconds);
   static text::DateTime ConverLongToDateTime(int64_t milliseconds);
-  // Whole seconds (towards zero) from the device's local now to that moment; negative once past.
+  // Whole seconds (towards zero) from the device's local now to that moment; negative once past;
+  // held to the int32 range for moments further away.
   static int32_t GetLeftSeconds(int32_t seconds);
   static int32_t GetLeftSeconds(int64_t milliseconds);
 };

@@ -21,19 +21,19 @@ float ClientDataExtHelper::TryParseFloat(const pugi::xml_attribute& attribute) {
 }
 
 void RowReader::Read(const char* column, int& field) const {
-  field = ClientDataExtHelper::TryParseInt(m_node.attribute(column));
+  field = ClientDataExtHelper::TryParseInt(Find(column));
 }
 
 void RowReader::Read(const char* column, std::int64_t& field) const {
-  field = ClientDataExtHelper::TryParseLong(m_node.attribute(column));
+  field = ClientDataExtHelper::TryParseLong(Find(column));
 }
 
 void RowReader::Read(const char* column, float& field) const {
-  field = ClientDataExtHelper::TryParseFloat(m_node.attribute(column));
+  field = ClientDataExtHelper::TryParseFloat(Find(column));
 }
 
 void RowReader::Read(const char* column, std::string& field) const {
-  const pugi::xml_attribute attribute = m_node.attribute(column);
+  const pugi::xml_attribute attribute = Find(column);
   if (!attribute) throw MissingColumnError(column);
   field = attribute.value();
 }

@@ -46,9 +46,11 @@ class ClientDataExtHelper {
 //   RowReader row(node);
 //   row.Read("id", id);
 //   row.Read("name", name);
+// Each look-up starts after the attribute found last, so columns read in file order cost one
+// step each; columns read in any other order are still found (the search wraps around).
 class RowReader {
  public:
-  explicit RowReader(const pugi::xml_node& node) : m_node(node) {}
+  explicit RowReader(const pugi::xml_node& node) : m_node(node), m_hint(node.first_attribute()) {}
 
   void Read(const char* column, int& field) const;
   void Read(const char* column, std::int64_t& field) const;
@@ -58,5 +60,8 @@ class RowReader {
   const pugi::xml_node& Node() const { return m_node; }
 
  private:
+  pugi::xml_attribute Find(const char* column) const { return m_node.attribute(column, m_hint); }
+
   pugi::xml_node m_node;
+  mutable pugi::xml_attribute m_hint;  // where the next look-up starts
 };

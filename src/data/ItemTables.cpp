@@ -98,7 +98,7 @@ void GoldClientData::Init(const pugi::xml_node& node) {
   row.Read("country", country);
   for (int i = 0; i <= 8; ++i) {
     const std::string column = "gold_" + std::to_string(i);
-    goldDict[column] = ClientDataExtHelper::TryParseFloat(node.attribute(column.c_str()));
+    row.Read(column.c_str(), goldDict[column]);
   }
   row.Read("code", code);
   row.Read("money", money);

@@ -3,7 +3,6 @@
 #include <array>
 #include <exception>
 #include <pugixml.hpp>
-#include <variant>
 
 #include "data/TableData.h"
 #include "data/TableDefine.h"
@@ -26,11 +25,7 @@ std::shared_ptr<TableData> ParseTable(const std::string& assetName, std::string_
     RowPtr row = TableDefine::GetTableType(assetName);
     if (!row) throw engine::EngineException("no row class for table " + assetName);
     row->Init(selected.node());
-    RowKey key = row->Key();
-    if (auto* number = std::get_if<int>(&key))
-      table->AddRowData(*number, std::move(row));
-    else
-      table->AddRowData(std::get<std::string>(key), std::move(row));
+    table->AddRowData(std::move(row));
   }
   return table;
 }

@@ -10,6 +10,14 @@ void TableData::AddRowData(const std::string& key, RowPtr row) {
   if (rowStrDataDic.emplace(key, row).second) m_strRows.push_back(std::move(row));
 }
 
+void TableData::AddRowData(RowPtr row) {
+  const RowKey key = row->Key();
+  if (const int* number = std::get_if<int>(&key))
+    AddRowData(*number, std::move(row));
+  else
+    AddRowData(std::get<std::string>(key), std::move(row));
+}
+
 RowPtr TableData::GetData(int key) const {
   const auto found = rowDataDic.find(key);
   return found == rowDataDic.end() ? nullptr : found->second;

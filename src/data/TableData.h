@@ -17,6 +17,8 @@ class TableData {
   // Adds the row unless its key is already present (later duplicates are dropped silently).
   void AddRowData(int key, RowPtr row);
   void AddRowData(const std::string& key, RowPtr row);
+  // The same under the row's own key (an int or a text).
+  void AddRowData(RowPtr row);
 
   RowPtr GetData(int key) const;
   RowPtr GetData(const std::string& key) const;

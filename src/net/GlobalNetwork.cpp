@@ -124,7 +124,8 @@ request::LoginReq Global::MakeLoginRequest() {
 }
 
 bool Global::SendLoginRequest() {
-  return SendData(MakeLoginRequest(), Network::TCPGameServerCmds::CMD_LOGIN_ON);
+  LastLoginRequest = MakeLoginRequest();
+  return SendData(LastLoginRequest, Network::TCPGameServerCmds::CMD_LOGIN_ON);
 }
 
 void Global::ReConnect() {

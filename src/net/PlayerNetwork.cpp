@@ -25,6 +25,7 @@
 #include "net/ErrorCodeManage.h"
 #include "net/SocketEventManage.h"
 #include "net/TCPGameServerCmds.h"
+#include "net/ViewLogin.h"
 #include "net/proto/DataHelper.h"
 #include "net/proto/alliance.pb.h"
 #include "net/proto/fight.pb.h"
@@ -32,6 +33,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/EngineException.h"
 #include "platform/engine/Time.h"
+#include "platform/widgets/UIButton.h"
 #include "player/CItemManage.h"
 #include "player/CUserGeneralManage.h"
 #include "player/CUserProfile.h"
@@ -292,8 +294,17 @@ const std::vector<PlayerNetwork::LoginReceiver>& PlayerNetwork::LoginReceivers()
 }
 
 void PlayerNetwork::OnReceiveCmdLoginGame(SocketConnectEventArgs* e) {
-  const auto reply = Decode<response::LoginResponse>(e, "OnReceiveCmdLoginGame");
+  try {
+    ApplyLoginReply(Decode<response::LoginResponse>(e, "OnReceiveCmdLoginGame"));
+  } catch (const engine::EngineException&) {
+    // The player may try again: the login window's button comes back.
+    if (auto login = ViewLogin::Instance; login && login->_btnLogin)
+      login->_btnLogin->gameObject().SetActive(true);
+    throw;
+  }
+}
 
+void PlayerNetwork::ApplyLoginReply(const response::LoginResponse& reply) {
   if (reply.servertime() != 0) {
     GlobalData::ServerDeltaTime = SecondsToServerTime(reply.servertime());
     QyrChatController::UserLoginTime = GlobalData::GetServerTimeSecond();
@@ -325,6 +336,8 @@ void PlayerNetwork::OnReceiveCmdLoginGame(SocketConnectEventArgs* e) {
   QyrPayCon::Player().UpdateExchangeInfo({reply.exechangelist().begin(), reply.exechangelist().end()},
                                          inTutorial);
 
+  if (auto login = ViewLogin::Instance)
+    engine::Object::Destroy(engine::Ref<engine::GameObject>(&login->gameObject()));
   engine::Debug::Log("push->CMD_GET_PUSH_INFO");
   Global::SendData(std::string("push"), TCPGameServerCmds::CMD_GET_PUSH_INFO);
 

@@ -48,6 +48,8 @@ class PlayerNetwork : public engine::Behaviour {
   // Reply 115: the server time (common::ItemSpec, seconds since 1970 in itemId) sets the
   // server-time offset.
   static void OnReceiveCmdSyncTime(SocketConnectEventArgs* e);
+  // The steps of the login reply, in order (OnReceiveCmdLoginGame without the decode).
+  static void ApplyLoginReply(const response::LoginResponse& reply);
 
   static inline bool cacheSmallPacket = true;  // kept for callers; not read
   bool finishLogin = false;                    // the login reply was handled: pings go out

@@ -60,6 +60,7 @@ void RegisterUIComponentTypes() {
   RegisterWindowType<ViewTipsPanel>("ViewTipsPanel");
   RegisterWindowType<ViewSureOption>("ViewSureOption");
   RegisterWindowType<ViewLingzhu>("ViewLingzhu");
+  RegisterWindowType<ViewLogin>("ViewLogin");
   RegisterWindowType<ReConnecting>("ReConnecting")
       .Field("rotateSpeed", &ReConnecting::rotateSpeed)
       .Field("spritePath", &ReConnecting::spritePath);
@@ -74,7 +75,6 @@ void RegisterUIComponentTypes() {
   ComponentRegistry::Register<ViewMapNavigation>("ViewMapNavigation");
   ComponentRegistry::Register<ViewMainOptionMenu>("ViewMainOptionMenu");
   ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
-  ComponentRegistry::Register<ViewLogin>("ViewLogin");
   ComponentRegistry::Register<ViewRoleBaseInfo>("ViewRoleBaseInfo");
   ComponentRegistry::Register<ViewRoleBaseInfoSmall>("ViewRoleBaseInfoSmall");
   ComponentRegistry::Register<UpgradeProcessManageView>("UpgradeProcessManageView");

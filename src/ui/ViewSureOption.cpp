@@ -121,6 +121,16 @@ void ViewSureOption::CancelOnClick() {
   Run(CancelCallBack);
 }
 
+void ViewSureOption::OnEnable() {
+  ++s_enabled;
+  isShow = true;
+}
+
+void ViewSureOption::OnDisable() {
+  if (s_enabled > 0) --s_enabled;
+  isShow = s_enabled > 0;
+}
+
 void ViewSureOption::Awake() {
   ViewTipsPanel::Awake();
   engine::Transform& root = transform();

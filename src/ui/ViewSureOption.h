@@ -68,6 +68,11 @@ class ViewSureOption : public ViewTipsPanel {
 
  protected:
   void Awake() override;
-  void OnEnable() override { isShow = true; }
-  void OnDisable() override { isShow = false; }
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // Dialogs enabled now: a replaced dialog is destroyed at the end of the frame, after the
+  // dialog that replaced it was enabled, and must not clear isShow for it.
+  static inline int s_enabled = 0;
 };

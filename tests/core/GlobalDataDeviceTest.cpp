@@ -62,4 +62,16 @@ TEST_F(GlobalDataDeviceTest, TheAdvertisingIdIsTheAndroidIdAndNeverFails) {
   EXPECT_EQ(GlobalData::GaidID(), "engine-id");
 }
 
+TEST_F(GlobalDataDeviceTest, InitDeviceIdReadsBothIdsFromTheDevice) {
+  GlobalData::m_DeviceID.clear();
+  GlobalData::m_GaidId.clear();
+  java->Answer(RecordingJavaBridge::kActivity, "QyrGetDeviceUid", std::string("java-uid"));
+  java->Answer("android.provider.Settings$Secure", "getString", std::string("a1b2"));
+  GlobalData::InitDeviceId();
+  EXPECT_EQ(GlobalData::m_DeviceID, "java-uid");
+  EXPECT_EQ(GlobalData::m_GaidId, "a1b2");
+  GlobalData::m_DeviceID.clear();
+  GlobalData::m_GaidId.clear();
+}
+
 }  // namespace

@@ -86,3 +86,34 @@ TEST(GlobalItems, CloseAndEqualPara2KeepTableOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GlobalChapters, AChapterIsKeptByMapIdAndReplacedByTheNextOfThatMap) {
+  Global::DicChapterData.clear();
+  EXPECT_EQ(Global::GetChapterData(1), nullptr);
+
+  response::UserPveList first;
+  first.set_mapid(1);
+  first.set_currentlevelid(101);
+  Global::AddChapterData(first);
+  response::UserPveList other;
+  other.set_mapid(2);
+  other.set_currentlevelid(201);
+  Global::AddChapterData(other);
+  const response::UserPveList* kept = Global::GetChapterData(1);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->currentlevelid(), 101);
+
+  response::UserPveList later;
+  later.set_mapid(1);
+  later.set_currentlevelid(105);
+  Global::AddChapterData(later);
+  EXPECT_EQ(Global::GetChapterData(1), kept);
+  EXPECT_EQ(kept->currentlevelid(), 105);
+  EXPECT_EQ(Global::GetChapterData(2)->currentlevelid(), 201);
+  EXPECT_EQ(Global::DicChapterData.size(), 2u);
+  Global::DicChapterData.clear();
+}
+
+}  // namespace

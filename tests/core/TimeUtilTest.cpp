@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/TimeUtil.h"
 #include "data/LanguageString.h"
 #include "platform/engine/WallClock.h"
@@ -79,6 +81,10 @@ TEST_F(TimeUtilTest, ServerTimeFieldsAsLocalDates) {
   EXPECT_EQ(TimeUtil::GetLeftSeconds(1'699'999'900), -100);
   EXPECT_EQ(TimeUtil::GetLeftSeconds(int64_t{1'700'000'001'999}), 1);
   EXPECT_EQ(TimeUtil::GetLeftSeconds(int64_t{1'699'999'998'500}), -1);
+  // A moment further away than an int32 of seconds (a "never ends" time of year 2286, or a
+  // millisecond field that holds seconds by mistake) stops at the int32 range.
+  EXPECT_EQ(TimeUtil::GetLeftSeconds(int64_t{9'999'999'999'999}), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(TimeUtil::GetLeftSeconds(int64_t{-9'999'999'999'999}), std::numeric_limits<int32_t>::min());
 }
 
 }  // namespace

@@ -159,3 +159,25 @@ TEST(RowReader, AbsentNumbersAreZeroAndAbsentTextThrows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RowReader, FindsColumnsWhateverTheOrderTheyAreReadIn) {
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(R"(<Data a="1" b="2" c="3" d="4"/>)"));
+  const RowReader row(document.child("Data"));
+  // In file order, out of it, again, and with an absent column in between.
+  const std::pair<const char*, int> reads[] = {{"a", 1}, {"b", 2}, {"d", 4}, {"missing", 0}, {"c", 3},
+                                               {"a", 1}, {"c", 3}, {"c", 3}, {"b", 2},       {"d", 4}};
+  for (const auto& [column, expected] : reads) {
+    int value = -1;
+    row.Read(column, value);
+    EXPECT_EQ(value, expected) << column;
+  }
+  std::string text;
+  EXPECT_THROW(row.Read("missing", text), MissingColumnError);
+  row.Read("b", text);
+  EXPECT_EQ(text, "2");
+}
+
+}  // namespace

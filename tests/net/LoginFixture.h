@@ -25,6 +25,7 @@
 #include "tests/data/TableFixture.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/ui/UIFixture.h"
+#include "ui/HudText.h"
 
 namespace logintest {
 
@@ -120,6 +121,16 @@ class LoginFixture : public uitest::UIRootFixture {
   std::vector<int> Commands() const {
     std::vector<int> out;
     for (const auto& packet : server.Received()) out.push_back(packet.cmd);
+    return out;
+  }
+
+  // The texts of the floating HUD texts shown so far.
+  std::vector<std::string> HudTexts() const {
+    std::vector<std::string> out;
+    for (int i = 0; ui->m_hudTextPanel && i < ui->m_hudTextPanel->childCount(); ++i) {
+      auto text = ui->m_hudTextPanel->GetChild(i)->gameObject().GetComponent<HudText>();
+      if (text && text->LabText()) out.push_back(text->LabText()->text());
+    }
     return out;
   }
 

@@ -91,6 +91,8 @@ TEST_F(LoginTest, TheDeviceIdOfTheJavaSideIsSent) {
   java->Answer(android::RecordingJavaBridge::kActivity, "QyrGetDeviceUid", std::string("java-device-9"));
   java->Answer("android.provider.Settings$Secure", "getString", std::string("android-id-3"));
   android::JavaBridge::SetCurrent(java);
+  GlobalData::m_DeviceID.clear();  // read first now (the fixture's login window read it already)
+  GlobalData::m_GaidId.clear();
   ASSERT_TRUE(LogIn());
   android::JavaBridge::SetCurrent(nullptr);
   const auto login = Decode<request::LoginReq>(Packets(1).at(0));

@@ -6,7 +6,6 @@
 #include "LoginFixture.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/TouchDriver.h"
-#include "ui/HudText.h"
 #include "ui/ViewSureOption.h"
 
 namespace {
@@ -20,16 +19,6 @@ class ServerErrorTest : public testing::Test, public LoginFixture {
     ASSERT_TRUE(LogIn());
   }
 
-  // The texts of the floating HUD texts shown so far.
-  std::vector<std::string> HudTexts() const {
-    std::vector<std::string> out;
-    if (!ui->m_hudTextPanel) return out;
-    for (int i = 0; i < ui->m_hudTextPanel->childCount(); ++i) {
-      auto text = ui->m_hudTextPanel->GetChild(i)->gameObject().GetComponent<HudText>();
-      if (text && text->LabText()) out.push_back(text->LabText()->text());
-    }
-    return out;
-  }
   engine::Ref<ViewSureOption> Dialog() const {
     return registry->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
   }

@@ -11,24 +11,17 @@
 #include <thread>
 
 #include "net/TCPGameServerCmds.h"
+#include "platform/engine/BigEndian.h"
 
 namespace support {
 namespace {
 
+using engine::GetBigEndian;
+using engine::PutBigEndian;
 using tcp = asio::ip::tcp;
 
 constexpr std::size_t kClientHeaderSize = 13;
 constexpr uint32_t kMaxClientBody = 16u * 1024 * 1024;
-
-void PutBigEndian(std::vector<uint8_t>& out, uint32_t value, int width) {
-  for (int i = width - 1; i >= 0; --i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-uint32_t GetBigEndian(const uint8_t* at, int width) {
-  uint32_t value = 0;
-  for (int i = 0; i < width; ++i) value = (value << 8) | at[i];
-  return value;
-}
 
 // How a request id is answered.
 struct Rule {

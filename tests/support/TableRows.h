@@ -17,14 +17,7 @@ namespace testsupport {
 template <class Row>
 void SetTableRows(std::string_view assetName, const std::vector<std::shared_ptr<Row>>& rows) {
   auto table = std::make_shared<TableData>();
-  for (const auto& row : rows) {
-    const RowKey key = row->Key();
-    if (const int* id = std::get_if<int>(&key)) {
-      table->AddRowData(*id, row);
-    } else {
-      table->AddRowData(std::get<std::string>(key), row);
-    }
-  }
+  for (const auto& row : rows) table->AddRowData(row);
   TableDataManager::Instance().AddTableData(std::string(assetName), table);
 }
 

@@ -2,9 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
+
+#include "platform/engine/AtomicFile.h"
 
 namespace testsupport {
 
@@ -28,10 +29,7 @@ void TempFolder::Write(std::string_view relative, std::string_view bytes) const 
 }
 
 std::string TempFolder::Read(std::string_view relative) const {
-  std::ifstream in(m_path / relative, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return engine::ReadWholeFile(m_path / relative).value_or("");
 }
 
 bool TempFolder::Exists(std::string_view relative) const {

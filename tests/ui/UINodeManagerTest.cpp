@@ -106,6 +106,20 @@ TEST_F(UINodeManagerTest, AWindowClosedWithZeroAndShownAgainBeforeTheFrameStepSu
   EXPECT_TRUE(window->gameObject().activeSelf());
 }
 
+TEST_F(UINodeManagerTest, AShowWithoutParentKeepsACachedWindowsParentAndLeavesANewOneAtTheTop) {
+  auto lone = registry->ShowUINodes<PlainWindow>(M::MessageBox, nullptr, 5.0f, 12.0f, -7.0f);
+  ASSERT_TRUE(lone);
+  EXPECT_EQ(lone->transform().parent(), nullptr);
+  EXPECT_EQ(lone->transform().localPosition(), glm::vec3(12.0f, -7.0f, 0.0f));
+
+  auto window = Show(M::GoodTips);
+  registry->HideUINode(M::GoodTips, 5.0f);
+  EXPECT_EQ(registry->ShowUINodes<PlainWindow>(M::GoodTips, nullptr, 5.0f, 3.0f, 4.0f), window);
+  EXPECT_EQ(window->transform().parent(), Center());
+  EXPECT_EQ(window->transform().localPosition(), glm::vec3(3.0f, 4.0f, 0.0f));
+  EXPECT_EQ(registry->UI_ADD_Postion, glm::vec3(3.0f, 4.0f, 0.0f));
+}
+
 // ---- [SECTION] One-at-a-time windows ----
 
 TEST_F(UINodeManagerTest, OneAtATimeWindowsReplaceEachOther) {

@@ -68,6 +68,9 @@ TEST_F(ViewSureOptionTest, ASecondTwoButtonDialogReplacesTheFirstWithItsBackgrou
   EXPECT_FALSE(first);
   EXPECT_FALSE(firstBackground);
   EXPECT_TRUE(second && second->gameObject().activeSelf());
+  EXPECT_TRUE(ViewSureOption::isShow);  // the replaced dialog going does not clear it
+  registry->HideUINode(M::SureOption, 5.0f);
+  EXPECT_FALSE(ViewSureOption::isShow);
 }
 
 TEST_F(ViewSureOptionTest, SureHidesTheDialogFirstThenRunsTheAction) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
+#include "platform/engine/AtomicFile.h"
+#include "platform/engine/BigEndian.h"
 #include "platform/engine/BundleManifest.h"
 #include "platform/engine/LittleEndian.h"
 #include "platform/engine/TemplateData.h"
@@ -29,12 +31,7 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(const std::string
   static const char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
   if (bytes.size() < 24 || bytes.compare(0, 8, kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
     return std::nullopt;
-  auto be32 = [&](std::size_t at) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-  };
-  return std::make_pair(be32(16), be32(20));
+  return std::make_pair(engine::GetBigEndian(bytes, 16, 4), engine::GetBigEndian(bytes, 20, 4));
 }
 
 }  // namespace
@@ -138,9 +135,8 @@ std::optional<bool> Packer::WriteIfChanged(const std::filesystem::path& path, co
                                            const std::string& relativePath,
                                            std::vector<PackError>& errors) const {
   if (auto existing = engine::ReadWholeFile(path); existing && *existing == bytes) return false;
-  std::string why;
-  if (!engine::WriteFileAtomic(path, bytes, &why)) {
-    errors.push_back({relativePath, 0, why});
+  if (auto why = engine::WriteFileAtomically(path.string(), bytes, engine::FileAccess::Shared)) {
+    errors.push_back({relativePath, 0, std::move(*why)});
     return std::nullopt;
   }
   return true;

@@ -26,6 +26,7 @@
 #include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
 #include "net/proto/world.pb.h"
+#include "platform/engine/AtomicFile.h"
 #include "tests/support/FakeGameServer.h"
 
 namespace {
@@ -43,8 +44,8 @@ const char* kUsage =
     "  --host ADDR       address to listen on (default 127.0.0.1)\n"
     "  --port N          port to listen on (default 0: a free port)\n"
     "  --port-file FILE  write the port listened on to FILE once listening\n"
-    "  --script FILE     JSON script; without one: echo command 0, answer 115 with the server time,\n"
-    "                    push 10002 (resources) 1 s after each accept\n"
+    "  --script FILE     JSON script; without one: echo command 0, answer 1 with a login reply and 115\n"
+    "                    with the server time, push 10002 (resources) 1 s after each accept\n"
     "  --seconds S       stop after S seconds (default: until SIGINT or SIGTERM)\n"
     "script: {\"echo\": [0], \"close_on\": [id], \"stall_on\": [id],\n"
     "         \"replies\": [{\"cmd\": 115, \"status\": 0, \"record\": \"common.ItemSpec\", \"fields\": "
@@ -101,23 +102,28 @@ void LoadScript(FakeGameServer& server, const nlohmann::json& script) {
 }
 
 nlohmann::json DemoScript() {
+  const int now = static_cast<int>(std::time(nullptr));
+  const nlohmann::json resources = {{"food", 12000}, {"wood", 8000},  {"stone", 3000},
+                                    {"ore", 1500},   {"silver", 900}, {"gold", 50}};
   return {
       {"echo", {0}},
       {"replies",
-       {{{"cmd", 115},
-         {"record", "common.ItemSpec"},
-         {"fields", {{"itemId", static_cast<int>(std::time(nullptr))}}}}}},
-      {"pushes",
-       {{{"at_ms", 1000},
-         {"cmd", 10002},
-         {"record", "common.UserResource"},
+       {{{"cmd", 115}, {"record", "common.ItemSpec"}, {"fields", {{"itemId", now}}}},
+        {{"cmd", 1},
+         {"record", "response.LoginResponse"},
          {"fields",
-          {{"food", 12000},
-           {"wood", 8000},
-           {"stone", 3000},
-           {"ore", 1500},
-           {"silver", 900},
-           {"gold", 50}}}}}},
+          {{"gameUid", 880001},
+           {"serverTime", now + 120},
+           {"resource", resources},
+           {"armyList", {{{"armyId", 101}, {"freeCount", 250}}, {{"armyId", 201}, {"freeCount", 40}}}},
+           {"x", 120},
+           {"y", 342},
+           {"power", 4321},
+           {"kingdom", {{"originalKingdom", 3}, {"currentKingdom", 3}}},
+           {"buildings", {{{"position", 1}, {"level", 5}, {"itemId", 0}}}},
+           {"profile", {{"name", "Ada"}}}}}}}},
+      {"pushes",
+       {{{"at_ms", 1000}, {"cmd", 10002}, {"record", "common.UserResource"}, {"fields", resources}}}},
   };
 }
 
@@ -169,9 +175,9 @@ int main(int argc, char** argv) {
     std::printf("fake_server: listening on %s:%u\n", server.Host().c_str(), server.Port());
     std::fflush(stdout);
     if (!portFile.empty()) {
-      const std::string temp = portFile + ".tmp";
-      std::ofstream(temp) << server.Port() << "\n";
-      std::rename(temp.c_str(), portFile.c_str());
+      if (auto error = engine::WriteFileAtomically(portFile, std::to_string(server.Port()) + "\n",
+                                                   engine::FileAccess::Shared))
+        std::fprintf(stderr, "fake_server: %s\n", error->c_str());
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -1,6 +1,7 @@
 #include "core/Common_Base/StringUtil.h"
 
 #include "core/StringUtils.h"
+#include "platform/engine/BundleFile.h"
 
 namespace Common_Base {
 
@@ -25,12 +26,7 @@ std::string StringUtil::substitute(std::string_view format, std::span<const text
 }
 
 bool StringUtil::isEqualIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
+  return engine::EqualsIgnoreCase(a, b);
 }
 
 }  // namespace Common_Base

@@ -4,17 +4,9 @@
 #include <cstring>
 
 #include "TCPCmdPacketSize.h"
+#include "platform/engine/BigEndian.h"
 
 namespace Network {
-namespace {
-
-std::uint32_t GetBigEndian(const std::uint8_t* at, int width) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < width; ++i) value = (value << 8) | at[i];
-  return value;
-}
-
-}  // namespace
 
 TCPInPacket::TCPInPacket() : m_PacketBytes(TCPCmdPacketSize::MAX_SIZE) {}
 
@@ -58,12 +50,12 @@ int TCPInPacket::WriteData(std::span<const std::uint8_t> buffer, int offset, int
 
 void TCPInPacket::ParseHeader() {
   const std::uint8_t* h = m_CmdHeaderBuffer.data();
-  _MagicNum = static_cast<std::uint16_t>(GetBigEndian(h, 2));
+  _MagicNum = static_cast<std::uint16_t>(engine::GetBigEndian(h, 2));
   _HeaderCMD = h[2];
-  _PacketCmdID = static_cast<std::int16_t>(GetBigEndian(h + 3, 2));
-  _Status = static_cast<std::int16_t>(GetBigEndian(h + 5, 2));
-  _CheckNum = static_cast<std::int32_t>(GetBigEndian(h + 7, 4));
-  _PacketDataSize = static_cast<std::int32_t>(GetBigEndian(h + 11, 4));
+  _PacketCmdID = static_cast<std::int16_t>(engine::GetBigEndian(h + 3, 2));
+  _Status = static_cast<std::int16_t>(engine::GetBigEndian(h + 5, 2));
+  _CheckNum = static_cast<std::int32_t>(engine::GetBigEndian(h + 7, 4));
+  _PacketDataSize = static_cast<std::int32_t>(engine::GetBigEndian(h + 11, 4));
 }
 
 void TCPInPacket::ClearMessage() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TCPOutPacketPool.h"
+#include "platform/engine/BigEndian.h"
 #include "platform/engine/EngineException.h"
 
 namespace Network {
@@ -14,13 +15,6 @@ void CheckRange(std::size_t size, int offset, int count) {
     throw engine::IndexOutOfRangeException("packet body range " + std::to_string(offset) + "+" +
                                            std::to_string(count) + " outside " + std::to_string(size) +
                                            " bytes");
-  }
-}
-
-void PutBigEndian(std::uint8_t* at, std::uint32_t value, int width) {
-  for (int i = width - 1; i >= 0; --i) {
-    at[i] = static_cast<std::uint8_t>(value & 0xFFu);
-    value >>= 8;
   }
 }
 
@@ -57,11 +51,11 @@ void TCPOutPacket::Final(bool p_zip, bool p_encrypt) {
   if (m_PacketBytes.size() < static_cast<std::size_t>(HeaderSize)) m_PacketBytes.resize(HeaderSize);
   _HeaderCMD = static_cast<std::uint8_t>((p_zip ? ZipFlag : 0) | (p_encrypt ? EncryptFlag : 0));
   std::uint8_t* header = m_PacketBytes.data();
-  PutBigEndian(header, _MagicNum, 2);
+  engine::PutBigEndian(header, _MagicNum, 2);
   header[2] = _HeaderCMD;
-  PutBigEndian(header + 3, static_cast<std::uint16_t>(_PacketCmdID), 2);
-  PutBigEndian(header + 5, static_cast<std::uint32_t>(_CheckNum), 4);
-  PutBigEndian(header + 9, static_cast<std::uint32_t>(_PacketDataSize), 4);
+  engine::PutBigEndian(header + 3, static_cast<std::uint16_t>(_PacketCmdID), 2);
+  engine::PutBigEndian(header + 5, static_cast<std::uint32_t>(_CheckNum), 4);
+  engine::PutBigEndian(header + 9, static_cast<std::uint32_t>(_PacketDataSize), 4);
   m_lastLength = HeaderSize + _PacketDataSize;
 }
 

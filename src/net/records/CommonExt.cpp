@@ -3,8 +3,7 @@
 #include <fmt/format.h>
 #include <google/protobuf/message.h>
 
-#include <charconv>
-
+#include "data/InvariantNumber.h"
 #include "platform/engine/EngineException.h"
 
 namespace common {
@@ -26,10 +25,6 @@ void Combine(UserResource& resource, const UserResource& other, int64_t (*op)(in
   resource.set_wood(op(resource.wood(), other.wood()));
   resource.set_silver(op(resource.silver(), other.silver()));
   resource.set_gold(op(resource.gold(), other.gold()));
-}
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 int32_t ReadCached(bool has, const std::string& text, int32_t& cache) {
@@ -70,28 +65,10 @@ int32_t ClientTutorialInfo::Details() {
 }
 
 int32_t ParseInt32(const std::string& text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
-  bool negative = false;
-  if (begin < end && (text[begin] == '+' || text[begin] == '-')) {
-    negative = text[begin] == '-';
-    ++begin;
-  }
-  // Digits only from here: from_chars would accept a second sign.
-  uint64_t magnitude = 0;
-  const char* first = text.data() + begin;
-  const char* last = text.data() + end;
-  const auto [ptr, ec] = std::from_chars(first, last, magnitude);
-  if (begin == end || *first < '0' || *first > '9' || ptr != last) {
-    throw engine::EngineException("Input string was not in a correct format.");
-  }
-  const uint64_t limit = negative ? 2147483648ULL : 2147483647ULL;
-  if (ec == std::errc::result_out_of_range || magnitude > limit) {
-    throw engine::EngineException("Value was either too large or too small for an Int32.");
-  }
-  return negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude)) : static_cast<int32_t>(magnitude);
+  int32_t value = 0;
+  const NumberParse result = ParseInvariantInt(text, value);
+  if (result != NumberParse::Ok) throw engine::EngineException(NumberParseMessage(result, true));
+  return value;
 }
 
 }  // namespace common

@@ -1,0 +1,25 @@
+#include "assets/ViewVersion.h"
+
+#include "platform/engine/Debug.h"
+
+void ViewVersion::Awake() {
+  instance = engine::Ref<ViewVersion>(this);
+}
+
+void ViewVersion::OnDestroy() {
+  if (instance.Get() == this) instance.Reset();
+}
+
+void ViewVersion::showMessage(const std::string& msg, const std::string& btnStr,
+                              UpdateResourceDelegate okClick) {
+  engine::Debug::Log("ViewVersion message: " + msg + " [" + btnStr + "]");
+  m_message = msg;
+  m_buttonText = btnStr;
+  m_messageShown = true;
+  m_okClick = std::move(okClick);
+}
+
+void ViewVersion::ClickOk() {
+  m_messageShown = false;
+  if (UpdateResourceDelegate action = m_okClick) action(m_part);
+}
