@@ -7,6 +7,7 @@
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
+#include "citybattle/CBaseAiCorpsManage.h"
 #include "core/ManagerScene.h"
 #include "core/PushSdkUtil.h"
 #include "hero/CMaterialManage.h"
@@ -221,6 +222,39 @@ TEST_F(LoginTest, TheServerTimeReplySetsTheOffset) {
   ASSERT_TRUE(Global::SendData(common::ItemSpec(), Network::TCPGameServerCmds::GET_SERVER_TIME));
   ASSERT_TRUE(StepUntil([&] { return GlobalData::ServerDeltaTime < -500; }));
   EXPECT_NEAR(GlobalData::ServerDeltaTime, -600, 5);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace logintest;
+
+class GlobalConnectionTest : public testing::Test, public LoginFixture {
+ protected:
+  void SetUp() override {
+    server.ReplyTo(1, ServerPacket::Of(1, SampleReply()));
+    ASSERT_TRUE(LogIn());
+  }
+};
+
+TEST_F(GlobalConnectionTest, AReplayIsAskedForOnceUntilItArrives) {
+  Global::SendRequestReplay();
+  Global::SendRequestReplay();
+  Global::SendStrData("marker", 77);  // sent after any second request
+  ASSERT_TRUE(StepUntil([&] { return !Packets(77).empty(); }));
+  ASSERT_EQ(Packets(201).size(), 1u);
+  EXPECT_EQ(Packets(201)[0].Text(), "replay");
+  EXPECT_TRUE(CBaseAiCorpsManage::m_waitPlayerLoading);
+}
+
+TEST_F(GlobalConnectionTest, ShowMessageEndsTheLoginAndShowsTheTextOfError114) {
+  Global::ShowMessage();
+  EXPECT_FALSE(network->finishLogin);
+  EXPECT_EQ(HudTexts(), std::vector<std::string>{"Login failed, please log in again"});
+  Frame(2.1);  // no ping any more
+  Frame();
+  EXPECT_TRUE(Packets(0).empty());
 }
 
 }  // namespace

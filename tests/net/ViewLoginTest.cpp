@@ -104,7 +104,7 @@ TEST_F(ViewLoginTest, AStoredPlatformBindingGoesIntoTheLoginAndWithoutOneTheOldS
   GlobalData::pfId = "k-1";
   ASSERT_TRUE(Open(false));
   StartLogin();
-  ASSERT_TRUE(StepUntil([&] { return Packets(1).size() == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return Packets(507).size() == 1; }));  // the whole login: the window is gone
   EXPECT_EQ(GlobalData::pfName, "kept");
   EXPECT_EQ(LastRequest().pf(), "kept");
 
