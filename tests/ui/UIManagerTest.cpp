@@ -183,6 +183,24 @@ TEST_F(UIManagerTest, TheBlankBackgroundIsAPlainBlockingWindow) {
   EXPECT_FALSE(Active(*blank));
 }
 
+TEST_F(UIManagerTest, TheUiCameraIsFoundAtItsPathAndKept) {
+  EXPECT_FALSE(ui->UiCamera());
+  auto chain = [](const char* cameraName) {
+    auto top = engine::GameObject::Create("DontDestory");
+    auto uiRoot = engine::GameObject::Create("UIRoot");
+    uiRoot->transform().SetParent(&top->transform(), false);
+    auto camera = engine::GameObject::Create(cameraName);
+    camera->transform().SetParent(&uiRoot->transform(), false);
+    return camera->AddComponent<widgets::UICamera>();
+  };
+  chain("OtherCamera");
+  EXPECT_FALSE(ui->UiCamera());  // only the object at the path counts
+  auto camera = chain("Camera");
+  EXPECT_EQ(ui->UiCamera(), camera);
+  camera->gameObject().SetName("Moved");
+  EXPECT_EQ(ui->UiCamera(), camera);  // cached once found
+}
+
 TEST_F(UIManagerTest, QuittingReportsTheLogoutAndAFailingReportIsOnlyLogged) {
   engine::LogCapture log;
   UIHooks::ReportLogout = [] { throw std::runtime_error("no network"); };
