@@ -3,9 +3,13 @@
 #include <mutex>
 
 #include "core/SList.h"
+#include "net/proto/TCPCmdPacketSize.h"
 
 namespace Network {
 namespace {
+
+// Body storage up to one socket read is kept by a returned record.
+constexpr std::size_t kKeptBodyCapacity = TCPCmdPacketSize::RECV_MAX_SIZE;
 
 // Records are created once in the list's blocks and reused; pointers to them stay valid for the
 // life of the process.
@@ -57,7 +61,13 @@ void SocketEventManage::OnFrame() {
   while (auto* element = seek.GetNextElement()) {
     SocketConnectEventArgs& e = element->baseElement;
     if (!e.m_remove) continue;
-    e.bytesData.clear();
+    // A large body's storage is let go, so that records which once carried one do not keep it
+    // for the life of the process; small ones keep theirs for the next message.
+    if (e.bytesData.capacity() > kKeptBodyCapacity) {
+      std::vector<uint8_t>().swap(e.bytesData);
+    } else {
+      e.bytesData.clear();
+    }
     e.fields.clear();
     pool.m_connectEventPool.Push(element);
   }

@@ -202,6 +202,27 @@ TEST_F(PlayerNetworkTest, MessagesStillWaitingWhenTheComponentGoesGiveTheirRecor
   EXPECT_EQ(Network::SocketEventManage::BusyCount(), 0);
 }
 
+TEST(SocketEventManage, ReturnedRecordsLetGoOfLargeBodies) {
+  Network::SocketEventManage::OnFrame();
+  const int before = Network::SocketEventManage::BusyCount();
+  const std::vector<uint8_t> large(100000, 1), small(40, 2);
+  SocketConnectEventArgs* big = Network::SocketEventManage::GetNewEventArgs(
+      "Success", 4, 10000, {}, large, static_cast<int>(large.size()), 0);
+  SocketConnectEventArgs* little = Network::SocketEventManage::GetNewEventArgs(
+      "Success", 4, 10001, {"f"}, small, static_cast<int>(small.size()), 0);
+  EXPECT_EQ(Network::SocketEventManage::BusyCount(), before + 2);
+  EXPECT_EQ(big->bytesData, large);
+  Network::SocketEventManage::Remove(big);
+  Network::SocketEventManage::OnFrame();
+  EXPECT_EQ(Network::SocketEventManage::BusyCount(), before + 1);  // only marked records go back
+  Network::SocketEventManage::Remove(little);
+  Network::SocketEventManage::OnFrame();
+  EXPECT_EQ(Network::SocketEventManage::BusyCount(), before);
+  EXPECT_EQ(big->bytesData.capacity(), 0u);  // records live on in the pool
+  EXPECT_TRUE(little->bytesData.empty());
+  EXPECT_TRUE(little->fields.empty());
+}
+
 TEST_F(PlayerNetworkTest, SendDataRegistersTheReplyHandlerTheLastOneWins) {
   server.ReplyTo(115, ServerPacket::Of(115, Spec(5)));
   std::vector<std::string> calls;

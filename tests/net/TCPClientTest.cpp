@@ -105,6 +105,8 @@ class TCPClientTest : public ::testing::Test {
 
 TEST_F(TCPClientTest, ConnectsSendsInOrderAndReceivesReplies) {
   server.ReplyTo(115, ServerPacket::Of(115, Spec(7, 3)));
+  const int64_t sentBefore = TCPClient::snTotalSendCount;
+  const int64_t receivedBefore = TCPClient::snTotalRecvCount;
   ConnectAndWait();
   EXPECT_TRUE(client.Connected());
   EXPECT_EQ(client.ConnectState(), 2);
@@ -134,6 +136,9 @@ TEST_F(TCPClientTest, ConnectsSendsInOrderAndReceivesReplies) {
   ASSERT_TRUE(spec);
   EXPECT_EQ(spec->itemid(), 7);
   EXPECT_EQ(spec->itemcount(), 3);
+  EXPECT_EQ(TCPClient::snTotalSendCount - sentBefore, 3 * 13 + 4 + static_cast<int64_t>(big.size()) + 1);
+  EXPECT_EQ(TCPClient::snTotalRecvCount - receivedBefore,
+            static_cast<int64_t>(support::EncodeServerPacket(ServerPacket::Of(115, Spec(7, 3))).size()));
 }
 
 TEST_F(TCPClientTest, ConnectWhileConnectingOrConnectedChangesNothing) {
@@ -354,6 +359,26 @@ TEST_F(TCPClientTest, DisconnectRightAfterTheConnectCompletesLeavesTheClientIdle
     ASSERT_EQ(client.ConnectState(), 0);
     ASSERT_FALSE(client.Connected());
   }
+}
+
+TEST_F(TCPClientTest, DestroyClosesQuietlyAndStopsHandingOnMessages) {
+  server.PushAt(0ms, ServerPacket::Text(2, "hi"));
+  ConnectAndWait();
+  ASSERT_TRUE(events.WaitFor(NetSocketTypes::SOCKT_CMD));
+  client.Destroy();
+  EXPECT_FALSE(client.Connected());
+  EXPECT_EQ(client.ConnectState(), 0);
+  EXPECT_TRUE(server.WaitForOpenConnections(0));
+  // A later connection still connects, but its messages go nowhere.
+  ASSERT_TRUE(client.Connect(server.Host(), server.Port()));
+  ASSERT_TRUE(events.WaitFor(NetSocketTypes::SOCKET_CONN, 2, "Success"));
+  ASSERT_TRUE(server.WaitForAccepted(2));
+  server.Push(ServerPacket::Text(3, "late"));
+  EXPECT_TRUE(client.SendData(TextPacket(client, "t", 115)));
+  ASSERT_TRUE(server.WaitForReceived(1));
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(events.OfType(NetSocketTypes::SOCKT_CMD).size(), 1u);
+  EXPECT_TRUE(events.OfType(NetSocketTypes::SOCKET_CLOSE).empty());
 }
 
 TEST(TCPClient, SocketFamilyIsThatOfTheAddressConnectedTo) {
