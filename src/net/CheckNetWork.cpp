@@ -11,7 +11,7 @@ namespace {
 
 // Waits until the device reports a network, then retries.
 engine::Task RetryWhenReachable() {
-  co_await engine::WaitUntil([] { return CheckNetWork::GetInstance().IsReachability(); });
+  co_await engine::WaitUntil{[] { return CheckNetWork::GetInstance().IsReachability(); }};
   CheckNetWork::GetInstance().ReTryCallBack();
 }
 
