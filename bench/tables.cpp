@@ -6,6 +6,9 @@
 // the largest sample key, text keys with "#<copy>" appended) until the table has 5,000 rows for
 // the tables that are large in a live game (texts, items, buildings, research, quests, skills,
 // monsters...) and 200 rows for the others (constants, levels, VIP, flags...).
+//
+// Row look-ups: a million TableTool<T>::GetTableDataRow calls by int key on a loaded table, the
+// keys walked in turn, for a table with a short asset name and one with a long one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,10 +24,13 @@
 #include <vector>
 
 #include "data/ClientDataExt.h"
+#include "data/ItemTables.h"
 #include "data/LoadTableData.h"
+#include "data/SkillTables.h"
 #include "data/TableAssetSource.h"
 #include "data/TableData.h"
 #include "data/TableDefine.h"
+#include "data/TableTool.h"
 #include "data/TableType.h"
 #include "tests/support/TestPaths.h"
 
@@ -236,5 +242,47 @@ void PugixmlParseAndVisitRows(benchmark::State& state) {
   Report(state, content);
 }
 BENCHMARK(PugixmlParseAndVisitRows)->Unit(benchmark::kMillisecond);
+
+// A million typed look-ups by int key on one loaded table of the enlarged content, cycling
+// through the table's keys.
+template <class Row>
+void LookUpRows(benchmark::State& state, TableType type) {
+  constexpr int kLookUps = 1000000;
+  const Content& content = EnlargedContent();
+  if (!content.error.empty()) {
+    state.SkipWithError(content.error.c_str());
+    return;
+  }
+  LoadTableData::Instance().SetAssetSource(content.source);
+  LoadTableData::Instance().LoadAllTable();
+  std::vector<int> keys;
+  for (const auto& row : TableTool<Row>::GetTableData(type)) keys.push_back(std::get<int>(row->Key()));
+  if (keys.empty()) {
+    state.SkipWithError("the table has no int-keyed rows");
+    return;
+  }
+  for (auto _ : state) {
+    size_t found = 0;
+    size_t next = 0;
+    for (int i = 0; i < kLookUps; ++i) {
+      if (TableTool<Row>::GetTableDataRow(type, keys[next])) ++found;
+      if (++next == keys.size()) next = 0;
+    }
+    benchmark::DoNotOptimize(found);
+  }
+  TableDataManager::Instance().RemoveAllTableData();
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kLookUps);
+  state.counters["rows"] = static_cast<double>(keys.size());
+}
+// "item_client": a name short enough to be held in place by std::string.
+void LookUpRowsShortName(benchmark::State& state) {
+  LookUpRows<ItemClientData>(state, TableType::ItemClientData);
+}
+BENCHMARK(LookUpRowsShortName)->Unit(benchmark::kMillisecond);
+// "effect_buff_client": a name that a std::string copy allocates for.
+void LookUpRowsLongName(benchmark::State& state) {
+  LookUpRows<EffectBuffClientData>(state, TableType::EffectBuffClient);
+}
+BENCHMARK(LookUpRowsLongName)->Unit(benchmark::kMillisecond);
 
 }  // namespace
