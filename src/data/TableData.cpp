@@ -42,14 +42,18 @@ TableDataManager& TableDataManager::Instance() {
 }
 
 void TableDataManager::AddTableData(const std::string& assetName, std::shared_ptr<TableData> table) {
+  // A name no table type has is stored by name only; no look-up by type reaches it.
+  const TableType type = TableDefine::GetTableTypeByName(assetName);
+  if (type != TableType::None) m_tablesByType[static_cast<std::size_t>(type)] = table;
   tableDataDic[assetName] = std::move(table);
   ++loadCount;
   if (loadCount >= kTableCount && loadTableComplete) loadTableComplete();
 }
 
 const TableData* TableDataManager::Find(TableType type) const {
-  const auto found = tableDataDic.find(TableDefine::GetTableName(type));
-  return found == tableDataDic.end() ? nullptr : found->second.get();
+  const int index = static_cast<int>(type);
+  if (index < 0 || index >= kTableCount) return nullptr;
+  return m_tablesByType[static_cast<std::size_t>(index)].get();
 }
 
 RowPtr TableDataManager::GetTableData(TableType type, int key) const {
@@ -70,4 +74,5 @@ std::optional<std::vector<RowPtr>> TableDataManager::GetTableData(TableType type
 
 void TableDataManager::RemoveAllTableData() {
   tableDataDic.clear();
+  m_tablesByType.fill(nullptr);
 }

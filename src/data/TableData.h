@@ -1,6 +1,7 @@
 // The rows of the loaded tables, and the store of all tables by asset name.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,7 +33,7 @@ class TableData {
   std::vector<RowPtr> m_strRows;                          // text-keyed rows in the order added
 };
 
-// Every loaded table by asset name.
+// Every loaded table by asset name, and the same tables indexed by type for the look-ups.
 class TableDataManager {
  public:
   using LoadTableComplete = std::function<void()>;
@@ -58,5 +59,8 @@ class TableDataManager {
   const TableData* Find(TableType type) const;
 
   std::unordered_map<std::string, std::shared_ptr<TableData>> tableDataDic;  // asset name -> table
+  // The table of each type (null: not loaded), kept in step with tableDataDic: a look-up by
+  // type is an index, with no name to build or hash.
+  std::array<std::shared_ptr<TableData>, kTableCount> m_tablesByType;
   int loadCount = 0;  // tables added since start, never reset
 };

@@ -107,12 +107,17 @@ std::string TableDefine::GetTableName(TableType type) {
   return std::string(kAssetNames[static_cast<std::size_t>(type)]);
 }
 
-RowPtr TableDefine::GetTableType(const std::string& assetName) {
+TableType TableDefine::GetTableTypeByName(const std::string& assetName) {
   EnsureRegistered();
   const auto& registry = TheRegistry();
   const auto found = registry.typeByAsset.find(assetName);
-  if (found == registry.typeByAsset.end()) return nullptr;
-  const auto& factory = registry.factories[static_cast<std::size_t>(found->second)];
+  return found == registry.typeByAsset.end() ? TableType::None : found->second;
+}
+
+RowPtr TableDefine::GetTableType(const std::string& assetName) {
+  const TableType type = GetTableTypeByName(assetName);
+  if (type == TableType::None) return nullptr;
+  const auto& factory = TheRegistry().factories[static_cast<std::size_t>(type)];
   return factory ? factory() : nullptr;
 }
 

@@ -77,6 +77,8 @@ class TableDefine {
 
   // Asset name of the type; the empty text for None or a value out of range.
   static std::string GetTableName(TableType type);
+  // The type of the table with that asset name; None when no table has it.
+  static TableType GetTableTypeByName(const std::string& assetName);
   // A new, empty row of the table's row class; null when no table has that asset name or its
   // row class is not registered.
   static RowPtr GetTableType(const std::string& assetName);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/LoadTableData.h"
@@ -258,6 +259,62 @@ TEST(TableDataManager, CompletionHookFiresFromTheSixtiethTableOn) {
   manager.AddTableData("text", std::make_shared<TableData>());  // the count is never reset
   EXPECT_EQ(raised, 2);
   TableDataManager::loadTableComplete = nullptr;
+}
+
+TEST(TableDataManager, EachTypeFindsOnlyTheTableStoredUnderItsAssetName) {
+  auto& manager = TableDataManager::Instance();
+  manager.RemoveAllTableData();
+  auto message = [](int id) {
+    auto row = std::make_shared<MessageData>();
+    row->id = id;
+    return row;
+  };
+  std::vector<RowPtr> rows;
+  for (int i = 0; i < kTableCount; ++i) {
+    auto table = std::make_shared<TableData>();
+    rows.push_back(message(i));
+    table->AddRowData(rows.back());
+    manager.AddTableData(kAssetNames[i], table);
+  }
+  auto stray = std::make_shared<TableData>();
+  stray->AddRowData(message(1000));
+  manager.AddTableData("not_a_table", stray);  // stored, but no type names it
+
+  for (int i = 0; i < kTableCount; ++i) {
+    const auto type = static_cast<TableType>(i);
+    EXPECT_EQ(manager.GetTableData(type, i), rows[static_cast<std::size_t>(i)]) << kAssetNames[i];
+    EXPECT_EQ(manager.GetTableData(type, (i + 1) % kTableCount), nullptr) << kAssetNames[i];
+    EXPECT_EQ(manager.GetTableData(type, 1000), nullptr) << kAssetNames[i];
+    ASSERT_TRUE(manager.GetTableData(type).has_value()) << kAssetNames[i];
+    EXPECT_EQ(manager.GetTableData(type)->size(), 1u) << kAssetNames[i];
+  }
+  EXPECT_EQ(manager.GetTableData(TableType::None, 1000), nullptr);
+  EXPECT_EQ(manager.GetTableData(static_cast<TableType>(-1), 0), nullptr);
+
+  manager.RemoveAllTableData();
+  for (int i = 0; i < kTableCount; ++i) {
+    EXPECT_EQ(manager.GetTableData(static_cast<TableType>(i), i), nullptr) << kAssetNames[i];
+    EXPECT_FALSE(manager.GetTableData(static_cast<TableType>(i)).has_value()) << kAssetNames[i];
+  }
+}
+
+TEST(LoadTableData, OneTableLoadReplacesItsTableAndAFailedOneKeepsIt) {
+  TableDataManager::Instance().RemoveAllTableData();
+  auto& loader = LoadTableData::Instance();
+  ASSERT_TRUE(loader.GetTableData("message", std::string_view(R"(<Root><Data id="1" text="old"/></Root>)")));
+  CachedRow cached;
+  EXPECT_EQ(cached.Get<MessageData>(TableType::Message, 1)->text, "old");
+
+  ASSERT_TRUE(loader.GetTableData("message", std::string_view(R"(<Root><Data id="1" text="new"/></Root>)")));
+  EXPECT_EQ(TableTool<MessageData>::GetTableDataRow(TableType::Message, 1)->text, "new");
+  EXPECT_EQ(cached.Get<MessageData>(TableType::Message, 1)->text, "new");  // the old row is gone
+
+  engine::LogCapture capture;
+  EXPECT_FALSE(loader.GetTableData("message", std::string_view(R"(<Root><Data id="1" text="x">)")));
+  EXPECT_FALSE(loader.GetTableData("message", std::nullopt));
+  EXPECT_EQ(TableTool<MessageData>::GetTableDataRow(TableType::Message, 1)->text, "new");
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "message load failed"));
+  TableDataManager::Instance().RemoveAllTableData();
 }
 
 TEST(FolderTableAssetSource, ReadsBelowItsFolderOnly) {
