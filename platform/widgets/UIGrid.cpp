@@ -43,14 +43,21 @@ std::vector<engine::Transform*> LayoutChildren(const engine::Transform& parent, 
   return list;
 }
 
-std::vector<engine::Transform*> UIGrid::GetChildList() const {
-  auto list = LayoutChildren(transform(), hideInactive);
-  if (sorting == Sorting::Custom) {
-    Sort(list);
+std::vector<engine::Transform*> OrderedLayoutChildren(
+    const engine::Transform& parent, bool hideInactive, ChildSorting sorting,
+    const std::function<void(std::vector<engine::Transform*>&)>& customSort) {
+  auto list = LayoutChildren(parent, hideInactive);
+  if (sorting == ChildSorting::Custom) {
+    customSort(list);
   } else {
     SortChildren(list, sorting, nullptr);
   }
   return list;
+}
+
+std::vector<engine::Transform*> UIGrid::GetChildList() const {
+  return OrderedLayoutChildren(transform(), hideInactive, sorting,
+                               [this](std::vector<engine::Transform*>& list) { Sort(list); });
 }
 
 void UIGrid::Sort(std::vector<engine::Transform*>& list) const {

@@ -32,6 +32,12 @@ std::vector<engine::Transform*> LayoutChildren(const engine::Transform& parent, 
 void SortChildren(std::vector<engine::Transform*>& list, ChildSorting sorting,
                   const std::function<bool(const engine::Transform&, const engine::Transform&)>& less);
 
+// The children that a grid or table lays out, in layout order: LayoutChildren, then ordered by
+// `sorting`; Custom hands the list to `customSort` (the layout's own overridable Sort).
+std::vector<engine::Transform*> OrderedLayoutChildren(
+    const engine::Transform& parent, bool hideInactive, ChildSorting sorting,
+    const std::function<void(std::vector<engine::Transform*>&)>& customSort);
+
 class UIGrid : public engine::Behaviour {
  public:
   enum class Arrangement { Horizontal, Vertical, CellSnap };

@@ -8,13 +8,8 @@
 namespace widgets {
 
 std::vector<engine::Transform*> UITable::GetChildList() const {
-  auto list = LayoutChildren(transform(), hideInactive);
-  if (sorting == Sorting::Custom) {
-    Sort(list);
-  } else {
-    SortChildren(list, sorting, nullptr);
-  }
-  return list;
+  return OrderedLayoutChildren(transform(), hideInactive, sorting,
+                               [this](std::vector<engine::Transform*>& list) { Sort(list); });
 }
 
 void UITable::Sort(std::vector<engine::Transform*>& list) const {
