@@ -4,10 +4,9 @@
 
 #include "assets/AssetPool.h"
 #include "battle/RegisterRPG.h"
-#include "city/CBuildingManage.h"
-#include "city/CUserWallManage.h"
 #include "core/AdjustSdkUtil.h"
 #include "core/FacebookSdkUtil.h"
+#include "core/FrameSteps.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "core/PushSdkUtil.h"
@@ -22,10 +21,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
-#include "player/ProductBufferManage.h"
-#include "player/QueueListManage.h"
 #include "quest/GuideManageTrigger.h"
-#include "quest/MonitoringHandler.h"
 #include "world/LoadBigMapInfo.h"
 
 // ============================================================================================
@@ -56,7 +52,6 @@ void Game::OnDestroy() {
 
 void Game::Update() {
   Frame();
-  MonitoringHandler::Instance().OnFrame();
 }
 
 // ============================================================================================
@@ -130,18 +125,8 @@ engine::Task Game::LoadBigMapInfo() {
 // [SECTION] Frame
 // ============================================================================================
 
-const std::array<Game::FrameStep, 4>& Game::FrameSteps() {
-  static constexpr std::array<FrameStep, 4> steps = {
-      &QueueListManage::OnFrame,
-      &CBuildingManage::OnFrame,
-      &ProductBufferManage::Update,
-      &CUserWallManage::OnFrame,
-  };
-  return steps;
-}
-
 void Game::Frame() {
-  for (FrameStep step : FrameSteps()) step();
+  FrameSteps::Run();
 }
 
 // ============================================================================================

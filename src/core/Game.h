@@ -6,7 +6,6 @@
 // parts start their frame-stepped tasks on the single instance.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -15,8 +14,6 @@
 
 class Game : public engine::Behaviour {
  public:
-  using FrameStep = void (*)();
-
   static constexpr int kFrameRate = 30;
   static constexpr int kDesignWidth = 1920;
   static constexpr int kDesignHeight = 1080;
@@ -38,9 +35,7 @@ class Game : public engine::Behaviour {
   void InitGameData();
 
   // ---- [SECTION] Frame ----
-  // The per-frame work of the managers, in the order it runs.
-  static const std::array<FrameStep, 4>& FrameSteps();
-  // Runs FrameSteps in order.
+  // Runs the per-frame work that the subsystems registered, in rank order.
   static void Frame();
 
   // ---- [SECTION] Connection ----

@@ -1,8 +1,11 @@
 // A lazily created single instance of a plain class: `class BIManager : public Singleton<BIManager>`.
-// The instance is made on first use and lives until DestroyInstance (in practice, for the
-// process's life: it is deliberately not destroyed at exit, so no exit-time order matters).
-// Main thread only.
+// The instance is made on first use and lives in the current client context until
+// DestroyInstance or the end of the context. Main thread only.
 #pragma once
+
+#include <memory>
+
+#include "core/ClientContext.h"
 
 template <class T>
 class Singleton {
@@ -13,29 +16,29 @@ class Singleton {
 
   // The instance, created (and initialised) on first use.
   static T& GetInstance() {
-    if (m_instance == nullptr) CreateInstance();
-    return *m_instance;
+    if (Slot().instance == nullptr) CreateInstance();
+    return static_cast<T&>(*Slot().instance);
   }
   static T& instance() { return GetInstance(); }
 
   // Creates the instance when there is none: stores it first, then calls its Init, so Init may
   // already use GetInstance.
   static void CreateInstance() {
-    if (m_instance != nullptr) return;
-    m_instance = new T();
-    m_instance->Init();
+    auto& slot = Slot();
+    if (slot.instance != nullptr) return;
+    slot.instance.reset(new T());
+    slot.instance->Init();
   }
 
   // Calls UnInit of the instance, then destroys it; the next GetInstance creates a new one.
   static void DestroyInstance() {
-    if (m_instance == nullptr) return;
-    m_instance->UnInit();
-    T* old = m_instance;
-    m_instance = nullptr;
-    delete old;
+    auto& slot = Slot();
+    if (slot.instance == nullptr) return;
+    slot.instance->UnInit();
+    std::unique_ptr<Singleton> old = std::move(slot.instance);
   }
 
-  static bool HasInstance() { return m_instance != nullptr; }
+  static bool HasInstance() { return Slot().instance != nullptr; }
 
   virtual void Init() {}
   virtual void UnInit() {}
@@ -44,5 +47,9 @@ class Singleton {
   Singleton() = default;
 
  private:
-  static inline T* m_instance = nullptr;  // null until created
+  // The context's instance of T: null until created.
+  struct InstanceSlot {
+    std::unique_ptr<Singleton> instance;
+  };
+  static InstanceSlot& Slot() { return ClientState<InstanceSlot>(); }
 };

@@ -3,6 +3,7 @@
 // Awake, Start or OnDestroy call the base version first.
 #pragma once
 
+#include "core/ClientContext.h"
 #include "platform/engine/GameObject.h"
 
 template <class T>
@@ -11,10 +12,11 @@ class SingletonComponent : public engine::Behaviour {
   // The published instance; when there is none (or it was destroyed), an active T of the loaded
   // scenes is looked up and published. May be absent.
   static engine::Ref<T> Instance() {
+    engine::Ref<T>& instance = Published();
     if (!instance) instance = engine::Object::FindObjectOfType<T>();
     return instance;
   }
-  static void SetInstance(engine::Ref<T> value) { instance = std::move(value); }
+  static void SetInstance(engine::Ref<T> value) { Published() = std::move(value); }
 
  protected:
   // Created: publish this one when none is published.
@@ -24,13 +26,18 @@ class SingletonComponent : public engine::Behaviour {
   // Destroyed: its tasks stop and the published instance is cleared, whichever one it was.
   void OnDestroy() override {
     StopAllCoroutines();
-    instance.Reset();
+    Published().Reset();
   }
 
  private:
   void Publish() {
+    engine::Ref<T>& instance = Published();
     if (!instance) instance = engine::Ref<T>(static_cast<T*>(this));
   }
 
-  static inline engine::Ref<T> instance;  // the published component
+  // The current context's published component.
+  struct PublishedSlot {
+    engine::Ref<T> instance;
+  };
+  static engine::Ref<T>& Published() { return ClientState<PublishedSlot>().instance; }
 };

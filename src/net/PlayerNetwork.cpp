@@ -23,6 +23,7 @@
 #include "hero/CMaterialManage.h"
 #include "hero/CUserEquipmentManager.h"
 #include "net/ErrorCodeManage.h"
+#include "net/MessageHandlers.h"
 #include "net/SocketEventManage.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/ViewLogin.h"
@@ -189,21 +190,8 @@ bool PlayerNetwork::HasMsgHandler(int cmd) const {
 // ---------------------------------------------------------------------------------------------
 
 void PlayerNetwork::InitSeverMsgHandler() {
-  // Handlers of subsystems that are not built yet join this table as they arrive.
-  const std::pair<int, OnReceiveServerMsgHandler> table[] = {
-      {ToInt(TCPGameServerCmds::CMD_LOGIN_ON), &PlayerNetwork::OnReceiveCmdLoginGame},
-      {ToInt(TCPGameServerCmds::GET_SERVER_TIME), &PlayerNetwork::OnReceiveCmdSyncTime},
-      {ToInt(TCPGameServerCmds::CMD_GET_FIGHT_REPLAY), &PlayerNetwork::OnReceiveReplayCmd},
-      {ToInt(TcpServerGameCmds::MAIL_INFO), &CMailManage::OnReceiveMailInfo},
-      {ToInt(TCPGameServerCmds::BUILDING_UPGRADE), &PlayerNetwork::OnReceiveResponseBuildingUpdate},
-      {ToInt(TcpServerGameCmds::TRAP_SINGLE_INFO), &CUserTrapManage::OnReceiveUserTrap},
-      {ToInt(TcpServerGameCmds::CHANGE_APPLY_LIST), &PlayerNetwork::OnChangeApplyList},
-      {ToInt(TcpServerGameCmds::ALLIANCE_HELP), &PlayerNetwork::OnReceiveAlianceHelp},
-      {ToInt(TcpServerGameCmds::QYR_ALIANCE_RALLY), &PlayerNetwork::OnReceiveAlianceRelly},
-      {ToInt(TcpServerGameCmds::Account_Push), &PlayerNetwork::OnReceiveAccount},
-      {ToInt(TcpServerGameCmds::PAY_RESPONSE), &PlayerNetwork::OnReceivePay},
-  };
-  for (const auto& [cmd, handler] : table) SetMsgHandler(cmd, handler);
+  // The rows come from the subsystems' registrations, each with its handler.
+  for (const FixedHandler& row : MessageHandlers::FixedTable()) SetMsgHandler(row.cmd, row.handler);
 }
 
 void PlayerNetwork::OnReceiveReplayCmd(SocketConnectEventArgs* e) {
@@ -281,16 +269,7 @@ void ScheduleWelcomeNotifications(int64_t userId) {
 }  // namespace
 
 const std::vector<PlayerNetwork::LoginReceiver>& PlayerNetwork::LoginReceivers() {
-  static const std::vector<LoginReceiver> receivers = {
-      &CityAreaManager::LoginReceive,       &CBuildingManage::LoginReceive,
-      &QueueListManage::LoginReceive,       &CScienceManage::LoginReceive,
-      &CItemManage::LoginReceive,           &CUserStateManage::LoginReceive,
-      &CUserWallManage::LoginReceive,       &CUserTrapManage::LoginReceive,
-      &CUserProfile::LoginReceive,          &CUserGeneralManage::LoginReceive,
-      &CUserEquipmentManager::LoginReceive, &CMaterialManage::LoginReceive,
-      &CMissionManage::LoginReceive,
-  };
-  return receivers;
+  return MessageHandlers::LoginReceivers();
 }
 
 void PlayerNetwork::OnReceiveCmdLoginGame(SocketConnectEventArgs* e) {

@@ -39,7 +39,8 @@ class PlayerNetwork : public engine::Behaviour {
 
   // ---- login ----
   using LoginReceiver = void (*)(const response::LoginResponse& reply);
-  // The feature managers the login reply fills, in the order they are called.
+  // The feature managers the login reply fills, in the order they are called (registered by
+  // their subsystems).
   static const std::vector<LoginReceiver>& LoginReceivers();
   // Reply 1: applies the login reply to the global state and the managers, starts the chat,
   // the tutorial and the shop, asks for the push information (500) and sends the push token
@@ -63,10 +64,11 @@ class PlayerNetwork : public engine::Behaviour {
  private:
   using Action = std::function<void()>;
 
-  // The fixed table of command id to handler.
+  // The fixed table of command id to handler, as the subsystems registered it.
   void InitSeverMsgHandler();
   void RunMessages();
 
+ public:
   // ---- handlers of the fixed table ----
   static void OnReceiveReplayCmd(SocketConnectEventArgs* e);
   static void OnReceiveResponseBuildingUpdate(SocketConnectEventArgs* e);
@@ -78,6 +80,8 @@ class PlayerNetwork : public engine::Behaviour {
   // Exist without a body and are not in the table.
   static void OnReceiveAlianceUpdata(SocketConnectEventArgs*) {}
   static void OnReceiveCmdInitGame(SocketConnectEventArgs*) {}
+
+ private:
 
   static inline std::mutex s_instanceMutex;                       // guards s_instance against socket threads
   static inline std::atomic<PlayerNetwork*> s_instance{nullptr};  // Instance

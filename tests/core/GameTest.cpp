@@ -5,6 +5,7 @@
 #include "city/CBuildingManage.h"
 #include "city/CUserWallManage.h"
 #include "core/Game.h"
+#include "core/FrameSteps.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "core/PushSdkUtil.h"
@@ -266,9 +267,10 @@ TEST_F(GameInitGameData, AMapFileThatDoesNotDecodeIsLoggedAndTheTablesStillLoad)
 // Frame
 // ============================================================================================
 
-TEST(GameFrame, DrivesTheFourManagersInOrder) {
-  EXPECT_THAT(Game::FrameSteps(), ElementsAre(&QueueListManage::OnFrame, &CBuildingManage::OnFrame,
-                                              &ProductBufferManage::Update, &CUserWallManage::OnFrame));
+TEST(GameFrame, DrivesTheFourManagersInOrderThenTheIdleMonitor) {
+  EXPECT_THAT(FrameSteps::InOrder(),
+              ElementsAre(&QueueListManage::OnFrame, &CBuildingManage::OnFrame, &ProductBufferManage::Update,
+                          &CUserWallManage::OnFrame, testing::_));
 }
 
 TEST(GameFrame, EachFrameStepsTheQueueTicker) {

@@ -1,0 +1,4 @@
+// Registers the assets subsystem into a new client context.
+#include "core/Subsystems.h"
+
+void RegisterAssetsSubsystem() {}

@@ -1,0 +1,4 @@
+// Registers the battle subsystem into a new client context.
+#include "core/Subsystems.h"
+
+void RegisterBattleSubsystem() {}

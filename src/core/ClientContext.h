@@ -1,0 +1,72 @@
+// The one owner of the client's state: each subsystem keeps its managers' state in state objects
+// of its own, made on first use inside the current context and destroyed with it. The executable
+// makes one context for the run; each test makes its own, so no state leaks from one to the next.
+//
+//   struct ItemState { std::map<int, Item> m_items; };
+//   ItemState& state = ClientState<ItemState>();
+//
+// Contexts nest like the engine's: the newest one alive is current, and when it goes the one
+// before it is current again. Without any, Current() is a context of the process's own.
+// State objects are made on the main thread; reading a state made already is safe from any
+// thread (the socket threads reach the network's state this way).
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+class ClientContext {
+ public:
+  static constexpr std::size_t kMaxStateTypes = 256;
+
+  // The newest context alive, else the process's own (made, with its subsystems, on first use).
+  static ClientContext& Current();
+
+  // Becomes the current context, then has every subsystem register itself into it.
+  ClientContext();
+  // Destroys the state objects newest first while still current, then the previous context is
+  // current again.
+  ~ClientContext();
+  ClientContext(const ClientContext&) = delete;
+  ClientContext& operator=(const ClientContext&) = delete;
+
+  // The state object of type T, default-constructed on first use.
+  template <class T>
+  T& Get() {
+    const std::size_t slot = SlotOf<T>();
+    if (void* object = m_slots[slot].load(std::memory_order_acquire)) return *static_cast<T*>(object);
+    return *static_cast<T*>(
+        Make(slot, [] { return static_cast<void*>(new T()); }, [](void* p) { delete static_cast<T*>(p); }));
+  }
+  // The state object of type T when it was made already, else null. Never makes one.
+  template <class T>
+  T* Find() const {
+    return static_cast<T*>(m_slots[SlotOf<T>()].load(std::memory_order_acquire));
+  }
+
+ private:
+  using Create = void* (*)();
+  using Destroy = void (*)(void*);
+
+  template <class T>
+  static std::size_t SlotOf() {
+    static const std::size_t slot = NextSlot();
+    return slot;
+  }
+  static std::size_t NextSlot();
+  void* Make(std::size_t slot, Create create, Destroy destroy);
+
+  std::array<std::atomic<void*>, kMaxStateTypes> m_slots{};  // state object by type slot
+  std::recursive_mutex m_makeMutex;                          // a constructor may make other states
+  std::vector<std::pair<void*, Destroy>> m_made;             // in the order made
+  ClientContext* m_previous = nullptr;                       // current before this one
+};
+
+// The current context's state object of type T.
+template <class T>
+T& ClientState() {
+  return ClientContext::Current().Get<T>();
+}

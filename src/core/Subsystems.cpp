@@ -1,0 +1,13 @@
+#include "core/Subsystems.h"
+
+void RegisterSubsystems() {
+  static constexpr void (*kSubsystems[])() = {
+      &RegisterCoreSubsystem,     &RegisterNetSubsystem,        &RegisterDataSubsystem,
+      &RegisterAssetsSubsystem,   &RegisterUISubsystem,         &RegisterPlayerSubsystem,
+      &RegisterCitySubsystem,     &RegisterArmySubsystem,       &RegisterHeroSubsystem,
+      &RegisterWorldSubsystem,    &RegisterMarchSubsystem,      &RegisterBattleSubsystem,
+      &RegisterCityBattleSubsystem, &RegisterAllianceSubsystem, &RegisterSocialSubsystem,
+      &RegisterQuestSubsystem,
+  };
+  for (auto registerSubsystem : kSubsystems) registerSubsystem();
+}

@@ -1,0 +1,22 @@
+// Registers the player's state and economy: its managers' parts of the login reply and their
+// frame steps.
+#include "core/FrameSteps.h"
+#include "core/Subsystems.h"
+#include "net/MessageHandlers.h"
+#include "player/CItemManage.h"
+#include "player/CUserGeneralManage.h"
+#include "player/CUserProfile.h"
+#include "player/CUserStateManage.h"
+#include "player/ProductBufferManage.h"
+#include "player/QueueListManage.h"
+
+void RegisterPlayerSubsystem() {
+  using Network::MessageHandlers;
+  MessageHandlers::Login(30, &QueueListManage::LoginReceive);
+  MessageHandlers::Login(50, &CItemManage::LoginReceive);
+  MessageHandlers::Login(60, &CUserStateManage::LoginReceive);
+  MessageHandlers::Login(90, &CUserProfile::LoginReceive);
+  MessageHandlers::Login(100, &CUserGeneralManage::LoginReceive);
+  FrameSteps::Add(10, &QueueListManage::OnFrame);
+  FrameSteps::Add(30, &ProductBufferManage::Update);
+}

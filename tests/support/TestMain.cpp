@@ -1,0 +1,33 @@
+// The main of every test program: each test runs inside a client context and an engine of its
+// own, made before the test's fixture and destroyed after it, so a whole program run as one
+// process gives each test the clean state it would have in a process of its own.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/ClientContext.h"
+#include "platform/engine/Engine.h"
+
+namespace {
+
+class FreshStatePerTest : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    m_context = std::make_unique<ClientContext>();
+    m_engine = std::make_unique<engine::Engine>();
+  }
+  void OnTestEnd(const testing::TestInfo&) override {
+    m_engine.reset();  // objects are destroyed while their context still stands
+    m_context.reset();
+  }
+
+  std::unique_ptr<ClientContext> m_context;
+  std::unique_ptr<engine::Engine> m_engine;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new FreshStatePerTest);
+  return RUN_ALL_TESTS();
+}
