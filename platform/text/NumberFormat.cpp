@@ -605,16 +605,12 @@ std::string FormatFloating(double value, bool single, std::string_view format) {
     return FormatStandard(FromFloating(value, spec.precision), kind, spec, false);
   }
   int significant = precision;
-  bool shortest = false;
-  if (upper == 'G' && spec.precision < 1 && !single) {
-    significant = 0;
-    shortest = true;
-  } else if (upper == 'E' && spec.precision > precision - 1) {
+  if (upper == 'E' && spec.precision > precision - 1) {
     significant = wide;
   } else if (upper == 'G' && spec.precision > precision) {
     significant = wide;
   }
-  return FormatStandard(FromFloating(value, significant), kind, spec, shortest);
+  return FormatStandard(FromFloating(value, significant), kind, spec, false);
 }
 
 uint64_t Magnitude(int64_t v) {
@@ -645,6 +641,14 @@ std::string ToString(float value, std::string_view format) {
 
 std::string ToString(double value, std::string_view format) {
   return FormatFloating(value, false, format);
+}
+
+std::string ToShortestString(double value) {
+  if (std::isnan(value) || std::isinf(value)) return ToString(value);
+  Standard spec;
+  spec.letter = 'G';
+  spec.precision = -1;
+  return FormatStandard(FromFloating(value, 0), Kind::Double, spec, true);
 }
 
 }  // namespace text

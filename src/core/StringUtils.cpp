@@ -48,8 +48,8 @@ glm::vec3 StringUtils::StrToVec3(std::string_view text) {
   for (int i = 0; i < 3; ++i) {
     float value = 0;
     const NumberParse parsed = ParseInvariantFloat(parts[static_cast<size_t>(i)], value);
-    if (parsed == NumberParse::Overflow) throw text::OverflowException(NumberParseMessage(parsed, false));
-    if (parsed != NumberParse::Ok) throw text::FormatException(NumberParseMessage(parsed, false));
+    if (parsed == NumberParse::Overflow) throw text::OverflowException(NumberParseMessage(parsed, "Single"));
+    if (parsed != NumberParse::Ok) throw text::FormatException(NumberParseMessage(parsed, "Single"));
     result[i] = value;
   }
   return result;
@@ -76,14 +76,14 @@ double ScaleDown(double num, size_t& unit) {
 }  // namespace
 
 std::string NumCommon::NumDotFormat(double num) {
-  if (num < 1000) return text::ToString(num);
+  if (num < 1000) return text::ToShortestString(num);
   size_t unit = 0;
   const double q = ScaleDown(num, unit);
   return text::ToString(q - 0.0499999, "#0.0") + numunit[unit];
 }
 
 std::string NumCommon::NumKFormat(double num) {
-  if (num < 1000) return text::ToString(num);
+  if (num < 1000) return text::ToShortestString(num);
   size_t unit = 0;
   const double q = ScaleDown(num, unit);
   return text::ToString(q - 0.499999, "n0") + numunit[unit];

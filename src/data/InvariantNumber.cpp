@@ -113,13 +113,17 @@ NumberParse ParseInvariantFloat(std::string_view text, float& out) {
   return NumberParse::Ok;
 }
 
-const char* NumberParseMessage(NumberParse result, bool int32) {
+std::string NumberParseMessage(NumberParse result, const char* typeName) {
   switch (result) {
     case NumberParse::Ok: return "";
     case NumberParse::BadFormat: return "Input string was not in a correct format.";
     case NumberParse::Overflow:
-      return int32 ? "Value was either too large or too small for an Int32."
-                   : "Value was either too large or too small for an Int64.";
+      return std::string("Value was either too large or too small for ") +
+             (std::string_view(typeName).starts_with("Int") ? "an " : "a ") + typeName + ".";
   }
   return "";
+}
+
+std::string NumberParseMessage(NumberParse result, bool int32) {
+  return NumberParseMessage(result, int32 ? "Int32" : "Int64");
 }

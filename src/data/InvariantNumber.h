@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 enum class NumberParse {
@@ -19,5 +20,8 @@ NumberParse ParseInvariantLong(std::string_view text, std::int64_t& out);
 // "NaN" and infinities are not numbers here.
 NumberParse ParseInvariantFloat(std::string_view text, float& out);
 
-// The runtime's message for a failed conversion ("Input string was not in a correct format.").
-const char* NumberParseMessage(NumberParse result, bool int32);
+// The runtime's message for a failed conversion ("Input string was not in a correct format.",
+// "Value was either too large or too small for a Single."), naming the runtime's type.
+std::string NumberParseMessage(NumberParse result, const char* typeName);
+// The same for an Int32 (int32) or an Int64.
+std::string NumberParseMessage(NumberParse result, bool int32);

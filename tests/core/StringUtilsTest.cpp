@@ -85,7 +85,12 @@ TEST(StringUtils, StrToVec3) {
   for (const char* bad : {"a,b,c", "1,,3", "1,2,3x"}) {
     EXPECT_THROW(StringUtils::StrToVec3(bad), text::FormatException) << bad;
   }
-  EXPECT_THROW(StringUtils::StrToVec3("1,2,1e40"), text::OverflowException);
+  try {
+    StringUtils::StrToVec3("1,2,1e40");
+    ADD_FAILURE() << "a float too large for a float is refused";
+  } catch (const text::OverflowException& overflow) {
+    EXPECT_STREQ(overflow.what(), "Value was either too large or too small for a Single.");
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 namespace {
 
+using text::ToShortestString;
 using text::ToString;
 
 struct Case {
@@ -21,17 +22,17 @@ void ExpectAll(const std::vector<Case>& cases) {
   }
 }
 
-TEST(NumberFormat, DefaultTextOfDoubleIsShortestRoundTrip) {
+TEST(NumberFormat, DefaultTextOfDoubleHasFifteenDigits) {
   ExpectAll({
       {ToString(0.1), "0.1"},
       {ToString(12.5), "12.5"},
       {ToString(-5000.0), "-5000"},
       {ToString(999.0), "999"},
-      {ToString(0.1 + 0.2), "0.30000000000000004"},
-      {ToString(1.0 / 3), "0.3333333333333333"},
+      {ToString(0.1 + 0.2), "0.3"},
+      {ToString(1.0 / 3), "0.333333333333333"},
       {ToString(1e14), "100000000000000"},
       {ToString(1e15), "1E+15"},
-      {ToString(123456789012345680.0), "1.2345678901234568E+17"},
+      {ToString(123456789012345680.0), "1.23456789012346E+17"},
       {ToString(0.0001), "0.0001"},
       {ToString(0.00001), "1E-05"},
       {ToString(-1.5e-10), "-1.5E-10"},
@@ -41,6 +42,19 @@ TEST(NumberFormat, DefaultTextOfDoubleIsShortestRoundTrip) {
       {ToString(-std::numeric_limits<double>::infinity(), "N2"), "-Infinity"},
       {ToString(0.1 + 0.2, "R"), "0.30000000000000004"},
       {ToString(1e15, "G"), "1E+15"},
+  });
+}
+
+TEST(NumberFormat, ShortestTextReadsBackAsTheSameDouble) {
+  ExpectAll({
+      {ToShortestString(999.0), "999"},
+      {ToShortestString(12.5), "12.5"},
+      {ToShortestString(-5000.0), "-5000"},
+      {ToShortestString(0.1 + 0.2), "0.30000000000000004"},
+      {ToShortestString(1.0 / 3), "0.3333333333333333"},
+      {ToShortestString(123456789012345680.0), "1.2345678901234568E+17"},
+      {ToShortestString(0.00001), "1E-05"},
+      {ToShortestString(std::nan("")), "NaN"},
   });
 }
 

@@ -126,20 +126,6 @@ std::string Ours(const Row& row) {
 
 // Where the table and our formatter are meant to differ.
 //
-// The default text of a double (no format, "G", a bare "{0}"): the client's own descriptions
-// ask for the shortest text that reads back as the same double, where the runtime that printed
-// the table writes 15 significant digits. They differ where those two texts are not the same
-// (results like 0.1 + 0.2, and subnormals).
-const std::map<std::string, std::string> kShortestDefaultText = {
-    {"0.30000000000000004", "0.30000000000000004"},
-    {"0.3333333333333333", "0.3333333333333333"},
-    {"10000000000000002", "10000000000000002"},
-    {"12345678901234560", "1.234567890123456E+16"},
-    {"1.2345678901234568E+17", "1.2345678901234568E+17"},
-    {"1.0000000000000002", "1.0000000000000002"},
-    {"5E-324", "5E-324"},
-};
-
 // Math.Round (to even) of the largest double below one half: the runtime adds 0.5 and takes the floor,
 // and the sum rounds up to 1; the value is below one half, so it rounds to 0.
 const std::map<std::string, std::string> kSoundRounding = {
@@ -148,12 +134,6 @@ const std::map<std::string, std::string> kSoundRounding = {
 
 // Our text for a row where it is meant to differ from the table's.
 std::optional<std::string> ExpectedDifference(const Row& row) {
-  const bool defaultDouble = (row.type == "double" && (row.format.empty() || row.format == "G")) ||
-                             (row.type == "Format:double" && row.format == "{0}");
-  if (defaultDouble) {
-    if (const auto it = kShortestDefaultText.find(row.value); it != kShortestDefaultText.end())
-      return it->second;
-  }
   if (row.type == "Math.Round" && row.format.empty()) {
     if (const auto it = kSoundRounding.find(row.value); it != kSoundRounding.end()) return it->second;
   }
@@ -225,9 +205,8 @@ TEST_F(OracleCases, ExpectedDifferencesAreReal) {
     else
       EXPECT_NE(row.result, *ours) << "line " << row.line << " no longer differs";
   }
-  for (const auto* list : {&kShortestDefaultText, &kSoundRounding})
-    for (const auto& [value, text] : *list)
-      EXPECT_TRUE(seen.contains(value)) << value << " is not in the table";
+  for (const auto& [value, text] : kSoundRounding)
+    EXPECT_TRUE(seen.contains(value)) << value << " is not in the table";
 }
 
 // The runtime's round operation and its conversion of a double to int32 (both half to even
