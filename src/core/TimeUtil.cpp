@@ -23,9 +23,9 @@ text::DateTime LocalEpoch() {
 
 // Cut towards zero, and held to the int32 range: a moment more than 68 years away (a far-off
 // "never ends" time in milliseconds) would otherwise wrap to a large negative count.
-int32_t WholeSecondsFromNow(const text::DateTime& when) {
-  const double seconds = std::trunc((when - text::DateTime::Now()).TotalSeconds());
-  return static_cast<int32_t>(std::clamp(seconds, static_cast<double>(std::numeric_limits<int32_t>::min()),
+int32_t WholeSeconds(double seconds) {
+  return static_cast<int32_t>(std::clamp(std::trunc(seconds),
+                                         static_cast<double>(std::numeric_limits<int32_t>::min()),
                                          static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 
@@ -91,9 +91,12 @@ text::DateTime TimeUtil::ConverLongToDateTime(int64_t milliseconds) {
 }
 
 int32_t TimeUtil::GetLeftSeconds(int32_t seconds) {
-  return WholeSecondsFromNow(ConverIntToDateTime(seconds));
+  return WholeSeconds((ConverIntToDateTime(seconds) - text::DateTime::Now()).TotalSeconds());
 }
 
 int32_t TimeUtil::GetLeftSeconds(int64_t milliseconds) {
-  return WholeSecondsFromNow(ConverLongToDateTime(milliseconds));
+  // From the milliseconds themselves: a moment beyond the calendar's range has no date-time,
+  // yet its distance from now is still held to the int32 range.
+  const double nowMilliseconds = (text::DateTime::Now() - LocalEpoch()).TotalMilliseconds();
+  return WholeSeconds((static_cast<double>(milliseconds) - nowMilliseconds) / 1000);
 }
