@@ -37,7 +37,7 @@ Ref<GameObject> MakeWindow(const std::string& name, int widgets) {
       } else {
         go->AddComponent<widgets::UISprite>()->SetSpriteName("btn_go");
         auto button = go->AddComponent<widgets::UIButton>();
-        (void)button->onClick.Add([] {});
+        button->onClick.Add([] {}).Release();
       }
       ++made;
     }

@@ -3,16 +3,18 @@
 //   engine::Delegate<void(int, const std::string&)> changed;
 //   changed.Add(this, &Window::OnChanged);            // identified by receiver + method
 //   changed.Add(&OnChangedFree);                      // a free function is its own identity
-//   auto token = changed.Add([](int, const std::string&) {});  // a lambda is identified by its token
+//   m_sub = changed.Add([](int, const std::string&) {});  // a lambda: unsubscribed when m_sub goes
+//   changed.Add([] (int, const std::string&) {}).Release();  // ... or kept for the list's life
 //   changed.Invoke(3, "text");
 //   changed.Remove(this, &Window::OnChanged);         // takes away the last added match
-//   changed.Remove(token);
+//   changed.Remove(m_sub);
 //
 // Semantics, in short: handlers run synchronously in the order added; the same handler added
 // twice runs twice; removal takes away the last added match. A raise runs the list as it was
 // when the raise began, except that a handler removed during the raise, before its turn, is
 // skipped (so an object that unsubscribes while being torn down is never called afterwards).
-// Main thread only: no locks.
+// A receiver that is a platform object (engine::Object) is held weakly: once it is destroyed,
+// its handlers are skipped and dropped. Main thread only: no locks.
 #pragma once
 
 #include <array>
@@ -29,7 +31,10 @@
 
 namespace engine {
 
-// Identifies one added handler, whatever its form; returned by every Add.
+class Object;
+
+// Identifies one added handler, whatever its form: returned by the Add of a method or a
+// function, and by Subscription::Release.
 class DelegateToken {
  public:
   DelegateToken() = default;
@@ -59,6 +64,34 @@ namespace detail {
 // A fresh token value, unique in the process.
 uint64_t NextDelegateToken();
 
+// What a Subscription sees of one list entry.
+struct NodeBase {
+  uint64_t token = 0;
+  bool removed = false;                 // set once taken out of the list: a raise in progress skips it
+  void (*unlink)(NodeBase&) = nullptr;  // takes the entry out of the list that holds it
+};
+
+// The receiver of a bound method when it is a platform object: held weakly, so the list never
+// keeps it alive and never calls it once it is destroyed.
+struct ReceiverHandle {
+  std::weak_ptr<const Object> object;
+  bool watched = false;  // false: not a platform object, called as it is
+
+  template <class C>
+  static ReceiverHandle Of(C* receiver) {
+    if constexpr (std::is_base_of_v<Object, std::remove_cv_t<C>>) {
+      ReceiverHandle handle{receiver->weak_from_this(), true};  // Object derives from enable_shared_from_this
+      if (handle.object.expired()) ThrowNotOwned();
+      return handle;
+    } else {
+      return {};
+    }
+  }
+  // The receiver, kept alive for one call; null once it was destroyed or freed.
+  std::shared_ptr<const Object> Lock() const;
+  [[noreturn]] static void ThrowNotOwned();
+};
+
 // One address per type: tells method pointers of different types apart.
 template <class T>
 struct TypeTag {
@@ -86,6 +119,47 @@ struct HandlerKey {
 
 }  // namespace detail
 
+// The subscription of a lambda or function object: unsubscribes when it goes out of scope (or
+// on Reset). Release() hands the handler to the list for the list's whole life and gives back
+// its plain token, for a lambda whose captures live as long as the list.
+class [[nodiscard]] Subscription {
+ public:
+  Subscription() = default;
+  Subscription(Subscription&& other) noexcept
+      : m_node(std::move(other.m_node)), m_token(std::exchange(other.m_token, 0)) {}
+  Subscription& operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      m_node = std::move(other.m_node);
+      m_token = std::exchange(other.m_token, 0);
+    }
+    return *this;
+  }
+  ~Subscription() { Reset(); }
+
+  // Unsubscribes now (when still subscribed) and leaves this empty.
+  void Reset() noexcept;
+  // Leaves the handler in its list for good; this becomes empty.
+  DelegateToken Release() noexcept {
+    m_node.reset();
+    return DelegateToken(std::exchange(m_token, 0));
+  }
+  DelegateToken Token() const { return DelegateToken(m_token); }
+  // Whether the handler is still in its list.
+  explicit operator bool() const {
+    const auto node = m_node.lock();
+    return node && !node->removed;
+  }
+
+ private:
+  template <class Signature>
+  friend class Delegate;
+  explicit Subscription(const std::shared_ptr<detail::NodeBase>& node) : m_node(node), m_token(node->token) {}
+
+  std::weak_ptr<detail::NodeBase> m_node;  // the list entry; expired once the list dropped it
+  uint64_t m_token = 0;
+};
+
 template <class Signature>
 class Delegate;
 
@@ -100,11 +174,11 @@ class Delegate<R(Args...)> {
   using Function = std::function<R(Args...)>;
 
   constexpr Delegate() noexcept = default;
-  Delegate(const Delegate& other) : m_nodes(other.Cloned()) {}
-  Delegate(Delegate&& other) noexcept : m_nodes(std::move(other.m_nodes)) {}
+  Delegate(const Delegate& other) : m_nodes(other.Cloned(this)) {}
+  Delegate(Delegate&& other) noexcept : m_nodes(std::move(other.m_nodes)) { Adopt(); }
   Delegate& operator=(const Delegate& other) {
     if (this != &other) {
-      auto nodes = other.Cloned();
+      auto nodes = other.Cloned(this);
       Clear();
       m_nodes = std::move(nodes);
     }
@@ -114,6 +188,7 @@ class Delegate<R(Args...)> {
     if (this != &other) {
       Clear();
       m_nodes = std::move(other.m_nodes);
+      Adopt();
     }
     return *this;
   }
@@ -121,13 +196,16 @@ class Delegate<R(Args...)> {
 
   // --- adding ---------------------------------------------------------------------------------
 
-  // A method of a receiver; the pair (receiver, method) is the handler's identity.
+  // A method of a receiver; the pair (receiver, method) is the handler's identity. A receiver
+  // that is a platform object must already be owned by the engine (not in its constructor).
   template <class C, class M>
   requires std::is_member_function_pointer_v<M> && std::is_invocable_r_v<R, M, C*, Args...> DelegateToken
   Add(C* object, M method) {
     if (object == nullptr) throw NullReferenceException("cannot add a method of an absent receiver");
-    return Append(detail::HandlerKey::Of(object, method),
-                  [object, method](Args... args) -> R { return std::invoke(method, object, args...); });
+    return Token(Append(
+        detail::HandlerKey::Of(object, method),
+        [object, method](Args... args) -> R { return std::invoke(method, object, args...); },
+        detail::ReceiverHandle::Of(object)));
   }
 
   template <class C, class M>
@@ -139,17 +217,18 @@ class Delegate<R(Args...)> {
   template <class FR, class... FA>
   requires std::is_invocable_r_v<R, FR (*)(FA...), Args...> DelegateToken Add(FR (*function)(FA...)) {
     if (function == nullptr) return {};
-    return Append(detail::HandlerKey::Of(nullptr, function), Function(function));
+    return Token(Append(detail::HandlerKey::Of(nullptr, function), Function(function)));
   }
 
-  // Any other callable (lambda, function object): identified only by the returned token.
+  // Any other callable (lambda, function object): identified only by its subscription, which
+  // unsubscribes when it goes (Release() keeps the handler for the list's life).
   template <class F>
   requires(!std::is_pointer_v<std::decay_t<F>> && !std::is_function_v<std::remove_reference_t<F>> &&
-           !std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-      [[nodiscard]] DelegateToken Add(F&& callable) {
+           !std::is_same_v<std::decay_t<F>, Delegate> &&
+           std::is_invocable_r_v<R, std::decay_t<F>&, Args...>) Subscription Add(F&& callable) {
     Function function(std::forward<F>(callable));
     if (!function) return {};
-    return Append(detail::HandlerKey{}, std::move(function));
+    return Subscription(Append(detail::HandlerKey{}, std::move(function)));
   }
 
   template <class C, class M>
@@ -188,6 +267,8 @@ class Delegate<R(Args...)> {
     }
     return false;
   }
+  // By the subscription's token, so it also finds the entry in a copy of the list.
+  bool Remove(const Subscription& subscription) { return Remove(subscription.Token()); }
 
   template <class C, class M>
   Delegate& operator-=(BoundMethod<C, M> bound) {
@@ -203,6 +284,10 @@ class Delegate<R(Args...)> {
     Remove(token);
     return *this;
   }
+  Delegate& operator-=(const Subscription& subscription) {
+    Remove(subscription);
+    return *this;
+  }
 
   // Removes every handler; handlers of a raise in progress that have not run yet are skipped.
   void Clear() noexcept {
@@ -213,38 +298,56 @@ class Delegate<R(Args...)> {
 
   // --- state and raising ----------------------------------------------------------------------
 
+  // Entries of destroyed receivers count until the next raise drops them.
   bool IsEmpty() const { return !m_nodes || m_nodes->empty(); }
   explicit operator bool() const { return !IsEmpty(); }
   size_t Count() const { return m_nodes ? m_nodes->size() : 0; }
 
-  // Calls every handler in the order added and returns the last one's result (R() when the
-  // list is empty). An exception from a handler stops the raise and reaches the caller.
+  // Calls every handler in the order added and returns the last one's result (R() when no
+  // handler ran). Handlers of destroyed receivers are skipped and dropped from the list. An
+  // exception from a handler stops the raise and reaches the caller.
   R Invoke(Args... args) const {
-    const auto snapshot = m_nodes;  // the list as it was when the raise began
     if constexpr (std::is_void_v<R>) {
-      if (!snapshot) return;
-      for (const auto& node : *snapshot) {
-        if (!node->removed) node->function(args...);
-      }
+      Walk([&](const Node& node) { node.function(args...); });
     } else {
       R result{};
-      if (!snapshot) return result;
-      for (const auto& node : *snapshot) {
-        if (!node->removed) result = node->function(args...);
-      }
+      Walk([&](const Node& node) { result = node.function(args...); });
       return result;
     }
   }
   R operator()(Args... args) const { return Invoke(args...); }
 
  private:
-  struct Node {
+  struct Node : detail::NodeBase {
     Function function;
-    detail::HandlerKey key;  // unset for a callable known only by its token
-    uint64_t token;
-    bool removed = false;  // set once taken out of the list: a raise in progress skips it
+    detail::HandlerKey key;           // unset for a callable known only by its token
+    detail::ReceiverHandle receiver;  // watched when the receiver is a platform object
+    Delegate* owner = nullptr;        // the list holding the entry (kept current on move)
   };
   using NodeList = std::vector<std::shared_ptr<Node>>;
+
+  static DelegateToken Token(const std::shared_ptr<Node>& node) { return DelegateToken(node->token); }
+
+  // Runs `call` for each entry of the list as it was when the raise began. Touches only the
+  // snapshot and its entries, never `this`: a handler may destroy the list.
+  template <class Call>
+  void Walk(Call&& call) const {
+    const auto snapshot = m_nodes;
+    if (!snapshot) return;
+    for (const auto& node : *snapshot) {
+      if (node->removed) continue;
+      if (!node->receiver.watched) {
+        call(*node);
+        continue;
+      }
+      const auto alive = node->receiver.Lock();  // keeps the receiver for the length of its call
+      if (alive) {
+        call(*node);
+      } else {
+        Unlink(*node);  // not removed yet, so its owner list is alive
+      }
+    }
+  }
 
   // The list to change: copied first when a raise in progress still reads the current one.
   NodeList& Writable() {
@@ -256,11 +359,34 @@ class Delegate<R(Args...)> {
     return *m_nodes;
   }
 
-  DelegateToken Append(const detail::HandlerKey& key, Function function) {
-    const uint64_t token = detail::NextDelegateToken();
-    auto node = std::make_shared<Node>(Node{std::move(function), key, token});
-    Writable().push_back(std::move(node));
-    return DelegateToken(token);
+  std::shared_ptr<Node> Append(const detail::HandlerKey& key, Function function,
+                               detail::ReceiverHandle receiver = {}) {
+    auto node = MakeNode(key, std::move(function), std::move(receiver), detail::NextDelegateToken(), this);
+    Writable().push_back(node);
+    return node;
+  }
+
+  static std::shared_ptr<Node> MakeNode(const detail::HandlerKey& key, Function function,
+                                        detail::ReceiverHandle receiver, uint64_t token, Delegate* owner) {
+    auto node = std::make_shared<Node>();
+    node->token = token;
+    node->unlink = &Unlink;
+    node->function = std::move(function);
+    node->key = key;
+    node->receiver = std::move(receiver);
+    node->owner = owner;
+    return node;
+  }
+
+  static void Unlink(detail::NodeBase& base) {
+    auto& node = static_cast<Node&>(base);
+    const auto& nodes = *node.owner->m_nodes;
+    for (size_t i = nodes.size(); i-- > 0;) {
+      if (nodes[i].get() == &node) {
+        node.owner->EraseAt(i);
+        return;
+      }
+    }
   }
 
   bool RemoveLast(const detail::HandlerKey& key) {
@@ -279,12 +405,18 @@ class Delegate<R(Args...)> {
     return true;
   }
 
-  std::shared_ptr<NodeList> Cloned() const {
+  // Points the entries at this list after a move.
+  void Adopt() noexcept {
+    if (!m_nodes) return;
+    for (auto& node : *m_nodes) node->owner = this;
+  }
+
+  std::shared_ptr<NodeList> Cloned(Delegate* owner) const {
     if (!m_nodes || m_nodes->empty()) return nullptr;
     auto copy = std::make_shared<NodeList>();
     copy->reserve(m_nodes->size());
     for (const auto& node : *m_nodes)
-      copy->push_back(std::make_shared<Node>(Node{node->function, node->key, node->token}));
+      copy->push_back(MakeNode(node->key, node->function, node->receiver, node->token, owner));
     return copy;
   }
 

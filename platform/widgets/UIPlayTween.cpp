@@ -67,12 +67,9 @@ void UIPlayTween::Play(bool forward) {
       includeChildren ? target->GetComponentsInChildren<UITweener>(true) : target->GetComponents<UITweener>();
   Forget();
   m_playedForward = forward == (playDirection != Direction::Reverse);
-  engine::Ref<UIPlayTween> self(this);
   for (auto& tween : tweens) {
     if (!tween || tween->tweenGroup != tweenGroup) continue;
-    const engine::DelegateToken token = tween->onFinished.Add([self] {
-      if (UIPlayTween* owner = self.Get()) owner->OnTweenFinished();
-    });
+    const engine::DelegateToken token = tween->onFinished.Add(this, &UIPlayTween::OnTweenFinished);
     m_playing.emplace_back(tween, token);
     if (playDirection == Direction::Toggle) {
       tween->Toggle();

@@ -23,9 +23,11 @@ void HudText::Awake() {
   _twAlpha = GetComponent<widgets::TweenAlpha>();
   if (_twAlpha) {
     engine::Ref<engine::GameObject> self(&gameObject());
-    (void)_twAlpha->onFinished.Add([self] {
-      if (self) engine::Object::Destroy(self);
-    });
+    _twAlpha->onFinished
+        .Add([self] {
+          if (self) engine::Object::Destroy(self);
+        })
+        .Release();
   }
 }
 

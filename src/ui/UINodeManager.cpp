@@ -167,13 +167,17 @@ void UINodeManager::PlaceAndHook(PopupPanel& window, UIMANAGE_MUTEX id, float re
   window.transform().SetLocalScale(glm::vec3(1.0f));
   engine::Ref<UINodeManager> self(this);
   window.onClickClose.Clear();
-  (void)window.onClickClose.Add([self, id] {
-    if (self) self->HideUINode(id, 0.0f);
-  });
+  window.onClickClose
+      .Add([self, id] {
+        if (self) self->HideUINode(id, 0.0f);
+      })
+      .Release();
   window.onClose.Clear();
-  (void)window.onClose.Add([self, id, removeTime] {
-    if (self) self->HideUINode(id, removeTime);
-  });
+  window.onClose
+      .Add([self, id, removeTime] {
+        if (self) self->HideUINode(id, removeTime);
+      })
+      .Release();
 }
 
 // ============================================================================================

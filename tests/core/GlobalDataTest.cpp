@@ -100,8 +100,8 @@ struct ArmyEvents {
     GlobalData::onUpdayeArmy.Remove(update);
   }
   std::vector<std::string> seen;
-  engine::DelegateToken change;
-  engine::DelegateToken update;
+  engine::Subscription change;
+  engine::Subscription update;
 };
 
 TEST(GlobalDataArmy, ANewStackIsAppendedAfterTheUpdateEventWithItsWholeFreeCount) {

@@ -33,7 +33,7 @@ class TimeListManageTest : public testing::Test {
   std::shared_ptr<TimeListHelp> Timer(float delay, int count, std::vector<int>& fired) {
     auto t = std::make_shared<TimeListHelp>();
     TimeCallBack cb;
-    (void)cb.Add([this, &fired] { fired.push_back(owner->frame); });
+    cb.Add([this, &fired] { fired.push_back(owner->frame); }).Release();
     t->InitTimeFrame(delay, cb, count);
     manager->m_timeList.push_back(t);
     return t;
@@ -96,7 +96,7 @@ TEST_F(TimeListManageTest, FinishTimeFrameFiresAtTheNextTickAndReArmingRevivesAU
   EXPECT_THAT(fired, testing::ElementsAre(60));
   EXPECT_TRUE(t->m_remove);
   TimeCallBack again;
-  (void)again.Add([&] { fired.push_back(-1); });
+  again.Add([&] { fired.push_back(-1); }).Release();
   t->InitTimeFrame(0.0f, again, 1);
   EXPECT_FALSE(t->m_remove);
   Frames(30);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Delegate.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(DelegateTest, ChangesDuringARaise) {
 
 TEST_F(DelegateTest, HandlerRemovingItselfFinishesAndIsGoneNextRaise) {
   engine::Delegate<void(int)> list;
-  engine::DelegateToken self;
+  engine::Subscription self;
   self = list.Add([&](int) {
     list.Remove(self);
     g_calls.push_back("once");
@@ -243,6 +244,118 @@ TEST_F(DelegateTest, PassesReferencesThrough) {
   list.Invoke(1, text);
   EXPECT_EQ(seen, &text);
   (void)t;
+}
+
+TEST_F(DelegateTest, SubscriptionEndsWithItsScopeUnlessReleased) {
+  engine::Delegate<void(int)> list;
+  {
+    auto scoped = list.Add([](int) { g_calls.push_back("scoped"); });
+    EXPECT_TRUE(scoped);
+    EXPECT_EQ(Raise(list), Calls{"scoped"});
+  }
+  EXPECT_TRUE(list.IsEmpty());
+
+  const engine::DelegateToken kept = list.Add([](int) { g_calls.push_back("kept"); }).Release();
+  engine::Subscription moved = list.Add([](int) { g_calls.push_back("moved"); });
+  engine::Subscription target = std::move(moved);
+  EXPECT_FALSE(moved);
+  moved.Reset();  // empty: nothing to unsubscribe
+  EXPECT_EQ(Raise(list), (Calls{"kept", "moved"}));
+  target = list.Add([](int) { g_calls.push_back("replacement"); });  // unsubscribes "moved"
+  EXPECT_EQ(Raise(list), (Calls{"kept", "replacement"}));
+
+  // The entries follow their list when it moves; a subscription outliving its list does nothing.
+  auto later = std::make_unique<engine::Delegate<void(int)>>(std::move(list));
+  target.Reset();
+  EXPECT_EQ(Raise(*later), Calls{"kept"});
+  EXPECT_TRUE(later->Remove(kept));
+  auto orphan = later->Add([](int) {});
+  later.reset();
+  EXPECT_FALSE(orphan);
+}
+
+// A component that subscribes one of its methods when enabled and never unsubscribes.
+class Subscriber : public engine::Behaviour {
+ public:
+  static inline engine::Delegate<void(int)>* list = nullptr;
+  std::function<void()> onValue;  // what the handler does besides noting its name
+
+ protected:
+  void OnEnable() override { list->Add(this, &Subscriber::OnValue); }
+
+ private:
+  void OnValue(int) {
+    g_calls.push_back(name());
+    if (onValue) onValue();
+  }
+};
+
+class DelegateReceiverTest : public DelegateTest {
+ protected:
+  void SetUp() override {
+    DelegateTest::SetUp();
+    Subscriber::list = &list;
+  }
+  engine::Ref<Subscriber> Make(const std::string& name) {
+    return engine::GameObject::Create(name)->AddComponent<Subscriber>();
+  }
+  void EndFrame() { eng.Advance(0.1); }
+  engine::Engine eng;
+  engine::Delegate<void(int)> list;
+};
+
+TEST_F(DelegateReceiverTest, DestroyedComponentIsSkippedAndDropped) {
+  // Calling the handler of a freed component would be a use after free (the ASan build checks).
+  for (const bool wholeObject : {false, true}) {
+    auto subscriber = Make("subscriber");
+    list.Add(&FreeHandler);
+    EXPECT_EQ(Raise(list), (Calls{"subscriber", "Free1"}));
+    if (wholeObject) {
+      engine::Object::Destroy(engine::Ref<engine::GameObject>(&subscriber->gameObject()));
+    } else {
+      engine::Object::Destroy(subscriber);
+    }
+    EXPECT_EQ(Raise(list), (Calls{"subscriber", "Free1"})) << "destroyed at the frame's end, not before";
+    EndFrame();
+    EXPECT_FALSE(subscriber);
+    EXPECT_EQ(list.Count(), 2u);  // until the next raise
+    EXPECT_EQ(Raise(list), Calls{"Free1"});
+    EXPECT_EQ(list.Count(), 1u);
+    list.Clear();
+  }
+}
+
+TEST_F(DelegateReceiverTest, ReceiverDestroyedByAnEarlierHandlerOfTheSameRaise) {
+  // Destroy is deferred: the later receiver is still alive and runs in this raise. Shutdown
+  // destroys at once, the running receiver too: the later one is skipped, and nothing is called
+  // in freed memory.
+  struct Case {
+    const char* what;
+    std::function<void(engine::Engine&, engine::Ref<Subscriber>)> destroy;
+    Calls first;
+    Calls second;
+  };
+  const std::vector<Case> cases = {
+      {"deferred destroy",
+       [](engine::Engine&, engine::Ref<Subscriber> s) { engine::Object::Destroy(s); },
+       {"first", "second"},
+       {"first"}},
+      {"shutdown", [](engine::Engine& e, engine::Ref<Subscriber>) { e.Shutdown(); }, {"first"}, {}},
+  };
+  for (const auto& c : cases) {
+    engine::Engine frameLoop;  // current while the case runs
+    auto first = Make("first");
+    auto second = Make("second");
+    first->onValue = [&, once = true]() mutable {
+      if (std::exchange(once, false)) c.destroy(frameLoop, second);
+    };
+    EXPECT_EQ(Raise(list), c.first) << c.what;
+    frameLoop.Advance(0.1);
+    EXPECT_FALSE(second) << c.what;
+    EXPECT_EQ(Raise(list), c.second) << c.what;
+    EXPECT_EQ(list.Count(), c.second.size()) << c.what;
+    list.Clear();
+  }
 }
 
 // An owner that raises its static event; outsiders may only add and remove.

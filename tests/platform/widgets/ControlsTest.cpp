@@ -176,10 +176,11 @@ class ToggleGroupTest : public ControlsTest {
       toggle->activeSprite = sprite;
       toggle->TabType = 51 + i;
       go->SetActive(true);
-      auto token = toggle->onChange.Add([this, i] {
-        heard.push_back(std::to_string(i) + (widgets::UIToggle::current()->value() ? ":on" : ":off"));
-      });
-      (void)token;
+      toggle->onChange
+          .Add([this, i] {
+            heard.push_back(std::to_string(i) + (widgets::UIToggle::current()->value() ? ":on" : ":off"));
+          })
+          .Release();
       tabs.push_back(toggle);
     }
   }

@@ -37,15 +37,18 @@ class ScrollTest : public testing::Test {
       row->AddComponent<widgets::UIDragScrollView>();
       rows.push_back(row);
     }
-    auto a = view->onDragStarted.Add([this] {
-      events.push_back("started");
-      EXPECT_TRUE(view->isDragging());
-    });
-    auto b = view->onDragFinished.Add([this] {
-      events.push_back("finished");
-      EXPECT_FALSE(view->isPressed());
-    });
-    (void)a, (void)b;
+    view->onDragStarted
+        .Add([this] {
+          events.push_back("started");
+          EXPECT_TRUE(view->isDragging());
+        })
+        .Release();
+    view->onDragFinished
+        .Add([this] {
+          events.push_back("finished");
+          EXPECT_FALSE(view->isPressed());
+        })
+        .Release();
   }
   // The content's top edge in the clip's space: 50 when at rest at the top.
   float Scrolled() const { return view->transform().localPosition().y; }

@@ -70,7 +70,7 @@ TEST_F(TouchTest, GlobalNotificationRunsBeforeTheObjectsHandlers) {
   auto button = go->AddComponent<UIButton>();
   auto listener = UIEventListener::Get(*go);
   std::vector<std::string> order;
-  std::vector<engine::DelegateToken> global;  // the notification is static: unsubscribed below
+  std::vector<engine::Subscription> global;  // the notification is static: unsubscribed below
   global.push_back(
       UICamera::onClick.Add([&](GameObject& clicked) { order.push_back("global:" + clicked.name()); }));
   auto own = button->onClick.Add([&] {
@@ -88,7 +88,7 @@ TEST_F(TouchTest, GlobalNotificationRunsBeforeTheObjectsHandlers) {
   auto other = GameObject::Create("Elsewhere");
   TouchDriver::Click(*other);
   EXPECT_THAT(order, testing::ElementsAre("global:Elsewhere", "late"));
-  for (auto token : global) UICamera::onClick.Remove(token);
+  for (const auto& token : global) UICamera::onClick.Remove(token);
   EXPECT_TRUE(UICamera::onClick.IsEmpty());
   (void)own, (void)heard;
 }
