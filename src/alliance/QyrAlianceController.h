@@ -18,10 +18,10 @@ class QyrAlianceController {
   void UpdataHelpDictionary(const alliance::AllianceHelp* request);
   const std::map<int64_t, alliance::AllianceHelp>& HelpData() const { return m_Help_data; }
 
-  engine::Delegate<void()> OnHelpHappendCallBack;                     // after each change of m_Help_data
-  static inline engine::Delegate<void()> OnRefreshMainViewCallBack;   // the alliance main view
-  static inline engine::Delegate<void()> OnRefreshApplyViewCallBack;  // the application list
-  static inline bool IsLoadingFinish = false;  // set by the loading screen after each scene load
+  engine::Delegate<void()> OnHelpHappendCallBack;                 // after each change of m_Help_data
+  static engine::Delegate<void()>& OnRefreshMainViewCallBack();   // the alliance main view
+  static engine::Delegate<void()>& OnRefreshApplyViewCallBack();  // the application list
+  static bool& IsLoadingFinish();  // set by the loading screen after each scene load; false at first
 
  private:
   std::map<int64_t, alliance::AllianceHelp> m_Help_data;  // help requests by uid x 100 + helpType

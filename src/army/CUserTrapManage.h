@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "net/SocketConnectEventArgs.h"
-#include "net/proto/response.pb.h"
 #include "platform/engine/Delegate.h"
+
+namespace response {
+class LoginResponse;
+class UserTrap;
+}  // namespace response
 
 class CUserTrapManage {
  public:
@@ -18,8 +22,8 @@ class CUserTrapManage {
   // The record of the trap, or null.
   static const response::UserTrap* GetTrap(int trapId);
 
-  static inline engine::Delegate<void()> TrapChangeCallBack;  // after each change of the store
+  static engine::Delegate<void()>& TrapChangeCallBack();  // after each change of the store
 
  private:
-  static inline std::vector<response::UserTrap> s_traps;  // the trap store, in arrival order
+  static std::vector<response::UserTrap>& s_traps();  // the trap store, in arrival order
 };

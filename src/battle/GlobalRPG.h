@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/ClientContext.h"
 #include "platform/engine/GameObject.h"
 
 class GlobalRPG {
@@ -17,7 +18,15 @@ class GlobalRPG {
   using ConstantConfigParamHandler = std::function<std::string(const std::string& key)>;
 
   // Loads a model of a kind (0 monster, 1 formation, 3 effect, 4 hero) and calls back with a copy.
-  static inline LoadResHandler LoadResCallBack;
+  static LoadResHandler& LoadResCallBack() { return ClientState<Hooks>().loadRes; }
   // A constant of the static data by key (empty when not configured).
-  static inline ConstantConfigParamHandler rpgConstantConfigParam;
+  static ConstantConfigParamHandler& rpgConstantConfigParam() {
+    return ClientState<Hooks>().constantConfigParam;
+  }
+
+ private:
+  struct Hooks {
+    LoadResHandler loadRes;
+    ConstantConfigParamHandler constantConfigParam;
+  };
 };

@@ -5,6 +5,6 @@
 #include "core/GlobalData.h"
 
 void RegisterRPG::RegisterBaseAiCorps() {
-  GlobalRPG::LoadResCallBack = &GlobalData::LoadRPGResByType;
-  GlobalRPG::rpgConstantConfigParam = &Global::getConstantConfigParam;
+  GlobalRPG::LoadResCallBack() = &GlobalData::LoadRPGResByType;
+  GlobalRPG::rpgConstantConfigParam() = &Global::getConstantConfigParam;
 }

@@ -1,9 +1,28 @@
 #include "city/CBuildingManage.h"
 
+#include "core/ClientContext.h"
+#include "net/proto/response.pb.h"
+
+namespace {
+struct BuildingState {
+  std::vector<response::UserBuilding> buildings;
+  engine::Delegate<void(int position)> buildChange;
+};
+}  // namespace
+
+engine::Delegate<void(int position)>& CBuildingManage::BuildChangeCallBack() {
+  return ClientState<BuildingState>().buildChange;
+}
+
+std::vector<response::UserBuilding>& CBuildingManage::m_buildings() {
+  return ClientState<BuildingState>().buildings;
+}
+
 void CBuildingManage::LoginReceive(const response::LoginResponse& reply) {
-  m_buildings.clear();
+  auto& buildings = m_buildings();
+  buildings.clear();
   for (const auto& building : reply.buildings()) {
-    m_buildings.push_back(building);
-    BuildChangeCallBack.Invoke(building.position());
+    buildings.push_back(building);
+    BuildChangeCallBack().Invoke(building.position());
   }
 }

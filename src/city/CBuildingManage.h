@@ -4,8 +4,12 @@
 
 #include <vector>
 
-#include "net/proto/response.pb.h"
 #include "platform/engine/Delegate.h"
+
+namespace response {
+class LoginResponse;
+class UserBuilding;
+}  // namespace response
 
 class CBuildingManage {
  public:
@@ -18,10 +22,10 @@ class CBuildingManage {
   static void OnFrame() {}
 
   // The kept buildings, in the order received.
-  static const std::vector<response::UserBuilding>& Buildings() { return m_buildings; }
+  static const std::vector<response::UserBuilding>& Buildings() { return m_buildings(); }
 
-  static inline engine::Delegate<void(int position)> BuildChangeCallBack;  // after a building changed
+  static engine::Delegate<void(int position)>& BuildChangeCallBack();  // after a building changed
 
  private:
-  static inline std::vector<response::UserBuilding> m_buildings;  // the building store
+  static std::vector<response::UserBuilding>& m_buildings();  // the building store
 };

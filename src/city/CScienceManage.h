@@ -3,16 +3,17 @@
 
 #include <vector>
 
-#include "net/proto/response.pb.h"
+namespace response {
+class LoginResponse;
+class UserScience;
+}  // namespace response
 
 class CScienceManage {
  public:
   CScienceManage() = delete;
 
   // Login reply: clears the research store and adds every record of `scienceList`.
-  static void LoginReceive(const response::LoginResponse& reply) {
-    m_sciences.assign(reply.sciencelist().begin(), reply.sciencelist().end());
-  }
+  static void LoginReceive(const response::LoginResponse& reply);
 
-  static inline std::vector<response::UserScience> m_sciences;  // the research store
+  static std::vector<response::UserScience>& m_sciences();  // the research store
 };

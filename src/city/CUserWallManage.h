@@ -2,17 +2,20 @@
 // subsystem. The login reply sets it; the frame driver advances its burning timer every frame.
 #pragma once
 
-#include "net/proto/response.pb.h"
+namespace response {
+class LoginResponse;
+class UserWall;
+}  // namespace response
 
 class CUserWallManage {
  public:
   CUserWallManage() = delete;
 
   // Login reply: takes `userWall` as the wall's state.
-  static void LoginReceive(const response::LoginResponse& reply) { m_userWall = reply.userwall(); }
+  static void LoginReceive(const response::LoginResponse& reply);
   // Each frame: advances the wall's burning timer (the fire state is updated every 0.1 s once
   // the wall's state is kept).
   static void OnFrame() {}
 
-  static inline response::UserWall m_userWall;  // the wall's state
+  static response::UserWall& m_userWall();  // the wall's state
 };

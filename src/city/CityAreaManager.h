@@ -4,16 +4,16 @@
 
 #include <vector>
 
-#include "net/proto/response.pb.h"
+namespace response {
+class LoginResponse;
+}
 
 class CityAreaManager {
  public:
   CityAreaManager() = delete;
 
   // Login reply: the store becomes the ids of `unlockedBattleId` (empty when absent).
-  static void LoginReceive(const response::LoginResponse& reply) {
-    m_unlockedBattleIds.assign(reply.unlockedbattleid().begin(), reply.unlockedbattleid().end());
-  }
+  static void LoginReceive(const response::LoginResponse& reply);
 
-  static inline std::vector<int> m_unlockedBattleIds;  // area battles won
+  static std::vector<int>& m_unlockedBattleIds();  // area battles won
 };

@@ -2,9 +2,17 @@
 // engine grows with the city-area battle feature.
 #pragma once
 
+#include "core/ClientContext.h"
+
 class CBaseAiCorpsManage {
  public:
   CBaseAiCorpsManage() = delete;
 
-  static inline bool m_waitPlayerLoading = false;  // a requested replay has not arrived yet
+  // A requested replay has not arrived yet.
+  static bool& m_waitPlayerLoading() { return ClientState<ReplayWait>().waiting; }
+
+ private:
+  struct ReplayWait {
+    bool waiting = false;
+  };
 };

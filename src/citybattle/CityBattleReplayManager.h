@@ -5,18 +5,18 @@
 
 #include <optional>
 
-#include "net/proto/fight.pb.h"
 #include "platform/engine/Delegate.h"
+
+namespace fight {
+class FightReplayLog;
+}
 
 class CityBattleReplayManager {
  public:
   // Plays the replay of a city-area battle.
   static void PlayReport(const fight::FightReplayLog& log);
   // The replay being played, if any.
-  static const std::optional<fight::FightReplayLog>& CurrentReport() { return s_current; }
+  static const std::optional<fight::FightReplayLog>& CurrentReport();
 
-  static inline engine::Delegate<void()> OnPlayReport;  // a replay starts playing
-
- private:
-  static inline std::optional<fight::FightReplayLog> s_current;
+  static engine::Delegate<void()>& OnPlayReport();  // a replay starts playing
 };

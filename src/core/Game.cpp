@@ -105,7 +105,7 @@ void Game::InitGameData() {
   InitLanguageType();
   InitTable();
   RegisterRPG::RegisterBaseAiCorps();
-  GuideManageTrigger::guideID = kTriggerGuideId;
+  GuideManageTrigger::guideID() = kTriggerGuideId;
   if (auto sound = SoundManager::Instance()) sound->Init();
 }
 

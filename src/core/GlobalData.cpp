@@ -15,6 +15,7 @@
 #include "march/CMarchManage.h"
 #include "platform/engine/Debug.h"
 #include "platform/text/NumberFormat.h"
+#include "player/ProductBuffInfo.h"
 #include "player/RoleInfo.h"
 #include "player/UserInfo.h"
 #include "world/LoadBigMapInfo.h"

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "data/AttribValue.h"
-#include "net/proto/common.pb.h"
+
+namespace common {
+class UserHero;
+}
 
 class CCharacterPropMgr {
  public:

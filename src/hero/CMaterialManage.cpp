@@ -1,12 +1,25 @@
 #include "hero/CMaterialManage.h"
 
+#include "core/ClientContext.h"
 #include "data/EquipmentTables.h"
 #include "data/TableTool.h"
+#include "net/proto/response.pb.h"
+
+namespace {
+struct MaterialState {
+  std::map<int, common::ItemSpec> materials;
+};
+}  // namespace
+
+std::map<int, common::ItemSpec>& CMaterialManage::m_materials() {
+  return ClientState<MaterialState>().materials;
+}
 
 void CMaterialManage::LoginReceive(const response::LoginResponse& reply) {
-  m_materials.clear();
+  auto& materials = m_materials();
+  materials.clear();
   for (const auto& item : reply.items().items()) {
     if (TableTool<EquipMaterialData>::GetTableDataRow(TableType::EquipMaterialData, item.itemid()))
-      m_materials[item.itemid()] = item;
+      materials[item.itemid()] = item;
   }
 }

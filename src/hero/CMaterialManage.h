@@ -3,7 +3,12 @@
 
 #include <map>
 
-#include "net/proto/response.pb.h"
+namespace common {
+class ItemSpec;
+}
+namespace response {
+class LoginResponse;
+}
 
 class CMaterialManage {
  public:
@@ -13,5 +18,5 @@ class CMaterialManage {
   // equipment-material table.
   static void LoginReceive(const response::LoginResponse& reply);
 
-  static inline std::map<int, common::ItemSpec> m_materials;  // the material store by item id
+  static std::map<int, common::ItemSpec>& m_materials();  // the material store by item id
 };

@@ -3,7 +3,10 @@
 
 #include <vector>
 
-#include "net/proto/response.pb.h"
+namespace response {
+class LoginResponse;
+class UserEquipment;
+}  // namespace response
 
 class CUserEquipmentManager {
  public:
@@ -16,6 +19,6 @@ class CUserEquipmentManager {
   // the capacity, then adds the five placeholder records.
   static void LoginReceive(const response::LoginResponse& reply);
 
-  static inline std::vector<response::UserEquipment> m_equipments;  // the equipment store
-  static inline int m_equipSpace = 0;                               // capacity
+  static std::vector<response::UserEquipment>& m_equipments();  // the equipment store
+  static int& m_equipSpace();                                   // capacity
 };

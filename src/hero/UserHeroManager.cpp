@@ -1,5 +1,7 @@
 #include "hero/UserHeroManager.h"
 
+#include "net/proto/common.pb.h"
+
 void UserHeroManager::InitAllHero(const std::vector<common::UserHero>& heroes) {
   m_heroes.clear();
   for (const common::UserHero& hero : heroes) m_heroes.push_back(std::make_shared<common::UserHero>(hero));

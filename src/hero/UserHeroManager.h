@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "net/proto/common.pb.h"
+namespace common {
+class UserHero;
+}
 
 using UserHeroList = std::vector<std::shared_ptr<common::UserHero>>;
 

@@ -2,22 +2,37 @@
 // what the UI root uses of it: its active state and the last march entry it was given.
 #pragma once
 
-#include "net/proto/world.pb.h"
+#include <memory>
+
+#include "core/ClientContext.h"
 #include "platform/engine/GameObject.h"
+
+namespace world {
+class UserMarchInfo;
+}
 
 class ViewMarchQue : public engine::Behaviour {
  public:
-  static inline engine::Ref<ViewMarchQue> Instance;  // the newest list made
+  ViewMarchQue();
+  ViewMarchQue(const ViewMarchQue& other);  // a copy of a template keeps its entry
+  ViewMarchQue& operator=(const ViewMarchQue&) = delete;
+  ~ViewMarchQue() override;
+
+  // The newest list made: the current context's.
+  static engine::Ref<ViewMarchQue>& Instance() { return ClientState<InstanceSlot>().instance; }
 
   // Sets the active state of the queue list.
   void Show(bool show) { gameObject().SetActive(show); }
   // Updates the list entry of a march.
-  void UpdateMarchQue(const world::UserMarchInfo& march) { m_lastMarch = march; }
-  const world::UserMarchInfo& LastMarch() const { return m_lastMarch; }
+  void UpdateMarchQue(const world::UserMarchInfo& march);
+  const world::UserMarchInfo& LastMarch() const { return *m_lastMarch; }
 
  protected:
-  void Awake() override { Instance = engine::Ref<ViewMarchQue>(this); }
+  void Awake() override { Instance() = engine::Ref<ViewMarchQue>(this); }
 
  private:
-  world::UserMarchInfo m_lastMarch;  // the entry last updated
+  struct InstanceSlot {
+    engine::Ref<ViewMarchQue> instance;
+  };
+  std::unique_ptr<world::UserMarchInfo> m_lastMarch;  // the entry last updated (empty at first)
 };

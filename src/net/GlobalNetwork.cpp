@@ -59,8 +59,8 @@ void Global::ShowMessage() {
 }
 
 void Global::SendRequestReplay() {
-  if (CBaseAiCorpsManage::m_waitPlayerLoading) return;
-  CBaseAiCorpsManage::m_waitPlayerLoading = true;
+  if (CBaseAiCorpsManage::m_waitPlayerLoading()) return;
+  CBaseAiCorpsManage::m_waitPlayerLoading() = true;
   SendStrData("replay", Network::ToInt(Network::TCPGameServerCmds::CMD_GET_FIGHT_REPLAY));
 }
 

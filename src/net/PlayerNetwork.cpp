@@ -211,7 +211,7 @@ void PlayerNetwork::OnReceiveAlianceRelly(SocketConnectEventArgs*) {}
 
 void PlayerNetwork::OnChangeApplyList(SocketConnectEventArgs* e) {
   (void)Decode<alliance::AllianceApplyInfo>(e, "OnChangeApplyList");
-  QyrAlianceController::OnRefreshApplyViewCallBack.Invoke();
+  QyrAlianceController::OnRefreshApplyViewCallBack().Invoke();
 }
 
 void PlayerNetwork::OnReceiveAccount(SocketConnectEventArgs* e) {
@@ -286,7 +286,7 @@ void PlayerNetwork::OnReceiveCmdLoginGame(SocketConnectEventArgs* e) {
 void PlayerNetwork::ApplyLoginReply(const response::LoginResponse& reply) {
   if (reply.servertime() != 0) {
     GlobalData::ServerDeltaTime = SecondsToServerTime(reply.servertime());
-    QyrChatController::UserLoginTime = GlobalData::GetServerTimeSecond();
+    QyrChatController::UserLoginTime() = GlobalData::GetServerTimeSecond();
   }
 
   engine::Debug::Log("登录返回" + std::to_string(reply.gameuid()));

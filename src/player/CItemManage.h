@@ -1,9 +1,15 @@
 // The player's items as the server last reported them: grows with the economy subsystem.
 #pragma once
 
+#include <cstdint>
 #include <map>
 
-#include "net/proto/response.pb.h"
+namespace common {
+class ItemSpec;
+}
+namespace response {
+class LoginResponse;
+}
 
 class CItemManage {
  public:
@@ -15,5 +21,5 @@ class CItemManage {
   // The owned count of the item (0 when not kept).
   static int64_t GetItemCount(int itemId);
 
-  static inline std::map<int, common::ItemSpec> m_items;  // the item store by item id
+  static std::map<int, common::ItemSpec>& m_items();  // the item store by item id
 };

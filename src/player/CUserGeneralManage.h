@@ -3,14 +3,17 @@
 
 #include <optional>
 
-#include "net/proto/response.pb.h"
+namespace response {
+class LoginResponse;
+class UserGeneral;
+}  // namespace response
 
 class CUserGeneralManage {
  public:
   CUserGeneralManage() = delete;
 
   // Login reply: keeps `userGeneral` as UserGeneral.
-  static void LoginReceive(const response::LoginResponse& reply) { UserGeneral = reply.usergeneral(); }
+  static void LoginReceive(const response::LoginResponse& reply);
 
-  static inline std::optional<response::UserGeneral> UserGeneral;  // none before the first login
+  static std::optional<response::UserGeneral>& UserGeneral();  // none before the first login
 };

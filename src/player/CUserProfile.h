@@ -3,8 +3,12 @@
 
 #include <string>
 
-#include "net/proto/response.pb.h"
 #include "platform/engine/Delegate.h"
+
+namespace response {
+class LoginResponse;
+class UserProfile;
+}  // namespace response
 
 class CUserProfile {
  public:
@@ -14,9 +18,9 @@ class CUserProfile {
   static void LoginReceive(const response::LoginResponse& reply);
   // Replaces the profile, then raises UserProfileChange.
   static void UpdateData(const response::UserProfile& profile);
-  static std::string UserName() { return m_userProfile.name(); }
-  static int UserNationFlag() { return m_userProfile.nationalflag(); }
+  static std::string UserName();
+  static int UserNationFlag();
 
-  static inline response::UserProfile m_userProfile;         // the profile; empty before the first
-  static inline engine::Delegate<void()> UserProfileChange;  // after the profile or the name changed
+  static response::UserProfile& m_userProfile();         // the profile; empty before the first
+  static engine::Delegate<void()>& UserProfileChange();  // after the profile or the name changed
 };

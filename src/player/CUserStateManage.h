@@ -3,16 +3,17 @@
 
 #include <vector>
 
-#include "net/proto/response.pb.h"
+namespace response {
+class LoginResponse;
+class UserState;
+}  // namespace response
 
 class CUserStateManage {
  public:
   CUserStateManage() = delete;
 
   // Login reply: clears the state store and adds every state of `userStateList`.
-  static void LoginReceive(const response::LoginResponse& reply) {
-    m_states.assign(reply.userstatelist().begin(), reply.userstatelist().end());
-  }
+  static void LoginReceive(const response::LoginResponse& reply);
 
-  static inline std::vector<response::UserState> m_states;  // the state store
+  static std::vector<response::UserState>& m_states();  // the state store
 };

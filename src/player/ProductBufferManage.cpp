@@ -1,11 +1,24 @@
 #include "player/ProductBufferManage.h"
 
 #include <cmath>
+#include <map>
 
+#include "core/ClientContext.h"
 #include "core/Global.h"
 #include "data/SkillTables.h"
+#include "player/ProductBuffInfo.h"
 
 namespace {
+
+struct ProductBufferState {
+  std::map<int, std::shared_ptr<ProductBuffInfo>> productBuffDic;           // every buff by id
+  std::map<int, ProductBuffList> conditionTypeDic;                          // by the row's type
+  std::map<std::string, ProductBuffList, std::less<>> conditionTypeParam1;  // by condition key
+};
+
+ProductBufferState& State() {
+  return ClientState<ProductBufferState>();
+}
 
 constexpr int kFlat = 1;                // value type of a flat amount
 constexpr int kTenThousandths = 10000;  // value type of a fraction in ten-thousandths
@@ -38,27 +51,31 @@ void ProductBufferManage::UpdateProductBuffer(const common::BuffInfo& info) {
   auto buff = std::make_shared<ProductBuffInfo>();
   buff->bufferInfo = info;
   buff->effectBuffData = Global::getEffectBuffData(info.buffid());
+  ProductBufferState& state = State();
   if (const EffectBuffData* row = buff->effectBuffData.get()) {
-    m_conditionTypeDic[row->type].push_back(buff);
-    m_conditionTypeParam1[ConditionKey(row->type, row->paraType1, row->para1)].push_back(buff);
+    state.conditionTypeDic[row->type].push_back(buff);
+    state.conditionTypeParam1[ConditionKey(row->type, row->paraType1, row->para1)].push_back(buff);
   }
-  m_productBuffDic[info.buffid()] = buff;
+  state.productBuffDic[info.buffid()] = buff;
 }
 
 std::shared_ptr<ProductBuffInfo> ProductBufferManage::GetProductBufferByID(int id) {
-  const auto found = m_productBuffDic.find(id);
-  return found == m_productBuffDic.end() ? nullptr : found->second;
+  const auto& index = State().productBuffDic;
+  const auto found = index.find(id);
+  return found == index.end() ? nullptr : found->second;
 }
 
 const ProductBuffList* ProductBufferManage::SearchByCategory(BufferType type) {
-  const auto found = m_conditionTypeDic.find(static_cast<int>(type));
-  return found == m_conditionTypeDic.end() ? nullptr : &found->second;
+  const auto& index = State().conditionTypeDic;
+  const auto found = index.find(static_cast<int>(type));
+  return found == index.end() ? nullptr : &found->second;
 }
 
 const ProductBuffList* ProductBufferManage::SearchByCategoryAndParam1(BufferType type,
                                                                       std::string_view typeName, int param) {
-  const auto found = m_conditionTypeParam1.find(ConditionKey(static_cast<int>(type), typeName, param));
-  return found == m_conditionTypeParam1.end() ? nullptr : &found->second;
+  const auto& index = State().conditionTypeParam1;
+  const auto found = index.find(ConditionKey(static_cast<int>(type), typeName, param));
+  return found == index.end() ? nullptr : &found->second;
 }
 
 int64_t ProductBufferManage::GetProductBufferByID(BufferType type, std::string_view typeName, int param,

@@ -6,22 +6,17 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "net/proto/common.pb.h"
 #include "player/BufferType.h"
 
-class EffectBuffData;
-
-// One active buff.
-struct ProductBuffInfo {
-  common::BuffInfo bufferInfo;                     // the record as received; later updates write into it
-  std::shared_ptr<EffectBuffData> effectBuffData;  // its "effect_buff" row; null when the table has none
-};
+namespace common {
+class BuffInfo;
+}
+struct ProductBuffInfo;  // one active buff (player/ProductBuffInfo.h)
 
 using ProductBuffList = std::vector<std::shared_ptr<ProductBuffInfo>>;
 
@@ -64,9 +59,4 @@ class ProductBufferManage {
 
  private:
   static std::string ConditionKey(int type, std::string_view typeName, int param);
-
-  static inline std::map<int, std::shared_ptr<ProductBuffInfo>> m_productBuffDic;  // every buff by id
-  static inline std::map<int, ProductBuffList> m_conditionTypeDic;                 // by the row's type
-  static inline std::map<std::string, ProductBuffList, std::less<>>
-      m_conditionTypeParam1;  // by condition key
 };

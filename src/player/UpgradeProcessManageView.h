@@ -2,15 +2,22 @@
 // closing the all-queues window.
 #pragma once
 
+#include "core/ClientContext.h"
 #include "platform/engine/GameObject.h"
 
 class UpgradeProcessManageView : public engine::Behaviour {
  public:
-  static inline engine::Ref<UpgradeProcessManageView> Instance;  // the newest list made
+  // The newest list made: the current context's.
+  static engine::Ref<UpgradeProcessManageView>& Instance() { return ClientState<InstanceSlot>().instance; }
 
   // Hides the all-queues window (kept for reuse) when the window registry exists.
   static void CloseUpgradeProcessView();
 
  protected:
-  void Awake() override { Instance = engine::Ref<UpgradeProcessManageView>(this); }
+  void Awake() override { Instance() = engine::Ref<UpgradeProcessManageView>(this); }
+
+ private:
+  struct InstanceSlot {
+    engine::Ref<UpgradeProcessManageView> instance;
+  };
 };

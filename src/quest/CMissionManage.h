@@ -3,8 +3,12 @@
 
 #include <vector>
 
-#include "net/proto/response.pb.h"
 #include "platform/engine/Delegate.h"
+
+namespace response {
+class LoginResponse;
+class UserQuest;
+}  // namespace response
 
 class CMissionManage {
  public:
@@ -12,10 +16,8 @@ class CMissionManage {
 
   // Login reply: clears the quest store and adds every quest of `userQuestList` (nothing more
   // when it is absent).
-  static void LoginReceive(const response::LoginResponse& reply) {
-    m_quests.assign(reply.userquestlist().userquest().begin(), reply.userquestlist().userquest().end());
-  }
+  static void LoginReceive(const response::LoginResponse& reply);
 
-  static inline std::vector<response::UserQuest> m_quests;        // the quest store
-  static inline engine::Delegate<void()> ReceiveMissionCallBack;  // quest-relevant state changed
+  static std::vector<response::UserQuest>& m_quests();        // the quest store
+  static engine::Delegate<void()>& ReceiveMissionCallBack();  // quest-relevant state changed
 };

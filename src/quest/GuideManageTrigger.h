@@ -2,10 +2,17 @@
 // quest subsystem.
 #pragma once
 
+#include "core/ClientContext.h"
+
 class GuideManageTrigger {
  public:
   GuideManageTrigger() = delete;
 
   // Group id of the reference guides the triggers start; set to 1000 by the data start-up.
-  static inline int guideID = 0;
+  static int& guideID() { return ClientState<TriggerState>().guideID; }
+
+ private:
+  struct TriggerState {
+    int guideID = 0;
+  };
 };

@@ -1,6 +1,7 @@
 #include "quest/MonitoringHandler.h"
 
+#include "core/ClientContext.h"
+
 MonitoringHandler& MonitoringHandler::Instance() {
-  static MonitoringHandler monitor;
-  return monitor;
+  return ClientState<MonitoringHandler>();
 }

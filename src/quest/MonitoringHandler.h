@@ -5,7 +5,7 @@
 
 class MonitoringHandler {
  public:
-  // The single monitor, made when first used.
+  // The current context's monitor, made when first used.
   static MonitoringHandler& Instance();
 
   // Each frame, after the managers' per-frame work. The count starts once the scene states and

@@ -3,10 +3,17 @@
 #include <charconv>
 #include <string>
 
+#include "core/ClientContext.h"
 #include "data/QuestTables.h"
 #include "data/TableTool.h"
+#include "net/proto/common.pb.h"
 
 namespace {
+
+struct TutorialStateData {
+  TutorialState tutorialState = TutorialState::TutorialState_WaitStart;
+  common::TutorialInfo curTutorialInfo;
+};
 
 int NumberOrMinusOne(const std::string& text) {
   int value = 0;
@@ -17,10 +24,18 @@ int NumberOrMinusOne(const std::string& text) {
 
 }  // namespace
 
+TutorialState& TutorialManage::m_tutorialState() {
+  return ClientState<TutorialStateData>().tutorialState;
+}
+
+common::TutorialInfo& TutorialManage::CurTutorialInfo() {
+  return ClientState<TutorialStateData>().curTutorialInfo;
+}
+
 bool TutorialManage::InTutorialPhase() {
-  return m_tutorialState == TutorialState::TutorialState_None ||
-         m_tutorialState == TutorialState::TutorialState_ING ||
-         m_tutorialState == TutorialState::TutorialState_Wait;
+  const TutorialState state = m_tutorialState();
+  return state == TutorialState::TutorialState_None || state == TutorialState::TutorialState_ING ||
+         state == TutorialState::TutorialState_Wait;
 }
 
 int TutorialManage::GroupOf(const common::TutorialInfo& record) {
@@ -28,18 +43,19 @@ int TutorialManage::GroupOf(const common::TutorialInfo& record) {
 }
 
 bool TutorialManage::InitCurTutorialInfo(const std::vector<common::TutorialInfo>& records) {
-  CurTutorialInfo = common::TutorialInfo();
+  common::TutorialInfo& chosenRecord = CurTutorialInfo();
+  chosenRecord = common::TutorialInfo();
   int group = 0;
   int step = 0;
   for (const auto& record : records) {
     const int recordGroup = GroupOf(record);
     const int recordStep = NumberOrMinusOne(record.details());
     if (recordGroup < group && recordStep < step) continue;
-    CurTutorialInfo = record;
+    chosenRecord = record;
     group = recordGroup;
     step = recordStep;
   }
-  const int chosen = GroupOf(CurTutorialInfo);
+  const int chosen = GroupOf(chosenRecord);
   if (chosen < 0) return true;
   for (const auto& row : TableTool<GuideConfigData>::GetTableData(TableType::GuideConfigData)) {
     if (row->tutorialID > chosen) return true;

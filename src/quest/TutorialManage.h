@@ -6,8 +6,11 @@
 
 #include <vector>
 
-#include "net/proto/common.pb.h"
 #include "platform/engine/GameObject.h"
+
+namespace common {
+class TutorialInfo;
+}
 
 enum class TutorialState {
   TutorialState_WaitStart = 0,  // waiting to start the next group
@@ -30,6 +33,6 @@ class TutorialManage : public engine::Behaviour {
   // The group id of a record (its `type`; -1 when empty or not a number).
   static int GroupOf(const common::TutorialInfo& record);
 
-  static inline TutorialState m_tutorialState = TutorialState::TutorialState_WaitStart;
-  static inline common::TutorialInfo CurTutorialInfo;  // the record the tutorial resumes from
+  static TutorialState& m_tutorialState();         // WaitStart until the tutorial starts
+  static common::TutorialInfo& CurTutorialInfo();  // the record the tutorial resumes from
 };

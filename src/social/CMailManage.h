@@ -4,8 +4,11 @@
 #include <map>
 
 #include "net/SocketConnectEventArgs.h"
-#include "net/proto/response.pb.h"
 #include "platform/engine/Delegate.h"
+
+namespace response {
+class UserMail;
+}
 
 class CMailManage {
  public:
@@ -14,8 +17,8 @@ class CMailManage {
   // The mail of the id, or null.
   static const response::UserMail* GetMail(int id);
 
-  static inline engine::Delegate<void()> MailChangeCallBack;  // after each change of the store
+  static engine::Delegate<void()>& MailChangeCallBack();  // after each change of the store
 
  private:
-  static inline std::map<int, response::UserMail> s_mails;  // the mail store by id
+  static std::map<int, response::UserMail>& s_mails();  // the mail store by id
 };

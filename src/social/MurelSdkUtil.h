@@ -16,5 +16,5 @@ class MurelSdkUtil {
   // Passes the player's identity (user id in decimal, name) to the adapter ("setUserInfo").
   static void setUserInfo(int64_t userId, const std::string& name);
 
-  static inline std::string m_javaClass;  // the adapter class, once started
+  static std::string& m_javaClass();  // the adapter class, once started
 };

@@ -1,11 +1,13 @@
 // The chat button of the HUD. This holds what the UI root uses of it: the chat switch.
 #pragma once
 
+#include "core/ClientContext.h"
 #include "platform/engine/GameObject.h"
 
 class QyrChatBtn : public engine::Behaviour {
  public:
-  static inline engine::Ref<QyrChatBtn> Instance;  // the newest button made
+  // The newest button made: the current context's.
+  static engine::Ref<QyrChatBtn>& Instance() { return ClientState<InstanceSlot>().instance; }
 
   // Stores the switch and sets the button's active state to it.
   void UpdateChatSwitch(bool on) {
@@ -15,8 +17,11 @@ class QyrChatBtn : public engine::Behaviour {
   bool ChatSwitch() const { return m_chatSwitch; }
 
  protected:
-  void Awake() override { Instance = engine::Ref<QyrChatBtn>(this); }
+  void Awake() override { Instance() = engine::Ref<QyrChatBtn>(this); }
 
  private:
+  struct InstanceSlot {
+    engine::Ref<QyrChatBtn> instance;
+  };
   bool m_chatSwitch = true;  // as last set
 };

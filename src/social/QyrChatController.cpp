@@ -1,13 +1,36 @@
 #include "social/QyrChatController.h"
 
+#include "core/ClientContext.h"
 #include "core/Global.h"
+#include "net/proto/request.pb.h"
+
+namespace {
+struct ChatControllerState {
+  engine::Ref<QyrChatController> instance;  // Instance
+  int64_t userLoginTime = 0;
+};
+}  // namespace
+
+QyrChatController::QyrChatController() = default;
+
+QyrChatController::~QyrChatController() = default;
+
+engine::Ref<QyrChatController> QyrChatController::Instance() {
+  return ClientState<ChatControllerState>().instance;
+}
+
+int64_t& QyrChatController::UserLoginTime() {
+  return ClientState<ChatControllerState>().userLoginTime;
+}
 
 void QyrChatController::Awake() {
-  if (!s_instance) s_instance = engine::Ref<QyrChatController>(this);
+  auto& instance = ClientState<ChatControllerState>().instance;
+  if (!instance) instance = engine::Ref<QyrChatController>(this);
 }
 
 void QyrChatController::OnDestroy() {
-  if (s_instance.Get() == this) s_instance.Reset();
+  auto& instance = ClientState<ChatControllerState>().instance;
+  if (instance.Get() == this) instance.Reset();
 }
 
 void QyrChatController::SendAllPayToServer() {

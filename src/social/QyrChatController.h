@@ -6,13 +6,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/proto/request.pb.h"
 #include "platform/engine/GameObject.h"
+
+namespace request {
+class PayAndroidReq;
+}
 
 class QyrChatController : public engine::Behaviour {
  public:
+  QyrChatController();
+  ~QyrChatController() override;
+
   // The live controller, or absent.
-  static engine::Ref<QyrChatController> Instance() { return s_instance; }
+  static engine::Ref<QyrChatController> Instance();
 
   // After login: starts the chat plug-in.
   void InitChatSDK() { m_sdkStarted = true; }
@@ -24,7 +30,7 @@ class QyrChatController : public engine::Behaviour {
   // cache; nothing without one.
   void SendAllPayToServer();
 
-  static inline int64_t UserLoginTime = 0;         // server time of the last login, seconds
+  static int64_t& UserLoginTime();                 // server time of the last login, seconds
   bool m_sdkStarted = false;                       // InitChatSDK ran
   bool m_sessionRequested = false;                 // a session was asked for
   bool m_hasSession = false;                       // a session is kept
@@ -33,7 +39,4 @@ class QyrChatController : public engine::Behaviour {
  protected:
   void Awake() override;
   void OnDestroy() override;
-
- private:
-  static inline engine::Ref<QyrChatController> s_instance;  // Instance
 };

@@ -1,17 +1,11 @@
 #include "ui/UIComponentTypes.h"
 
-#include "city/BuildTile.h"
 #include "core/QyrPlaySound.h"
 #include "core/ViewMapNavigation.h"
-#include "march/ViewMarchQue.h"
 #include "net/ReConnecting.h"
 #include "net/ViewLingzhu.h"
 #include "net/ViewLogin.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "player/UpgradeProcessManageView.h"
-#include "player/ViewRoleBaseInfo.h"
-#include "quest/TutorialManage.h"
-#include "social/QyrChatBtn.h"
 #include "ui/HudText.h"
 #include "ui/TipsView.h"
 #include "ui/UIManager.h"
@@ -74,11 +68,4 @@ void RegisterUIComponentTypes() {
   // The HUD views of the UI root and the objects the window layer touches.
   ComponentRegistry::Register<ViewMapNavigation>("ViewMapNavigation");
   ComponentRegistry::Register<ViewMainOptionMenu>("ViewMainOptionMenu");
-  ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
-  ComponentRegistry::Register<ViewRoleBaseInfo>("ViewRoleBaseInfo");
-  ComponentRegistry::Register<ViewRoleBaseInfoSmall>("ViewRoleBaseInfoSmall");
-  ComponentRegistry::Register<UpgradeProcessManageView>("UpgradeProcessManageView");
-  ComponentRegistry::Register<QyrChatBtn>("QyrChatBtn");
-  ComponentRegistry::Register<TutorialManage>("TutorialManage");
-  ComponentRegistry::Register<BuildTile>("BuildTile");
 }

@@ -165,7 +165,7 @@ engine::Ref<engine::GameObject> UIManager::TSPanels() const {
 void UIManager::ShowTopLeft(bool show) {
   if (_viewMarchQue) _viewMarchQue->Show(false);
   if (_viewRoleBaseInfo) _viewRoleBaseInfo->gameObject().SetActive(show);
-  if (auto list = UpgradeProcessManageView::Instance) list->gameObject().SetActive(show);
+  if (auto list = UpgradeProcessManageView::Instance()) list->gameObject().SetActive(show);
 }
 
 void UIManager::ShowRoleBase(bool value) {
@@ -241,7 +241,7 @@ void UIManager::ChangeToMap(const std::string& mapName, EmSceneState state, bool
 }
 
 void UIManager::UpdateChatBtnState(EmSceneState state) {
-  auto button = QyrChatBtn::Instance;
+  auto button = QyrChatBtn::Instance();
   if (!button) return;
   const bool off =
       state == EmSceneState::Battle || state == EmSceneState::CityBattle || state == EmSceneState::PVESelect;

@@ -1,5 +1,7 @@
 #include "world/LoadBigMapInfo.h"
 
+#include "net/proto/map.pb.h"
+
 void LoadBigMapInfo::InitMapInfo(const map::MapInfo& mapInfo) {
   m_width = mapInfo.cellnumw();
   m_height = mapInfo.cellnumh();

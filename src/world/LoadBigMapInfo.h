@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "net/proto/map.pb.h"
+namespace map {
+class MapInfo;
+}
 
 class LoadBigMapInfo {
  public:

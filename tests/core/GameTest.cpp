@@ -4,8 +4,8 @@
 #include "battle/GlobalRPG.h"
 #include "city/CBuildingManage.h"
 #include "city/CUserWallManage.h"
-#include "core/Game.h"
 #include "core/FrameSteps.h"
+#include "core/Game.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "core/PushSdkUtil.h"
@@ -14,6 +14,7 @@
 #include "data/MightTables.h"
 #include "data/TableTool.h"
 #include "net/proto/DataHelper.h"
+#include "net/proto/map.pb.h"
 #include "platform/android/Analytics.h"
 #include "platform/android/Attribution.h"
 #include "platform/android/JavaBridge.h"
@@ -168,8 +169,8 @@ class ObservingTableSource : public TableAssetSource {
     if (path == "Table/attri_para.xml") {
       mapCellsAtLoad = GlobalData::loadBigMapInfo->Cells().size();
       englishAtLoad = LanguageString::languageType == LANGUAGE_TYPE::EN;
-      battleHooksAtLoad = static_cast<bool>(GlobalRPG::LoadResCallBack);
-      guideIdAtLoad = GuideManageTrigger::guideID;
+      battleHooksAtLoad = static_cast<bool>(GlobalRPG::LoadResCallBack());
+      guideIdAtLoad = GuideManageTrigger::guideID();
       return R"(<Root><Data id="3" para="1.5"/></Root>)";
     }
     return std::nullopt;
@@ -236,9 +237,9 @@ TEST_F(GameInitGameData, RunsItsStepsInOrder) {
   EXPECT_FALSE(tables->battleHooksAtLoad);
   EXPECT_NE(tables->guideIdAtLoad, 1000);
   EXPECT_TRUE(TablesLoaded());
-  EXPECT_TRUE(GlobalRPG::LoadResCallBack);
-  EXPECT_TRUE(GlobalRPG::rpgConstantConfigParam);
-  EXPECT_EQ(GuideManageTrigger::guideID, 1000);
+  EXPECT_TRUE(GlobalRPG::LoadResCallBack());
+  EXPECT_TRUE(GlobalRPG::rpgConstantConfigParam());
+  EXPECT_EQ(GuideManageTrigger::guideID(), 1000);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
 }
 
@@ -249,7 +250,7 @@ TEST_F(GameInitGameData, AMissingMapFileIsSkippedSilentlyAndTheTablesStillLoad) 
   game->InitGameData();
   EXPECT_TRUE(GlobalData::loadBigMapInfo->Cells().empty());
   EXPECT_TRUE(TablesLoaded());
-  EXPECT_EQ(GuideManageTrigger::guideID, 1000);
+  EXPECT_EQ(GuideManageTrigger::guideID(), 1000);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
 }
 
@@ -277,10 +278,10 @@ TEST(GameFrame, EachFrameStepsTheQueueTicker) {
   engine::Engine eng;
   CreateGame();
   eng.Advance(0.25);  // the first frame starts the Game
-  QueueListManage::m_interval = 0;
+  QueueListManage::m_interval() = 0;
   for (float expected : {0.25f, 0.5f, 0.75f, 0.0f, 0.25f}) {  // a whole second ticks the queues
     eng.Advance(0.25);
-    EXPECT_FLOAT_EQ(QueueListManage::m_interval, expected);
+    EXPECT_FLOAT_EQ(QueueListManage::m_interval(), expected);
   }
 }
 

@@ -24,7 +24,7 @@ class CheckNetWorkTest : public testing::Test, public LoginFixture {
   }
   void TearDown() override {
     engine::Connectivity::SetCurrent(nullptr);
-    TutorialManage::m_tutorialState = TutorialState::TutorialState_WaitStart;
+    TutorialManage::m_tutorialState() = TutorialState::TutorialState_WaitStart;
   }
 
   engine::Ref<ViewSureOption> Dialog() const {
@@ -96,7 +96,7 @@ TEST_F(CheckNetWorkTest, WithoutANetworkThePlayerIsAskedUntilItIsBack) {
 }
 
 TEST_F(CheckNetWorkTest, InsideTheTutorialTheReconnectRunsWithoutADialog) {
-  TutorialManage::m_tutorialState = TutorialState::TutorialState_ING;
+  TutorialManage::m_tutorialState() = TutorialState::TutorialState_ING;
   LoseTheConnection();
   EXPECT_FALSE(DialogShown());
   ASSERT_TRUE(StepUntil([&] { return Packets(1).size() == 2; }));

@@ -113,7 +113,7 @@ TEST_F(LoginTest, TheReplySetsThePlayerStateAndSendsPushAndTokenThenPings) {
   ASSERT_TRUE(LogIn());
 
   EXPECT_NEAR(GlobalData::ServerDeltaTime, 3600, 5);
-  EXPECT_NEAR(static_cast<double>(QyrChatController::UserLoginTime), serverNow, 5);
+  EXPECT_NEAR(static_cast<double>(QyrChatController::UserLoginTime()), serverNow, 5);
   ASSERT_TRUE(GlobalData::m_userInfo);
   EXPECT_EQ(GlobalData::m_userInfo->userID(), 880001);
   EXPECT_TRUE(network->finishLogin);
@@ -167,18 +167,18 @@ TEST_F(LoginTest, TheManagersAreFilledInTheirOrder) {
 
   std::vector<int> builtPositions;
   const auto token =
-      CBuildingManage::BuildChangeCallBack.Add([&](int position) { builtPositions.push_back(position); });
+      CBuildingManage::BuildChangeCallBack().Add([&](int position) { builtPositions.push_back(position); });
   ASSERT_TRUE(LogIn());
-  CBuildingManage::BuildChangeCallBack.Remove(token);
+  CBuildingManage::BuildChangeCallBack().Remove(token);
   EXPECT_EQ(builtPositions, std::vector<int>{1});
-  EXPECT_EQ(CMissionManage::m_quests.size(), 1u);
-  EXPECT_EQ(CityAreaManager::m_unlockedBattleIds, std::vector<int>{4});
-  EXPECT_EQ(QueueListManage::m_queues.size(), 1u);
+  EXPECT_EQ(CMissionManage::m_quests().size(), 1u);
+  EXPECT_EQ(CityAreaManager::m_unlockedBattleIds(), std::vector<int>{4});
+  EXPECT_EQ(QueueListManage::m_queues().size(), 1u);
   EXPECT_EQ(CItemManage::GetItemCount(200001), 3);
-  EXPECT_EQ(CItemManage::m_items.count(3101), 0u);  // no display row
-  EXPECT_EQ(CMaterialManage::m_materials.count(3101), 1u);
+  EXPECT_EQ(CItemManage::m_items().count(3101), 0u);  // no display row
+  EXPECT_EQ(CMaterialManage::m_materials().count(3101), 1u);
   EXPECT_EQ(CUserProfile::UserName(), "Ada");
-  EXPECT_EQ(CUserEquipmentManager::m_equipments.size(), 5u);  // the five placeholders
+  EXPECT_EQ(CUserEquipmentManager::m_equipments().size(), 5u);  // the five placeholders
 }
 
 TEST_F(LoginTest, TheFirstLoginGoesHomeWithoutAndEveryLaterOneWithASceneChange) {
@@ -245,7 +245,7 @@ TEST_F(GlobalConnectionTest, AReplayIsAskedForOnceUntilItArrives) {
   ASSERT_TRUE(StepUntil([&] { return !Packets(77).empty(); }));
   ASSERT_EQ(Packets(201).size(), 1u);
   EXPECT_EQ(Packets(201)[0].Text(), "replay");
-  EXPECT_TRUE(CBaseAiCorpsManage::m_waitPlayerLoading);
+  EXPECT_TRUE(CBaseAiCorpsManage::m_waitPlayerLoading());
 }
 
 TEST_F(GlobalConnectionTest, ShowMessageEndsTheLoginAndShowsTheTextOfError114) {

@@ -13,6 +13,8 @@
 #include "net/PlayerNetwork.h"
 #include "net/SocketEventManage.h"
 #include "net/proto/common.pb.h"
+#include "net/proto/fight.pb.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "social/CMailManage.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "player/ProductBuffInfo.h"
 #include "player/ProductBufferManage.h"
 #include "tests/support/TableRows.h"
 

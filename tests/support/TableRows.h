@@ -9,6 +9,7 @@
 #include "data/SkillTables.h"
 #include "data/TableData.h"
 #include "data/TableDefine.h"
+#include "player/ProductBuffInfo.h"
 #include "player/ProductBufferManage.h"
 
 namespace testsupport {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "net/proto/map.pb.h"
 #include "world/LoadBigMapInfo.h"
 
 namespace {

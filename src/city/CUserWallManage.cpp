@@ -1,0 +1,18 @@
+#include "city/CUserWallManage.h"
+
+#include "core/ClientContext.h"
+#include "net/proto/response.pb.h"
+
+namespace {
+struct WallState {
+  response::UserWall wall;
+};
+}  // namespace
+
+response::UserWall& CUserWallManage::m_userWall() {
+  return ClientState<WallState>().wall;
+}
+
+void CUserWallManage::LoginReceive(const response::LoginResponse& reply) {
+  m_userWall() = reply.userwall();
+}
