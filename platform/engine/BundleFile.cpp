@@ -204,11 +204,10 @@ std::string_view BundleFile::Payload(const BundleEntry& entry) const {
 // [SECTION] Writing
 
 void BundleWriter::Add(std::string name, AssetKind kind, std::string payload) {
-  for (auto& item : m_items) {
-    if (EqualsIgnoreCase(item.name, name)) {
-      item = Item{std::move(name), kind, std::move(payload)};
-      return;
-    }
+  const auto [found, added] = m_positions.emplace(AsciiLower(name), m_items.size());
+  if (!added) {
+    m_items[found->second] = Item{std::move(name), kind, std::move(payload)};
+    return;
   }
   m_items.push_back(Item{std::move(name), kind, std::move(payload)});
 }

@@ -98,6 +98,7 @@ class BundleWriter {
     std::string payload;
   };
   std::vector<Item> m_items;
+  std::unordered_map<std::string, std::size_t> m_positions;  // lower-cased name -> item
 };
 
 // ASCII lower-case copy of a text (bundle and asset names).
