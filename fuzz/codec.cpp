@@ -1,9 +1,16 @@
-// Arbitrary bytes into the packet reassembly and into the body decoder of the login reply. A
+// Arbitrary bytes into the body decoder of the login reply and into the packet reassembly. A
 // decoded reply must encode, and that encoding must decode and encode again to the same bytes.
+//
+// The first byte picks the body's form, so the fuzzer reaches what mutations of short inputs
+// alone rarely do: 0 the bytes as they are, 1 the bytes zlib-compressed (a valid stream whose
+// content the fuzzer mutates), 2 the bytes repeated to a large body (records concatenate, so a
+// valid reply stays valid), 3 that large body compressed. The whole input is also fed as a
+// received stream.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 #include "net/proto/DataHelper.h"
 #include "net/proto/TCPInPacket.h"
@@ -14,6 +21,8 @@ namespace {
 
 using Network::DataHelper;
 
+constexpr std::size_t kLargeBody = 256u << 10;
+
 void CheckReply(std::span<const std::uint8_t> body) {
   auto reply = DataHelper::BytesToObject<response::LoginResponse>(body);
   if (!reply) return;
@@ -21,6 +30,18 @@ void CheckReply(std::span<const std::uint8_t> body) {
   if (!once) std::abort();
   auto again = DataHelper::BytesToObject<response::LoginResponse>(*once);
   if (!again || DataHelper::EncodeRecord(*again) != once) std::abort();
+}
+
+void CheckBodyForms(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return;
+  const int form = bytes[0] % 4;
+  const auto rest = bytes.subspan(1);
+  if (form == 0) return CheckReply(rest);
+  std::vector<std::uint8_t> body(rest.begin(), rest.end());
+  if (form >= 2 && !rest.empty())
+    while (body.size() < kLargeBody) body.insert(body.end(), rest.begin(), rest.end());
+  if (form != 2) body = DataHelper::Compress(body);
+  CheckReply(body);
 }
 
 }  // namespace
@@ -33,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)quiet;
   const std::span<const std::uint8_t> bytes(data, size);
-  CheckReply(bytes);
+  CheckBodyForms(bytes);
 
   // The same bytes as a received stream, cut into reads whose sizes come from the bytes.
   Network::TCPInPacket packet;

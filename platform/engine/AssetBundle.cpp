@@ -226,7 +226,7 @@ Ref<Object> AssetBundle::Build(const BundleEntry& entry) {
     case AssetKind::Texture: {
       ByteReader in(payload);
       std::uint32_t width = 0, height = 0;
-      if (!in.U32(width) || !in.U32(height) || width > 1u << 16 || height > 1u << 16) {
+      if (!in.U32(width) || !in.U32(height) || width > Texture2D::kMaxSide || height > Texture2D::kMaxSide) {
         error = "bad texture header";
         break;
       }

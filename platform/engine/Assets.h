@@ -4,6 +4,7 @@
 // makes every such handle absent.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ class TextAsset final : public Object {
 // An image: its size and the image file's bytes (nothing is decoded or drawn).
 class Texture2D final : public Object {
  public:
+  static constexpr std::uint32_t kMaxSide = 1u << 16;  // bigger images are refused
+
   Texture2D(std::string name, int width, int height, std::string bytes)
       : Object(std::move(name)), m_width(width), m_height(height), m_bytes(std::move(bytes)) {}
   int width() const { return m_width; }
@@ -104,6 +107,7 @@ class AssetBundleManifest final : public Object {
   std::vector<std::string> GetAllDependencies(std::string_view bundle) const {
     return m_data.GetAllDependencies(bundle);
   }
+  std::vector<std::string> FindCycle(std::string_view bundle) const { return m_data.FindCycle(bundle); }
 
  private:
   BundleManifestData m_data;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -78,103 +79,121 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Reading
 
+bool BundleFile::ParseHeader(std::string_view head, std::uint64_t fileSize, Header& header,
+                             std::string* error) {
+  if (fileSize < kHeaderSize || head.size() < kHeaderSize)
+    return Fail(error, fmt::format("truncated header ({} bytes)", fileSize));
+  if (std::memcmp(head.data(), kMagic, sizeof kMagic) != 0)
+    return Fail(error, "not a bundle file (bad magic)");
+  ByteReader fields(head.substr(sizeof kMagic, kHeaderSize - sizeof kMagic));
+  std::uint32_t version = 0;
+  fields.U32(version);
+  fields.U32(header.count);
+  fields.U32(header.indexSize);
+  fields.U32(header.crc);
+  if (version != kVersion) return Fail(error, fmt::format("unsupported bundle version {}", version));
+  if (header.indexSize > fileSize - kHeaderSize)
+    return Fail(error, fmt::format("index of {} bytes runs past the end of the file", header.indexSize));
+  if (header.count > header.indexSize / kMinEntrySize)
+    return Fail(error,
+                fmt::format("{} entries cannot fit an index of {} bytes", header.count, header.indexSize));
+  return true;
+}
+
+bool BundleFile::ParseIndex(std::string_view indexBytes, const Header& header, std::uint64_t payloadSize,
+                            std::string* error) {
+  ByteReader index(indexBytes);
+  m_entries.reserve(header.count);
+  m_byName.reserve(header.count);
+  std::uint64_t payloadEnd = 0;  // the end of the last asset's bytes
+  for (std::uint32_t i = 0; i < header.count; ++i) {
+    std::uint8_t kind = 0, reserved = 0;
+    std::uint16_t nameLength = 0;
+    BundleEntry entry;
+    if (!index.U8(kind) || !index.U8(reserved) || !index.U16(nameLength))
+      return Fail(error, fmt::format("index entry {} is truncated", i));
+    if (!IsKnownAssetKind(kind))
+      return Fail(error, fmt::format("index entry {} has unknown kind {}", i, kind));
+    if (nameLength == 0 || nameLength > kMaxNameLength)
+      return Fail(error, fmt::format("index entry {} has a name of {} bytes", i, nameLength));
+    if (!index.Text(nameLength, entry.name) || !index.U64(entry.offset) || !index.U64(entry.size))
+      return Fail(error, fmt::format("index entry {} is truncated", i));
+    if (entry.name.find('\0') != std::string::npos)
+      return Fail(error, fmt::format("index entry {} has a NUL byte in its name", i));
+    if (entry.offset > payloadSize || entry.size > payloadSize - entry.offset)
+      return Fail(error, fmt::format("asset \"{}\" runs past the end of the file", entry.name));
+    if (!m_byName.emplace(AsciiLower(entry.name), m_entries.size()).second)
+      return Fail(error, fmt::format("asset \"{}\" appears twice", entry.name));
+    payloadEnd = std::max(payloadEnd, entry.offset + entry.size);
+    entry.kind = static_cast<AssetKind>(kind);
+    m_entries.push_back(std::move(entry));
+  }
+  if (index.Remaining() != 0)
+    return Fail(error, fmt::format("{} stray bytes after the index", index.Remaining()));
+  if (payloadEnd != payloadSize)
+    return Fail(error, fmt::format("{} bytes after the last asset", payloadSize - payloadEnd));
+  return true;
+}
+
 std::optional<BundleFile> BundleFile::Parse(std::string bytes, std::string* error) {
   BundleFile file;
   file.m_bytes = std::move(bytes);
   const std::string_view all(file.m_bytes);
-  if (all.size() < kHeaderSize) {
-    Fail(error, fmt::format("truncated header ({} bytes)", all.size()));
-    return std::nullopt;
-  }
-  if (std::memcmp(all.data(), kMagic, sizeof kMagic) != 0) {
-    Fail(error, "not a bundle file (bad magic)");
-    return std::nullopt;
-  }
-  ByteReader header(all.substr(sizeof kMagic, kHeaderSize - sizeof kMagic));
-  std::uint32_t version = 0, count = 0, indexSize = 0, crc = 0;
-  header.U32(version);
-  header.U32(count);
-  header.U32(indexSize);
-  header.U32(crc);
-  if (version != kVersion) {
-    Fail(error, fmt::format("unsupported bundle version {}", version));
-    return std::nullopt;
-  }
+  Header header;
+  if (!ParseHeader(all, all.size(), header, error)) return std::nullopt;
   const std::string_view rest = all.substr(kHeaderSize);
-  if (indexSize > rest.size()) {
-    Fail(error, fmt::format("index of {} bytes runs past the end of the file", indexSize));
-    return std::nullopt;
-  }
-  if (count > indexSize / kMinEntrySize) {
-    Fail(error, fmt::format("{} entries cannot fit an index of {} bytes", count, indexSize));
-    return std::nullopt;
-  }
-  if (Crc32(rest) != crc) {
+  if (Crc32(rest) != header.crc) {
     Fail(error, "checksum mismatch (damaged file)");
     return std::nullopt;
   }
-  const std::uint64_t payloadSize = rest.size() - indexSize;
-  ByteReader index(rest.substr(0, indexSize));
-  file.m_entries.reserve(count);
-  for (std::uint32_t i = 0; i < count; ++i) {
-    std::uint8_t kind = 0, reserved = 0;
-    std::uint16_t nameLength = 0;
-    BundleEntry entry;
-    if (!index.U8(kind) || !index.U8(reserved) || !index.U16(nameLength)) {
-      Fail(error, fmt::format("index entry {} is truncated", i));
-      return std::nullopt;
-    }
-    if (!IsKnownAssetKind(kind)) {
-      Fail(error, fmt::format("index entry {} has unknown kind {}", i, kind));
-      return std::nullopt;
-    }
-    if (nameLength == 0 || nameLength > kMaxNameLength) {
-      Fail(error, fmt::format("index entry {} has a name of {} bytes", i, nameLength));
-      return std::nullopt;
-    }
-    if (!index.Text(nameLength, entry.name) || !index.U64(entry.offset) || !index.U64(entry.size)) {
-      Fail(error, fmt::format("index entry {} is truncated", i));
-      return std::nullopt;
-    }
-    if (entry.name.find('\0') != std::string::npos) {
-      Fail(error, fmt::format("index entry {} has a NUL byte in its name", i));
-      return std::nullopt;
-    }
-    if (entry.offset > payloadSize || entry.size > payloadSize - entry.offset) {
-      Fail(error, fmt::format("asset \"{}\" runs past the end of the file", entry.name));
-      return std::nullopt;
-    }
-    if (file.Find(entry.name)) {
-      Fail(error, fmt::format("asset \"{}\" appears twice", entry.name));
-      return std::nullopt;
-    }
-    entry.kind = static_cast<AssetKind>(kind);
-    file.m_entries.push_back(std::move(entry));
-  }
-  if (index.Remaining() != 0) {
-    Fail(error, fmt::format("{} stray bytes after the index", index.Remaining()));
+  if (!file.ParseIndex(rest.substr(0, header.indexSize), header, rest.size() - header.indexSize, error))
     return std::nullopt;
-  }
-  file.m_payloadStart = kHeaderSize + indexSize;
+  file.m_payloadStart = kHeaderSize + header.indexSize;
   return file;
 }
 
 std::optional<BundleFile> BundleFile::Read(const std::filesystem::path& path, std::string* error) {
-  auto bytes = ReadWholeFile(path);
-  if (!bytes) {
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!in || ec) {
     Fail(error, fmt::format("cannot read {}", path.string()));
     return std::nullopt;
   }
+  auto fail = [&](const std::string& why) {
+    Fail(error, fmt::format("{}: {}", path.string(), why));
+    return std::nullopt;
+  };
+  // Header and index first: a file whose size differs from what they describe is refused
+  // before the rest is read, so a read costs no more than the header admits.
+  auto readMore = [&](std::string& bytes, std::uint64_t length) {
+    const auto at = bytes.size();
+    bytes.resize(at + length);
+    return static_cast<bool>(in.read(bytes.data() + at, static_cast<std::streamsize>(length)));
+  };
+  std::string bytes;
   std::string why;
-  auto file = Parse(std::move(*bytes), &why);
-  if (!file) Fail(error, fmt::format("{}: {}", path.string(), why));
+  Header header;
+  if (!readMore(bytes, std::min<std::uint64_t>(size, kHeaderSize))) return fail("cannot read the header");
+  if (!ParseHeader(bytes, size, header, &why)) return fail(why);
+  if (kHeaderSize + header.indexSize > kMaxFileSize)
+    return fail(fmt::format("an index of {} bytes, more than a bundle may hold", header.indexSize));
+  if (!readMore(bytes, header.indexSize)) return fail("cannot read the index");
+  BundleFile described;
+  if (!described.ParseIndex(std::string_view(bytes).substr(kHeaderSize), header,
+                            size - kHeaderSize - header.indexSize, &why))
+    return fail(why);
+  if (size > kMaxFileSize) return fail(fmt::format("{} bytes, more than a bundle may hold", size));
+  if (!readMore(bytes, size - bytes.size())) return fail("cannot read the assets");
+  auto file = Parse(std::move(bytes), &why);
+  if (!file) return fail(why);
   return file;
 }
 
 const BundleEntry* BundleFile::Find(std::string_view name) const {
-  for (const auto& entry : m_entries)
-    if (EqualsIgnoreCase(entry.name, name)) return &entry;
-  return nullptr;
+  const auto found = m_byName.find(AsciiLower(name));
+  return found == m_byName.end() ? nullptr : &m_entries[found->second];
 }
 
 std::string_view BundleFile::Payload(const BundleEntry& entry) const {
@@ -185,11 +204,10 @@ std::string_view BundleFile::Payload(const BundleEntry& entry) const {
 // [SECTION] Writing
 
 void BundleWriter::Add(std::string name, AssetKind kind, std::string payload) {
-  for (auto& item : m_items) {
-    if (EqualsIgnoreCase(item.name, name)) {
-      item = Item{std::move(name), kind, std::move(payload)};
-      return;
-    }
+  const auto [found, added] = m_positions.emplace(AsciiLower(name), m_items.size());
+  if (!added) {
+    m_items[found->second] = Item{std::move(name), kind, std::move(payload)};
+    return;
   }
   m_items.push_back(Item{std::move(name), kind, std::move(payload)});
 }

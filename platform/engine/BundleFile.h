@@ -6,7 +6,7 @@
 //   payloads the entries' bytes; offsets count from the first byte after the index
 //
 // Every field is checked on read: a truncated, damaged or hostile file fails with an error text
-// and never reads outside its buffer.
+// and never reads outside its buffer. The assets end where the file does.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -47,10 +48,13 @@ class BundleFile {
   static constexpr std::uint32_t kVersion = 1;
   static constexpr std::size_t kHeaderSize = 24;
   static constexpr std::size_t kMaxNameLength = 1024;
+  // Larger files are refused unread: what one read of a bundle may allocate.
+  static constexpr std::uint64_t kMaxFileSize = std::uint64_t{1} << 30;
 
   // Checks and indexes the bytes; none (with the reason in *error) when anything is off.
   static std::optional<BundleFile> Parse(std::string bytes, std::string* error = nullptr);
-  // Reads and parses a file; none when it cannot be read or does not parse.
+  // Reads and parses a file; none when it cannot be read or does not parse. Header and index
+  // are checked against the file's size before the rest is read.
   static std::optional<BundleFile> Read(const std::filesystem::path& path, std::string* error = nullptr);
 
   const std::vector<BundleEntry>& Entries() const { return m_entries; }
@@ -61,9 +65,21 @@ class BundleFile {
   std::size_t ByteSize() const { return m_bytes.size(); }
 
  private:
-  std::string m_bytes;                 // the whole file
-  std::size_t m_payloadStart = 0;      // first byte after the index
-  std::vector<BundleEntry> m_entries;  // in file order
+  struct Header {
+    std::uint32_t count = 0;
+    std::uint32_t indexSize = 0;
+    std::uint32_t crc = 0;
+  };
+  // Checks magic, version and that index and entry count fit a file of that size.
+  static bool ParseHeader(std::string_view head, std::uint64_t fileSize, Header& header, std::string* error);
+  // Reads and checks the index into the entries; the assets must end where the payloads do.
+  bool ParseIndex(std::string_view index, const Header& header, std::uint64_t payloadSize,
+                  std::string* error);
+
+  std::string m_bytes;                                    // the whole file
+  std::size_t m_payloadStart = 0;                         // first byte after the index
+  std::vector<BundleEntry> m_entries;                     // in file order
+  std::unordered_map<std::string, std::size_t> m_byName;  // lower-cased name -> entry
 };
 
 // Builds a container (the content packer and tests).
@@ -82,6 +98,7 @@ class BundleWriter {
     std::string payload;
   };
   std::vector<Item> m_items;
+  std::unordered_map<std::string, std::size_t> m_positions;  // lower-cased name -> item
 };
 
 // ASCII lower-case copy of a text (bundle and asset names).

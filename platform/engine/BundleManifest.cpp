@@ -110,14 +110,16 @@ std::vector<std::string> BundleManifestData::GetAllDependencies(std::string_view
   std::vector<std::string> names;
   const auto self = PositionOf(bundle);
   if (!self) return names;
-  // Walk from the bundle; `reached` stays as small as the closure, then sorts into manifest order.
+  std::vector<bool> seen(m_bundles.size(), false);
+  seen[*self] = true;
   std::vector<std::uint32_t> reached;
   std::vector<std::uint32_t> pending{*self};
   while (!pending.empty()) {
     const auto current = pending.back();
     pending.pop_back();
     for (auto position : m_bundles[current].dependencies) {
-      if (position == *self || std::find(reached.begin(), reached.end(), position) != reached.end()) continue;
+      if (seen[position]) continue;
+      seen[position] = true;
       reached.push_back(position);
       pending.push_back(position);
     }
@@ -126,6 +128,58 @@ std::vector<std::string> BundleManifestData::GetAllDependencies(std::string_view
   names.reserve(reached.size());
   for (auto position : reached) names.push_back(m_bundles[position].name);
   return names;
+}
+
+std::vector<std::string> BundleManifestData::CycleFrom(const std::vector<std::uint32_t>& roots) const {
+  // Iterative depth-first walk: a bundle is unvisited, on the current path, or done. An edge to
+  // a bundle on the path closes a cycle; every bundle and edge is looked at once at most.
+  enum class Mark : std::uint8_t { Unvisited, OnPath, Done };
+  std::vector<Mark> marks(m_bundles.size(), Mark::Unvisited);
+  struct Step {
+    std::uint32_t bundle;
+    std::size_t next;  // the next dependency to follow
+  };
+  std::vector<Step> path;
+  for (const auto root : roots) {
+    if (marks[root] != Mark::Unvisited) continue;
+    marks[root] = Mark::OnPath;
+    path.push_back({root, 0});
+    while (!path.empty()) {
+      Step& top = path.back();
+      const auto& dependencies = m_bundles[top.bundle].dependencies;
+      if (top.next == dependencies.size()) {
+        marks[top.bundle] = Mark::Done;
+        path.pop_back();
+        continue;
+      }
+      const auto position = dependencies[top.next++];
+      if (marks[position] == Mark::OnPath) {
+        std::vector<std::string> cycle;
+        auto start =
+            std::find_if(path.begin(), path.end(), [&](const Step& s) { return s.bundle == position; });
+        for (; start != path.end(); ++start) cycle.push_back(m_bundles[start->bundle].name);
+        cycle.push_back(m_bundles[position].name);
+        return cycle;
+      }
+      if (marks[position] == Mark::Unvisited) {
+        marks[position] = Mark::OnPath;
+        path.push_back({position, 0});
+      }
+    }
+  }
+  return {};
+}
+
+std::vector<std::string> BundleManifestData::FindCycle(std::string_view bundle) const {
+  const auto self = PositionOf(bundle);
+  if (!self) return {};
+  return CycleFrom({*self});
+}
+
+std::vector<std::string> BundleManifestData::FindAnyCycle() const {
+  std::vector<std::uint32_t> all(m_bundles.size());
+  for (std::uint32_t i = 0; i < all.size(); ++i) all[i] = i;
+  return CycleFrom(all);
 }
 
 }  // namespace engine

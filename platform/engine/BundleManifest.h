@@ -29,7 +29,13 @@ class BundleManifestData {
   std::vector<std::string> GetDirectDependencies(std::string_view bundle) const;
   // Every bundle reachable from the bundle through dependencies (not the bundle itself), each
   // once, in manifest order. Empty for an unknown bundle. Cycles end where they close.
+  // Linear in the bundles and dependencies reached.
   std::vector<std::string> GetAllDependencies(std::string_view bundle) const;
+  // A dependency cycle reachable from the bundle, as the bundles on it in dependency order
+  // (the first one again at the end: a -> b -> a); empty when there is none. Linear.
+  std::vector<std::string> FindCycle(std::string_view bundle) const;
+  // A dependency cycle anywhere in the manifest, as FindCycle gives it; empty when none.
+  std::vector<std::string> FindAnyCycle() const;
   bool Contains(std::string_view bundle) const;
 
  private:
@@ -39,6 +45,8 @@ class BundleManifestData {
   };
   std::optional<std::uint32_t> PositionOf(std::string_view bundle) const;
   std::uint32_t Intern(const std::string& bundle);
+  // The first cycle met by a depth-first walk from the roots (see FindCycle).
+  std::vector<std::string> CycleFrom(const std::vector<std::uint32_t>& roots) const;
 
   std::vector<Bundle> m_bundles;                               // manifest order
   std::unordered_map<std::string, std::uint32_t> m_positions;  // name -> position

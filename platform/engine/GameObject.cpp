@@ -110,8 +110,9 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::SetLayer(int layer) {
-  if (layer < 0 || layer > 31) {
-    Debug::LogError("SetLayer: layer " + std::to_string(layer) + " is outside 0 to 31");
+  if (layer < 0 || layer > kMaxLayer) {
+    Debug::LogError("SetLayer: layer " + std::to_string(layer) + " is outside 0 to " +
+                    std::to_string(kMaxLayer));
     return;
   }
   m_layer = layer;

@@ -21,6 +21,8 @@ class GameObject final : public Object {
   };
 
  public:
+  static constexpr int kMaxLayer = 31;  // layers are 0 to kMaxLayer
+
   // A new active root object of the active scene.
   static Ref<GameObject> Create(std::string name = "New Game Object");
   // An object outside every scene, owned by the caller: a template loaded from a bundle. It and

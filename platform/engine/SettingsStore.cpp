@@ -1,6 +1,10 @@
 #include "platform/engine/SettingsStore.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -20,12 +24,16 @@ using Value = std::variant<int32_t, float, std::string>;
 using Json = nlohmann::json;
 
 constexpr int kFormatVersion = 1;
+constexpr std::uint64_t kMaxFileBytes = 16u << 20;  // a larger file is not read (unreadable)
 
 struct Store {
   std::mutex mutex;
   bool loaded = false;
   bool changed = false;  // values differ from the file since the last load or save
   std::string path;      // file the values were read from and are saved to
+  // Set when the file there could not be read: the first save keeps it beside under this
+  // reason ("unreadable", "version-2") before writing, so it is never overwritten.
+  std::string keepReason;
   std::map<std::string, Value, std::less<>> values;  // key -> typed value
 };
 
@@ -110,36 +118,35 @@ void Load(Store& store) {
   store.loaded = true;
   store.changed = false;
   store.values.clear();
+  store.keepReason.clear();
   store.path = SettingsStore::FilePath();
   if (store.path.empty()) {
     Debug::LogWarning("settings: no writable folder set; settings are kept in memory only");
     return;
   }
-  std::error_code error;
   // A temp file left behind is a save that never finished: the file it was meant to replace is
   // still whole, so the temp file is dropped.
-  const std::string temp = AtomicTempPath(store.path);
-  if (std::filesystem::exists(temp, error)) {
+  for (const auto& temp : RemoveLeftoverTempFiles(store.path))
     Debug::LogWarning("settings: discarding unfinished save " + temp);
-    std::filesystem::remove(temp, error);
-  }
+  std::error_code error;
   if (!std::filesystem::exists(store.path, error)) {
     Debug::Log("settings: no settings file at " + store.path + ", starting empty");
     return;
   }
-  const std::optional<std::string> text = ReadWholeFile(store.path);
-  if (!text) {
-    Debug::LogError("settings: cannot read " + store.path + ", starting empty");
-    return;
-  }
+  auto unreadable = [&](const std::string& why, std::string reason) {
+    Debug::LogWarning("settings: " + store.path + " " + why +
+                      ", starting empty; the first save keeps it as " + store.path + "." + reason);
+    store.keepReason = std::move(reason);
+  };
+  const std::optional<std::string> text = ReadWholeFile(store.path, kMaxFileBytes);
+  if (!text) return unreadable("cannot be read", "unreadable");
   const Json root = Json::parse(*text, nullptr, false);
-  if (root.is_discarded() || !root.is_object() || !root.contains("entries") || !root["entries"].is_object()) {
-    Debug::LogWarning("settings: " + store.path + " is corrupt, starting empty");
-    return;
-  }
+  if (root.is_discarded() || !root.is_object() || !root.contains("entries") || !root["entries"].is_object())
+    return unreadable("is corrupt", "unreadable");
   if (!root.contains("version") || root["version"] != kFormatVersion) {
-    Debug::LogWarning("settings: " + store.path + " has an unknown format version, starting empty");
-    return;
+    const Json& version = root.contains("version") ? root["version"] : Json();
+    return unreadable("has an unknown format version",
+                      version.is_number_integer() ? "version-" + version.dump() : "unreadable");
   }
   for (const auto& [key, entry] : root["entries"].items()) {
     if (auto value = ValueFromJson(entry)) {
@@ -148,6 +155,32 @@ void Load(Store& store) {
       Debug::LogWarning("settings: dropping malformed entry \"" + key + "\" of " + store.path);
     }
   }
+}
+
+// Keeps the file the store could not read under "<path>.<reason>" (or "<path>.<reason>.<n>",
+// the first free name): a second name on the same file, made without replacing anything, so
+// the save's rename then drops only the settings name. False when it cannot be kept.
+bool KeepUnreadFile(Store& store) {
+  for (int n = 0; n < 1000; ++n) {
+    const std::string kept =
+        store.path + "." + store.keepReason + (n == 0 ? std::string() : "." + std::to_string(n));
+    if (::link(store.path.c_str(), kept.c_str()) == 0) {
+      Debug::LogWarning("settings: kept the settings file it could not read as " + kept);
+      store.keepReason.clear();
+      return true;
+    }
+    if (errno == ENOENT) {  // gone meanwhile: nothing left to keep
+      store.keepReason.clear();
+      return true;
+    }
+    if (errno != EEXIST) {
+      Debug::LogError("settings: cannot keep " + store.path + " as " + kept + ": " + std::strerror(errno) +
+                      "; settings not saved");
+      return false;
+    }
+  }
+  Debug::LogError("settings: no free name to keep " + store.path + "; settings not saved");
+  return false;
 }
 
 Store& Loaded(std::unique_lock<std::mutex>& lock) {
@@ -236,6 +269,7 @@ bool SettingsStore::Save() {
     Debug::LogError("settings: no writable folder set; settings not saved");
     return false;
   }
+  if (!store.keepReason.empty() && !KeepUnreadFile(store)) return false;
   if (auto error = WriteFileAtomically(store.path, Serialise(store))) {
     Debug::LogError("settings: " + *error);
     return false;

@@ -1,6 +1,7 @@
 #include "assets/BundleLoader.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <filesystem>
 
@@ -15,26 +16,6 @@ bool IsFile(const std::filesystem::path& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
 }
-
-// Marks a bundle name as being worked on for the lifetime of the guard; `entered` is false when
-// it already was (a dependency cycle).
-class CycleGuard {
- public:
-  CycleGuard(std::set<std::string>& names, const std::string& name) : m_names(names), m_name(name) {
-    entered = m_names.insert(name).second;
-    if (!entered) engine::Debug::LogWarning(fmt::format("Bundle dependency cycle through \"{}\"", name));
-  }
-  ~CycleGuard() {
-    if (entered) m_names.erase(m_name);
-  }
-  CycleGuard(const CycleGuard&) = delete;
-  CycleGuard& operator=(const CycleGuard&) = delete;
-  bool entered = false;
-
- private:
-  std::set<std::string>& m_names;
-  std::string m_name;
-};
 
 }  // namespace
 
@@ -190,13 +171,14 @@ void BundleLoader::LoadManifest(const std::string& manifestName) {
 engine::Ref<engine::Object> BundleLoader::LoadAssetBundle(const std::string& bundleName, bool loadAsset) {
   if (!mBundleManifest || bundleName.empty()) return {};
   const std::string name = NormaliseName(bundleName);
-  {
-    CycleGuard guard(m_inProgress, name);
-    if (!guard.entered) return {};
-    // Dependencies first, each counted once per path that reaches it.
-    for (const auto& dependency : mBundleManifest->GetAllDependencies(name))
-      LoadAssetBundle(dependency, false);
-  }
+  ReportCycle(name);
+  // Dependencies first: each bundle of the closure is opened and counted once per load.
+  for (const auto& dependency : mBundleManifest->GetAllDependencies(name))
+    Acquire(NormaliseName(dependency), false);
+  return Acquire(name, loadAsset);
+}
+
+engine::Ref<engine::Object> BundleLoader::Acquire(const std::string& name, bool loadAsset) {
   auto found = mBundleLoaderSharedObjectDict.find(name);
   if (found == mBundleLoaderSharedObjectDict.end()) {
     auto shared = std::make_shared<BundleLoaderSharedObject>();
@@ -206,6 +188,13 @@ engine::Ref<engine::Object> BundleLoader::LoadAssetBundle(const std::string& bun
   return found->second->AssetObject(loadAsset);
 }
 
+void BundleLoader::ReportCycle(const std::string& name) {
+  const auto cycle = mBundleManifest->FindCycle(name);
+  if (cycle.empty() || m_cyclesReported.count(cycle.front())) return;
+  m_cyclesReported.insert(cycle.begin(), cycle.end());
+  engine::Debug::LogWarning(fmt::format("Bundle dependency cycle: {}", fmt::join(cycle, " -> ")));
+}
+
 bool BundleLoader::LoadAssetBundle(const std::string& bundleName, bool loadAsset,
                                    engine::Ref<engine::Object>& result) {
   result = LoadAssetBundle(bundleName, loadAsset);
@@ -213,13 +202,11 @@ bool BundleLoader::LoadAssetBundle(const std::string& bundleName, bool loadAsset
 }
 
 void BundleLoader::LoadDependenciesAsync(const std::string& bundleName) {
-  CycleGuard guard(m_inProgress, bundleName);
-  if (!guard.entered) return;
+  ReportCycle(bundleName);
   for (const auto& dependency : mBundleManifest->GetAllDependencies(bundleName)) {
     if (dependency.empty() || mBundleLoaderSharedObjectDict.count(dependency)) continue;
     auto shared = std::make_shared<BundleLoaderSharedObject>();
     mBundleLoaderSharedObjectDict.emplace(dependency, shared);
-    LoadDependenciesAsync(dependency);
     if (auto* manager = BundleManager::Instance.Get())
       manager->StartCoroutine(
           BundleLoaderSharedObject::LoadAsync(shared, this, dependency, nullptr, nullptr, nullptr, false));
@@ -286,13 +273,13 @@ void BundleLoader::ResourceLoadCall(const std::shared_ptr<BundleLoaderSharedObje
 void BundleLoader::UnloadAssetBundle(const std::string& bundleName, bool unloadFlag) {
   if (!mBundleManifest) return;
   const std::string name = engine::AsciiLower(bundleName);
-  {
-    CycleGuard guard(m_inProgress, name);
-    if (!guard.entered) return;
-    // Depth first: the counts taken through the dependency paths are given back the same way.
-    for (const auto& dependency : mBundleManifest->GetAllDependencies(name))
-      UnloadAssetBundle(dependency, unloadFlag);
-  }
+  // The references a load took: one of each bundle of the closure, then the bundle's own.
+  for (const auto& dependency : mBundleManifest->GetAllDependencies(name))
+    ReleaseOne(engine::AsciiLower(dependency), unloadFlag);
+  ReleaseOne(name, unloadFlag);
+}
+
+void BundleLoader::ReleaseOne(const std::string& name, bool unloadFlag) {
   if (auto found = mBundleLoaderSharedObjectDict.find(name); found != mBundleLoaderSharedObjectDict.end()) {
     auto shared = found->second;
     shared->TryRelease(*this, unloadFlag);

@@ -101,7 +101,12 @@ class BundleLoader {
 
  private:
   void LoadDependenciesAsync(const std::string& bundleName);
-  // Bundles whose load or release is under way up the call chain: a cycle in a damaged
-  // manifest ends there instead of recursing without end.
-  std::set<std::string> m_inProgress;
+  // Opens the bundle (normalised name) unless it is open, and counts one reference.
+  engine::Ref<engine::Object> Acquire(const std::string& name, bool loadAsset);
+  // Gives back one reference of the bundle when it is open.
+  void ReleaseOne(const std::string& name, bool unloadFlag);
+  // Logs a dependency cycle reachable from the bundle, once per cycle for the loader's life.
+  void ReportCycle(const std::string& name);
+  // Bundles on a cycle already reported (a damaged manifest).
+  std::set<std::string> m_cyclesReported;
 };

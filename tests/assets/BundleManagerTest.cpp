@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,17 +44,17 @@ class BundleManagerTest : public testing::Test {
   Ref<BundleManager> manager;
 };
 
-TEST_F(BundleManagerTest, LoadCountsDependenciesPerPathAndReleaseGivesThemBack) {
+TEST_F(BundleManagerTest, LoadCountsEachDependencyOnceAndReleaseGivesThemBack) {
   EXPECT_EQ(BundleManager::Instance.Get(), manager.Get());
   auto a = manager->LoadObject("T/A.xml");
   EXPECT_EQ(Text(a), "text of t/a.xml.data");
   EXPECT_EQ(CountOf(*manager, "t/a.xml.data"), 1);
   EXPECT_EQ(CountOf(*manager, "t/b.xml.data"), 1);
-  EXPECT_EQ(CountOf(*manager, "t/c.xml.data"), 2);
+  EXPECT_EQ(CountOf(*manager, "t/c.xml.data"), 1);  // reached by two paths, counted once
   // Either spelling names the same bundle; the second load returns the same asset.
   EXPECT_EQ(manager->LoadObject("t/a.xml.data").Get(), a.Get());
   EXPECT_EQ(CountOf(*manager, "t/a.xml.data"), 2);
-  EXPECT_EQ(CountOf(*manager, "t/c.xml.data"), 4);
+  EXPECT_EQ(CountOf(*manager, "t/c.xml.data"), 2);
 
   for (int i = 0; i < 2; ++i) manager->UnloadObject("t/a.xml.data", true);
   EXPECT_EQ(CountOf(*manager, "t/a.xml.data"), 2);  // queued, not done yet
@@ -71,7 +72,7 @@ TEST_F(BundleManagerTest, AQueuedReleaseWithoutDataSuffixDestroysItsObjectAndKee
   Frame();
   EXPECT_FALSE(clone);
   EXPECT_EQ(CountOf(*manager, "t/a.xml.data"), 1);
-  EXPECT_EQ(CountOf(*manager, "t/c.xml.data"), 2);
+  EXPECT_EQ(CountOf(*manager, "t/c.xml.data"), 1);
   EXPECT_TRUE(a);
 }
 
@@ -139,10 +140,47 @@ TEST_F(BundleManagerTest, ACycleInADamagedManifestEndsInsteadOfRecursing) {
   auto other = StartBundleManager();
   engine::LogCapture log;
   EXPECT_EQ(Text(other->LoadObject("t/p.xml")), "text of t/p.xml.data");
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "dependency cycle"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "Bundle dependency cycle: t/p.xml.data -> t/q.xml.data -> t/p.xml.data"));
   other->UnloadObject("t/p.xml.data", true);
   other->_UnloadUpdate();
   EXPECT_EQ(CountOf(*other, "t/p.xml.data"), -1);
+}
+
+// Every bundle of a long dependency chain (each depends on the next) or a ring (the last
+// depends on the first again) is opened and counted once per load of every bundle, and a ring
+// is reported in one line however many loads reach it.
+TEST_F(BundleManagerTest, LongChainsAndRingsOpenEachBundleOnceAndReportARingOnce) {
+  struct Case {
+    int length;
+    bool ring;
+  };
+  for (const Case c : {Case{28, false}, Case{11, true}}) {
+    engine::AssetBundle::UnloadAllAssetBundles(true);
+    engine::BundleManifestData manifest;
+    auto name = [](int i) { return fmt::format("t/n{:02}.xml.data", i); };
+    for (int i = 0; i < c.length; ++i) {
+      const bool last = i + 1 == c.length;
+      manifest.Set(name(i), last && !c.ring ? std::vector<std::string>{}
+                                            : std::vector<std::string>{name(last ? 0 : i + 1)});
+    }
+    folders.PackagedTexts(manifest);
+    engine::LogCapture log;
+    auto other = StartBundleManager();
+    for (int i = 0; i < c.length; ++i) EXPECT_TRUE(other->LoadObject(name(i))) << i;
+    EXPECT_EQ(engine::AssetBundle::GetAllLoadedAssetBundles().size(), static_cast<std::size_t>(c.length));
+    // Bundle i is reached by the loads of 0..i in a chain, by every load in a ring.
+    for (int i = 0; i < c.length; ++i) EXPECT_EQ(CountOf(*other, name(i)), c.ring ? c.length : i + 1) << i;
+    std::size_t cycleLines = 0;
+    for (const auto& entry : log.Entries())
+      cycleLines += entry.message.find("dependency cycle") != std::string::npos;
+    EXPECT_EQ(cycleLines, c.ring ? 1u : 0u) << c.length;
+    other->SetRealtimeSource([] { return 0.0; });  // every release fits the frame's budget
+    for (int i = 0; i < c.length; ++i) other->UnloadObject(name(i), true);
+    other->_UnloadUpdate();
+    EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty()) << c.length;
+    engine::Object::Destroy(Ref<engine::Object>(&other->gameObject()));
+  }
 }
 
 TEST_F(BundleManagerTest, WithoutManifestEveryLoadFails) {

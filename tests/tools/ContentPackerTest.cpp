@@ -18,11 +18,13 @@ namespace {
 namespace fs = std::filesystem;
 using engine::AssetKind;
 
-// A 3 x 2 PNG as far as the packer reads it: signature and IHDR chunk.
-std::string TinyPng() {
+// A PNG as far as the packer reads it: signature and IHDR chunk (3 x 2 unless told).
+std::string TinyPng(std::uint32_t width = 3, std::uint32_t height = 2) {
   std::string png("\x89PNG\r\n\x1a\n", 8);
   png += std::string("\0\0\0\x0dIHDR", 8);
-  png += std::string("\0\0\0\x03\0\0\0\x02\x08\x06\0\0\0", 13);
+  for (const auto side : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((side >> shift) & 0xFF);
+  png += std::string("\x08\x06\0\0\0", 5);
   png += std::string(4, '\0');
   return png;
 }
@@ -133,6 +135,16 @@ TEST(ContentPacker, BrokenContentFailsWithTheFileNameAndLine) {
       {"Prefabs/UI/Needs.prefab",
        "<Template>\n<Dependency asset='Image/Missing.png'/>\n<GameObject name='a'/></Template>",
        "Prefabs/UI/Needs.prefab:2: error: dependency \"Image/Missing.png\" is not a content file"},
+      {"Prefabs/UI/Layer.prefab",
+       "<Template>\n<GameObject name='a' layer='5'>\n<GameObject name='b' "
+       "layer='99'/></GameObject></Template>",
+       "Prefabs/UI/Layer.prefab:3: error: GameObject \"b\" has layer 99, outside 0 to 31"},
+      {"Prefabs/UI/Minus.prefab", "<Template><GameObject name='a' layer='-1'/></Template>",
+       "Prefabs/UI/Minus.prefab:1: error: GameObject \"a\" has layer -1, outside 0 to 31"},
+      {"Image/Wide.png", TinyPng(0x7FFFFFFF, 2),
+       "Image/Wide.png: error: PNG size 2147483647 x 2 exceeds 65536 pixels a side"},
+      {"Image/Tall.png", TinyPng(4, 65537),
+       "Image/Tall.png: error: PNG size 4 x 65537 exceeds 65536 pixels a side"},
   };
   for (const auto& c : cases) {
     testsupport::TempFolder content, out;
@@ -142,6 +154,31 @@ TEST(ContentPacker, BrokenContentFailsWithTheFileNameAndLine) {
     EXPECT_EQ(run.status, 1) << c.file;
     EXPECT_NE(run.output.find(c.expected), std::string::npos) << c.file << ": " << run.output;
   }
+}
+
+TEST(ContentPacker, AManifestWhoseDependenciesFormACycleIsRefused) {
+  testsupport::TempFolder content, out;
+  content.Write("Prefabs/A.prefab",
+                "<Template><Dependency asset='Prefabs/B.prefab'/><GameObject name='a'/></Template>");
+  content.Write("Prefabs/B.prefab",
+                "<Template><Dependency asset='Prefabs/C.prefab'/><GameObject name='b'/></Template>");
+  content.Write("Prefabs/C.prefab",
+                "<Template><Dependency asset='Prefabs/B.prefab'/><GameObject name='c'/></Template>");
+  const auto run = Pack(Folders(content, out) + " --manifest");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("Prefabs/B.prefab: error: dependencies form a cycle: Prefabs/B.prefab -> "
+                            "Prefabs/C.prefab -> Prefabs/B.prefab"),
+            std::string::npos)
+      << run.output;
+  EXPECT_FALSE(fs::exists(out.Path() / "BundleAssets/BundleAssets"));
+}
+
+TEST(ContentPacker, TheLargestImageAndLayerTheRuntimeTakesPack) {
+  testsupport::TempFolder content, out;
+  content.Write("Image/Edge.png", TinyPng(65536, 65536));
+  content.Write("Prefabs/Top.prefab", "<Template><GameObject name='a' layer='31'/></Template>");
+  const auto run = Pack(Folders(content, out));
+  EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST(ContentPacker, BadArgumentsPrintUsage) {

@@ -1,13 +1,16 @@
 #include "Packer.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <pugixml.hpp>
 
+#include "platform/engine/Assets.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/BigEndian.h"
 #include "platform/engine/BundleManifest.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/LittleEndian.h"
 #include "platform/engine/TemplateData.h"
 
@@ -32,6 +35,15 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(const std::string
   if (bytes.size() < 24 || bytes.compare(0, 8, kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
     return std::nullopt;
   return std::make_pair(engine::GetBigEndian(bytes, 16, 4), engine::GetBigEndian(bytes, 20, 4));
+}
+
+// The first object of the tree (depth first) whose layer lies outside what the runtime takes.
+const engine::TemplateNode* BadLayer(const std::vector<engine::TemplateNode>& nodes) {
+  for (const auto& node : nodes) {
+    if (node.layer < 0 || node.layer > engine::GameObject::kMaxLayer) return &node;
+    if (const auto* bad = BadLayer(node.children)) return bad;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -98,6 +110,12 @@ std::optional<std::string> Packer::Payload(const std::string& relativePath, engi
                                                          : "a .prefab file needs a <Template> root"});
       return std::nullopt;
     }
+    if (const auto* bad = BadLayer(document->roots)) {
+      errors.push_back({relativePath, bad->line,
+                        fmt::format("GameObject \"{}\" has layer {}, outside 0 to {}", bad->name, bad->layer,
+                                    engine::GameObject::kMaxLayer)});
+      return std::nullopt;
+    }
   } else if (IsXmlKind(kind, extension)) {
     pugi::xml_document document;
     const auto result = document.load_buffer(bytes->data(), bytes->size());
@@ -122,6 +140,12 @@ std::optional<std::string> Packer::Payload(const std::string& relativePath, engi
         return std::nullopt;
       }
       std::tie(width, height) = *size;
+      if (width > engine::Texture2D::kMaxSide || height > engine::Texture2D::kMaxSide) {
+        errors.push_back({relativePath, 0,
+                          fmt::format("PNG size {} x {} exceeds {} pixels a side", width, height,
+                                      engine::Texture2D::kMaxSide)});
+        return std::nullopt;
+      }
     }
     std::string payload;
     engine::PutLittleEndian(payload, width, 4);
@@ -189,6 +213,16 @@ std::optional<bool> Packer::PackManifest(std::vector<PackError>& errors) const {
                  declares ? Dependencies(file, files, errors) : std::vector<std::string>{});
   }
   if (errors.size() != before) return std::nullopt;
+  // The runtime would load such a ring once and warn; the content is wrong, so it stops here.
+  if (const auto cycle = manifest.FindAnyCycle(); !cycle.empty()) {
+    std::vector<std::string> cycleFiles;
+    for (const auto& bundle : cycle)
+      cycleFiles.push_back(*std::find_if(
+          files.begin(), files.end(), [&](const std::string& file) { return BundleNameOf(file) == bundle; }));
+    errors.push_back(
+        {cycleFiles.front(), 0, fmt::format("dependencies form a cycle: {}", fmt::join(cycleFiles, " -> "))});
+    return std::nullopt;
+  }
   engine::BundleWriter writer;
   writer.Add("AssetBundleManifest", engine::AssetKind::Manifest, manifest.Serialize());
   return WriteIfChanged(BundleFolder() / "BundleAssets", writer.Bytes(), "BundleAssets", errors);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/engine/BundleFile.h"
 #include "platform/engine/BundleManifest.h"
 #include "platform/engine/LittleEndian.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -112,6 +114,12 @@ TEST(BundleFile, HostileHeadersAndIndexesAreRefused) {
          Reseal(b);
        },
        "past the end"},
+      {"bytes after the last asset",
+       [](std::string& b) {
+         b += "xyz";
+         Reseal(b);
+       },
+       "3 bytes after the last asset"},
   };
   for (const auto& c : cases) {
     std::string bytes = SampleBundle();
@@ -136,6 +144,72 @@ TEST(BundleFile, ReadOfAMissingFileFails) {
   std::string error;
   EXPECT_FALSE(BundleFile::Read("/nonexistent/folder/x.data", &error));
   EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
+// Sparse 3 GiB files: one whose small header and index describe a few bytes, and one whose
+// index honestly covers it all. Both are refused from their first bytes (read whole they would
+// take 3 GiB of memory) and a whole file still reads.
+TEST(BundleFile, ReadComparesTheSizeWithTheHeaderBeforeReadingTheRest) {
+  testsupport::TempFolder folder;
+  const std::uint64_t big = std::uint64_t{3} << 30;
+  auto sparse = [&](const std::string& name, const std::string& head) {
+    folder.Write(name, head);
+    std::filesystem::resize_file(folder.Path() / name, big);
+    return folder.Path() / name;
+  };
+  BundleWriter small;
+  small.Add("text.xml", AssetKind::Bytes, "<Root/>");
+  std::string error;
+  EXPECT_FALSE(BundleFile::Read(sparse("small.data", small.Bytes()), &error));
+  EXPECT_NE(error.find(" bytes after the last asset"), std::string::npos) << error;
+
+  std::string honest = small.Bytes();
+  PutAt(honest, BundleFile::kHeaderSize + 4 + 8 + 8, big - honest.size() + 7, 8);  // the asset's size
+  EXPECT_FALSE(BundleFile::Read(sparse("honest.data", honest), &error));
+  EXPECT_NE(error.find("more than a bundle may hold"), std::string::npos) << error;
+
+  folder.Write("whole.data", small.Bytes());
+  auto file = BundleFile::Read(folder.Path() / "whole.data", &error);
+  ASSERT_TRUE(file) << error;
+  EXPECT_EQ(file->Payload(*file->Find("TEXT.XML")), "<Root/>");
+}
+
+// 30,000 entries whose names share a 200-byte prefix: the duplicate check looks each name up
+// once (it compared every pair before), and a duplicate at the end is still found.
+TEST(BundleFile, ManyEntriesWithSharedPrefixesParseAndTheLastDuplicateIsFound) {
+  constexpr int kEntries = 30000;
+  const std::string prefix(200, 'n');
+  std::string bytes;
+  {
+    std::string index;
+    for (int i = 0; i < kEntries; ++i) {
+      const std::string name = prefix + std::to_string(i);
+      index += static_cast<char>(AssetKind::Bytes);
+      index += '\0';
+      engine::PutLittleEndian(index, name.size(), 2);
+      index += name;
+      engine::PutLittleEndian(index, 0, 8);
+      engine::PutLittleEndian(index, 0, 8);
+    }
+    bytes = "VHBUNDLE";
+    engine::PutLittleEndian(bytes, BundleFile::kVersion, 4);
+    engine::PutLittleEndian(bytes, kEntries, 4);
+    engine::PutLittleEndian(bytes, index.size(), 4);
+    engine::PutLittleEndian(bytes, 0, 4);
+    bytes += index;
+    Reseal(bytes);
+  }
+  auto file = BundleFile::Parse(bytes);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->Entries().size(), static_cast<std::size_t>(kEntries));
+  EXPECT_NE(file->Find(prefix + "29999"), nullptr);
+
+  const auto last = bytes.rfind(prefix + "29999");
+  bytes.replace(last + prefix.size(), 5, "12345");  // the same length, the name of entry 12345
+  Reseal(bytes);
+  std::string error;
+  EXPECT_FALSE(BundleFile::Parse(bytes, &error));
+  EXPECT_NE(error.find("appears twice"), std::string::npos) << error;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -173,6 +247,21 @@ TEST(BundleManifest, CyclesEndWithoutListingTheBundleItself) {
   manifest.Set("y.data", {"z.data"});
   manifest.Set("z.data", {"x.data"});
   EXPECT_EQ(manifest.GetAllDependencies("x.data"), (std::vector<std::string>{"y.data", "z.data"}));
+}
+
+TEST(BundleManifest, FindCycleNamesTheBundlesOnTheCycleReachedFromABundle) {
+  BundleManifestData manifest = SampleManifest();  // no cycle
+  EXPECT_TRUE(manifest.FindAnyCycle().empty());
+  EXPECT_TRUE(manifest.FindCycle("d.data").empty());
+  manifest.Set("entry.data", {"x.data"});
+  manifest.Set("x.data", {"lone.data", "y.data"});
+  manifest.Set("y.data", {"z.data"});
+  manifest.Set("z.data", {"x.data"});
+  const std::vector<std::string> ring{"x.data", "y.data", "z.data", "x.data"};
+  EXPECT_EQ(manifest.FindCycle("entry.data"), ring);
+  EXPECT_EQ(manifest.FindCycle("y.data"), (std::vector<std::string>{"y.data", "z.data", "x.data", "y.data"}));
+  EXPECT_TRUE(manifest.FindCycle("a.data").empty());
+  EXPECT_EQ(manifest.FindAnyCycle(), ring);
 }
 
 TEST(BundleManifest, SerializedFormParsesBackAndDamagedFormsFail) {

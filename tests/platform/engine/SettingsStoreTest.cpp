@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -47,7 +49,8 @@ TEST_F(SettingsStoreTest, ValuesSurviveSaveAndReload) {
   for (const auto& [k, v] : texts) SettingsStore::SetString(k, v);
   SettingsStore::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
   ASSERT_TRUE(SettingsStore::Save());
-  EXPECT_FALSE(folder.Exists("settings.json.tmp"));
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    EXPECT_EQ(entry.path().filename(), "settings.json");  // no temp file stays
 
   SettingsStore::DeleteAll();  // proves the values below come back from the file
   SettingsStore::Reload();
@@ -108,7 +111,9 @@ TEST_F(SettingsStoreTest, DeletionsArePersistedBySave) {
   EXPECT_FALSE(SettingsStore::HasKey("c"));
 }
 
-TEST_F(SettingsStoreTest, DamagedFilesStartEmptyAndSaySo) {
+// A file the store could not read is never overwritten: the first save keeps it beside under a
+// name saying why, the first free one (earlier kept files stay as they are).
+TEST_F(SettingsStoreTest, DamagedFilesStartEmptyAndAreKeptBesideAtTheFirstSave) {
   // A valid file, to cut short for the truncated case.
   SettingsStore::SetInt("a", 1);
   SettingsStore::SetString("b", "text");
@@ -119,14 +124,18 @@ TEST_F(SettingsStoreTest, DamagedFilesStartEmptyAndSaySo) {
     const char* what;
     std::string bytes;
     const char* logged;
+    const char* kept;
   };
   const std::vector<Case> cases = {
-      {"truncated", valid.substr(0, valid.size() / 2), "corrupt"},
-      {"empty", "", "corrupt"},
-      {"garbage", std::string("\x00\xff\xfe garbage", 12), "corrupt"},
-      {"array root", "[1,2,3]", "corrupt"},
-      {"entries not an object", R"({"version":1,"entries":[]})", "corrupt"},
-      {"unknown version", R"({"version":99,"entries":{"a":{"int":1}}})", "version"},
+      {"truncated", valid.substr(0, valid.size() / 2), "corrupt", "settings.json.unreadable"},
+      {"empty", "", "corrupt", "settings.json.unreadable.1"},
+      {"garbage", std::string("\x00\xff\xfe garbage", 12), "corrupt", "settings.json.unreadable.2"},
+      {"array root", "[1,2,3]", "corrupt", "settings.json.unreadable.3"},
+      {"entries not an object", R"({"version":1,"entries":[]})", "corrupt", "settings.json.unreadable.4"},
+      {"newer version", R"({"version":2,"entries":{"a":{"int":1},"pfname":{"string":"x"}}})", "version",
+       "settings.json.version-2"},
+      {"version as text", R"({"version":"1","entries":{"a":{"int":1}}})", "version",
+       "settings.json.unreadable.5"},
   };
   for (const auto& c : cases) {
     folder.Write("settings.json", c.bytes);
@@ -134,15 +143,24 @@ TEST_F(SettingsStoreTest, DamagedFilesStartEmptyAndSaySo) {
     SettingsStore::Reload();
     EXPECT_FALSE(SettingsStore::HasKey("a")) << c.what;
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, c.logged)) << c.what;
-    // Nothing changed: a save leaves the damaged file as it is for inspection.
+    // Nothing changed: a save leaves the damaged file as it is.
     EXPECT_TRUE(SettingsStore::Save()) << c.what;
     EXPECT_EQ(folder.Read("settings.json"), c.bytes) << c.what;
-    // The store still works and a save with a change repairs the file.
+    EXPECT_FALSE(folder.Exists(c.kept)) << c.what;
+    // The store still works; the save with a change keeps the old file first.
     SettingsStore::SetInt("after", 4);
+    ASSERT_TRUE(SettingsStore::Save()) << c.what;
+    EXPECT_EQ(folder.Read(c.kept), c.bytes) << c.what;
+    EXPECT_TRUE(
+        capture.Contains(engine::LogLevel::Warning, std::string("as ") + (folder.Path() / c.kept).string()))
+        << c.what;
+    SettingsStore::SetInt("again", 5);  // kept once: later saves just write
     ASSERT_TRUE(SettingsStore::Save()) << c.what;
     SettingsStore::Reload();
     EXPECT_EQ(SettingsStore::GetInt("after"), 4) << c.what;
   }
+  EXPECT_EQ(folder.Read("settings.json.unreadable"), valid.substr(0, valid.size() / 2));
+  EXPECT_FALSE(folder.Exists("settings.json.unreadable.6"));
 }
 
 TEST_F(SettingsStoreTest, MalformedEntriesAreDroppedAndTheRestKept) {
@@ -163,16 +181,27 @@ TEST_F(SettingsStoreTest, MalformedEntriesAreDroppedAndTheRestKept) {
   }
 }
 
-TEST_F(SettingsStoreTest, LeftoverTempFileOfACrashedSaveIsDiscarded) {
+TEST_F(SettingsStoreTest, LeftoverTempFilesOfCrashedSavesAreDiscarded) {
   SettingsStore::SetInt("a", 1);
   ASSERT_TRUE(SettingsStore::Save());
-  // A save that crashed before its rename leaves a partial temp file beside the whole file.
-  folder.Write("settings.json.tmp", R"({"version":1,"entr)");
+  // Saves that crashed before their rename leave partial temp files beside the whole file: of
+  // an older build, of a process that is gone (no process id goes above 2^22), of this process.
+  // A temp file of a live process is a save under way and stays.
+  const std::string partial = R"({"version":1,"entr)";
+  const std::string live = "settings.json.tmp." + std::to_string(::getppid()) + ".0";
+  const std::vector<std::string> leftovers = {"settings.json.tmp", "settings.json.tmp.4194305.3",
+                                              "settings.json.tmp." + std::to_string(::getpid()) + ".9"};
+  for (const auto& name : leftovers) folder.Write(name, partial);
+  folder.Write(live, partial);
   engine::LogCapture capture;
   SettingsStore::Reload();
   EXPECT_EQ(SettingsStore::GetInt("a"), 1);
-  EXPECT_FALSE(folder.Exists("settings.json.tmp"));
-  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "unfinished save"));
+  for (const auto& name : leftovers) {
+    EXPECT_FALSE(folder.Exists(name)) << name;
+    EXPECT_TRUE(
+        capture.Contains(engine::LogLevel::Warning, "unfinished save " + (folder.Path() / name).string()));
+  }
+  EXPECT_TRUE(folder.Exists(live));
 }
 
 TEST_F(SettingsStoreTest, MissingFileAndFolder) {

@@ -1,0 +1,124 @@
+// Writes the seed corpus of every fuzz target below fuzz/corpus/<target>/ (checked in; run
+// again after a format change):  build/fuzz/fuzz/fuzz_seeds <source folder>
+// Seeds are small valid inputs made by the real writers, so each run starts past the checks
+// that refuse random bytes.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TableNames.h"
+#include "net/proto/DataHelper.h"
+#include "net/proto/response.pb.h"
+#include "platform/engine/AtomicFile.h"
+#include "platform/engine/BundleFile.h"
+#include "platform/engine/BundleManifest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::AssetKind;
+
+fs::path g_corpus;
+
+void Seed(const std::string& target, const std::string& name, const std::string& bytes) {
+  const auto path = g_corpus / target / name;
+  if (auto why = engine::WriteFileAtomically(path.string(), bytes, engine::FileAccess::Shared)) {
+    std::fprintf(stderr, "%s\n", why->c_str());
+    std::exit(1);
+  }
+}
+
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+engine::BundleManifestData Manifest() {
+  engine::BundleManifestData manifest;
+  manifest.Set("prefabs/ui/view.prefab.data", {"image/atlas.png.data", "prefabs/ui/common.prefab.data"});
+  manifest.Set("prefabs/ui/common.prefab.data", {"image/atlas.png.data"});
+  manifest.Set("image/atlas.png.data", {});
+  return manifest;
+}
+
+void BundleSeeds() {
+  engine::BundleWriter texts;
+  texts.Add("Hero.xml", AssetKind::Bytes, "<Root><Data id=\"1\"/></Root>");
+  texts.Add("View.prefab", AssetKind::Template, "<Template><GameObject name=\"View\"/></Template>");
+  texts.Add("empty.bytes", AssetKind::Bytes, "");
+  Seed("bundle", "assets", texts.Bytes());
+  engine::BundleWriter manifest;
+  manifest.Add("AssetBundleManifest", AssetKind::Manifest, Manifest().Serialize());
+  Seed("bundle", "manifest", manifest.Bytes());
+  Seed("bundle", "empty", engine::BundleWriter().Bytes());
+}
+
+void ManifestSeeds() {
+  Seed("manifest", "tree", Manifest().Serialize());
+  engine::BundleManifestData ring;
+  ring.Set("a.data", {"b.data"});
+  ring.Set("b.data", {"c.data"});
+  ring.Set("c.data", {"a.data"});
+  Seed("manifest", "ring", ring.Serialize());
+}
+
+void TemplateSeeds(const fs::path& source) {
+  for (const char* file : {"Prefabs/UI/UI_Default.prefab", "Prefabs/UI/ViewLingzhu.prefab"})
+    Seed("templates", fs::path(file).filename().string(),
+         engine::ReadWholeFile(source / "content" / file).value());
+  Seed("templates", "scene",
+       "<Scene><GameObject name=\"A\" layer=\"3\"><Transform position=\"1 2 3\" rotation=\"0,90,0\"/>"
+       "<Component type=\"UILabel\" text=\"x\"/><GameObject name=\"B\" active=\"false\"/></GameObject>"
+       "<GameObject name=\"C\"/></Scene>");
+}
+
+void TableSeeds(const fs::path& source) {
+  const auto& names = FuzzTableNames();
+  int written = 0;
+  for (std::size_t i = 0; i < names.size() && written < 4; ++i) {
+    auto text = engine::ReadWholeFile(source / "content/Table" / (names[i] + ".xml"));
+    if (!text || text->size() > 2048) continue;  // small tables only
+    Seed("table", names[i], std::string(1, static_cast<char>(i)) + *text);
+    ++written;
+  }
+}
+
+void CodecSeeds() {
+  response::LoginResponse reply;
+  reply.set_gameuid(1234567890123LL);
+  reply.set_x(321);
+  reply.set_y(-5);
+  reply.mutable_resource()->set_food(5000000);
+  reply.mutable_profile()->set_name("Commander");
+  for (int i = 0; i < 3; ++i) {
+    auto* building = reply.add_buildings();
+    building->set_position(i + 1);
+    building->set_level(1 + i);
+    auto* hero = reply.add_userherolist();
+    hero->set_heroid(300 + i);
+    hero->set_level(1 + i);
+  }
+  const std::string body = Text(Network::DataHelper::EncodeRecord(reply).value());
+  // The first byte picks the form (see codec.cpp): as it is, compressed, large, large compressed.
+  for (char form = 0; form < 4; ++form) Seed("codec", "reply-form-" + std::to_string(form), form + body);
+  const auto compressed = Network::DataHelper::Compress(Network::DataHelper::EncodeRecord(reply).value());
+  Seed("codec", "zlib-body", std::string(1, '\0') + Text(compressed));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <source folder>\n", argv[0]);
+    return 2;
+  }
+  const fs::path source = argv[1];
+  g_corpus = source / "fuzz/corpus";
+  BundleSeeds();
+  ManifestSeeds();
+  TemplateSeeds(source);
+  TableSeeds(source);
+  CodecSeeds();
+  return 0;
+}
