@@ -6,7 +6,7 @@
 
 void RegisterArmySubsystem() {
   using Network::MessageHandlers;
-  MessageHandlers::Raw(Network::ToInt(Network::TcpServerGameCmds::TRAP_SINGLE_INFO), "OnReceiveUserTrap",
-                       &CUserTrapManage::OnReceiveUserTrap);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::TRAP_SINGLE_INFO), "OnReceiveUserTrap",
+                        &CUserTrapManage::OnReceiveUserTrap);
   MessageHandlers::Login(80, &CUserTrapManage::LoginReceive);
 }

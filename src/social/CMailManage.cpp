@@ -3,10 +3,8 @@
 #include "net/proto/DataHelper.h"
 #include "platform/engine/EngineException.h"
 
-void CMailManage::OnReceiveMailInfo(Network::SocketConnectEventArgs* e) {
-  const auto mail = Network::DataHelper::BytesToObject<response::UserMail>(e->bytesData, 0, e->bytesSize);
-  if (!mail) throw engine::NullReferenceException("OnReceiveMailInfo: no mail record");
-  s_mails[mail->id()] = *mail;
+void CMailManage::OnReceiveMailInfo(const response::UserMail& mail) {
+  s_mails[mail.id()] = mail;
   MailChangeCallBack.Invoke();
 }
 

@@ -6,6 +6,6 @@
 
 void RegisterSocialSubsystem() {
   using Network::MessageHandlers;
-  MessageHandlers::Raw(Network::ToInt(Network::TcpServerGameCmds::MAIL_INFO), "OnReceiveMailInfo",
-                       &CMailManage::OnReceiveMailInfo);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::MAIL_INFO), "OnReceiveMailInfo",
+                        &CMailManage::OnReceiveMailInfo);
 }

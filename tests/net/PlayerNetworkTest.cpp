@@ -156,11 +156,11 @@ TEST_F(PlayerNetworkTest, SplitAndMergedMessagesAreHandledOnceInOrderOnTheMainTh
 
 TEST_F(PlayerNetworkTest, AStatusOfOneOrMoreGoesToTheErrorHandlerNotTheReplyHandler) {
   std::vector<int> errors;
-  PlayerNetwork::ServerErrorHandler = [&](int code) { errors.push_back(code); };
+  PlayerNetwork::ServerErrorHandler() = [&](int code) { errors.push_back(code); };
   ASSERT_TRUE(Global::SendData(Spec(1), Network::TCPGameServerCmds::BUILDING_CREATE, Record(100)));
   for (int status : {0, 3, -1, 1}) server.Push({100, status, {}});
   ASSERT_TRUE(StepUntil([&] { return handled.size() + errors.size() >= 4; }));
-  PlayerNetwork::ServerErrorHandler = nullptr;
+  PlayerNetwork::ServerErrorHandler() = nullptr;
   ASSERT_EQ(handled.size(), 2u);
   EXPECT_EQ(handled[0].status, 0);
   EXPECT_EQ(handled[1].status, -1);

@@ -105,8 +105,8 @@ class TCPClientTest : public ::testing::Test {
 
 TEST_F(TCPClientTest, ConnectsSendsInOrderAndReceivesReplies) {
   server.ReplyTo(115, ServerPacket::Of(115, Spec(7, 3)));
-  const int64_t sentBefore = TCPClient::snTotalSendCount;
-  const int64_t receivedBefore = TCPClient::snTotalRecvCount;
+  const int64_t sentBefore = TCPClient::snTotalSendCount();
+  const int64_t receivedBefore = TCPClient::snTotalRecvCount();
   ConnectAndWait();
   EXPECT_TRUE(client.Connected());
   EXPECT_EQ(client.ConnectState(), 2);
@@ -136,8 +136,8 @@ TEST_F(TCPClientTest, ConnectsSendsInOrderAndReceivesReplies) {
   ASSERT_TRUE(spec);
   EXPECT_EQ(spec->itemid(), 7);
   EXPECT_EQ(spec->itemcount(), 3);
-  EXPECT_EQ(TCPClient::snTotalSendCount - sentBefore, 3 * 13 + 4 + static_cast<int64_t>(big.size()) + 1);
-  EXPECT_EQ(TCPClient::snTotalRecvCount - receivedBefore,
+  EXPECT_EQ(TCPClient::snTotalSendCount() - sentBefore, 3 * 13 + 4 + static_cast<int64_t>(big.size()) + 1);
+  EXPECT_EQ(TCPClient::snTotalRecvCount() - receivedBefore,
             static_cast<int64_t>(support::EncodeServerPacket(ServerPacket::Of(115, Spec(7, 3))).size()));
 }
 
