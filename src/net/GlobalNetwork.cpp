@@ -3,7 +3,6 @@
 #include <string>
 
 #include "citybattle/CBaseAiCorpsManage.h"
-#include "core/ClientContext.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "core/PushSdkUtil.h"
@@ -22,12 +21,6 @@ const char* LanguageName(LANGUAGE_TYPE type) {
   return type == LANGUAGE_TYPE::CN ? "CN" : "EN";
 }
 
-// The one connection to the game server, made on first use in the client context and closed
-// with it.
-struct GameClientState {
-  Network::TCPClient client{1};
-};
-
 void SetFinishLogin(bool value) {
   if (Network::PlayerNetwork* network = Network::PlayerNetwork::Instance()) network->finishLogin = value;
 }
@@ -37,7 +30,8 @@ void SetFinishLogin(bool value) {
 // ---- [SECTION] Client and sends ----
 
 Network::TCPClient& Global::GetTcpClient() {
-  return ClientState<GameClientState>().client;
+  static Network::TCPClient client(1);
+  return client;
 }
 
 void Global::GameSocketCommand(Network::TCPClient*, Network::SocketConnectEventArgs* e) {
