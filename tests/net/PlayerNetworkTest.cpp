@@ -10,11 +10,13 @@
 #include "citybattle/CityBattleReplayManager.h"
 #include "core/EventManager.h"
 #include "core/Global.h"
+#include "core/GlobalData.h"
 #include "net/PlayerNetwork.h"
 #include "net/SocketEventManage.h"
 #include "net/proto/common.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "player/RoleInfo.h"
 #include "social/CMailManage.h"
 #include "tests/support/FakeGameServer.h"
 
@@ -285,6 +287,18 @@ TEST_F(PlayerNetworkTest, TheFixedTableReachesItsSubsystems) {
   help.set_uid(12);
   help.set_helptype(3);
   help.set_helpmax(5);
+  auto own = std::make_shared<alliance::AllianceInfo>();
+  own->set_allianceid(8);
+  own->set_notice("ours");
+  GlobalData::RoleData->my_AllianceUserInfo = own;
+  alliance::AllianceInfo figures;
+  figures.set_allianceid(8);
+  figures.set_power(5000);
+  figures.set_membercount(31);
+  figures.set_notice("not copied");
+  int mainViewRefreshes = 0;
+  auto refresh = [&] { ++mainViewRefreshes; };
+  const auto refreshToken = QyrAlianceController::OnRefreshMainViewCallBack.Add(refresh);
 
   struct Case {
     ServerPacket push;
@@ -304,6 +318,11 @@ TEST_F(PlayerNetworkTest, TheFixedTableReachesItsSubsystems) {
        }},
       {ServerPacket::Of(10029, help),
        [] { return QyrAlianceController::Player().HelpData().count(12 * 100 + 3) == 1; }},
+      {ServerPacket::Of(10043, figures),
+       [&] {
+         return own->power() == 5000 && own->membercount() == 31 && own->notice() == "ours" &&
+                mainViewRefreshes == 1;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.push.cmd);
@@ -313,6 +332,8 @@ TEST_F(PlayerNetworkTest, TheFixedTableReachesItsSubsystems) {
     eng.Advance(0.02);
     EXPECT_TRUE(c.reached());
   }
+  QyrAlianceController::OnRefreshMainViewCallBack.Remove(refreshToken);
+  GlobalData::RoleData->my_AllianceUserInfo.reset();
 }
 
 }  // namespace
