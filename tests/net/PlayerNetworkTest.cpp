@@ -68,7 +68,9 @@ class PlayerNetworkTest : public testing::Test {
     network = engine::GameObject::Create("PlayerNetwork")->AddComponent<PlayerNetwork>().Get();
     engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
     eng.Step();                                          // Start: the fixed table
-    server.PushAt(0ms, ServerPacket::Text(0, "hello"));  // first data: keeps the connection
+    // First data: keeps the connection. An id without handler, so that its hand-over shows it
+    // arrived before the test writes its own bytes (which it would otherwise cut into).
+    server.PushAt(0ms, ServerPacket::Text(2, "hello"));
     Network::TCPClient& client = Global::GetTcpClient();
     client.SetSocketConnect([this](Network::TCPClient* sender, SocketConnectEventArgs* e) {
       if (e->NetSocketType == static_cast<int>(Network::NetSocketTypes::SOCKT_CMD)) {
@@ -83,6 +85,7 @@ class PlayerNetworkTest : public testing::Test {
     ASSERT_TRUE(client.Connect(server.Host(), server.Port()));
     ASSERT_TRUE(Wait([&] { return connected.load(); }));
     ASSERT_TRUE(server.WaitForAccepted(1));
+    ASSERT_TRUE(Wait([&] { return queued.load() == 1; }));
   }
 
   void TearDown() override {
