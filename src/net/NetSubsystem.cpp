@@ -37,7 +37,8 @@ void RegisterNetSubsystem() {
                         &PlayerNetwork::OnReceivePowerInfo);
   MessageHandlers::Push(ToInt(TcpServerGameCmds::Account_Push), "OnReceiveAccount",
                         &PlayerNetwork::OnReceiveAccount);
-  MessageHandlers::Push(ToInt(TcpServerGameCmds::ENERGY_PUSH), "OnReceiveEnergy", &PlayerNetwork::OnReceiveEnergy);
+  MessageHandlers::Push(ToInt(TcpServerGameCmds::ENERGY_PUSH), "OnReceiveEnergy",
+                        &PlayerNetwork::OnReceiveEnergy);
   MessageHandlers::Push(ToInt(TcpServerGameCmds::MOVEPOWER_PUSH), "OnReceiveMovePower",
                         &PlayerNetwork::OnReceiveMovePower);
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/AdjustSdkUtil.h"
-#include "core/ClientContext.h"
 #include "core/AdwardsSdkUtil.h"
+#include "core/ClientContext.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "core/ManagerScene.h"

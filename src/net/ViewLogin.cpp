@@ -113,7 +113,7 @@ void HudText(const std::string& text) {
 
 namespace {
 struct ViewLoginState {
-  engine::Ref<ViewLogin> instance;                    // Instance
+  engine::Ref<ViewLogin> instance;                     // Instance
   std::pair<std::string, int> releaseOverride{"", 0};  // set by the executable
   std::optional<bool> developerForm;                   // set by the executable
 };

@@ -67,7 +67,7 @@ class PlayerNetworkTest : public testing::Test {
   void SetUp() override {
     network = engine::GameObject::Create("PlayerNetwork")->AddComponent<PlayerNetwork>().Get();
     engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
-    eng.Step();                                          // Start: the fixed table
+    eng.Step();  // Start: the fixed table
     // First data: keeps the connection. An id without handler, so that its hand-over shows it
     // arrived before the test writes its own bytes (which it would otherwise cut into).
     server.PushAt(0ms, ServerPacket::Text(2, "hello"));

@@ -70,7 +70,8 @@ TEST_F(PushTest, PushesAfterLoginChangeThePlayerModel) {
   const std::vector<Case> cases = {
       {"resources", ServerPacket::Of(10002, Resources(777, 64)),
        [&] { return GlobalData::Resource && GlobalData::Resource->food() == 777 && role.Diamond == 64; }},
-      {"one army stack replaced", ServerPacket::Of(10006, Army(101, 300)), [] { return FreeCount(101) == 300; }},
+      {"one army stack replaced", ServerPacket::Of(10006, Army(101, 300)),
+       [] { return FreeCount(101) == 300; }},
       {"one army stack added", ServerPacket::Of(10006, Army(102, 5)),
        [] { return FreeCount(102) == 5 && FreeCount(101) == 300; }},
       {"every army stack", ServerPacket::Of(10010, Armies({Army(101, 1), Army(103, 9)})),
@@ -104,8 +105,8 @@ TEST_F(PushTest, ABodyThatDoesNotDecodeIsLoggedAndTheNextMessageStillRuns) {
   server.Push(ServerPacket::Text(10017, "\xff\xff\xff"));
   server.Push(ServerPacket::Of(10016, Energy(21)));
   ASSERT_TRUE(StepUntil([] { return GlobalData::RoleData->Energy.actionenergy() == 21; }));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Exception,
-                           "异常OnReceivePowerInfo: the body is no response.PowerInfo"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Exception, "异常OnReceivePowerInfo: the body is no response.PowerInfo"));
   EXPECT_EQ(GlobalData::RoleData->Might.power(), 4321);  // as the login reply set it
 }
 
