@@ -1,4 +1,22 @@
-// Registers the alliance subsystem into a new client context.
+// Registers the alliance: its pushes (help requests, the application list, rallies, the
+// alliance's figures).
 #include "core/Subsystems.h"
+#include "net/MessageHandlers.h"
+#include "net/PlayerNetwork.h"
+#include "net/TCPGameServerCmds.h"
+#include "net/proto/alliance.pb.h"
 
-void RegisterAllianceSubsystem() {}
+void RegisterAllianceSubsystem() {
+  using Network::MessageHandlers;
+  using Network::PlayerNetwork;
+  using Network::TcpServerGameCmds;
+  using Network::ToInt;
+  MessageHandlers::Push(ToInt(TcpServerGameCmds::CHANGE_APPLY_LIST), "OnChangeApplyList",
+                        &PlayerNetwork::OnChangeApplyList);
+  MessageHandlers::Push(ToInt(TcpServerGameCmds::CHANGE_ALIANCE_INFOR), "OnReserveALIANCE_INFOR",
+                        &PlayerNetwork::OnReserveALIANCE_INFOR);
+  MessageHandlers::Push(ToInt(TcpServerGameCmds::ALLIANCE_HELP), "OnReceiveAlianceHelp",
+                        &PlayerNetwork::OnReceiveAlianceHelp);
+  MessageHandlers::Raw(ToInt(TcpServerGameCmds::QYR_ALIANCE_RALLY), "OnReceiveAlianceRelly",
+                       &PlayerNetwork::OnReceiveAlianceRelly);
+}

@@ -3,10 +3,11 @@
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/TCPGameServerCmds.h"
+#include "net/proto/response.pb.h"
 
 void RegisterArmySubsystem() {
   using Network::MessageHandlers;
-  MessageHandlers::Raw(Network::ToInt(Network::TcpServerGameCmds::TRAP_SINGLE_INFO), "OnReceiveUserTrap",
-                       &CUserTrapManage::OnReceiveUserTrap);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::TRAP_SINGLE_INFO), "OnReceiveUserTrap",
+                        &CUserTrapManage::OnReceiveUserTrap);
   MessageHandlers::Login(80, &CUserTrapManage::LoginReceive);
 }

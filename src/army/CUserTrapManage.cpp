@@ -24,11 +24,9 @@ void CUserTrapManage::LoginReceive(const response::LoginResponse& reply) {
   for (const auto& trap : reply.usertraplist()) UpdateAddTrap(trap);
 }
 
-void CUserTrapManage::OnReceiveUserTrap(Network::SocketConnectEventArgs* e) {
+void CUserTrapManage::OnReceiveUserTrap(const response::UserTrap& trap) {
   engine::Debug::Log("OnReceiveUserTrap");
-  const auto trap = Network::DataHelper::BytesToObject<response::UserTrap>(e->bytesData, 0, e->bytesSize);
-  if (!trap) throw engine::NullReferenceException("OnReceiveUserTrap: no trap record");
-  UpdateAddTrap(*trap);
+  UpdateAddTrap(trap);
 }
 
 void CUserTrapManage::UpdateAddTrap(const response::UserTrap& record) {

@@ -16,7 +16,7 @@ class CUserTrapManage {
   // Every trap of the login reply, in order; the store is not emptied first.
   static void LoginReceive(const response::LoginResponse& reply);
   // Push 10022 and the trap request replies: one response::UserTrap.
-  static void OnReceiveUserTrap(Network::SocketConnectEventArgs* e);
+  static void OnReceiveUserTrap(const response::UserTrap& trap);
   // Replaces the record of the same trap id, or adds it; then raises TrapChangeCallBack.
   static void UpdateAddTrap(const response::UserTrap& record);
   // The record of the trap, or null.

@@ -1,6 +1,7 @@
 #include "net/CNetworkHelper.h"
 
 #include "core/ClientConfig.h"
+#include "core/ClientContext.h"
 #include "net/SocketEventManage.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/TCPOutPacket.h"
@@ -8,13 +9,27 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
+namespace {
+struct NetworkHelperState {
+  std::string host;
+  int port = CNetworkHelper::kPort;
+};
+}  // namespace
+
+std::string& CNetworkHelper::host() {
+  return ClientState<NetworkHelperState>().host;
+}
+int& CNetworkHelper::port() {
+  return ClientState<NetworkHelperState>().port;
+}
+
 void CNetworkHelper::Awake() {
   m_client = std::make_unique<Network::TCPClient>(1);
   // Its events have no listener in the game: every record goes straight back to the pool.
   m_client->SetSocketConnect(
       [](Network::TCPClient*, Network::SocketConnectEventArgs* e) { Network::SocketEventManage::Remove(e); });
-  const std::string address = host.empty() ? ClientConfig::Get(kHostSetting) : host;
-  m_client->Connect(address, port);
+  const std::string address = host().empty() ? ClientConfig::Get(kHostSetting) : host();
+  m_client->Connect(address, port());
   m_lastSend = engine::Time::realtimeSinceStartupAsDouble();
 }
 

@@ -17,8 +17,8 @@ class CNetworkHelper : public engine::Behaviour {
   static constexpr double kSendInterval = 1.0;  // seconds of real time between sends
 
   // Where the next helper connects (tests): empty host takes the configuration's.
-  static inline std::string host;
-  static inline int port = kPort;
+  static std::string& host();
+  static int& port();
 
   Network::TCPClient* Client() const { return m_client.get(); }
 

@@ -1,8 +1,14 @@
-// Registers the connection's own handlers of the fixed dispatch table.
+// Registers the connection's own handlers of the fixed dispatch table (the login and time
+// replies, and the pushes of the player's state that go to GlobalData), and makes the states the
+// socket threads read before any socket thread runs.
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
+#include "net/SocketEventManage.h"
+#include "net/TCPClient.h"
 #include "net/TCPGameServerCmds.h"
+#include "net/proto/common.pb.h"
+#include "net/proto/response.pb.h"
 
 void RegisterNetSubsystem() {
   using Network::MessageHandlers;
@@ -10,21 +16,29 @@ void RegisterNetSubsystem() {
   using Network::TCPGameServerCmds;
   using Network::TcpServerGameCmds;
   using Network::ToInt;
+  // Read from the socket threads: made here, on the main thread.
+  (void)PlayerNetwork::Instance();
+  (void)Network::SocketEventManage::BusyCount();
+  (void)Network::TCPClient::ConnectTimeoutMs();
+
   MessageHandlers::Raw(ToInt(TCPGameServerCmds::CMD_LOGIN_ON), "OnReceiveCmdLoginGame",
                        &PlayerNetwork::OnReceiveCmdLoginGame);
-  MessageHandlers::Raw(ToInt(TCPGameServerCmds::CMD_GET_FIGHT_REPLAY), "OnReceiveReplayCmd",
-                       &PlayerNetwork::OnReceiveReplayCmd);
+  MessageHandlers::Push(ToInt(TcpServerGameCmds::RESOURCE_INFO), "OnReceiveUpdateResource",
+                        &PlayerNetwork::OnReceiveUpdateResource);
   MessageHandlers::Raw(ToInt(TCPGameServerCmds::BUILDING_UPGRADE), "OnReceiveResponseBuildingUpdate",
                        &PlayerNetwork::OnReceiveResponseBuildingUpdate);
-  MessageHandlers::Raw(ToInt(TCPGameServerCmds::GET_SERVER_TIME), "OnReceiveCmdSyncTime",
-                       &PlayerNetwork::OnReceiveCmdSyncTime);
-  MessageHandlers::Raw(ToInt(TcpServerGameCmds::CHANGE_APPLY_LIST), "OnChangeApplyList",
-                       &PlayerNetwork::OnChangeApplyList);
-  MessageHandlers::Raw(ToInt(TcpServerGameCmds::ALLIANCE_HELP), "OnReceiveAlianceHelp",
-                       &PlayerNetwork::OnReceiveAlianceHelp);
-  MessageHandlers::Raw(ToInt(TcpServerGameCmds::QYR_ALIANCE_RALLY), "OnReceiveAlianceRelly",
-                       &PlayerNetwork::OnReceiveAlianceRelly);
-  MessageHandlers::Raw(ToInt(TcpServerGameCmds::Account_Push), "OnReceiveAccount",
-                       &PlayerNetwork::OnReceiveAccount);
-  MessageHandlers::Raw(ToInt(TcpServerGameCmds::PAY_RESPONSE), "OnReceivePay", &PlayerNetwork::OnReceivePay);
+  MessageHandlers::Push(ToInt(TCPGameServerCmds::GET_SERVER_TIME), "OnReceiveCmdSyncTime",
+                        &PlayerNetwork::OnReceiveCmdSyncTime);
+  MessageHandlers::Push(ToInt(TcpServerGameCmds::ARMY_SINGLE_INFO), "OnReceiveArmyUpdate",
+                        &PlayerNetwork::OnReceiveArmyUpdate);
+  MessageHandlers::Push(ToInt(TcpServerGameCmds::ARMY_LIST_INFO), "OnResceiveArmyLst",
+                        &PlayerNetwork::OnResceiveArmyLst);
+  MessageHandlers::Push(ToInt(TcpServerGameCmds::POWER_INFO), "OnReceivePowerInfo",
+                        &PlayerNetwork::OnReceivePowerInfo);
+  MessageHandlers::Push(ToInt(TcpServerGameCmds::Account_Push), "OnReceiveAccount",
+                        &PlayerNetwork::OnReceiveAccount);
+  MessageHandlers::Push(ToInt(TcpServerGameCmds::ENERGY_PUSH), "OnReceiveEnergy",
+                        &PlayerNetwork::OnReceiveEnergy);
+  MessageHandlers::Push(ToInt(TcpServerGameCmds::MOVEPOWER_PUSH), "OnReceiveMovePower",
+                        &PlayerNetwork::OnReceiveMovePower);
 }

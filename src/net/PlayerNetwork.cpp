@@ -2,16 +2,9 @@
 
 #include <string>
 
-#include "alliance/QyrAlianceController.h"
-#include "army/CUserTrapManage.h"
-#include "city/CBuildingManage.h"
-#include "city/CScienceManage.h"
-#include "city/CUserWallManage.h"
-#include "city/CityAreaManager.h"
-#include "citybattle/CityBattleReplayManager.h"
 #include "core/AdjustSdkUtil.h"
 #include "core/AdwardsSdkUtil.h"
-#include "core/EventManager.h"
+#include "core/ClientContext.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "core/ManagerScene.h"
@@ -20,58 +13,65 @@
 #include "data/LanguageString.h"
 #include "data/TableTool.h"
 #include "data/TextTables.h"
-#include "hero/CMaterialManage.h"
-#include "hero/CUserEquipmentManager.h"
 #include "net/ErrorCodeManage.h"
 #include "net/MessageHandlers.h"
 #include "net/SocketEventManage.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/ViewLogin.h"
-#include "net/proto/DataHelper.h"
-#include "net/proto/alliance.pb.h"
-#include "net/proto/fight.pb.h"
+#include "net/proto/common.pb.h"
+#include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/EngineException.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/UIButton.h"
-#include "player/CItemManage.h"
-#include "player/CUserGeneralManage.h"
 #include "player/CUserProfile.h"
-#include "player/CUserStateManage.h"
 #include "player/ProductBufferManage.h"
-#include "player/QueueListManage.h"
 #include "player/QyrPayCon.h"
 #include "player/RoleInfo.h"
 #include "player/UserInfo.h"
-#include "quest/CMissionManage.h"
 #include "quest/TutorialManage.h"
-#include "social/CMailManage.h"
 #include "social/MurelSdkUtil.h"
 #include "social/QyrChatController.h"
 
 namespace Network {
 namespace {
 
-// The body of a message decoded as T; a body that does not decode is an absent record.
-template <class T>
-T Decode(const SocketConnectEventArgs* e, const char* handler) {
-  auto record = DataHelper::BytesToObject<T>(e->bytesData, 0, static_cast<std::size_t>(e->bytesSize));
-  if (!record)
-    throw engine::NullReferenceException(std::string(handler) + ": the body is no " +
-                                         T::descriptor()->full_name());
-  return std::move(*record);
+// What the connection keeps for the whole client: the published component, read by the socket
+// threads (made by the net subsystem's registration, before any socket thread runs).
+struct PlayerNetworkState {
+  std::mutex instanceMutex;                       // guards instance against socket threads
+  std::atomic<PlayerNetwork*> instance{nullptr};  // Instance
+  std::function<void(int errorCode)> serverErrorHandler;
+  bool cacheSmallPacket = true;
+};
+
+PlayerNetworkState& State() {
+  return ClientState<PlayerNetworkState>();
 }
 
 }  // namespace
+
+PlayerNetwork* PlayerNetwork::Instance() {
+  return State().instance.load();
+}
+
+std::function<void(int errorCode)>& PlayerNetwork::ServerErrorHandler() {
+  return State().serverErrorHandler;
+}
+
+bool& PlayerNetwork::cacheSmallPacket() {
+  return State().cacheSmallPacket;
+}
 
 // ---------------------------------------------------------------------------------------------
 // [SECTION] lifecycle
 // ---------------------------------------------------------------------------------------------
 
 void PlayerNetwork::Awake() {
-  std::lock_guard lock(s_instanceMutex);
-  if (s_instance.load() == nullptr) s_instance = this;
+  PlayerNetworkState& state = State();
+  std::lock_guard lock(state.instanceMutex);
+  if (state.instance.load() == nullptr) state.instance = this;
 }
 
 void PlayerNetwork::Start() {
@@ -81,8 +81,9 @@ void PlayerNetwork::Start() {
 
 void PlayerNetwork::OnDestroy() {
   {
-    std::lock_guard lock(s_instanceMutex);
-    if (s_instance.load() == this) s_instance = nullptr;
+    PlayerNetworkState& state = State();
+    std::lock_guard lock(state.instanceMutex);
+    if (state.instance.load() == this) state.instance = nullptr;
   }
   // Messages still waiting are not handled any more, but their records go back to the pool:
   // with this component no longer published, a queued action only marks its record done.
@@ -114,8 +115,9 @@ void PlayerNetwork::Update() {
 // ---------------------------------------------------------------------------------------------
 
 bool PlayerNetwork::QueueSocketMessage(SocketConnectEventArgs* e) {
-  std::lock_guard lock(s_instanceMutex);
-  PlayerNetwork* network = s_instance;
+  PlayerNetworkState& state = State();
+  std::lock_guard lock(state.instanceMutex);
+  PlayerNetwork* network = state.instance;
   if (network == nullptr) return false;
   std::lock_guard listLock(network->m_waitMutex);
   network->m_waitMessageList.emplace_back([e] {
@@ -157,8 +159,8 @@ void PlayerNetwork::ProcessSocketMessage(SocketConnectEventArgs* e) {
     ~MarkDone() { SocketEventManage::Remove(record); }
   } done{e};
   if (e->ErrorCode >= 1) {
-    if (ServerErrorHandler) {
-      ServerErrorHandler(e->ErrorCode);
+    if (const auto& onError = ServerErrorHandler()) {
+      onError(e->ErrorCode);
     } else {
       ErrorCodeManage::Instance().SetError(e->ErrorCode);
     }
@@ -192,39 +194,6 @@ bool PlayerNetwork::HasMsgHandler(int cmd) const {
 void PlayerNetwork::InitSeverMsgHandler() {
   // The rows come from the subsystems' registrations, each with its handler.
   for (const FixedHandler& row : MessageHandlers::FixedTable()) SetMsgHandler(row.cmd, row.handler);
-}
-
-void PlayerNetwork::OnReceiveReplayCmd(SocketConnectEventArgs* e) {
-  CityBattleReplayManager::PlayReport(Decode<fight::FightReplayLog>(e, "OnReceiveReplayCmd"));
-}
-
-void PlayerNetwork::OnReceiveResponseBuildingUpdate(SocketConnectEventArgs* e) {
-  engine::Debug::Log("OnReceiveResponseBuildingUpdate error Code: " + std::to_string(e->ErrorCode));
-}
-
-void PlayerNetwork::OnReceiveAlianceHelp(SocketConnectEventArgs* e) {
-  const auto help = Decode<alliance::AllianceHelp>(e, "OnReceiveAlianceHelp");
-  QyrAlianceController::Player().UpdataHelpDictionary(&help);
-}
-
-void PlayerNetwork::OnReceiveAlianceRelly(SocketConnectEventArgs*) {}
-
-void PlayerNetwork::OnChangeApplyList(SocketConnectEventArgs* e) {
-  (void)Decode<alliance::AllianceApplyInfo>(e, "OnChangeApplyList");
-  QyrAlianceController::OnRefreshApplyViewCallBack().Invoke();
-}
-
-void PlayerNetwork::OnReceiveAccount(SocketConnectEventArgs* e) {
-  (void)Decode<response::PlatformBindInfoList>(e, "OnReceiveAccount");
-}
-
-void PlayerNetwork::OnReceivePay(SocketConnectEventArgs* e) {
-  const auto pay = Decode<response::PayResponse>(e, "OnReceivePay");
-  if (pay.result() == 1) {
-    EventManager* bus = EventManager::instance();
-    if (bus == nullptr) throw engine::NullReferenceException("OnReceivePay: no EventManager");
-    bus->Fire(EventManagerType::PaySuccess);
-  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -274,10 +243,10 @@ const std::vector<PlayerNetwork::LoginReceiver>& PlayerNetwork::LoginReceivers()
 
 void PlayerNetwork::OnReceiveCmdLoginGame(SocketConnectEventArgs* e) {
   try {
-    ApplyLoginReply(Decode<response::LoginResponse>(e, "OnReceiveCmdLoginGame"));
+    ApplyLoginReply(MessageHandlers::Decode<response::LoginResponse>(*e, "OnReceiveCmdLoginGame"));
   } catch (const engine::EngineException&) {
     // The player may try again: the login window's button comes back.
-    if (auto login = ViewLogin::Instance; login && login->_btnLogin)
+    if (auto login = ViewLogin::Instance(); login && login->_btnLogin)
       login->_btnLogin->gameObject().SetActive(true);
     throw;
   }
@@ -315,7 +284,7 @@ void PlayerNetwork::ApplyLoginReply(const response::LoginResponse& reply) {
   QyrPayCon::Player().UpdateExchangeInfo({reply.exechangelist().begin(), reply.exechangelist().end()},
                                          inTutorial);
 
-  if (auto login = ViewLogin::Instance)
+  if (auto login = ViewLogin::Instance())
     engine::Object::Destroy(engine::Ref<engine::GameObject>(&login->gameObject()));
   engine::Debug::Log("push->CMD_GET_PUSH_INFO");
   Global::SendData(std::string("push"), TCPGameServerCmds::CMD_GET_PUSH_INFO);
@@ -339,8 +308,7 @@ void PlayerNetwork::ApplyLoginReply(const response::LoginResponse& reply) {
   if (auto chat = QyrChatController::Instance()) chat->SendAllPayToServer();
 }
 
-void PlayerNetwork::OnReceiveCmdSyncTime(SocketConnectEventArgs* e) {
-  const auto time = Decode<common::ItemSpec>(e, "OnReceiveCmdSyncTime");
+void PlayerNetwork::OnReceiveCmdSyncTime(const common::ItemSpec& time) {
   GlobalData::ServerDeltaTime = SecondsToServerTime(time.itemid());
 }
 

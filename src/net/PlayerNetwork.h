@@ -11,8 +11,30 @@
 #include <vector>
 
 #include "net/SocketConnectEventArgs.h"
-#include "net/proto/response.pb.h"
 #include "platform/engine/Component.h"
+
+namespace alliance {
+class AllianceApplyInfo;
+class AllianceHelp;
+class AllianceInfo;
+}  // namespace alliance
+namespace common {
+class ItemSpec;
+class UserHero;
+class UserResource;
+}  // namespace common
+namespace fight {
+class FightReplayLog;
+}
+namespace response {
+class EnergyInfo;
+class LoginResponse;
+class PayResponse;
+class PlatformBindInfoList;
+class PowerInfo;
+class UserArmy;
+class UserArmyList;
+}  // namespace response
 
 namespace Network {
 
@@ -20,8 +42,8 @@ class PlayerNetwork : public engine::Behaviour {
  public:
   static constexpr double kPingInterval = 2.0;  // seconds of real time between pings
 
-  // The published component (main thread).
-  static PlayerNetwork* Instance() { return s_instance.load(); }
+  // The published component (any thread).
+  static PlayerNetwork* Instance();
   // Socket thread: queues an action that runs e through the published component's
   // ProcessSocketMessage at its next frame. False (nothing queued) without a component.
   static bool QueueSocketMessage(SocketConnectEventArgs* e);
@@ -35,7 +57,7 @@ class PlayerNetwork : public engine::Behaviour {
   bool HasMsgHandler(int cmd) const;
 
   // Where reply statuses of 1 and more go instead of ErrorCodeManage::SetError when set.
-  static inline std::function<void(int errorCode)> ServerErrorHandler;
+  static std::function<void(int errorCode)>& ServerErrorHandler();
 
   // ---- login ----
   using LoginReceiver = void (*)(const response::LoginResponse& reply);
@@ -46,14 +68,11 @@ class PlayerNetwork : public engine::Behaviour {
   // the tutorial and the shop, asks for the push information (500) and sends the push token
   // (507), goes to the home city and starts the pings (finishLogin).
   static void OnReceiveCmdLoginGame(SocketConnectEventArgs* e);
-  // Reply 115: the server time (common::ItemSpec, seconds since 1970 in itemId) sets the
-  // server-time offset.
-  static void OnReceiveCmdSyncTime(SocketConnectEventArgs* e);
   // The steps of the login reply, in order (OnReceiveCmdLoginGame without the decode).
   static void ApplyLoginReply(const response::LoginResponse& reply);
 
-  static inline bool cacheSmallPacket = true;  // kept for callers; not read
-  bool finishLogin = false;                    // the login reply was handled: pings go out
+  static bool& cacheSmallPacket();  // true; kept for callers, not read
+  bool finishLogin = false;         // the login reply was handled: pings go out
 
  protected:
   void Awake() override;
@@ -70,22 +89,40 @@ class PlayerNetwork : public engine::Behaviour {
 
  public:
   // ---- handlers of the fixed table ----
-  static void OnReceiveReplayCmd(SocketConnectEventArgs* e);
+  // Each takes the decoded body of its message. The ones whose work belongs to a feature are
+  // defined in that feature's folder (PlayerNetwork<Feature>.cpp), which also registers them.
+  // Reply 115: the server time (seconds since 1970 in itemId) sets the server-time offset.
+  static void OnReceiveCmdSyncTime(const common::ItemSpec& time);
+  // Reply 101: logs the status.
   static void OnReceiveResponseBuildingUpdate(SocketConnectEventArgs* e);
-  static void OnReceiveAlianceHelp(SocketConnectEventArgs* e);
+  // Pushes of the player's state, each handed to GlobalData: resources (10002), one army stack
+  // (10006), every stack (10010), the might (10017), the energy (10016) and the move power
+  // (10161).
+  static void OnReceiveUpdateResource(const common::UserResource& resource);
+  static void OnReceiveArmyUpdate(const response::UserArmy& army);
+  static void OnResceiveArmyLst(const response::UserArmyList& armies);
+  static void OnReceivePowerInfo(const response::PowerInfo& power);
+  static void OnReceiveEnergy(const response::EnergyInfo& energy);
+  static void OnReceiveMovePower(const response::EnergyInfo& power);
+  // Push 10160: decoded, nothing else.
+  static void OnReceiveAccount(const response::PlatformBindInfoList& accounts);
+  // Reply 201 (citybattle): plays the replay.
+  static void OnReceiveReplayCmd(const fight::FightReplayLog& replay);
+  // Push 10014 (hero): the hero goes to the player's heroes.
+  static void OnReceiveUserHero(const common::UserHero& hero);
+  // Alliance pushes (alliance): a help request (10029), a changed application list (10044), a
+  // rally (10030, nothing to do) and the alliance's power and member count (10043).
+  static void OnReceiveAlianceHelp(const alliance::AllianceHelp& help);
+  static void OnChangeApplyList(const alliance::AllianceApplyInfo& apply);
   static void OnReceiveAlianceRelly(SocketConnectEventArgs* e);
-  static void OnChangeApplyList(SocketConnectEventArgs* e);
-  static void OnReceiveAccount(SocketConnectEventArgs* e);
-  static void OnReceivePay(SocketConnectEventArgs* e);
+  static void OnReserveALIANCE_INFOR(const alliance::AllianceInfo& info);
+  // Push 10180 (player): a purchase result; 1 fires PaySuccess.
+  static void OnReceivePay(const response::PayResponse& pay);
   // Exist without a body and are not in the table.
   static void OnReceiveAlianceUpdata(SocketConnectEventArgs*) {}
   static void OnReceiveCmdInitGame(SocketConnectEventArgs*) {}
 
  private:
-
-  static inline std::mutex s_instanceMutex;                       // guards s_instance against socket threads
-  static inline std::atomic<PlayerNetwork*> s_instance{nullptr};  // Instance
-
   mutable std::mutex m_handlersMutex;                      // guards m_msgHandlers
   std::map<int, OnReceiveServerMsgHandler> m_msgHandlers;  // command id -> handler
   std::mutex m_waitMutex;                                  // guards m_waitMessageList

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "core/ClientContext.h"
 #include "core/SList.h"
 #include "net/proto/TCPCmdPacketSize.h"
 
@@ -12,16 +13,15 @@ namespace {
 constexpr std::size_t kKeptBodyCapacity = TCPCmdPacketSize::RECV_MAX_SIZE;
 
 // Records are created once in the list's blocks and reused; pointers to them stay valid for the
-// life of the process.
+// life of the client context. The net subsystem's registration makes the pool, before the
+// context's connections (whose socket threads take records) exist, so they go first.
 struct EventPool {
   std::mutex mutex;  // guards the list and every m_remove
   SSList::SList<SocketConnectEventArgs> m_connectEventPool;
 };
 
-// Never destroyed: socket threads may still take records while the process exits.
 EventPool& Pool() {
-  static EventPool* pool = new EventPool;
-  return *pool;
+  return ClientState<EventPool>();
 }
 
 }  // namespace

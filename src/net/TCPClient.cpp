@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/ClientContext.h"
 #include "net/SocketEventManage.h"
 #include "net/TCPCmdHandler.h"
 #include "net/proto/TCPCmdPacketSize.h"
@@ -20,10 +21,14 @@
 
 namespace Network {
 
-std::atomic<int64_t> TCPClient::snTotalSendCount{0};
-std::atomic<int64_t> TCPClient::snTotalRecvCount{0};
-
 namespace {
+
+// What every client of the context shares: the byte counts and the first-data limit.
+struct TCPClientState {
+  std::atomic<int64_t> totalSendCount{0};
+  std::atomic<int64_t> totalRecvCount{0};
+  std::atomic<int> connectTimeoutMs{TCPClient::kConnectTimeoutMs};
+};
 
 using tcp = asio::ip::tcp;
 using Strand = asio::strand<asio::io_context::executor_type>;
@@ -43,6 +48,7 @@ struct Connection {
   std::array<uint8_t, TCPCmdPacketSize::RECV_MAX_SIZE> readBuffer{};  // one read at a time
   TCPInPacket inPacket;                                               // assembles this connection's messages
   bool dataArrived = false;                                           // bSocketConnectCallbacked (strand)
+  int timeoutMs = TCPClient::kConnectTimeoutMs;                       // first-data limit of the attempt
   std::deque<std::unique_ptr<TCPOutPacket>> sendQueue;                // front is being written (strand)
 };
 
@@ -60,6 +66,16 @@ void CloseQuietly(Connection& conn) {
 }
 
 }  // namespace
+
+std::atomic<int64_t>& TCPClient::snTotalSendCount() {
+  return ClientState<TCPClientState>().totalSendCount;
+}
+std::atomic<int64_t>& TCPClient::snTotalRecvCount() {
+  return ClientState<TCPClientState>().totalRecvCount;
+}
+std::atomic<int>& TCPClient::ConnectTimeoutMs() {
+  return ClientState<TCPClientState>().connectTimeoutMs;
+}
 
 // ---------------------------------------------------------------------------------------------
 // [SECTION] state shared by the caller threads and the socket threads
@@ -206,7 +222,7 @@ struct TCPClient::Impl {
   void CheckConnectTimeout(const std::shared_ptr<Connection>& conn) {
     if (conn->dataArrived) return;
     if (Detach(conn)) {
-      engine::Debug::LogWarning("Connect: no data within " + std::to_string(kConnectTimeoutMs) + " ms from " +
+      engine::Debug::LogWarning("Connect: no data within " + std::to_string(conn->timeoutMs) + " ms from " +
                                 RemoteEndPoint());
       Notify("Connect Fail", NetSocketTypes::SOCKET_CONN);
     }
@@ -230,7 +246,7 @@ struct TCPClient::Impl {
       DoSocketClosed(conn);
       return;
     }
-    snTotalRecvCount += static_cast<int64_t>(n);
+    snTotalRecvCount() += static_cast<int64_t>(n);
     try {
       const std::span<const uint8_t> bytes(conn->readBuffer.data(), n);
       const int count = static_cast<int>(n);
@@ -305,6 +321,7 @@ bool TCPClient::Connect(const std::string& ip, int port) {
   std::shared_ptr<Connection> conn;
   try {
     conn = std::make_shared<Connection>(d.io);
+    conn->timeoutMs = ConnectTimeoutMs();
     conn->inPacket.SetTCPCmdPacketEvent([this](TCPInPacket& packet) {
       if (m_impl->destroyed) return true;  // shutting down: messages are no longer handed on
       return TCPCmdHandler::ProcessServerCmd(*this, packet.PacketCmdID(), packet.Body(), packet.Status());
@@ -327,7 +344,7 @@ bool TCPClient::Connect(const std::string& ip, int port) {
   try {
     if (port < 0 || port > 65535) throw std::invalid_argument("port out of range: " + std::to_string(port));
     asio::post(conn->strand, [&d, conn, ip, port] {
-      conn->timer.expires_after(std::chrono::milliseconds(kConnectTimeoutMs));
+      conn->timer.expires_after(std::chrono::milliseconds(conn->timeoutMs));
       conn->timer.async_wait([&d, conn](const asio::error_code& ec) {
         if (!ec) d.CheckConnectTimeout(conn);
       });
@@ -381,7 +398,7 @@ bool TCPClient::SendData(std::unique_ptr<TCPOutPacket> packet) {
   }
   try {
     if (!packet) throw std::invalid_argument("no packet to send");
-    snTotalSendCount += packet->LastLength();
+    snTotalSendCount() += packet->LastLength();
     asio::post(conn->strand, [&d, conn, p = std::move(packet)]() mutable {
       if (!d.IsCurrent(conn)) return;
       conn->sendQueue.push_back(std::move(p));

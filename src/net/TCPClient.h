@@ -35,7 +35,7 @@ enum class AddressFamily { Unknown, InterNetwork, InterNetworkV6 };
 
 class TCPClient {
  public:
-  static constexpr int kConnectTimeoutMs = 5000;  // first data must arrive this soon after Connect
+  static constexpr int kConnectTimeoutMs = 5000;  // default of ConnectTimeoutMs
   static constexpr int kSocketThreads = 2;        // threads running this client's completions
 
   // `capacity` sizes the out-packet pool (5 x capacity).
@@ -74,9 +74,12 @@ class TCPClient {
   int64_t LastSendDataTicks() const;      // local time of the last send, ms
   std::string GetRemoteEndPoint() const;  // "ip:port"
 
-  // Bytes sent and received by every client of the process.
-  static std::atomic<int64_t> snTotalSendCount;
-  static std::atomic<int64_t> snTotalRecvCount;
+  // Bytes sent and received by every client of the client context.
+  static std::atomic<int64_t>& snTotalSendCount();
+  static std::atomic<int64_t>& snTotalRecvCount();
+  // How soon after Connect the first data must arrive (ms; kConnectTimeoutMs unless set). Read
+  // by each Connect for its attempt.
+  static std::atomic<int>& ConnectTimeoutMs();
 
  private:
   friend class TCPCmdHandler;

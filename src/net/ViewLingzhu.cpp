@@ -1,8 +1,19 @@
 #include "net/ViewLingzhu.h"
 
+#include "core/ClientContext.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
 #include "ui/ViewMainOptionMenu.h"
+
+namespace {
+struct ViewLingzhuState {
+  engine::Ref<ViewLingzhu> instance;
+};
+}  // namespace
+
+engine::Ref<ViewLingzhu>& ViewLingzhu::Instance() {
+  return ClientState<ViewLingzhuState>().instance;
+}
 
 engine::Ref<ViewLingzhu> ViewLingzhu::ShowView() {
   auto ui = UIManager::Instance;

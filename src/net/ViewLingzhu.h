@@ -6,7 +6,7 @@
 
 class ViewLingzhu : public PopupPanel {
  public:
-  static inline engine::Ref<ViewLingzhu> Instance;  // the window while it exists
+  static engine::Ref<ViewLingzhu>& Instance();  // the window while it exists
 
   // Hides the HUD option menu and shows the window under the centre anchor (remove time 0).
   static engine::Ref<ViewLingzhu> ShowView();
@@ -14,5 +14,5 @@ class ViewLingzhu : public PopupPanel {
   void Close() override;
 
  protected:
-  void Awake() override { Instance = engine::Ref<ViewLingzhu>(this); }
+  void Awake() override { Instance() = engine::Ref<ViewLingzhu>(this); }
 };

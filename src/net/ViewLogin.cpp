@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/ClientConfig.h"
+#include "core/ClientContext.h"
 #include "core/FacebookSdkUtil.h"
 #include "core/Game.h"
 #include "core/Global.h"
@@ -110,17 +111,36 @@ void HudText(const std::string& text) {
 // [SECTION] Configuration
 // ============================================================================================
 
+namespace {
+struct ViewLoginState {
+  engine::Ref<ViewLogin> instance;                     // Instance
+  std::pair<std::string, int> releaseOverride{"", 0};  // set by the executable
+  std::optional<bool> developerForm;                   // set by the executable
+};
+ViewLoginState& State() {
+  return ClientState<ViewLoginState>();
+}
+}  // namespace
+
+engine::Ref<ViewLogin>& ViewLogin::Instance() {
+  return State().instance;
+}
+
 std::pair<std::string, int> ViewLogin::ReleaseServer() {
-  if (!s_releaseOverride.first.empty()) return s_releaseOverride;
+  if (!State().releaseOverride.first.empty()) return State().releaseOverride;
   return {ClientConfig::Get(kReleaseHostSetting), kReleasePort};
 }
 
 void ViewLogin::SetReleaseServer(std::string host, int port) {
-  s_releaseOverride = {std::move(host), port};
+  State().releaseOverride = {std::move(host), port};
+}
+
+void ViewLogin::SetDeveloperForm(bool on) {
+  State().developerForm = on;
 }
 
 bool ViewLogin::DeveloperForm() {
-  if (s_developerForm) return *s_developerForm;
+  if (const auto& developerForm = State().developerForm) return *developerForm;
   const std::string value = ClientConfig::Get(kDeveloperFormSetting);
   return value == "1" || value == "true";
 }
@@ -136,7 +156,7 @@ void ViewLogin::Start() {
 }
 
 void ViewLogin::OnDestroy() {
-  if (Instance.Get() == this) Instance.Reset();
+  if (Instance().Get() == this) Instance().Reset();
 }
 
 void ViewLogin::FindWidgets() {
@@ -161,7 +181,7 @@ void ViewLogin::init() {
   if (isInit) return;
   isInit = true;
   FindWidgets();
-  Instance = engine::Ref<ViewLogin>(this);
+  Instance() = engine::Ref<ViewLogin>(this);
   engine::Application::SetRunInBackground(true);
   const bool developer = DeveloperForm();
 

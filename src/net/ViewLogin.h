@@ -49,7 +49,7 @@ class ViewLogin : public PopupPanel {
   static constexpr const char* kFixedTestHostSetting = "LoginFixedTestHost";
 
   // The live window, or absent.
-  static inline engine::Ref<ViewLogin> Instance;
+  static engine::Ref<ViewLogin>& Instance();
 
   // The release server: the configured host and 9933, unless the executable set another.
   static std::pair<std::string, int> ReleaseServer();
@@ -57,7 +57,7 @@ class ViewLogin : public PopupPanel {
   // Whether the developer form is served: the executable's choice when it made one, else the
   // configuration's (off unless "1").
   static bool DeveloperForm();
-  static void SetDeveloperForm(bool on) { s_developerForm = on; }
+  static void SetDeveloperForm(bool on);
 
   // ---- [SECTION] Operations ----
   // The set-up, once (isInit).
@@ -122,7 +122,4 @@ class ViewLogin : public PopupPanel {
   void OnIpListChange();
   // The version window's message with its retry button.
   void ShowNetMessage(bool noNetwork);
-
-  static inline std::pair<std::string, int> s_releaseOverride{"", 0};  // set by the executable
-  static inline std::optional<bool> s_developerForm;                   // set by the executable
 };

@@ -1,8 +1,11 @@
-// Registers the player's state and economy: its managers' parts of the login reply, their
-// frame steps and the HUD components of the player's views.
+// Registers the player's state and economy: the purchase result push, its managers' parts of
+// the login reply, their frame steps and the HUD components of the player's views.
 #include "core/FrameSteps.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
+#include "net/PlayerNetwork.h"
+#include "net/TCPGameServerCmds.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "player/CItemManage.h"
 #include "player/CUserGeneralManage.h"
@@ -15,6 +18,8 @@
 
 void RegisterPlayerSubsystem() {
   using Network::MessageHandlers;
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::PAY_RESPONSE), "OnReceivePay",
+                        &Network::PlayerNetwork::OnReceivePay);
   MessageHandlers::Login(30, &QueueListManage::LoginReceive);
   MessageHandlers::Login(50, &CItemManage::LoginReceive);
   MessageHandlers::Login(60, &CUserStateManage::LoginReceive);

@@ -20,10 +20,8 @@ std::map<int, response::UserMail>& CMailManage::s_mails() {
   return ClientState<MailState>().mails;
 }
 
-void CMailManage::OnReceiveMailInfo(Network::SocketConnectEventArgs* e) {
-  const auto mail = Network::DataHelper::BytesToObject<response::UserMail>(e->bytesData, 0, e->bytesSize);
-  if (!mail) throw engine::NullReferenceException("OnReceiveMailInfo: no mail record");
-  s_mails()[mail->id()] = *mail;
+void CMailManage::OnReceiveMailInfo(const response::UserMail& mail) {
+  s_mails()[mail.id()] = mail;
   MailChangeCallBack().Invoke();
 }
 

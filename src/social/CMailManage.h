@@ -13,7 +13,7 @@ class UserMail;
 class CMailManage {
  public:
   // Push 10005: one response::UserMail, added or replacing the mail of the same id.
-  static void OnReceiveMailInfo(Network::SocketConnectEventArgs* e);
+  static void OnReceiveMailInfo(const response::UserMail& mail);
   // The mail of the id, or null.
   static const response::UserMail* GetMail(int id);
 

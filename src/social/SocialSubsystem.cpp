@@ -2,13 +2,14 @@
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/TCPGameServerCmds.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "social/CMailManage.h"
 #include "social/QyrChatBtn.h"
 
 void RegisterSocialSubsystem() {
   using Network::MessageHandlers;
-  MessageHandlers::Raw(Network::ToInt(Network::TcpServerGameCmds::MAIL_INFO), "OnReceiveMailInfo",
-                       &CMailManage::OnReceiveMailInfo);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::MAIL_INFO), "OnReceiveMailInfo",
+                        &CMailManage::OnReceiveMailInfo);
   engine::ComponentRegistry::Register<QyrChatBtn>("QyrChatBtn");
 }

@@ -225,7 +225,7 @@ void UIManager::OnChgPopup(int count) {
     ShowOptionMenu(false);
   } else if (!ViewNotifyOptionMenu::IsMenuOpen) {
     ShowOptionMenu(true);
-  } else if (auto lord = ViewLingzhu::Instance;
+  } else if (auto lord = ViewLingzhu::Instance();
              lord && !lord->gameObject().activeSelf() && !lord->gameObject().activeInHierarchy()) {
     ViewLingzhu::ShowView();
   }

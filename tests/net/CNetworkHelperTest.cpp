@@ -16,8 +16,8 @@ TEST(CNetworkHelper, ConnectsWhenMadeAndSendsAnEmptyCommandZeroEverySecond) {
   engine::Engine eng;
   support::FakeGameServer server;
   server.PushAt(0ms, support::ServerPacket::Text(10, "hello"));  // first data keeps the connection
-  CNetworkHelper::host = server.Host();
-  CNetworkHelper::port = server.Port();
+  CNetworkHelper::host() = server.Host();
+  CNetworkHelper::port() = server.Port();
   engine::LogCapture log;
   auto helper = engine::GameObject::Create("Helper")->AddComponent<CNetworkHelper>();
   ASSERT_TRUE(server.WaitForAccepted(1));

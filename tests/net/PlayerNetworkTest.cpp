@@ -10,6 +10,7 @@
 #include "citybattle/CityBattleReplayManager.h"
 #include "core/EventManager.h"
 #include "core/Global.h"
+#include "core/GlobalData.h"
 #include "net/PlayerNetwork.h"
 #include "net/SocketEventManage.h"
 #include "net/proto/common.pb.h"
@@ -17,6 +18,7 @@
 #include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "player/RoleInfo.h"
 #include "social/CMailManage.h"
 #include "tests/support/FakeGameServer.h"
 
@@ -67,8 +69,10 @@ class PlayerNetworkTest : public testing::Test {
   void SetUp() override {
     network = engine::GameObject::Create("PlayerNetwork")->AddComponent<PlayerNetwork>().Get();
     engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
-    eng.Step();                                          // Start: the fixed table
-    server.PushAt(0ms, ServerPacket::Text(0, "hello"));  // first data: keeps the connection
+    eng.Step();  // Start: the fixed table
+    // First data: keeps the connection. An id without handler, so that its hand-over shows it
+    // arrived before the test writes its own bytes (which it would otherwise cut into).
+    server.PushAt(0ms, ServerPacket::Text(2, "hello"));
     Network::TCPClient& client = Global::GetTcpClient();
     client.SetSocketConnect([this](Network::TCPClient* sender, SocketConnectEventArgs* e) {
       if (e->NetSocketType == static_cast<int>(Network::NetSocketTypes::SOCKT_CMD)) {
@@ -83,6 +87,7 @@ class PlayerNetworkTest : public testing::Test {
     ASSERT_TRUE(client.Connect(server.Host(), server.Port()));
     ASSERT_TRUE(Wait([&] { return connected.load(); }));
     ASSERT_TRUE(server.WaitForAccepted(1));
+    ASSERT_TRUE(Wait([&] { return queued.load() == 1; }));
   }
 
   void TearDown() override {
@@ -158,11 +163,11 @@ TEST_F(PlayerNetworkTest, SplitAndMergedMessagesAreHandledOnceInOrderOnTheMainTh
 
 TEST_F(PlayerNetworkTest, AStatusOfOneOrMoreGoesToTheErrorHandlerNotTheReplyHandler) {
   std::vector<int> errors;
-  PlayerNetwork::ServerErrorHandler = [&](int code) { errors.push_back(code); };
+  PlayerNetwork::ServerErrorHandler() = [&](int code) { errors.push_back(code); };
   ASSERT_TRUE(Global::SendData(Spec(1), Network::TCPGameServerCmds::BUILDING_CREATE, Record(100)));
   for (int status : {0, 3, -1, 1}) server.Push({100, status, {}});
   ASSERT_TRUE(StepUntil([&] { return handled.size() + errors.size() >= 4; }));
-  PlayerNetwork::ServerErrorHandler = nullptr;
+  PlayerNetwork::ServerErrorHandler() = nullptr;
   ASSERT_EQ(handled.size(), 2u);
   EXPECT_EQ(handled[0].status, 0);
   EXPECT_EQ(handled[1].status, -1);
@@ -287,6 +292,18 @@ TEST_F(PlayerNetworkTest, TheFixedTableReachesItsSubsystems) {
   help.set_uid(12);
   help.set_helptype(3);
   help.set_helpmax(5);
+  auto own = std::make_shared<alliance::AllianceInfo>();
+  own->set_allianceid(8);
+  own->set_notice("ours");
+  GlobalData::RoleData->my_AllianceUserInfo = own;
+  alliance::AllianceInfo figures;
+  figures.set_allianceid(8);
+  figures.set_power(5000);
+  figures.set_membercount(31);
+  figures.set_notice("not copied");
+  int mainViewRefreshes = 0;
+  auto refresh = [&] { ++mainViewRefreshes; };
+  const auto refreshToken = QyrAlianceController::OnRefreshMainViewCallBack().Add(refresh);
 
   struct Case {
     ServerPacket push;
@@ -306,6 +323,11 @@ TEST_F(PlayerNetworkTest, TheFixedTableReachesItsSubsystems) {
        }},
       {ServerPacket::Of(10029, help),
        [] { return QyrAlianceController::Player().HelpData().count(12 * 100 + 3) == 1; }},
+      {ServerPacket::Of(10043, figures),
+       [&] {
+         return own->power() == 5000 && own->membercount() == 31 && own->notice() == "ours" &&
+                mainViewRefreshes == 1;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.push.cmd);
@@ -315,6 +337,8 @@ TEST_F(PlayerNetworkTest, TheFixedTableReachesItsSubsystems) {
     eng.Advance(0.02);
     EXPECT_TRUE(c.reached());
   }
+  QyrAlianceController::OnRefreshMainViewCallBack().Remove(refreshToken);
+  GlobalData::RoleData->my_AllianceUserInfo.reset();
 }
 
 }  // namespace

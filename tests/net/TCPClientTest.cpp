@@ -105,8 +105,8 @@ class TCPClientTest : public ::testing::Test {
 
 TEST_F(TCPClientTest, ConnectsSendsInOrderAndReceivesReplies) {
   server.ReplyTo(115, ServerPacket::Of(115, Spec(7, 3)));
-  const int64_t sentBefore = TCPClient::snTotalSendCount;
-  const int64_t receivedBefore = TCPClient::snTotalRecvCount;
+  const int64_t sentBefore = TCPClient::snTotalSendCount();
+  const int64_t receivedBefore = TCPClient::snTotalRecvCount();
   ConnectAndWait();
   EXPECT_TRUE(client.Connected());
   EXPECT_EQ(client.ConnectState(), 2);
@@ -136,8 +136,8 @@ TEST_F(TCPClientTest, ConnectsSendsInOrderAndReceivesReplies) {
   ASSERT_TRUE(spec);
   EXPECT_EQ(spec->itemid(), 7);
   EXPECT_EQ(spec->itemcount(), 3);
-  EXPECT_EQ(TCPClient::snTotalSendCount - sentBefore, 3 * 13 + 4 + static_cast<int64_t>(big.size()) + 1);
-  EXPECT_EQ(TCPClient::snTotalRecvCount - receivedBefore,
+  EXPECT_EQ(TCPClient::snTotalSendCount() - sentBefore, 3 * 13 + 4 + static_cast<int64_t>(big.size()) + 1);
+  EXPECT_EQ(TCPClient::snTotalRecvCount() - receivedBefore,
             static_cast<int64_t>(support::EncodeServerPacket(ServerPacket::Of(115, Spec(7, 3))).size()));
 }
 
@@ -181,6 +181,8 @@ TEST(TCPClient, ReConnectOnlyWithARememberedPortAbove1000) {
 }
 
 TEST_F(TCPClientTest, SilentServerGivesConnectFailAndAClosedSocket) {
+  EXPECT_EQ(TCPClient::ConnectTimeoutMs(), 5000);  // the default
+  TCPClient::ConnectTimeoutMs() = 200;             // read by the next Connect
   ConnectAndWait();
   ASSERT_TRUE(server.WaitForAccepted(1));
   ASSERT_TRUE(events.WaitFor(NetSocketTypes::SOCKET_CONN, 1, "Connect Fail"));
@@ -191,11 +193,12 @@ TEST_F(TCPClientTest, SilentServerGivesConnectFailAndAClosedSocket) {
 }
 
 TEST_F(TCPClientTest, ServerAnsweringInTimeKeepsTheConnection) {
-  server.PushAt(500ms, ServerPacket::Of(10002, Spec(1, 1)));
+  TCPClient::ConnectTimeoutMs() = 200;
+  server.PushAt(20ms, ServerPacket::Of(10002, Spec(1, 1)));
   ConnectAndWait();
   ASSERT_TRUE(events.WaitFor(NetSocketTypes::SOCKT_CMD));
   // Well past the first-data limit counted from Connect.
-  std::this_thread::sleep_for(std::chrono::milliseconds(TCPClient::kConnectTimeoutMs + 1000));
+  std::this_thread::sleep_for(std::chrono::milliseconds(TCPClient::ConnectTimeoutMs() + 100));
   EXPECT_TRUE(client.Connected());
   EXPECT_EQ(server.OpenConnections(), 1);
   EXPECT_EQ(events.OfType(NetSocketTypes::SOCKET_CONN).size(), 1u);

@@ -58,7 +58,7 @@ class ViewLoginTest : public testing::Test, public LoginFixture {
 
 TEST_F(ViewLoginTest, AReleaseStartLogsInWithTheDefaultsAndTheReplyDestroysTheWindow) {
   ASSERT_TRUE(Open(false));
-  ASSERT_EQ(ViewLogin::Instance, view);
+  ASSERT_EQ(ViewLogin::Instance(), view);
   view->ReleaseSet();
   for (int i = 0; i < view->transform().childCount(); ++i)
     EXPECT_FALSE(view->transform().GetChild(i)->gameObject().activeSelf());
@@ -73,7 +73,7 @@ TEST_F(ViewLoginTest, AReleaseStartLogsInWithTheDefaultsAndTheReplyDestroysTheWi
   EXPECT_EQ(network_->pings.at(0).address, "127.0.0.1");
   Frame();
   EXPECT_FALSE(view);  // destroyed by the login reply
-  EXPECT_FALSE(ViewLogin::Instance);
+  EXPECT_FALSE(ViewLogin::Instance());
 }
 
 TEST_F(ViewLoginTest, TheSetUpReadsTheNewAccountMarkAndResetsIt) {

@@ -16,8 +16,10 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Paths.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/widgets/Widgets.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
 #include "ui/UIComponentTypes.h"
 #include "ui/UIHooks.h"
 #include "ui/UIManager.h"
@@ -27,7 +29,7 @@ namespace uitest {
 
 inline std::filesystem::path PackagedContent() {
   const char* build = std::getenv("VARNHOLD_BINARY_DIR");
-  return std::filesystem::path(build ? build : ".") / "packaged";
+  return (build ? std::filesystem::path(build) : testsupport::BinaryDir()) / "packaged";
 }
 
 class UIRootFixture {
@@ -35,6 +37,7 @@ class UIRootFixture {
   UIRootFixture() {
     engine::Paths::SetPackagedFolder(PackagedContent().string());
     engine::Paths::SetWritableFolder(writable.String());
+    engine::SettingsStore::Reload();  // the settings of this test's writable folder
     widgets::RegisterTypes();
     RegisterUIComponentTypes();
   }

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "net/MessageHandlers.h"
+
+namespace {
+
+// The fixed dispatch table as the client must build it: command id and handler, in table order.
+struct Row {
+  int cmd;
+  const char* handler;  // Class::Method; rows register under the method's name
+};
+
+constexpr Row kFixedTable[] = {
+    {1, "PlayerNetwork::OnReceiveCmdLoginGame"},
+    {201, "PlayerNetwork::OnReceiveReplayCmd"},
+    {4, "PlayerNetwork::OnReceiveTeleportCity"},
+    {10000, "CBuildingManage::OnReceiveBuildCmd"},
+    {10001, "QueueListManage::OnReceiveQueueCmd"},
+    {10004, "CRewardManage::OnReceiveReward"},
+    {10003, "CPVEManage::OnReceivePve"},
+    {10005, "CMailManage::OnReceiveMailInfo"},
+    {10002, "PlayerNetwork::OnReceiveUpdateResource"},
+    {101, "PlayerNetwork::OnReceiveResponseBuildingUpdate"},
+    {115, "PlayerNetwork::OnReceiveCmdSyncTime"},
+    {10006, "PlayerNetwork::OnReceiveArmyUpdate"},
+    {10008, "CItemManage::OnReceiveItemSpec"},
+    {10010, "PlayerNetwork::OnResceiveArmyLst"},
+    {10009, "CScienceManage::OnReceiveResearchScience"},
+    {10012, "CItemManage::OnReceiveItemListInfo"},
+    {10007, "PlayerNetwork::OnReceiveMarchInfo"},
+    {10013, "ProductBufferManage::OnReceiveBuff"},
+    {10017, "PlayerNetwork::OnReceivePowerInfo"},
+    {10024, "CPVEManage::PVEMapOnReceive"},
+    {10022, "CUserTrapManage::OnReceiveUserTrap"},
+    {10025, "CUserWallManage::OnReceiveUserWall"},
+    {10026, "CPVEManage::OnReceiveChapterReward"},
+    {10027, "CUserGeneralManage::OnReceiveUserGeneral"},
+    {10018, "LoadBigMapInfo::OnReceiveWorldInfo"},
+    {10015, "PlayerNetwork::OnReceiveUserMarchInfoLst"},
+    {10019, "PlayerNetwork::OnReceiveUserMarchInfo"},
+    {10020, "CUserStateManage::OnReceiveState"},
+    {10021, "PlayerNetwork::OnReceiveWatchMarchInfo"},
+    {10014, "PlayerNetwork::OnReceiveUserHero"},
+    {10120, "UserVipInfoManager::OnRecvVipInfo"},
+    {10131, "PlayerNetwork::OnReceiveHeroesUpLevel"},
+    {10140, "CMissionManage::OnReceiveUserQuest"},
+    {10170, "CUserProfile::OnReceiveUserProfile_zombieAtkEndTime"},
+    {10028, "PlayerNetwork::OnReceiveAlianceInfor"},
+    {10031, "PlayerNetwork::OnReceiveGoOutAliance"},
+    {10041, "PlayerNetwork::OnReceiveGetNewGift"},
+    {10044, "PlayerNetwork::OnChangeApplyList"},
+    {10032, "PlayerNetwork::OnReserveRankChange"},
+    {10043, "PlayerNetwork::OnReserveALIANCE_INFOR"},
+    {10042, "PlayerNetwork::OnReceiveLeagueMoney"},
+    {10029, "PlayerNetwork::OnReceiveAlianceHelp"},
+    {10030, "PlayerNetwork::OnReceiveAlianceRelly"},
+    {10033, "UserRallyManager::OnRecvRallyCreate"},
+    {10034, "UserRallyManager::OnRecvRallyCancel"},
+    {10035, "UserRallyManager::OnRecvRallyJoin"},
+    {10036, "UserRallyManager::OnRecvRallyMarched"},
+    {10150, "PlayerNetwork::OnReceiveMonthCard_Push"},
+    {10160, "PlayerNetwork::OnReceiveAccount"},
+    {10180, "PlayerNetwork::OnReceivePay"},
+    {142, "PlayerNetwork::OnReceiveTeleportCity"},
+    {10162, "PlayerNetwork::OnReceiveMonster"},
+    {10016, "PlayerNetwork::OnReceiveEnergy"},
+    {10161, "PlayerNetwork::OnReceiveMovePower"},
+};
+
+// Rows whose handler's subsystem (or the target its handler needs) is not built yet. Building
+// one takes its id off this list.
+const std::set<int> kNotBuiltYet = {
+    4,      // teleport: kingdom map, camera, bag window
+    10000,  // building push
+    10001,  // queue push
+    10004,  // reward panel
+    10003,  // campaign stage
+    10008,  // item push
+    10009,  // science push
+    10012,  // item list push
+    10007,  // march info: kingdom map, rallies, marches
+    10013,  // buff push
+    10024,  // campaign map list
+    10025,  // city wall push
+    10026,  // campaign chapter reward
+    10027,  // lord push
+    10018,  // world info
+    10015,  // march list: kingdom map
+    10019,  // one march: kingdom map, rallies
+    10020,  // user state push
+    10021,  // watchtower: warning window
+    10120,  // vip
+    10131,  // heroes level up: level-up window
+    10140,  // quest push
+    10170,  // zombie attack end time
+    10028,  // alliance info: alliance record update, application approval
+    10031,  // leaving the alliance: alliance record update
+    10041,  // alliance gift: gift window
+    10032,  // alliance rank: chat attributes
+    10042,  // alliance coin
+    10033,  // rallies
+    10034, 10035, 10036,
+    10150,  // month card
+    142,    // teleport
+    10162,  // monster refresh: kingdom map cells
+};
+
+std::string_view MethodOf(std::string_view handler) {
+  return handler.substr(handler.rfind("::") + 2);
+}
+
+TEST(FixedTable, EveryBuiltRowIsRegisteredUnderItsIdWithItsHandlerAndNoOtherIs) {
+  ASSERT_EQ(std::size(kFixedTable), 54u);
+  std::map<int, std::string_view> expected;  // the two teleport ids share one handler
+  for (const Row& row : kFixedTable) expected.emplace(row.cmd, MethodOf(row.handler));
+  for (int cmd : kNotBuiltYet) EXPECT_TRUE(expected.count(cmd)) << cmd << " is no row of the table";
+
+  std::map<int, std::string> registered;
+  for (const Network::FixedHandler& row : Network::MessageHandlers::FixedTable()) {
+    EXPECT_TRUE(row.handler) << row.cmd << " " << row.name << " has no handler";
+    EXPECT_TRUE(registered.emplace(row.cmd, row.name).second) << row.cmd << " is registered twice";
+    EXPECT_TRUE(expected.count(row.cmd)) << row.cmd << " " << row.name << " is no row of the table";
+  }
+
+  for (const Row& row : kFixedTable) {
+    SCOPED_TRACE(row.handler);
+    const auto it = registered.find(row.cmd);
+    if (kNotBuiltYet.count(row.cmd)) {
+      EXPECT_EQ(it, registered.end()) << row.cmd << " is registered now: take it off the not-built list";
+      continue;
+    }
+    ASSERT_NE(it, registered.end()) << row.cmd << " is not registered";
+    EXPECT_EQ(it->second, MethodOf(row.handler)) << row.cmd;
+  }
+}
+
+}  // namespace
