@@ -1,7 +1,20 @@
 #include "assets/BundleManager.h"
 
 #include "assets/BundleConfig.h"
+#include "core/ClientContext.h"
 #include "platform/engine/Time.h"
+
+namespace {
+
+struct BundleManagerState {
+  engine::Ref<BundleManager> instance;
+};
+
+}  // namespace
+
+engine::Ref<BundleManager>& BundleManager::Instance() {
+  return ClientState<BundleManagerState>().instance;
+}
 
 BundleManager::BundleManager()
     : mAssetLoader(std::make_unique<BundleLoader>()),
@@ -10,7 +23,7 @@ BundleManager::BundleManager()
 BundleManager::~BundleManager() = default;
 
 void BundleManager::Awake() {
-  if (!Instance) Instance = engine::Ref<BundleManager>(this);
+  if (!Instance()) Instance() = engine::Ref<BundleManager>(this);
   mAssetLoader->LoadManifest(BundleConfig::mainManifestFile);
 }
 
@@ -19,7 +32,7 @@ void BundleManager::Update() {
 }
 
 void BundleManager::OnDestroy() {
-  if (Instance.Get() == this) Instance.Reset();
+  if (Instance().Get() == this) Instance().Reset();
 }
 
 engine::Ref<engine::Object> BundleManager::LoadObject(const std::string& bundleName, bool loadAssets) {

@@ -15,8 +15,8 @@ using UpdateResourceDelegate = std::function<void(BundlePart part)>;
 
 class ViewVersion : public engine::Behaviour {
  public:
-  // The window while it exists.
-  static inline engine::Ref<ViewVersion> instance;
+  // The window while it exists (the current context's).
+  static engine::Ref<ViewVersion>& instance();
 
   // Shows the message box with the text and the button text and keeps the action of the button.
   void showMessage(const std::string& msg, const std::string& btnStr, UpdateResourceDelegate okClick);

@@ -2,11 +2,25 @@
 
 #include <cstdint>
 
+#include "core/ClientContext.h"
 #include "data/InvariantNumber.h"
 #include "data/ListText.h"
 #include "platform/engine/Debug.h"
 
 // ---- [SECTION] Character rows ----
+
+namespace {
+
+struct CharacterEffectState {
+  std::unordered_map<int, std::map<std::string, CharacterExternAttrib>> characterExternAttrib;
+};
+
+}  // namespace
+
+std::unordered_map<int, std::map<std::string, CharacterExternAttrib>>&
+CharacterClientData::characterExternAttrib() {
+  return ClientState<CharacterEffectState>().characterExternAttrib;
+}
 
 std::shared_ptr<ModelData> CharacterClientData::DtModel() {
   std::int32_t modelId = 0;
@@ -44,8 +58,9 @@ void CharacterClientData::GetCharacterAnimationEffect(int characterID, const std
   exitTime = 0;
   offset = glm::vec3(0.0f);
 
-  auto cached = characterExternAttrib.find(characterID);
-  if (cached == characterExternAttrib.end()) {
+  auto& effectsByCharacter = characterExternAttrib();
+  auto cached = effectsByCharacter.find(characterID);
+  if (cached == effectsByCharacter.end()) {
     // Without its model row the list is not known yet: nothing is kept, the next call tries again.
     const auto modelRow = DtModel();
     if (!modelRow) return;
@@ -66,7 +81,7 @@ void CharacterClientData::GetCharacterAnimationEffect(int characterID, const std
         engine::Debug::LogWarning("model " + std::to_string(modelRow->id) + " lists animation \"" +
                                   std::string(parts[0]) + "\" twice");
     }
-    cached = characterExternAttrib.emplace(characterID, std::move(effects)).first;
+    cached = effectsByCharacter.emplace(characterID, std::move(effects)).first;
   }
 
   const auto found = cached->second.find(animationName);

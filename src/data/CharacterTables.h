@@ -47,8 +47,8 @@ class CharacterClientData : public ClientDataExt {
   float AttackAnimDelay = 0;
 
   // Animation effects by character id, then by animation name: filled once per character from
-  // its model row and kept for the whole run, across table reloads.
-  static inline std::unordered_map<int, std::map<std::string, CharacterExternAttrib>> characterExternAttrib;
+  // its model row and kept for the whole run (the client context), across table reloads.
+  static std::unordered_map<int, std::map<std::string, CharacterExternAttrib>>& characterExternAttrib();
 
   void Init(const pugi::xml_node& node) override { (void)node; }
   RowKey Key() const override { return id; }

@@ -248,7 +248,7 @@ TEST(TableData, AllRowsListIntKeysThenTextKeysInOrderAdded) {
 
 TEST(TableDataManager, CompletionHookFiresFromTheSixtiethTableOn) {
   int raised = 0;
-  TableDataManager::loadTableComplete = [&raised] { ++raised; };
+  TableDataManager::loadTableComplete() = [&raised] { ++raised; };
   auto& manager = TableDataManager::Instance();
   for (int i = 0; i < kTableCount - 1; ++i)
     manager.AddTableData(kAssetNames[i], std::make_shared<TableData>());
@@ -258,7 +258,7 @@ TEST(TableDataManager, CompletionHookFiresFromTheSixtiethTableOn) {
   manager.RemoveAllTableData();
   manager.AddTableData("text", std::make_shared<TableData>());  // the count is never reset
   EXPECT_EQ(raised, 2);
-  TableDataManager::loadTableComplete = nullptr;
+  TableDataManager::loadTableComplete() = nullptr;
 }
 
 TEST(TableDataManager, EachTypeFindsOnlyTheTableStoredUnderItsAssetName) {
@@ -340,7 +340,7 @@ class RecordingFolderSource : public FolderTableAssetSource {
 
 TEST(SampleContent, AllSixtyTablesLoadCleanlyInTableOrder) {
   int completions = 0;
-  TableDataManager::loadTableComplete = [&completions] { ++completions; };
+  TableDataManager::loadTableComplete() = [&completions] { ++completions; };
   auto source = std::make_shared<RecordingFolderSource>(tabletest::ContentFolder());
   LoadTableData::Instance().SetAssetSource(source);
   engine::LogCapture capture;
@@ -359,7 +359,7 @@ TEST(SampleContent, AllSixtyTablesLoadCleanlyInTableOrder) {
 
   LoadTableData::Instance().LoadAllTable();  // the second load raises it for each of its tables
   EXPECT_EQ(completions, 1 + kTableCount);
-  TableDataManager::loadTableComplete = nullptr;
+  TableDataManager::loadTableComplete() = nullptr;
 }
 
 }  // namespace
