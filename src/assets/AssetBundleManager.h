@@ -58,7 +58,7 @@ class AssetBundleManager final : public engine::Behaviour {
   ~AssetBundleManager() override;
 
   using LoadBundleCall = std::function<void(const std::string&, const LoadCallBackHandler&,
-                                             const std::shared_ptr<HandlerParam>&, const std::string&, bool)>;
+                                            const std::shared_ptr<HandlerParam>&, const std::string&, bool)>;
   using LoadObjectCall = std::function<engine::Ref<engine::Object>(const std::string&)>;
 
   // The current context's state: the first created instance (absent once destroyed), the time

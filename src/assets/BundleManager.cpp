@@ -1,6 +1,7 @@
 #include "assets/BundleManager.h"
 
 #include "assets/BundleConfig.h"
+#include "assets/BundleLoader.h"
 #include "core/ClientContext.h"
 #include "platform/engine/Time.h"
 

@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "assets/BundleLoader.h"
 #include "assets/HandlerParam.h"
+#include "platform/engine/AssetBundle.h"  // what the users of the loads receive
 #include "platform/engine/Component.h"
+
+class BundleLoader;
 
 // One queued release.
 class ObjectPair {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Component.h"
 
 // The two parts of the downloaded resources.
 enum class BundlePart { Part0 = 0, Part1 = 1 };
