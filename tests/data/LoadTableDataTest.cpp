@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ClientContext.h"
 #include "data/LoadTableData.h"
 #include "data/TableDefine.h"
 #include "data/TableTool.h"
@@ -124,6 +125,28 @@ TEST(LoadTableData, TableWithoutRowClassIsSkippedAndReportedOnce) {
   EXPECT_EQ(std::count(source->asked.begin(), source->asked.end(), "Table/message.xml"), 0);
   EXPECT_FALSE(TableDataManager::Instance().GetTableData(TableType::Message).has_value());
   EXPECT_EQ(TableDefine::GetTableType("message"), nullptr);
+}
+
+// A replaced row class, the loaded tables and the report of a skipped table belong to the
+// client context they were made in: the context before sees none of them.
+TEST(LoadTableData, RowClassesTablesAndReportsStayInTheirClientContext) {
+  auto source = UseMemoryTables();
+  source->SetTable("message", R"(<Data id="1" text="outer"/>)");
+  {
+    ClientContext inner;
+    TableDefine::SetRowFactory(TableType::Message, {});
+    UseMemoryTables()->SetTable("text", R"(<Data id="k" CN="c" US="u"/>)");
+    engine::LogCapture capture;
+    LoadTableData::Instance().LoadAllTable();
+    EXPECT_TRUE(capture.Contains("message has no row class"));
+    EXPECT_NE(TableTool<TextData>::GetTableDataRow(TableType::TextData, "k"), nullptr);
+  }
+  EXPECT_TRUE(TableDefine::HasRowClass(TableType::Message));
+  EXPECT_EQ(TableTool<TextData>::GetTableDataRow(TableType::TextData, "k"), nullptr);
+  engine::LogCapture capture;
+  LoadTableData::Instance().LoadAllTable();
+  EXPECT_FALSE(capture.Contains("has no row class"));
+  EXPECT_EQ(TableTool<MessageData>::GetTableDataRow(TableType::Message, 1)->text, "outer");
 }
 
 TEST(LoadTableData, FirstRowWithAKeyWinsAndNestedRowsCount) {
