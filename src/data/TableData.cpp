@@ -3,14 +3,6 @@
 #include "core/ClientContext.h"
 #include "data/TableDefine.h"
 
-namespace {
-
-struct LoadCompleteHook {
-  TableDataManager::LoadTableComplete hook;
-};
-
-}  // namespace
-
 void TableData::AddRowData(int key, RowPtr row) {
   if (rowDataDic.emplace(key, row).second) m_intRows.push_back(std::move(row));
 }
@@ -50,7 +42,7 @@ TableDataManager& TableDataManager::Instance() {
 }
 
 TableDataManager::LoadTableComplete& TableDataManager::loadTableComplete() {
-  return ClientState<LoadCompleteHook>().hook;
+  return Instance().m_loadTableComplete;
 }
 
 void TableDataManager::AddTableData(const std::string& assetName, std::shared_ptr<TableData> table) {

@@ -64,5 +64,6 @@ class TableDataManager {
   // The table of each type (null: not loaded), kept in step with tableDataDic: a look-up by
   // type is an index, with no name to build or hash.
   std::array<std::shared_ptr<TableData>, kTableCount> m_tablesByType;
-  int loadCount = 0;  // tables added since start, never reset
+  int loadCount = 0;                      // tables added since start, never reset
+  LoadTableComplete m_loadTableComplete;  // see loadTableComplete()
 };
