@@ -28,7 +28,7 @@ void PrintStartUpReport() {
       "varnhold: data start-up: map %dx%d cells (%zu listed), %d of %d tables, language %s, "
       "trigger guide %d\n",
       map.Width(), map.Height(), map.Cells().size(), tables, kTableCount,
-      LanguageString::languageType == LANGUAGE_TYPE::EN ? "EN" : "CN", GuideManageTrigger::guideID());
+      LanguageString::languageType() == LANGUAGE_TYPE::EN ? "EN" : "CN", GuideManageTrigger::guideID());
 }
 
 }  // namespace app

@@ -5,13 +5,36 @@
 #include <filesystem>
 
 #include "assets/BundleConfig.h"
+#include "core/ClientContext.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Paths.h"
 #include "platform/engine/Time.h"
 
+namespace {
+
+// The static state of the bundle records and their manager, one per client context.
+struct AssetBundleState {
+  bool delayMode = false;
+  engine::Ref<AssetBundleManager> instance;
+  float invaternalTime = 0.0f;
+  AssetBundleManager::LoadBundleCall asyncLoadBundleCall;
+  AssetBundleManager::LoadBundleCall syncLoadBundleCall;
+  AssetBundleManager::LoadObjectCall loadBundleObjectCall;
+};
+
+AssetBundleState& State() {
+  return ClientState<AssetBundleState>();
+}
+
+}  // namespace
+
 // ============================================================================================
 // [SECTION] AssetBundleData
 // ============================================================================================
+
+bool& AssetBundleData::delayMode() {
+  return State().delayMode;
+}
 
 void AssetBundleData::Init() {
   m_AssetBundle.Reset();
@@ -22,13 +45,13 @@ void AssetBundleData::Init() {
 
 void AssetBundleData::Release() {
   --m_ReferenceCount;
-  if (!delayMode && m_ReferenceCount < 1) ReleaseAB();
+  if (!delayMode() && m_ReferenceCount < 1) ReleaseAB();
 }
 
 void AssetBundleData::ReleaseAB() {
   if (m_AssetBundle) {
     m_AssetBundle->Unload(false);
-    if (auto* manager = AssetBundleManager::Instance.Get()) manager->FreeAssetBundle(m_AssetBundleName);
+    if (auto* manager = AssetBundleManager::Instance().Get()) manager->FreeAssetBundle(m_AssetBundleName);
   }
   m_AssetBundle.Reset();
 }
@@ -46,22 +69,43 @@ void AssetBundleData::OnFrame(float time) {
 // [SECTION] AssetBundleManager
 // ============================================================================================
 
+engine::Ref<AssetBundleManager>& AssetBundleManager::Instance() {
+  return State().instance;
+}
+
+float& AssetBundleManager::m_InvaternalTime() {
+  return State().invaternalTime;
+}
+
+AssetBundleManager::LoadBundleCall& AssetBundleManager::AsyncLoadBundleCall() {
+  return State().asyncLoadBundleCall;
+}
+
+AssetBundleManager::LoadBundleCall& AssetBundleManager::SyncLoadBundleCall() {
+  return State().syncLoadBundleCall;
+}
+
+AssetBundleManager::LoadObjectCall& AssetBundleManager::LoadBundleObjectCall() {
+  return State().loadBundleObjectCall;
+}
+
 AssetBundleManager::AssetBundleManager() = default;
 AssetBundleManager::~AssetBundleManager() = default;
 
 void AssetBundleManager::Awake() {
-  if (!Instance) Instance = engine::Ref<AssetBundleManager>(this);
+  if (!Instance()) Instance() = engine::Ref<AssetBundleManager>(this);
 }
 
 void AssetBundleManager::OnDestroy() {
-  if (Instance.Get() == this) Instance.Reset();
+  if (Instance().Get() == this) Instance().Reset();
 }
 
 void AssetBundleManager::Update() {
-  if (!AssetBundleData::delayMode) return;
-  m_InvaternalTime += engine::Time::deltaTime();
-  if (m_InvaternalTime <= 1.0f) return;
-  const float gathered = m_InvaternalTime;
+  if (!AssetBundleData::delayMode()) return;
+  float& gatheredTime = m_InvaternalTime();
+  gatheredTime += engine::Time::deltaTime();
+  if (gatheredTime <= 1.0f) return;
+  const float gathered = gatheredTime;
   std::vector<Record> due;
   auto& seek = m_assertBundlePool.GetGlobalBusyListSeek();
   while (auto* element = seek.GetNextElement()) {
@@ -70,7 +114,7 @@ void AssetBundleManager::Update() {
   }
   // Released after the walk: a release returns the record to the pool the walk runs over.
   for (const auto& record : due) record->OnFrame(gathered);
-  m_InvaternalTime = 0.0f;
+  m_InvaternalTime() = 0.0f;
 }
 
 AssetBundleManager::Record AssetBundleManager::GetAssetBundle(const std::string& name) {
@@ -125,8 +169,7 @@ void AssetBundleManager::FreeAssetBundle(const std::string& name) {
 // ============================================================================================
 
 ResourcePathManager& ResourcePathManager::Instance() {
-  static ResourcePathManager instance;
-  return instance;
+  return ClientState<ResourcePathManager>();
 }
 
 std::string ResourcePathManager::GetPersistentDataPath() const {
@@ -163,12 +206,11 @@ std::string ResourcePathManager::GetLoadPath(const std::string& bundleName) cons
 // ============================================================================================
 
 LoadAssetBundle& LoadAssetBundle::Instance() {
-  static LoadAssetBundle instance;
-  return instance;
+  return ClientState<LoadAssetBundle>();
 }
 
 engine::Task LoadAssetBundle::LoadManifest() {
-  auto* manager = AssetBundleManager::Instance.Get();
+  auto* manager = AssetBundleManager::Instance().Get();
   if (!manager) co_return;
   auto& paths = ResourcePathManager::Instance();
   const std::string address = paths.CheckFilePath(paths.GetPersistentDataPath(), "AssetBundle/AssetBundle");
@@ -185,11 +227,11 @@ engine::Task LoadAssetBundle::LoadManifest() {
 
 engine::Task LoadAssetBundle::LoadAsset(std::string assetAddress, LoadABCallBack completion,
                                         std::string bundleName) {
-  if (!AssetBundleManager::Instance) {
+  if (!AssetBundleManager::Instance()) {
     engine::Debug::LogError("AssetBundleManager.Instance is null");
     co_return;
   }
-  if (!bundleManifest) co_await AssetBundleManager::Instance->StartCoroutine(LoadManifest());
+  if (!bundleManifest) co_await AssetBundleManager::Instance()->StartCoroutine(LoadManifest());
   auto& paths = ResourcePathManager::Instance();
   std::string name = bundleName;
   if (!bundleManifest) {
@@ -197,28 +239,28 @@ engine::Task LoadAssetBundle::LoadAsset(std::string assetAddress, LoadABCallBack
   } else {
     name = ResourcePathManager::ChangeExtension(bundleName, ResourcePathManager::abExtension);
     const auto depends = bundleManifest->GetAllDependencies(name);
-    if (!depends.empty() && AssetBundleManager::Instance)
-      AssetBundleManager::Instance->SetDepends(name, depends);
+    if (!depends.empty() && AssetBundleManager::Instance())
+      AssetBundleManager::Instance()->SetDepends(name, depends);
     for (const auto& dependency : depends) {
-      if (!AssetBundleManager::Instance) co_return;
+      if (!AssetBundleManager::Instance()) co_return;
       const auto address = paths.CheckFilePath(paths.GetPersistentDataPath(), "AssetBundle/" + dependency);
-      co_await AssetBundleManager::Instance->StartCoroutine(LoadAB(address, nullptr, dependency));
+      co_await AssetBundleManager::Instance()->StartCoroutine(LoadAB(address, nullptr, dependency));
     }
   }
-  if (AssetBundleManager::Instance)
-    AssetBundleManager::Instance->StartCoroutine(LoadAB(assetAddress, completion, name));
+  if (AssetBundleManager::Instance())
+    AssetBundleManager::Instance()->StartCoroutine(LoadAB(assetAddress, completion, name));
 }
 
 engine::Task LoadAssetBundle::LoadAB(std::string address, LoadABCallBack completion, std::string bundleName) {
-  if (!AssetBundleManager::Instance) co_return;
-  if (auto cached = AssetBundleManager::Instance->GetAssetBundleData(bundleName)) {
+  if (!AssetBundleManager::Instance()) co_return;
+  if (auto cached = AssetBundleManager::Instance()->GetAssetBundleData(bundleName)) {
     cached->Retain();
     if (completion) completion(cached, bundleName);
     co_return;
   }
   auto request = engine::AssetBundle::DownloadAsync(address, 0);
   co_await request;
-  auto* manager = AssetBundleManager::Instance.Get();
+  auto* manager = AssetBundleManager::Instance().Get();
   if (!manager) co_return;
   auto bundle = request->assetBundle();
   if (!bundle) {
@@ -241,9 +283,9 @@ engine::Task LoadAssetBundle::LoadAB(std::string address, LoadABCallBack complet
 void LoadAssetBundle::LoadScene(const std::string& sceneAddress, const std::string& sceneName,
                                 const std::string& bundleName, const LoadABCallBack& completion) {
   (void)sceneName;
-  if (!AssetBundleManager::Instance) {
+  if (!AssetBundleManager::Instance()) {
     engine::Debug::LogError("AssetBundleManager.Instance is null");
     return;
   }
-  AssetBundleManager::Instance->StartCoroutine(LoadAB(sceneAddress, completion, bundleName));
+  AssetBundleManager::Instance()->StartCoroutine(LoadAB(sceneAddress, completion, bundleName));
 }

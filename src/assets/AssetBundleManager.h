@@ -30,7 +30,7 @@ class AssetBundleData {
   std::string m_AssetBundleName;                   // the cache key
   std::int32_t m_ReferenceCount = 0;
   float m_cacheTime = 20.0f;             // seconds left once unused, in delayed mode
-  static inline bool delayMode = false;  // nothing sets it
+  static bool& delayMode();              // false at first; nothing sets it
 
   int ReferenceCount() const { return m_ReferenceCount; }
   // Resets the record as it is taken from the pool.
@@ -57,15 +57,18 @@ class AssetBundleManager final : public engine::Behaviour {
   AssetBundleManager();
   ~AssetBundleManager() override;
 
-  static inline engine::Ref<AssetBundleManager> Instance;  // first created; absent once destroyed
-  static inline const char* defaultName = "AssetBundleManager";
-  static inline float m_InvaternalTime = 0.0f;  // time gathered for the delayed release
+  using LoadBundleCall = std::function<void(const std::string&, const LoadCallBackHandler&,
+                                            const std::shared_ptr<HandlerParam>&, const std::string&, bool)>;
+  using LoadObjectCall = std::function<engine::Ref<engine::Object>(const std::string&)>;
 
-  // Static callback slots that nothing sets or calls.
-  static inline std::function<void(const std::string&, const LoadCallBackHandler&,
-                                   const std::shared_ptr<HandlerParam>&, const std::string&, bool)>
-      AsyncLoadBundleCall, SyncLoadBundleCall;
-  static inline std::function<engine::Ref<engine::Object>(const std::string&)> LoadBundleObjectCall;
+  // The current context's state: the first created instance (absent once destroyed), the time
+  // gathered for the delayed release, and callback slots that nothing sets or calls.
+  static engine::Ref<AssetBundleManager>& Instance();
+  static float& m_InvaternalTime();
+  static LoadBundleCall& AsyncLoadBundleCall();
+  static LoadBundleCall& SyncLoadBundleCall();
+  static LoadObjectCall& LoadBundleObjectCall();
+  static constexpr const char* defaultName = "AssetBundleManager";
 
   // Takes a record from the pool, resets it, names it, counts 1 and caches it.
   Record GetAssetBundle(const std::string& name);
@@ -106,6 +109,7 @@ class AssetBundleManager final : public engine::Behaviour {
 
 class ResourcePathManager {
  public:
+  // The current context's instance.
   static ResourcePathManager& Instance();
   static inline const std::string abExtension = ".data";  // the platform's bundle file extension
 
@@ -130,6 +134,7 @@ class LoadAssetBundle {
  public:
   using LoadABCallBack = std::function<void(const std::shared_ptr<AssetBundleData>&, const std::string&)>;
 
+  // The current context's instance.
   static LoadAssetBundle& Instance();
 
   engine::Ref<engine::AssetBundleManifest> bundleManifest;  // this loader's manifest; none until loaded
@@ -138,7 +143,7 @@ class LoadAssetBundle {
   engine::Task LoadManifest();
   engine::Task LoadAsset(std::string assetAddress, LoadABCallBack completion, std::string bundleName);
   engine::Task LoadAB(std::string address, LoadABCallBack completion, std::string bundleName);
-  // Starts LoadAB of the scene address on AssetBundleManager::Instance; dependencies are not loaded.
+  // Starts LoadAB of the scene address on AssetBundleManager::Instance(); dependencies are not loaded.
   void LoadScene(const std::string& sceneAddress, const std::string& sceneName, const std::string& bundleName,
                  const LoadABCallBack& completion);
 };

@@ -1,8 +1,9 @@
 #include "assets/AssetPool.h"
 
+#include "core/ClientContext.h"
+
 AssetPool& AssetPool::Instance() {
-  static AssetPool pool;
-  return pool;
+  return ClientState<AssetPool>();
 }
 
 AssetPool::AssetPool()

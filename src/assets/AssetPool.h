@@ -5,7 +5,7 @@
 
 class AssetPool {
  public:
-  // Made when first used; lives for the whole run.
+  // The current client context's pools, made when first used.
   static AssetPool& Instance();
 
   // File extensions of the platform's object templates and scenes.
@@ -30,5 +30,6 @@ class AssetPool {
   AssetSpawnPool UIAnim;     // "Prefabs/UI/Anim/" window open animations (.anim)
 
  private:
+  friend class ClientContext;  // makes the one instance of a context
   AssetPool();
 };

@@ -28,7 +28,7 @@ void AssetSpawnPool::Load(const std::string& assetName, const LoadCallBackHandle
   param->assetName = assetName;
   param->paramObj = std::move(paramsArr);
   param->fullAssetName = path;
-  auto* manager = BundleManager::Instance.Get();
+  auto* manager = BundleManager::Instance().Get();
   engine::Ref<engine::Object> object;
   if (manager) {
     object = manager->LoadObject(path, loadAssets);
@@ -39,12 +39,12 @@ void AssetSpawnPool::Load(const std::string& assetName, const LoadCallBackHandle
 }
 
 engine::Ref<engine::Object> AssetSpawnPool::LoadObjectUntyped(const std::string& name) const {
-  auto* manager = BundleManager::Instance.Get();
+  auto* manager = BundleManager::Instance().Get();
   return manager ? manager->LoadObject(name, true) : engine::Ref<engine::Object>();
 }
 
 void AssetSpawnPool::UnLoadAssetBundle(const std::string& assetName) {
-  auto* manager = BundleManager::Instance.Get();
+  auto* manager = BundleManager::Instance().Get();
   if (!manager) {
     engine::Debug::LogError("BundleManager.Instance is null");
     return;
@@ -63,7 +63,7 @@ void AssetSpawnPool::LoadSceneAsync(const std::string& assetName, const LoadCall
   param->assetName = assetName;
   param->paramObj = std::move(paramsArr);
   param->fullAssetName = path;
-  auto* manager = BundleManager::Instance.Get();
+  auto* manager = BundleManager::Instance().Get();
   if (!manager) {
     engine::Debug::LogError("BundleManager.Instance is null");
     return;

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "core/ClientContext.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Paths.h"
 
@@ -31,9 +32,14 @@ const char* Unsafe(std::string_view name) {
   return nullptr;
 }
 
+// The resolved bundle folders of the current client context, by folder text.
+struct ResolvedFolders {
+  std::map<std::string, std::filesystem::path> byRoot;
+};
+
 // The resolved form of a bundle folder, resolved once per folder text.
 const std::filesystem::path& ResolvedFolder(const std::string& root) {
-  static std::map<std::string, std::filesystem::path> resolved;
+  auto& resolved = ClientState<ResolvedFolders>().byRoot;
   auto found = resolved.find(root);
   if (found == resolved.end()) {
     std::error_code ec;

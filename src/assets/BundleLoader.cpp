@@ -147,7 +147,7 @@ std::shared_ptr<engine::AssetBundleCreateRequest> BundleLoader::LoadBundleAsyncF
 
 void BundleLoader::LoadBundleFromWWW(const std::string& bundleName) {
   // The fetch needs a base address; nothing in the client sets one, so there is nothing to fetch.
-  auto* manager = BundleManager::Instance.Get();
+  auto* manager = BundleManager::Instance().Get();
   if (!manager || manager->wwwPath.empty()) return;
   engine::Debug::LogWarning(
       fmt::format("Bundle \"{}\" is in neither bundle folder; fetching from {} is not available", bundleName,
@@ -207,7 +207,7 @@ void BundleLoader::LoadDependenciesAsync(const std::string& bundleName) {
     if (dependency.empty() || mBundleLoaderSharedObjectDict.count(dependency)) continue;
     auto shared = std::make_shared<BundleLoaderSharedObject>();
     mBundleLoaderSharedObjectDict.emplace(dependency, shared);
-    if (auto* manager = BundleManager::Instance.Get())
+    if (auto* manager = BundleManager::Instance().Get())
       manager->StartCoroutine(
           BundleLoaderSharedObject::LoadAsync(shared, this, dependency, nullptr, nullptr, nullptr, false));
   }
@@ -232,7 +232,7 @@ void BundleLoader::LoadAssetAsyncBundle(const std::string& bundleName, const Loa
     if (callback) callback(param);
     return;
   }
-  auto* manager = BundleManager::Instance.Get();
+  auto* manager = BundleManager::Instance().Get();
   if (!manager) {
     engine::Debug::LogError("BundleManager.Instance is null");
     param->isSucess = false;

@@ -1,7 +1,21 @@
 #include "assets/BundleManager.h"
 
 #include "assets/BundleConfig.h"
+#include "assets/BundleLoader.h"
+#include "core/ClientContext.h"
 #include "platform/engine/Time.h"
+
+namespace {
+
+struct BundleManagerState {
+  engine::Ref<BundleManager> instance;
+};
+
+}  // namespace
+
+engine::Ref<BundleManager>& BundleManager::Instance() {
+  return ClientState<BundleManagerState>().instance;
+}
 
 BundleManager::BundleManager()
     : mAssetLoader(std::make_unique<BundleLoader>()),
@@ -10,7 +24,7 @@ BundleManager::BundleManager()
 BundleManager::~BundleManager() = default;
 
 void BundleManager::Awake() {
-  if (!Instance) Instance = engine::Ref<BundleManager>(this);
+  if (!Instance()) Instance() = engine::Ref<BundleManager>(this);
   mAssetLoader->LoadManifest(BundleConfig::mainManifestFile);
 }
 
@@ -19,7 +33,7 @@ void BundleManager::Update() {
 }
 
 void BundleManager::OnDestroy() {
-  if (Instance.Get() == this) Instance.Reset();
+  if (Instance().Get() == this) Instance().Reset();
 }
 
 engine::Ref<engine::Object> BundleManager::LoadObject(const std::string& bundleName, bool loadAssets) {

@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "assets/BundleLoader.h"
 #include "assets/HandlerParam.h"
+#include "platform/engine/AssetBundle.h"  // what the users of the loads receive
 #include "platform/engine/Component.h"
+
+class BundleLoader;
 
 // One queued release.
 class ObjectPair {
@@ -25,8 +27,8 @@ class BundleManager final : public engine::Behaviour {
   BundleManager();
   ~BundleManager() override;
 
-  // The first created instance; absent once it is destroyed.
-  static inline engine::Ref<BundleManager> Instance;
+  // The first created instance in the current context; absent once it is destroyed.
+  static engine::Ref<BundleManager>& Instance();
 
   std::unique_ptr<BundleLoader> mAssetLoader;  // made with the component
   std::list<ObjectPair> mReleaseLinkedList;    // waiting releases, oldest first

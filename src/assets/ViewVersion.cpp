@@ -1,13 +1,26 @@
 #include "assets/ViewVersion.h"
 
+#include "core/ClientContext.h"
 #include "platform/engine/Debug.h"
 
+namespace {
+
+struct ViewVersionState {
+  engine::Ref<ViewVersion> instance;
+};
+
+}  // namespace
+
+engine::Ref<ViewVersion>& ViewVersion::instance() {
+  return ClientState<ViewVersionState>().instance;
+}
+
 void ViewVersion::Awake() {
-  instance = engine::Ref<ViewVersion>(this);
+  instance() = engine::Ref<ViewVersion>(this);
 }
 
 void ViewVersion::OnDestroy() {
-  if (instance.Get() == this) instance.Reset();
+  if (instance().Get() == this) instance().Reset();
 }
 
 void ViewVersion::showMessage(const std::string& msg, const std::string& btnStr,

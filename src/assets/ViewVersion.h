@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Component.h"
 
 // The two parts of the downloaded resources.
 enum class BundlePart { Part0 = 0, Part1 = 1 };
@@ -15,8 +15,8 @@ using UpdateResourceDelegate = std::function<void(BundlePart part)>;
 
 class ViewVersion : public engine::Behaviour {
  public:
-  // The window while it exists.
-  static inline engine::Ref<ViewVersion> instance;
+  // The window while it exists (the current context's).
+  static engine::Ref<ViewVersion>& instance();
 
   // Shows the message box with the text and the button text and keeps the action of the button.
   void showMessage(const std::string& msg, const std::string& btnStr, UpdateResourceDelegate okClick);

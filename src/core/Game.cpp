@@ -110,7 +110,7 @@ void Game::InitGameData() {
 }
 
 void Game::InitLanguageType() {
-  LanguageString::languageType = LANGUAGE_TYPE::EN;
+  LanguageString::languageType() = LANGUAGE_TYPE::EN;
 }
 
 void Game::InitTable() {

@@ -7,54 +7,58 @@
 #include "data/ClientDataExt.h"
 
 // Table "league_gift", key id.
+#define VARNHOLD_LEAGUE_GIFT_COLUMNS(X) \
+  X(int, id)                            \
+  X(int, type)                          \
+  X(int, item_id)                       \
+  X(int, key)                           \
+  X(int, exp)                           \
+  X(int, duration)                      \
+  X(std::string, icon)
 class LeagueGift : public ClientDataExt {
  public:
-  int id = 0;
-  int type = 0;
-  int item_id = 0;
-  int key = 0;
-  int exp = 0;
-  int duration = 0;
-  std::string icon;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_LEAGUE_GIFT_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "league_gift_exp", key id.
+#define VARNHOLD_LEAGUE_GIFT_EXP_COLUMNS(X) \
+  X(int, id)                                \
+  X(int, level)                             \
+  X(int, exp)                               \
+  X(std::string, alliance_gift_id)          \
+  X(std::string, rate)
 class LeagueGiftExp : public ClientDataExt {
  public:
-  int id = 0;
-  int level = 0;
-  int exp = 0;
-  std::string alliance_gift_id;
-  std::string rate;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_LEAGUE_GIFT_EXP_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "league_language", key id.
+#define VARNHOLD_LEAGUE_LANGUAGE_DATA_COLUMNS(X) \
+  X(int, id)                                     \
+  X(std::string, language)
 class LeagueLanguageData : public ClientDataExt {
  public:
-  int id = 0;
-  std::string language;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_LEAGUE_LANGUAGE_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "league_rank", key id: one right, allowed (or not) for each member rank.
+#define VARNHOLD_LEAGUE_RANK_DATA_COLUMNS(X) \
+  X(int, id)                                 \
+  X(std::string, desc)                       \
+  X(int, rank5)                              \
+  X(int, rank4)                              \
+  X(int, rank3)                              \
+  X(int, rank2)                              \
+  X(int, rank1)
 class LeagueRankData : public ClientDataExt {
  public:
-  int id = 0;
-  std::string desc;
-  int rank5 = 0;
-  int rank4 = 0;
-  int rank3 = 0;
-  int rank2 = 0;
-  int rank1 = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_LEAGUE_RANK_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };

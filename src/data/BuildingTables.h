@@ -10,69 +10,72 @@
 class BattleConfigData;
 
 // Table "building", key id.
+#define VARNHOLD_BUILDING_DATA_COLUMNS(X) \
+  X(int, id)                              \
+  X(int, level)                           \
+  X(int, type)                            \
+  X(std::string, pre_build)               \
+  X(std::string, item)                    \
+  X(int, food)                            \
+  X(int, stone)                           \
+  X(int, wood)                            \
+  X(int, iron)                            \
+  X(int, time)                            \
+  X(int, power)                           \
+  X(int, exp)                             \
+  X(int, num)                             \
+  X(int, destroy_time)                    \
+  X(std::string, para1)                   \
+  X(std::string, para2)                   \
+  X(std::string, para3)                   \
+  X(std::string, para4)                   \
+  X(std::string, para5)                   \
+  X(std::string, para6)                   \
+  X(std::string, para_extra)              \
+  X(int, reward)
 class BuildingData : public ClientDataExt {
  public:
-  int id = 0;
-  int level = 0;
-  int type = 0;
-  std::string pre_build;
-  std::string item;
-  int food = 0;
-  int stone = 0;
-  int wood = 0;
-  int iron = 0;
-  int time = 0;
-  int power = 0;
-  int exp = 0;
-  int num = 0;
-  int destroy_time = 0;
-  std::string para1;
-  std::string para2;
-  std::string para3;
-  std::string para4;
-  std::string para5;
-  std::string para6;
-  std::string para_extra;
-  int reward = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_BUILDING_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "building_des", key id.
+#define VARNHOLD_BUILDING_DES_DATA_COLUMNS(X) \
+  X(int, id)                                  \
+  X(std::string, shape)                       \
+  X(std::string, name)                        \
+  X(std::string, icon)                        \
+  X(std::string, building)                    \
+  X(std::string, des_new)                     \
+  X(std::string, des_data)                    \
+  X(std::string, des_fuction)                 \
+  X(std::string, des_upgrade_effect)          \
+  X(std::string, des_more)                    \
+  X(std::string, des_more_data)               \
+  X(std::string, des_extra_reward)            \
+  X(std::string, des_static)
 class BuildingDesData : public ClientDataExt {
  public:
-  int id = 0;
-  std::string shape;
-  std::string name;
-  std::string icon;
-  std::string building;
-  std::string des_new;
-  std::string des_data;
-  std::string des_fuction;
-  std::string des_upgrade_effect;
-  std::string des_more;
-  std::string des_more_data;
-  std::string des_extra_reward;
-  std::string des_static;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_BUILDING_DES_DATA_COLUMNS)
   std::string offset;  // the name label's local offset "x_y"; no column fills it, so it stays empty
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "city_area", key id.
+#define VARNHOLD_CITY_AREA_DATA_COLUMNS(X) \
+  X(int, id)                               \
+  X(int, type)                             \
+  X(std::string, castle)                   \
+  X(int, campaign_id)                      \
+  X(std::string, name)                     \
+  X(std::string, start_dialogue_id)        \
+  X(std::string, end_dialogue_id)
 class CityAreaData : public ClientDataExt {
  public:
-  int id = 0;
-  int type = 0;
-  std::string castle;
-  int campaign_id = 0;
-  std::string name;
-  std::string start_dialogue_id;
-  std::string end_dialogue_id;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_CITY_AREA_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 
   // The campaign row of the area (row campaign_id of the campaign table), kept after the first
@@ -87,31 +90,33 @@ class CityAreaData : public ClientDataExt {
 };
 
 // Table "city_default", key id.
+#define VARNHOLD_CITY_DEFAULT_DATA_COLUMNS(X) \
+  X(int, id)                                  \
+  X(std::string, building_list)               \
+  X(std::string, building_default)            \
+  X(int, belong_area)                         \
+  X(std::string, plot)                        \
+  X(std::string, name)
 class CityDefaultData : public ClientDataExt {
  public:
-  int id = 0;
-  std::string building_list;
-  std::string building_default;
-  int belong_area = 0;
-  std::string plot;
-  std::string name;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_CITY_DEFAULT_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "queue", key id.
+#define VARNHOLD_QUEUE_DATA_COLUMNS(X) \
+  X(int, id)                           \
+  X(int, type)                         \
+  X(std::string, name)                 \
+  X(int, speedup)                      \
+  X(int, if_free)                      \
+  X(int, is_cancel)                    \
+  X(int, is_immediately)               \
+  X(int, is_help)
 class QueueData : public ClientDataExt {
  public:
-  int id = 0;
-  int type = 0;
-  std::string name;
-  int speedup = 0;
-  int if_free = 0;
-  int is_cancel = 0;
-  int is_immediately = 0;
-  int is_help = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_QUEUE_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };

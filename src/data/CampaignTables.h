@@ -11,25 +11,26 @@
 class RpgHeroClientData;
 
 // Table "battle_config" (the campaign table), key id: one city-area battle.
+#define VARNHOLD_BATTLE_CONFIG_DATA_COLUMNS(X)                                           \
+  X(int, id)                                                                             \
+  X(std::string, name)                                                                   \
+  X(int, dialogue_id)                                                                    \
+  X(std::string, key_black_hero) /* the enemy's leading hero: "hero id|level|quality" */ \
+  X(std::string, black_hero)                                                             \
+  X(std::string, soldiers)                                                               \
+  X(std::string, trap)                                                                   \
+  X(int, wall_hp)                                                                        \
+  X(std::string, advise)                                                                 \
+  X(int, power_limit)                                                                    \
+  X(int, lord_exp)                                                                       \
+  X(int, hero_exp)
 class BattleConfigData : public ClientDataExt {
  public:
-  int id = 0;
-  std::string name;
-  int dialogue_id = 0;
-  std::string key_black_hero;  // the enemy's leading hero: "hero id|level|quality"
-  std::string black_hero;
-  std::string soldiers;
-  std::string trap;
-  int wall_hp = 0;
-  std::string advise;
-  int power_limit = 0;
-  int lord_exp = 0;
-  int hero_exp = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_BATTLE_CONFIG_DATA_COLUMNS)
 
   int MainHeroLev = -1;      // valid once MainHeroId has been asked
   int MainHeroQuality = -1;  // valid once MainHeroId has been asked
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 
   // The leading hero's id from key_black_hero, which also sets MainHeroLev and MainHeroQuality;
@@ -46,65 +47,69 @@ class BattleConfigData : public ClientDataExt {
 };
 
 // Table "pve_chapter_client", key id.
+#define VARNHOLD_PVE_CHAPTER_CLIENT_DATA_COLUMNS(X) \
+  X(int, id)                                        \
+  X(int, type)                                      \
+  X(std::string, name)                              \
+  X(int, items)                                     \
+  X(int, preMap)                                    \
+  X(std::string, mapName)                           \
+  X(int, index)
 class PveChapterClientData : public ClientDataExt {
  public:
-  int id = 0;
-  int type = 0;
-  std::string name;
-  int items = 0;
-  int preMap = 0;
-  std::string mapName;
-  int index = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_PVE_CHAPTER_CLIENT_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "pve_level_client", key lv_id: one stage of a chapter.
+#define VARNHOLD_PVE_LEVEL_CLIENT_DATA_COLUMNS(X) \
+  X(int, lv_id)                                   \
+  X(std::string, name)                            \
+  X(int, map_id)                                  \
+  X(int, boss_id)                                 \
+  X(float, boss_scale)                            \
+  X(std::string, boss_offset)                     \
+  X(std::string, enemy_id)                        \
+  X(int, energy)                                  \
+  X(int, show_boss)                               \
+  X(std::string, drop_items)                      \
+  X(std::string, description)                     \
+  X(std::string, copy_map_config)                 \
+  X(std::string, unlock)                          \
+  X(std::string, pos)                             \
+  X(int, pre_lv)                                  \
+  X(int, index)
 class PveLevelClientData : public ClientDataExt {
  public:
-  int lv_id = 0;
-  std::string name;
-  int map_id = 0;
-  int boss_id = 0;
-  float boss_scale = 0;
-  std::string boss_offset;
-  std::string enemy_id;
-  int energy = 0;
-  int show_boss = 0;
-  std::string drop_items;
-  std::string description;
-  std::string copy_map_config;
-  std::string unlock;
-  std::string pos;
-  int pre_lv = 0;
-  int index = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_PVE_LEVEL_CLIENT_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return lv_id; }
 };
 
 // Table "monster_client", key id.
+#define VARNHOLD_MONSTER_CLIENT_DATA_COLUMNS(X) \
+  X(int, id)                                    \
+  X(std::string, name)                          \
+  X(int, level)                                 \
+  X(int, character)                             \
+  X(int, hunt_energy)                           \
+  X(std::string, description)                   \
+  X(std::string, item_client)
 class MonsterClientData : public ClientDataExt {
  public:
-  int id = 0;
-  std::string name;
-  int level = 0;
-  int character = 0;
-  int hunt_energy = 0;
-  std::string description;
-  std::string item_client;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_MONSTER_CLIENT_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "monster_series", key id.
+#define VARNHOLD_MONSTER_SERIES_DATA_COLUMNS(X) \
+  X(int, id)                                    \
+  X(int, para)
 class MonsterSeriesData : public ClientDataExt {
  public:
-  int id = 0;
-  int para = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_MONSTER_SERIES_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };

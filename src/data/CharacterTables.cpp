@@ -2,11 +2,25 @@
 
 #include <cstdint>
 
+#include "core/ClientContext.h"
 #include "data/InvariantNumber.h"
 #include "data/ListText.h"
 #include "platform/engine/Debug.h"
 
 // ---- [SECTION] Character rows ----
+
+namespace {
+
+struct CharacterEffectState {
+  std::unordered_map<int, std::map<std::string, CharacterExternAttrib>> characterExternAttrib;
+};
+
+}  // namespace
+
+std::unordered_map<int, std::map<std::string, CharacterExternAttrib>>&
+CharacterClientData::characterExternAttrib() {
+  return ClientState<CharacterEffectState>().characterExternAttrib;
+}
 
 std::shared_ptr<ModelData> CharacterClientData::DtModel() {
   std::int32_t modelId = 0;
@@ -44,8 +58,9 @@ void CharacterClientData::GetCharacterAnimationEffect(int characterID, const std
   exitTime = 0;
   offset = glm::vec3(0.0f);
 
-  auto cached = characterExternAttrib.find(characterID);
-  if (cached == characterExternAttrib.end()) {
+  auto& effectsByCharacter = characterExternAttrib();
+  auto cached = effectsByCharacter.find(characterID);
+  if (cached == effectsByCharacter.end()) {
     // Without its model row the list is not known yet: nothing is kept, the next call tries again.
     const auto modelRow = DtModel();
     if (!modelRow) return;
@@ -66,7 +81,7 @@ void CharacterClientData::GetCharacterAnimationEffect(int characterID, const std
         engine::Debug::LogWarning("model " + std::to_string(modelRow->id) + " lists animation \"" +
                                   std::string(parts[0]) + "\" twice");
     }
-    cached = characterExternAttrib.emplace(characterID, std::move(effects)).first;
+    cached = effectsByCharacter.emplace(characterID, std::move(effects)).first;
   }
 
   const auto found = cached->second.find(animationName);
@@ -103,73 +118,31 @@ float CharacterClientData::GetCharacterAddEngry(int index) const {
   }
 }
 
+void CharacterClientData::ReadNames(const RowReader& row) {
+  VARNHOLD_READ_COLUMNS(VARNHOLD_CHARACTER_NAME_COLUMNS)
+}
+
 void CharacterClientData::ReadSkillIDs(const RowReader& row) {
-  row.Read("rpgCommonAttackID", rpgCommonAttackID);
-  row.Read("rpgSkillAttackID4", rpgSkillAttackID4);
-  row.Read("rpgSkillAttackID1", rpgSkillAttackID1);
-  row.Read("rpgSkillAttackID2", rpgSkillAttackID2);
-  row.Read("rpgSkillAttackID3", rpgSkillAttackID3);
+  VARNHOLD_READ_COLUMNS(VARNHOLD_CHARACTER_SKILL_ID_COLUMNS)
 }
 
 void CharacterClientData::ReadEnergyGains(const RowReader& row) {
-  row.Read("rpgCommonEngryAdd", rpgCommonEngryAdd);
-  row.Read("rpgSkillEngryAdd4", rpgSkillEngryAdd4);
-  row.Read("rpgSkillEngryAdd1", rpgSkillEngryAdd1);
-  row.Read("rpgSkillEngryAdd2", rpgSkillEngryAdd2);
-  row.Read("rpgSkillEngryAdd3", rpgSkillEngryAdd3);
-  row.Read("rpgBeHitEngryAdd", rpgBeHitEngryAdd);
-  row.Read("rpgKillEngryAdd", rpgKillEngryAdd);
+  VARNHOLD_READ_COLUMNS(VARNHOLD_CHARACTER_ENERGY_COLUMNS)
 }
 
 void RpgHeroClientData::Init(const pugi::xml_node& node) {
   const RowReader row(node);
-  row.Read("id", id);
-  row.Read("name", name);
-  row.Read("title", title);
-  row.Read("description", description);
-  row.Read("icon", icon);
-  row.Read("model", model);
-  row.Read("attributeType", attributeType);
-  row.Read("InitAttribStr", InitAttribStr);
-  row.Read("InitAttribDex", InitAttribDex);
-  row.Read("InitAttribInt", InitAttribInt);
-  row.Read("InitAttribHP", InitAttribHP);
-  row.Read("InitPhysicalAtk", InitPhysicalAtk);
-  row.Read("InitMagicAtk", InitMagicAtk);
-  row.Read("InitPhysicalDef", InitPhysicalDef);
-  row.Read("InitMagicDef", InitMagicDef);
+  ReadNames(row);
+  VARNHOLD_READ_COLUMNS(VARNHOLD_RPG_HERO_CLIENT_DATA_COLUMNS)
   ReadSkillIDs(row);
-  row.Read("corpsSkillType1", corpsSkillType1);
-  row.Read("corpsSkillType2", corpsSkillType2);
-  row.Read("corpsSkillType3", corpsSkillType3);
-  row.Read("corpsSkillType4", corpsSkillType4);
-  row.Read("corpsType", corpsType);
-  row.Read("corpsAttackDistance", corpsAttackDistance);
-  row.Read("corpsCommonAttackDelay", corpsCommonAttackDelay);
-  row.Read("corpsSkillAttackDelay", corpsSkillAttackDelay);
-  row.Read("corpsCommonAttackTime", corpsCommonAttackTime);
-  row.Read("corpsSkillAttackTime", corpsSkillAttackTime);
-  row.Read("corpsSelfMoveSpeed", corpsSelfMoveSpeed);
-  row.Read("corpsSelfMoveType", corpsSelfMoveType);
-  row.Read("shootEffect", shootEffect);
-  row.Read("bleastEffect", bleastEffect);
-  row.Read("militaryRank", militaryRank);
-  row.Read("quality", quality);
   ReadEnergyGains(row);
-  row.Read("getType", getType);
-  row.Read("AttackAnimSlogan", AttackAnimSlogan);
-  row.Read("AttackAnimDelay", AttackAnimDelay);
+  VARNHOLD_READ_COLUMNS(VARNHOLD_CHARACTER_ATTACK_ANIM_COLUMNS)
 }
 
 void RpgMonsterClientData::Init(const pugi::xml_node& node) {
   const RowReader row(node);
-  row.Read("id", id);
-  row.Read("name", name);
-  row.Read("icon", icon);
-  row.Read("model", model);
-  row.Read("lv", lv);
-  row.Read("quality", quality);
-  row.Read("attribute", attribute);
+  ReadNames(row);
+  VARNHOLD_READ_COLUMNS(VARNHOLD_RPG_MONSTER_CLIENT_DATA_COLUMNS)
   ReadSkillIDs(row);
   ReadEnergyGains(row);
 }
@@ -192,22 +165,3 @@ float RpgMonsterClientData::GetAttribute(int type) {
 }
 
 // ---- [SECTION] Models and levels ----
-
-void ModelData::Init(const pugi::xml_node& node) {
-  const RowReader row(node);
-  row.Read("id", id);
-  row.Read("rpgCommonDelay", rpgCommonDelay);
-  row.Read("rpgSkillDelay4", rpgSkillDelay4);
-  row.Read("rpgSkillDelay1", rpgSkillDelay1);
-  row.Read("rpgSkillDelay2", rpgSkillDelay2);
-  row.Read("rpgSkillDelay3", rpgSkillDelay3);
-  row.Read("rpgMoveSpeed", rpgMoveSpeed);
-  row.Read("rpgAttackDistance", rpgAttackDistance);
-  row.Read("animationEffectTime", animationEffectTime);
-}
-
-void CharacterLevelData::Init(const pugi::xml_node& node) {
-  const RowReader row(node);
-  row.Read("level", level);
-  row.Read("xp", xp);
-}

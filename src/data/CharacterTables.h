@@ -24,31 +24,44 @@ struct CharacterExternAttrib {
   glm::vec3 offsetPos{0.0f};
 };
 
+// The columns that hero and monster rows share: their names, the skill ids (keys of the skill
+// table) and the energy gains, each list in the order both tables hold it; the attack animation
+// columns only the hero table has.
+#define VARNHOLD_CHARACTER_NAME_COLUMNS(X)                                   \
+  X(int, id)                                                                 \
+  X(std::string, name) /* text key */                                        \
+  X(std::string, icon)                                                       \
+  /* the decimal id of the model row, also the name of the model template */ \
+  X(std::string, model)
+#define VARNHOLD_CHARACTER_SKILL_ID_COLUMNS(X) \
+  X(int, rpgCommonAttackID)                    \
+  X(int, rpgSkillAttackID4)                    \
+  X(int, rpgSkillAttackID1)                    \
+  X(int, rpgSkillAttackID2)                    \
+  X(int, rpgSkillAttackID3)
+#define VARNHOLD_CHARACTER_ENERGY_COLUMNS(X) \
+  X(float, rpgCommonEngryAdd)                \
+  X(float, rpgSkillEngryAdd4)                \
+  X(float, rpgSkillEngryAdd1)                \
+  X(float, rpgSkillEngryAdd2)                \
+  X(float, rpgSkillEngryAdd3)                \
+  X(float, rpgBeHitEngryAdd)                 \
+  X(float, rpgKillEngryAdd)
+#define VARNHOLD_CHARACTER_ATTACK_ANIM_COLUMNS(X) \
+  X(std::string, AttackAnimSlogan)                \
+  X(float, AttackAnimDelay)
+
 // What hero and monster rows share, and the battle's questions by slot index.
 class CharacterClientData : public ClientDataExt {
  public:
-  int id = 0;
-  std::string name;  // text key
-  std::string icon;
-  std::string model;          // the decimal id of the model row, also the name of the model template
-  int rpgCommonAttackID = 0;  // skill ids: keys of the skill table
-  int rpgSkillAttackID1 = 0;
-  int rpgSkillAttackID2 = 0;
-  int rpgSkillAttackID3 = 0;
-  int rpgSkillAttackID4 = 0;
-  float rpgCommonEngryAdd = 0;  // energy gains
-  float rpgSkillEngryAdd1 = 0;
-  float rpgSkillEngryAdd2 = 0;
-  float rpgSkillEngryAdd3 = 0;
-  float rpgSkillEngryAdd4 = 0;
-  float rpgBeHitEngryAdd = 0;
-  float rpgKillEngryAdd = 0;
-  std::string AttackAnimSlogan;
-  float AttackAnimDelay = 0;
+  VARNHOLD_DECLARE_COLUMNS(VARNHOLD_CHARACTER_NAME_COLUMNS)
+  VARNHOLD_DECLARE_COLUMNS(VARNHOLD_CHARACTER_SKILL_ID_COLUMNS)
+  VARNHOLD_DECLARE_COLUMNS(VARNHOLD_CHARACTER_ENERGY_COLUMNS)
+  VARNHOLD_DECLARE_COLUMNS(VARNHOLD_CHARACTER_ATTACK_ANIM_COLUMNS)
 
   // Animation effects by character id, then by animation name: filled once per character from
-  // its model row and kept for the whole run, across table reloads.
-  static inline std::unordered_map<int, std::map<std::string, CharacterExternAttrib>> characterExternAttrib;
+  // its model row and kept for the whole run (the client context), across table reloads.
+  static std::unordered_map<int, std::map<std::string, CharacterExternAttrib>>& characterExternAttrib();
 
   void Init(const pugi::xml_node& node) override { (void)node; }
   RowKey Key() const override { return id; }
@@ -73,8 +86,9 @@ class CharacterClientData : public ClientDataExt {
   virtual float GetCharacterAddEngry(int index) const;
 
  protected:
-  // The columns of the skill ids and of the energy gains, which both character tables hold in
-  // this order.
+  // The shared columns of both character tables: the names, then (after the table's own
+  // columns) the skill ids and the energy gains.
+  void ReadNames(const RowReader& row);
   void ReadSkillIDs(const RowReader& row);
   void ReadEnergyGains(const RowReader& row);
 
@@ -83,48 +97,54 @@ class CharacterClientData : public ClientDataExt {
   bool m_reportedNoModel = false;  // the missing model row has been logged
 };
 
-// Table "rpg_hero", key id.
+// Table "rpg_hero", key id: the shared name columns, its own, the skill ids, the energy gains and
+// the attack animation columns.
+#define VARNHOLD_RPG_HERO_CLIENT_DATA_COLUMNS(X)                                              \
+  X(std::string, title)                                                                       \
+  X(std::string, description)                                                                 \
+  X(int, attributeType)                                                                       \
+  X(float, InitAttribStr)                                                                     \
+  X(float, InitAttribDex)                                                                     \
+  X(float, InitAttribInt)                                                                     \
+  X(float, InitAttribHP)                                                                      \
+  X(float, InitPhysicalAtk)                                                                   \
+  X(float, InitMagicAtk)                                                                      \
+  X(float, InitPhysicalDef)                                                                   \
+  X(float, InitMagicDef)                                                                      \
+  X(int, corpsSkillType1)                                                                     \
+  X(int, corpsSkillType2)                                                                     \
+  X(int, corpsSkillType3)                                                                     \
+  X(int, corpsSkillType4)                                                                     \
+  X(int, corpsType) /* the CORP_TYPE of the soldiers the hero leads */                        \
+  X(int, corpsAttackDistance)                                                                 \
+  X(int, corpsCommonAttackDelay)                                                              \
+  X(int, corpsSkillAttackDelay)                                                               \
+  X(int, corpsCommonAttackTime)                                                               \
+  X(int, corpsSkillAttackTime)                                                                \
+  X(int, corpsSelfMoveSpeed)                                                                  \
+  X(int, corpsSelfMoveType)                                                                   \
+  X(std::string, shootEffect)                                                                 \
+  X(std::string, bleastEffect)                                                                \
+  X(int, militaryRank) /* id of the hero's rank-1 row; rank r is row militaryRank + r - 1 */  \
+  X(int, quality)      /* id of the hero's quality-1 row; quality q is row quality + q - 1 */ \
+  X(int, getType)
 class RpgHeroClientData : public CharacterClientData {
  public:
-  std::string title;
-  std::string description;
-  int attributeType = 0;
-  float InitAttribStr = 0;
-  float InitAttribDex = 0;
-  float InitAttribInt = 0;
-  float InitAttribHP = 0;
-  float InitPhysicalAtk = 0;
-  float InitMagicAtk = 0;
-  float InitPhysicalDef = 0;
-  float InitMagicDef = 0;
-  int corpsSkillType1 = 0;
-  int corpsSkillType2 = 0;
-  int corpsSkillType3 = 0;
-  int corpsSkillType4 = 0;
-  int corpsType = 0;  // the CORP_TYPE of the soldiers the hero leads
-  int corpsAttackDistance = 0;
-  int corpsCommonAttackDelay = 0;
-  int corpsSkillAttackDelay = 0;
-  int corpsCommonAttackTime = 0;
-  int corpsSkillAttackTime = 0;
-  int corpsSelfMoveSpeed = 0;
-  int corpsSelfMoveType = 0;
-  std::string shootEffect;
-  std::string bleastEffect;
-  int militaryRank = 0;  // id of the hero's rank-1 row; rank r is row militaryRank + r - 1
-  int quality = 0;       // id of the hero's quality-1 row; quality q is row quality + q - 1
-  int getType = 0;
+  VARNHOLD_DECLARE_COLUMNS(VARNHOLD_RPG_HERO_CLIENT_DATA_COLUMNS)
 
   void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
-// Table "rpg_monster", key id. A monster has no attack slogan (empty) nor delay (0).
+// Table "rpg_monster", key id: the shared name columns, its own, the skill ids and the energy
+// gains. A monster has no attack slogan (empty) nor delay (0).
+#define VARNHOLD_RPG_MONSTER_CLIENT_DATA_COLUMNS(X) \
+  X(int, lv)                                        \
+  X(int, quality)                                   \
+  X(std::string, attribute) /* '|'-separated numbers indexed by AttribValue */
 class RpgMonsterClientData : public CharacterClientData {
  public:
-  int lv = 0;
-  int quality = 0;
-  std::string attribute;  // '|'-separated numbers indexed by AttribValue
+  VARNHOLD_DECLARE_COLUMNS(VARNHOLD_RPG_MONSTER_CLIENT_DATA_COLUMNS)
 
   void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
@@ -139,30 +159,32 @@ class RpgMonsterClientData : public CharacterClientData {
 };
 
 // Table "model", key id.
+#define VARNHOLD_MODEL_DATA_COLUMNS(X)                               \
+  X(int, id)                                                         \
+  X(float, rpgCommonDelay)                                           \
+  X(float, rpgSkillDelay4)                                           \
+  X(float, rpgSkillDelay1)                                           \
+  X(float, rpgSkillDelay2)                                           \
+  X(float, rpgSkillDelay3)                                           \
+  X(float, rpgMoveSpeed)                                             \
+  X(float, rpgAttackDistance)                                        \
+  /* '|'-separated entries "animation,effect,delay,exit[,x,y,z]". */ \
+  X(std::string, animationEffectTime)
 class ModelData : public ClientDataExt {
  public:
-  int id = 0;
-  float rpgCommonDelay = 0;
-  float rpgSkillDelay4 = 0;
-  float rpgSkillDelay1 = 0;
-  float rpgSkillDelay2 = 0;
-  float rpgSkillDelay3 = 0;
-  float rpgMoveSpeed = 0;
-  float rpgAttackDistance = 0;
-  // '|'-separated entries "animation,effect,delay,exit[,x,y,z]".
-  std::string animationEffectTime;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_MODEL_DATA_COLUMNS)
   std::string DieSlogan;  // the death sound; no column fills it, so none plays
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "character_level", key level: the experience a hero needs at each level.
+#define VARNHOLD_CHARACTER_LEVEL_DATA_COLUMNS(X) \
+  X(int, level)                                  \
+  X(int, xp)
 class CharacterLevelData : public ClientDataExt {
  public:
-  int level = 0;
-  int xp = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_CHARACTER_LEVEL_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return level; }
 };

@@ -1,5 +1,6 @@
-// The base of every static-table row, the lenient attribute parsers and the column reader that
-// fills a row from the attributes of one <Data> element.
+// The base of every static-table row, the lenient attribute parsers, the column reader that
+// fills a row from the attributes of one <Data> element, and the column lists that name each
+// column of a row class once.
 #pragma once
 
 #include <cstdint>
@@ -65,3 +66,25 @@ class RowReader {
   pugi::xml_node m_node;
   mutable pugi::xml_attribute m_hint;  // where the next look-up starts
 };
+
+// A row class names each of its columns once, in a list of X(type, name) entries in the order
+// of the table's file; the list both declares the fields (zero or empty until read) and reads
+// each column of that name into its field:
+//   #define VARNHOLD_PN_DATA_COLUMNS(X) X(int, id) X(int, para) X(std::string, text)
+//   class PnData : public ClientDataExt {
+//    public:
+//     VARNHOLD_ROW_COLUMNS(VARNHOLD_PN_DATA_COLUMNS)  // the fields and an Init that reads them
+//     RowKey Key() const override { return id; }
+//   };
+// A class whose Init does more declares with VARNHOLD_DECLARE_COLUMNS and reads with
+// VARNHOLD_READ_COLUMNS (where a RowReader `row` is in scope).
+#define VARNHOLD_COLUMN_FIELD(type, name) type name{};
+#define VARNHOLD_COLUMN_READ(type, name) row.Read(#name, name);
+#define VARNHOLD_DECLARE_COLUMNS(LIST) LIST(VARNHOLD_COLUMN_FIELD)
+#define VARNHOLD_READ_COLUMNS(LIST) LIST(VARNHOLD_COLUMN_READ)
+#define VARNHOLD_ROW_COLUMNS(LIST)                 \
+  VARNHOLD_DECLARE_COLUMNS(LIST)                   \
+  void Init(const pugi::xml_node& node) override { \
+    const RowReader row(node);                     \
+    VARNHOLD_READ_COLUMNS(LIST)                    \
+  }

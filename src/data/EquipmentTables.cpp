@@ -29,23 +29,6 @@ OrderedIdMap<Value> ParsePairs(const std::string& text, const char* column, int 
 
 // ---- [SECTION] Equipment ----
 
-void EquipmentData::Init(const pugi::xml_node& node) {
-  const RowReader row(node);
-  row.Read("id", id);
-  row.Read("group_id", group_id);
-  row.Read("name", name);
-  row.Read("type", type);
-  row.Read("quality", quality);
-  row.Read("lord_level", lord_level);
-  row.Read("coin_cost", coin_cost);
-  row.Read("create_cost", create_cost);
-  row.Read("time_cost", time_cost);
-  row.Read("exp", exp);
-  row.Read("destroy_payback", destroy_payback);
-  row.Read("buff", buff);
-  row.Read("icon", icon);
-}
-
 const OrderedIdMap<EquipBufferData>& EquipmentData::DicBufferEffects() {
   if (!_dicBufferEffects)
     _dicBufferEffects = ParsePairs<EquipBufferData>(
@@ -62,17 +45,6 @@ const OrderedIdMap<int>* EquipmentData::DicCreateMat() {
 
 // ---- [SECTION] Materials ----
 
-void EquipMaterialData::Init(const pugi::xml_node& node) {
-  const RowReader row(node);
-  row.Read("id", id);
-  row.Read("group_id", group_id);
-  row.Read("name", name);
-  row.Read("quality", quality);
-  row.Read("create_price", create_price);
-  row.Read("get_text", get_text);
-  row.Read("icon", icon);
-}
-
 std::array<std::shared_ptr<EquipMaterialData>, 5> EquipMaterialData::GroupMaterial() {
   std::array<std::shared_ptr<EquipMaterialData>, 5> group;
   const std::int64_t first = static_cast<std::int64_t>(id) - quality + 1;
@@ -85,16 +57,3 @@ std::array<std::shared_ptr<EquipMaterialData>, 5> EquipMaterialData::GroupMateri
 }
 
 // ---- [SECTION] Sets and drops ----
-
-void EquipSuitData::Init(const pugi::xml_node& node) {
-  const RowReader row(node);
-  row.Read("id", id);
-  row.Read("name", name);
-  row.Read("equip_id", equip_id);
-}
-
-void EquipDropData::Init(const pugi::xml_node& node) {
-  const RowReader row(node);
-  row.Read("id", id);
-  row.Read("drop", drop);
-}

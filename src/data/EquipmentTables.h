@@ -13,23 +13,24 @@
 #include "hero/EquipBufferData.h"
 
 // Table "equipment", key id.
+#define VARNHOLD_EQUIPMENT_DATA_COLUMNS(X)                                                     \
+  X(int, id)                                                                                   \
+  X(int, group_id)                                                                             \
+  X(std::string, name)                                                                         \
+  X(int, type)                                                                                 \
+  X(int, quality)                                                                              \
+  X(int, lord_level)                                                                           \
+  X(int, coin_cost)                                                                            \
+  X(std::string, create_cost) /* ','-separated pairs "item id|count": what forging consumes */ \
+  X(int, time_cost)                                                                            \
+  X(int, exp)                                                                                  \
+  X(std::string, destroy_payback)                                                              \
+  X(std::string, buff) /* ','-separated pairs "effect-buff id|value" */                        \
+  X(std::string, icon)
 class EquipmentData : public ClientDataExt {
  public:
-  int id = 0;
-  int group_id = 0;
-  std::string name;
-  int type = 0;
-  int quality = 0;
-  int lord_level = 0;
-  int coin_cost = 0;
-  std::string create_cost;  // ','-separated pairs "item id|count": what forging consumes
-  int time_cost = 0;
-  int exp = 0;
-  std::string destroy_payback;
-  std::string buff;  // ','-separated pairs "effect-buff id|value"
-  std::string icon;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_EQUIPMENT_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 
   // The effects of `buff` by buff id, in the order of the text; pairs that are not two parts
@@ -46,17 +47,18 @@ class EquipmentData : public ClientDataExt {
 
 // Table "equip_material", key id. The five qualities of a material have consecutive ids,
 // quality 1 first.
+#define VARNHOLD_EQUIP_MATERIAL_DATA_COLUMNS(X) \
+  X(int, id)                                    \
+  X(int, group_id)                              \
+  X(std::string, name)                          \
+  X(int, quality)                               \
+  X(int, create_price)                          \
+  X(std::string, get_text)                      \
+  X(std::string, icon)
 class EquipMaterialData : public ClientDataExt {
  public:
-  int id = 0;
-  int group_id = 0;
-  std::string name;
-  int quality = 0;
-  int create_price = 0;
-  std::string get_text;
-  std::string icon;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_EQUIP_MATERIAL_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 
   // The rows of qualities 1 to 5 of this material (ids id - quality + 1 on); an entry is null
@@ -68,22 +70,24 @@ class EquipMaterialData : public ClientDataExt {
 };
 
 // Table "equip_suit", key id.
+#define VARNHOLD_EQUIP_SUIT_DATA_COLUMNS(X) \
+  X(int, id)                                \
+  X(std::string, name)                      \
+  X(std::string, equip_id)
 class EquipSuitData : public ClientDataExt {
  public:
-  int id = 0;
-  std::string name;
-  std::string equip_id;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_EQUIP_SUIT_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "equip_drop", key id.
+#define VARNHOLD_EQUIP_DROP_DATA_COLUMNS(X) \
+  X(int, id)                                \
+  X(std::string, drop)
 class EquipDropData : public ClientDataExt {
  public:
-  int id = 0;
-  std::string drop;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_EQUIP_DROP_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };

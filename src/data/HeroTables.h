@@ -11,26 +11,27 @@
 
 // Table "military_rank", key id. One hero's ranks are consecutive ids from the hero row's
 // militaryRank on.
+#define VARNHOLD_MILITARY_RANK_DATA_COLUMNS(X)                                                          \
+  X(int, id)                                                                                            \
+  X(int, character_id)                                                                                  \
+  X(int, rank)                                                                                          \
+  X(float, str_grow)                                                                                    \
+  X(float, dex_grow)                                                                                    \
+  X(float, int_grow)                                                                                    \
+  X(std::string, attr_grow)                                                                             \
+  X(int, item1) /* item1 to item6: the trophy ids of the six slots at this rank */                      \
+  X(int, item2)                                                                                         \
+  X(int, item3)                                                                                         \
+  X(int, item4)                                                                                         \
+  X(int, item5)                                                                                         \
+  X(int, item6)                                                                                         \
+  X(std::string, buff)       /* '|'-separated; the second number is how many soldiers the hero leads */ \
+  X(std::string, rank_value) /* '|'-separated numbers indexed by AttribValue */                         \
+  X(int, time)
 class MilitaryRankData : public ClientDataExt {
  public:
-  int id = 0;
-  int character_id = 0;
-  int rank = 0;
-  float str_grow = 0;
-  float dex_grow = 0;
-  float int_grow = 0;
-  std::string attr_grow;
-  int item1 = 0;  // item1 to item6: the trophy ids of the six slots at this rank
-  int item2 = 0;
-  int item3 = 0;
-  int item4 = 0;
-  int item5 = 0;
-  int item6 = 0;
-  std::string buff;        // '|'-separated; the second number is how many soldiers the hero leads
-  std::string rank_value;  // '|'-separated numbers indexed by AttribValue
-  int time = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_MILITARY_RANK_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 
   // Attribute `type` (0 to 19) of rank_value; 0 where the list is shorter, and for a type out of
@@ -42,48 +43,51 @@ class MilitaryRankData : public ClientDataExt {
 };
 
 // Table "quality", key id. One hero's qualities are consecutive ids from the hero row's quality on.
+#define VARNHOLD_QUALITY_DATA_COLUMNS(X)              \
+  X(int, id)                                          \
+  X(int, character_id)                                \
+  X(int, quality)                                     \
+  X(float, str_grow)                                  \
+  X(float, dex_grow)                                  \
+  X(float, int_grow)                                  \
+  X(int, medal_id)  /* item id of the hero's medal */ \
+  X(int, medal_num) /* medals the step needs */       \
+  X(int, time)
 class QualityData : public ClientDataExt {
  public:
-  int id = 0;
-  int character_id = 0;
-  int quality = 0;
-  float str_grow = 0;
-  float dex_grow = 0;
-  float int_grow = 0;
-  int medal_id = 0;   // item id of the hero's medal
-  int medal_num = 0;  // medals the step needs
-  int time = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_QUALITY_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "trophie", key id.
+#define VARNHOLD_TROPHIE_DATA_COLUMNS(X)                                                          \
+  X(int, id)                                                                                      \
+  X(int, level)                                                                                   \
+  X(std::string, attr_1) /* '|'-separated additions to strength, dexterity and intelligence */    \
+  X(std::string, attr_2)                                                                          \
+  X(std::string, need_material) /* ','-separated pairs "item id|count" that composing consumes */ \
+  X(int, need_silver)
 class TrophieData : public ClientDataExt {
  public:
-  int id = 0;
-  int level = 0;
-  std::string attr_1;  // '|'-separated additions to strength, dexterity and intelligence
-  std::string attr_2;
-  std::string need_material;  // ','-separated pairs "item id|count" that composing consumes
-  int need_silver = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_TROPHIE_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "legion_skill_client", key id.
+#define VARNHOLD_LEGION_SKILL_CLIENT_DATA_COLUMNS(X) \
+  X(int, id)                                         \
+  X(std::string, skill_type)                         \
+  X(std::string, name)                               \
+  X(std::string, des)                                \
+  X(std::string, icon)                               \
+  X(int, buff_type)                                  \
+  X(std::string, buff_value) /* '|'-separated numbers in hundredths, one per rank */
 class LegionSkillClientData : public ClientDataExt {
  public:
-  int id = 0;
-  std::string skill_type;
-  std::string name;
-  std::string des;
-  std::string icon;
-  int buff_type = 0;
-  std::string buff_value;  // '|'-separated numbers in hundredths, one per rank
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_LEGION_SKILL_CLIENT_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 

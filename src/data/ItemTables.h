@@ -7,133 +7,144 @@
 #include "data/ClientDataExt.h"
 
 // Table "item_client", key id.
+#define VARNHOLD_ITEM_CLIENT_DATA_COLUMNS(X) \
+  X(int, id)                                 \
+  X(std::string, name)                       \
+  X(std::string, description)                \
+  X(std::string, icon)                       \
+  X(int, lv_sale)                            \
+  X(int, is_shop)                            \
+  X(int, tab)                                \
+  X(int, use)                                \
+  X(int, order_bag)                          \
+  X(int, quality)                            \
+  X(std::string, icon_num)                   \
+  X(std::string, text_para1)                 \
+  X(std::string, text_para2)                 \
+  X(std::string, drop_level)                 \
+  X(std::string, tips)
 class ItemClientData : public ClientDataExt {
  public:
-  int id = 0;
-  std::string name;
-  std::string description;
-  std::string icon;
-  int lv_sale = 0;
-  int is_shop = 0;
-  int tab = 0;
-  int use = 0;
-  int order_bag = 0;
-  int quality = 0;
-  std::string icon_num;
-  std::string text_para1;
-  std::string text_para2;
-  std::string drop_level;
-  std::string tips;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_ITEM_CLIENT_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "item", key id.
+#define VARNHOLD_ITEM_DATA_COLUMNS(X) \
+  X(int, id)                          \
+  X(int, category)                    \
+  X(int, type)                        \
+  X(int, para1)                       \
+  X(float, para2)                     \
+  X(int, para3)                       \
+  X(int, price_shop)                  \
+  X(int, price_alliance)              \
+  X(int, precondition)                \
+  X(int, overlying)                   \
+  X(int, price_sell)                  \
+  X(int, vanish_time)                 \
+  X(int, use_level_min)               \
+  X(int, use_level_max)
 class ItemData : public ClientDataExt {
  public:
-  int id = 0;
-  int category = 0;
-  int type = 0;
-  int para1 = 0;
-  float para2 = 0;
-  int para3 = 0;
-  int price_shop = 0;
-  int price_alliance = 0;
-  int precondition = 0;
-  int overlying = 0;
-  int price_sell = 0;
-  int vanish_time = 0;
-  int use_level_min = 0;
-  int use_level_max = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_ITEM_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "special_item_shop", key id.
+#define VARNHOLD_SPECIAL_SHOP_ITEM_CLIENT_DATA_COLUMNS(X) \
+  X(int, id)                                              \
+  X(int, item_id)                                         \
+  X(int, item_number)                                     \
+  X(int, price)                                           \
+  X(std::string, name)                                    \
+  X(std::string, desc)
 class SpecialShopItemClientData : public ClientDataExt {
  public:
-  int id = 0;
-  int item_id = 0;
-  int item_number = 0;
-  int price = 0;
-  std::string name;
-  std::string desc;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_SPECIAL_SHOP_ITEM_CLIENT_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "reward_client", key id.
+#define VARNHOLD_REWARD_CLIENT_DATA_COLUMNS(X) \
+  X(int, id)                                   \
+  X(int, exp)                                  \
+  X(int, wood)                                 \
+  X(int, stone)                                \
+  X(int, iron)                                 \
+  X(int, food)                                 \
+  X(int, silver)                               \
+  X(int, gold)                                 \
+  X(int, energy)                               \
+  X(int, alliance_contribution)                \
+  X(int, type)                                 \
+  X(std::string, item)                         \
+  X(std::string, num)                          \
+  X(std::string, rate)
 class RewardClientData : public ClientDataExt {
  public:
-  int id = 0;
-  int exp = 0;
-  int wood = 0;
-  int stone = 0;
-  int iron = 0;
-  int food = 0;
-  int silver = 0;
-  int gold = 0;
-  int energy = 0;
-  int alliance_contribution = 0;
-  int type = 0;
-  std::string item;
-  std::string num;
-  std::string rate;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_REWARD_CLIENT_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "vip_buff", key id.
+#define VARNHOLD_VIP_BUFF_DATA_COLUMNS(X) \
+  X(int, id)                              \
+  X(int, vip_level)                       \
+  X(int, buff)                            \
+  X(int, buff_para)                       \
+  X(int, order)                           \
+  X(std::string, name)
 class VipBuffData : public ClientDataExt {
  public:
-  int id = 0;
-  int vip_level = 0;
-  int buff = 0;
-  int buff_para = 0;
-  int order = 0;
-  std::string name;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_VIP_BUFF_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "vip_exp", key id.
+#define VARNHOLD_VIP_EXP_DATA_COLUMNS(X) \
+  X(int, id)                             \
+  X(std::string, base_points)            \
+  X(int, add_points)                     \
+  X(int, points_needed)
 class VipExpData : public ClientDataExt {
  public:
-  int id = 0;
-  std::string base_points;
-  int add_points = 0;
-  int points_needed = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_VIP_EXP_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "lord", key lv.
+#define VARNHOLD_LORD_DATA_COLUMNS(X) \
+  X(int, lv)                          \
+  X(int, exp)                         \
+  X(int, power)                       \
+  X(int, talent_point)                \
+  X(int, max_hero_lv)
 class LordData : public ClientDataExt {
  public:
-  int lv = 0;
-  int exp = 0;
-  int power = 0;
-  int talent_point = 0;
-  int max_hero_lv = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_LORD_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return lv; }
 };
 
-// Table "gold", key id.
+// Table "gold", key id. The columns before the prices and after them.
+#define VARNHOLD_GOLD_CLIENT_DATA_HEAD_COLUMNS(X) \
+  X(int, id)                                      \
+  X(std::string, country)
+#define VARNHOLD_GOLD_CLIENT_DATA_TAIL_COLUMNS(X) \
+  X(std::string, code)                            \
+  X(std::string, money)
 class GoldClientData : public ClientDataExt {
  public:
-  int id = 0;
-  std::string country;
+  VARNHOLD_DECLARE_COLUMNS(VARNHOLD_GOLD_CLIENT_DATA_HEAD_COLUMNS)
   std::map<std::string, float> goldDict;  // "gold_0" ... "gold_8": the price of each pack, always nine keys
-  std::string code;
-  std::string money;
+  VARNHOLD_DECLARE_COLUMNS(VARNHOLD_GOLD_CLIENT_DATA_TAIL_COLUMNS)
 
   void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }

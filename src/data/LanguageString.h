@@ -10,8 +10,8 @@ enum class LANGUAGE_TYPE {
 
 class LanguageString {
  public:
-  // The current language; the next look-up uses it.
-  static inline LANGUAGE_TYPE languageType = LANGUAGE_TYPE::CN;
+  // The current language (the current client context's, CN at first); the next look-up uses it.
+  static LANGUAGE_TYPE& languageType();
 
   // The text of the key: the key itself when the text table has no such row (or is not loaded),
   // the row's English text for EN, its Chinese text otherwise.

@@ -1,9 +1,9 @@
 #include "data/LoadTableData.h"
 
-#include <array>
 #include <exception>
 #include <pugixml.hpp>
 
+#include "core/ClientContext.h"
 #include "data/TableData.h"
 #include "data/TableDefine.h"
 #include "platform/engine/Debug.h"
@@ -16,13 +16,14 @@ constexpr std::string_view kTableExtension = ".xml";
 
 // Parses the rows of one table; throws on a document that does not parse or a row that fails.
 std::shared_ptr<TableData> ParseTable(const std::string& assetName, std::string_view text) {
+  const TableType type = TableDefine::GetTableTypeByName(assetName);
   pugi::xml_document document;
   const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
   if (!parsed) throw engine::EngineException(std::string("XML error: ") + parsed.description());
 
   auto table = std::make_shared<TableData>();
   for (const pugi::xpath_node& selected : document.select_nodes("//Data")) {
-    RowPtr row = TableDefine::GetTableType(assetName);
+    RowPtr row = TableDefine::NewRow(type);
     if (!row) throw engine::EngineException("no row class for table " + assetName);
     row->Init(selected.node());
     table->AddRowData(std::move(row));
@@ -33,19 +34,17 @@ std::shared_ptr<TableData> ParseTable(const std::string& assetName, std::string_
 }  // namespace
 
 LoadTableData& LoadTableData::Instance() {
-  static LoadTableData instance;
-  return instance;
+  return ClientState<LoadTableData>();
 }
 
 void LoadTableData::LoadAllTable() {
-  static std::array<bool, kTableCount> reportedUnbuilt{};
   TableDataManager::Instance().RemoveAllTableData();
   for (int i = 0; i < kTableCount; ++i) {
     const auto type = static_cast<TableType>(i);
     const std::string name = TableDefine::GetTableName(type);
     if (!TableDefine::HasRowClass(type)) {
-      if (!reportedUnbuilt[static_cast<std::size_t>(i)]) {
-        reportedUnbuilt[static_cast<std::size_t>(i)] = true;
+      if (!m_reportedUnbuilt[static_cast<std::size_t>(i)]) {
+        m_reportedUnbuilt[static_cast<std::size_t>(i)] = true;
         engine::Debug::LogWarning(name + " has no row class; table skipped");
       }
       continue;

@@ -1,15 +1,18 @@
 // Loads every static table from the table assets into TableDataManager.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/TableAssetSource.h"
+#include "data/TableType.h"
 
 class LoadTableData {
  public:
+  // The current client context's loader.
   static LoadTableData& Instance();
 
   // The assets the tables are read from; without one every table is missing.
@@ -24,5 +27,6 @@ class LoadTableData {
   bool GetTableData(const std::string& assetName, const std::optional<std::string_view>& textAsset);
 
  private:
-  std::shared_ptr<TableAssetSource> m_source;  // set at start-up; null until then
+  std::shared_ptr<TableAssetSource> m_source;         // set at start-up; null until then
+  std::array<bool, kTableCount> m_reportedUnbuilt{};  // tables without a row class, logged already
 };

@@ -6,87 +6,93 @@
 #include "data/ClientDataExt.h"
 
 // Table "mail", key id.
+#define VARNHOLD_MAIL_DATA_COLUMNS(X) \
+  X(int, id)                          \
+  X(std::string, icon)                \
+  X(std::string, main_title)          \
+  X(std::string, title)               \
+  X(std::string, brief)               \
+  X(std::string, para)
 class MailData : public ClientDataExt {
  public:
-  int id = 0;
-  std::string icon;
-  std::string main_title;
-  std::string title;
-  std::string brief;
-  std::string para;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_MAIL_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "scout", key id.
+#define VARNHOLD_SCOUT_DATA_COLUMNS(X) \
+  X(int, id)                           \
+  X(int, type)                         \
+  X(int, para)                         \
+  X(int, gold)
 class ScoutData : public ClientDataExt {
  public:
-  int id = 0;
-  int type = 0;
-  int para = 0;
-  int gold = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_SCOUT_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "flag", key id.
+#define VARNHOLD_FLAG_DATA_COLUMNS(X) \
+  X(int, id)                          \
+  X(int, index)                       \
+  X(std::string, country)             \
+  X(std::string, sprite)              \
+  X(std::string, texture)             \
+  X(std::string, text)
 class FlagData : public ClientDataExt {
  public:
-  int id = 0;
-  int index = 0;
-  std::string country;
-  std::string sprite;
-  std::string texture;
-  std::string text;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_FLAG_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "res_tile_client", key id.
+#define VARNHOLD_RES_TILE_CLIENT_DATA_COLUMNS(X) \
+  X(int, id)                                     \
+  X(std::string, name)                           \
+  X(int, type)                                   \
+  X(int, res_type)                               \
+  X(std::string, icon)                           \
+  X(std::string, description)
 class ResTileClientData : public ClientDataExt {
  public:
-  int id = 0;
-  std::string name;
-  int type = 0;
-  int res_type = 0;
-  std::string icon;
-  std::string description;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_RES_TILE_CLIENT_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "res_tile", key id.
+#define VARNHOLD_RES_TILE_DATA_COLUMNS(X) \
+  X(int, id)                              \
+  X(int, type)                            \
+  X(int, level)                           \
+  X(int, res_type)                        \
+  X(int, capacity)                        \
+  X(int, life_time)                       \
+  X(int, death_time)                      \
+  X(int, gather_speed)                    \
+  X(int, material_rate)                   \
+  X(std::string, material)
 class ResTileData : public ClientDataExt {
  public:
-  int id = 0;
-  int type = 0;
-  int level = 0;
-  int res_type = 0;
-  int capacity = 0;
-  int life_time = 0;
-  int death_time = 0;
-  int gather_speed = 0;
-  int material_rate = 0;
-  std::string material;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_RES_TILE_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "colorchange", key id.
+#define VARNHOLD_COLOR_CHANGE_DATA_COLUMNS(X) \
+  X(int, id)                                  \
+  X(float, RimPower)                          \
+  X(float, RimRange)                          \
+  X(float, TransTime)                         \
+  X(float, Duration)                          \
+  X(float, ReturnTime)
 class ColorChangeData : public ClientDataExt {
  public:
-  int id = 0;
-  float RimPower = 0;
-  float RimRange = 0;
-  float TransTime = 0;
-  float Duration = 0;
-  float ReturnTime = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_COLOR_CHANGE_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };

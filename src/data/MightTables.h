@@ -5,12 +5,13 @@
 #include "data/ClientDataExt.h"
 
 // One factor by id; the three tables share this form.
+#define VARNHOLD_MIGHT_PARA_DATA_COLUMNS(X)          \
+  X(int, id)     /* attribute type, rank or level */ \
+  X(float, para) /* the factor */
 class MightParaData : public ClientDataExt {
  public:
-  int id = 0;      // attribute type, rank or level
-  float para = 0;  // the factor
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_MIGHT_PARA_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 

@@ -8,70 +8,74 @@
 #include "data/TableTool.h"
 
 // Table "quest_client", key id.
+#define VARNHOLD_QUEST_CLIENT_DATA_COLUMNS(X) \
+  X(int, id)                                  \
+  X(int, category)                            \
+  X(int, type)                                \
+  X(int, para1)                               \
+  X(int, para2)                               \
+  X(int, power)                               \
+  X(int, reward)                              \
+  X(std::string, des)                         \
+  X(int, order)                               \
+  X(int, recommend_order)
 class QuestClientData : public ClientDataExt {
  public:
-  int id = 0;
-  int category = 0;
-  int type = 0;
-  int para1 = 0;
-  int para2 = 0;
-  int power = 0;
-  int reward = 0;
-  std::string des;
-  int order = 0;
-  int recommend_order = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_QUEST_CLIENT_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "event_quest_type", key id.
+#define VARNHOLD_EVENT_QUEST_TYPE_DATA_COLUMNS(X) \
+  X(int, id)                                      \
+  X(int, type)                                    \
+  X(int, para)                                    \
+  X(int, score)                                   \
+  X(std::string, name)                            \
+  X(std::string, category_name)
 class EventQuestTypeData : public ClientDataExt {
  public:
-  int id = 0;
-  int type = 0;
-  int para = 0;
-  int score = 0;
-  std::string name;
-  std::string category_name;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_EVENT_QUEST_TYPE_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "guide_config", key id.
+#define VARNHOLD_GUIDE_CONFIG_DATA_COLUMNS(X) \
+  X(int, id)                                  \
+  X(int, tutorialID)                          \
+  X(int, m_type)                              \
+  X(std::string, m_armName)                   \
+  X(int, m_uiIndex)                           \
+  X(int, m_width)                             \
+  X(int, m_height)                            \
+  X(int, offsetx)                             \
+  X(int, offsety)                             \
+  X(int, m_pointAngle)                        \
+  X(int, buttonIndex)                         \
+  X(std::string, leadFrameContent)            \
+  X(std::string, frameContentPos)
 class GuideConfigData : public ClientDataExt {
  public:
-  int id = 0;
-  int tutorialID = 0;
-  int m_type = 0;
-  std::string m_armName;
-  int m_uiIndex = 0;
-  int m_width = 0;
-  int m_height = 0;
-  int offsetx = 0;
-  int offsety = 0;
-  int m_pointAngle = 0;
-  int buttonIndex = 0;
-  std::string leadFrameContent;
-  std::string frameContentPos;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_GUIDE_CONFIG_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "dialog_config", key id.
+#define VARNHOLD_DIALOG_CONFIG_DATA_COLUMNS(X) \
+  X(int, id)                                   \
+  X(int, type_id)                              \
+  X(int, npc_id)                               \
+  X(std::string, dialog)                       \
+  X(int, next)                                 \
+  X(int, if_head)                              \
+  X(int, pos)
 class DialogConfigData : public ClientDataExt {
  public:
-  int id = 0;
-  int type_id = 0;
-  int npc_id = 0;
-  std::string dialog;
-  int next = 0;
-  int if_head = 0;
-  int pos = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_DIALOG_CONFIG_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 
   // The row `next` of this table, kept after the first look-up that finds it; null when `next`

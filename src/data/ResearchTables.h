@@ -7,44 +7,46 @@
 #include "data/ClientDataExt.h"
 
 // Table "science_client", key id.
+#define VARNHOLD_SCIENCE_CLIENT_DATA_COLUMNS(X) \
+  X(int, id)                                    \
+  X(int, group_id)                              \
+  X(int, type_science)                          \
+  X(int, lv_science)                            \
+  X(std::string, condition_science)             \
+  X(std::string, condition_building)            \
+  X(std::int64_t, wood)                         \
+  X(std::int64_t, stone)                        \
+  X(std::int64_t, iron)                         \
+  X(std::int64_t, food)                         \
+  X(std::int64_t, silver)                       \
+  X(std::int64_t, time)                         \
+  X(int, effect_type)                           \
+  X(std::int64_t, para)                         \
+  X(std::int64_t, power)                        \
+  X(int, lv_max)                                \
+  X(std::string, name)                          \
+  X(std::string, icon)                          \
+  X(std::string, desc)                          \
+  X(std::string, pos)                           \
+  X(std::string, pos_next)
 class ScienceClientData : public ClientDataExt {
  public:
-  int id = 0;
-  int group_id = 0;
-  int type_science = 0;
-  int lv_science = 0;
-  std::string condition_science;
-  std::string condition_building;
-  std::int64_t wood = 0;
-  std::int64_t stone = 0;
-  std::int64_t iron = 0;
-  std::int64_t food = 0;
-  std::int64_t silver = 0;
-  std::int64_t time = 0;
-  int effect_type = 0;
-  std::int64_t para = 0;
-  std::int64_t power = 0;
-  int lv_max = 0;
-  std::string name;
-  std::string icon;
-  std::string desc;
-  std::string pos;
-  std::string pos_next;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_SCIENCE_CLIENT_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "science_type_client", key id.
+#define VARNHOLD_SCIENCE_TYPE_CLIENT_DATA_COLUMNS(X) \
+  X(int, id)                                         \
+  X(int, type)                                       \
+  X(std::string, name)                               \
+  X(std::string, icon)                               \
+  X(int, order)                                      \
+  X(int, unlock_science_level)
 class ScienceTypeClientData : public ClientDataExt {
  public:
-  int id = 0;
-  int type = 0;
-  std::string name;
-  std::string icon;
-  int order = 0;
-  int unlock_science_level = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_SCIENCE_TYPE_CLIENT_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };

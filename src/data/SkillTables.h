@@ -7,65 +7,66 @@
 #include "data/ClientDataExt.h"
 
 // Table "skill", key id.
+#define VARNHOLD_SKILL_DATA_COLUMNS(X)                                                          \
+  X(int, id)                                                                                    \
+  X(float, DamageRate)                                                                          \
+  X(float, DamageRateGrow)                                                                      \
+  X(float, Damage)                                                                              \
+  X(int, SkillType)                                                                             \
+  X(float, SkillEngryMax)                                                                       \
+  X(float, SkillEngryInit)                                                                      \
+  X(float, SkillEngryAddSpeed)                                                                  \
+  X(int, DamageType)                                                                            \
+  X(int, MoveEffect)                                                                            \
+  X(int, SkillArmType)                                                                          \
+  X(int, DamageRangeType)                                                                       \
+  X(float, HitMaxDistance)                                                                      \
+  X(float, DamageRange1)                                                                        \
+  X(float, DamageRange2)                                                                        \
+  X(int, BuffID1) /* BuffID1 to BuffID4: keys of the skill buff table */                        \
+  X(int, BuffID2)                                                                               \
+  X(int, BuffID3)                                                                               \
+  X(int, BuffID4)                                                                               \
+  X(std::string, EffectBeforeShoot) /* an empty effect or slogan text shows or plays nothing */ \
+  X(int, SendPosition)                                                                          \
+  X(std::string, EffectShoot)                                                                   \
+  X(int, BindPosition)                                                                          \
+  X(std::string, EffectHit)                                                                     \
+  X(int, BeAttackPosition)                                                                      \
+  X(float, EffectHitTime)                                                                       \
+  X(float, DamageInterval)                                                                      \
+  X(int, BulletPath)                                                                            \
+  X(float, BulletSpeedOrTimeAndHeight)                                                          \
+  X(float, BulletGravity)                                                                       \
+  X(std::string, name) /* text key */                                                           \
+  X(std::string, icon)                                                                          \
+  X(std::string, typeText) /* text key */                                                       \
+  X(std::string, description1)                                                                  \
+  X(std::string, description2)                                                                  \
+  X(int, BulletType)                                                                            \
+  X(int, DelayHit)                                                                              \
+  X(int, HasTarget)                                                                             \
+  X(int, IsFollow)                                                                              \
+  X(float, DelayAttackTime0)                                                                    \
+  X(float, DelayAttackTime4)                                                                    \
+  X(float, DelayAttackTime1)                                                                    \
+  X(float, DelayAttackTime2)                                                                    \
+  X(float, DelayAttackTime3)                                                                    \
+  X(std::string, SelectSlogan)                                                                  \
+  X(float, SelectDelay)                                                                         \
+  X(std::string, SkillSlogan)                                                                   \
+  X(float, SkillDelay)                                                                          \
+  X(std::string, HitSlogan)                                                                     \
+  X(int, ImpactColorChange)                                                                     \
+  X(int, ImpactCameraShake)
 class SkillData : public ClientDataExt {
  public:
-  int id = 0;
-  float DamageRate = 0;
-  float DamageRateGrow = 0;
-  float Damage = 0;
-  int SkillType = 0;
-  float SkillEngryMax = 0;
-  float SkillEngryInit = 0;
-  float SkillEngryAddSpeed = 0;
-  int DamageType = 0;
-  int MoveEffect = 0;
-  int SkillArmType = 0;
-  int DamageRangeType = 0;
-  float HitMaxDistance = 0;
-  float DamageRange1 = 0;
-  float DamageRange2 = 0;
-  int BuffID1 = 0;  // BuffID1 to BuffID4: keys of the skill buff table
-  int BuffID2 = 0;
-  int BuffID3 = 0;
-  int BuffID4 = 0;
-  std::string EffectBeforeShoot;  // an empty effect or slogan text shows or plays nothing
-  int SendPosition = 0;
-  std::string EffectShoot;
-  int BindPosition = 0;
-  std::string EffectHit;
-  int BeAttackPosition = 0;
-  float EffectHitTime = 0;
-  float DamageInterval = 0;
-  int BulletPath = 0;
-  float BulletSpeedOrTimeAndHeight = 0;
-  float BulletGravity = 0;
-  std::string name;  // text key
-  std::string icon;
-  std::string typeText;  // text key
-  std::string description1;
-  std::string description2;
-  int BulletType = 0;
-  int DelayHit = 0;
-  int HasTarget = 0;
-  int IsFollow = 0;
-  float DelayAttackTime0 = 0;
-  float DelayAttackTime4 = 0;
-  float DelayAttackTime1 = 0;
-  float DelayAttackTime2 = 0;
-  float DelayAttackTime3 = 0;
-  std::string SelectSlogan;
-  float SelectDelay = 0;
-  std::string SkillSlogan;
-  float SkillDelay = 0;
-  std::string HitSlogan;
-  int ImpactColorChange = 0;
-  int ImpactCameraShake = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_SKILL_DATA_COLUMNS)
 
   // Set by the hero features on the shared row (the owning hero has the skill above level 0),
   // read by the battle; it holds the value last set. No column fills it.
   bool IsUnLock = false;
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
@@ -76,54 +77,57 @@ class SkillDataExtent {
 };
 
 // Table "skill_buff", key BuffId.
+#define VARNHOLD_SKILL_BUFF_DATA_COLUMNS(X)                \
+  X(int, BuffId)                                           \
+  X(int, BuffType)                                         \
+  X(float, TotalTime)                                      \
+  X(int, FormulaType)                                      \
+  X(int, AttributeType)                                    \
+  X(float, BufferValue1)                                   \
+  X(float, BufferValue2)                                   \
+  X(float, ValueType) /* a kind number, read as a float */ \
+  X(float, IntervalTime)                                   \
+  X(std::string, EffectName)                               \
+  X(int, BindPoint)
 class SkillBuffData : public ClientDataExt {
  public:
-  int BuffId = 0;
-  int BuffType = 0;
-  float TotalTime = 0;
-  int FormulaType = 0;
-  int AttributeType = 0;
-  float BufferValue1 = 0;
-  float BufferValue2 = 0;
-  float ValueType = 0;  // a kind number, read as a float
-  float IntervalTime = 0;
-  std::string EffectName;
-  int BindPoint = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_SKILL_BUFF_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return BuffId; }
 };
 
 // Table "effect_buff", key id: the server-side values of an effect buff.
+#define VARNHOLD_EFFECT_BUFF_DATA_COLUMNS(X) \
+  X(int, id)                                 \
+  X(int, category)                           \
+  X(int, type)                               \
+  X(int, value_type)                         \
+  X(int, op)                                 \
+  X(int, target)                             \
+  X(std::string, paraType1)                  \
+  X(int, para1)                              \
+  X(std::string, paraType2)                  \
+  X(int, para2)                              \
+  X(std::string, paraType3)                  \
+  X(int, para3)
 class EffectBuffData : public ClientDataExt {
  public:
-  int id = 0;
-  int category = 0;
-  int type = 0;
-  int value_type = 0;
-  int op = 0;
-  int target = 0;
-  std::string paraType1;
-  int para1 = 0;
-  std::string paraType2;
-  int para2 = 0;
-  std::string paraType3;
-  int para3 = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_EFFECT_BUFF_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
 // Table "effect_buff_client", key id (the id of the effect buff row it shows).
+#define VARNHOLD_EFFECT_BUFF_CLIENT_DATA_COLUMNS(X) \
+  X(int, id)                                        \
+  X(int, value_type)                                \
+  X(std::string, icon)                              \
+  X(std::string, name) /* text key */               \
+  X(std::string, special_name)                      \
+  X(int, type_client)
 class EffectBuffClientData : public ClientDataExt {
  public:
-  int id = 0;
-  int value_type = 0;
-  std::string icon;
-  std::string name;  // text key
-  std::string special_name;
-  int type_client = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_EFFECT_BUFF_CLIENT_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };

@@ -20,53 +20,54 @@ enum CORP_TYPE {
 };
 
 // Table "soldier_client", key id.
+#define VARNHOLD_SOLDIER_CLIENT_DATA_COLUMNS(X)                           \
+  X(int, id)                                                              \
+  X(std::string, name) /* text key */                                     \
+  X(int, type)         /* a CORP_TYPE */                                  \
+  X(std::string, icon)                                                    \
+  X(int, attack_star)                                                     \
+  X(int, defend_star)                                                     \
+  X(int, health_star)                                                     \
+  X(int, speed_star)                                                      \
+  X(std::string, strong)                                                  \
+  X(std::string, weak)                                                    \
+  X(std::string, model) /* the figure template in the city-area battle */ \
+  X(float, atk_speed)                                                     \
+  X(float, legion_speed)                                                  \
+  X(float, unit_speed)                                                    \
+  X(float, legion_range)                                                  \
+  X(float, unit_range)                                                    \
+  X(int, bullet_on)                                                       \
+  X(int, legion_num)                                                      \
+  X(float, attackInterval)                                                \
+  X(std::string, effectPrefab)                                            \
+  X(std::string, hitEffect)                                               \
+  X(float, effectDelay)                                                   \
+  X(std::string, corpPrefab)                                              \
+  X(float, speedRotio)                                                    \
+  X(int, moveType)                                                        \
+  X(int, speed)                                                           \
+  X(int, load)                                                            \
+  X(int, upkeep)                                                          \
+  X(int, power)                                                           \
+  X(int, food)                                                            \
+  X(int, stone)                                                           \
+  X(int, wood)                                                            \
+  X(int, iron)                                                            \
+  X(int, silver)                                                          \
+  X(int, heal_food)                                                       \
+  X(int, heal_stone)                                                      \
+  X(int, heal_wood)                                                       \
+  X(int, heal_iron)                                                       \
+  X(int, heal_silver)                                                     \
+  X(int, time_train)                                                      \
+  X(int, time_heal)                                                       \
+  X(int, science)                                                         \
+  X(int, posPriority)
 class SoldierClientData : public ClientDataExt {
  public:
-  int id = 0;
-  std::string name;  // text key
-  int type = 0;      // a CORP_TYPE
-  std::string icon;
-  int attack_star = 0;
-  int defend_star = 0;
-  int health_star = 0;
-  int speed_star = 0;
-  std::string strong;
-  std::string weak;
-  std::string model;  // the figure template in the city-area battle
-  float atk_speed = 0;
-  float legion_speed = 0;
-  float unit_speed = 0;
-  float legion_range = 0;
-  float unit_range = 0;
-  int bullet_on = 0;
-  int legion_num = 0;
-  float attackInterval = 0;
-  std::string effectPrefab;
-  std::string hitEffect;
-  float effectDelay = 0;
-  std::string corpPrefab;
-  float speedRotio = 0;
-  int moveType = 0;
-  int speed = 0;
-  int load = 0;
-  int upkeep = 0;
-  int power = 0;
-  int food = 0;
-  int stone = 0;
-  int wood = 0;
-  int iron = 0;
-  int silver = 0;
-  int heal_food = 0;
-  int heal_stone = 0;
-  int heal_wood = 0;
-  int heal_iron = 0;
-  int heal_silver = 0;
-  int time_train = 0;
-  int time_heal = 0;
-  int science = 0;
-  int posPriority = 0;
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_SOLDIER_CLIENT_DATA_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };
 
@@ -80,11 +81,12 @@ class SoldierClientDataExtend {
 };
 
 // Table "formation_client", key id.
+#define VARNHOLD_FORMATION_CLIENT_COLUMNS(X) \
+  X(int, id)                                 \
+  X(std::string, position_info) /* ','-separated pairs of integers joined by '|', read in order */
 class FormationClient : public ClientDataExt {
  public:
-  int id = 0;
-  std::string position_info;  // ','-separated pairs of integers joined by '|', read in order
+  VARNHOLD_ROW_COLUMNS(VARNHOLD_FORMATION_CLIENT_COLUMNS)
 
-  void Init(const pugi::xml_node& node) override;
   RowKey Key() const override { return id; }
 };

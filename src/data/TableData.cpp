@@ -1,5 +1,6 @@
 #include "data/TableData.h"
 
+#include "core/ClientContext.h"
 #include "data/TableDefine.h"
 
 void TableData::AddRowData(int key, RowPtr row) {
@@ -37,8 +38,11 @@ std::vector<RowPtr> TableData::GetAllData() const {
 }
 
 TableDataManager& TableDataManager::Instance() {
-  static TableDataManager instance;
-  return instance;
+  return ClientState<TableDataManager>();
+}
+
+TableDataManager::LoadTableComplete& TableDataManager::loadTableComplete() {
+  return Instance().m_loadTableComplete;
 }
 
 void TableDataManager::AddTableData(const std::string& assetName, std::shared_ptr<TableData> table) {
@@ -47,7 +51,8 @@ void TableDataManager::AddTableData(const std::string& assetName, std::shared_pt
   if (type != TableType::None) m_tablesByType[static_cast<std::size_t>(type)] = table;
   tableDataDic[assetName] = std::move(table);
   ++loadCount;
-  if (loadCount >= kTableCount && loadTableComplete) loadTableComplete();
+  if (loadCount < kTableCount) return;
+  if (const LoadTableComplete& complete = loadTableComplete()) complete();
 }
 
 const TableData* TableDataManager::Find(TableType type) const {

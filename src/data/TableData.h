@@ -38,6 +38,7 @@ class TableDataManager {
  public:
   using LoadTableComplete = std::function<void()>;
 
+  // The current client context's store.
   static TableDataManager& Instance();
 
   // Replaces any table stored under the name and counts it; from the 60th table added on,
@@ -53,7 +54,8 @@ class TableDataManager {
 
   int LoadCount() const { return loadCount; }
 
-  static inline LoadTableComplete loadTableComplete;  // hook raised as tables complete a load
+  // The hook raised as tables complete a load (the current context's).
+  static LoadTableComplete& loadTableComplete();
 
  private:
   const TableData* Find(TableType type) const;
@@ -62,5 +64,6 @@ class TableDataManager {
   // The table of each type (null: not loaded), kept in step with tableDataDic: a look-up by
   // type is an index, with no name to build or hash.
   std::array<std::shared_ptr<TableData>, kTableCount> m_tablesByType;
-  int loadCount = 0;  // tables added since start, never reset
+  int loadCount = 0;                      // tables added since start, never reset
+  LoadTableComplete m_loadTableComplete;  // see loadTableComplete()
 };

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "data/TableData.h"
@@ -38,6 +39,9 @@ class TableTool {
  private:
   static std::shared_ptr<T> Cast(RowPtr row) {
     if (!row) return nullptr;
+    // Most rows are of exactly the class asked for: that needs no walk of the class tree.
+    const ClientDataExt& object = *row;
+    if (typeid(object) == typeid(T)) return std::static_pointer_cast<T>(std::move(row));
     auto typed = std::dynamic_pointer_cast<T>(std::move(row));
     if (!typed) throw InvalidCastException();
     return typed;

@@ -107,7 +107,7 @@ request::LoginReq Global::MakeLoginRequest() {
   engine::Debug::LogWarning("DeviceId:" + deviceId);
   engine::Debug::LogWarning("GaidID:" + gaid);
   login.set_deviceinfo("noInfo");
-  login.set_lang(LanguageName(LanguageString::languageType));
+  login.set_lang(LanguageName(LanguageString::languageType()));
   login.set_packagename("package1.0");
   // The platform's own name: this platform has none (the phone builds send theirs).
   login.set_pf("");

@@ -263,10 +263,10 @@ void ViewLogin::OnIpListChange() {
 
 void ViewLogin::InitLanguageType() {
   if (Game::IsChineseSimple()) {
-    LanguageString::languageType = LANGUAGE_TYPE::CN;
+    LanguageString::languageType() = LANGUAGE_TYPE::CN;
     _tips = {"加载中", "加载中", "加载配置", "加载场景", "加载建筑", "初始化中", "加载完成"};
   } else {
-    LanguageString::languageType = LANGUAGE_TYPE::EN;
+    LanguageString::languageType() = LANGUAGE_TYPE::EN;
     _tips = {"Loading",         "Loading",     "Load Configuration…", "Load Resources…",
              "Load Resources…", "Initialize…", "Entering game…"};
   }
@@ -332,10 +332,10 @@ void ViewLogin::RetryLogin(BundlePart) {
 }
 
 void ViewLogin::ShowNetMessage(bool noNetwork) {
-  const bool chinese = LanguageString::languageType == LANGUAGE_TYPE::CN;
+  const bool chinese = LanguageString::languageType() == LANGUAGE_TYPE::CN;
   const std::string message = chinese ? (noNetwork ? "当前设备没有网络" : "无法连接到服务器") : "Net Error";
   const std::string button = chinese ? "重试" : "Retry";
-  auto version = ViewVersion::instance;
+  auto version = ViewVersion::instance();
   if (!version) {
     engine::Debug::LogWarning("ViewLogin: no version window to show \"" + message + "\"");
     return;

@@ -29,7 +29,7 @@ void UIViewNode::OnDestroy() {
     auto found = LinkObjDict.find(obj->GetInstanceID());
     engine::Object::Destroy(obj);
     // At the end of the app the bundle manager may be gone first: then nothing is loaded.
-    if (found != LinkObjDict.end() && BundleManager::Instance)
+    if (found != LinkObjDict.end() && BundleManager::Instance())
       AssetPool::Instance().UI.UnLoadAssetBundle(found->second);
   }
   LinkObj.clear();

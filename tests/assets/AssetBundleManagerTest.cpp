@@ -158,14 +158,14 @@ TEST_F(AssetBundleManagerTest, DelayedReleaseClosesUnusedRecordsOnceTheirTimeIsU
       ResourcePathManager::Instance().GetLoadPath("ui/a"),
       [&](const std::shared_ptr<AssetBundleData>& r, const std::string&) { record = r; }, "ui/a.data"));
   StepUntil([&] { return record != nullptr; });
-  AssetBundleData::delayMode = true;
+  AssetBundleData::delayMode() = true;
   manager->UnloadAssetBundle("ui/a.data");
   EXPECT_TRUE(manager->InCache("ui/a.data"));      // delayed: still open
   for (int i = 0; i < 40; ++i) eng.Advance(0.25);  // 10 s of frames
   EXPECT_TRUE(manager->InCache("ui/a.data"));
   for (int i = 0; i < 60; ++i) eng.Advance(0.25);
   EXPECT_FALSE(manager->InCache("ui/a.data"));
-  AssetBundleData::delayMode = false;
+  AssetBundleData::delayMode() = false;
 }
 
 }  // namespace

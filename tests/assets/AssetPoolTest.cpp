@@ -3,6 +3,7 @@
 #include "BundleFixture.h"
 #include "assets/AssetPool.h"
 #include "assets/BundleTableAssetSource.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Debug.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/BundleLoader.h"
 #include "assets/BundleManager.h"
 #include "platform/engine/BundleFile.h"
 #include "platform/engine/BundleManifest.h"

@@ -45,7 +45,7 @@ class BundleManagerTest : public testing::Test {
 };
 
 TEST_F(BundleManagerTest, LoadCountsEachDependencyOnceAndReleaseGivesThemBack) {
-  EXPECT_EQ(BundleManager::Instance.Get(), manager.Get());
+  EXPECT_EQ(BundleManager::Instance().Get(), manager.Get());
   auto a = manager->LoadObject("T/A.xml");
   EXPECT_EQ(Text(a), "text of t/a.xml.data");
   EXPECT_EQ(CountOf(*manager, "t/a.xml.data"), 1);
@@ -227,10 +227,10 @@ TEST_F(BundleManagerTest, AsynchronousLoadAnswersOnceOpenAndNotForASecondRequest
 
 TEST_F(BundleManagerTest, InstanceIsClearedWhenTheFirstManagerIsDestroyed) {
   auto second = StartBundleManager();
-  EXPECT_EQ(BundleManager::Instance.Get(), manager.Get());
+  EXPECT_EQ(BundleManager::Instance().Get(), manager.Get());
   engine::Object::Destroy(Ref<engine::Object>(&manager->gameObject()));
   Frame();
-  EXPECT_FALSE(BundleManager::Instance);
+  EXPECT_FALSE(BundleManager::Instance());
 }
 
 TEST(BundleConfig, FoldersFollowTheClientFolders) {

@@ -168,7 +168,7 @@ class ObservingTableSource : public TableAssetSource {
   std::optional<std::string> LoadText(const std::string& path) override {
     if (path == "Table/attri_para.xml") {
       mapCellsAtLoad = GlobalData::loadBigMapInfo->Cells().size();
-      englishAtLoad = LanguageString::languageType == LANGUAGE_TYPE::EN;
+      englishAtLoad = LanguageString::languageType() == LANGUAGE_TYPE::EN;
       battleHooksAtLoad = static_cast<bool>(GlobalRPG::LoadResCallBack());
       guideIdAtLoad = GuideManageTrigger::guideID();
       return R"(<Root><Data id="3" para="1.5"/></Root>)";
@@ -186,7 +186,7 @@ class GameInitGameData : public testing::Test {
  protected:
   void SetUp() override {
     LoadTableData::Instance().SetAssetSource(tables);
-    LanguageString::languageType = LANGUAGE_TYPE::CN;
+    LanguageString::languageType() = LANGUAGE_TYPE::CN;
   }
   // Packages the map cell file (or not) and starts the bundle manager.
   void Package(const std::optional<std::string>& mapFile) {

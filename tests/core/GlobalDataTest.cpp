@@ -266,7 +266,7 @@ TEST(GlobalDataArmyValues, SoldierKindAndQualityTexts) {
   testsupport::SetTableRows(TableDefine::text,
                             std::vector{text("SBtype_000", "Infantry"), text("SBtype_003", "Siege"),
                                         text("Item_color_2", "[00ff00]"), text("item_quality_2", "Green")});
-  LanguageString::languageType = LANGUAGE_TYPE::EN;
+  LanguageString::languageType() = LANGUAGE_TYPE::EN;
   EXPECT_EQ(GlobalData::GetArmyType(11), "Infantry");
   EXPECT_EQ(GlobalData::GetArmyType(19), "Infantry");
   EXPECT_EQ(GlobalData::GetArmyType(44), "Siege");

@@ -56,13 +56,13 @@ TEST_F(TimeUtilTest, TimeDescriptionUsesLocalisedUnits) {
   source->SetTable("text", R"(<Data id="Hour" CN="小时" US="h"/><Data id="Min" CN="分" US="m"/>)"
                            R"(<Data id="Sec" CN="秒" US="s"/>)");
   LoadTableData::Instance().LoadAllTable();
-  LanguageString::languageType = LANGUAGE_TYPE::EN;
+  LanguageString::languageType() = LANGUAGE_TYPE::EN;
   const std::vector<std::pair<int32_t, const char*>> cases = {
       {3661, "1h1m1s"}, {90000, "25h"}, {0, ""}, {60, "1m"}, {3601, "1h1s"}, {59, "59s"},
   };
   for (const auto& [seconds, expected] : cases)
     EXPECT_EQ(TimeUtil::GetTimeDesc(seconds), expected) << seconds;
-  LanguageString::languageType = LANGUAGE_TYPE::CN;
+  LanguageString::languageType() = LANGUAGE_TYPE::CN;
   EXPECT_EQ(TimeUtil::GetTimeDesc(3661), "1小时1分1秒");
 }
 

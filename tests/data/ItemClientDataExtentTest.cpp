@@ -20,7 +20,7 @@ TEST(ItemClientDataExtent, NameIsTheLocalisedFormatWithTheFirstTextParameter) {
   source->SetTable(
       "text", R"(<Data id="speed" CN="{0}加速" US="{0} Speed-up"/><Data id="broken" CN="{1}" US="{1}"/>)");
   LoadTableData::Instance().LoadAllTable();
-  LanguageString::languageType = LANGUAGE_TYPE::EN;
+  LanguageString::languageType() = LANGUAGE_TYPE::EN;
   const struct {
     const char* name;
     const char* para;
@@ -58,7 +58,7 @@ TEST(ItemClientDataExtent, IsTypeTestsOneBitOfTheTabsModulo32) {
 
 TEST(ItemClientDataExtent, QualityAndTypeNamesFollowTheRuleRow) {
   tabletest::LoadSampleTables();
-  LanguageString::languageType = LANGUAGE_TYPE::EN;
+  LanguageString::languageType() = LANGUAGE_TYPE::EN;
   const auto hero =
       TableTool<ItemClientData>::GetTableDataRow(TableType::ItemClientData, 230001);  // rule type 10
   const auto speedup =

@@ -24,14 +24,14 @@ TEST(LanguageString, TextOfTheCurrentLanguageWithTheKeyAsFallback) {
       {static_cast<LANGUAGE_TYPE>(0), "greet", "你好"},
   };
   for (const auto& c : cases) {
-    LanguageString::languageType = c.language;
+    LanguageString::languageType() = c.language;
     EXPECT_EQ(LanguageString::GetLang(c.key), c.expected) << c.key;
     EXPECT_EQ(LanguageString::String(c.key), c.expected) << c.key;
   }
 }
 
 TEST(LanguageString, StartsInChinese) {
-  EXPECT_EQ(LanguageString::languageType, LANGUAGE_TYPE::CN);
+  EXPECT_EQ(LanguageString::languageType(), LANGUAGE_TYPE::CN);
 }
 
 }  // namespace

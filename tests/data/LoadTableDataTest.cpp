@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ClientContext.h"
 #include "data/LoadTableData.h"
 #include "data/TableDefine.h"
 #include "data/TableTool.h"
@@ -124,6 +125,28 @@ TEST(LoadTableData, TableWithoutRowClassIsSkippedAndReportedOnce) {
   EXPECT_EQ(std::count(source->asked.begin(), source->asked.end(), "Table/message.xml"), 0);
   EXPECT_FALSE(TableDataManager::Instance().GetTableData(TableType::Message).has_value());
   EXPECT_EQ(TableDefine::GetTableType("message"), nullptr);
+}
+
+// A replaced row class, the loaded tables and the report of a skipped table belong to the
+// client context they were made in: the context before sees none of them.
+TEST(LoadTableData, RowClassesTablesAndReportsStayInTheirClientContext) {
+  auto source = UseMemoryTables();
+  source->SetTable("message", R"(<Data id="1" text="outer"/>)");
+  {
+    ClientContext inner;
+    TableDefine::SetRowFactory(TableType::Message, {});
+    UseMemoryTables()->SetTable("text", R"(<Data id="k" CN="c" US="u"/>)");
+    engine::LogCapture capture;
+    LoadTableData::Instance().LoadAllTable();
+    EXPECT_TRUE(capture.Contains("message has no row class"));
+    EXPECT_NE(TableTool<TextData>::GetTableDataRow(TableType::TextData, "k"), nullptr);
+  }
+  EXPECT_TRUE(TableDefine::HasRowClass(TableType::Message));
+  EXPECT_EQ(TableTool<TextData>::GetTableDataRow(TableType::TextData, "k"), nullptr);
+  engine::LogCapture capture;
+  LoadTableData::Instance().LoadAllTable();
+  EXPECT_FALSE(capture.Contains("has no row class"));
+  EXPECT_EQ(TableTool<MessageData>::GetTableDataRow(TableType::Message, 1)->text, "outer");
 }
 
 TEST(LoadTableData, FirstRowWithAKeyWinsAndNestedRowsCount) {
@@ -248,7 +271,7 @@ TEST(TableData, AllRowsListIntKeysThenTextKeysInOrderAdded) {
 
 TEST(TableDataManager, CompletionHookFiresFromTheSixtiethTableOn) {
   int raised = 0;
-  TableDataManager::loadTableComplete = [&raised] { ++raised; };
+  TableDataManager::loadTableComplete() = [&raised] { ++raised; };
   auto& manager = TableDataManager::Instance();
   for (int i = 0; i < kTableCount - 1; ++i)
     manager.AddTableData(kAssetNames[i], std::make_shared<TableData>());
@@ -258,7 +281,7 @@ TEST(TableDataManager, CompletionHookFiresFromTheSixtiethTableOn) {
   manager.RemoveAllTableData();
   manager.AddTableData("text", std::make_shared<TableData>());  // the count is never reset
   EXPECT_EQ(raised, 2);
-  TableDataManager::loadTableComplete = nullptr;
+  TableDataManager::loadTableComplete() = nullptr;
 }
 
 TEST(TableDataManager, EachTypeFindsOnlyTheTableStoredUnderItsAssetName) {
@@ -340,7 +363,7 @@ class RecordingFolderSource : public FolderTableAssetSource {
 
 TEST(SampleContent, AllSixtyTablesLoadCleanlyInTableOrder) {
   int completions = 0;
-  TableDataManager::loadTableComplete = [&completions] { ++completions; };
+  TableDataManager::loadTableComplete() = [&completions] { ++completions; };
   auto source = std::make_shared<RecordingFolderSource>(tabletest::ContentFolder());
   LoadTableData::Instance().SetAssetSource(source);
   engine::LogCapture capture;
@@ -359,7 +382,7 @@ TEST(SampleContent, AllSixtyTablesLoadCleanlyInTableOrder) {
 
   LoadTableData::Instance().LoadAllTable();  // the second load raises it for each of its tables
   EXPECT_EQ(completions, 1 + kTableCount);
-  TableDataManager::loadTableComplete = nullptr;
+  TableDataManager::loadTableComplete() = nullptr;
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ class LoginFixture : public uitest::UIRootFixture {
   LoginFixture() {
     engine::SystemInfo::SetDeviceUniqueIdentifier("engine-device-1");
     tabletest::LoadSampleTables();
-    LanguageString::languageType = LANGUAGE_TYPE::EN;  // as the data start-up sets it
+    LanguageString::languageType() = LANGUAGE_TYPE::EN;  // as the data start-up sets it
     StartUIRoot();
     auto holder = engine::GameObject::Create("Main");
     game = holder->AddComponent<Game>();
