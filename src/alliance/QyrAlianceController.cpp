@@ -4,7 +4,7 @@
 #include "player/RoleInfo.h"
 
 QyrAlianceController& QyrAlianceController::Player() {
-  return GlobalData::RoleData->QyrAlianceControler;
+  return GlobalData::RoleData()->QyrAlianceControler;
 }
 
 void QyrAlianceController::UpdataHelpDictionary(const alliance::AllianceHelp* request) {

@@ -240,7 +240,7 @@ double SecondsToServerTime(int32_t serverSeconds) {
 
 // The player record from the login reply.
 void ApplyRoleInfo(const response::LoginResponse& reply) {
-  RoleInfo& role = *GlobalData::RoleData;
+  RoleInfo& role = *GlobalData::RoleData();
   role.X = reply.x();
   role.Y = reply.y();
   role.ServerLine = reply.has_kingdom() ? reply.kingdom().currentkingdom() : 1;
@@ -285,18 +285,18 @@ void PlayerNetwork::OnReceiveCmdLoginGame(SocketConnectEventArgs* e) {
 
 void PlayerNetwork::ApplyLoginReply(const response::LoginResponse& reply) {
   if (reply.servertime() != 0) {
-    GlobalData::ServerDeltaTime = SecondsToServerTime(reply.servertime());
+    GlobalData::ServerDeltaTime() = SecondsToServerTime(reply.servertime());
     QyrChatController::UserLoginTime = GlobalData::GetServerTimeSecond();
   }
 
   engine::Debug::Log("登录返回" + std::to_string(reply.gameuid()));
-  if (!GlobalData::m_userInfo) GlobalData::m_userInfo = std::make_shared<UserInfo>();
+  if (!GlobalData::m_userInfo()) GlobalData::m_userInfo() = std::make_shared<UserInfo>();
   if (PlayerNetwork* network = Instance()) network->finishLogin = true;
-  GlobalData::m_userInfo->SetUserID(reply.gameuid());
+  GlobalData::m_userInfo()->SetUserID(reply.gameuid());
   const int64_t userId = reply.gameuid();
 
   for (const auto& buff : reply.bufflist()) ProductBufferManage::UpdateProductBuffer(buff);
-  GlobalData::LstArmy.assign(reply.armylist().begin(), reply.armylist().end());
+  GlobalData::LstArmy().assign(reply.armylist().begin(), reply.armylist().end());
   GlobalData::ResourceChange(reply.resource());
   ApplyRoleInfo(reply);
 
@@ -332,7 +332,7 @@ void PlayerNetwork::ApplyLoginReply(const response::LoginResponse& reply) {
 
   // The push token and the store of the build ("amazon" on phones; none on this platform).
   request::StringParamList tokens;
-  tokens.add_params(PushSdkUtil::token);
+  tokens.add_params(PushSdkUtil::token());
   tokens.add_params("");
   Global::SendData(tokens, TCPGameServerCmds::PLAYER_PUSH_TOKEN);
 
@@ -341,7 +341,7 @@ void PlayerNetwork::ApplyLoginReply(const response::LoginResponse& reply) {
 
 void PlayerNetwork::OnReceiveCmdSyncTime(SocketConnectEventArgs* e) {
   const auto time = Decode<common::ItemSpec>(e, "OnReceiveCmdSyncTime");
-  GlobalData::ServerDeltaTime = SecondsToServerTime(time.itemid());
+  GlobalData::ServerDeltaTime() = SecondsToServerTime(time.itemid());
 }
 
 }  // namespace Network

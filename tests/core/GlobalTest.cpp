@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "data/ItemTables.h"
 #include "data/LoadTableData.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
 #include "tests/data/TableFixture.h"
 
@@ -45,7 +46,7 @@ TEST_F(GlobalConstants, PresentValuesAreCachedAbsentOnesAreNot) {
   EXPECT_EQ(Global::getConstantConfigParam("hero_max_lv"), "60");
   EXPECT_EQ(Global::getConstantConfigParam("absent"), "");
   EXPECT_EQ(Global::getConstantConfigParam("absent"), "");
-  EXPECT_EQ(Global::DicConstantConfig.count("absent"), 0u);
+  EXPECT_EQ(Global::DicConstantConfig().count("absent"), 0u);
 
   source->SetTable("data_config",
                    R"(<Data name="hero_max_lv" value="80"/><Data name="absent" value="now"/>)");
@@ -90,7 +91,7 @@ TEST(GlobalItems, CloseAndEqualPara2KeepTableOrder) {
 namespace {
 
 TEST(GlobalChapters, AChapterIsKeptByMapIdAndReplacedByTheNextOfThatMap) {
-  Global::DicChapterData.clear();
+  Global::DicChapterData().clear();
   EXPECT_EQ(Global::GetChapterData(1), nullptr);
 
   response::UserPveList first;
@@ -112,8 +113,8 @@ TEST(GlobalChapters, AChapterIsKeptByMapIdAndReplacedByTheNextOfThatMap) {
   EXPECT_EQ(Global::GetChapterData(1), kept);
   EXPECT_EQ(kept->currentlevelid(), 105);
   EXPECT_EQ(Global::GetChapterData(2)->currentlevelid(), 201);
-  EXPECT_EQ(Global::DicChapterData.size(), 2u);
-  Global::DicChapterData.clear();
+  EXPECT_EQ(Global::DicChapterData().size(), 2u);
+  Global::DicChapterData().clear();
 }
 
 }  // namespace
