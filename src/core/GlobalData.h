@@ -1,7 +1,7 @@
-// GlobalData: the static hub of the player's current state as the server last reported it:
-// the server clock, the player record, armies, resources and heroes, the kingdom map's cell
-// store, the change events the windows listen to, the values derived from them, and the
-// object-spawning operations (GlobalDataSpawn.cpp).
+// GlobalData: the hub of the player's current state as the server last reported it, kept in
+// the current client context: the server clock, the player record, armies, resources and
+// heroes, the kingdom map's cell store, the change events the windows listen to, the values
+// derived from them, and the object-spawning operations (GlobalDataSpawn.cpp).
 #pragma once
 
 #include <cstdint>
