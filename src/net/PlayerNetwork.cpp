@@ -30,6 +30,7 @@
 #include "net/proto/DataHelper.h"
 #include "net/proto/alliance.pb.h"
 #include "net/proto/fight.pb.h"
+#include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/EngineException.h"
