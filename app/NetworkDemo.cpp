@@ -14,6 +14,7 @@
 #include "net/ViewLogin.h"
 #include "net/proto/DataHelper.h"
 #include "net/proto/common.pb.h"
+#include "net/proto/request.pb.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Widgets.h"
 #include "player/RoleInfo.h"
@@ -65,21 +66,21 @@ class LoginDemo : public engine::Behaviour {
     }
     m_reported = true;
     m_lastSend = Global::GetTcpClient().LastSendDataTicks();
-    request::LoginReq sent = Global::LastLoginRequest;
+    request::LoginReq sent = Global::LastLoginRequest();
     if (!sent.pushtoken().empty()) sent.set_pushtoken("<set>");
     Print("login request sent (command 1): " + Json(sent));
-    const RoleInfo& role = *GlobalData::RoleData;
+    const RoleInfo& role = *GlobalData::RoleData();
     Print("login reply applied: user id " +
-          std::to_string(GlobalData::m_userInfo ? GlobalData::m_userInfo->userID() : 0) + ", kingdom " +
+          std::to_string(GlobalData::m_userInfo() ? GlobalData::m_userInfo()->userID() : 0) + ", kingdom " +
           std::to_string(role.ServerLine) + ", city at " + std::to_string(role.X) + "," +
           std::to_string(role.Y) + ", might " + std::to_string(role.Might.power()));
-    if (GlobalData::Resource) Print("resources: " + Resources(*GlobalData::Resource));
+    if (GlobalData::Resource()) Print("resources: " + Resources(*GlobalData::Resource()));
     std::string army;
-    for (const auto& stack : GlobalData::LstArmy)
+    for (const auto& stack : GlobalData::LstArmy())
       army += (army.empty() ? "" : ", ") + std::to_string(stack.freecount()) + " of soldier " +
               std::to_string(stack.armyid());
     Print("army: " + (army.empty() ? std::string("none") : army));
-    Print("server time offset: " + std::to_string(static_cast<long long>(GlobalData::ServerDeltaTime)) +
+    Print("server time offset: " + std::to_string(static_cast<long long>(GlobalData::ServerDeltaTime())) +
           " s; pinging every 2 s from now");
   }
 

@@ -23,7 +23,7 @@ void PrintStartUpReport() {
   int tables = 0;
   for (int type = 0; type < kTableCount; ++type)
     if (TableDataManager::Instance().GetTableData(static_cast<TableType>(type))) ++tables;
-  const LoadBigMapInfo& map = *GlobalData::loadBigMapInfo;
+  const LoadBigMapInfo& map = *GlobalData::loadBigMapInfo();
   std::printf(
       "varnhold: data start-up: map %dx%d cells (%zu listed), %d of %d tables, language %s, "
       "trigger guide %d\n",

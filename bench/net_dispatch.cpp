@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/ClientContext.h"
 #include "core/Global.h"
 #include "net/PlayerNetwork.h"
 #include "net/SocketEventManage.h"
@@ -69,6 +70,7 @@ double RawRun(const std::vector<uint8_t>& stream) {
 
 void BM_ReceiveHandOverDispatch(benchmark::State& state) {
   engine::Debug::SetMinimumLevel(engine::LogLevel::Warning);  // no "Recv:" line per message
+  ClientContext context;  // owns the client; its socket threads stop when the run ends
   engine::Engine eng;
   auto* network = engine::GameObject::Create("PlayerNetwork")->AddComponent<Network::PlayerNetwork>().Get();
   eng.Step();

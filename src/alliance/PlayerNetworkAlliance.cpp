@@ -21,7 +21,7 @@ void PlayerNetwork::OnReceiveAlianceRelly(SocketConnectEventArgs*) {}
 void PlayerNetwork::OnReserveALIANCE_INFOR(const alliance::AllianceInfo& info) {
   // Without an alliance of the player's own there is nothing to copy into; the main view still
   // refreshes.
-  if (const auto& own = GlobalData::RoleData->my_AllianceUserInfo) {
+  if (const auto& own = GlobalData::RoleData()->my_AllianceUserInfo) {
     own->set_power(info.power());
     own->set_membercount(info.membercount());
   }

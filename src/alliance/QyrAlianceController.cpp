@@ -25,7 +25,7 @@ bool& QyrAlianceController::IsLoadingFinish() {
 }
 
 QyrAlianceController& QyrAlianceController::Player() {
-  return GlobalData::RoleData->QyrAlianceControler;
+  return GlobalData::RoleData()->QyrAlianceControler;
 }
 
 void QyrAlianceController::UpdataHelpDictionary(const alliance::AllianceHelp* request) {

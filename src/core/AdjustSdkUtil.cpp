@@ -1,12 +1,25 @@
 #include "core/AdjustSdkUtil.h"
 
 #include "core/ClientConfig.h"
+#include "core/ClientContext.h"
 #include "platform/android/Attribution.h"
 #include "platform/engine/Debug.h"
 
+namespace {
+
+struct AdjustSdkState {
+  bool inited = false;
+};
+
+}  // namespace
+
+bool& AdjustSdkUtil::inited() {
+  return ClientState<AdjustSdkState>().inited;
+}
+
 void AdjustSdkUtil::init() {
-  if (inited) return;
-  inited = true;
+  if (inited()) return;
+  inited() = true;
   android::AttributionConfig config;
   config.appToken = ClientConfig::Get(kAppTokenSetting);
   config.environment = android::AttributionEnvironment::Production;

@@ -16,7 +16,7 @@ class AdjustSdkUtil {
   static constexpr const char* kTutorial1041EventSetting = "AdjustEventTutorial1041";
   static constexpr const char* kPurchaseEventSetting = "AdjustEventPurchase";  // purchase revenue
 
-  // Once per process: starts the SDK with the app token, the production environment, log
+  // Once per client context: starts the SDK with the app token, the production environment, log
   // suppression allowed and log level Info.
   static void init();
   // Tracks an event with that token (an empty token is logged and not sent).
@@ -27,5 +27,5 @@ class AdjustSdkUtil {
   // The configured token of a key above.
   static std::string EventToken(const char* setting);
 
-  static inline bool inited = false;  // init has run
+  static bool& inited();  // init has run in this context
 };

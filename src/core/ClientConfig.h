@@ -7,6 +7,7 @@
 // there before the boot flow starts the bundle manager, and a downloaded bundle cannot replace it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ class ClientConfig {
   static void Reload();
 
  private:
-  static const std::map<std::string, std::string, std::less<>>& Values();
-  static inline std::optional<std::map<std::string, std::string, std::less<>>> s_values;  // read once
+  using ValueMap = std::map<std::string, std::string, std::less<>>;
+  // The values, read once per client context.
+  static const ValueMap& Values();
+  static std::optional<ValueMap>& s_values();
 };

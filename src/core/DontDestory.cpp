@@ -1,19 +1,33 @@
 #include "core/DontDestory.h"
 
+#include "core/ClientContext.h"
 #include "platform/engine/GameObject.h"
+
+namespace {
+
+struct DontDestoryState {
+  engine::Ref<CDONTDESTORY> m_instance;
+};
+
+}  // namespace
+
+engine::Ref<CDONTDESTORY>& CDONTDESTORY::m_instance() {
+  return ClientState<DontDestoryState>().m_instance;
+}
 
 void DontDestory::Awake() {
   engine::Object::DontDestroyOnLoad(engine::Ref<engine::Object>(&gameObject()));
 }
 
 void CDONTDESTORY::Awake() {
-  if (m_instance) {
+  engine::Ref<CDONTDESTORY>& instance = m_instance();
+  if (instance) {
     engine::Object::Destroy(engine::Ref<engine::Object>(&gameObject()));
     return;
   }
-  m_instance = engine::Ref<CDONTDESTORY>(this);
+  instance = engine::Ref<CDONTDESTORY>(this);
 }
 
 void CDONTDESTORY::OnDestroy() {
-  if (m_instance.Get() == this) m_instance.Reset();
+  if (m_instance().Get() == this) m_instance().Reset();
 }

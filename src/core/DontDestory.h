@@ -14,8 +14,8 @@ class DontDestory : public engine::Behaviour {
 
 class CDONTDESTORY : public engine::Behaviour {
  public:
-  // The first holder created, while it lives.
-  static engine::Ref<CDONTDESTORY> Instance() { return m_instance; }
+  // The first holder created in the client context, while it lives.
+  static engine::Ref<CDONTDESTORY> Instance() { return m_instance(); }
 
  protected:
   // Created: registers itself when no holder is registered, else destroys its own object.
@@ -25,5 +25,5 @@ class CDONTDESTORY : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static inline engine::Ref<CDONTDESTORY> m_instance;  // the registered holder
+  static engine::Ref<CDONTDESTORY>& m_instance();  // the registered holder
 };

@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ClientContext.h"
 #include "platform/engine/Debug.h"
+
+namespace {
+
+struct EventManagerState {
+  EventManager* m_EventManager = nullptr;
+};
+
+}  // namespace
 
 const char* EventManagerTypeName(EventManagerType key) {
   switch (key) {
@@ -13,13 +22,17 @@ const char* EventManagerTypeName(EventManagerType key) {
   return "?";
 }
 
+EventManager*& EventManager::m_EventManager() {
+  return ClientState<EventManagerState>().m_EventManager;
+}
+
 void EventManager::Awake() {
-  m_EventManager = this;
+  m_EventManager() = this;
   m_EventHandlers.clear();
 }
 
 void EventManager::OnDestroy() {
-  if (m_EventManager == this) m_EventManager = nullptr;
+  if (m_EventManager() == this) m_EventManager() = nullptr;
 }
 
 void EventManager::Subscribe(EventManagerType key, const engine::detail::HandlerKey& id, Handler call) {

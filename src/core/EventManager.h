@@ -20,8 +20,8 @@ class EventManager : public engine::Behaviour {
  public:
   using Handler = std::function<void(const std::any&)>;
 
-  // The bus: set when its object is created, cleared when it is destroyed.
-  static EventManager* instance() { return m_EventManager; }
+  // The bus of the client context: set when its object is created, cleared when it is destroyed.
+  static EventManager* instance() { return m_EventManager(); }
 
   // Adds the handler (a receiver's method, or a free function) to the key's list; a handler
   // already in it is refused with a logged error.
@@ -69,6 +69,6 @@ class EventManager : public engine::Behaviour {
   void Unsubscribe(EventManagerType key, const engine::detail::HandlerKey& id);
   bool Check(EventManagerType key, const engine::detail::HandlerKey& id) const;
 
-  static inline EventManager* m_EventManager = nullptr;               // the published bus
+  static EventManager*& m_EventManager();                             // the published bus
   std::map<EventManagerType, std::shared_ptr<List>> m_EventHandlers;  // handlers by key
 };

@@ -5,6 +5,7 @@
 #include "assets/AssetPool.h"
 #include "battle/RegisterRPG.h"
 #include "core/AdjustSdkUtil.h"
+#include "core/ClientContext.h"
 #include "core/FacebookSdkUtil.h"
 #include "core/FrameSteps.h"
 #include "core/Global.h"
@@ -24,12 +25,58 @@
 #include "quest/GuideManageTrigger.h"
 #include "world/LoadBigMapInfo.h"
 
+namespace {
+
+// Game's values in one client context.
+struct GameState {
+  engine::Ref<Game> s_instance;
+  int scaleWidth = 0;
+  int scaleHeight = 0;
+  int width = 0;
+  int height = 0;
+  float m_scaleValue = 1.0f;
+};
+
+GameState& State() {
+  return ClientState<GameState>();
+}
+
+}  // namespace
+
+engine::Ref<Game> Game::Instance() {
+  return State().s_instance;
+}
+
+engine::Ref<Game>& Game::s_instance() {
+  return State().s_instance;
+}
+
+int& Game::scaleWidth() {
+  return State().scaleWidth;
+}
+
+int& Game::scaleHeight() {
+  return State().scaleHeight;
+}
+
+int& Game::width() {
+  return State().width;
+}
+
+int& Game::height() {
+  return State().height;
+}
+
+float& Game::m_scaleValue() {
+  return State().m_scaleValue;
+}
+
 // ============================================================================================
 // [SECTION] Lifecycle
 // ============================================================================================
 
 void Game::Awake() {
-  if (!s_instance) s_instance = engine::Ref<Game>(this);
+  if (!s_instance()) s_instance() = engine::Ref<Game>(this);
   engine::Application::SetTargetFrameRate(kFrameRate);
   android::Analytics::Current().LogEvent({"OpenApp", "StartGame", "", 0});
   initGameSdk();
@@ -38,16 +85,16 @@ void Game::Awake() {
 }
 
 void Game::OnEnable() {
-  Global::DisconnectCallBack.Add(this, &Game::DisconnectCallBack);
+  Global::DisconnectCallBack().Add(this, &Game::DisconnectCallBack);
 }
 
 void Game::OnDisable() {
-  Global::DisconnectCallBack.Remove(this, &Game::DisconnectCallBack);
+  Global::DisconnectCallBack().Remove(this, &Game::DisconnectCallBack);
 }
 
 void Game::OnDestroy() {
   StopAllCoroutines();
-  if (s_instance.Get() == this) s_instance.Reset();
+  if (s_instance().Get() == this) s_instance().Reset();
 }
 
 void Game::Update() {
@@ -65,29 +112,30 @@ void Game::initGameSdk() {
 }
 
 void Game::setDesignContentScale(int designWidth, int designHeight) {
+  GameState& state = State();
   const engine::Resolution screen = engine::Screen::currentResolution();
-  width = screen.width;
-  height = screen.height;
-  if (width <= designWidth) return;
-  if (scaleWidth == 0 && scaleHeight == 0) {
+  state.width = screen.width;
+  state.height = screen.height;
+  if (state.width <= designWidth) return;
+  if (state.scaleWidth == 0 && state.scaleHeight == 0) {
     const float designRatio = static_cast<float>(designWidth) / static_cast<float>(designHeight);
-    const float screenRatio = static_cast<float>(width) / static_cast<float>(height);
+    const float screenRatio = static_cast<float>(state.width) / static_cast<float>(state.height);
     if (designRatio < screenRatio) {
       designWidth = static_cast<int>(std::floor(static_cast<float>(designHeight) * screenRatio));
     } else if (designRatio > screenRatio) {
       designHeight = static_cast<int>(std::floor(static_cast<float>(designWidth) / screenRatio));
     }
-    if (static_cast<float>(designWidth) / static_cast<float>(width) <= 1.0f) {
-      scaleWidth = designWidth;
-      scaleHeight = designHeight;
+    if (static_cast<float>(designWidth) / static_cast<float>(state.width) <= 1.0f) {
+      state.scaleWidth = designWidth;
+      state.scaleHeight = designHeight;
     }
   }
-  if (scaleWidth >= 1 && scaleHeight >= 1) {
-    scaleWidth += scaleWidth % 2 == 0 ? 1 : -1;
-    engine::Screen::SetResolution(scaleWidth, scaleHeight, true);
+  if (state.scaleWidth >= 1 && state.scaleHeight >= 1) {
+    state.scaleWidth += state.scaleWidth % 2 == 0 ? 1 : -1;
+    engine::Screen::SetResolution(state.scaleWidth, state.scaleHeight, true);
   }
-  scaleWidth = 0;
-  scaleHeight = 0;
+  state.scaleWidth = 0;
+  state.scaleHeight = 0;
 }
 
 void Game::InitGameData() {
@@ -96,7 +144,7 @@ void Game::InitGameData() {
     auto mapInfo = Network::DataHelper::BytesToObject<map::MapInfo>(
         {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
     if (mapInfo) {
-      GlobalData::loadBigMapInfo->InitMapInfo(*mapInfo);
+      GlobalData::loadBigMapInfo()->InitMapInfo(*mapInfo);
     } else {
       engine::Debug::LogError("mapInfo加载失败");
     }

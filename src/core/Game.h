@@ -20,8 +20,8 @@ class Game : public engine::Behaviour {
   static constexpr const char* kMapCellFile = "Config/AssetsBigMap.bytes";
   static constexpr int kTriggerGuideId = 1000;
 
-  // The first Game created, while it lives (a later one does not replace it).
-  static engine::Ref<Game> Instance() { return s_instance; }
+  // The first Game created in the client context, while it lives (a later one does not replace it).
+  static engine::Ref<Game> Instance();
 
   // ---- [SECTION] Start-up ----
   // Starts the social-login, attribution and push bridges, in that order.
@@ -44,13 +44,13 @@ class Game : public engine::Behaviour {
   int AutoConnectTime() const { return reConnectTime; }
   static bool IsChineseSimple() { return false; }
 
-  static inline int scaleWidth = 0;  // resolution chosen by the fit; 0 when none is pending
-  static inline int scaleHeight = 0;
-  static inline int width = 0;  // the screen resolution as last read by the fit
-  static inline int height = 0;
-  static inline float m_scaleValue = 1.0f;  // kept for callers; always 1
-  bool isDisconnect = false;                // set at the first disconnect report; stays set
-  int reConnectTime = 0;                    // the login flow goes home only while it is below 1
+  static int& scaleWidth();  // resolution chosen by the fit; 0 when none is pending
+  static int& scaleHeight();
+  static int& width();  // the screen resolution as last read by the fit
+  static int& height();
+  static float& m_scaleValue();  // kept for callers; always 1
+  bool isDisconnect = false;     // set at the first disconnect report; stays set
+  int reConnectTime = 0;         // the login flow goes home only while it is below 1
 
  protected:
   void Awake() override;
@@ -65,5 +65,5 @@ class Game : public engine::Behaviour {
   // The big map's loading task: ends at its first step.
   engine::Task LoadBigMapInfo();
 
-  static inline engine::Ref<Game> s_instance;  // Instance
+  static engine::Ref<Game>& s_instance();  // Instance
 };

@@ -2,21 +2,90 @@
 
 #include <algorithm>
 
+#include "core/ClientContext.h"
 #include "data/InvariantNumber.h"
 #include "data/ItemTables.h"
 #include "data/SkillTables.h"
 #include "data/TableTool.h"
 #include "data/TextTables.h"
+#include "net/PlayerNetwork.h"
+#include "net/SocketEventManage.h"
+#include "net/proto/request.pb.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
+
+namespace {
+
+// The caches and the connection-loss event of one client context.
+struct GlobalState {
+  std::map<std::string, std::string> DicConstantConfig;
+  std::map<int, response::UserPveList> DicChapterData;
+  request::LoginReq LastLoginRequest;
+  engine::Delegate<void()> DisconnectCallBack;
+};
+
+// What the client's socket threads read of Global: made before the client and destroyed after
+// it, so no socket thread finds it gone.
+struct ConnectionFlags {
+  std::atomic<bool> IsNeedReconnect{false};
+  std::atomic<std::thread::id> s_mainThread{};
+};
+
+// The connection of one client context. Made after the states its socket threads reach, so the
+// context destroys it (and its destructor stops and joins those threads) before them.
+struct ConnectionState {
+  ConnectionState() {
+    ClientState<ConnectionFlags>();
+    Network::SocketEventManage::BusyCount();  // the event record pool
+    Network::PlayerNetwork::Instance();       // the receiver of the messages
+  }
+  Network::TCPClient client{1};
+};
+
+GlobalState& State() {
+  return ClientState<GlobalState>();
+}
+
+}  // namespace
+
+// ---- [SECTION] State of the current context ----
+
+std::map<std::string, std::string>& Global::DicConstantConfig() {
+  return State().DicConstantConfig;
+}
+
+std::map<int, response::UserPveList>& Global::DicChapterData() {
+  return State().DicChapterData;
+}
+
+request::LoginReq& Global::LastLoginRequest() {
+  return State().LastLoginRequest;
+}
+
+engine::Delegate<void()>& Global::DisconnectCallBack() {
+  return State().DisconnectCallBack;
+}
+
+std::atomic<bool>& Global::IsNeedReconnect() {
+  return ClientState<ConnectionFlags>().IsNeedReconnect;
+}
+
+std::atomic<std::thread::id>& Global::s_mainThread() {
+  return ClientState<ConnectionFlags>().s_mainThread;
+}
+
+Network::TCPClient& Global::GetTcpClient() {
+  return ClientState<ConnectionState>().client;
+}
 
 // ---- [SECTION] Constant table ----
 
 std::string Global::getConstantConfigParam(const std::string& key) {
-  if (const auto cached = DicConstantConfig.find(key); cached != DicConstantConfig.end())
-    return cached->second;
+  std::map<std::string, std::string>& cache = DicConstantConfig();
+  if (const auto cached = cache.find(key); cached != cache.end()) return cached->second;
   const auto row = TableTool<DataConfigData>::GetTableDataRow(TableType::ConstantData, key);
   if (!row) return {};
-  DicConstantConfig[key] = row->value;
+  cache[key] = row->value;
   return row->value;
 }
 
@@ -55,10 +124,11 @@ std::vector<std::shared_ptr<ItemData>> Global::GetShopItemDataByType(int type) {
 // ---- [SECTION] Campaign chapters ----
 
 void Global::AddChapterData(const response::UserPveList& chapter) {
-  DicChapterData[chapter.mapid()] = chapter;
+  DicChapterData()[chapter.mapid()] = chapter;
 }
 
 const response::UserPveList* Global::GetChapterData(int mapId) {
-  const auto found = DicChapterData.find(mapId);
-  return found == DicChapterData.end() ? nullptr : &found->second;
+  const std::map<int, response::UserPveList>& chapters = DicChapterData();
+  const auto found = chapters.find(mapId);
+  return found == chapters.end() ? nullptr : &found->second;
 }

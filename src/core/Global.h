@@ -1,5 +1,6 @@
-// Process-wide caches and look-ups over the static tables, and the owner of the one connection
-// to the game server with the operations every feature sends through.
+// Caches and look-ups over the static tables, and the owner of the one connection to the game
+// server with the operations every feature sends through. The caches, the connection and its
+// flags belong to the current client context; the connection stops when its context goes.
 #pragma once
 
 #include <atomic>
@@ -13,13 +14,17 @@
 #include "net/TCPClient.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/DataHelper.h"
-#include "net/proto/request.pb.h"
-#include "net/proto/response.pb.h"
 #include "platform/engine/Delegate.h"
 
 class EffectBuffData;
 class ItemClientData;
 class ItemData;
+namespace request {
+class LoginReq;
+}  // namespace request
+namespace response {
+class UserPveList;
+}  // namespace response
 
 class Global {
  public:
@@ -31,7 +36,7 @@ class Global {
   // value that is not one.
   static int getIntConstantConfigParam(const std::string& key);
 
-  static inline std::map<std::string, std::string> DicConstantConfig;  // values already read
+  static std::map<std::string, std::string>& DicConstantConfig();  // values already read
 
   // ---- [SECTION] Table look-ups ----
   // The effect buff's server-side row, or null.
@@ -45,14 +50,15 @@ class Global {
   // ---- [SECTION] Campaign chapters ----
   // Keeps the chapter the server sent under its map id, replacing an earlier one of that map.
   static void AddChapterData(const response::UserPveList& chapter);
-  // The chapter kept for the map, or null. The pointer stays valid while the process runs (a
-  // later chapter of the same map replaces the contents in place).
+  // The chapter kept for the map, or null. The pointer stays valid while the client context
+  // lives (a later chapter of the same map replaces the contents in place).
   static const response::UserPveList* GetChapterData(int mapId);
 
-  static inline std::map<int, response::UserPveList> DicChapterData;  // chapters by map id
+  static std::map<int, response::UserPveList>& DicChapterData();  // chapters by map id
 
   // ---- [SECTION] Connection ----
-  // The one TCP client, created with capacity 1 on first use.
+  // The one TCP client of the context, created with capacity 1 on first use; its socket threads
+  // stop when the context goes, before the states they reach.
   static Network::TCPClient& GetTcpClient();
   // Main thread: the login is not finished any more (no pings); the client's socket listener
   // becomes SocketConnect alone and its disconnect callback DisConnectCallBack alone, then it
@@ -72,7 +78,7 @@ class Global {
   static request::LoginReq MakeLoginRequest();
   // Sends MakeLoginRequest() as command 1 and keeps it as LastLoginRequest. Main thread.
   static bool SendLoginRequest();
-  static inline request::LoginReq LastLoginRequest;  // the login request sent last (diagnostics)
+  static request::LoginReq& LastLoginRequest();  // the login request sent last (diagnostics)
   // Socket thread: queues a received message for PlayerNetwork's next frame; dropped (and its
   // record returned) when there is no PlayerNetwork.
   static void GameSocketCommand(Network::TCPClient* sender, Network::SocketConnectEventArgs* e);
@@ -112,12 +118,12 @@ class Global {
   // on the main thread (handed over when a send on another thread found it).
   static void DisConnectCallBack();
   // Raised when the connection is found lost; Game listens while it is active.
-  static inline engine::Delegate<void()> DisconnectCallBack;
+  static engine::Delegate<void()>& DisconnectCallBack();
   // The last connect attempt failed ("Connect Fail"); set on socket threads.
-  static inline std::atomic<bool> IsNeedReconnect{false};
+  static std::atomic<bool>& IsNeedReconnect();
 
  private:
   static void RegisterReplyHandler(int cmd, Network::OnReceiveServerMsgHandler handler);
 
-  static inline std::atomic<std::thread::id> s_mainThread{};  // the thread of the last SetClientConnect
+  static std::atomic<std::thread::id>& s_mainThread();  // the thread of the last SetClientConnect
 };

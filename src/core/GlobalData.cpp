@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/ClientConfig.h"
+#include "core/ClientContext.h"
 #include "core/Common_Base/RC4Helper.h"
 #include "data/BuildingTables.h"
 #include "data/InvariantNumber.h"
@@ -12,21 +13,50 @@
 #include "data/SoldierTables.h"
 #include "data/TableTool.h"
 #include "hero/CCharacterPropMgr.h"
+#include "hero/UserHeroManager.h"
 #include "march/CMarchManage.h"
+#include "net/proto/response.pb.h"
+#include "net/proto/world.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/text/NumberFormat.h"
 #include "player/ProductBuffInfo.h"
+#include "player/ProductBufferManage.h"
 #include "player/RoleInfo.h"
 #include "player/UserInfo.h"
 #include "world/LoadBigMapInfo.h"
 #include "world/WorldPointType.h"
 
-const std::unique_ptr<LoadBigMapInfo> GlobalData::loadBigMapInfo = std::make_unique<LoadBigMapInfo>();
-std::shared_ptr<UserInfo> GlobalData::m_userInfo;
-std::shared_ptr<common::UserResource> GlobalData::Resource;
-const std::unique_ptr<RoleInfo> GlobalData::RoleData = std::make_unique<RoleInfo>();
-
 namespace {
+
+// The player's state of one client context.
+struct GlobalDataState {
+  double ServerDeltaTime = -14392.0;
+  const std::unique_ptr<LoadBigMapInfo> loadBigMapInfo = std::make_unique<LoadBigMapInfo>();
+  std::shared_ptr<UserInfo> m_userInfo;
+  std::vector<response::UserArmy> LstArmy;
+  std::shared_ptr<common::UserResource> Resource;
+  const std::unique_ptr<RoleInfo> RoleData = std::make_unique<RoleInfo>();
+  UserHeroList LstHeroData;
+  int WantToServer = -1;
+  bool IsNewAccount = false;
+  std::string Uuid;
+  std::string pfName;
+  std::string pfId;
+  int NativeFlagCode = 0;
+  std::string m_DeviceID;
+  std::string m_GaidId;
+  std::string RC4_KEY_ENCRYPT;
+  engine::Event<GlobalData, void()> ResourceChangeCallBack;
+  engine::Event<GlobalData, void(const response::UserArmy& army, int64_t deltaCount)> onChangeArmy;
+  engine::Event<GlobalData, void()> onUpdayeArmy;
+  engine::Delegate<void()> onChgEnergy;
+  engine::Event<GlobalData, void()> onChgMovePower;
+  engine::Delegate<void(MightType type)> onChangeMight;
+};
+
+GlobalDataState& State() {
+  return ClientState<GlobalDataState>();
+}
 
 constexpr int kBarracksRow = 100400;  // the barracks at level 1
 
@@ -42,11 +72,83 @@ int CountAboveZero(const ProductBuffList* list) {
 }  // namespace
 
 // ============================================================================================
+// [SECTION] State of the current context
+// ============================================================================================
+
+double& GlobalData::ServerDeltaTime() {
+  return State().ServerDeltaTime;
+}
+const std::unique_ptr<LoadBigMapInfo>& GlobalData::loadBigMapInfo() {
+  return State().loadBigMapInfo;
+}
+std::shared_ptr<UserInfo>& GlobalData::m_userInfo() {
+  return State().m_userInfo;
+}
+std::vector<response::UserArmy>& GlobalData::LstArmy() {
+  return State().LstArmy;
+}
+std::shared_ptr<common::UserResource>& GlobalData::Resource() {
+  return State().Resource;
+}
+const std::unique_ptr<RoleInfo>& GlobalData::RoleData() {
+  return State().RoleData;
+}
+UserHeroList& GlobalData::LstHeroData() {
+  return State().LstHeroData;
+}
+int& GlobalData::WantToServer() {
+  return State().WantToServer;
+}
+bool& GlobalData::IsNewAccount() {
+  return State().IsNewAccount;
+}
+std::string& GlobalData::Uuid() {
+  return State().Uuid;
+}
+std::string& GlobalData::pfName() {
+  return State().pfName;
+}
+std::string& GlobalData::pfId() {
+  return State().pfId;
+}
+int& GlobalData::NativeFlagCode() {
+  return State().NativeFlagCode;
+}
+std::string& GlobalData::m_DeviceID() {
+  return State().m_DeviceID;
+}
+std::string& GlobalData::m_GaidId() {
+  return State().m_GaidId;
+}
+std::string& GlobalData::RC4_KEY_ENCRYPT() {
+  return State().RC4_KEY_ENCRYPT;
+}
+engine::Event<GlobalData, void()>& GlobalData::ResourceChangeCallBack() {
+  return State().ResourceChangeCallBack;
+}
+engine::Event<GlobalData, void(const response::UserArmy& army, int64_t deltaCount)>&
+GlobalData::onChangeArmy() {
+  return State().onChangeArmy;
+}
+engine::Event<GlobalData, void()>& GlobalData::onUpdayeArmy() {
+  return State().onUpdayeArmy;
+}
+engine::Delegate<void()>& GlobalData::onChgEnergy() {
+  return State().onChgEnergy;
+}
+engine::Event<GlobalData, void()>& GlobalData::onChgMovePower() {
+  return State().onChgMovePower;
+}
+engine::Delegate<void(MightType type)>& GlobalData::onChangeMight() {
+  return State().onChangeMight;
+}
+
+// ============================================================================================
 // [SECTION] Server time
 // ============================================================================================
 
 text::DateTime GlobalData::GetServerDateTime() {
-  return text::DateTime::Now().AddSeconds(ServerDeltaTime);
+  return text::DateTime::Now().AddSeconds(ServerDeltaTime());
 }
 
 int64_t GlobalData::GetServerTimeSecond() {
@@ -61,39 +163,40 @@ int64_t GlobalData::GetServerTimeSecond() {
 // ============================================================================================
 
 void GlobalData::ResourceChange(const common::UserResource& p_Resource) {
-  Resource = std::make_shared<common::UserResource>(p_Resource);
-  RoleData->Diamond = p_Resource.gold();
-  ResourceChangeCallBack();
+  Resource() = std::make_shared<common::UserResource>(p_Resource);
+  RoleData()->Diamond = p_Resource.gold();
+  ResourceChangeCallBack()();
 }
 
 void GlobalData::UpdateEnergy(const response::EnergyInfo& energy) {
-  RoleData->Energy = energy;
-  onChgEnergy();
+  RoleData()->Energy = energy;
+  onChgEnergy()();
 }
 
 void GlobalData::UpdateMovePower(const response::EnergyInfo& power) {
-  RoleData->MovePower = power;
-  onChgMovePower();
+  RoleData()->MovePower = power;
+  onChgMovePower()();
 }
 
 void GlobalData::UpdatePower(const response::PowerInfo& power) {
-  RoleData->Might = power;
-  onChangeMight(MightType::All);
+  RoleData()->Might = power;
+  onChangeMight()(MightType::All);
 }
 
 void GlobalData::UpdateArmy(const response::UserArmy& newArmy) {
+  std::vector<response::UserArmy>& armies = LstArmy();
   bool matched = false;
-  for (size_t i = 0; i < LstArmy.size(); ++i) {
-    if (LstArmy[i].armyid() != newArmy.armyid()) continue;
-    const int64_t oldFree = LstArmy[i].freecount();
-    LstArmy[i] = newArmy;
+  for (size_t i = 0; i < armies.size(); ++i) {
+    if (armies[i].armyid() != newArmy.armyid()) continue;
+    const int64_t oldFree = armies[i].freecount();
+    armies[i] = newArmy;
     matched = true;
-    onChangeArmy(newArmy, newArmy.freecount() - oldFree);
+    onChangeArmy()(newArmy, newArmy.freecount() - oldFree);
   }
-  onUpdayeArmy();
+  onUpdayeArmy()();
   if (matched) return;
-  LstArmy.push_back(newArmy);
-  onChangeArmy(newArmy, newArmy.freecount());
+  armies.push_back(newArmy);
+  onChangeArmy()(newArmy, newArmy.freecount());
 }
 
 void GlobalData::UpdateArmyLst(const response::UserArmyList& armyLst) {
@@ -108,19 +211,19 @@ void GlobalData::UpdateArmyLst(const response::UserArmyList& armyLst) {
 
 int64_t GlobalData::GetArmyFreeCount() {
   int64_t count = 0;
-  for (const response::UserArmy& army : LstArmy) count += army.freecount();
+  for (const response::UserArmy& army : LstArmy()) count += army.freecount();
   return count;
 }
 
 int64_t GlobalData::GetAllArmyNum() {
   int64_t count = 0;
-  for (const response::UserArmy& army : LstArmy) count += army.freecount() + army.hiding();
+  for (const response::UserArmy& army : LstArmy()) count += army.freecount() + army.hiding();
   return count;
 }
 
 int64_t GlobalData::GetArmyConsumeProvisions() {
   int64_t upkeep = 0;
-  for (const response::UserArmy& army : LstArmy) {
+  for (const response::UserArmy& army : LstArmy()) {
     auto row = TableTool<SoldierClientData>::GetTableDataRow(TableType::SoldierClient, army.armyid());
     if (!row) {
       engine::Debug::LogError("GetArmyConsumeProvisions: no soldier_client row " +
@@ -224,21 +327,21 @@ std::string GlobalData::GetGoodsQualityStr(int quality) {
 // ============================================================================================
 
 const UserHeroList& GlobalData::GetAllUserHero() {
-  LstHeroData = RoleData->HeroManager.GetAllHero();
-  return LstHeroData;
+  LstHeroData() = RoleData()->HeroManager.GetAllHero();
+  return LstHeroData();
 }
 
 int GlobalData::GetHeroCnt() {
-  return static_cast<int>(LstHeroData.size());
+  return static_cast<int>(LstHeroData().size());
 }
 
 std::shared_ptr<common::UserHero> GlobalData::GetHeroByIndex(int index) {
-  if (index < 0 || static_cast<size_t>(index) >= LstHeroData.size()) return nullptr;
-  return LstHeroData[static_cast<size_t>(index)];
+  if (index < 0 || static_cast<size_t>(index) >= LstHeroData().size()) return nullptr;
+  return LstHeroData()[static_cast<size_t>(index)];
 }
 
 std::shared_ptr<common::UserHero> GlobalData::GetUserHeroByID(int heroId) {
-  return RoleData->HeroManager.GetUserHeroById(heroId);
+  return RoleData()->HeroManager.GetUserHeroById(heroId);
 }
 
 int64_t GlobalData::GetHeroMight(const common::UserHero& hero) {
@@ -275,29 +378,29 @@ int64_t GlobalData::GetHeroMight(const common::UserHero& hero,
 // ============================================================================================
 
 bool GlobalData::IsOwnCity(const world::PointInfo& point) {
-  return m_userInfo && point.owneruid() == m_userInfo->m_usetID &&
+  return m_userInfo() && point.owneruid() == m_userInfo()->m_usetID &&
          point.pointtype() == static_cast<int>(WorldPointType::PLAYER_CITY);
 }
 
 bool GlobalData::IsNotInAlliance() {
-  const auto& alliance = RoleData->my_AllianceUserInfo;
+  const auto& alliance = RoleData()->my_AllianceUserInfo;
   if (!alliance || !alliance->has_basic()) return true;
   return alliance->basic().tag().empty();
 }
 
 bool GlobalData::IsInSameAlliance(int aid) {
-  const auto& alliance = RoleData->my_AllianceUserInfo;
+  const auto& alliance = RoleData()->my_AllianceUserInfo;
   return alliance && alliance->allianceid() == aid;
 }
 
 bool GlobalData::IsInSameAlliance(std::string_view tag) {
-  const auto& alliance = RoleData->my_AllianceUserInfo;
+  const auto& alliance = RoleData()->my_AllianceUserInfo;
   if (tag.empty() || !alliance) return false;
   return alliance->basic().tag() == tag;
 }
 
 bool GlobalData::IsEnemyMarch(std::string_view tag) {
-  const auto& alliance = RoleData->my_AllianceUserInfo;
+  const auto& alliance = RoleData()->my_AllianceUserInfo;
   if (tag.empty() || !alliance) return true;
   return alliance->basic().tag() != tag;
 }
@@ -318,12 +421,12 @@ std::string GlobalData::StringFromBytes(std::string_view bytes) {
 
 std::string GlobalData::GetServerCfgFromBytes(std::string& bytes, bool isEncryped) {
   if (isEncryped) {
-    if (RC4_KEY_ENCRYPT.empty()) RC4_KEY_ENCRYPT = ClientConfig::Get(kRc4KeySetting);
-    if (RC4_KEY_ENCRYPT.empty()) {
+    if (RC4_KEY_ENCRYPT().empty()) RC4_KEY_ENCRYPT() = ClientConfig::Get(kRc4KeySetting);
+    if (RC4_KEY_ENCRYPT().empty()) {
       engine::Debug::LogError("GetServerCfgFromBytes: no RC4_KEY_ENCRYPT in the client configuration");
       return {};
     }
-    Common_Base::RC4Helper::RC4(bytes, RC4_KEY_ENCRYPT);
+    Common_Base::RC4Helper::RC4(bytes, RC4_KEY_ENCRYPT());
   }
   return StringFromBytes(bytes);
 }

@@ -1,7 +1,7 @@
-// GlobalData: the static hub of the player's current state as the server last reported it:
-// the server clock, the player record, armies, resources and heroes, the kingdom map's cell
-// store, the change events the windows listen to, the values derived from them, and the
-// object-spawning operations (GlobalDataSpawn.cpp).
+// GlobalData: the hub of the player's current state as the server last reported it, kept in
+// the current client context: the server clock, the player record, armies, resources and
+// heroes, the kingdom map's cell store, the change events the windows listen to, the values
+// derived from them, and the object-spawning operations (GlobalDataSpawn.cpp).
 #pragma once
 
 #include <cstdint>
@@ -11,20 +11,29 @@
 #include <vector>
 
 #include "data/AttribValue.h"
-#include "hero/UserHeroManager.h"
-#include "net/proto/common.pb.h"
-#include "net/proto/response.pb.h"
-#include "net/proto/world.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/text/DateTime.h"
-#include "player/ProductBufferManage.h"
 
 class AssetSpawnPool;
 class LoadBigMapInfo;
 class RoleInfo;
 class UserInfo;
+struct ProductBuffInfo;
+namespace common {
+class UserHero;
+class UserResource;
+}  // namespace common
+namespace response {
+class EnergyInfo;
+class PowerInfo;
+class UserArmy;
+class UserArmyList;
+}  // namespace response
+namespace world {
+class PointInfo;
+}  // namespace world
 
 // The part of the might that changed: the argument of GlobalData::onChangeMight.
 enum class MightType : int { Army = 0, Build = 1, Hero = 2, All = 3 };
@@ -46,7 +55,7 @@ class GlobalData {
 
   // Seconds to add to the device's clock to get the server's; set from the login reply and the
   // time-synchronisation reply. The value before the first synchronisation is the historical one.
-  static inline double ServerDeltaTime = -14392.0;
+  static double& ServerDeltaTime();
 
   // The server's current time as a local date-time: the local now plus ServerDeltaTime seconds.
   static text::DateTime GetServerDateTime();
@@ -60,26 +69,28 @@ class GlobalData {
   // ==========================================================================================
 
   // The kingdom map's cell store, filled from the map cell file by the data start-up.
-  static const std::unique_ptr<LoadBigMapInfo> loadBigMapInfo;
+  static const std::unique_ptr<LoadBigMapInfo>& loadBigMapInfo();
 
   // ==========================================================================================
   // [SECTION] Player state (GlobalData.cpp)
-  // As the server last reported it; the login reply fills it and the pushes update it.
+  // As the server last reported it; the login reply fills it and the pushes update it. Each
+  // accessor returns the current client context's value.
   // ==========================================================================================
 
-  static std::shared_ptr<UserInfo> m_userInfo;            // the user id; made by the first login reply
-  static inline std::vector<response::UserArmy> LstArmy;  // the soldier stacks
-  static std::shared_ptr<common::UserResource> Resource;  // the resources; null before the first report
-  static const std::unique_ptr<RoleInfo> RoleData;        // the player record, one for the whole run
-  static inline UserHeroList LstHeroData;                 // the heroes as GetAllUserHero last fetched them
-  static inline int WantToServer = -1;                    // kingdom the kingdom scene shows; -1 the own
-  static inline bool IsNewAccount = false;                // asked for by the login window
-  static inline std::string Uuid;                         // account id from the login window
-  static inline std::string pfName;                       // bound platform's name
-  static inline std::string pfId;                         // bound platform's user id
-  static inline int NativeFlagCode = 0;                   // flag code from the login window
-  static inline std::string m_DeviceID;                   // the device id (DeviceID)
-  static inline std::string m_GaidId;                     // the advertising id (GaidID)
+  static std::shared_ptr<UserInfo>& m_userInfo();            // the user id; made by the first login reply
+  static std::vector<response::UserArmy>& LstArmy();         // the soldier stacks
+  static std::shared_ptr<common::UserResource>& Resource();  // the resources; null before the first report
+  static const std::unique_ptr<RoleInfo>& RoleData();        // the player record, one per context
+  // The heroes as GetAllUserHero last fetched them.
+  static std::vector<std::shared_ptr<common::UserHero>>& LstHeroData();
+  static int& WantToServer();        // kingdom the kingdom scene shows; -1 the own
+  static bool& IsNewAccount();       // asked for by the login window
+  static std::string& Uuid();        // account id from the login window
+  static std::string& pfName();      // bound platform's name
+  static std::string& pfId();        // bound platform's user id
+  static int& NativeFlagCode();      // flag code from the login window
+  static std::string& m_DeviceID();  // the device id (DeviceID)
+  static std::string& m_GaidId();    // the advertising id (GaidID)
 
   // ==========================================================================================
   // [SECTION] Device identity (GlobalDataDevice.cpp)
@@ -90,7 +101,7 @@ class GlobalData {
   // the engine's). A failure of the Java side reaches the caller with the engine's identifier
   // left in the cache, so the next read returns that.
   static std::string DeviceID();
-  static void SetDeviceID(std::string id) { m_DeviceID = std::move(id); }
+  static void SetDeviceID(std::string id) { m_DeviceID() = std::move(id); }
   // The advertising id: while the cache is empty, the device's "android_id" of its secure
   // settings; the engine's identifier when the device gives none or fails. Never fails.
   static std::string GaidID();
@@ -103,14 +114,13 @@ class GlobalData {
   // Windows add their handlers while active and remove them when they stop being active.
   // ==========================================================================================
 
-  static inline engine::Event<GlobalData, void()> ResourceChangeCallBack;  // ResourceChange
+  static engine::Event<GlobalData, void()>& ResourceChangeCallBack();  // ResourceChange
   // UpdateArmy: the new stack and the change of its free count.
-  static inline engine::Event<GlobalData, void(const response::UserArmy& army, int64_t deltaCount)>
-      onChangeArmy;
-  static inline engine::Event<GlobalData, void()> onUpdayeArmy;        // UpdateArmy, once per update
-  static inline engine::Delegate<void()> onChgEnergy;                  // UpdateEnergy; also the sweep window
-  static inline engine::Event<GlobalData, void()> onChgMovePower;      // UpdateMovePower
-  static inline engine::Delegate<void(MightType type)> onChangeMight;  // UpdatePower (All); also buildings
+  static engine::Event<GlobalData, void(const response::UserArmy& army, int64_t deltaCount)>& onChangeArmy();
+  static engine::Event<GlobalData, void()>& onUpdayeArmy();        // UpdateArmy, once per update
+  static engine::Delegate<void()>& onChgEnergy();                  // UpdateEnergy; also the sweep window
+  static engine::Event<GlobalData, void()>& onChgMovePower();      // UpdateMovePower
+  static engine::Delegate<void(MightType type)>& onChangeMight();  // UpdatePower (All); also buildings
 
   // ==========================================================================================
   // [SECTION] State updates
@@ -147,7 +157,7 @@ class GlobalData {
   static int GetMaxUnlockMonsterChallenge();
   // The flat sum of the buffs (value type 1) times 1 plus the fractions value / 10000 of the
   // buffs of value type 10000, in single precision. No list: 0.
-  static float GetBuffCount(const ProductBuffList* lst);
+  static float GetBuffCount(const std::vector<std::shared_ptr<ProductBuffInfo>>* lst);
   static float GetArmyTrainCapacity();       // GetBuffCount of TRAIN_CAPACITY, "ArmyType", 0
   static float GetTrainTimeSpeed();          // buff percent of TRAIN_SPEED, "ArmyType", 0
   static float GetTreatTimeSpeed();          // buff percent of HEAL_SPEED, "", 0
@@ -162,7 +172,7 @@ class GlobalData {
   // ==========================================================================================
 
   // LstHeroData = the player's heroes; returns it.
-  static const UserHeroList& GetAllUserHero();
+  static const std::vector<std::shared_ptr<common::UserHero>>& GetAllUserHero();
   static int GetHeroCnt();  // count of LstHeroData
   // The hero at the index of LstHeroData; null for a negative index or one past the end.
   static std::shared_ptr<common::UserHero> GetHeroByIndex(int index);
@@ -197,7 +207,7 @@ class GlobalData {
   // Key of the cipher of the downloaded configuration ("AppendIndex.xml"): the client
   // configuration's "RC4_KEY_ENCRYPT", read on first use when empty (tests set their own).
   static constexpr const char* kRc4KeySetting = "RC4_KEY_ENCRYPT";
-  static inline std::string RC4_KEY_ENCRYPT;
+  static std::string& RC4_KEY_ENCRYPT();
   // The bytes as UTF-8 text, every leading byte of 0x80 or above (a byte-order mark) skipped.
   static std::string StringFromBytes(std::string_view bytes);
   // Deciphers the bytes in place with RC4 under RC4_KEY_ENCRYPT when isEncryped, then

@@ -16,31 +16,33 @@ std::string TextOf(const android::JavaValue& value) {
 }  // namespace
 
 std::string GlobalData::DeviceID() {
-  if (m_DeviceID.empty()) {
-    m_DeviceID = engine::SystemInfo::deviceUniqueIdentifier();
+  std::string& id = m_DeviceID();
+  if (id.empty()) {
+    id = engine::SystemInfo::deviceUniqueIdentifier();
     std::string answer = TextOf(android::JavaBridge::Current().CallActivity("QyrGetDeviceUid"));
-    if (!answer.empty()) m_DeviceID = std::move(answer);
+    if (!answer.empty()) id = std::move(answer);
   }
-  return m_DeviceID;
+  return id;
 }
 
 std::string GlobalData::GaidID() {
-  if (m_GaidId.empty()) {
-    m_GaidId = engine::SystemInfo::deviceUniqueIdentifier();
+  std::string& id = m_GaidId();
+  if (id.empty()) {
+    id = engine::SystemInfo::deviceUniqueIdentifier();
     try {
       android::JavaBridge& java = android::JavaBridge::Current();
       const android::JavaValue resolver = java.CallActivity("getContentResolver");
       std::string answer = TextOf(java.CallStatic("android.provider.Settings$Secure", "getString",
                                                   {resolver, std::string("android_id")}));
-      if (!answer.empty()) m_GaidId = std::move(answer);
+      if (!answer.empty()) id = std::move(answer);
     } catch (const std::exception&) {
-      m_GaidId = engine::SystemInfo::deviceUniqueIdentifier();
+      id = engine::SystemInfo::deviceUniqueIdentifier();
     }
   }
-  return m_GaidId;
+  return id;
 }
 
 void GlobalData::InitDeviceId() {
-  m_DeviceID = DeviceID();
-  m_GaidId = GaidID();
+  m_DeviceID() = DeviceID();
+  m_GaidId() = GaidID();
 }

@@ -12,5 +12,5 @@ class ManagerScene {
   // not used. The next login is no longer the first loading of a scene.
   static void ChangeMapWhenLogin(int isShowLoading);
 
-  static inline bool isFirstLoadingScnen = true;  // no login has reached a scene yet
+  static bool& isFirstLoadingScnen();  // no login has reached a scene yet (in this context)
 };

@@ -2,13 +2,40 @@
 
 #include <variant>
 
+#include "core/ClientContext.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/engine/Debug.h"
 
+namespace {
+
+struct PushSdkState {
+  std::string m_PushJavaClass;
+  std::string token;
+  std::map<std::string, PushData> m_LocalPushCache;
+};
+
+PushSdkState& State() {
+  return ClientState<PushSdkState>();
+}
+
+}  // namespace
+
+std::string& PushSdkUtil::m_PushJavaClass() {
+  return State().m_PushJavaClass;
+}
+
+std::string& PushSdkUtil::token() {
+  return State().token;
+}
+
+std::map<std::string, PushData>& PushSdkUtil::m_LocalPushCache() {
+  return State().m_LocalPushCache;
+}
+
 void PushSdkUtil::initPushSDK() {
-  m_PushJavaClass = kPushAdapterClass;
-  android::JavaBridge::Current().CallStatic(m_PushJavaClass, "initialize");
-  token = getToken();
+  m_PushJavaClass() = kPushAdapterClass;
+  android::JavaBridge::Current().CallStatic(m_PushJavaClass(), "initialize");
+  token() = getToken();
 }
 
 std::string PushSdkUtil::getToken() {
@@ -23,5 +50,5 @@ std::string PushSdkUtil::getToken() {
 
 void PushSdkUtil::localNotify(const std::string& msgId, const std::string& message, int64_t seconds) {
   if (seconds <= 0) return;
-  m_LocalPushCache[msgId] = PushData{message, msgId, seconds};
+  m_LocalPushCache()[msgId] = PushData{message, msgId, seconds};
 }

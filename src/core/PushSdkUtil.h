@@ -31,9 +31,10 @@ class PushSdkUtil {
   // schedule nothing.
   static void localNotify(const std::string& msgId, const std::string& message, int64_t seconds);
   // After each login reply: the cache starts again for the player who logged in.
-  static void InitLocalCache() { m_LocalPushCache.clear(); }
+  static void InitLocalCache() { m_LocalPushCache().clear(); }
 
-  static inline std::string m_PushJavaClass;                       // the adapter class, once started
-  static inline std::string token;                                 // read by initPushSDK
-  static inline std::map<std::string, PushData> m_LocalPushCache;  // scheduled, by id
+  // The values of the current client context.
+  static std::string& m_PushJavaClass();                       // the adapter class, once started
+  static std::string& token();                                 // read by initPushSDK
+  static std::map<std::string, PushData>& m_LocalPushCache();  // scheduled, by id
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/ClientContext.h"
 #include "data/LanguageString.h"
 #include "platform/text/NumberFormat.h"
 
@@ -59,13 +60,26 @@ std::string TimeData::GetTime(int64_t second) {
 
 // [SECTION] TimeUtil
 
+namespace {
+
+struct TimeUtilState {
+  std::string _timeStr;
+};
+
+}  // namespace
+
+std::string& TimeUtil::_timeStr() {
+  return ClientState<TimeUtilState>()._timeStr;
+}
+
 std::string TimeUtil::GetDDHHMMSS(text::TimeSpan span, char separator) {
-  _timeStr.clear();
-  if (span.Days() >= 1) _timeStr += text::ToString(span.Days(), "00") + separator;
-  if (span.Hours() >= 1) _timeStr += text::ToString(span.Hours(), "00") + separator;
-  _timeStr += text::ToString(span.Minutes(), "00") + separator;
-  _timeStr += text::ToString(span.Seconds(), "00");
-  return _timeStr;
+  std::string& out = _timeStr();
+  out.clear();
+  if (span.Days() >= 1) out += text::ToString(span.Days(), "00") + separator;
+  if (span.Hours() >= 1) out += text::ToString(span.Hours(), "00") + separator;
+  out += text::ToString(span.Minutes(), "00") + separator;
+  out += text::ToString(span.Seconds(), "00");
+  return out;
 }
 
 std::string TimeUtil::GetDDHHMMSS(int32_t seconds) {

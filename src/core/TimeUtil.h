@@ -33,8 +33,8 @@ class TimeUtil {
  public:
   TimeUtil() = delete;
 
-  // The text GetDDHHMMSS(span, separator) built last.
-  static inline std::string _timeStr;
+  // The text GetDDHHMMSS(span, separator) built last (in this client context).
+  static std::string& _timeStr();
 
   // [dd sep][hh sep]mm sep ss, the day part only from one whole day on and the hour part only
   // when at least 1: 1 d 2 h 3 min 4 s with ':' -> 01:02:03:04, 65 s -> 01:05.

@@ -8,6 +8,6 @@ class UIDelegate {
   UIDelegate() = delete;
 
   // Raised by the mission window each time it becomes active; the reward manager listens while
-  // it is active. Raising it with no handler does nothing.
-  static inline engine::Delegate<void()> OverseasSdkBindInfoUpdate;
+  // it is active. Raising it with no handler does nothing. One per client context.
+  static engine::Delegate<void()>& OverseasSdkBindInfoUpdate();
 };

@@ -5,5 +5,5 @@
 #include "player/RoleInfo.h"
 
 void Network::PlayerNetwork::OnReceiveUserHero(const common::UserHero& hero) {
-  GlobalData::RoleData->HeroManager.UpdateUserHero(hero);
+  GlobalData::RoleData()->HeroManager.UpdateUserHero(hero);
 }

@@ -10,6 +10,7 @@
 #include "net/PlayerNetwork.h"
 #include "net/SocketEventManage.h"
 #include "net/proto/TCPOutPacket.h"
+#include "net/proto/request.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineException.h"
@@ -28,11 +29,6 @@ void SetFinishLogin(bool value) {
 }  // namespace
 
 // ---- [SECTION] Client and sends ----
-
-Network::TCPClient& Global::GetTcpClient() {
-  static Network::TCPClient client(1);
-  return client;
-}
 
 void Global::GameSocketCommand(Network::TCPClient*, Network::SocketConnectEventArgs* e) {
   if (!Network::PlayerNetwork::QueueSocketMessage(e)) Network::SocketEventManage::Remove(e);
@@ -67,7 +63,7 @@ void Global::SendRequestReplay() {
 // ---- [SECTION] Connect and login handshake ----
 
 void Global::SetClientConnect(const std::string& ip, int port) {
-  s_mainThread = std::this_thread::get_id();
+  s_mainThread() = std::this_thread::get_id();
   SetFinishLogin(false);
   Network::TCPClient& client = GetTcpClient();
   // The listeners are in place before the attempt starts, so a fast "Success" is never missed.
@@ -83,7 +79,7 @@ void Global::SocketConnect(Network::TCPClient* sender, Network::SocketConnectEve
       if (e->Error == "Success") {
         engine::Engine::PostToMainThread([] { SendLoginRequest(); });
       } else {
-        IsNeedReconnect = true;
+        IsNeedReconnect() = true;
       }
       Network::SocketEventManage::Remove(e);
       return;
@@ -111,21 +107,22 @@ request::LoginReq Global::MakeLoginRequest() {
   login.set_packagename("package1.0");
   // The platform's own name: this platform has none (the phone builds send theirs).
   login.set_pf("");
-  if (!GlobalData::pfName.empty()) {
-    login.set_pf(GlobalData::pfName);
-    login.set_pfid(GlobalData::pfId);
+  if (!GlobalData::pfName().empty()) {
+    login.set_pf(GlobalData::pfName());
+    login.set_pfid(GlobalData::pfId());
   }
-  login.set_uuid(GlobalData::Uuid);
-  login.set_nationalflag(GlobalData::NativeFlagCode);
-  login.set_isnew(GlobalData::IsNewAccount);
-  GlobalData::IsNewAccount = false;
-  if (!PushSdkUtil::token.empty()) login.set_pushtoken(PushSdkUtil::token);
+  login.set_uuid(GlobalData::Uuid());
+  login.set_nationalflag(GlobalData::NativeFlagCode());
+  login.set_isnew(GlobalData::IsNewAccount());
+  GlobalData::IsNewAccount() = false;
+  if (!PushSdkUtil::token().empty()) login.set_pushtoken(PushSdkUtil::token());
   return login;
 }
 
 bool Global::SendLoginRequest() {
-  LastLoginRequest = MakeLoginRequest();
-  return SendData(LastLoginRequest, Network::TCPGameServerCmds::CMD_LOGIN_ON);
+  request::LoginReq& login = LastLoginRequest();
+  login = MakeLoginRequest();
+  return SendData(login, Network::TCPGameServerCmds::CMD_LOGIN_ON);
 }
 
 void Global::ReConnect() {
@@ -135,10 +132,10 @@ void Global::ReConnect() {
 // ---- [SECTION] Connection loss ----
 
 void Global::DisConnectCallBack() {
-  const std::thread::id main = s_mainThread.load();
+  const std::thread::id main = s_mainThread().load();
   if (main != std::thread::id() && main != std::this_thread::get_id()) {
-    engine::Engine::PostToMainThread([] { DisconnectCallBack.Invoke(); });
+    engine::Engine::PostToMainThread([] { DisconnectCallBack().Invoke(); });
     return;
   }
-  DisconnectCallBack.Invoke();
+  DisconnectCallBack().Invoke();
 }

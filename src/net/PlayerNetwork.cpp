@@ -19,6 +19,8 @@
 #include "net/TCPGameServerCmds.h"
 #include "net/ViewLogin.h"
 #include "net/proto/common.pb.h"
+#include "net/proto/alliance.pb.h"
+#include "net/proto/fight.pb.h"
 #include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
@@ -209,7 +211,7 @@ double SecondsToServerTime(int32_t serverSeconds) {
 
 // The player record from the login reply.
 void ApplyRoleInfo(const response::LoginResponse& reply) {
-  RoleInfo& role = *GlobalData::RoleData;
+  RoleInfo& role = *GlobalData::RoleData();
   role.X = reply.x();
   role.Y = reply.y();
   role.ServerLine = reply.has_kingdom() ? reply.kingdom().currentkingdom() : 1;
@@ -254,18 +256,18 @@ void PlayerNetwork::OnReceiveCmdLoginGame(SocketConnectEventArgs* e) {
 
 void PlayerNetwork::ApplyLoginReply(const response::LoginResponse& reply) {
   if (reply.servertime() != 0) {
-    GlobalData::ServerDeltaTime = SecondsToServerTime(reply.servertime());
+    GlobalData::ServerDeltaTime() = SecondsToServerTime(reply.servertime());
     QyrChatController::UserLoginTime() = GlobalData::GetServerTimeSecond();
   }
 
   engine::Debug::Log("登录返回" + std::to_string(reply.gameuid()));
-  if (!GlobalData::m_userInfo) GlobalData::m_userInfo = std::make_shared<UserInfo>();
+  if (!GlobalData::m_userInfo()) GlobalData::m_userInfo() = std::make_shared<UserInfo>();
   if (PlayerNetwork* network = Instance()) network->finishLogin = true;
-  GlobalData::m_userInfo->SetUserID(reply.gameuid());
+  GlobalData::m_userInfo()->SetUserID(reply.gameuid());
   const int64_t userId = reply.gameuid();
 
   for (const auto& buff : reply.bufflist()) ProductBufferManage::UpdateProductBuffer(buff);
-  GlobalData::LstArmy.assign(reply.armylist().begin(), reply.armylist().end());
+  GlobalData::LstArmy().assign(reply.armylist().begin(), reply.armylist().end());
   GlobalData::ResourceChange(reply.resource());
   ApplyRoleInfo(reply);
 
@@ -301,7 +303,7 @@ void PlayerNetwork::ApplyLoginReply(const response::LoginResponse& reply) {
 
   // The push token and the store of the build ("amazon" on phones; none on this platform).
   request::StringParamList tokens;
-  tokens.add_params(PushSdkUtil::token);
+  tokens.add_params(PushSdkUtil::token());
   tokens.add_params("");
   Global::SendData(tokens, TCPGameServerCmds::PLAYER_PUSH_TOKEN);
 
@@ -309,7 +311,7 @@ void PlayerNetwork::ApplyLoginReply(const response::LoginResponse& reply) {
 }
 
 void PlayerNetwork::OnReceiveCmdSyncTime(const common::ItemSpec& time) {
-  GlobalData::ServerDeltaTime = SecondsToServerTime(time.itemid());
+  GlobalData::ServerDeltaTime() = SecondsToServerTime(time.itemid());
 }
 
 }  // namespace Network

@@ -216,7 +216,7 @@ void ViewLogin::init() {
   if (developer && FaceBookLogin) FaceBookLogin->onClick.Add(this, &ViewLogin::OnClickFaceBook);
 
   if (engine::SettingsStore::HasKey(kNewAccountKey)) {
-    GlobalData::IsNewAccount = engine::SettingsStore::GetInt(kNewAccountKey) == kNewAccountValue;
+    GlobalData::IsNewAccount() = engine::SettingsStore::GetInt(kNewAccountKey) == kNewAccountValue;
     engine::SettingsStore::SetInt(kNewAccountKey, 0);
   }
 
@@ -312,14 +312,14 @@ engine::Task ViewLogin::Login() {
   }
 
   if (_labWarning) _labWarning->SetText("");
-  GlobalData::Uuid = uid;
+  GlobalData::Uuid() = uid;
   GlobalData::SetDeviceID(uid);
   engine::SettingsStore::SetString(kAccountKey, uid);
   if (engine::SettingsStore::HasKey(kPlatformNameKey)) {
-    GlobalData::pfName = engine::SettingsStore::GetString(kPlatformNameKey);
-    GlobalData::pfId = engine::SettingsStore::GetString(kPlatformIdKey);
+    GlobalData::pfName() = engine::SettingsStore::GetString(kPlatformNameKey);
+    GlobalData::pfId() = engine::SettingsStore::GetString(kPlatformIdKey);
   }
-  GlobalData::NativeFlagCode = CFlagManager::GetInstance().GetNativeFlagCode();
+  GlobalData::NativeFlagCode() = CFlagManager::GetInstance().GetNativeFlagCode();
   engine::Debug::Log("请求登陆服务器:" + diviceID);
   int portNumber = 0;
   if (ParseInvariantInt(port, portNumber) != NumberParse::Ok)

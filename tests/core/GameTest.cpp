@@ -61,10 +61,10 @@ TEST(GameDesignSize, FitsScreensWiderThanTheDesignAndLeavesOthersAlone) {
     engine::Screen::SetDisplay(c.screenWidth, c.screenHeight);
     Game::setDesignContentScale(1920, 1080);
     EXPECT_EQ(engine::Screen::requestedResolution(), c.set);
-    EXPECT_EQ(Game::width, c.screenWidth);
-    EXPECT_EQ(Game::height, c.screenHeight);
-    EXPECT_EQ(Game::scaleWidth, 0);
-    EXPECT_EQ(Game::scaleHeight, 0);
+    EXPECT_EQ(Game::width(), c.screenWidth);
+    EXPECT_EQ(Game::height(), c.screenHeight);
+    EXPECT_EQ(Game::scaleWidth(), 0);
+    EXPECT_EQ(Game::scaleHeight(), 0);
     if (c.set) {
       EXPECT_EQ(engine::Screen::currentResolution(), *c.set);
       EXPECT_TRUE(engine::Screen::fullScreen());
@@ -99,7 +99,7 @@ TEST(Game, CreationSetsUpTheAppAndStartsTheSdkBridges) {
   using Call = android::RecordingJavaBridge::Call;
   EXPECT_THAT(java->calls(), ElementsAre(Call{PushSdkUtil::kPushAdapterClass, "initialize", {}},
                                          Call{PushSdkUtil::kTokenClass, "getToken", {}}));
-  EXPECT_EQ(PushSdkUtil::token, "push-token-1");
+  EXPECT_EQ(PushSdkUtil::token(), "push-token-1");
   EXPECT_EQ(engine::Screen::requestedResolution(), (engine::Resolution{1921, 1080}));
 
   // A second Game starts its SDK bridges again, but attribution starts once per process.
@@ -112,7 +112,7 @@ TEST(Game, OnADeviceWithoutTheServicesStartsWithAnEmptyPushToken) {
   engine::Engine eng;
   engine::LogCapture log;
   CreateGame();
-  EXPECT_EQ(PushSdkUtil::token, "");
+  EXPECT_EQ(PushSdkUtil::token(), "");
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "error in push"));
 }
 
@@ -148,13 +148,13 @@ TEST(Game, ListensForTheConnectionLossWhileActive) {
   engine::Engine eng;
   auto game = CreateGame();
   game->gameObject().SetActive(false);
-  Global::DisconnectCallBack.Invoke();
+  Global::DisconnectCallBack().Invoke();
   EXPECT_FALSE(game->isDisconnect);
 
   game->gameObject().SetActive(true);
-  Global::DisconnectCallBack.Invoke();
+  Global::DisconnectCallBack().Invoke();
   EXPECT_TRUE(game->isDisconnect);
-  Global::DisconnectCallBack.Invoke();  // stays set
+  Global::DisconnectCallBack().Invoke();  // stays set
   EXPECT_TRUE(game->isDisconnect);
 }
 
@@ -167,7 +167,7 @@ class ObservingTableSource : public TableAssetSource {
  public:
   std::optional<std::string> LoadText(const std::string& path) override {
     if (path == "Table/attri_para.xml") {
-      mapCellsAtLoad = GlobalData::loadBigMapInfo->Cells().size();
+      mapCellsAtLoad = GlobalData::loadBigMapInfo()->Cells().size();
       englishAtLoad = LanguageString::languageType() == LANGUAGE_TYPE::EN;
       battleHooksAtLoad = static_cast<bool>(GlobalRPG::LoadResCallBack());
       guideIdAtLoad = GuideManageTrigger::guideID();
@@ -228,9 +228,9 @@ TEST_F(GameInitGameData, RunsItsStepsInOrder) {
   engine::LogCapture log;
   game->InitGameData();
 
-  EXPECT_EQ(GlobalData::loadBigMapInfo->Width(), 4);
-  EXPECT_EQ(GlobalData::loadBigMapInfo->GetTerrainAttrib(1, 2), 0);
-  EXPECT_EQ(GlobalData::loadBigMapInfo->GetTerrainAttrib(1, 1), 1);
+  EXPECT_EQ(GlobalData::loadBigMapInfo()->Width(), 4);
+  EXPECT_EQ(GlobalData::loadBigMapInfo()->GetTerrainAttrib(1, 2), 0);
+  EXPECT_EQ(GlobalData::loadBigMapInfo()->GetTerrainAttrib(1, 1), 1);
   // The map and the language came before the tables; the battle hooks and the guide id after.
   EXPECT_EQ(tables->mapCellsAtLoad, 2u);
   EXPECT_TRUE(tables->englishAtLoad);
@@ -248,7 +248,7 @@ TEST_F(GameInitGameData, AMissingMapFileIsSkippedSilentlyAndTheTablesStillLoad) 
   auto game = CreateGame();
   engine::LogCapture log;
   game->InitGameData();
-  EXPECT_TRUE(GlobalData::loadBigMapInfo->Cells().empty());
+  EXPECT_TRUE(GlobalData::loadBigMapInfo()->Cells().empty());
   EXPECT_TRUE(TablesLoaded());
   EXPECT_EQ(GuideManageTrigger::guideID(), 1000);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
@@ -260,7 +260,7 @@ TEST_F(GameInitGameData, AMapFileThatDoesNotDecodeIsLoggedAndTheTablesStillLoad)
   engine::LogCapture log;
   game->InitGameData();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "mapInfo加载失败"));
-  EXPECT_TRUE(GlobalData::loadBigMapInfo->Cells().empty());
+  EXPECT_TRUE(GlobalData::loadBigMapInfo()->Cells().empty());
   EXPECT_TRUE(TablesLoaded());
 }
 

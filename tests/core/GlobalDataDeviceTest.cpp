@@ -57,21 +57,21 @@ TEST_F(GlobalDataDeviceTest, TheAdvertisingIdIsTheAndroidIdAndNeverFails) {
                                       "getString",
                                       {android::JavaValue(), std::string("android_id")}}));
 
-  GlobalData::m_GaidId.clear();
+  GlobalData::m_GaidId().clear();
   java->Fail("android.provider.Settings$Secure", "getString", "java.lang.SecurityException");
   EXPECT_EQ(GlobalData::GaidID(), "engine-id");
 }
 
 TEST_F(GlobalDataDeviceTest, InitDeviceIdReadsBothIdsFromTheDevice) {
-  GlobalData::m_DeviceID.clear();
-  GlobalData::m_GaidId.clear();
+  GlobalData::m_DeviceID().clear();
+  GlobalData::m_GaidId().clear();
   java->Answer(RecordingJavaBridge::kActivity, "QyrGetDeviceUid", std::string("java-uid"));
   java->Answer("android.provider.Settings$Secure", "getString", std::string("a1b2"));
   GlobalData::InitDeviceId();
-  EXPECT_EQ(GlobalData::m_DeviceID, "java-uid");
-  EXPECT_EQ(GlobalData::m_GaidId, "a1b2");
-  GlobalData::m_DeviceID.clear();
-  GlobalData::m_GaidId.clear();
+  EXPECT_EQ(GlobalData::m_DeviceID(), "java-uid");
+  EXPECT_EQ(GlobalData::m_GaidId(), "a1b2");
+  GlobalData::m_DeviceID().clear();
+  GlobalData::m_GaidId().clear();
 }
 
 }  // namespace

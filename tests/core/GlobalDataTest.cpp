@@ -8,6 +8,7 @@
 #include "data/MightTables.h"
 #include "data/SoldierTables.h"
 #include "data/TextTables.h"
+#include "net/proto/world.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Paths.h"
 #include "platform/engine/WallClock.h"
@@ -39,7 +40,7 @@ TEST(GlobalDataServerTime, BeforeTheFirstSynchronisationTheDateIsLocalTimeLess3h
 }
 
 TEST(GlobalDataServerTime, DateIsLocalNowPlusOffsetAndSecondsDoNotDependOnTheTimeZone) {
-  GlobalData::ServerDeltaTime = 125.0;
+  GlobalData::ServerDeltaTime() = 125.0;
   WallClock::Pin(WallClock::TimePoint(milliseconds(1700000000250)));
   for (int32_t zone : {0, 8 * 3600, -5 * 3600, 5 * 3600 + 45 * 60}) {
     SCOPED_TRACE(zone);
@@ -67,7 +68,7 @@ TEST(GlobalDataServerTime, OffsetRoundsToMillisecondsAndSecondsCutTheFraction) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.delta);
     WallClock::Pin(WallClock::TimePoint(milliseconds(c.nowMs)));
-    GlobalData::ServerDeltaTime = c.delta;
+    GlobalData::ServerDeltaTime() = c.delta;
     EXPECT_EQ(MillisOf(GlobalData::GetServerDateTime()), c.dateMs + 3600 * 1000);
     EXPECT_EQ(GlobalData::GetServerTimeSecond(), c.seconds);
   }
@@ -88,16 +89,16 @@ response::UserArmy Army(int id, int64_t freeCount, int32_t hiding = 0) {
 // Records the army events with what the list held when each was raised.
 struct ArmyEvents {
   ArmyEvents() {
-    change = GlobalData::onChangeArmy.Add([this](const response::UserArmy& army, int64_t delta) {
+    change = GlobalData::onChangeArmy().Add([this](const response::UserArmy& army, int64_t delta) {
       seen.push_back("change " + std::to_string(army.armyid()) + " " + std::to_string(delta) + " of " +
-                     std::to_string(GlobalData::LstArmy.size()));
+                     std::to_string(GlobalData::LstArmy().size()));
     });
-    update = GlobalData::onUpdayeArmy.Add(
-        [this] { seen.push_back("update of " + std::to_string(GlobalData::LstArmy.size())); });
+    update = GlobalData::onUpdayeArmy().Add(
+        [this] { seen.push_back("update of " + std::to_string(GlobalData::LstArmy().size())); });
   }
   ~ArmyEvents() {
-    GlobalData::onChangeArmy.Remove(change);
-    GlobalData::onUpdayeArmy.Remove(update);
+    GlobalData::onChangeArmy().Remove(change);
+    GlobalData::onUpdayeArmy().Remove(update);
   }
   std::vector<std::string> seen;
   engine::Subscription change;
@@ -105,22 +106,22 @@ struct ArmyEvents {
 };
 
 TEST(GlobalDataArmy, ANewStackIsAppendedAfterTheUpdateEventWithItsWholeFreeCount) {
-  GlobalData::LstArmy = {Army(11, 100)};
+  GlobalData::LstArmy() = {Army(11, 100)};
   ArmyEvents events;
   GlobalData::UpdateArmy(Army(21, 40));
   EXPECT_THAT(events.seen, testing::ElementsAre("update of 1", "change 21 40 of 2"));
-  ASSERT_EQ(GlobalData::LstArmy.size(), 2u);
-  EXPECT_EQ(GlobalData::LstArmy[1].freecount(), 40);
+  ASSERT_EQ(GlobalData::LstArmy().size(), 2u);
+  EXPECT_EQ(GlobalData::LstArmy()[1].freecount(), 40);
 }
 
 TEST(GlobalDataArmy, AKnownStackIsReplacedWithItsChangeBeforeTheUpdateEvent) {
-  GlobalData::LstArmy = {Army(11, 100), Army(21, 40), Army(11, 70)};
+  GlobalData::LstArmy() = {Army(11, 100), Army(21, 40), Army(11, 70)};
   ArmyEvents events;
   GlobalData::UpdateArmy(Army(11, 90));
   // Every stack of the id is replaced, each with its own change.
   EXPECT_THAT(events.seen, testing::ElementsAre("change 11 -10 of 3", "change 11 20 of 3", "update of 3"));
-  EXPECT_EQ(GlobalData::LstArmy[0].freecount(), 90);
-  EXPECT_EQ(GlobalData::LstArmy[2].freecount(), 90);
+  EXPECT_EQ(GlobalData::LstArmy()[0].freecount(), 90);
+  EXPECT_EQ(GlobalData::LstArmy()[2].freecount(), 90);
 
   response::UserArmyList list;
   *list.add_armylist() = Army(21, 45);
@@ -133,18 +134,18 @@ TEST(GlobalDataArmy, AKnownStackIsReplacedWithItsChangeBeforeTheUpdateEvent) {
 
 TEST(GlobalDataState, UpdatesStoreTheRecordsAndRaiseTheirEvents) {
   std::vector<std::string> seen;
-  auto resource = GlobalData::ResourceChangeCallBack.Add([&] { seen.push_back("resource"); });
-  auto energy = GlobalData::onChgEnergy.Add([&] { seen.push_back("energy"); });
-  auto move = GlobalData::onChgMovePower.Add([&] { seen.push_back("move"); });
-  auto might = GlobalData::onChangeMight.Add(
+  auto resource = GlobalData::ResourceChangeCallBack().Add([&] { seen.push_back("resource"); });
+  auto energy = GlobalData::onChgEnergy().Add([&] { seen.push_back("energy"); });
+  auto move = GlobalData::onChgMovePower().Add([&] { seen.push_back("move"); });
+  auto might = GlobalData::onChangeMight().Add(
       [&](MightType type) { seen.push_back("might " + std::to_string(static_cast<int>(type))); });
 
   common::UserResource res;
   res.set_food(10);
   res.set_gold(77);
   GlobalData::ResourceChange(res);
-  EXPECT_EQ(GlobalData::Resource->food(), 10);
-  EXPECT_EQ(GlobalData::RoleData->Diamond, 77);
+  EXPECT_EQ(GlobalData::Resource()->food(), 10);
+  EXPECT_EQ(GlobalData::RoleData()->Diamond, 77);
   response::EnergyInfo e;
   e.set_actionenergy(5);
   GlobalData::UpdateEnergy(e);
@@ -154,14 +155,14 @@ TEST(GlobalDataState, UpdatesStoreTheRecordsAndRaiseTheirEvents) {
   p.set_power(123456789012);
   GlobalData::UpdatePower(p);
 
-  EXPECT_EQ(GlobalData::RoleData->Energy.actionenergy(), 5);
-  EXPECT_EQ(GlobalData::RoleData->MovePower.actionenergy(), 9);
-  EXPECT_EQ(GlobalData::RoleData->Might.power(), 123456789012);
+  EXPECT_EQ(GlobalData::RoleData()->Energy.actionenergy(), 5);
+  EXPECT_EQ(GlobalData::RoleData()->MovePower.actionenergy(), 9);
+  EXPECT_EQ(GlobalData::RoleData()->Might.power(), 123456789012);
   EXPECT_THAT(seen, testing::ElementsAre("resource", "energy", "move", "might 3"));
-  GlobalData::ResourceChangeCallBack.Remove(resource);
-  GlobalData::onChgEnergy.Remove(energy);
-  GlobalData::onChgMovePower.Remove(move);
-  GlobalData::onChangeMight.Remove(might);
+  GlobalData::ResourceChangeCallBack().Remove(resource);
+  GlobalData::onChgEnergy().Remove(energy);
+  GlobalData::onChgMovePower().Remove(move);
+  GlobalData::onChangeMight().Remove(might);
 }
 
 // ============================================================================================
@@ -181,7 +182,7 @@ constexpr int kUnlock = static_cast<int>(BufferType::UNLOCK);
 
 TEST(GlobalDataArmyValues, CountsAndUpkeepOfTheArmies) {
   testsupport::SetTableRows(TableDefine::soldier_client, std::vector{Soldier(11, 2), Soldier(21, 3)});
-  GlobalData::LstArmy = {Army(11, 100, 5), Army(21, 50)};
+  GlobalData::LstArmy() = {Army(11, 100, 5), Army(21, 50)};
   EXPECT_EQ(GlobalData::GetArmyFreeCount(), 150);
   EXPECT_EQ(GlobalData::GetAllArmyNum(), 155);
   EXPECT_EQ(GlobalData::GetArmyConsumeProvisions(), 360);  // (105 x 2 + 50 x 3), no reduction
@@ -194,7 +195,7 @@ TEST(GlobalDataArmyValues, CountsAndUpkeepOfTheArmies) {
   EXPECT_EQ(GlobalData::GetArmyConsumeProvisions(), 280);
 
   // The result is taken up to the next whole number: (8 - 1) x 0.5 = 3.5.
-  GlobalData::LstArmy = {Army(11, 3, 1)};  // U = 4 x 2
+  GlobalData::LstArmy() = {Army(11, 3, 1)};  // U = 4 x 2
   testsupport::GiveBuff(1, 1);
   testsupport::GiveBuff(2, 50);
   EXPECT_EQ(GlobalData::GetArmyConsumeProvisions(), 4);
@@ -322,7 +323,7 @@ TEST(GlobalDataHeroes, MightWeighsThePositiveAttributesByTheFactorTables) {
 }
 
 TEST(GlobalDataHeroes, HeroesComeFromThePlayersHeroStore) {
-  GlobalData::RoleData->HeroManager.InitAllHero({Hero(1, 1, 1), Hero(2, 1, 5)});
+  GlobalData::RoleData()->HeroManager.InitAllHero({Hero(1, 1, 1), Hero(2, 1, 5)});
   EXPECT_EQ(GlobalData::GetHeroCnt(), 0);  // not fetched yet
   EXPECT_EQ(GlobalData::GetAllUserHero().size(), 2u);
   EXPECT_EQ(GlobalData::GetHeroCnt(), 2);
@@ -368,7 +369,7 @@ TEST(GlobalDataAlliance, TagAndIdTestsWithAndWithoutAnAlliance) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GlobalData::RoleData->my_AllianceUserInfo = c.mine;
+    GlobalData::RoleData()->my_AllianceUserInfo = c.mine;
     EXPECT_EQ(GlobalData::IsEnemyMarch(c.tag), c.enemy);
     EXPECT_EQ(GlobalData::IsInSameAlliance(std::string_view(c.tag)), c.sameTag);
     EXPECT_EQ(GlobalData::IsNotInAlliance(), c.notIn);
@@ -382,8 +383,8 @@ TEST(GlobalDataAlliance, OwnCityIsAPlayerCityOfTheUser) {
   point.set_owneruid(42);
   point.set_pointtype(1);
   EXPECT_FALSE(GlobalData::IsOwnCity(point));  // the user id is not known yet
-  GlobalData::m_userInfo = std::make_shared<UserInfo>();
-  GlobalData::m_userInfo->SetUserID(42);
+  GlobalData::m_userInfo() = std::make_shared<UserInfo>();
+  GlobalData::m_userInfo()->SetUserID(42);
   EXPECT_TRUE(GlobalData::IsOwnCity(point));
   point.set_pointtype(2);
   EXPECT_FALSE(GlobalData::IsOwnCity(point));
@@ -419,7 +420,7 @@ TEST(GlobalDataConfigBytes, TextSkipsALeadingByteOrderMark) {
 }
 
 TEST(GlobalDataConfigBytes, EncipheredBytesAreReadWithTheConfiguredKey) {
-  GlobalData::RC4_KEY_ENCRYPT = "test-key-123456";
+  GlobalData::RC4_KEY_ENCRYPT() = "test-key-123456";
   std::string file = "\xEF\xBB\xBF<AppendIndex/>";
   Common_Base::RC4Helper::RC4(file, "test-key-123456");
   EXPECT_EQ(GlobalData::GetServerCfgFromBytes(file, true), "<AppendIndex/>");

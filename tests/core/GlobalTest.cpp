@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "core/ClientContext.h"
 #include "core/Global.h"
 #include "data/ItemTables.h"
 #include "data/LoadTableData.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
 #include "tests/data/TableFixture.h"
+#include "tests/support/FakeGameServer.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ TEST_F(GlobalConstants, PresentValuesAreCachedAbsentOnesAreNot) {
   EXPECT_EQ(Global::getConstantConfigParam("hero_max_lv"), "60");
   EXPECT_EQ(Global::getConstantConfigParam("absent"), "");
   EXPECT_EQ(Global::getConstantConfigParam("absent"), "");
-  EXPECT_EQ(Global::DicConstantConfig.count("absent"), 0u);
+  EXPECT_EQ(Global::DicConstantConfig().count("absent"), 0u);
 
   source->SetTable("data_config",
                    R"(<Data name="hero_max_lv" value="80"/><Data name="absent" value="now"/>)");
@@ -90,7 +93,7 @@ TEST(GlobalItems, CloseAndEqualPara2KeepTableOrder) {
 namespace {
 
 TEST(GlobalChapters, AChapterIsKeptByMapIdAndReplacedByTheNextOfThatMap) {
-  Global::DicChapterData.clear();
+  Global::DicChapterData().clear();
   EXPECT_EQ(Global::GetChapterData(1), nullptr);
 
   response::UserPveList first;
@@ -112,8 +115,25 @@ TEST(GlobalChapters, AChapterIsKeptByMapIdAndReplacedByTheNextOfThatMap) {
   EXPECT_EQ(Global::GetChapterData(1), kept);
   EXPECT_EQ(kept->currentlevelid(), 105);
   EXPECT_EQ(Global::GetChapterData(2)->currentlevelid(), 201);
-  EXPECT_EQ(Global::DicChapterData.size(), 2u);
-  Global::DicChapterData.clear();
+  EXPECT_EQ(Global::DicChapterData().size(), 2u);
+  Global::DicChapterData().clear();
+}
+
+// The connection belongs to its client context: when the context goes, its client closes the
+// connection and stops its socket threads, and the context before it keeps a client of its own.
+TEST(GlobalConnection, TheConnectionClosesWithItsContext) {
+  support::FakeGameServer server;
+  Network::TCPClient* inner = nullptr;
+  {
+    ClientContext context;
+    Global::SetClientConnect(server.Host(), server.Port());
+    ASSERT_TRUE(server.WaitForOpenConnections(1));
+    inner = &Global::GetTcpClient();
+  }
+  EXPECT_TRUE(server.WaitForOpenConnections(0));
+  EXPECT_NE(&Global::GetTcpClient(), inner);
+  EXPECT_FALSE(Global::GetTcpClient().Connected());
+  EXPECT_FALSE(Global::IsNeedReconnect());
 }
 
 }  // namespace

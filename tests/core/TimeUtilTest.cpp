@@ -44,7 +44,7 @@ TEST_F(TimeUtilTest, SpanTexts) {
   };
   for (const auto& [span, separator, expected] : cases) {
     EXPECT_EQ(TimeUtil::GetDDHHMMSS(span, separator), expected) << expected;
-    EXPECT_EQ(TimeUtil::_timeStr, expected);
+    EXPECT_EQ(TimeUtil::_timeStr(), expected);
   }
   EXPECT_EQ(TimeUtil::GetDDHHMMSS(59), "00:00:59");
   EXPECT_EQ(TimeUtil::GetDDHHMMSS(90061), "1.01:01:01");

@@ -6,6 +6,10 @@
 #include <memory>
 
 #include "core/ClientContext.h"
+#include "platform/android/Analytics.h"
+#include "platform/android/Attribution.h"
+#include "platform/android/JavaBridge.h"
+#include "platform/android/SocialLogin.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -18,6 +22,11 @@ class FreshStatePerTest : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override {
     m_engine.reset();  // objects are destroyed while their context still stands
     m_context.reset();
+    // The device services a test installed: the next test starts with the desktop ones.
+    android::Analytics::SetCurrent(nullptr);
+    android::Attribution::SetCurrent(nullptr);
+    android::JavaBridge::SetCurrent(nullptr);
+    android::SocialLogin::SetCurrent(nullptr);
   }
 
   std::unique_ptr<ClientContext> m_context;

@@ -62,8 +62,8 @@ TEST_F(CheckNetWorkTest, ALostConnectionAsksThenReconnectsAndTheSecondLoginReloa
   ASSERT_TRUE(StepUntil([&] { return Packets(507).size() == 2; }));
   EXPECT_EQ(server.Accepted(), 2);
   EXPECT_EQ(Packets(1).size(), 2u);
-  EXPECT_EQ(GlobalData::Resource->gold(), 99);
-  EXPECT_EQ(GlobalData::RoleData->X, 5);
+  EXPECT_EQ(GlobalData::Resource()->gold(), 99);
+  EXPECT_EQ(GlobalData::RoleData()->X, 5);
   EXPECT_FALSE(CheckNetWork::GetInstance().isShowMessage);
 }
 

@@ -41,10 +41,10 @@ class LoginTest : public testing::Test, public LoginFixture {
 // ============================================================================================
 
 TEST_F(LoginTest, TheRequestCarriesTheDeviceAccountAndClientFields) {
-  GlobalData::Uuid = "account-42";
-  GlobalData::NativeFlagCode = 1;
-  GlobalData::IsNewAccount = true;
-  PushSdkUtil::token = "push-token-1";
+  GlobalData::Uuid() = "account-42";
+  GlobalData::NativeFlagCode() = 1;
+  GlobalData::IsNewAccount() = true;
+  PushSdkUtil::token() = "push-token-1";
   ASSERT_TRUE(LogIn());
 
   const auto requests = Packets(1);
@@ -64,15 +64,15 @@ TEST_F(LoginTest, TheRequestCarriesTheDeviceAccountAndClientFields) {
   EXPECT_EQ(login.pushtoken(), "push-token-1");
   EXPECT_FALSE(login.has_uid());
   EXPECT_FALSE(login.has_referrer());
-  EXPECT_FALSE(GlobalData::IsNewAccount);
+  EXPECT_FALSE(GlobalData::IsNewAccount());
 }
 
 TEST_F(LoginTest, ANewAccountIsSentOnceAndAStoredBindingReplacesThePlatform) {
-  GlobalData::IsNewAccount = true;
+  GlobalData::IsNewAccount() = true;
   ASSERT_TRUE(LogIn());
   Global::GetTcpClient().Disconnect();
-  GlobalData::pfName = "google";
-  GlobalData::pfId = "g-77";
+  GlobalData::pfName() = "google";
+  GlobalData::pfId() = "g-77";
   ASSERT_TRUE(LogIn());
 
   const auto requests = Packets(1);
@@ -92,8 +92,8 @@ TEST_F(LoginTest, TheDeviceIdOfTheJavaSideIsSent) {
   java->Answer(android::RecordingJavaBridge::kActivity, "QyrGetDeviceUid", std::string("java-device-9"));
   java->Answer("android.provider.Settings$Secure", "getString", std::string("android-id-3"));
   android::JavaBridge::SetCurrent(java);
-  GlobalData::m_DeviceID.clear();  // read first now (the fixture's login window read it already)
-  GlobalData::m_GaidId.clear();
+  GlobalData::m_DeviceID().clear();  // read first now (the fixture's login window read it already)
+  GlobalData::m_GaidId().clear();
   ASSERT_TRUE(LogIn());
   android::JavaBridge::SetCurrent(nullptr);
   const auto login = Decode<request::LoginReq>(Packets(1).at(0));
@@ -112,17 +112,17 @@ TEST_F(LoginTest, TheReplySetsThePlayerStateAndSendsPushAndTokenThenPings) {
   server.ReplyTo(1, ServerPacket::Of(1, reply));
   ASSERT_TRUE(LogIn());
 
-  EXPECT_NEAR(GlobalData::ServerDeltaTime, 3600, 5);
+  EXPECT_NEAR(GlobalData::ServerDeltaTime(), 3600, 5);
   EXPECT_NEAR(static_cast<double>(QyrChatController::UserLoginTime()), serverNow, 5);
-  ASSERT_TRUE(GlobalData::m_userInfo);
-  EXPECT_EQ(GlobalData::m_userInfo->userID(), 880001);
+  ASSERT_TRUE(GlobalData::m_userInfo());
+  EXPECT_EQ(GlobalData::m_userInfo()->userID(), 880001);
   EXPECT_TRUE(network->finishLogin);
-  ASSERT_TRUE(GlobalData::Resource);
-  EXPECT_EQ(GlobalData::Resource->food(), 12000);
-  EXPECT_EQ(GlobalData::Resource->gold(), 50);
-  ASSERT_EQ(GlobalData::LstArmy.size(), 1u);
-  EXPECT_EQ(GlobalData::LstArmy[0].freecount(), 250);
-  const RoleInfo& role = *GlobalData::RoleData;
+  ASSERT_TRUE(GlobalData::Resource());
+  EXPECT_EQ(GlobalData::Resource()->food(), 12000);
+  EXPECT_EQ(GlobalData::Resource()->gold(), 50);
+  ASSERT_EQ(GlobalData::LstArmy().size(), 1u);
+  EXPECT_EQ(GlobalData::LstArmy()[0].freecount(), 250);
+  const RoleInfo& role = *GlobalData::RoleData();
   EXPECT_EQ(role.X, 120);
   EXPECT_EQ(role.Y, 342);
   EXPECT_EQ(role.ServerLine, 7);
@@ -149,10 +149,10 @@ TEST_F(LoginTest, AServerTimeOfZeroLeavesTheOffsetAndWithoutAKingdomTheLineIsOne
   response::LoginResponse reply = SampleReply();
   reply.clear_kingdom();
   server.ReplyTo(1, ServerPacket::Of(1, reply));
-  GlobalData::ServerDeltaTime = -77;
+  GlobalData::ServerDeltaTime() = -77;
   ASSERT_TRUE(LogIn());
-  EXPECT_EQ(GlobalData::ServerDeltaTime, -77);
-  EXPECT_EQ(GlobalData::RoleData->ServerLine, 1);
+  EXPECT_EQ(GlobalData::ServerDeltaTime(), -77);
+  EXPECT_EQ(GlobalData::RoleData()->ServerLine, 1);
 }
 
 TEST_F(LoginTest, TheManagersAreFilledInTheirOrder) {
@@ -206,11 +206,11 @@ TEST_F(LoginTest, ANewAccountSchedulesTheWelcomeNotifications) {
   reply.set_isregister(true);
   server.ReplyTo(1, ServerPacket::Of(1, reply));
   ASSERT_TRUE(LogIn());
-  ASSERT_EQ(PushSdkUtil::m_LocalPushCache.size(), 3u);
-  const PushData& first = PushSdkUtil::m_LocalPushCache.at("1001");
+  ASSERT_EQ(PushSdkUtil::m_LocalPushCache().size(), 3u);
+  const PushData& first = PushSdkUtil::m_LocalPushCache().at("1001");
   EXPECT_EQ(first.message, "Your city needs you!");
   EXPECT_EQ(first.delaySecond, 2 * 3600);
-  EXPECT_EQ(PushSdkUtil::m_LocalPushCache.at("1003").delaySecond, 24 * 3600);
+  EXPECT_EQ(PushSdkUtil::m_LocalPushCache().at("1003").delaySecond, 24 * 3600);
 }
 
 TEST_F(LoginTest, TheServerTimeReplySetsTheOffset) {
@@ -218,10 +218,10 @@ TEST_F(LoginTest, TheServerTimeReplySetsTheOffset) {
   time.set_itemid(static_cast<int32_t>(std::time(nullptr)) - 600);
   server.ReplyTo(115, ServerPacket::Of(115, time));
   ASSERT_TRUE(LogIn());
-  GlobalData::ServerDeltaTime = 0;
+  GlobalData::ServerDeltaTime() = 0;
   ASSERT_TRUE(Global::SendData(common::ItemSpec(), Network::TCPGameServerCmds::GET_SERVER_TIME));
-  ASSERT_TRUE(StepUntil([&] { return GlobalData::ServerDeltaTime < -500; }));
-  EXPECT_NEAR(GlobalData::ServerDeltaTime, -600, 5);
+  ASSERT_TRUE(StepUntil([&] { return GlobalData::ServerDeltaTime() < -500; }));
+  EXPECT_NEAR(GlobalData::ServerDeltaTime(), -600, 5);
 }
 
 }  // namespace

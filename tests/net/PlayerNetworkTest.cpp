@@ -295,7 +295,7 @@ TEST_F(PlayerNetworkTest, TheFixedTableReachesItsSubsystems) {
   auto own = std::make_shared<alliance::AllianceInfo>();
   own->set_allianceid(8);
   own->set_notice("ours");
-  GlobalData::RoleData->my_AllianceUserInfo = own;
+  GlobalData::RoleData()->my_AllianceUserInfo = own;
   alliance::AllianceInfo figures;
   figures.set_allianceid(8);
   figures.set_power(5000);
@@ -338,7 +338,7 @@ TEST_F(PlayerNetworkTest, TheFixedTableReachesItsSubsystems) {
     EXPECT_TRUE(c.reached());
   }
   QyrAlianceController::OnRefreshMainViewCallBack().Remove(refreshToken);
-  GlobalData::RoleData->my_AllianceUserInfo.reset();
+  GlobalData::RoleData()->my_AllianceUserInfo.reset();
 }
 
 }  // namespace

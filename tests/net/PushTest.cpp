@@ -53,7 +53,7 @@ common::UserHero Hero(int id, int level) {
 }
 
 int64_t FreeCount(int armyId) {
-  for (const auto& army : GlobalData::LstArmy)
+  for (const auto& army : GlobalData::LstArmy())
     if (army.armyid() == armyId) return army.freecount();
   return -1;
 }
@@ -61,7 +61,7 @@ int64_t FreeCount(int armyId) {
 // After the login, each push reaches the model through the fixed table.
 TEST_F(PushTest, PushesAfterLoginChangeThePlayerModel) {
   ASSERT_TRUE(LogIn());
-  const RoleInfo& role = *GlobalData::RoleData;
+  const RoleInfo& role = *GlobalData::RoleData();
   struct Case {
     const char* what;
     ServerPacket push;
@@ -69,7 +69,7 @@ TEST_F(PushTest, PushesAfterLoginChangeThePlayerModel) {
   };
   const std::vector<Case> cases = {
       {"resources", ServerPacket::Of(10002, Resources(777, 64)),
-       [&] { return GlobalData::Resource && GlobalData::Resource->food() == 777 && role.Diamond == 64; }},
+       [&] { return GlobalData::Resource() && GlobalData::Resource()->food() == 777 && role.Diamond == 64; }},
       {"one army stack replaced", ServerPacket::Of(10006, Army(101, 300)),
        [] { return FreeCount(101) == 300; }},
       {"one army stack added", ServerPacket::Of(10006, Army(102, 5)),
@@ -104,10 +104,10 @@ TEST_F(PushTest, ABodyThatDoesNotDecodeIsLoggedAndTheNextMessageStillRuns) {
   engine::LogCapture log;
   server.Push(ServerPacket::Text(10017, "\xff\xff\xff"));
   server.Push(ServerPacket::Of(10016, Energy(21)));
-  ASSERT_TRUE(StepUntil([] { return GlobalData::RoleData->Energy.actionenergy() == 21; }));
+  ASSERT_TRUE(StepUntil([] { return GlobalData::RoleData()->Energy.actionenergy() == 21; }));
   EXPECT_TRUE(
       log.Contains(engine::LogLevel::Exception, "异常OnReceivePowerInfo: the body is no response.PowerInfo"));
-  EXPECT_EQ(GlobalData::RoleData->Might.power(), 4321);  // as the login reply set it
+  EXPECT_EQ(GlobalData::RoleData()->Might.power(), 4321);  // as the login reply set it
 }
 
 }  // namespace

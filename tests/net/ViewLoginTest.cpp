@@ -69,7 +69,7 @@ TEST_F(ViewLoginTest, AReleaseStartLogsInWithTheDefaultsAndTheReplyDestroysTheWi
   ASSERT_TRUE(StepUntil([&] { return Packets(507).size() == 1; }));
   EXPECT_EQ(LastRequest().uuid(), "engine-device-1");
   EXPECT_EQ(SettingsStore::GetString(ViewLogin::kAccountKey), "engine-device-1");
-  EXPECT_EQ(GlobalData::Uuid, "engine-device-1");
+  EXPECT_EQ(GlobalData::Uuid(), "engine-device-1");
   EXPECT_EQ(network_->pings.at(0).address, "127.0.0.1");
   Frame();
   EXPECT_FALSE(view);  // destroyed by the login reply
@@ -86,10 +86,10 @@ TEST_F(ViewLoginTest, TheSetUpReadsTheNewAccountMarkAndResetsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SettingsStore::DeleteAll();
-    GlobalData::IsNewAccount = false;
+    GlobalData::IsNewAccount() = false;
     if (c.stored) SettingsStore::SetInt(ViewLogin::kNewAccountKey, *c.stored);
     ASSERT_TRUE(Open(false));
-    EXPECT_EQ(GlobalData::IsNewAccount, c.isNew);
+    EXPECT_EQ(GlobalData::IsNewAccount(), c.isNew);
     EXPECT_EQ(SettingsStore::HasKey(ViewLogin::kNewAccountKey), c.stored.has_value());
     if (c.stored) {
       EXPECT_EQ(SettingsStore::GetInt(ViewLogin::kNewAccountKey, -1), 0);
@@ -100,12 +100,12 @@ TEST_F(ViewLoginTest, TheSetUpReadsTheNewAccountMarkAndResetsIt) {
 }
 
 TEST_F(ViewLoginTest, AStoredPlatformBindingGoesIntoTheLoginAndWithoutOneTheOldStays) {
-  GlobalData::pfName = "kept";
-  GlobalData::pfId = "k-1";
+  GlobalData::pfName() = "kept";
+  GlobalData::pfId() = "k-1";
   ASSERT_TRUE(Open(false));
   StartLogin();
   ASSERT_TRUE(StepUntil([&] { return Packets(507).size() == 1; }));  // the whole login: the window is gone
-  EXPECT_EQ(GlobalData::pfName, "kept");
+  EXPECT_EQ(GlobalData::pfName(), "kept");
   EXPECT_EQ(LastRequest().pf(), "kept");
 
   Global::GetTcpClient().Disconnect();

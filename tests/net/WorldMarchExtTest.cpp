@@ -20,7 +20,7 @@ class WorldMarch : public ::testing::Test {
  protected:
   void SetUp() override {
     WallClock::SetLocalOffsetSeconds(8 * 3600);
-    GlobalData::ServerDeltaTime = -250.0;
+    GlobalData::ServerDeltaTime() = -250.0;
     WallClock::PinSeconds(kNow + 250);
   }
 };

@@ -14,11 +14,14 @@ class MyDateTime {
 
   // Ticks of 1970-01-01 08:00:00 (nothing reads it).
   static constexpr int64_t Before1970Ticks = 621356256000000000;
-  static inline text::DateTime StartDateTime;  // local time at Init (0001-01-01 before)
-  static inline int32_t StartTickCount = 0;    // tick counter at Init, ms
+  // The values of the current client context.
+  static text::DateTime& StartDateTime();  // local time at Init (0001-01-01 before)
+  static int32_t& StartTickCount();        // tick counter at Init, ms
 
-  // The system's millisecond tick counter (wraps at 32 bits); replaceable so tests step it.
-  static inline int32_t (*TickCount)() = nullptr;
+  // The system's millisecond tick counter (wraps at 32 bits) when null; replaceable so tests
+  // step it.
+  using TickSource = int32_t (*)();
+  static TickSource& TickCount();
 
   // Stores the current local time and the tick counter.
   static void Init();

@@ -13,8 +13,8 @@ class TimeManager {
  public:
   TimeManager() = delete;
 
-  // Ticks subtracted from the local clock; 0, and nothing sets it.
-  static inline int64_t LocalTimeSubServerTime = 0;
+  // Ticks subtracted from the local clock; 0, and nothing sets it (one per client context).
+  static int64_t& LocalTimeSubServerTime();
 
   // Milliseconds since the local 2000-01-01 00:00:00.
   static int64_t GetTimeStamp();

@@ -20,12 +20,12 @@ int32_t FakeTicks() {
 class TimeManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MyDateTime::TickCount = &FakeTicks;
+    MyDateTime::TickCount() = &FakeTicks;
     g_ticks = 0;
     engine::WallClock::SetLocalOffsetSeconds(0);
   }
   void TearDown() override {
-    MyDateTime::TickCount = nullptr;
+    MyDateTime::TickCount() = nullptr;
     engine::WallClock::Unpin();
   }
 };
@@ -38,7 +38,7 @@ TEST_F(TimeManagerTest, MyDateTimeRunsOnTheTickCounter) {
   engine::WallClock::PinSeconds(946'684'800);  // 2000-01-01 00:00:00 UTC
   g_ticks = INT32_MAX - 100;
   MyDateTime::Init();
-  EXPECT_EQ(MyDateTime::StartDateTime.ToString("yyyy-MM-dd HH:mm"), "2000-01-01 01:00");
+  EXPECT_EQ(MyDateTime::StartDateTime().ToString("yyyy-MM-dd HH:mm"), "2000-01-01 01:00");
   // The wall clock jumps; the tick counter runs on across its wrap.
   engine::WallClock::PinSeconds(0);
   g_ticks = INT32_MIN + 100;
@@ -52,9 +52,9 @@ TEST_F(TimeManagerTest, StampsFromMyDateTime) {
   EXPECT_EQ(TimeManager::GetTimeStamp(), 1250);
   EXPECT_EQ(TimeManager::GetCorrectLocalTime(), 63'082'281'601'250);
   EXPECT_EQ(TimeManager::GetCorrectDateTime().ToString("yyyy-MM-dd HH:mm:ss.fff"), "2000-01-01 00:00:01.250");
-  TimeManager::LocalTimeSubServerTime = 10'000'000;  // one second
+  TimeManager::LocalTimeSubServerTime() = 10'000'000;  // one second
   EXPECT_EQ(TimeManager::GetTimeStamp(), 250);
-  TimeManager::LocalTimeSubServerTime = 0;
+  TimeManager::LocalTimeSubServerTime() = 0;
   EXPECT_EQ(TimeManager::GetTimeStampByStr("2000-01-01 00:00:00"), 63'082'281'600'000);
   EXPECT_THROW(TimeManager::GetTimeStampByStr("not a date"), text::FormatException);
 }
