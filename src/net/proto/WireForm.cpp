@@ -579,6 +579,14 @@ class RequiredNumbers {
   std::vector<std::uint64_t> m_heap;
 };
 
+// The same for a record without required numbers (most of them): nothing to track.
+struct NoRequiredNumbers {
+  explicit NoRequiredNumbers(const MessagePlan&) {}
+  static constexpr bool Pending() { return false; }
+  static void Met(int) {}
+  static void WriteBelow(std::uint64_t, const std::uint8_t*, const std::uint8_t*&, const Reader&, Writer&) {}
+};
+
 // Writes a nested record's payload: one in wire form for certain stays in the run (false);
 // any other is written anew behind its tag with its new length (true, run moved past it).
 bool WriteNested(const MessagePlan& type, const std::uint8_t* afterTag, const Reader& payload,
@@ -590,11 +598,16 @@ bool WriteNested(const MessagePlan& type, const std::uint8_t* afterTag, const Re
   out.Append(room);
   WriteWireForm(type, payload, out);
   const std::size_t contentSize = out.Size() - lengthPos - room;
-  std::uint8_t length[10];
-  const std::size_t lengthSize = EncodeVarint(contentSize, length);
-  if (lengthSize != room)
-    out.Shift(lengthPos + room, static_cast<std::ptrdiff_t>(lengthSize) - static_cast<std::ptrdiff_t>(room));
-  std::memcpy(out.At(lengthPos), length, lengthSize);
+  if (room == 1 && contentSize < 0x80) {  // the usual small record: one length byte as before
+    *out.At(lengthPos) = static_cast<std::uint8_t>(contentSize);
+  } else {
+    std::uint8_t length[10];
+    const std::size_t lengthSize = EncodeVarint(contentSize, length);
+    if (lengthSize != room)
+      out.Shift(lengthPos + room,
+                static_cast<std::ptrdiff_t>(lengthSize) - static_cast<std::ptrdiff_t>(room));
+    std::memcpy(out.At(lengthPos), length, lengthSize);
+  }
   run = payload.end;
   return true;
 }
@@ -602,12 +615,13 @@ bool WriteNested(const MessagePlan& type, const std::uint8_t* afterTag, const Re
 // Writes the wire form of one record's encoding in one pass. Bytes that stay are copied in
 // runs; a nested record that may differ is written in place behind its tag. The reading
 // position is kept in a local so that the loop over one-byte tags stays in registers.
-void WriteWireForm(const MessagePlan& plan, Reader in, Writer& out) {
+template <class Required>
+void WriteFields(const MessagePlan& plan, Reader in, Writer& out) {
   const std::uint8_t* run = in.p;  // start of the bytes not yet copied
   const std::uint8_t* p = in.p;
   const std::uint8_t* const end = in.end;
   const std::uint8_t* const limit = in.limit;
-  RequiredNumbers required(plan);
+  Required required(plan);
   int lastKnown = 0;
   while (p < end) {
     const std::uint8_t* start = p;
@@ -621,9 +635,12 @@ void WriteWireForm(const MessagePlan& plan, Reader in, Writer& out) {
       if (required.Pending()) required.WriteBelow(static_cast<std::uint64_t>(number), start, run, in, out);
       ++p;
       if (fast.action == Fast::ZeroVarint || fast.action == Fast::KeepVarint) {
-        if (p < end && *p == 0 && fast.action == Fast::ZeroVarint) {
-          out.Copy(run, start, limit);  // dropped: the field holds its default
-          run = ++p;
+        if (p < end && *p < 0x80) {  // a one-byte value
+          if (*p == 0 && fast.action == Fast::ZeroVarint) {
+            out.Copy(run, start, limit);  // dropped: the field holds its default
+            run = p + 1;
+          }
+          ++p;
           continue;
         }
         const int length = VarintLength(p, end, limit);
@@ -687,6 +704,13 @@ void WriteWireForm(const MessagePlan& plan, Reader in, Writer& out) {
   }
   required.WriteBelow(UINT64_MAX, p, run, in, out);
   out.Copy(run, end, limit);  // with the unknown fields (or an unreadable rest) as they stand
+}
+
+void WriteWireForm(const MessagePlan& plan, Reader in, Writer& out) {
+  if (plan.required.empty())
+    WriteFields<NoRequiredNumbers>(plan, in, out);
+  else
+    WriteFields<RequiredNumbers>(plan, in, out);
 }
 
 }  // namespace
