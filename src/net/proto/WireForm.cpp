@@ -412,6 +412,30 @@ struct Reader {
   }
 };
 
+// Entries of a repeated nested field follow each other, each behind the same one-byte tag. For
+// a zeroDefaultsOnly type, every entry that ends before the next 00 byte is in wire form, so
+// those are passed by their lengths alone. Returns the end of the entries from start that are
+// passed (start when the first holds a 00 byte or the type is not such). nextZero keeps the
+// position of the next 00 byte of the record (its end when there is none) between calls, so
+// that the record is searched once.
+const std::uint8_t* SkipCleanEntries(const FastEntry& fast, const std::uint8_t* start, const Reader& in,
+                                     const std::uint8_t*& nextZero) {
+  if (!fast.repeated || !fast.nested->zeroDefaultsOnly) return start;
+  if (nextZero < start) {
+    const void* zero = std::memchr(start, 0, static_cast<std::size_t>(in.end - start));
+    nextZero = zero != nullptr ? static_cast<const std::uint8_t*>(zero) : in.end;
+  }
+  const std::uint8_t tag = *start;
+  const std::uint8_t* p = start;
+  while (p < nextZero && *p == tag) {
+    Reader entry{p + 1, in.end, in.limit};
+    Reader payload{};
+    if (!entry.Payload(payload) || entry.p > nextZero) break;
+    p = entry.p;
+  }
+  return p;
+}
+
 bool HoldsDefault(const FieldPlan& f, std::uint64_t value) {
   switch (f.compare) {
     case Compare::Float:
@@ -434,6 +458,7 @@ bool IsWireForm(const MessagePlan& plan, Reader in) {
   std::uint64_t seen = 0;
   int lastKnown = 0;
   std::uint32_t wireType = 0;
+  const std::uint8_t* nextZero = nullptr;  // see SkipCleanEntries
   while (in.p < in.end) {
     // One-byte tags of the common kinds, straight from the tag table.
     const std::uint8_t tag = *in.p;
@@ -457,6 +482,10 @@ bool IsWireForm(const MessagePlan& plan, Reader in) {
           if (*in.p == 0) return false;
           break;
         case Fast::Nested: {
+          if (const std::uint8_t* clean = SkipCleanEntries(fast, in.p - 1, in, nextZero); clean != in.p - 1) {
+            in.p = clean;
+            continue;
+          }
           Reader payload{};
           if (!in.Payload(payload)) return true;
           if (fast.nested->zeroDefaultsOnly && !HasZeroByte(payload.p, payload.end, payload.limit)) continue;
