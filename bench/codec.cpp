@@ -1,7 +1,8 @@
 // The body codec against plain libprotobuf on a large login reply (200 buildings, 100 items,
 // 50 heroes). "Codec" rows go through DataHelper; "Plain" rows call libprotobuf directly on the
-// same record in the same run, and each Codec row shows its time over its Plain row's as
-// "ratio" (repetitions: the median row over the Plain median).
+// same record in the same run, and each Codec row shows its CPU time over its Plain row's as
+// "ratio" (repetitions: the median row over the Plain median). CPU time, not wall time, so that
+// a loaded machine's preemptions stay out of the ratio.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -152,7 +153,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (!run.error_occurred && run.benchmark_name().starts_with("Plain"))
-        m_reference[run.benchmark_name()] = run.GetAdjustedRealTime();
+        m_reference[run.benchmark_name()] = run.GetAdjustedCPUTime();
     }
     m_held.push_back(runs);
   }
@@ -162,7 +163,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       for (Run& run : runs) {
         const auto plain = m_reference.find(ReferenceOf(run.benchmark_name()));
         if (!run.error_occurred && plain != m_reference.end() && plain->second > 0)
-          run.counters["ratio"] = run.GetAdjustedRealTime() / plain->second;
+          run.counters["ratio"] = run.GetAdjustedCPUTime() / plain->second;
       }
       ConsoleReporter::ReportRuns(runs);
     }
