@@ -616,11 +616,11 @@ struct NoRequiredNumbers {
   static void WriteBelow(std::uint64_t, const std::uint8_t*, const std::uint8_t*&, const Reader&, Writer&) {}
 };
 
-// Writes a nested record's payload: one in wire form for certain stays in the run (false);
-// any other is written anew behind its tag with its new length (true, run moved past it).
-bool WriteNested(const MessagePlan& type, const std::uint8_t* afterTag, const Reader& payload,
+// Writes a nested record's payload: one in wire form for certain stays in the run; any other
+// is written anew behind its tag with its new length, and run moved past it.
+void WriteNested(const MessagePlan& type, const std::uint8_t* afterTag, const Reader& payload,
                  const std::uint8_t*& run, Writer& out) {
-  if (type.zeroDefaultsOnly && !HasZeroByte(payload.p, payload.end, payload.limit)) return false;
+  if (type.zeroDefaultsOnly && !HasZeroByte(payload.p, payload.end, payload.limit)) return;
   out.Copy(run, afterTag, payload.limit);
   const auto room = static_cast<std::size_t>(payload.p - afterTag);  // the length as libprotobuf wrote it
   const std::size_t lengthPos = out.Size();
@@ -638,7 +638,6 @@ bool WriteNested(const MessagePlan& type, const std::uint8_t* afterTag, const Re
     std::memcpy(out.At(lengthPos), length, lengthSize);
   }
   run = payload.end;
-  return true;
 }
 
 // Writes the wire form of one record's encoding in one pass. Bytes that stay are copied in
