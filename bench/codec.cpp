@@ -1,9 +1,13 @@
 // The body codec against plain libprotobuf on a large login reply (200 buildings, 100 items,
 // 50 heroes). "Codec" rows go through DataHelper; "Plain" rows call libprotobuf directly on the
-// same record in the same run.
+// same record in the same run, and each Codec row shows its CPU time over its Plain row's as
+// "ratio" (repetitions: the median row over the Plain median). CPU time, not wall time, so that
+// a loaded machine's preemptions stay out of the ratio.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "net/proto/DataHelper.h"
 #include "net/proto/response.pb.h"
@@ -16,6 +20,7 @@ enum class Shape {
   WireForm,          // only values that differ from their defaults are set
   WireFormZeros,     // the same with 00 bytes on the wire (repeated zeros, an empty nested record)
   ExplicitDefaults,  // every building and hero also holds a field set to 0 explicitly
+  TextZeros,         // in wire form, with 00 bytes inside its texts
 };
 
 // A login reply of the given shape.
@@ -65,6 +70,15 @@ response::LoginResponse MakeLoginResponse(Shape shape) {
   if (shape == Shape::WireFormZeros) {
     for (int i = 0; i < 20; ++i) reply.add_pvelevelmax(i % 4);
     reply.mutable_energyinfo();
+  }
+  if (shape == Shape::TextZeros) {
+    using namespace std::string_literals;
+    profile->set_name("Comm\0nder"s);
+    for (int i = 0; i < 30; ++i) {
+      auto* tutorial = reply.add_tutorialinfo();
+      tutorial->set_type("step" + std::to_string(i));
+      tutorial->set_details("\x01\0\x02\0"s + std::to_string(i * 13));
+    }
   }
   return reply;
 }
@@ -122,9 +136,59 @@ BENCHMARK_CAPTURE(PlainSerialize, wire_form_zeros, Shape::WireFormZeros);
 BENCHMARK_CAPTURE(CodecEncode, wire_form_zeros, Shape::WireFormZeros);
 BENCHMARK_CAPTURE(PlainSerialize, explicit_defaults, Shape::ExplicitDefaults);
 BENCHMARK_CAPTURE(CodecEncode, explicit_defaults, Shape::ExplicitDefaults);
+BENCHMARK_CAPTURE(PlainSerialize, text_zeros, Shape::TextZeros);
+BENCHMARK_CAPTURE(CodecEncode, text_zeros, Shape::TextZeros);
 BENCHMARK(CodecObjectToBytes);
 BENCHMARK(PlainParse);
 BENCHMARK_CAPTURE(CodecDecode, plain, false);
 BENCHMARK_CAPTURE(CodecDecode, zipped, true);
 
+// The console output with a "ratio" counter on each Codec row that has a Plain reference: the
+// reference of the same record with the same aggregate (or repetition) name. Rows are held to
+// the end, so that the ratio also holds with --benchmark_enable_random_interleaving.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (!run.error_occurred && run.benchmark_name().starts_with("Plain"))
+        m_reference[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    }
+    m_held.push_back(runs);
+  }
+
+  void Finalize() override {
+    for (std::vector<Run>& runs : m_held) {
+      for (Run& run : runs) {
+        const auto plain = m_reference.find(ReferenceOf(run.benchmark_name()));
+        if (!run.error_occurred && plain != m_reference.end() && plain->second > 0)
+          run.counters["ratio"] = run.GetAdjustedCPUTime() / plain->second;
+      }
+      ConsoleReporter::ReportRuns(runs);
+    }
+    ConsoleReporter::Finalize();
+  }
+
+ private:
+  static std::string ReferenceOf(const std::string& codecName) {
+    for (const auto& [codec, plain] :
+         {std::pair{"CodecEncode/", "PlainSerialize/"}, {"CodecDecode/plain", "PlainParse"}})
+      if (codecName.starts_with(codec)) return plain + codecName.substr(std::string(codec).size());
+    return {};
+  }
+
+  std::map<std::string, double> m_reference;
+  std::vector<std::vector<Run>> m_held;
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -172,6 +172,8 @@ FastEntry FastFor(const FieldPlan& f) {
 
 class PlanCache {
  public:
+  // A plan is published whole: built and settled first, then put where readers find it, and
+  // never written again (TCPClient encodes from any thread).
   const MessagePlan& For(const Descriptor& type) {
     {
       std::shared_lock lock(m_lock);
@@ -179,16 +181,22 @@ class PlanCache {
       if (it != m_plans.end()) return *it->second;
     }
     std::unique_lock lock(m_lock);
-    const MessagePlan& plan = Build(type);
-    SettleZeroDefaults();
+    PlanMap fresh;
+    const MessagePlan& plan = Build(type, fresh);
+    SettleZeroDefaults(fresh);
+    m_plans.merge(fresh);
     return plan;
   }
 
  private:
-  // Called under the exclusive lock. A plan is linked to the plans of its nested types, built
-  // first (a type that nests itself gets its own, still unfinished, plan).
-  MessagePlan& Build(const Descriptor& type) {
-    auto [it, inserted] = m_plans.try_emplace(&type);
+  using PlanMap = std::unordered_map<const Descriptor*, std::unique_ptr<MessagePlan>>;
+
+  // Called under the exclusive lock. A plan is linked to the plans of its nested types: the
+  // published ones, or new ones built first into fresh (a type that nests itself gets its own,
+  // still unfinished, plan).
+  MessagePlan& Build(const Descriptor& type, PlanMap& fresh) {
+    if (auto published = m_plans.find(&type); published != m_plans.end()) return *published->second;
+    auto [it, inserted] = fresh.try_emplace(&type);
     if (!inserted) return *it->second;
     it->second = std::make_unique<MessagePlan>();
     MessagePlan& plan = *it->second;
@@ -204,7 +212,7 @@ class PlanCache {
       const bool text = field.cpp_type() == FieldDescriptor::CPPTYPE_STRING;
       if (field.type() == FieldDescriptor::TYPE_MESSAGE) {
         f.rule = Rule::Nested;
-        f.nested = &Build(*field.message_type());
+        f.nested = &Build(*field.message_type(), fresh);
       } else if (field.type() == FieldDescriptor::TYPE_GROUP || field.is_repeated()) {
         f.rule = Rule::Keep;
       } else if (field.is_required()) {
@@ -253,13 +261,14 @@ class PlanCache {
     });
   }
 
-  // Called under the exclusive lock: the largest set of plans that satisfy zeroDefaultsOnly
-  // (types may nest each other, so it is found by removing plans until nothing changes).
-  void SettleZeroDefaults() {
-    for (auto& [type, plan] : m_plans) plan->zeroDefaultsOnly = OwnDefaultsAreZero(*plan);
+  // Called under the exclusive lock, before the fresh plans are published: the largest set of
+  // them that satisfy zeroDefaultsOnly (types may nest each other, so it is found by removing
+  // plans until nothing changes). Published plans are settled already and nest no fresh one.
+  static void SettleZeroDefaults(PlanMap& fresh) {
+    for (auto& [type, plan] : fresh) plan->zeroDefaultsOnly = OwnDefaultsAreZero(*plan);
     for (bool changed = true; changed;) {
       changed = false;
-      for (auto& [type, plan] : m_plans) {
+      for (auto& [type, plan] : fresh) {
         if (!plan->zeroDefaultsOnly) continue;
         for (const FieldPlan& f : plan->fields) {
           if (f.nested != nullptr && !f.nested->zeroDefaultsOnly) {
@@ -273,7 +282,7 @@ class PlanCache {
   }
 
   std::shared_mutex m_lock;
-  std::unordered_map<const Descriptor*, std::unique_ptr<MessagePlan>> m_plans;
+  PlanMap m_plans;
 };
 
 PlanCache& Plans() {
@@ -290,7 +299,8 @@ PlanCache& Plans() {
 
 // Length of the varint at p, from one 8-byte load when the buffer holds 8 bytes from p (a varint
 // length of 1 to 3 bytes would otherwise be a hard-to-predict loop); 0 when it runs past end.
-int VarintLength(const std::uint8_t* p, const std::uint8_t* end, const std::uint8_t* limit) {
+[[gnu::always_inline]] inline int VarintLength(const std::uint8_t* p, const std::uint8_t* end,
+                                               const std::uint8_t* limit) {
   if constexpr (std::endian::native == std::endian::little) {
     if (limit - p >= 8) {
       std::uint64_t word;
@@ -309,7 +319,8 @@ int VarintLength(const std::uint8_t* p, const std::uint8_t* end, const std::uint
 
 // Whether [p, end) holds a 00 byte. Short ranges are tested 8 bytes at a time (reading ahead up
 // to limit, with the bytes past end masked), long ones with memchr.
-bool HasZeroByte(const std::uint8_t* p, const std::uint8_t* end, const std::uint8_t* limit) {
+[[gnu::always_inline]] inline bool HasZeroByte(const std::uint8_t* p, const std::uint8_t* end,
+                                               const std::uint8_t* limit) {
   constexpr std::uint64_t kLow = 0x0101010101010101ull;
   constexpr std::uint64_t kHigh = 0x8080808080808080ull;
   if (p == end) return false;
@@ -401,6 +412,30 @@ struct Reader {
   }
 };
 
+// Entries of a repeated nested field follow each other, each behind the same one-byte tag. For
+// a zeroDefaultsOnly type, every entry that ends before the next 00 byte is in wire form, so
+// those are passed by their lengths alone. Returns the end of the entries from start that are
+// passed (start when the first holds a 00 byte or the type is not such). nextZero keeps the
+// position of the next 00 byte of the record (its end when there is none) between calls, so
+// that the record is searched once.
+const std::uint8_t* SkipCleanEntries(const FastEntry& fast, const std::uint8_t* start, const Reader& in,
+                                     const std::uint8_t*& nextZero) {
+  if (!fast.repeated || !fast.nested->zeroDefaultsOnly) return start;
+  if (nextZero < start) {
+    const void* zero = std::memchr(start, 0, static_cast<std::size_t>(in.end - start));
+    nextZero = zero != nullptr ? static_cast<const std::uint8_t*>(zero) : in.end;
+  }
+  const std::uint8_t tag = *start;
+  const std::uint8_t* p = start;
+  while (p < nextZero && *p == tag) {
+    Reader entry{p + 1, in.end, in.limit};
+    Reader payload{};
+    if (!entry.Payload(payload) || entry.p > nextZero) break;
+    p = entry.p;
+  }
+  return p;
+}
+
 bool HoldsDefault(const FieldPlan& f, std::uint64_t value) {
   switch (f.compare) {
     case Compare::Float:
@@ -423,6 +458,7 @@ bool IsWireForm(const MessagePlan& plan, Reader in) {
   std::uint64_t seen = 0;
   int lastKnown = 0;
   std::uint32_t wireType = 0;
+  const std::uint8_t* nextZero = nullptr;  // see SkipCleanEntries
   while (in.p < in.end) {
     // One-byte tags of the common kinds, straight from the tag table.
     const std::uint8_t tag = *in.p;
@@ -446,6 +482,10 @@ bool IsWireForm(const MessagePlan& plan, Reader in) {
           if (*in.p == 0) return false;
           break;
         case Fast::Nested: {
+          if (const std::uint8_t* clean = SkipCleanEntries(fast, in.p - 1, in, nextZero); clean != in.p - 1) {
+            in.p = clean;
+            continue;
+          }
           Reader payload{};
           if (!in.Payload(payload)) return true;
           if (fast.nested->zeroDefaultsOnly && !HasZeroByte(payload.p, payload.end, payload.limit)) continue;
@@ -488,88 +528,217 @@ bool IsWireForm(const MessagePlan& plan, Reader in) {
   return seen == all;
 }
 
-using Out = std::vector<std::uint8_t>;
+// The rewrite's output: written at a position in a vector that grows when a write would pass
+// its end (keeping kSlack bytes spare past the position), and is cut to what was written by
+// Finish.
+class Writer {
+ public:
+  Writer(std::vector<std::uint8_t>& out, std::size_t expected) : m_out(out) {
+    m_out.resize(expected + kSlack);
+  }
 
-// Writes the wire form of one record's encoding. Bytes that stay are copied in runs.
-void WriteWireForm(const MessagePlan& plan, Reader in, Out& out) {
+  std::size_t Size() const { return m_used; }
+  std::uint8_t* At(std::size_t pos) { return m_out.data() + pos; }
+  // n bytes of room at Size(), counted as written.
+  std::uint8_t* Append(std::size_t n) {
+    if (m_out.size() - m_used < n + kSlack) [[unlikely]]
+      m_out.resize(std::max(m_out.size() * 2, m_used + n + kSlack));
+    std::uint8_t* at = m_out.data() + m_used;
+    m_used += n;
+    return at;
+  }
+  // Copies [from, to); limit is the end of the buffer that holds them. Short runs (most of
+  // them: a few fields between two dropped ones) go as one fixed-size copy into the slack.
+  void Copy(const std::uint8_t* from, const std::uint8_t* to, const std::uint8_t* limit) {
+    const auto n = static_cast<std::size_t>(to - from);
+    std::uint8_t* at = Append(n);
+    if (n <= kSlack && limit - from >= static_cast<std::ptrdiff_t>(kSlack))
+      std::memcpy(at, from, kSlack);
+    else if (n != 0)
+      std::memcpy(at, from, n);
+  }
+  // Moves the bytes from pos to the end by the given distance (up when negative).
+  void Shift(std::size_t pos, std::ptrdiff_t by) {
+    const std::size_t tail = m_used - pos;
+    if (by > 0)
+      Append(static_cast<std::size_t>(by));
+    else
+      m_used -= static_cast<std::size_t>(-by);
+    std::memmove(At(pos + by), At(pos), tail);
+  }
+  void Finish() { m_out.resize(m_used); }
+
+ private:
+  static constexpr std::size_t kSlack = 16;
+
+  std::vector<std::uint8_t>& m_out;
+  std::size_t m_used = 0;
+};
+
+void WriteWireForm(const MessagePlan& plan, Reader in, Writer& out);
+
+// The required numbers of one record: which were met, and the defaults of those that were not,
+// written in tag order before the first field above them.
+class RequiredNumbers {
+ public:
+  explicit RequiredNumbers(const MessagePlan& plan)
+      : m_plan(plan), m_heap(plan.required.size() > 256 ? (plan.required.size() + 63) / 64 : 0) {}
+
+  bool Pending() const { return m_next < m_plan.required.size(); }
+  void Met(int index) { Seen()[index / 64] |= std::uint64_t{1} << (index % 64); }
+  // Writes the defaults of the numbers below number that were not met; run is the start of the
+  // bytes not yet copied, which are flushed up to at first.
+  void WriteBelow(std::uint64_t number, const std::uint8_t* at, const std::uint8_t*& run, const Reader& in,
+                  Writer& out) {
+    for (; Pending() && static_cast<std::uint64_t>(m_plan.required[m_next]->number) < number; ++m_next) {
+      if ((Seen()[m_next / 64] >> (m_next % 64) & 1) != 0) continue;
+      out.Copy(run, at, in.limit);
+      run = at;
+      const auto& bytes = m_plan.requiredDefault[m_next];
+      out.Copy(bytes.data(), bytes.data() + bytes.size(), bytes.data() + bytes.size());
+    }
+  }
+
+ private:
+  std::uint64_t* Seen() { return m_heap.empty() ? m_inline.data() : m_heap.data(); }
+
+  const MessagePlan& m_plan;
+  std::size_t m_next = 0;
+  std::array<std::uint64_t, 4> m_inline{};  // up to 256 numbers
+  std::vector<std::uint64_t> m_heap;
+};
+
+// The same for a record without required numbers (most of them): nothing to track.
+struct NoRequiredNumbers {
+  explicit NoRequiredNumbers(const MessagePlan&) {}
+  static constexpr bool Pending() { return false; }
+  static void Met(int) {}
+  static void WriteBelow(std::uint64_t, const std::uint8_t*, const std::uint8_t*&, const Reader&, Writer&) {}
+};
+
+// Writes a nested record's payload: one in wire form for certain stays in the run; any other
+// is written anew behind its tag with its new length, and run moved past it.
+void WriteNested(const MessagePlan& type, const std::uint8_t* afterTag, const Reader& payload,
+                 const std::uint8_t*& run, Writer& out) {
+  if (type.zeroDefaultsOnly && !HasZeroByte(payload.p, payload.end, payload.limit)) return;
+  out.Copy(run, afterTag, payload.limit);
+  const auto room = static_cast<std::size_t>(payload.p - afterTag);  // the length as libprotobuf wrote it
+  const std::size_t lengthPos = out.Size();
+  out.Append(room);
+  WriteWireForm(type, payload, out);
+  const std::size_t contentSize = out.Size() - lengthPos - room;
+  if (room == 1 && contentSize < 0x80) {  // the usual small record: one length byte as before
+    *out.At(lengthPos) = static_cast<std::uint8_t>(contentSize);
+  } else {
+    std::uint8_t length[10];
+    const std::size_t lengthSize = EncodeVarint(contentSize, length);
+    if (lengthSize != room)
+      out.Shift(lengthPos + room,
+                static_cast<std::ptrdiff_t>(lengthSize) - static_cast<std::ptrdiff_t>(room));
+    std::memcpy(out.At(lengthPos), length, lengthSize);
+  }
+  run = payload.end;
+}
+
+// Writes the wire form of one record's encoding in one pass. Bytes that stay are copied in
+// runs; a nested record that may differ is written in place behind its tag. The reading
+// position is kept in a local so that the loop over one-byte tags stays in registers.
+template <class Required>
+void WriteFields(const MessagePlan& plan, Reader in, Writer& out) {
   const std::uint8_t* run = in.p;  // start of the bytes not yet copied
-  auto flush = [&](const std::uint8_t* to) {
-    out.insert(out.end(), run, to);
-    run = to;
-  };
-  std::vector<bool> seen(plan.required.size(), false);
-  std::size_t nextRequired = 0;
-  // Writes the defaults of the required numbers below the number that were not met.
-  auto requiredBelow = [&](std::uint64_t number, const std::uint8_t* at) {
-    for (; nextRequired < plan.required.size() &&
-           static_cast<std::uint64_t>(plan.required[nextRequired]->number) < number;
-         ++nextRequired) {
-      if (seen[nextRequired]) continue;
-      flush(at);
-      const auto& bytes = plan.requiredDefault[nextRequired];
-      out.insert(out.end(), bytes.begin(), bytes.end());
-    }
-  };
+  const std::uint8_t* p = in.p;
+  const std::uint8_t* const end = in.end;
+  const std::uint8_t* const limit = in.limit;
+  Required required(plan);
   int lastKnown = 0;
-  std::uint32_t wireType = 0;
-  while (in.p < in.end) {
-    const std::uint8_t* start = in.p;
-    const FieldPlan* f = in.Field(plan, lastKnown, wireType);
-    if (f == nullptr) {
-      in.p = start;
-      break;
+  while (p < end) {
+    const std::uint8_t* start = p;
+    // One-byte tags of the common kinds, straight from the tag table.
+    const std::uint8_t tag = *p;
+    const FastEntry& fast = plan.fast[tag & 0x7F];
+    if (tag < 0x80 && fast.action != Fast::General) {
+      const int number = tag >> 3;
+      if (number < lastKnown || (number == lastKnown && !fast.repeated)) break;
+      lastKnown = number;
+      if (required.Pending()) required.WriteBelow(static_cast<std::uint64_t>(number), start, run, in, out);
+      ++p;
+      if (fast.action == Fast::ZeroVarint || fast.action == Fast::KeepVarint) {
+        if (p < end && *p < 0x80) {  // a one-byte value
+          if (*p == 0 && fast.action == Fast::ZeroVarint) {
+            out.Copy(run, start, limit);  // dropped: the field holds its default
+            run = p + 1;
+          }
+          ++p;
+          continue;
+        }
+        const int length = VarintLength(p, end, limit);
+        if (length == 0) {
+          p = start;
+          break;
+        }
+        p += length;
+        continue;
+      }
+      if (fast.action == Fast::EmptyText && p < end && *p == 0) {
+        out.Copy(run, start, limit);
+        run = ++p;
+        continue;
+      }
+      Reader field{p, end, limit};
+      Reader payload{};
+      if (!field.Payload(payload)) {
+        p = start;
+        break;
+      }
+      p = field.p;
+      if (fast.action == Fast::Nested) WriteNested(*fast.nested, start + 1, payload, run, out);
+      continue;
     }
-    if (nextRequired < plan.required.size()) requiredBelow(static_cast<std::uint64_t>(f->number), start);
-    const std::uint8_t* afterTag = in.p;
+    Reader field{p, end, limit};
+    std::uint32_t wireType = 0;
+    const FieldPlan* f = field.Field(plan, lastKnown, wireType);
+    if (f == nullptr) break;
+    if (required.Pending()) required.WriteBelow(static_cast<std::uint64_t>(f->number), start, run, in, out);
+    const std::uint8_t* afterTag = field.p;
     std::uint64_t value = 0;
     Reader payload{};
     bool read = true;
     bool drop = false;
     switch (f->rule) {
       case Rule::OptionalNumber:
-        read = in.Value(wireType, value);
+        read = field.Value(wireType, value);
         drop = read && HoldsDefault(*f, value);
         break;
       case Rule::OptionalText:
-        read = in.Payload(payload);
+        read = field.Payload(payload);
         drop = read && IsDefaultText(*f, payload);
         break;
-      case Rule::Nested: {
-        read = in.Payload(payload);
-        if (!read || IsWireForm(*f->nested, payload)) break;  // kept as it stands
-        // The tag, room for the longest length, the nested wire form; then the length is written
-        // in place and the content moved up against it.
-        flush(afterTag);
-        const std::size_t lengthPos = out.size();
-        out.resize(lengthPos + 10);
-        const std::size_t contentPos = out.size();
-        WriteWireForm(*f->nested, payload, out);
-        const std::size_t contentSize = out.size() - contentPos;
-        std::uint8_t length[10];
-        const std::size_t lengthSize = EncodeVarint(contentSize, length);
-        std::memmove(out.data() + lengthPos + lengthSize, out.data() + contentPos, contentSize);
-        std::memcpy(out.data() + lengthPos, length, lengthSize);
-        out.resize(lengthPos + lengthSize + contentSize);
-        run = in.p;
-        continue;
-      }
-      case Rule::RequiredNumber:
-        seen[static_cast<std::size_t>(f->requiredIndex)] = true;
-        read = in.Skip(wireType);
+      case Rule::Nested:
+        read = field.Payload(payload);
+        if (read) WriteNested(*f->nested, afterTag, payload, run, out);
         break;
-      case Rule::Keep: read = in.Skip(wireType); break;
+      case Rule::RequiredNumber:
+        required.Met(f->requiredIndex);
+        read = field.Skip(wireType);
+        break;
+      case Rule::Keep: read = field.Skip(wireType); break;
     }
-    if (!read) {
-      in.p = start;
-      break;
-    }
+    if (!read) break;
+    p = field.p;
     if (drop) {
-      flush(start);
-      run = in.p;
+      out.Copy(run, start, limit);
+      run = p;
     }
   }
-  requiredBelow(UINT64_MAX, in.p);
-  flush(in.end);  // with the unknown fields (or an unreadable rest) as they stand
+  required.WriteBelow(UINT64_MAX, p, run, in, out);
+  out.Copy(run, end, limit);  // with the unknown fields (or an unreadable rest) as they stand
+}
+
+void WriteWireForm(const MessagePlan& plan, Reader in, Writer& out) {
+  if (plan.required.empty())
+    WriteFields<NoRequiredNumbers>(plan, in, out);
+  else
+    WriteFields<RequiredNumbers>(plan, in, out);
 }
 
 }  // namespace
@@ -579,9 +748,9 @@ bool WireForm::Normalise(const Descriptor& type, std::span<const std::uint8_t> e
   const MessagePlan& plan = Plans().For(type);
   const Reader in{encoded.data(), encoded.data() + encoded.size(), encoded.data() + encoded.size()};
   if (IsWireForm(plan, in)) return true;
-  out.clear();
-  out.reserve(encoded.size() + 16);
-  WriteWireForm(plan, in, out);
+  Writer writer(out, encoded.size() + 64);
+  WriteWireForm(plan, in, writer);
+  writer.Finish();
   return false;
 }
 
