@@ -215,7 +215,8 @@ class PlanCache {
         f.nested = &Build(*field.message_type(), fresh);
       } else if (field.type() == FieldDescriptor::TYPE_GROUP || field.is_repeated()) {
         f.rule = Rule::Keep;
-      } else if (field.is_required()) {
+      } else if (field.is_required() || field.type() == FieldDescriptor::TYPE_BYTES) {
+        // Raw bytes default to null, so an empty byte string is a value and is written.
         f.rule = text ? Rule::Keep : Rule::RequiredNumber;
       } else {
         f.rule = text ? Rule::OptionalText : Rule::OptionalNumber;

@@ -110,11 +110,13 @@ TEST(DataHelper, EncodesFieldRulesExactly) {
          r.SetBool(&m, F(m, "flag"), false);
          r.SetFloat(&m, F(m, "ratio"), 0.0f);
          r.SetString(&m, F(m, "text"), "");
-         r.SetString(&m, F(m, "blob"), "");
          r.SetEnumValue(&m, F(m, "kind"), 0);
          r.SetDouble(&m, F(m, "real"), 0.0);
        },
        ""},
+      // Raw bytes default to null: an empty byte string is a value.
+      {"optional empty bytes are written", "Probe", [](Message& m, auto& r) { r.SetString(&m, F(m, "blob"), ""); },
+       "32 00"},
       {"negative zero is the default of a float", "Probe",
        [](Message& m, auto& r) { r.SetFloat(&m, F(m, "ratio"), -0.0f); }, ""},
       {"negative int32 as ten bytes", "Probe", [](Message& m, auto& r) { r.SetInt32(&m, F(m, "num"), -1); },

@@ -140,11 +140,19 @@ void SetDefaults(Message& record) {
       case FieldDescriptor::CPPTYPE_BOOL: r.SetBool(&record, &f, f.default_value_bool()); break;
       case FieldDescriptor::CPPTYPE_ENUM: r.SetEnum(&record, &f, f.default_value_enum()); break;
       case FieldDescriptor::CPPTYPE_STRING:
-        if (!f.is_required()) r.SetString(&record, &f, f.default_value_string());
+        // Raw bytes default to null, so setting them to empty bytes would be a value.
+        if (!f.is_required() && f.type() != FieldDescriptor::TYPE_BYTES)
+          r.SetString(&record, &f, f.default_value_string());
         break;
       case FieldDescriptor::CPPTYPE_MESSAGE: break;
     }
   }
+}
+
+TEST(WireRecords, AnEmptyReplayIsWritten) {
+  world::WorldMarchReq march;
+  march.set_replaydata("");
+  EXPECT_EQ(ToHex(DataHelper::EncodeRecord(march).value()), "8A 01 00");
 }
 
 TEST(WireRecords, EveryRecordFollowsTheFieldRules) {
