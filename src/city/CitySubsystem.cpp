@@ -1,4 +1,6 @@
-// Registers the city: its managers' parts of the login reply and their frame steps.
+// Registers the city: its managers' parts of the login reply, their frame steps and the
+// building ring's component.
+#include "city/BuildTile.h"
 #include "city/CBuildingManage.h"
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
@@ -6,6 +8,7 @@
 #include "core/FrameSteps.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
+#include "platform/engine/ComponentRegistry.h"
 
 void RegisterCitySubsystem() {
   using Network::MessageHandlers;
@@ -15,4 +18,5 @@ void RegisterCitySubsystem() {
   MessageHandlers::Login(70, &CUserWallManage::LoginReceive);
   FrameSteps::Add(20, &CBuildingManage::OnFrame);
   FrameSteps::Add(40, &CUserWallManage::OnFrame);
+  engine::ComponentRegistry::Register<BuildTile>("BuildTile");
 }

@@ -5,7 +5,7 @@
 #include "ui/UIManager.h"
 
 void ManagerScene::ChangeMapWhenLogin(int) {
-  UIManager* ui = UIManager::Instance.Get();
+  UIManager* ui = UIManager::Instance().Get();
   if (SaveDataManager::IsFirstLogin()) {
     if (ui != nullptr) ui->ChangeToMap("Story", EmSceneState::FilmOpen, false);
   } else if (auto game = Game::Instance(); game && game->AutoConnectTime() < 1) {

@@ -1,4 +1,8 @@
-// Registers the march subsystem into a new client context.
+// Registers the marches: the HUD march list's component.
 #include "core/Subsystems.h"
+#include "march/ViewMarchQue.h"
+#include "platform/engine/ComponentRegistry.h"
 
-void RegisterMarchSubsystem() {}
+void RegisterMarchSubsystem() {
+  engine::ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
+}

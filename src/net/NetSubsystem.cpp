@@ -1,8 +1,13 @@
-// Registers the connection's own handlers of the fixed dispatch table.
+// Registers the connection's own handlers of the fixed dispatch table and its components: the
+// connection itself and its windows.
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
+#include "net/ReConnecting.h"
 #include "net/TCPGameServerCmds.h"
+#include "net/ViewLingzhu.h"
+#include "net/ViewLogin.h"
+#include "ui/UIComponentTypes.h"
 
 void RegisterNetSubsystem() {
   using Network::MessageHandlers;
@@ -27,4 +32,10 @@ void RegisterNetSubsystem() {
   MessageHandlers::Raw(ToInt(TcpServerGameCmds::Account_Push), "OnReceiveAccount",
                        &PlayerNetwork::OnReceiveAccount);
   MessageHandlers::Raw(ToInt(TcpServerGameCmds::PAY_RESPONSE), "OnReceivePay", &PlayerNetwork::OnReceivePay);
+  engine::ComponentRegistry::Register<PlayerNetwork>("PlayerNetwork");
+  RegisterWindowType<ViewLingzhu>("ViewLingzhu");
+  RegisterWindowType<ViewLogin>("ViewLogin");
+  RegisterWindowType<ReConnecting>("ReConnecting")
+      .Field("rotateSpeed", &ReConnecting::rotateSpeed)
+      .Field("spritePath", &ReConnecting::spritePath);
 }

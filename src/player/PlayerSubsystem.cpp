@@ -1,14 +1,17 @@
-// Registers the player's state and economy: its managers' parts of the login reply and their
-// frame steps.
+// Registers the player's state and economy: its managers' parts of the login reply, their
+// frame steps and the HUD components of the player's views.
 #include "core/FrameSteps.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "player/CItemManage.h"
 #include "player/CUserGeneralManage.h"
 #include "player/CUserProfile.h"
 #include "player/CUserStateManage.h"
 #include "player/ProductBufferManage.h"
 #include "player/QueueListManage.h"
+#include "player/UpgradeProcessManageView.h"
+#include "player/ViewRoleBaseInfo.h"
 
 void RegisterPlayerSubsystem() {
   using Network::MessageHandlers;
@@ -19,4 +22,8 @@ void RegisterPlayerSubsystem() {
   MessageHandlers::Login(100, &CUserGeneralManage::LoginReceive);
   FrameSteps::Add(10, &QueueListManage::OnFrame);
   FrameSteps::Add(30, &ProductBufferManage::Update);
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<ViewRoleBaseInfo>("ViewRoleBaseInfo");
+  ComponentRegistry::Register<ViewRoleBaseInfoSmall>("ViewRoleBaseInfoSmall");
+  ComponentRegistry::Register<UpgradeProcessManageView>("UpgradeProcessManageView");
 }

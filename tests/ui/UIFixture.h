@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -18,16 +17,16 @@
 #include "platform/engine/Paths.h"
 #include "platform/widgets/Widgets.h"
 #include "tests/support/TempFolder.h"
-#include "ui/UIComponentTypes.h"
+#include "tests/support/TestPaths.h"
 #include "ui/UIHooks.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
 
 namespace uitest {
 
+// The sample content packed by the build, wherever the test runs from.
 inline std::filesystem::path PackagedContent() {
-  const char* build = std::getenv("VARNHOLD_BINARY_DIR");
-  return std::filesystem::path(build ? build : ".") / "packaged";
+  return testsupport::BinaryDir() / "packaged";
 }
 
 class UIRootFixture {
@@ -35,13 +34,8 @@ class UIRootFixture {
   UIRootFixture() {
     engine::Paths::SetPackagedFolder(PackagedContent().string());
     engine::Paths::SetWritableFolder(writable.String());
-    widgets::RegisterTypes();
-    RegisterUIComponentTypes();
   }
-  ~UIRootFixture() {
-    UIHooks::Reset();
-    engine::AssetBundle::UnloadAllAssetBundles(true);
-  }
+  ~UIRootFixture() { engine::AssetBundle::UnloadAllAssetBundles(true); }
 
   // A template for the UI pool (or another folder) written beside the packed content; the
   // bundles of the writable folder are looked up first.
