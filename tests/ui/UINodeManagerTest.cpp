@@ -331,6 +331,21 @@ TEST_F(UINodeManagerTest, EveryShowIsReportedAsAScreenViewNamedAfterItsWindowId)
                                              "UIIMAAGE_MUTEX_BuildingDismantle"}));
 }
 
+TEST(UIMANAGE_MUTEXName, EachValueHasItsMemberNameAndAValueWithoutOneHasNone) {
+  const std::pair<int, std::string_view> cases[] = {
+      {0, "UIMANAGE_MUTEX_BuildingUpgradeView"},
+      {53, ""},
+      {159, ""},
+      {196, "UIMANAGE_ViewLingzhu"},  // the later of its two members
+      {214, "UIMANAGE_BlankBackground"},
+      {299, ""},
+      {300, "UIMANAGE_MUTEX_MAX"},
+      {301, ""},
+      {-1, ""},
+  };
+  for (const auto& [value, name] : cases) EXPECT_EQ(UIMANAGE_MUTEXName(static_cast<M>(value)), name) << value;
+}
+
 TEST_F(UINodeManagerTest, GetUINodeIsEmptyBeyondTheSlotsForAnEmptySlotAndForAnotherClass) {
   auto window = Show(M::MessageBox);
   EXPECT_EQ(registry->GetUINode<PlainWindow>(M::MessageBox), window);
