@@ -12,6 +12,7 @@
 #include "net/PlayerNetwork.h"
 #include "net/ViewLogin.h"
 #include "net/proto/common.pb.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/Engine.h"
 #include "player/RoleInfo.h"
 #include "player/UserInfo.h"
@@ -54,10 +55,12 @@ class LoginDemo : public engine::Behaviour {
   void OnEnable() override {
     GlobalData::ResourceChangeCallBack.Add(this, &LoginDemo::OnResourceChange);
     GlobalData::onUpdayeArmy.Add(this, &LoginDemo::OnArmyChange);
+    GlobalData::onChangeMight.Add(this, &LoginDemo::OnMightChange);
   }
   void OnDisable() override {
     GlobalData::ResourceChangeCallBack.Remove(this, &LoginDemo::OnResourceChange);
     GlobalData::onUpdayeArmy.Remove(this, &LoginDemo::OnArmyChange);
+    GlobalData::onChangeMight.Remove(this, &LoginDemo::OnMightChange);
   }
   void Update() override {
     Network::PlayerNetwork* network = Network::PlayerNetwork::Instance();
@@ -92,6 +95,9 @@ class LoginDemo : public engine::Behaviour {
   }
   void OnArmyChange() {
     if (m_reported) Print("army changed: " + Army());
+  }
+  void OnMightChange(MightType) {
+    if (m_reported) Print("might changed: " + std::to_string(GlobalData::RoleData->Might.power()));
   }
 
   engine::Task Run() {
