@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Paths.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/widgets/Widgets.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
@@ -24,9 +26,9 @@
 
 namespace uitest {
 
-// The sample content packed by the build, wherever the test runs from.
 inline std::filesystem::path PackagedContent() {
-  return testsupport::BinaryDir() / "packaged";
+  const char* build = std::getenv("VARNHOLD_BINARY_DIR");
+  return (build ? std::filesystem::path(build) : testsupport::BinaryDir()) / "packaged";
 }
 
 class UIRootFixture {
@@ -34,6 +36,7 @@ class UIRootFixture {
   UIRootFixture() {
     engine::Paths::SetPackagedFolder(PackagedContent().string());
     engine::Paths::SetWritableFolder(writable.String());
+    engine::SettingsStore::Reload();  // the settings of this test's writable folder
   }
   ~UIRootFixture() { engine::AssetBundle::UnloadAllAssetBundles(true); }
 
