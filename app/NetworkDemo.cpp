@@ -10,21 +10,16 @@
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "net/PlayerNetwork.h"
-#include "net/TCPGameServerCmds.h"
 #include "net/ViewLogin.h"
-#include "net/proto/DataHelper.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/request.pb.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/Engine.h"
-#include "platform/widgets/Widgets.h"
 #include "player/RoleInfo.h"
 #include "player/UserInfo.h"
-#include "ui/UIComponentTypes.h"
 
 namespace app {
 namespace {
-
-using Network::SocketConnectEventArgs;
 
 void Print(const std::string& line) {
   std::printf("varnhold: %s\n", line.c_str());
@@ -45,15 +40,29 @@ std::string Resources(const common::UserResource& res) {
          std::to_string(res.silver()) + ", diamonds " + std::to_string(res.gold());
 }
 
-void OnResources(SocketConnectEventArgs* e) {
-  const auto res = Network::DataHelper::BytesToObject<common::UserResource>(e->bytesData, 0, e->bytesSize);
-  if (res) Print("push RESOURCE_INFO: " + Resources(*res));
+std::string Army() {
+  std::string army;
+  for (const auto& stack : GlobalData::LstArmy())
+    army += (army.empty() ? "" : ", ") + std::to_string(stack.freecount()) + " of soldier " +
+            std::to_string(stack.armyid());
+  return army.empty() ? std::string("none") : army;
 }
 
-// Runs the boot flow's login once the data start-up is done, then reports what the login did.
+// Runs the boot flow's login once the data start-up is done, then reports what the login did
+// and what the client's model tells of later pushes, from the model and its change events.
 class LoginDemo : public engine::Behaviour {
  protected:
   void Start() override { StartCoroutine(Run()); }
+  void OnEnable() override {
+    GlobalData::ResourceChangeCallBack().Add(this, &LoginDemo::OnResourceChange);
+    GlobalData::onUpdayeArmy().Add(this, &LoginDemo::OnArmyChange);
+    GlobalData::onChangeMight().Add(this, &LoginDemo::OnMightChange);
+  }
+  void OnDisable() override {
+    GlobalData::ResourceChangeCallBack().Remove(this, &LoginDemo::OnResourceChange);
+    GlobalData::onUpdayeArmy().Remove(this, &LoginDemo::OnArmyChange);
+    GlobalData::onChangeMight().Remove(this, &LoginDemo::OnMightChange);
+  }
   void Update() override {
     Network::PlayerNetwork* network = Network::PlayerNetwork::Instance();
     if (network == nullptr || !network->finishLogin) return;
@@ -75,16 +84,23 @@ class LoginDemo : public engine::Behaviour {
           std::to_string(role.ServerLine) + ", city at " + std::to_string(role.X) + "," +
           std::to_string(role.Y) + ", might " + std::to_string(role.Might.power()));
     if (GlobalData::Resource()) Print("resources: " + Resources(*GlobalData::Resource()));
-    std::string army;
-    for (const auto& stack : GlobalData::LstArmy())
-      army += (army.empty() ? "" : ", ") + std::to_string(stack.freecount()) + " of soldier " +
-              std::to_string(stack.armyid());
-    Print("army: " + (army.empty() ? std::string("none") : army));
+    Print("army: " + Army());
     Print("server time offset: " + std::to_string(static_cast<long long>(GlobalData::ServerDeltaTime())) +
           " s; pinging every 2 s from now");
   }
 
  private:
+  // Changes after the login report: pushes the client applied to its model.
+  void OnResourceChange() {
+    if (m_reported && GlobalData::Resource()) Print("resources changed: " + Resources(*GlobalData::Resource()));
+  }
+  void OnArmyChange() {
+    if (m_reported) Print("army changed: " + Army());
+  }
+  void OnMightChange(MightType) {
+    if (m_reported) Print("might changed: " + std::to_string(GlobalData::RoleData()->Might.power()));
+  }
+
   engine::Task Run() {
     co_await engine::WaitForNextFrame();  // the boot flow's data start-up has run
     engine::Ref<ViewLogin> login = GlobalData::NEWUI<ViewLogin>(static_cast<engine::Transform*>(nullptr));
@@ -117,17 +133,6 @@ void StartNetworkDemo() {
     return;
   }
   ViewLogin::SetReleaseServer(text.substr(0, colon), port);
-  widgets::RegisterTypes();
-  RegisterUIComponentTypes();
-
-  auto network = Network::PlayerNetwork::Instance();
-  if (network == nullptr) {
-    auto object = engine::GameObject::Create("PlayerNetwork");
-    engine::Object::DontDestroyOnLoad(object);
-    network = object->AddComponent<Network::PlayerNetwork>().Get();
-  }
-  // Resources pushed later have no owner in this client yet: the demo shows them.
-  network->SetMsgHandler(Network::ToInt(Network::TcpServerGameCmds::RESOURCE_INFO), &OnResources);
 
   auto demo = engine::GameObject::Create("LoginDemo");
   engine::Object::DontDestroyOnLoad(demo);

@@ -6,6 +6,7 @@
 #include "NetworkDemo.h"
 #include "Options.h"
 #include "StartUpReport.h"
+#include "core/ClientContext.h"
 #include "core/FirstScene.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   engine::Debug::Log("varnhold: headless client starting");
+  ClientContext context;  // the client's state for the run; its subsystems register into it
   engine::Engine eng(std::make_unique<engine::RealClock>());
   RegisterFirstScene();
   engine::SceneManager::LoadScene(kFirstSceneName);

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "assets/BundleManager.h"
+#include "core/ClientContext.h"
 #include "core/GlobalData.h"
 #include "platform/engine/BundleFile.h"
 #include "platform/engine/BundleManifest.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Paths.h"
-#include "platform/widgets/Widgets.h"
 #include "tests/support/TempFolder.h"
 #include "ui/UIComponentTypes.h"
 #include "ui/UIManager.h"
@@ -51,8 +51,6 @@ class UIRoot {
   UIRoot() {
     engine::Paths::SetPackagedFolder(folder.String());
     engine::Paths::SetWritableFolder(folder.String());
-    widgets::RegisterTypes();
-    RegisterUIComponentTypes();
     RegisterWindowType<BenchWindow>("BenchWindow");
     Bundle("BundleAssets", "AssetBundleManifest", engine::AssetKind::Manifest,
            engine::BundleManifestData().Serialize());
@@ -84,6 +82,7 @@ class UIRoot {
     writer.Write(folder.Path() / "BundleAssets" / file);
   }
 
+  ClientContext context;  // registers the UI framework's components
   engine::Engine eng;
   testsupport::TempFolder folder;
   engine::Ref<engine::GameObject> root;

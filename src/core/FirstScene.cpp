@@ -1,5 +1,7 @@
 #include "core/FirstScene.h"
 
+#include <string>
+
 #include "assets/BundleManager.h"
 #include "assets/PoolTableAssetSource.h"
 #include "core/DontDestory.h"
@@ -8,9 +10,14 @@
 #include "core/GlobalData.h"
 #include "core/SoundManager.h"
 #include "data/LoadTableData.h"
-#include "net/PlayerNetwork.h"
+#include "platform/engine/BundleFile.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/Paths.h"
+#include "platform/engine/TemplateBuilder.h"
+#include "platform/engine/TemplateData.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -20,36 +27,56 @@ class BootFlowStandIn : public engine::Behaviour {
  protected:
   void Awake() override {
     GlobalData::InitDeviceId();
+    // The tables are read from the asset bundles.
+    LoadTableData::Instance().SetAssetSource(std::make_shared<PoolTableAssetSource>());
     gameObject().AddComponent<BundleManager>();
   }
   void Start() override {
+    if (auto ui = UIManager::Instance()) {
+      if (auto panels = GlobalData::NewGameObject("DefaultUI")) {
+        GlobalData::AddChild(&ui->transform(), &panels->transform());
+        panels->SetName("Panels");
+      }
+      ui->InitCom();
+      ui->LoadTutorialManage();
+      ui->LoadRoleBaseInfo();
+    }
     if (auto game = Game::Instance()) game->InitGameData();
   }
 };
 
-engine::Ref<engine::GameObject> Child(engine::GameObject& holder, const char* name) {
-  auto object = engine::GameObject::Create(name);
-  object->transform().SetParent(&holder.transform(), false);
-  return object;
+void BuildFirstScene() {
+  const std::string path = engine::Paths::PackagedFolder() + "/" + kFirstSceneBundle;
+  std::string error;
+  auto file = engine::BundleFile::Read(path, &error);
+  const engine::BundleEntry* entry = file ? file->Find(kFirstSceneAsset) : nullptr;
+  if (entry == nullptr || entry->kind != engine::AssetKind::Scene) {
+    engine::Debug::LogError("FirstScene: no scene " + std::string(kFirstSceneAsset) + " in " + path +
+                            (error.empty() ? std::string() : ": " + error));
+    return;
+  }
+  engine::TemplateError parseError;
+  auto document = engine::ParseTemplateDocument(file->Payload(*entry), &parseError);
+  if (!document) {
+    engine::Debug::LogError("FirstScene: " + path + " line " + std::to_string(parseError.line) + ": " +
+                            parseError.message);
+    return;
+  }
+  engine::BuildSceneObjects(*document);
 }
 
 }  // namespace
 
-void RegisterFirstScene() {
-  engine::SceneManager::RegisterScene(kFirstSceneName, [](engine::Scene&) {
-    // The tables are read from the asset bundles.
-    LoadTableData::Instance().SetAssetSource(std::make_shared<PoolTableAssetSource>());
+void RegisterFirstSceneComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<CDONTDESTORY>("CDONTDESTORY");
+  ComponentRegistry::Register<DontDestory>("DontDestory");
+  ComponentRegistry::Register<Game>("Game");
+  ComponentRegistry::Register<BootFlowStandIn>("BootFlowStandIn");
+  ComponentRegistry::Register<EventManager>("EventManager");
+  ComponentRegistry::Register<SoundManager>("SoundManager");
+}
 
-    auto holder = engine::GameObject::Create(kHolderObjectName);
-    holder->AddComponent<CDONTDESTORY>();
-    holder->AddComponent<DontDestory>();
-    Child(*holder, "Game")->AddComponent<Game>();
-    Child(*holder, "VersionCheckManage")->AddComponent<BootFlowStandIn>();
-    Child(*holder, "PlayerNetwork")->AddComponent<Network::PlayerNetwork>();
-    Child(*holder, "UIManager");
-    Child(*holder, "ViewLoadingMap");
-    Child(*holder, "ScreenBlackPage");
-    Child(*holder, "EventManager")->AddComponent<EventManager>();
-    Child(*holder, "SoundManager")->AddComponent<SoundManager>();
-  });
+void RegisterFirstScene() {
+  engine::SceneManager::RegisterScene(kFirstSceneName, [](engine::Scene&) { BuildFirstScene(); });
 }

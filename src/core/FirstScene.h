@@ -1,16 +1,28 @@
-// The scene the client starts in: its long-lived objects are built here.
+// The scene the client starts in: its long-lived objects come from the scene data
+// content/Scenes/Start.scene.
 #pragma once
 
 #include "platform/engine/Scene.h"
 
 inline constexpr const char* kFirstSceneName = "Start";
 inline constexpr const char* kHolderObjectName = "Main";  // the long-lived objects' holder
+// The first scene's bundle below the packaged folder, and the scene in it.
+inline constexpr const char* kFirstSceneBundle = "BundleAssets/scenes/start.scene.data";
+inline constexpr const char* kFirstSceneAsset = "Start.scene";
+
+// Registers the core's components that the first scene's data names (the core's registration
+// calls it): the holder's two, Game, the boot flow's stand-in, the event bus and the sound
+// manager. The network and the window manager register with their own subsystems.
+void RegisterFirstSceneComponents();
 
 // Registers the first scene's builder with the scene manager (at start-up, before it is loaded).
-// The scene holds one holder object, kept across scene loads, with the start-up objects below
-// it: Game, the boot flow, the network, the window manager, the loading screen, the black fade
-// page, the event bus and the sound manager. The boot flow, the window manager, the loading
-// screen and the fade page are stand-ins until their features are built; the boot flow's
-// stand-in starts the bundle manager and runs the data start-up at the first frame, as the real
-// one does once its resources are in.
+// The builder reads the scene data straight from the packaged folder (it is there before the
+// bundle manager starts) and builds its objects: one holder object, kept across scene loads,
+// with the start-up objects below it: Game, the boot flow, the network, the UI root with the
+// window registry and the window manager, the loading screen, the black fade page, the event
+// bus and the sound manager. An unreadable scene file is logged and builds nothing. The boot
+// flow, the loading screen and the fade page are stand-ins until their features are built; the
+// boot flow's stand-in starts the bundle manager and, at the first frame, runs the game start
+// the real one runs once its resources are in: the window root "DefaultUI" below the window
+// manager as "Panels", the window manager's start-up finds, then the data start-up.
 void RegisterFirstScene();

@@ -18,7 +18,7 @@ bool& ManagerScene::isFirstLoadingScnen() {
 }
 
 void ManagerScene::ChangeMapWhenLogin(int) {
-  UIManager* ui = UIManager::Instance.Get();
+  UIManager* ui = UIManager::Instance().Get();
   if (SaveDataManager::IsFirstLogin()) {
     if (ui != nullptr) ui->ChangeToMap("Story", EmSceneState::FilmOpen, false);
   } else if (auto game = Game::Instance(); game && game->AutoConnectTime() < 1) {

@@ -19,7 +19,7 @@ void ErrorCodeManage::SetError(int errorID) {
   const std::string text = LanguageString::GetLang(row->text);
   switch (row->type) {
     case Type0:
-      if (auto ui = UIManager::Instance) ui->AddHudText(text);
+      if (auto ui = UIManager::Instance()) ui->AddHudText(text);
       break;
     case Type1: ViewSureOption::ShowSureOption([] { Global::ReConnect(); }, text, {}, {}); break;
     case Type2:

@@ -51,7 +51,7 @@ void Global::RegisterReplyHandler(int cmd, Network::OnReceiveServerMsgHandler ha
 
 void Global::ShowMessage() {
   SetFinishLogin(false);
-  if (auto ui = UIManager::Instance) ui->AddHudText(LanguageString::GetLang("error_114"));
+  if (auto ui = UIManager::Instance()) ui->AddHudText(LanguageString::GetLang("error_114"));
 }
 
 void Global::SendRequestReplay() {

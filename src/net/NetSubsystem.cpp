@@ -1,14 +1,19 @@
 // Registers the connection's own handlers of the fixed dispatch table (the login and time
-// replies, and the pushes of the player's state that go to GlobalData), and makes the states the
-// socket threads read before any socket thread runs.
+// replies, and the pushes of the player's state that go to GlobalData) and its components (the
+// connection itself and its windows), and makes the states the socket threads read before any
+// socket thread runs.
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
+#include "net/ReConnecting.h"
 #include "net/SocketEventManage.h"
 #include "net/TCPClient.h"
 #include "net/TCPGameServerCmds.h"
+#include "net/ViewLingzhu.h"
+#include "net/ViewLogin.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/response.pb.h"
+#include "ui/UIComponentTypes.h"
 
 void RegisterNetSubsystem() {
   using Network::MessageHandlers;
@@ -41,4 +46,10 @@ void RegisterNetSubsystem() {
                         &PlayerNetwork::OnReceiveEnergy);
   MessageHandlers::Push(ToInt(TcpServerGameCmds::MOVEPOWER_PUSH), "OnReceiveMovePower",
                         &PlayerNetwork::OnReceiveMovePower);
+  engine::ComponentRegistry::Register<PlayerNetwork>("PlayerNetwork");
+  RegisterWindowType<ViewLingzhu>("ViewLingzhu");
+  RegisterWindowType<ViewLogin>("ViewLogin");
+  RegisterWindowType<ReConnecting>("ReConnecting")
+      .Field("rotateSpeed", &ReConnecting::rotateSpeed)
+      .Field("spritePath", &ReConnecting::spritePath);
 }

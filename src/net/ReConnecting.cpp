@@ -9,10 +9,10 @@
 
 void ReConnecting::Show(bool show) {
   engine::Debug::Log(std::string("ReConecting Show: ") + (show ? "True" : "False"));
-  auto registry = UINodeManager::Instance;
+  auto registry = UINodeManager::Instance();
   if (!registry) return;
   if (show) {
-    engine::Transform* parent = UIManager::Instance ? UIManager::Instance->CenterAnchor() : nullptr;
+    engine::Transform* parent = UIManager::Instance() ? UIManager::Instance()->CenterAnchor() : nullptr;
     registry->ShowUINodes<ReConnecting>(UIMANAGE_MUTEX::UIMANAGE_ReConnecting, parent, 5.0f);
   } else {
     registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_ReConnecting, 5.0f);

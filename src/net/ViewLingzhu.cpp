@@ -16,8 +16,8 @@ engine::Ref<ViewLingzhu>& ViewLingzhu::Instance() {
 }
 
 engine::Ref<ViewLingzhu> ViewLingzhu::ShowView() {
-  auto ui = UIManager::Instance;
-  auto registry = UINodeManager::Instance;
+  auto ui = UIManager::Instance();
+  auto registry = UINodeManager::Instance();
   if (!ui || !registry) return {};
   ui->ShowOptionMenu(false);
   return registry->ShowUINodes<ViewLingzhu>(UIMANAGE_MUTEX::UIMANAGE_ViewLingzhu, ui->CenterAnchor(), 0.0f);
@@ -26,7 +26,7 @@ engine::Ref<ViewLingzhu> ViewLingzhu::ShowView() {
 void ViewLingzhu::Close() {
   // The mark goes first: the close raises the pop-up count, and with the mark still set the UI
   // root would open this window again.
-  ViewNotifyOptionMenu::IsMenuOpen = false;
+  ViewNotifyOptionMenu::IsMenuOpen() = false;
   PopupPanel::Close();
-  if (auto ui = UIManager::Instance) ui->ShowOptionMenu(true);
+  if (auto ui = UIManager::Instance()) ui->ShowOptionMenu(true);
 }

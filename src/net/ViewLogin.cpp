@@ -102,7 +102,7 @@ void SetInput(const engine::Ref<widgets::UIInput>& input, const std::string& val
 }
 
 void HudText(const std::string& text) {
-  if (auto ui = UIManager::Instance) ui->AddHudText(text);
+  if (auto ui = UIManager::Instance()) ui->AddHudText(text);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "ui/HudText.h"
 
-#include "core/QyrPlaySound.h"
 #include "platform/widgets/Tweens.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -32,6 +31,5 @@ void HudText::Awake() {
 }
 
 void HudText::OnEnable() {
-  if (auto sound = GetComponent<QyrPlaySound>(); sound && UIHooks::PlaySound)
-    UIHooks::PlaySound(sound->OpenClip);
+  UIHooks::PlayOpenClip(*this);
 }

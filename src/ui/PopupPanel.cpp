@@ -1,11 +1,29 @@
 #include "ui/PopupPanel.h"
 
 #include "assets/AssetPool.h"
-#include "core/QyrPlaySound.h"
+#include "core/ClientContext.h"
 #include "platform/widgets/UIButton.h"
 #include "ui/TsTools.h"
 #include "ui/UIHooks.h"
 #include "ui/UINodeManager.h"
+
+namespace {
+
+// What the windows share, in the client context.
+struct PopupPanelState {
+  engine::Event<PopupPanel, void(UIMANAGE_MUTEX)> openPanelCallBack;
+  engine::Ref<engine::AnimationClip> clipOpen;
+};
+
+}  // namespace
+
+engine::Event<PopupPanel, void(UIMANAGE_MUTEX)>& PopupPanel::OpenPanelCallBack() {
+  return ClientState<PopupPanelState>().openPanelCallBack;
+}
+
+engine::Ref<engine::AnimationClip>& PopupPanel::_clip_open() {
+  return ClientState<PopupPanelState>().clipOpen;
+}
 
 PopupPanel::PopupPanel(const PopupPanel& other)
     : engine::Behaviour(other),
@@ -25,10 +43,11 @@ void PopupPanel::Close() {
 }
 
 void PopupPanel::Start() {
-  if (!IsOverrideOpen && !_clip_open) {
+  engine::Ref<engine::AnimationClip>& clipOpen = _clip_open();
+  if (!IsOverrideOpen && !clipOpen) {
     AssetPool::Instance().UIAnim.LoadAssetAsync<engine::AnimationClip>(
         "form_open_common", [](const std::shared_ptr<HandlerParam>& param) {
-          _clip_open = param->assetObj.As<engine::AnimationClip>();
+          _clip_open() = param->assetObj.As<engine::AnimationClip>();
         });
   }
 
@@ -38,19 +57,16 @@ void PopupPanel::Start() {
     _btnClose->onClick.Add(this, &PopupPanel::ClickClose);
   }
 
-  if (_clip_open && !IsOverrideOpen) {
+  if (clipOpen && !IsOverrideOpen) {
     _anim_open = GetComponent<engine::Animation>();
     if (!_anim_open) {
       _anim_open = gameObject().AddComponent<engine::Animation>();
-      _anim_open->AddClip(_clip_open, "open");
+      _anim_open->AddClip(clipOpen, "open");
       _anim_open->Play("open");
     }
   }
 
-  OpenPanelCallBack.Invoke(m_uiMutex);
+  OpenPanelCallBack().Invoke(m_uiMutex);
 
-  if (!IsInMainRoot) {
-    if (auto sound = GetComponent<QyrPlaySound>(); sound && UIHooks::PlaySound)
-      UIHooks::PlaySound(sound->OpenClip);
-  }
+  if (!IsInMainRoot) UIHooks::PlayOpenClip(*this);
 }

@@ -21,9 +21,9 @@ class PopupPanel : public engine::Behaviour {
   using OnClose = engine::Delegate<void()>;
 
   // Raised with the window's id during its first-show set-up (the tutorial's guide trigger).
-  static inline engine::Event<PopupPanel, void(UIMANAGE_MUTEX)> OpenPanelCallBack;
+  static engine::Event<PopupPanel, void(UIMANAGE_MUTEX)>& OpenPanelCallBack();
   // The shared opening animation "form_open_common", loaded on the first window's first show.
-  static inline engine::Ref<engine::AnimationClip> _clip_open;
+  static engine::Ref<engine::AnimationClip>& _clip_open();
 
   // Runs onClickClose when set (the second handler of "Btn_Close").
   virtual void ClickClose();

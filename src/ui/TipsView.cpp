@@ -58,7 +58,7 @@ void TipsView::Update() {
   if (!engine::Input::GetMouseButtonUp(0)) return;
   if (InOpening) {
     ResetLoacalPos();
-  } else if (auto registry = UINodeManager::Instance) {
+  } else if (auto registry = UINodeManager::Instance()) {
     registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_TipsView, -1.0f);
   }
 }

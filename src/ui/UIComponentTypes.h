@@ -1,6 +1,6 @@
-// Registration of the UI framework's components (and of the HUD views the UI root holds) in the
-// engine's component registry, so that window templates can name them. Templates are named
-// after the class they carry: a window class is registered under its own name.
+// How a window class is named for the engine's component registry, so that window templates can
+// name it: a window class is registered under its own name with the three flags its template may
+// set. Each subsystem registers its own windows in its registration function.
 #pragma once
 
 #include <string_view>
@@ -8,9 +8,6 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/PropertyValue.h"
 #include "ui/PopupPanel.h"
-
-// Call once at start-up after the widget toolkit's types (again after a registry Clear).
-void RegisterUIComponentTypes();
 
 // Registers a window class with the three flags its template may set.
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/ClientContext.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "core/ViewMapNavigation.h"
@@ -10,6 +11,7 @@
 #include "net/TCPClient.h"
 #include "net/ViewLingzhu.h"
 #include "net/ViewLogin.h"
+#include "net/proto/world.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UILabel.h"
@@ -28,6 +30,11 @@
 
 namespace {
 
+// The UI root's state in the client context.
+struct UIManagerState {
+  engine::Ref<UIManager> instance;
+};
+
 void SetActiveIfDiffers(engine::GameObject& object, bool value) {
   if (object.activeSelf() != value) object.SetActive(value);
 }
@@ -38,9 +45,13 @@ void SetActiveIfDiffers(engine::GameObject& object, bool value) {
 // [SECTION] Life
 // ============================================================================================
 
+engine::Ref<UIManager>& UIManager::Instance() {
+  return ClientState<UIManagerState>().instance;
+}
+
 void UIManager::Awake() {
-  if (!Instance) Instance = engine::Ref<UIManager>(this);
-  UINodeManager::OnChgPopup.Add(this, &UIManager::OnChgPopup);
+  if (!Instance()) Instance() = engine::Ref<UIManager>(this);
+  UINodeManager::OnChgPopup().Add(this, &UIManager::OnChgPopup);
   m_subscribed = true;
   FindTemplateObjects();
 }
@@ -52,17 +63,17 @@ void UIManager::FindTemplateObjects() {
 
 void UIManager::OnApplicationQuit() {
   try {
-    if (UIHooks::ReportLogout) UIHooks::ReportLogout();
+    if (const auto& report = UIHooks::Current().ReportLogout) report();
   } catch (const std::exception& e) {
     engine::Debug::LogException(e.what());
   }
 }
 
 void UIManager::OnDestroy() {
-  if (m_subscribed) UINodeManager::OnChgPopup.Remove(this, &UIManager::OnChgPopup);
+  if (m_subscribed) UINodeManager::OnChgPopup().Remove(this, &UIManager::OnChgPopup);
   m_subscribed = false;
   Global::GetTcpClient().Disconnect();
-  if (Instance.Get() == this || !Instance) Instance.Reset();
+  if (engine::Ref<UIManager>& instance = Instance(); instance.Get() == this || !instance) instance.Reset();
 }
 
 // ============================================================================================
@@ -174,7 +185,8 @@ void UIManager::ShowRoleBase(bool value) {
 
 void UIManager::MapNavigation(bool value) {
   if (!_viewMapNavigation) return;
-  const bool noPopup = !UINodeManager::Instance || UINodeManager::Instance->CntPopupPanel() == 0;
+  auto registry = UINodeManager::Instance();
+  const bool noPopup = !registry || registry->CntPopupPanel() == 0;
   _viewMapNavigation->gameObject().SetActive(value && noPopup);
 }
 
@@ -192,7 +204,8 @@ void UIManager::showFrontNavigation(bool front) {
 
 void UIManager::ShowRoleSmallBaseInfo(bool showSmall, bool showEnery, bool hideChat) {
   if (!_viewRoleBaseInfo) return;
-  const EmSceneState scene = UIHooks::CurrentSceneState ? UIHooks::CurrentSceneState() : EmSceneState::NONE;
+  const auto& sceneState = UIHooks::Current().CurrentSceneState;
+  const EmSceneState scene = sceneState ? sceneState() : EmSceneState::NONE;
   _viewRoleBaseInfo->gameObject().SetActive(!showSmall && scene != EmSceneState::CityBattle);
   if (_viewRoleBaseInfoSmall) {
     _viewRoleBaseInfoSmall->IsHideChat = hideChat;
@@ -206,13 +219,13 @@ void UIManager::UpdateMarchQue(const world::UserMarchInfo& march) {
 }
 
 void UIManager::PopBlankBackground() {
-  if (auto registry = UINodeManager::Instance)
+  if (auto registry = UINodeManager::Instance())
     registry->ShowUINodes<ViewBlankBackground>(UIMANAGE_MUTEX::UIMANAGE_BlankBackground, CenterAnchor(), 5.0f,
                                                0.0f, 0.0f);
 }
 
 void UIManager::HideBlankBackground() {
-  if (auto registry = UINodeManager::Instance)
+  if (auto registry = UINodeManager::Instance())
     registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_BlankBackground, 5.0f);
 }
 
@@ -223,7 +236,7 @@ void UIManager::HideBlankBackground() {
 void UIManager::OnChgPopup(int count) {
   if (count >= 1) {
     ShowOptionMenu(false);
-  } else if (!ViewNotifyOptionMenu::IsMenuOpen) {
+  } else if (!ViewNotifyOptionMenu::IsMenuOpen()) {
     ShowOptionMenu(true);
   } else if (auto lord = ViewLingzhu::Instance();
              lord && !lord->gameObject().activeSelf() && !lord->gameObject().activeInHierarchy()) {
@@ -236,7 +249,7 @@ void UIManager::OnChgPopup(int count) {
 // ============================================================================================
 
 void UIManager::ChangeToMap(const std::string& mapName, EmSceneState state, bool isChangeScene) {
-  if (UIHooks::LoadScene) UIHooks::LoadScene(mapName, state, isChangeScene);
+  if (const auto& load = UIHooks::Current().LoadScene) load(mapName, state, isChangeScene);
   UpdateChatBtnState(state);
 }
 
@@ -262,17 +275,17 @@ void UIManager::ShowGameGrade() {
   const std::string address = storeAddress + "?id=" + applicationId;
   ViewSureOption::ShowSureOption(
       [address] {
-        if (UIHooks::OpenURL) UIHooks::OpenURL(address);
+        if (const auto& open = UIHooks::Current().OpenURL) open(address);
       },
       [] {
-        if (UIHooks::ShowMurel) UIHooks::ShowMurel();
+        if (const auto& show = UIHooks::Current().ShowMurel) show();
       },
       LanguageString::GetLang("ui_please_mark"), LanguageString::GetLang("ui_title_varnhold"),
       LanguageString::GetLang("ui_reviews_storebtn"), LanguageString::GetLang("ui_reviews_murelbtn"));
 }
 
 void UIManager::ShowBattleScene() {
-  if (UIHooks::ShowBattleScene) UIHooks::ShowBattleScene();
+  if (const auto& show = UIHooks::Current().ShowBattleScene) show();
 }
 
 engine::Ref<widgets::UICamera> UIManager::UiCamera() {

@@ -7,13 +7,15 @@
 
 #include <string>
 
-#include "net/proto/world.pb.h"
 #include "platform/engine/GameObject.h"
 #include "ui/EmSceneState.h"
 
 namespace widgets {
 class UICamera;
 }  // namespace widgets
+namespace world {
+class UserMarchInfo;
+}  // namespace world
 class ViewMapNavigation;
 class ViewMainOptionMenu;
 class ViewMarchQue;
@@ -25,7 +27,7 @@ class TutorialManage;
 class UIManager : public engine::Behaviour {
  public:
   // The first UI root made; cleared when it is destroyed.
-  static inline engine::Ref<UIManager> Instance;
+  static engine::Ref<UIManager>& Instance();
 
   // ---- [SECTION] Start-up, in this order once the root is loaded ----
   // Finds "Panels", its six anchors and the HUD views below them.

@@ -11,7 +11,7 @@ class UICamera;
 
 class UIManager3D : public engine::Behaviour {
  public:
-  static inline engine::Ref<UIManager3D> Instance;  // the newest one made; cleared when it goes
+  static engine::Ref<UIManager3D>& Instance();  // the newest one made; cleared when it goes
 
   engine::Ref<widgets::UICamera> Get3DUICamera() const { return m_3DUICamera; }
   engine::Ref<engine::Transform> BuildHead() const { return m_buildHeadPanel; }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "city/BuildTile.h"
+#include "core/ClientContext.h"
 #include "core/GlobalData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
@@ -14,10 +15,16 @@
 
 namespace {
 
-template <class Set, size_t N>
-std::unordered_set<int> LookupOf(const std::array<Set, N>& members) {
+// The registry's state in the client context.
+struct UINodeManagerState {
+  engine::Ref<UINodeManager> instance;
+  engine::Event<UINodeManager, void(int)> onChgPopup;
+};
+
+template <size_t N>
+std::unordered_set<int> LookupOf(const UIMANAGE_MUTEX (&members)[N]) {
   std::unordered_set<int> table(N);
-  for (Set member : members) table.insert(static_cast<int>(member));
+  for (UIMANAGE_MUTEX member : members) table.insert(ToIndex(member));
   return table;
 }
 
@@ -30,12 +37,20 @@ constexpr float kMutexReplaceTime = 5.0f;  // the replaced one-at-a-time window 
 // [SECTION] Life
 // ============================================================================================
 
+engine::Ref<UINodeManager>& UINodeManager::Instance() {
+  return ClientState<UINodeManagerState>().instance;
+}
+
+engine::Event<UINodeManager, void(int)>& UINodeManager::OnChgPopup() {
+  return ClientState<UINodeManagerState>().onChgPopup;
+}
+
 UINodeManager::UINodeManager() {
   m_viewNodePool.InitPool(kSlotCount / 10, true);
 }
 
 void UINodeManager::Awake() {
-  if (!Instance) Instance = engine::Ref<UINodeManager>(this);
+  if (!Instance()) Instance() = engine::Ref<UINodeManager>(this);
   oneMutexUIDic = LookupOf(kUI_Open_Mutex_OneMembers);
   HideChatUiDic = LookupOf(kUI_Hide_Samll_ChatMembers);
   HideEnergyUiDic = LookupOf(kUI_Hide_Samll_EnergyMembers);
@@ -84,11 +99,11 @@ engine::Ref<PopupPanel> UINodeManager::ShowWindow(UIMANAGE_MUTEX id, engine::Tra
         HideUINode(static_cast<UIMANAGE_MUTEX>(OneMutexInOpenIndex), kMutexReplaceTime);
       OneMutexInOpenIndex = index;
     }
-    if (auto ui = UIManager::Instance)
+    if (auto ui = UIManager::Instance())
       ui->ShowRoleSmallBaseInfo(true, !IsNeedHideEnergy(id), IsNeedHideChat(id));
   }
 
-  if (UIHooks::ReportScreenView) UIHooks::ReportScreenView(UIMANAGE_MUTEXName(id));
+  if (const auto& report = UIHooks::Current().ReportScreenView) report(UIMANAGE_MUTEXName(id));
 
   // The seven shared ids hold one class at a time: a window of another class makes way.
   if (auto kept = m_uiMutexNodes[index]; kept && !kind.isA(*kept)) RemoveUINode(id);
@@ -151,7 +166,7 @@ engine::Ref<PopupPanel> UINodeManager::CreateWindow(UIMANAGE_MUTEX id, engine::T
 void UINodeManager::AddBackground(PopupPanel& window, const std::string& className) {
   window.MPanel = window.GetComponent<widgets::UIPanel>();
   if (!window.MPanel) window.MPanel = window.gameObject().AddComponent<widgets::UIPanel>();
-  auto ui = UIManager::Instance;
+  auto ui = UIManager::Instance();
   if (!ui || !ui->m_anchorCenter) return;
   window.Background = GlobalData::NEWUI<ViewBackground>(&ui->m_anchorCenter->transform(), true);
   if (!window.Background) return;
@@ -188,7 +203,7 @@ void UINodeManager::HideUINode(UIMANAGE_MUTEX id, float removeTime) {
   const int index = ToIndex(id);
   if (InMutexUIDic(id)) {
     if (OneMutexInOpenIndex == index) OneMutexInOpenIndex = -2;
-    if (auto ui = UIManager::Instance) ui->ShowRoleSmallBaseInfo(false, false, false);
+    if (auto ui = UIManager::Instance()) ui->ShowRoleSmallBaseInfo(false, false, false);
   }
   engine::Ref<PopupPanel> window = Slot(id);
   if (!window) return;
@@ -250,9 +265,9 @@ void UINodeManager::CloseCurrentMutexUI() {
 }
 
 void UINodeManager::NotifyPopupCount() {
-  if (!OnChgPopup.IsEmpty()) OnChgPopup.Invoke(CntPopupPanel());
+  if (auto& event = OnChgPopup(); !event.IsEmpty()) event.Invoke(CntPopupPanel());
 }
 
 void UINodeManager::RaiseChgPopup() {
-  if (Instance) Instance->NotifyPopupCount();
+  if (auto registry = Instance()) registry->NotifyPopupCount();
 }

@@ -29,9 +29,9 @@ class UINodeManager : public engine::Behaviour {
   UINodeManager();
 
   // The first registry created (absent once it is destroyed).
-  static inline engine::Ref<UINodeManager> Instance;
+  static engine::Ref<UINodeManager>& Instance();
   // Raised with the current pop-up count after every show and hide of an ordinary window.
-  static inline engine::Event<UINodeManager, void(int)> OnChgPopup;
+  static engine::Event<UINodeManager, void(int)>& OnChgPopup();
 
   // Shows the window class T in slot id, creating it from the template named after T on first
   // use (and replacing a window of another class kept in the slot). parent may be null (a new

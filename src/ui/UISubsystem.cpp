@@ -1,4 +1,61 @@
-// Registers the ui subsystem into a new client context.
+// Registers the UI framework: the widget toolkit's types and the framework's own components and
+// windows, so that window templates and scene data can name them.
 #include "core/Subsystems.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/widgets/Widgets.h"
+#include "ui/HudText.h"
+#include "ui/TipsView.h"
+#include "ui/UIComponentTypes.h"
+#include "ui/UIManager.h"
+#include "ui/UIManager3D.h"
+#include "ui/UINodeManager.h"
+#include "ui/ViewBackground.h"
+#include "ui/ViewBlankBackground.h"
+#include "ui/ViewMainOptionMenu.h"
+#include "ui/ViewMessagePanel.h"
+#include "ui/ViewSureOption.h"
+#include "ui/ViewTipsPanel.h"
 
-void RegisterUISubsystem() {}
+using engine::ComponentRegistry;
+
+namespace {
+
+// The template paths of a tip's widgets and its placement direction.
+template <class T>
+void TipProperties(ComponentRegistry::TypeBuilder<T> builder) {
+  auto path = [](std::string TipsView::*field) {
+    return [field](T& tip, std::string_view text) {
+      tip.*field = text;
+      return true;
+    };
+  };
+  builder.Property("titleLabel", path(&TipsView::titleLabelPath))
+      .Property("contentLabel", path(&TipsView::contentLabelPath))
+      .Property("bkgroundSprite", path(&TipsView::bkgroundSpritePath))
+      .Property("direct",
+                [](T& tip, std::string_view text) { return engine::ParsePropertyValue(text, tip.direct); });
+}
+
+}  // namespace
+
+void RegisterUISubsystem() {
+  widgets::RegisterTypes();
+  ComponentRegistry::Register<UINodeManager>("UINodeManager");
+  ComponentRegistry::Register<UIManager>("UIManager")
+      .Field("hudTextPanel", &UIManager::hudTextPanelPath)
+      .Field("buildHead", &UIManager::buildHeadPath)
+      .Field("ShowLogConsole", &UIManager::ShowLogConsole)
+      .Field("storeAddress", &UIManager::storeAddress)
+      .Field("applicationId", &UIManager::applicationId);
+  ComponentRegistry::Register<UIManager3D>("UIManager3D").Field("camera", &UIManager3D::cameraPath);
+  ComponentRegistry::Register<ViewBackground>("ViewBackground");
+  RegisterWindowType<ViewBlankBackground>("ViewBlankBackground");
+  RegisterWindowType<ViewTipsPanel>("ViewTipsPanel");
+  RegisterWindowType<ViewSureOption>("ViewSureOption");
+  RegisterWindowType<ViewMessagePanel>("ViewMessagePanel");
+  ComponentRegistry::Register<MessageItem>("MessageItem");
+  ComponentRegistry::Register<HudText>("HudText");
+  TipProperties(RegisterWindowType<TipsView>("TipsView"));
+  TipProperties(RegisterWindowType<ViewTextTips>("ViewTextTips"));
+  ComponentRegistry::Register<ViewMainOptionMenu>("ViewMainOptionMenu");
+}

@@ -9,7 +9,8 @@ void ViewBackground::Awake() {
 }
 
 void ViewBackground::OnEnable() {
-  _weatherType = UIHooks::CurrentDayNight ? UIHooks::CurrentDayNight() : WeatherType::Day;
+  const auto& dayNight = UIHooks::Current().CurrentDayNight;
+  _weatherType = dayNight ? dayNight() : WeatherType::Day;
   const bool day = _weatherType == WeatherType::Day;
   if (_tsDayLight) _tsDayLight->gameObject().SetActive(day);
   if (_tsDayNight) _tsDayNight->gameObject().SetActive(!day);

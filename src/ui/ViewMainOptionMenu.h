@@ -19,10 +19,5 @@ class ViewNotifyOptionMenu {
  public:
   ViewNotifyOptionMenu() = delete;
   // Set when a feature window was opened from one of the HUD menus.
-  static inline bool IsMenuOpen = false;
+  static bool& IsMenuOpen();
 };
-
-inline void ViewMainOptionMenu::ShowBackGround(bool show) {
-  m_backGroundShown = show;
-  if (auto background = transform().Find("BackGround")) background->gameObject().SetActive(show);
-}

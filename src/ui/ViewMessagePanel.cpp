@@ -1,7 +1,7 @@
 #include "ui/ViewMessagePanel.h"
 
+#include "core/ClientContext.h"
 #include "core/GlobalData.h"
-#include "core/QyrPlaySound.h"
 #include "data/LanguageString.h"
 #include "data/TableTool.h"
 #include "data/TextTables.h"
@@ -13,14 +13,26 @@
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
 
+namespace {
+
+struct ViewMessagePanelState {
+  engine::Ref<ViewMessagePanel> instance;
+};
+
+}  // namespace
+
 // ============================================================================================
 // [SECTION] Panel
 // ============================================================================================
 
+engine::Ref<ViewMessagePanel>& ViewMessagePanel::Instance() {
+  return ClientState<ViewMessagePanelState>().instance;
+}
+
 engine::Ref<ViewMessagePanel> ViewMessagePanel::Show() {
-  auto registry = UINodeManager::Instance;
+  auto registry = UINodeManager::Instance();
   if (!registry) return {};
-  auto ui = UIManager::Instance;
+  auto ui = UIManager::Instance();
   return registry->ShowUINodes<ViewMessagePanel>(UIMANAGE_MUTEX::UIMANAGE_ViewMessagePanel,
                                                  ui ? ui->CenterAnchor() : nullptr, -1.0f);
 }
@@ -44,14 +56,14 @@ std::string ViewMessagePanel::GetMessageType(int type) {
 }
 
 void ViewMessagePanel::Awake() {
-  Instance = engine::Ref<ViewMessagePanel>(this);
+  Instance() = engine::Ref<ViewMessagePanel>(this);
   tr = engine::Ref<engine::Transform>(&transform());
   m_gridTr = transform().Find("Grid");
   m_grid = TsTools::FindChildCom<widgets::UIGrid>(tr, "Grid");
 }
 
 void ViewMessagePanel::OnDestroy() {
-  if (Instance.Get() == this) Instance.Reset();
+  if (Instance().Get() == this) Instance().Reset();
 }
 
 // ============================================================================================
@@ -69,8 +81,7 @@ void MessageItem::Awake() {
 }
 
 void MessageItem::OnEnable() {
-  if (auto sound = GetComponent<QyrPlaySound>(); sound && UIHooks::PlaySound)
-    UIHooks::PlaySound(sound->OpenClip);
+  UIHooks::PlayOpenClip(*this);
   if (m_messageLabel) m_messageLabel->SetText(m_meg);
   time = 0.0f;
 }

@@ -14,7 +14,7 @@ class UILabel;
 
 class ViewMessagePanel : public PopupPanel {
  public:
-  static inline engine::Ref<ViewMessagePanel> Instance;  // the panel while it exists
+  static engine::Ref<ViewMessagePanel>& Instance();  // the panel while it exists
 
   // Shows the panel under the centre anchor with remove time -1.
   static engine::Ref<ViewMessagePanel> Show();

@@ -1,5 +1,6 @@
 #include "ui/ViewSureOption.h"
 
+#include "core/ClientContext.h"
 #include "data/LanguageString.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
@@ -9,8 +10,16 @@
 
 namespace {
 
+// The dialogs' shared state in the client context.
+struct ViewSureOptionState {
+  bool isShow = false;
+  // Dialogs enabled now: a replaced dialog is destroyed at the end of the frame, after the
+  // dialog that replaced it was enabled, and must not clear isShow for it.
+  int enabled = 0;
+};
+
 engine::Transform* Center() {
-  auto ui = UIManager::Instance;
+  auto ui = UIManager::Instance();
   return ui ? ui->CenterAnchor() : nullptr;
 }
 
@@ -35,7 +44,7 @@ void Run(const ViewSureOption::Action& action) {
 engine::Ref<ViewSureOption> ViewSureOption::ShowSureOption(const Action& onSure, const std::string& content,
                                                            const std::string& title, const std::string& sure,
                                                            const Action& onCloseButton) {
-  auto registry = UINodeManager::Instance;
+  auto registry = UINodeManager::Instance();
   if (!registry) return {};
   auto dialog = registry->ShowUINodes<ViewSureOption>(UIMANAGE_MUTEX::SureOption, Center(), 0.0f);
   if (!dialog) return {};
@@ -48,7 +57,7 @@ engine::Ref<ViewSureOption> ViewSureOption::ShowSureOption(const Action& onSure,
                                                            const std::string& content,
                                                            const std::string& title, const std::string& sure,
                                                            const std::string& cancel) {
-  auto registry = UINodeManager::Instance;
+  auto registry = UINodeManager::Instance();
   if (!registry) return {};
   if (registry->GetUINode<PopupPanel>(UIMANAGE_MUTEX::SureOption))
     registry->RemoveUINode(UIMANAGE_MUTEX::SureOption);
@@ -121,14 +130,20 @@ void ViewSureOption::CancelOnClick() {
   Run(CancelCallBack);
 }
 
+bool& ViewSureOption::isShow() {
+  return ClientState<ViewSureOptionState>().isShow;
+}
+
 void ViewSureOption::OnEnable() {
-  ++s_enabled;
-  isShow = true;
+  auto& state = ClientState<ViewSureOptionState>();
+  ++state.enabled;
+  state.isShow = true;
 }
 
 void ViewSureOption::OnDisable() {
-  if (s_enabled > 0) --s_enabled;
-  isShow = s_enabled > 0;
+  auto& state = ClientState<ViewSureOptionState>();
+  if (state.enabled > 0) --state.enabled;
+  state.isShow = state.enabled > 0;
 }
 
 void ViewSureOption::Awake() {

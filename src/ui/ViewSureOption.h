@@ -21,7 +21,7 @@ class ViewSureOption : public ViewTipsPanel {
   static constexpr const char* kDefaultCancel = "JZui_006";
 
   // True while a confirm dialog is enabled.
-  static inline bool isShow = false;
+  static bool& isShow();
 
   // The one-button dialog, shown with remove time 0: the button closes it and runs onSure; the
   // close button runs onCloseButton.
@@ -70,9 +70,4 @@ class ViewSureOption : public ViewTipsPanel {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-
- private:
-  // Dialogs enabled now: a replaced dialog is destroyed at the end of the frame, after the
-  // dialog that replaced it was enabled, and must not clear isShow for it.
-  static inline int s_enabled = 0;
 };

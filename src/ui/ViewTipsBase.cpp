@@ -2,11 +2,19 @@
 
 #include <cmath>
 
+#include "core/ClientContext.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UICamera.h"
 #include "ui/UIManager.h"
 
 namespace {
+
+// What the tips share, in the client context.
+struct ViewTipsBaseState {
+  engine::Ref<engine::GameObject> parentGO;
+  engine::Ref<engine::Transform> targetTr;
+  glm::vec3 offset{0.0f};
+};
 
 // Holds a coordinate within half of (screen size - tip size), the sizes subtracted as integers.
 float HoldOnScreen(float value, int screen, int panel) {
@@ -17,9 +25,22 @@ float HoldOnScreen(float value, int screen, int panel) {
 
 }  // namespace
 
+engine::Ref<engine::GameObject>& ViewTipsBase::parentGO() {
+  return ClientState<ViewTipsBaseState>().parentGO;
+}
+
+engine::Ref<engine::Transform>& ViewTipsBase::m_targetTr() {
+  return ClientState<ViewTipsBaseState>().targetTr;
+}
+
+glm::vec3& ViewTipsBase::m_offset() {
+  return ClientState<ViewTipsBaseState>().offset;
+}
+
 bool ViewTipsBase::FindTipsPanel() {
-  if (!parentGO) parentGO = engine::GameObject::Find("TipsPanel");
-  return static_cast<bool>(parentGO);
+  engine::Ref<engine::GameObject>& panel = parentGO();
+  if (!panel) panel = engine::GameObject::Find("TipsPanel");
+  return static_cast<bool>(panel);
 }
 
 void ViewTipsBase::LoadCallBack(const engine::Ref<ViewTipsBase>& tip) {
@@ -28,23 +49,24 @@ void ViewTipsBase::LoadCallBack(const engine::Ref<ViewTipsBase>& tip) {
     engine::Debug::LogError("TipsPanel is null");
     return;
   }
-  GlobalData::AddChild(&parentGO->transform(), &tip->transform());
+  GlobalData::AddChild(&parentGO()->transform(), &tip->transform());
   SetPos(tip);
 }
 
 void ViewTipsBase::SetPos(const engine::Ref<ViewTipsBase>& tip) {
   if (!tip) return;
-  if (!FindTipsPanel() || !m_targetTr) {
+  const engine::Ref<engine::Transform>& target = m_targetTr();
+  if (!FindTipsPanel() || !target) {
     engine::Object::Destroy(engine::Ref<engine::GameObject>(&tip->gameObject()));
     return;
   }
   engine::Transform& tr = tip->transform();
-  glm::vec3 world = m_targetTr->position();
-  auto ui = UIManager::Instance;
+  glm::vec3 world = target->position();
+  auto ui = UIManager::Instance();
   if (widgets::UICamera* camera = ui ? ui->UiCamera().Get() : nullptr)
     world = camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world));
   tr.SetPosition(world);
-  glm::vec3 local = tr.localPosition() + m_offset;
+  glm::vec3 local = tr.localPosition() + m_offset();
   local.x = HoldOnScreen(local.x, width, tip->panelWidth);
   local.y = HoldOnScreen(local.y, height, tip->panelHeitht);
   tr.SetLocalPosition(local);
@@ -62,8 +84,8 @@ void ViewTipsBase::OnDisable() {
 
 void ViewTipsBase::OnDestroy() {
   OnDisable();
-  parentGO.Reset();
-  m_targetTr.Reset();
+  parentGO().Reset();
+  m_targetTr().Reset();
 }
 
 void ViewTipsBase::OnAnyClick(engine::GameObject& clicked) {

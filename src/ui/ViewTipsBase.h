@@ -10,10 +10,10 @@
 
 class ViewTipsBase : public engine::Behaviour {
  public:
-  static inline engine::Ref<engine::GameObject> parentGO;   // "TipsPanel", kept until a tip is destroyed
-  static inline engine::Ref<engine::Transform> m_targetTr;  // where the next tip is placed
-  static inline glm::vec3 m_offset{0.0f};                   // and its offset
-  static constexpr int width = 1136;                        // the screen tips stay in
+  static engine::Ref<engine::GameObject>& parentGO();   // "TipsPanel", kept until a tip is destroyed
+  static engine::Ref<engine::Transform>& m_targetTr();  // where the next tip is placed
+  static glm::vec3& m_offset();                         // and its offset
+  static constexpr int width = 1136;                    // the screen tips stay in
   static constexpr int height = 640;
 
   // Makes the tip T from its template; it is placed by LoadCallBack.

@@ -7,9 +7,9 @@
 
 engine::Ref<ViewTipsPanel> ViewTipsPanel::ShowSureOption(const std::string& title,
                                                          const std::string& content) {
-  auto registry = UINodeManager::Instance;
+  auto registry = UINodeManager::Instance();
   if (!registry) return {};
-  auto ui = UIManager::Instance;
+  auto ui = UIManager::Instance();
   auto panel = registry->ShowUINodes<ViewTipsPanel>(UIMANAGE_MUTEX::UIMANAGE_ViewTipsPanel,
                                                     ui ? ui->CenterAnchor() : nullptr, 0.0f);
   if (panel) panel->Init(title, content);

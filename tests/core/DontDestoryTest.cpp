@@ -4,6 +4,8 @@
 #include "core/FirstScene.h"
 #include "core/Game.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Paths.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ size_t Holders() {
 
 TEST(DontDestory, OneHolderStaysWhateverTheScenesBringAlong) {
   engine::Engine eng;
+  engine::Paths::SetPackagedFolder((testsupport::BinaryDir() / "packaged").string());  // the scene data
   RegisterFirstScene();
   RegisterSceneWithHolder("Castle");
   RegisterSceneWithHolder("Kindom");

@@ -188,7 +188,7 @@ TEST_F(LoginTest, TheFirstLoginGoesHomeWithoutAndEveryLaterOneWithASceneChange) 
     bool changeScene;
   };
   std::vector<Change> changes;
-  UIHooks::LoadScene = [&](const std::string& map, EmSceneState state, bool change) {
+  UIHooks::Current().LoadScene = [&](const std::string& map, EmSceneState state, bool change) {
     changes.push_back({map, state, change});
   };
   ASSERT_TRUE(LogIn());

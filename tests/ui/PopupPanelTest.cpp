@@ -28,7 +28,7 @@ class PopupPanelTest : public testing::Test, public uitest::UIRootFixture {
                 Window("HudSoundWindow", "IsInMainRoot=\"true\"", "hud_open"));
     AddTemplate("Prefabs/UI/ViewExpedHero.prefab", Window("ViewExpedHero", "", "expedition_open"));
     StartUIRoot();
-    UIHooks::PlaySound = [this](const std::string& clip) { played.push_back(clip); };
+    UIHooks::Current().PlaySound = [this](const std::string& clip) { played.push_back(clip); };
   }
 
   static std::string Window(const std::string& type, const std::string& flags, const std::string& sound) {
@@ -42,7 +42,7 @@ class PopupPanelTest : public testing::Test, public uitest::UIRootFixture {
 
 TEST_F(PopupPanelTest, MainHudWindowsPlayNoOpeningSoundAndTheirCloseRaisesNoPopupCount) {
   std::vector<int> counts;
-  auto token = UINodeManager::OnChgPopup.Add([&](int n) { counts.push_back(n); });
+  auto token = UINodeManager::OnChgPopup().Add([&](int n) { counts.push_back(n); });
   auto hud = registry->ShowUINodes<HudSoundWindow>(M::UIMANAGE_ViewRoleBaseInfo, Center(), 5.0f);
   auto window = registry->ShowUINodes<SoundWindow>(M::MessageBox, Center(), 5.0f);
   ASSERT_TRUE(hud && window);
@@ -56,7 +56,7 @@ TEST_F(PopupPanelTest, MainHudWindowsPlayNoOpeningSoundAndTheirCloseRaisesNoPopu
   EXPECT_FALSE(hud->gameObject().activeSelf());
   window->Close();
   EXPECT_EQ(counts, (std::vector<int>{0, 0}));  // the hide, then the close
-  UINodeManager::OnChgPopup.Remove(token);
+  UINodeManager::OnChgPopup().Remove(token);
 }
 
 TEST_F(PopupPanelTest, AWindowWithItsOwnAnimationDoesNotPlayTheSharedOpening) {
@@ -65,7 +65,7 @@ TEST_F(PopupPanelTest, AWindowWithItsOwnAnimationDoesNotPlayTheSharedOpening) {
   ASSERT_TRUE(plain && own);
   auto animation = own->gameObject().AddComponent<engine::Animation>();
   Frame();
-  ASSERT_TRUE(PopupPanel::_clip_open);
+  ASSERT_TRUE(PopupPanel::_clip_open());
   EXPECT_TRUE(plain->GetComponent<engine::Animation>()->IsPlaying("open"));
   EXPECT_EQ(own->_anim_open, animation);
   EXPECT_FALSE(animation->GetClip("open"));

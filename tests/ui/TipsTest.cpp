@@ -108,7 +108,7 @@ TEST_F(TipsTest, AFloatingTipIsHeldOnTheScreenAndGoesOnTheNextClick) {
   };
   for (const Case& c : {Case{400.0f, 293.0f}, Case{-400.0f, -293.0f}, Case{200.0f, 200.0f}}) {
     target->transform().SetPosition({c.x, 300.0f, 0.0f});
-    ViewTipsBase::m_targetTr = Ref<engine::Transform>(&target->transform());
+    ViewTipsBase::m_targetTr() = Ref<engine::Transform>(&target->transform());
     ViewTipsBase::LoadPanel<ItemTip>();
     ASSERT_EQ(tipsPanel->transform().childCount(), 1);
     auto tip = tipsPanel->transform().GetChild(0);
@@ -119,8 +119,8 @@ TEST_F(TipsTest, AFloatingTipIsHeldOnTheScreenAndGoesOnTheNextClick) {
     ASSERT_TRUE(widgets::TouchDriver::Click(*ground));
     Frame();
     EXPECT_FALSE(tip) << c.x;
-    EXPECT_FALSE(ViewTipsBase::m_targetTr);
-    EXPECT_FALSE(ViewTipsBase::parentGO);
+    EXPECT_FALSE(ViewTipsBase::m_targetTr());
+    EXPECT_FALSE(ViewTipsBase::parentGO());
   }
 }
 
@@ -130,7 +130,7 @@ TEST_F(TipsTest, AFloatingTipWithoutTipsPanelIsNotPlaced) {
               "<Template><GameObject name=\"ItemTip\"><Component type=\"ItemTip\"/></GameObject></Template>");
   auto target = engine::GameObject::Create("Cell");
   target->transform().SetPosition({400.0f, 0.0f, 0.0f});
-  ViewTipsBase::m_targetTr = Ref<engine::Transform>(&target->transform());
+  ViewTipsBase::m_targetTr() = Ref<engine::Transform>(&target->transform());
   engine::LogCapture log;
   ViewTipsBase::LoadPanel<ItemTip>();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "TipsPanel is null"));

@@ -20,7 +20,6 @@
 #include "platform/widgets/Widgets.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
-#include "ui/UIComponentTypes.h"
 #include "ui/UIHooks.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
@@ -38,13 +37,8 @@ class UIRootFixture {
     engine::Paths::SetPackagedFolder(PackagedContent().string());
     engine::Paths::SetWritableFolder(writable.String());
     engine::SettingsStore::Reload();  // the settings of this test's writable folder
-    widgets::RegisterTypes();
-    RegisterUIComponentTypes();
   }
-  ~UIRootFixture() {
-    UIHooks::Reset();
-    engine::AssetBundle::UnloadAllAssetBundles(true);
-  }
+  ~UIRootFixture() { engine::AssetBundle::UnloadAllAssetBundles(true); }
 
   // A template for the UI pool (or another folder) written beside the packed content; the
   // bundles of the writable folder are looked up first.

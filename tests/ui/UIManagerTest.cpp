@@ -68,7 +68,7 @@ TEST_F(UIManagerTest, EachSceneStateSwitchesItsHudViews) {
       {S::Castle, true, true, true, 0},      {S::PVESelect, true, true, true, 0},
   };
   int battleViews = 0;
-  UIHooks::ShowBattleScene = [&] { ++battleViews; };
+  UIHooks::Current().ShowBattleScene = [&] { ++battleViews; };
   for (const auto& c : cases) {
     for (engine::Behaviour* view : std::initializer_list<engine::Behaviour*>{
              ui->_viewLogin.Get(), ui->_viewMapNavigation.Get(), ui->_viewOptionMenu.Get()})
@@ -95,7 +95,7 @@ TEST_F(UIManagerTest, EachSceneStateSwitchesItsHudViews) {
 TEST_F(UIManagerTest, TheChatSwitchIsOffExactlyInTheBattleScenes) {
   auto button = engine::GameObject::Create("ChatBtn")->AddComponent<QyrChatBtn>();
   std::vector<std::string> loads;
-  UIHooks::LoadScene = [&](const std::string& map, S, bool) { loads.push_back(map); };
+  UIHooks::Current().LoadScene = [&](const std::string& map, S, bool) { loads.push_back(map); };
   for (int s = 0; s <= 9; ++s) {
     const auto state = static_cast<S>(s);
     ui->ChangeToMap("Map" + std::to_string(s), state, true);
@@ -109,7 +109,7 @@ TEST_F(UIManagerTest, TheChatSwitchIsOffExactlyInTheBattleScenes) {
 
 TEST_F(UIManagerTest, TheFullPlayerInfoStaysHiddenInTheCityAreaBattle) {
   for (S scene : {S::Castle, S::CityBattle}) {
-    UIHooks::CurrentSceneState = [scene] { return scene; };
+    UIHooks::Current().CurrentSceneState = [scene] { return scene; };
     ui->ShowRoleSmallBaseInfo(true, true, false);
     EXPECT_FALSE(Active(*ui->_viewRoleBaseInfo));
     EXPECT_TRUE(Active(*ui->_viewRoleBaseInfoSmall));
@@ -156,7 +156,7 @@ TEST_F(UIManagerTest, NavigationMenusAndTopLeftViews) {
 }
 
 TEST_F(UIManagerTest, WithTheMenuMarkSetClosingTheLastPopupReopensTheLordWindow) {
-  ViewNotifyOptionMenu::IsMenuOpen = true;
+  ViewNotifyOptionMenu::IsMenuOpen() = true;
   auto lord = ViewLingzhu::ShowView();
   ASSERT_TRUE(lord);
   EXPECT_FALSE(Active(*ui->_viewOptionMenu));
@@ -165,7 +165,7 @@ TEST_F(UIManagerTest, WithTheMenuMarkSetClosingTheLastPopupReopensTheLordWindow)
   EXPECT_TRUE(Active(*lord));
 
   lord->Close();  // its own close clears the mark and brings the menu back
-  EXPECT_FALSE(ViewNotifyOptionMenu::IsMenuOpen);
+  EXPECT_FALSE(ViewNotifyOptionMenu::IsMenuOpen());
   EXPECT_FALSE(Active(*lord));
   EXPECT_TRUE(Active(*ui->_viewOptionMenu));
   EXPECT_TRUE(Active(*ui->_viewMapNavigation));
@@ -203,10 +203,10 @@ TEST_F(UIManagerTest, TheUiCameraIsFoundAtItsPathAndKept) {
 
 TEST_F(UIManagerTest, QuittingReportsTheLogoutAndAFailingReportIsOnlyLogged) {
   engine::LogCapture log;
-  UIHooks::ReportLogout = [] { throw std::runtime_error("no network"); };
+  UIHooks::Current().ReportLogout = [] { throw std::runtime_error("no network"); };
   eng.Shutdown();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "no network"));
-  EXPECT_FALSE(UIManager::Instance);
+  EXPECT_FALSE(UIManager::Instance());
 }
 
 }  // namespace
@@ -223,12 +223,12 @@ TEST(UIManager3D, FindsItsCameraAndBuildingHeadPanelAndLetsGoWhenDestroyed) {
   heads->transform().SetParent(&camera->transform(), false);
 
   auto holder = root->AddComponent<UIManager3D>();
-  EXPECT_EQ(UIManager3D::Instance, holder);
+  EXPECT_EQ(UIManager3D::Instance(), holder);
   EXPECT_EQ(holder->Get3DUICamera(), uiCamera);
   EXPECT_EQ(holder->BuildHead().Get(), &heads->transform());
   engine::Object::Destroy(root);
   eng.Step();
-  EXPECT_FALSE(UIManager3D::Instance);
+  EXPECT_FALSE(UIManager3D::Instance());
 }
 
 }  // namespace

@@ -198,11 +198,11 @@ TEST_F(UINodeManagerTest, TheCompactInfoBarFollowsTheOneAtATimeWindows) {
 
 TEST_F(UINodeManagerTest, ThePopupCountIsRaisedAfterEveryShowAndHideAndTheRootHidesTheMenuBar) {
   std::vector<int> counts;
-  auto token = UINodeManager::OnChgPopup.Add([&](int n) { counts.push_back(n); });
+  auto token = UINodeManager::OnChgPopup().Add([&](int n) { counts.push_back(n); });
   auto menu = ui->_viewOptionMenu;
   auto navigation = ui->_viewMapNavigation;
   ASSERT_TRUE(menu && navigation);
-  ViewNotifyOptionMenu::IsMenuOpen = false;
+  ViewNotifyOptionMenu::IsMenuOpen() = false;
 
   auto first = Show(M::MessageBox);
   EXPECT_FALSE(menu->gameObject().activeSelf());
@@ -217,12 +217,12 @@ TEST_F(UINodeManagerTest, ThePopupCountIsRaisedAfterEveryShowAndHideAndTheRootHi
   registry->HideUINode(M::ZheDangSceneView, 5.0f);  // no window there: nothing raised
 
   EXPECT_EQ(counts, (std::vector<int>{1, 2, 1, 0, 0}));
-  UINodeManager::OnChgPopup.Remove(token);
+  UINodeManager::OnChgPopup().Remove(token);
 }
 
 TEST_F(UINodeManagerTest, MainHudWindowsAreNotPopupsAndDontPopBakOnlyLosesTheBackground) {
   std::vector<int> counts;
-  auto token = UINodeManager::OnChgPopup.Add([&](int n) { counts.push_back(n); });
+  auto token = UINodeManager::OnChgPopup().Add([&](int n) { counts.push_back(n); });
 
   auto hud = Show<HudWindow>(M::UIMANAGE_ViewRoleBaseInfo);
   EXPECT_FALSE(hud->Background);
@@ -234,7 +234,7 @@ TEST_F(UINodeManagerTest, MainHudWindowsAreNotPopupsAndDontPopBakOnlyLosesTheBac
   EXPECT_FALSE(noBak->Background);
   EXPECT_EQ(counts, std::vector<int>{1});
   EXPECT_EQ(registry->CntPopupPanel(), 1);
-  UINodeManager::OnChgPopup.Remove(token);
+  UINodeManager::OnChgPopup().Remove(token);
 }
 
 // ---- [SECTION] Background ----
@@ -262,7 +262,7 @@ TEST_F(UINodeManagerTest, APopupsBackgroundSitsOneDepthStepBelowItUnderTheCentre
 
 TEST_F(UINodeManagerTest, TheBackgroundShowsTheCitysLook) {
   for (WeatherType look : {WeatherType::Day, WeatherType::Night}) {
-    UIHooks::CurrentDayNight = [look] { return look; };
+    UIHooks::Current().CurrentDayNight = [look] { return look; };
     auto window = Show(M::MessageBox);
     ASSERT_TRUE(window->Background && window->Background->_tsDayLight && window->Background->_tsDayNight);
     EXPECT_EQ(window->Background->_tsDayLight->gameObject().activeSelf(), look == WeatherType::Day);
@@ -294,7 +294,7 @@ TEST_F(UINodeManagerTest, BtnCloseClosesAndDestroysTheWindowWhileItsOwnCloseKeep
 
 TEST_F(UINodeManagerTest, TheFirstShowStepRunsOncePerWindowObject) {
   std::vector<M> opened;
-  auto token = PopupPanel::OpenPanelCallBack.Add([&](M id) { opened.push_back(id); });
+  auto token = PopupPanel::OpenPanelCallBack().Add([&](M id) { opened.push_back(id); });
 
   auto window = Show(M::MessageBox);
   EXPECT_TRUE(opened.empty());  // before the window's first frame
@@ -315,20 +315,35 @@ TEST_F(UINodeManagerTest, TheFirstShowStepRunsOncePerWindowObject) {
   Show(M::MessageBox);
   Frame();
   EXPECT_EQ(opened, (std::vector<M>{M::MessageBox, M::MessageBox}));  // a new object
-  PopupPanel::OpenPanelCallBack.Remove(token);
+  PopupPanel::OpenPanelCallBack().Remove(token);
 }
 
 // ---- [SECTION] Look-ups, screen views, shared ids ----
 
 TEST_F(UINodeManagerTest, EveryShowIsReportedAsAScreenViewNamedAfterItsWindowId) {
   std::vector<std::string> views;
-  UIHooks::ReportScreenView = [&](std::string_view name) { views.emplace_back(name); };
+  UIHooks::Current().ReportScreenView = [&](std::string_view name) { views.emplace_back(name); };
   Show(M::MessageBox);
   Show(M::MessageBox);
   Show(M::UIMANAGE_ViewLingzhu);
   Show(M::UIIMAAGE_MUTEX_BuildingDismantle);
   EXPECT_EQ(views, (std::vector<std::string>{"MessageBox", "MessageBox", "UIMANAGE_ViewLingzhu",
                                              "UIIMAAGE_MUTEX_BuildingDismantle"}));
+}
+
+TEST(UIMANAGE_MUTEXName, EachValueHasItsMemberNameAndAValueWithoutOneHasNone) {
+  const std::pair<int, std::string_view> cases[] = {
+      {0, "UIMANAGE_MUTEX_BuildingUpgradeView"},
+      {53, ""},
+      {159, ""},
+      {196, "UIMANAGE_ViewLingzhu"},  // the later of its two members
+      {214, "UIMANAGE_BlankBackground"},
+      {299, ""},
+      {300, "UIMANAGE_MUTEX_MAX"},
+      {301, ""},
+      {-1, ""},
+  };
+  for (const auto& [value, name] : cases) EXPECT_EQ(UIMANAGE_MUTEXName(static_cast<M>(value)), name) << value;
 }
 
 TEST_F(UINodeManagerTest, GetUINodeIsEmptyBeyondTheSlotsForAnEmptySlotAndForAnotherClass) {

@@ -18,7 +18,7 @@ class ToastTest : public testing::Test, public uitest::UIRootFixture {
   // The lines of the toast grid, in order.
   std::vector<Ref<MessageItem>> Lines() const {
     std::vector<Ref<MessageItem>> lines;
-    auto grid = ViewMessagePanel::Instance->m_gridTr;
+    auto grid = ViewMessagePanel::Instance()->m_gridTr;
     for (int i = 0; i < grid->childCount(); ++i)
       lines.push_back(grid->GetChild(i)->gameObject().GetComponent<MessageItem>());
     return lines;
@@ -26,10 +26,10 @@ class ToastTest : public testing::Test, public uitest::UIRootFixture {
 };
 
 TEST_F(ToastTest, AToastRequestedBeforeThePanelExistsIsDropped) {
-  EXPECT_FALSE(ViewMessagePanel::Instance);
+  EXPECT_FALSE(ViewMessagePanel::Instance());
   auto panel = ViewMessagePanel::Show();
   ASSERT_TRUE(panel);
-  EXPECT_EQ(ViewMessagePanel::Instance, panel);
+  EXPECT_EQ(ViewMessagePanel::Instance(), panel);
   EXPECT_FALSE(panel->Background);  // part of the HUD
   EXPECT_EQ(registry->CntPopupPanel(), 0);
   EXPECT_TRUE(Lines().empty());
@@ -37,9 +37,9 @@ TEST_F(ToastTest, AToastRequestedBeforeThePanelExistsIsDropped) {
 
 TEST_F(ToastTest, AToastLineGoesInactiveOnTheFirstFrameAfterTwoSeconds) {
   ViewMessagePanel::Show();
-  ViewMessagePanel::Instance->ShowMessage("Castle Lv 5");
+  ViewMessagePanel::Instance()->ShowMessage("Castle Lv 5");
   for (int i = 0; i < 7; ++i) Frame(0.25);
-  ViewMessagePanel::Instance->ShowMessage("Research done");
+  ViewMessagePanel::Instance()->ShowMessage("Research done");
   auto lines = Lines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0]->m_messageLabel->text(), "Castle Lv 5");

@@ -68,9 +68,9 @@ TEST_F(ViewSureOptionTest, ASecondTwoButtonDialogReplacesTheFirstWithItsBackgrou
   EXPECT_FALSE(first);
   EXPECT_FALSE(firstBackground);
   EXPECT_TRUE(second && second->gameObject().activeSelf());
-  EXPECT_TRUE(ViewSureOption::isShow);  // the replaced dialog going does not clear it
+  EXPECT_TRUE(ViewSureOption::isShow());  // the replaced dialog going does not clear it
   registry->HideUINode(M::SureOption, 5.0f);
-  EXPECT_FALSE(ViewSureOption::isShow);
+  EXPECT_FALSE(ViewSureOption::isShow());
 }
 
 TEST_F(ViewSureOptionTest, SureHidesTheDialogFirstThenRunsTheAction) {
@@ -78,17 +78,17 @@ TEST_F(ViewSureOptionTest, SureHidesTheDialogFirstThenRunsTheAction) {
   bool wasShownDuringAction = true;
   auto dialog = ViewSureOption::ShowSureOption(
       [&] {
-        wasShownDuringAction = ViewSureOption::isShow;
+        wasShownDuringAction = ViewSureOption::isShow();
         next = ViewSureOption::ShowSureOption([] {}, [] {}, "next question");
       },
       [] {}, "first question");
   Frame();
-  EXPECT_TRUE(ViewSureOption::isShow);
+  EXPECT_TRUE(ViewSureOption::isShow());
   ASSERT_TRUE(Click(dialog, "BG/Type0/Btn_Sure"));
   EXPECT_FALSE(wasShownDuringAction);
   ASSERT_TRUE(next);
   EXPECT_EQ(registry->GetUINode<ViewSureOption>(M::SureOption), next);
-  EXPECT_TRUE(ViewSureOption::isShow);
+  EXPECT_TRUE(ViewSureOption::isShow());
 }
 
 TEST_F(ViewSureOptionTest, EachButtonRunsItsOwnAction) {
@@ -131,8 +131,8 @@ TEST_F(ViewSureOptionTest, TheTipsPanelShowsItsTwoTexts) {
 
 TEST_F(ViewSureOptionTest, TheRatingPromptOpensTheStorePageOrTheServiceDesk) {
   std::vector<std::string> opened;
-  UIHooks::OpenURL = [&](const std::string& address) { opened.push_back(address); };
-  UIHooks::ShowMurel = [&] { opened.push_back("desk"); };
+  UIHooks::Current().OpenURL = [&](const std::string& address) { opened.push_back(address); };
+  UIHooks::Current().ShowMurel = [&] { opened.push_back("desk"); };
 
   ui->ShowGameGrade();
   auto dialog = registry->GetUINode<ViewSureOption>(M::SureOption);
