@@ -8,10 +8,12 @@
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
 #include "citybattle/CBaseAiCorpsManage.h"
+#include "citybattle/CityBattleReplayManager.h"
 #include "core/ManagerScene.h"
 #include "core/PushSdkUtil.h"
 #include "hero/CMaterialManage.h"
 #include "hero/CUserEquipmentManager.h"
+#include "net/proto/fight.pb.h"
 #include "platform/android/JavaBridge.h"
 #include "player/CItemManage.h"
 #include "player/CUserGeneralManage.h"
@@ -246,6 +248,17 @@ TEST_F(GlobalConnectionTest, AReplayIsAskedForOnceUntilItArrives) {
   ASSERT_EQ(Packets(201).size(), 1u);
   EXPECT_EQ(Packets(201)[0].Text(), "replay");
   EXPECT_TRUE(CBaseAiCorpsManage::m_waitPlayerLoading());
+}
+
+TEST_F(GlobalConnectionTest, AReplayThatArrivesLetsTheNextRequestGoOut) {
+  fight::FightReplayLog replay;
+  replay.set_reportid(41);
+  server.ReplyTo(201, ServerPacket::Of(201, replay));
+  Global::SendRequestReplay();
+  ASSERT_TRUE(StepUntil([&] { return CityBattleReplayManager::CurrentReport().has_value(); }));
+  EXPECT_FALSE(CBaseAiCorpsManage::m_waitPlayerLoading());
+  Global::SendRequestReplay();
+  ASSERT_TRUE(StepUntil([&] { return Packets(201).size() == 2; }));
 }
 
 TEST_F(GlobalConnectionTest, ShowMessageEndsTheLoginAndShowsTheTextOfError114) {
