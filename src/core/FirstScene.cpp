@@ -1,7 +1,7 @@
 #include "core/FirstScene.h"
 
 #include "assets/BundleManager.h"
-#include "assets/PoolTableAssetSource.h"
+#include "assets/BundleTableAssetSource.h"
 #include "core/DontDestory.h"
 #include "core/EventManager.h"
 #include "core/Game.h"
@@ -37,8 +37,8 @@ engine::Ref<engine::GameObject> Child(engine::GameObject& holder, const char* na
 
 void RegisterFirstScene() {
   engine::SceneManager::RegisterScene(kFirstSceneName, [](engine::Scene&) {
-    // The tables are read from the asset bundles.
-    LoadTableData::Instance().SetAssetSource(std::make_shared<PoolTableAssetSource>());
+    // The tables are read from the asset bundles, through the table pool.
+    LoadTableData::Instance().SetAssetSource(std::make_shared<BundleTableAssetSource>());
 
     auto holder = engine::GameObject::Create(kHolderObjectName);
     holder->AddComponent<CDONTDESTORY>();
