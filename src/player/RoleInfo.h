@@ -32,7 +32,7 @@ class RoleInfo {
   int64_t Diamond = 0;                       // diamond balance
   QyrAlianceController QyrAlianceControler;  // the player's alliance controller
   UserHeroManager HeroManager;               // the player's heroes
-  QyrPayCon PayCon;                          // the player's purchase relay
+  QyrPayCon QyrPayConer;                     // the player's purchase relay
   response::UserKingdomInfo KindomUserInfo;  // original and current kingdom
   std::shared_ptr<alliance::AllianceInfo> my_AllianceUserInfo;  // the player's alliance; null without
   std::vector<int> PveLevelMax;                                 // highest campaign stage per stage kind
