@@ -122,17 +122,14 @@ class LoginDemo : public engine::Behaviour {
 
 }  // namespace
 
-void StartNetworkDemo() {
-  const char* address = std::getenv("VARNHOLD_GAME_SERVER");
-  if (address == nullptr || *address == '\0') return;
-  const std::string text = address;
-  const auto colon = text.rfind(':');
-  const int port = colon == std::string::npos ? 0 : std::atoi(text.c_str() + colon + 1);
-  if (colon == std::string::npos || port <= 0) {
-    Print("VARNHOLD_GAME_SERVER must be host:port, not " + text);
+void StartNetworkDemo(const std::optional<ServerAddress>& server) {
+  if (!server) {
+    Print(
+        "no game server given (--server HOST:PORT or VARNHOLD_GAME_SERVER), so no login: "
+        "the client runs its frames until SIGINT or SIGTERM (or --frames, --seconds)");
     return;
   }
-  ViewLogin::SetReleaseServer(text.substr(0, colon), port);
+  ViewLogin::SetReleaseServer(server->host, server->port);
 
   auto demo = engine::GameObject::Create("LoginDemo");
   engine::Object::DontDestroyOnLoad(demo);

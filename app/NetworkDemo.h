@@ -1,4 +1,4 @@
-// The local demo's login: when VARNHOLD_GAME_SERVER names a game server ("host:port"), it is the
+// The local demo's login: when the options name a game server (--server, VARNHOLD_GAME_SERVER), it is the
 // release server of the login window; once the data start-up has run, the window is made from
 // its template, its form is hidden and its login task runs, as the boot flow does. The demo
 // prints, from the client's own model and its change events, the login request the client
@@ -6,9 +6,13 @@
 // pushes applied, and each ping sent.
 #pragma once
 
+#include <optional>
+
+#include "Options.h"
+
 namespace app {
 
-// Called once after the first scene is asked for; does nothing without VARNHOLD_GAME_SERVER.
-void StartNetworkDemo();
+// Called once after the first scene is asked for; without a server it only says so.
+void StartNetworkDemo(const std::optional<ServerAddress>& server);
 
 }  // namespace app

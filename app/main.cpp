@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   engine::Engine eng(std::make_unique<engine::RealClock>());
   RegisterFirstScene();
   engine::SceneManager::LoadScene(kFirstSceneName);
-  app::StartNetworkDemo();
+  app::StartNetworkDemo(options.server);
 
   const auto start = std::chrono::steady_clock::now();
   auto elapsed = [&] {

@@ -1,5 +1,5 @@
-// Registers the alliance: its pushes (help requests, the application list, rallies, the
-// alliance's figures).
+// Registers the alliance: its pushes (the player's alliance record, leaving it, help requests,
+// the application list, rallies, the alliance's figures).
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
@@ -11,6 +11,10 @@ void RegisterAllianceSubsystem() {
   using Network::PlayerNetwork;
   using Network::TcpServerGameCmds;
   using Network::ToInt;
+  MessageHandlers::Push(ToInt(TcpServerGameCmds::QYR_ALIANCE_INFOR), "OnReceiveAlianceInfor",
+                        &PlayerNetwork::OnReceiveAlianceInfor);
+  MessageHandlers::Push(ToInt(TcpServerGameCmds::QYR_GO_OUT_ALIANCE), "OnReceiveGoOutAliance",
+                        &PlayerNetwork::OnReceiveGoOutAliance);
   MessageHandlers::Push(ToInt(TcpServerGameCmds::CHANGE_APPLY_LIST), "OnChangeApplyList",
                         &PlayerNetwork::OnChangeApplyList);
   MessageHandlers::Push(ToInt(TcpServerGameCmds::CHANGE_ALIANCE_INFOR), "OnReserveALIANCE_INFOR",

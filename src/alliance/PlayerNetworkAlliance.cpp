@@ -1,10 +1,16 @@
-// The connection's handlers of the alliance pushes: help requests, the application list, rallies
-// and the player's alliance's figures.
+// The connection's handlers of the alliance pushes: the player's alliance record, leaving the
+// alliance, help requests, the application list, rallies and the player's alliance's figures.
 #include "alliance/QyrAlianceController.h"
 #include "core/GlobalData.h"
+#include "data/LanguageString.h"
 #include "net/PlayerNetwork.h"
 #include "net/proto/alliance.pb.h"
+#include "net/proto/response.pb.h"
+#include "platform/engine/Debug.h"
+#include "player/CUserProfile.h"
 #include "player/RoleInfo.h"
+#include "social/QyrChatController.h"
+#include "ui/ViewSureOption.h"
 
 namespace Network {
 
@@ -14,6 +20,24 @@ void PlayerNetwork::OnReceiveAlianceHelp(const alliance::AllianceHelp& help) {
 
 void PlayerNetwork::OnChangeApplyList(const alliance::AllianceApplyInfo&) {
   QyrAlianceController::OnRefreshApplyViewCallBack().Invoke();
+}
+
+void PlayerNetwork::OnReceiveAlianceInfor(const alliance::AllianceInfo& info) {
+  engine::Debug::Log("[PlayerNetwork] > OnReceiveAlianceInfor >  " + info.basic().name());
+  const int32_t allianceBefore = CUserProfile::m_userProfile().allianceid();
+  if (const auto chat = QyrChatController::Instance()) chat->createChatSession();
+  RoleInfo& role = *GlobalData::RoleData();
+  role.UpdateAlaicneInfo(&info);
+  CUserProfile::m_userProfile().set_allianceid(info.allianceid());
+  if (allianceBefore < 1) role.QyrAlianceControler.OnRecvApplyApproved();
+}
+
+void PlayerNetwork::OnReceiveGoOutAliance(const alliance::AllianceResp&) {
+  RoleInfo& role = *GlobalData::RoleData();
+  // The leader left or disbanded it; anyone else was removed and is told so.
+  if (role.my_AllianceUserInfo && role.my_AllianceUserInfo->rank() != 5)
+    ViewSureOption::ShowSureOption({}, LanguageString::GetLang("alliance_function_047"));
+  role.UpdateAlaicneInfo(nullptr);
 }
 
 void PlayerNetwork::OnReceiveAlianceRelly(SocketConnectEventArgs*) {}

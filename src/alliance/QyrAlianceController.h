@@ -2,11 +2,13 @@
 // callbacks of the alliance windows.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 
 #include "net/proto/alliance.pb.h"
 #include "platform/engine/Delegate.h"
+#include "ui/UIMANAGE_MUTEX.h"
 
 class QyrAlianceController {
  public:
@@ -17,6 +19,15 @@ class QyrAlianceController {
   // helpMax = helpCount = 0 removes the key, any other is stored. Then OnHelpHappendCallBack.
   void UpdataHelpDictionary(const alliance::AllianceHelp* request);
   const std::map<int64_t, alliance::AllianceHelp>& HelpData() const { return m_Help_data; }
+
+  // The player has just been accepted into an alliance: OnRefreshMainViewCallBack, then, once
+  // the game screens are up, the open welcome or join-or-create window gives way to the alliance
+  // windows, or else a toast tells the player.
+  void OnRecvApplyApproved();
+  // Hides (for reuse) every window of AlianceView, in order.
+  void GoOutAlianceView();
+  // The alliance windows GoOutAlianceView hides.
+  static const std::array<UIMANAGE_MUTEX, 14> AlianceView;
 
   engine::Delegate<void()> OnHelpHappendCallBack;                 // after each change of m_Help_data
   static engine::Delegate<void()>& OnRefreshMainViewCallBack();   // the alliance main view

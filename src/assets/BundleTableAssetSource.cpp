@@ -1,5 +1,8 @@
 #include "assets/BundleTableAssetSource.h"
 
+#include <any>
+#include <vector>
+
 #include "assets/AssetPool.h"
 #include "platform/engine/Assets.h"
 
@@ -10,15 +13,15 @@ std::optional<std::string> BundleTableAssetSource::LoadText(const std::string& p
   const bool inPool = path.size() > folder.size() + extension.size() &&
                       path.compare(0, folder.size(), folder) == 0 &&
                       path.compare(path.size() - extension.size(), extension.size(), extension) == 0;
-  engine::Ref<engine::TextAsset> text;
-  if (inPool) {
-    const auto name = path.substr(folder.size(), path.size() - folder.size() - extension.size());
-    pool.LoadAsset<engine::TextAsset>(name, [&](const std::shared_ptr<HandlerParam>& param) {
-      text = param->assetObj.As<engine::TextAsset>();
-    });
-  } else {
-    text = AssetPool::Instance().Bundle.LoadObject<engine::TextAsset>(path);
-  }
-  if (!text) return std::nullopt;
-  return text->text();
+  if (!inPool) return std::nullopt;
+  const auto name = path.substr(folder.size(), path.size() - folder.size() - extension.size());
+  std::optional<std::string> text;
+  pool.LoadAsset<engine::TextAsset>(
+      name,
+      [&](const std::shared_ptr<HandlerParam>& param) {
+        if (auto asset = param->assetObj.As<engine::TextAsset>()) text = asset->text();
+      },
+      std::any(std::vector<std::string>{name}), false, true, true);
+  if (text) pool.UnLoadAssetBundle(name);
+  return text;
 }

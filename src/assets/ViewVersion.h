@@ -8,8 +8,8 @@
 
 #include "platform/engine/Component.h"
 
-// The two parts of the downloaded resources.
-enum class BundlePart { Part0 = 0, Part1 = 1 };
+// The two parts of the downloaded resources; BundlePartCount counts them.
+enum class BundlePart { BundlePart0 = 0, BundlePart1 = 1, BundlePartCount = 2 };
 
 using UpdateResourceDelegate = std::function<void(BundlePart part)>;
 
@@ -23,11 +23,11 @@ class ViewVersion : public engine::Behaviour {
   // The button: hides the message box, then runs the kept action with the current part.
   void ClickOk();
 
-  std::string m_message;                  // the message box's text
-  std::string m_buttonText;               // its button's text
-  bool m_messageShown = false;            // the message box is shown
-  BundlePart m_part = BundlePart::Part0;  // the download part the window is on
-  UpdateResourceDelegate m_okClick;       // the button's action
+  std::string m_message;                        // the message box's text
+  std::string m_buttonText;                     // its button's text
+  bool m_messageShown = false;                  // the message box is shown
+  BundlePart m_part = BundlePart::BundlePart0;  // the download part the window is on
+  UpdateResourceDelegate m_okClick;             // the button's action
 
  protected:
   void Awake() override;

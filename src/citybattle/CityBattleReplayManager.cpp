@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "citybattle/CBaseAiCorpsManage.h"
 #include "core/ClientContext.h"
 #include "net/proto/fight.pb.h"
 #include "platform/engine/Debug.h"
@@ -25,5 +26,7 @@ void CityBattleReplayManager::PlayReport(const fight::FightReplayLog& log) {
   engine::Debug::Log("PlayReport " + std::to_string(log.reportid()) + ", " +
                      std::to_string(log.steps_size()) + " steps");
   ClientState<ReplayState>().current = log;
+  // The replay asked for has arrived: the next request may go out.
+  CBaseAiCorpsManage::m_waitPlayerLoading() = false;
   OnPlayReport().Invoke();
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assets/BundleManager.h"
-#include "assets/PoolTableAssetSource.h"
+#include "assets/BundleTableAssetSource.h"
 #include "core/DontDestory.h"
 #include "core/EventManager.h"
 #include "core/Game.h"
@@ -27,8 +27,8 @@ class BootFlowStandIn : public engine::Behaviour {
  protected:
   void Awake() override {
     GlobalData::InitDeviceId();
-    // The tables are read from the asset bundles.
-    LoadTableData::Instance().SetAssetSource(std::make_shared<PoolTableAssetSource>());
+    // The tables are read from the asset bundles, through the table pool.
+    LoadTableData::Instance().SetAssetSource(std::make_shared<BundleTableAssetSource>());
     gameObject().AddComponent<BundleManager>();
   }
   void Start() override {

@@ -16,9 +16,12 @@
 #include "net/proto/DataHelper.h"
 #include "platform/engine/Delegate.h"
 
+struct CopyData;
+struct CopyTeamData;
 class EffectBuffData;
 class ItemClientData;
 class ItemData;
+class PveLevelClientData;
 namespace request {
 class LoginReq;
 }  // namespace request
@@ -55,6 +58,24 @@ class Global {
   static const response::UserPveList* GetChapterData(int mapId);
 
   static std::map<int, response::UserPveList>& DicChapterData();  // chapters by map id
+
+  // ---- [SECTION] Campaign stage ----
+  // The stage row becomes the one played: CurLevelData, the CopyId of CopyMapData and its layout
+  // (StaticData::LoadMapData of the row's map_id, lv_id and copy_map_config). A layout that does
+  // not load throws, leaving the layout as it was.
+  static void InitCopyMap(const PveLevelClientData& ldData);
+  // Before a stage starts: SectorId -1 and the stage not finished.
+  static void UpdateMapData();
+  // Whether the current sector is the layout's last one (the stage is finished); kept in
+  // m_CopyFinishResult.
+  static bool IsHasNextSector();
+  // Before a battle restarts: CopyMapData reset and the stage not finished.
+  static void ClearMapProcess();
+
+  static CopyData& CopyMapData();             // the stage being played
+  static bool& m_CopyFinishResult();          // the stage's last sector has been reached
+  static CopyTeamData& TeamCopyData();        // the heroes sent into the stage
+  static PveLevelClientData& CurLevelData();  // the stage row being played; an empty row at first
 
   // ---- [SECTION] Connection ----
   // The one TCP client of the context, created with capacity 1 on first use; its socket threads

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/engine/EngineException.h"
 
@@ -42,6 +43,39 @@ class ClientDataExtHelper {
   static float TryParseFloat(const pugi::xml_attribute& attribute);
 };
 
+// The columns the rows of one table read, each with whether any row had it, so that the loader
+// can report a column the table's file lacks (a numeric one would read as 0 unseen). The loader
+// makes one current (Scope) while it parses a table; every RowReader made meanwhile notes into it.
+class ColumnUse {
+ public:
+  // Notes that a row read the column and whether the row had it.
+  void Note(const char* column, bool found);
+  // The columns read that no row had, in the order first read.
+  std::vector<std::string> Missing() const;
+
+  // The current record, or null while no table is being parsed.
+  static ColumnUse* Current();
+  // Makes use current for its lifetime (then the one before again).
+  class Scope {
+   public:
+    explicit Scope(ColumnUse& use);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    ColumnUse* m_previous;
+  };
+
+ private:
+  struct Column {
+    std::string name;
+    bool found = false;
+  };
+  std::vector<Column> m_columns;  // in the order first read
+  std::size_t m_next = 0;         // where the next look-up starts: rows read their columns in one order
+};
+
 // Reads the columns of one element into a row's fields; the field's type picks the parser:
 // int, int64 and float are lenient numbers, a text must be present.
 //   RowReader row(node);
@@ -51,7 +85,8 @@ class ClientDataExtHelper {
 // step each; columns read in any other order are still found (the search wraps around).
 class RowReader {
  public:
-  explicit RowReader(const pugi::xml_node& node) : m_node(node), m_hint(node.first_attribute()) {}
+  explicit RowReader(const pugi::xml_node& node)
+      : m_node(node), m_hint(node.first_attribute()), m_use(ColumnUse::Current()) {}
 
   void Read(const char* column, int& field) const;
   void Read(const char* column, std::int64_t& field) const;
@@ -61,10 +96,12 @@ class RowReader {
   const pugi::xml_node& Node() const { return m_node; }
 
  private:
-  pugi::xml_attribute Find(const char* column) const { return m_node.attribute(column, m_hint); }
+  // The attribute of the column (empty when absent), noted in the current ColumnUse.
+  pugi::xml_attribute Find(const char* column) const;
 
   pugi::xml_node m_node;
   mutable pugi::xml_attribute m_hint;  // where the next look-up starts
+  ColumnUse* m_use;                    // where the columns read are noted; null outside a table load
 };
 
 // A row class names each of its columns once, in a list of X(type, name) entries in the order

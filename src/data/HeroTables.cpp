@@ -5,17 +5,17 @@
 #include "data/ListText.h"
 
 float MilitaryRankData::GetAttribute(int type) {
-  if (!m_attributes) {
+  if (Attributes.empty()) {
     std::vector<float> values(AttribValue_MAX, 0.0f);
     if (!rank_value.empty()) {
       const auto pieces = SplitListText(rank_value, '|');
       const std::size_t count = std::min(values.size(), pieces.size());
       for (std::size_t i = 0; i < count; ++i) values[i] = ListPieceFloat(pieces[i], "rank_value");
     }
-    m_attributes = std::move(values);
+    Attributes = std::move(values);
   }
   if (type < 0 || type >= AttribValue_MAX) return 0;
-  return (*m_attributes)[static_cast<std::size_t>(type)];
+  return Attributes[static_cast<std::size_t>(type)];
 }
 
 float LegionSkillClientDataExtend::GetRankValue(const LegionSkillClientData& row, int rank) {

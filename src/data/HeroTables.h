@@ -2,7 +2,6 @@
 // the skills a hero gives the soldiers he leads on a march.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +37,7 @@ class MilitaryRankData : public ClientDataExt {
   // range. The parsed list is kept after the first use.
   float GetAttribute(int type);
 
- private:
-  std::optional<std::vector<float>> m_attributes;  // AttribValue_MAX values once asked
+  std::vector<float> Attributes;  // the parsed rank_value: AttribValue_MAX values, empty until first asked
 };
 
 // Table "quality", key id. One hero's qualities are consecutive ids from the hero row's quality on.

@@ -14,14 +14,16 @@ namespace {
 constexpr std::string_view kTableFolder = "Table/";
 constexpr std::string_view kTableExtension = ".xml";
 
-// Parses the rows of one table; throws on a document that does not parse or a row that fails.
-std::shared_ptr<TableData> ParseTable(const std::string& assetName, std::string_view text) {
+// Parses the rows of one table, noting the columns they read in use; throws on a document that
+// does not parse or a row that fails.
+std::shared_ptr<TableData> ParseTable(const std::string& assetName, std::string_view text, ColumnUse& use) {
   const TableType type = TableDefine::GetTableTypeByName(assetName);
   pugi::xml_document document;
   const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
   if (!parsed) throw engine::EngineException(std::string("XML error: ") + parsed.description());
 
   auto table = std::make_shared<TableData>();
+  const ColumnUse::Scope noting(use);
   for (const pugi::xpath_node& selected : document.select_nodes("//Data")) {
     RowPtr row = TableDefine::NewRow(type);
     if (!row) throw engine::EngineException("no row class for table " + assetName);
@@ -62,11 +64,17 @@ bool LoadTableData::GetTableData(const std::string& assetName,
     return false;
   }
   std::shared_ptr<TableData> table;
+  ColumnUse columns;
   try {
-    table = ParseTable(assetName, *textAsset);
+    table = ParseTable(assetName, *textAsset, columns);
   } catch (const std::exception& e) {
     engine::Debug::LogError(assetName + " load failed: " + e.what());
     return false;
+  }
+  for (const std::string& column : columns.Missing()) {
+    if (!m_reportedColumns.insert(assetName + "/" + column).second) continue;
+    engine::Debug::LogWarning(assetName + ": the rows read the column \"" + column +
+                              "\", which the table's file lacks; it reads as 0 or empty");
   }
   TableDataManager::Instance().AddTableData(assetName, std::move(table));
   return true;

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -23,10 +24,12 @@ class LoadTableData {
   // skipped (logged once per run); a table that fails to load is left out and the others load.
   void LoadAllTable();
   // Parses one table's text (nothing: the asset was not found) and adds it to the manager.
-  // Returns whether the table was added.
+  // A column the row class reads that no row of the text has is reported (once per table and
+  // column in the run). Returns whether the table was added.
   bool GetTableData(const std::string& assetName, const std::optional<std::string_view>& textAsset);
 
  private:
   std::shared_ptr<TableAssetSource> m_source;         // set at start-up; null until then
   std::array<bool, kTableCount> m_reportedUnbuilt{};  // tables without a row class, logged already
+  std::set<std::string> m_reportedColumns;            // "table/column" lacking from a file, logged already
 };

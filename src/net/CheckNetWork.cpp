@@ -1,13 +1,22 @@
 #include "net/CheckNetWork.h"
 
+#include <string>
+
 #include "core/Game.h"
 #include "core/Global.h"
 #include "data/LanguageString.h"
 #include "platform/engine/Connectivity.h"
+#include "platform/engine/Debug.h"
 #include "quest/TutorialManage.h"
 #include "ui/ViewSureOption.h"
 
 namespace {
+
+// One warning line for the log: what was lost and what the client does next.
+void LogLostConnection(const std::string& next) {
+  engine::Debug::LogWarning("connection to the game server " + Global::GetTcpClient().GetRemoteEndPoint() +
+                            " lost; " + next);
+}
 
 // Waits until the device reports a network, then retries.
 engine::Task RetryWhenReachable() {
@@ -52,17 +61,24 @@ void CheckNetWork::ReTryCallBack() {
 }
 
 void CheckNetWork::DisConnect() {
+  const bool tutorial = TutorialManage::InTutorialPhase();
   if (!IsReachability()) {
+    // Each failing send reports the loss again: the line goes out when the client acts on it.
+    if (!isShowMessage)
+      LogLostConnection(tutorial ? "the device has no network: reconnecting once it has one"
+                                 : "the device has no network: asking the player to retry");
     ShowNetUnreachable();
     return;
   }
   if (isShowMessage) return;
+  if (tutorial && Global::GetTcpClient().ConnectState() != 0) return;  // the reconnect is under way
+  LogLostConnection(tutorial ? "reconnecting" : "asking the player whether to reconnect");
   isShowMessage = true;
   auto reconnect = [] {
     Global::ReConnect();
     CheckNetWork::GetInstance().isShowMessage = false;
   };
-  if (TutorialManage::InTutorialPhase()) {
+  if (tutorial) {
     reconnect();
     return;
   }

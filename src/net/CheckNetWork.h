@@ -18,7 +18,8 @@ class CheckNetWork : public Singleton<CheckNetWork> {
   // The connection was lost (a send found none): without a network, ShowNetUnreachable; else,
   // once at a time, the dialog "Connection_failure" whose button reconnects (inside the
   // tutorial the reconnect runs at once, without the dialog). Closing that dialog reconnects
-  // nothing but lets the next loss ask again.
+  // nothing but lets the next loss ask again. Each loss the client acts on is logged as one
+  // warning line: the server's address and what the client does next.
   void DisConnect();
 
   bool internetReachability = true;  // the device's answer at the last IsReachability

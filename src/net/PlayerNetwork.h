@@ -17,6 +17,7 @@ namespace alliance {
 class AllianceApplyInfo;
 class AllianceHelp;
 class AllianceInfo;
+class AllianceResp;
 }  // namespace alliance
 namespace common {
 class ItemSpec;
@@ -116,6 +117,11 @@ class PlayerNetwork : public engine::Behaviour {
   static void OnChangeApplyList(const alliance::AllianceApplyInfo& apply);
   static void OnReceiveAlianceRelly(SocketConnectEventArgs* e);
   static void OnReserveALIANCE_INFOR(const alliance::AllianceInfo& info);
+  // The player's alliance record (10028): becomes the player's alliance; a player who had none
+  // has just been accepted. Leaving the alliance (10031): the record is cleared, with a notice
+  // unless the player led it.
+  static void OnReceiveAlianceInfor(const alliance::AllianceInfo& info);
+  static void OnReceiveGoOutAliance(const alliance::AllianceResp& resp);
   // Push 10180 (player): a purchase result; 1 fires PaySuccess.
   static void OnReceivePay(const response::PayResponse& pay);
   // Exist without a body and are not in the table.

@@ -6,7 +6,7 @@
 #include "player/RoleInfo.h"
 
 QyrPayCon& QyrPayCon::Player() {
-  return GlobalData::RoleData()->PayCon;
+  return GlobalData::RoleData()->QyrPayConer;
 }
 
 void QyrPayCon::UpdateExchangeInfo(const std::vector<response::ExchangeInfo>& data, bool inTutorial) {

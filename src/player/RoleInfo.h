@@ -16,6 +16,11 @@
 
 class RoleInfo {
  public:
+  // Keeps info (or none) as the player's alliance and tells the chat: with an alliance its id,
+  // tag and the player's rank; without one the chat goes back to the world channel, the alliance
+  // windows close, the chat leaves the alliance and the profile's alliance id becomes 0.
+  void UpdateAlaicneInfo(const alliance::AllianceInfo* info);
+
   int ServerLine = 0;  // the kingdom the client is on
   int X = 0;           // the home city's map cell
   int Y = 0;
@@ -27,7 +32,7 @@ class RoleInfo {
   int64_t Diamond = 0;                       // diamond balance
   QyrAlianceController QyrAlianceControler;  // the player's alliance controller
   UserHeroManager HeroManager;               // the player's heroes
-  QyrPayCon PayCon;                          // the player's purchase relay
+  QyrPayCon QyrPayConer;                     // the player's purchase relay
   response::UserKingdomInfo KindomUserInfo;  // original and current kingdom
   std::shared_ptr<alliance::AllianceInfo> my_AllianceUserInfo;  // the player's alliance; null without
   std::vector<int> PveLevelMax;                                 // highest campaign stage per stage kind

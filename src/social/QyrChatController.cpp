@@ -3,6 +3,7 @@
 #include "core/ClientContext.h"
 #include "core/Global.h"
 #include "net/proto/request.pb.h"
+#include "platform/android/JavaBridge.h"
 
 namespace {
 struct ChatControllerState {
@@ -37,4 +38,15 @@ void QyrChatController::SendAllPayToServer() {
   if (m_payCache.empty()) return;
   Global::SendData(m_payCache.front(), Network::TCPGameServerCmds::SEND_PUSH_PAYDATA);
   m_payCache.erase(m_payCache.begin());
+}
+
+void QyrChatController::UpDataAllianceInfo(const std::string& allianceId, const std::string& allianceName,
+                                           const std::string& job, const std::string& isFirstJoinAlliance) {
+  android::JavaBridge::Current().CallActivity("UpDataAllianceInfo",
+                                              {allianceId, allianceName, job, isFirstJoinAlliance});
+}
+
+void QyrChatController::QuiteAlliance() {
+  android::JavaBridge::Current().CallActivity("QuiteAlliance");
+  UpDataAllianceInfo("", "", "1", "0");
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -29,11 +30,18 @@ class QyrChatController : public engine::Behaviour {
   // Sends the first cached store purchase to the server (command 601) and removes it from the
   // cache; nothing without one.
   void SendAllPayToServer();
+  // Tells the chat plug-in the player's alliance: its id, name (tag), the player's job (rank) and
+  // the first-join flag, as the plug-in's four texts.
+  void UpDataAllianceInfo(const std::string& allianceId, const std::string& allianceName,
+                          const std::string& job, const std::string& isFirstJoinAlliance);
+  // Tells the chat plug-in that the player left the alliance, then clears its alliance details.
+  void QuiteAlliance();
 
   static int64_t& UserLoginTime();                 // server time of the last login, seconds
   bool m_sdkStarted = false;                       // InitChatSDK ran
   bool m_sessionRequested = false;                 // a session was asked for
   bool m_hasSession = false;                       // a session is kept
+  bool isWorld = true;                             // the chat shows the world channel
   std::vector<request::PayAndroidReq> m_payCache;  // store purchases not yet relayed
 
  protected:

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "BundleFixture.h"
 #include "assets/AssetPool.h"
 #include "assets/BundleTableAssetSource.h"
+#include "core/FirstScene.h"
+#include "data/LoadTableData.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Debug.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -169,8 +174,23 @@ namespace {
 TEST_F(AssetPoolTest, TableSourceReadsTablesThroughTheTablePool) {
   BundleTableAssetSource source;
   EXPECT_EQ(source.LoadText("Table/Hero.xml"), "text of table/hero.xml.data");
-  EXPECT_EQ(source.LoadText("Config/AssetsBigMap.bytes"), "text of config/assetsbigmap.bytes.data");
   EXPECT_EQ(source.LoadText("Table/Missing.xml"), std::nullopt);
+  // Only tables: other assets are no business of the table loader.
+  EXPECT_EQ(source.LoadText("Config/AssetsBigMap.bytes"), std::nullopt);
+}
+
+TEST_F(AssetPoolTest, TheFirstSceneReadsTheTablesThroughTheTablePool) {
+  // The first scene's data as the packer builds it from content/.
+  const std::filesystem::path scene = "BundleAssets/scenes/start.scene.data";
+  std::filesystem::create_directories((folders.packaged.Path() / scene).parent_path());
+  std::filesystem::copy_file(testsupport::BinaryDir() / "packaged" / scene, folders.packaged.Path() / scene);
+  RegisterFirstScene();
+  engine::SceneManager::LoadScene(kFirstSceneName);
+  Frame();
+  const auto& source = LoadTableData::Instance().AssetSource();
+  ASSERT_TRUE(source);
+  EXPECT_TRUE(dynamic_cast<const BundleTableAssetSource*>(source.get()));
+  EXPECT_EQ(source->LoadText("Table/Hero.xml"), "text of table/hero.xml.data");
 }
 
 }  // namespace

@@ -123,15 +123,15 @@ TEST(GlobalChapters, AChapterIsKeptByMapIdAndReplacedByTheNextOfThatMap) {
 // connection and stops its socket threads, and the context before it keeps a client of its own.
 TEST(GlobalConnection, TheConnectionClosesWithItsContext) {
   support::FakeGameServer server;
-  Network::TCPClient* inner = nullptr;
+  Network::TCPClient* const outer = &Global::GetTcpClient();
   {
     ClientContext context;
     Global::SetClientConnect(server.Host(), server.Port());
     ASSERT_TRUE(server.WaitForOpenConnections(1));
-    inner = &Global::GetTcpClient();
+    EXPECT_NE(&Global::GetTcpClient(), outer);
   }
   EXPECT_TRUE(server.WaitForOpenConnections(0));
-  EXPECT_NE(&Global::GetTcpClient(), inner);
+  EXPECT_EQ(&Global::GetTcpClient(), outer);
   EXPECT_FALSE(Global::GetTcpClient().Connected());
   EXPECT_FALSE(Global::IsNeedReconnect());
 }

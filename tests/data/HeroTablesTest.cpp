@@ -44,7 +44,9 @@ TEST(MilitaryRankData, AttributesOfTheRankValueList) {
 
   MilitaryRankData kept;
   kept.rank_value = "5";
+  EXPECT_TRUE(kept.Attributes.empty());
   EXPECT_FLOAT_EQ(kept.GetAttribute(0), 5.0f);
+  EXPECT_EQ(kept.Attributes.size(), 20u);
   kept.rank_value = "6";
   EXPECT_FLOAT_EQ(kept.GetAttribute(0), 5.0f);  // parsed on first use only
 }

@@ -202,6 +202,26 @@ TEST(LoadTableData, BrokenTableFailsAloneAndTheOthersLoad) {
   }
 }
 
+TEST(LoadTableData, AColumnTheFileLacksIsReportedOncePerTableAndColumn) {
+  auto source = UseMemoryTables();
+  // "idd" is a misspelt "id": every row would read id 0 unseen. "type" of the error codes is in
+  // one row only, which is no lack of the file.
+  source->SetTable("message", R"(<Data idd="1" text="a"/><Data idd="2" text="b"/>)");
+  source->SetTable("error_code", R"(<Data id="7" type="1" text="e"/><Data id="8" text="f"/>)");
+  engine::LogCapture capture;
+  const auto reports = [&capture](const std::string& text) {
+    const auto entries = capture.Entries();
+    return std::count_if(entries.begin(), entries.end(), [&](const auto& entry) {
+      return entry.level == engine::LogLevel::Warning && entry.message.find(text) != std::string::npos;
+    });
+  };
+  LoadTableData::Instance().LoadAllTable();
+  LoadTableData::Instance().LoadAllTable();
+  EXPECT_EQ(reports("message: the rows read the column \"id\", which the table's file lacks"), 1);
+  EXPECT_EQ(reports("the table's file lacks"), 1);
+  ASSERT_NE(TableTool<MessageData>::GetTableDataRow(TableType::Message, 0), nullptr);  // it still loads
+}
+
 TEST(LoadTableData, MissingAssetWarnsAndLeavesTheTableAbsent) {
   UseMemoryTables();
   engine::LogCapture capture;

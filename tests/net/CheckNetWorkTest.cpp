@@ -6,6 +6,7 @@
 #include "LoginFixture.h"
 #include "net/CheckNetWork.h"
 #include "platform/engine/Connectivity.h"
+#include "platform/engine/Debug.h"
 #include "platform/widgets/TouchDriver.h"
 #include "player/RoleInfo.h"
 #include "quest/TutorialManage.h"
@@ -109,6 +110,47 @@ TEST_F(CheckNetWorkTest, InsideTheTutorialTheReconnectRunsWithoutADialog) {
   EXPECT_EQ(Packets(1).size(), 2u);
   network_->reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
   ASSERT_TRUE(StepUntil([&] { return Packets(1).size() == 3; }));
+}
+
+TEST_F(CheckNetWorkTest, EachLossIsOneWarningLineWithTheServerAndWhatComesNext) {
+  const std::string lost =
+      "connection to the game server " + server.Host() + ":" + std::to_string(server.Port()) + " lost; ";
+  const struct {
+    const char* why;
+    bool tutorial;
+    bool network;
+    std::string next;
+  } cases[] = {
+      {"asked", false, true, "asking the player whether to reconnect"},
+      {"no network", false, false, "the device has no network: asking the player to retry"},
+      {"tutorial", true, true, "reconnecting"},
+      {"tutorial without network", true, false, "the device has no network: reconnecting once it has one"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    TutorialManage::m_tutorialState() =
+        c.tutorial ? TutorialState::TutorialState_ING : TutorialState::TutorialState_WaitStart;
+    network_->reachability = c.network ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                       : engine::NetworkReachability::NotReachable;
+    CheckNetWork::GetInstance().isShowMessage = false;
+    engine::LogCapture capture;
+    LoseTheConnection();
+    Frame(2.1);  // a second failing ping while the client is already on it
+    std::vector<std::string> lines;
+    for (const auto& entry : capture.Entries())
+      if (entry.message.find("connection to the game server") != std::string::npos) {
+        EXPECT_EQ(entry.level, engine::LogLevel::Warning);
+        lines.push_back(entry.message);
+      }
+    EXPECT_EQ(lines, std::vector<std::string>{lost + c.next});
+    if (DialogShown()) {
+      ASSERT_TRUE(Press("Btn_Close"));
+    }
+    network_->reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    CheckNetWork::GetInstance().ReTryCallBack();  // connected again for the next case
+    ASSERT_TRUE(StepUntil([&] { return Global::GetTcpClient().Connected(); }));
+    ASSERT_TRUE(StepUntil([&] { return network->finishLogin; }));
+  }
 }
 
 }  // namespace

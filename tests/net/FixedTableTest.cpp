@@ -99,8 +99,6 @@ const std::set<int> kNotBuiltYet = {
     10131,  // heroes level up: level-up window
     10140,  // quest push
     10170,  // zombie attack end time
-    10028,  // alliance info: alliance record update, application approval
-    10031,  // leaving the alliance: alliance record update
     10041,  // alliance gift: gift window
     10032,  // alliance rank: chat attributes
     10042,  // alliance coin

@@ -124,16 +124,6 @@ class LoginFixture : public uitest::UIRootFixture {
     return out;
   }
 
-  // The texts of the floating HUD texts shown so far.
-  std::vector<std::string> HudTexts() const {
-    std::vector<std::string> out;
-    for (int i = 0; ui->m_hudTextPanel && i < ui->m_hudTextPanel->childCount(); ++i) {
-      auto text = ui->m_hudTextPanel->GetChild(i)->gameObject().GetComponent<HudText>();
-      if (text && text->LabText()) out.push_back(text->LabText()->text());
-    }
-    return out;
-  }
-
   // Connects as the login window does and waits until the reply was applied.
   bool LogIn() {
     const std::size_t before = Packets(507).size();

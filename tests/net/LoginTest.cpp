@@ -8,10 +8,12 @@
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
 #include "citybattle/CBaseAiCorpsManage.h"
+#include "citybattle/CityBattleReplayManager.h"
 #include "core/ManagerScene.h"
 #include "core/PushSdkUtil.h"
 #include "hero/CMaterialManage.h"
 #include "hero/CUserEquipmentManager.h"
+#include "net/proto/fight.pb.h"
 #include "platform/android/JavaBridge.h"
 #include "player/CItemManage.h"
 #include "player/CUserGeneralManage.h"
@@ -109,6 +111,7 @@ TEST_F(LoginTest, TheReplySetsThePlayerStateAndSendsPushAndTokenThenPings) {
   response::LoginResponse reply = SampleReply();
   const int32_t serverNow = static_cast<int32_t>(std::time(nullptr)) + 3600;
   reply.set_servertime(serverNow);
+  reply.add_exechangelist()->set_id(77);
   server.ReplyTo(1, ServerPacket::Of(1, reply));
   ASSERT_TRUE(LogIn());
 
@@ -131,6 +134,8 @@ TEST_F(LoginTest, TheReplySetsThePlayerStateAndSendsPushAndTokenThenPings) {
   EXPECT_EQ(role.Energy.actionenergy(), 30);
   EXPECT_EQ(role.MovePower.actionenergy(), 12);
   EXPECT_EQ(role.PveLevelMax, std::vector<int>{3});
+  ASSERT_EQ(role.QyrPayConer.m_exchangeList.size(), 1u);  // the player's purchase offers
+  EXPECT_EQ(role.QyrPayConer.m_exchangeList[0].id(), 77);
 
   // After the login request: "push" as 500, then the token list as 507.
   EXPECT_THAT(Commands(), ElementsAre(1, 500, 507));
@@ -246,6 +251,17 @@ TEST_F(GlobalConnectionTest, AReplayIsAskedForOnceUntilItArrives) {
   ASSERT_EQ(Packets(201).size(), 1u);
   EXPECT_EQ(Packets(201)[0].Text(), "replay");
   EXPECT_TRUE(CBaseAiCorpsManage::m_waitPlayerLoading());
+}
+
+TEST_F(GlobalConnectionTest, AReplayThatArrivesLetsTheNextRequestGoOut) {
+  fight::FightReplayLog replay;
+  replay.set_reportid(41);
+  server.ReplyTo(201, ServerPacket::Of(201, replay));
+  Global::SendRequestReplay();
+  ASSERT_TRUE(StepUntil([&] { return CityBattleReplayManager::CurrentReport().has_value(); }));
+  EXPECT_FALSE(CBaseAiCorpsManage::m_waitPlayerLoading());
+  Global::SendRequestReplay();
+  ASSERT_TRUE(StepUntil([&] { return Packets(201).size() == 2; }));
 }
 
 TEST_F(GlobalConnectionTest, ShowMessageEndsTheLoginAndShowsTheTextOfError114) {

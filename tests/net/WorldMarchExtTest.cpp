@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GlobalData.h"
+#include "march/EmMarch.h"
 #include "net/records/CommonExt.h"
 #include "net/records/WorldMarchExt.h"
 #include "platform/engine/EngineException.h"
@@ -140,6 +141,37 @@ TEST_F(WorldMarch, UpdateKeepsIdentityAndTakesTheRest) {
   EXPECT_EQ(r.returnarrivetime(), other.returnarrivetime());
   EXPECT_FALSE(r.has_startpoint());
   EXPECT_EQ(common::Desc(r.target()), "K:2 X:3 Y:4");
+}
+
+TEST(EmMarch, TheStatesAndKindsCarryTheirWireValuesAndTheStatesTheirNames) {
+  const std::pair<EmMarchState, int32_t> states[] = {
+      {EmMarchState::INIT, 0},      {EmMarchState::MARCHING, 1},         {EmMarchState::ARRIVED, 2},
+      {EmMarchState::RETURNING, 3}, {EmMarchState::ARRIVED_HOME, 4},     {EmMarchState::GATHERING, 5},
+      {EmMarchState::ENCAMPING, 6}, {EmMarchState::RALLY_ASSEMBLING, 7}, {EmMarchState::RALLY_ASSEMBLED, 8},
+  };
+  for (const auto& [state, value] : states) EXPECT_EQ(static_cast<int32_t>(state), value);
+  EXPECT_EQ(EnumName(EmMarchState::RALLY_ASSEMBLED), "RALLY_ASSEMBLED");
+  EXPECT_EQ(EnumName(EmMarchState::INIT), "INIT");
+  EXPECT_EQ(EnumName(static_cast<EmMarchState>(9)), "9");
+  EXPECT_EQ(EnumName(static_cast<EmMarchState>(-1)), "-1");
+
+  const std::pair<EmMarchType, int32_t> types[] = {
+      {EmMarchType::None, 0},
+      {EmMarchType::Scout, 1},
+      {EmMarchType::Battle, 2},
+      {EmMarchType::Gather_Resource, 3},
+      {EmMarchType::Encampment, 4},
+      {EmMarchType::Attack_Monster, 5},
+      {EmMarchType::Alliance_Reinforce, 6},
+      {EmMarchType::Alliance_Trade, 7},
+      {EmMarchType::Alliance_Rally_Battle, 8},
+      {EmMarchType::Alliance_Rally_Assembly, 9},
+      {EmMarchType::Attack_Npc_City, 10},
+      {EmMarchType::Alliance_Garrison, 11},
+      {EmMarchType::Z_Coming, 12},
+      {EmMarchType::BattleConflic, 99},
+  };
+  for (const auto& [type, value] : types) EXPECT_EQ(static_cast<int32_t>(type), value);
 }
 
 TEST_F(WorldMarch, DescAndToStringNeedTheirPositions) {

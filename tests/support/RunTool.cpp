@@ -21,7 +21,11 @@ std::string ShellQuoted(const std::string& text) {
 }
 
 ToolRun RunTool(const std::string& name, const std::string& arguments) {
-  const std::string command = ShellQuoted(ToolPath(name)) + " " + arguments + " 2>&1";
+  return RunProgram(ToolPath(name), arguments);
+}
+
+ToolRun RunProgram(const std::string& path, const std::string& arguments) {
+  const std::string command = ShellQuoted(path) + " " + arguments + " 2>&1";
   ToolRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;

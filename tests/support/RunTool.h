@@ -16,6 +16,8 @@ std::string ToolPath(const std::string& name);
 
 // Runs "<tool> <arguments>" through the shell. Arguments are shell text: quote paths.
 ToolRun RunTool(const std::string& name, const std::string& arguments);
+// The same for the program at path.
+ToolRun RunProgram(const std::string& path, const std::string& arguments);
 
 // A path as one quoted shell word.
 std::string ShellQuoted(const std::string& text);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "assets/BundleManager.h"
 #include "core/GlobalData.h"
@@ -20,6 +21,8 @@
 #include "platform/widgets/Widgets.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
+#include "platform/widgets/UILabel.h"
+#include "ui/HudText.h"
 #include "ui/UIHooks.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
@@ -70,6 +73,16 @@ class UIRootFixture {
 
   engine::Transform* Center() const { return ui->CenterAnchor(); }
   void Frame(double seconds = 0.02) { eng.Advance(seconds); }
+
+  // The texts of the floating HUD texts shown so far.
+  std::vector<std::string> HudTexts() const {
+    std::vector<std::string> out;
+    for (int i = 0; ui->m_hudTextPanel && i < ui->m_hudTextPanel->childCount(); ++i) {
+      auto text = ui->m_hudTextPanel->GetChild(i)->gameObject().GetComponent<HudText>();
+      if (text && text->LabText()) out.push_back(text->LabText()->text());
+    }
+    return out;
+  }
 
   engine::Engine eng;
   testsupport::TempFolder writable;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/LanguageString.h"
+#include "march/EmMarch.h"
 #include "net/records/CommonExt.h"
 #include "platform/engine/EngineException.h"
 #include "platform/text/NumberFormat.h"
@@ -18,24 +19,15 @@ using records::Seconds;
 using records::ServerNow;
 using records::WrappingSub;
 
-// March states and kinds that the properties test (numbers of the marches feature).
-constexpr int32_t kStateMarching = 1;
-constexpr int32_t kStateArrived = 2;
-constexpr int32_t kStateReturning = 3;
-constexpr int32_t kStateArrivedHome = 4;
-constexpr int32_t kStateGathering = 5;
-constexpr int32_t kStateEncamping = 6;
-constexpr int32_t kTypeScout = 1;
-constexpr int32_t kTypeAllianceReinforce = 6;
-constexpr int32_t kTypeAllianceGarrison = 11;
+// The state and kind of a march or watchtower record.
+template <class Record>
+EmMarchState StateOf(const Record& march) {
+  return static_cast<EmMarchState>(march.state());
+}
 
-// The member name of a march state; the number itself for one outside the list.
-std::string MarchStateName(int32_t state) {
-  static constexpr const char* kNames[] = {"INIT",      "MARCHING",         "ARRIVED",
-                                           "RETURNING", "ARRIVED_HOME",     "GATHERING",
-                                           "ENCAMPING", "RALLY_ASSEMBLING", "RALLY_ASSEMBLED"};
-  if (state >= 0 && state < static_cast<int32_t>(std::size(kNames))) return kNames[state];
-  return std::to_string(state);
+template <class Record>
+EmMarchType TypeOf(const Record& march) {
+  return static_cast<EmMarchType>(march.marchtype());
 }
 
 const common::Position& Required(bool has, const common::Position& position) {
@@ -79,13 +71,13 @@ void ClientMarchInfo::Update(const MarchInfo& other) {
 }
 
 text::TimeSpan LeftTime(const MarchInfo& march) {
-  if (march.state() == kStateArrivedHome) return text::TimeSpan();
-  if (march.state() == kStateReturning) return DateOf(march.returnarrivetime()) - ServerNow();
+  if (StateOf(march) == EmMarchState::ARRIVED_HOME) return text::TimeSpan();
+  if (StateOf(march) == EmMarchState::RETURNING) return DateOf(march.returnarrivetime()) - ServerNow();
   return DateOf(march.marcharrive()) - ServerNow();
 }
 
 text::TimeSpan TottalTime(const MarchInfo& march) {
-  if (march.state() == kStateReturning) return ReturnTotalTime(march);
+  if (StateOf(march) == EmMarchState::RETURNING) return ReturnTotalTime(march);
   return Seconds(int64_t{march.marcharrive()} - march.marchstarttime());
 }
 
@@ -111,30 +103,33 @@ std::string Desc(const MarchInfo& march) {
 
 bool IsActive(const MarchInfo& march) {
   if (LeftTime(march).TotalSeconds() > 0) return true;
-  const int32_t state = march.state();
-  const int32_t type = march.marchtype();
-  return state == kStateGathering || state == kStateEncamping ||
-         (state == kStateArrived && type == kTypeAllianceGarrison) ||
-         (state == kStateArrived && type == kTypeAllianceReinforce && march.returnarrivetime() == 0);
+  const EmMarchState state = StateOf(march);
+  const EmMarchType type = TypeOf(march);
+  return state == EmMarchState::GATHERING || state == EmMarchState::ENCAMPING ||
+         (state == EmMarchState::ARRIVED && type == EmMarchType::Alliance_Garrison) ||
+         (state == EmMarchState::ARRIVED && type == EmMarchType::Alliance_Reinforce &&
+          march.returnarrivetime() == 0);
 }
 
 bool IsCanBackHome(const MarchInfo& march) {
-  const int32_t state = march.state();
-  if (state == kStateMarching || state == kStateGathering || state == kStateEncamping ||
-      (state == kStateArrived && march.marchtype() == kTypeAllianceReinforce)) {
+  const EmMarchState state = StateOf(march);
+  if (state == EmMarchState::MARCHING || state == EmMarchState::GATHERING ||
+      state == EmMarchState::ENCAMPING ||
+      (state == EmMarchState::ARRIVED && TypeOf(march) == EmMarchType::Alliance_Reinforce)) {
     return true;
   }
-  return march.marchtype() == kTypeAllianceGarrison || march.marchtype() == kTypeScout;
+  return TypeOf(march) == EmMarchType::Alliance_Garrison || TypeOf(march) == EmMarchType::Scout;
 }
 
 bool IsCanSpeedUp(const MarchInfo& march) {
-  return march.state() == kStateMarching || march.state() == kStateReturning;
+  return StateOf(march) == EmMarchState::MARCHING || StateOf(march) == EmMarchState::RETURNING;
 }
 
 bool IsNoTimer(const MarchInfo& march) {
-  if (march.state() == kStateEncamping) return true;
-  if (march.state() == kStateArrived) {
-    return march.marchtype() == kTypeAllianceReinforce || march.marchtype() == kTypeAllianceGarrison;
+  if (StateOf(march) == EmMarchState::ENCAMPING) return true;
+  if (StateOf(march) == EmMarchState::ARRIVED) {
+    return TypeOf(march) == EmMarchType::Alliance_Reinforce ||
+           TypeOf(march) == EmMarchType::Alliance_Garrison;
   }
   return false;
 }
@@ -146,7 +141,7 @@ std::string ToString(const MarchInfo& march) {
   out += "出发点：" + PointText(start) + "\n";
   out += "目的地：" + PointText(target) + "\n";
   out += fmt::format("Id：{}\n", march.marchid());
-  out += "state" + MarchStateName(march.state()) + "\n";
+  out += "state" + EnumName(StateOf(march)) + "\n";
   out += "开始时间：" + DateOf(march.marchstarttime()).ToString() + "\n";
   out += "结束时间：" + DateOf(march.marcharrive()).ToString() + "\n";
   out += "返回开始：" + DateOf(march.returnstarttime()).ToString() + "\n";
@@ -161,13 +156,13 @@ std::string ToString(const MarchInfo& march) {
 
 const common::Position* StartPosition(const UserMarchInfo& march) {
   const MarchInfo& info = MarchOf(march);
-  if (info.state() == kStateReturning) return info.has_target() ? &info.target() : nullptr;
+  if (StateOf(info) == EmMarchState::RETURNING) return info.has_target() ? &info.target() : nullptr;
   return info.has_startpoint() ? &info.startpoint() : nullptr;
 }
 
 const common::Position* EndPosition(const UserMarchInfo& march) {
   const MarchInfo& info = MarchOf(march);
-  if (info.state() == kStateReturning) return info.has_startpoint() ? &info.startpoint() : nullptr;
+  if (StateOf(info) == EmMarchState::RETURNING) return info.has_startpoint() ? &info.startpoint() : nullptr;
   return info.has_target() ? &info.target() : nullptr;
 }
 
@@ -185,13 +180,13 @@ text::DateTime GrathEndTime(const UserMarchInfo& march) {
 
 text::TimeSpan LeftTime(const UserMarchInfo& march) {
   const MarchInfo& info = MarchOf(march);
-  if (info.state() == kStateGathering) return GrathEndTime(march) - ServerNow();
+  if (StateOf(info) == EmMarchState::GATHERING) return GrathEndTime(march) - ServerNow();
   return LeftTime(info);
 }
 
 int32_t TotalTime(const UserMarchInfo& march) {
   const MarchInfo& info = MarchOf(march);
-  if (info.state() == kStateGathering) return GatherSeconds(march);
+  if (StateOf(info) == EmMarchState::GATHERING) return GatherSeconds(march);
   return CeilToInt(static_cast<float>(TottalTime(info).TotalSeconds()));
 }
 
@@ -235,7 +230,7 @@ std::string ToString(const WatchtowerInfo& march) {
   std::string out;
   out += "目的地：" + PointText(target) + "\n";
   out += fmt::format("Id：{}\n", march.marchid());
-  out += "state" + MarchStateName(march.state()) + "\n";
+  out += "state" + EnumName(StateOf(march)) + "\n";
   out += "开始时间：" + DateOf(march.marchstarttime()).ToString() + "\n";
   out += "结束时间：" + DateOf(march.marcharrive()).ToString() + "\n";
   out += "当前服务器时间" + ServerNow().ToString() + "\n";
