@@ -2,6 +2,7 @@
 // replies, and the pushes of the player's state that go to GlobalData), and makes the states the
 // socket threads read before any socket thread runs.
 #include "core/Subsystems.h"
+#include "net/AwaitedReplies.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/SocketEventManage.h"
@@ -20,6 +21,7 @@ void RegisterNetSubsystem() {
   (void)PlayerNetwork::Instance();
   (void)Network::SocketEventManage::BusyCount();
   (void)Network::TCPClient::ConnectTimeoutMs();
+  (void)Network::AwaitedReplies::ReplyTimeoutMs();
 
   MessageHandlers::Raw(ToInt(TCPGameServerCmds::CMD_LOGIN_ON), "OnReceiveCmdLoginGame",
                        &PlayerNetwork::OnReceiveCmdLoginGame);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "DecodedEntries.h"
 #include "WireForm.h"
 #include "platform/engine/Debug.h"
 
@@ -174,6 +175,12 @@ bool DataHelper::BytesToObject(std::span<const std::uint8_t> body, Message& reco
   Bytes inflated;
   if (!InflateIfZipped(body, inflated, record.GetTypeName())) return false;
   if (body.empty()) return true;
+  if (CountDecodedEntries(*record.GetDescriptor(), body, MaxDecodedEntries) > MaxDecodedEntries) {
+    engine::Debug::LogError("DataHelper.BytesToObject: " + record.GetTypeName() + " body of " +
+                            std::to_string(body.size()) + " bytes holds more than " +
+                            std::to_string(MaxDecodedEntries) + " entries, refused");
+    return false;
+  }
   if (body.size() > static_cast<std::size_t>(INT_MAX) ||
       !record.ParsePartialFromArray(body.data(), static_cast<int>(body.size()))) {
     LogUndecodable(record.GetTypeName(), body.size());
