@@ -17,6 +17,7 @@ namespace {
 
 struct AwaitedReplyState {
   std::atomic<int> timeoutMs{AwaitedReplies::kReplyTimeoutMs};
+  std::atomic<bool> any{false};                // waits is not empty (read without the lock)
   std::mutex mutex;                            // guards waits
   std::map<int, std::optional<double>> waits;  // command id -> deadline (real seconds), once a frame saw it
 };
@@ -35,18 +36,22 @@ void AwaitedReplies::Expect(int cmd) {
   AwaitedReplyState& state = State();
   std::lock_guard lock(state.mutex);
   state.waits.try_emplace(cmd);
+  state.any = true;
 }
 
 void AwaitedReplies::Arrived(int cmd) {
   AwaitedReplyState& state = State();
+  if (!state.any) return;  // every handled message comes here: most find nothing awaited
   std::lock_guard lock(state.mutex);
   state.waits.erase(cmd);
+  state.any = !state.waits.empty();
 }
 
 void AwaitedReplies::Clear() {
   AwaitedReplyState& state = State();
   std::lock_guard lock(state.mutex);
   state.waits.clear();
+  state.any = false;
 }
 
 bool AwaitedReplies::IsAwaiting(int cmd) {
@@ -59,6 +64,7 @@ void AwaitedReplies::OnFrame() {
   AwaitedReplyState& state = State();
   const double now = engine::Time::realtimeSinceStartupAsDouble();
   const int timeoutMs = state.timeoutMs.load();
+  if (!state.any) return;
   std::optional<int> expired;
   {
     std::lock_guard lock(state.mutex);
@@ -69,7 +75,10 @@ void AwaitedReplies::OnFrame() {
         expired = cmd;
       }
     }
-    if (expired) state.waits.clear();
+    if (expired) {
+      state.waits.clear();
+      state.any = false;
+    }
   }
   if (!expired) return;
   TCPClient& client = Global::GetTcpClient();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
@@ -22,11 +23,15 @@ struct Findings {
   int count = 0;
 };
 
-void Check(Findings& out, const std::string& name, int64_t value, int64_t low, int64_t high) {
+// Adds the value to the findings when it lies outside [low, high]; an army's values are named
+// with the army's id.
+void Check(Findings& out, const char* name, int64_t value, int64_t low, int64_t high,
+           std::optional<int32_t> armyId = std::nullopt) {
   if (value >= low && value <= high) return;
   if (++out.count > kMaxListed) return;
   out.text += out.text.empty() ? "" : ", ";
-  out.text += name + " " + std::to_string(value) + " (" + std::to_string(low) +
+  if (armyId) out.text += "army " + std::to_string(*armyId) + " ";
+  out.text += std::string(name) + " " + std::to_string(value) + " (" + std::to_string(low) +
               (high == kNoUpperBound ? " or more" : " to " + std::to_string(high)) + ")";
 }
 
@@ -40,11 +45,10 @@ std::string OutOfRangeValues(const response::LoginResponse& reply) {
   // Seconds since 1970; 0 means "no time".
   Check(out, "serverTime", reply.servertime(), 0, kNoUpperBound);
   for (const response::UserArmy& army : reply.armylist()) {
-    const std::string prefix = "army " + std::to_string(army.armyid()) + " ";
-    Check(out, prefix + "freeCount", army.freecount(), 0, kNoUpperBound);
-    Check(out, prefix + "march", army.march(), 0, kNoUpperBound);
-    Check(out, prefix + "wounded", army.wounded(), 0, kNoUpperBound);
-    Check(out, prefix + "hiding", army.hiding(), 0, kNoUpperBound);
+    Check(out, "freeCount", army.freecount(), 0, kNoUpperBound, army.armyid());
+    Check(out, "march", army.march(), 0, kNoUpperBound, army.armyid());
+    Check(out, "wounded", army.wounded(), 0, kNoUpperBound, army.armyid());
+    Check(out, "hiding", army.hiding(), 0, kNoUpperBound, army.armyid());
   }
   if (out.count == 0) return {};
   if (out.count > kMaxListed) out.text += " and " + std::to_string(out.count - kMaxListed) + " more";
