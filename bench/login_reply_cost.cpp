@@ -1,6 +1,7 @@
 // Time and memory of one login reply through the client's login handler: a normal reply, and a
 // hostile one of the kind a broken server can send (a 31 KB zlib body that inflates to 16
-// million empty hero entries). One run each. Counters: ms (the handler), peak_mb (growth of the
+// million empty hero entries), and one with as many distinct traps as fit in a packet. One run
+// each. Counters: ms (the handler), peak_mb (growth of the
 // process's peak resident size during the call) and kept_mb (resident growth once it returned).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int kHostileHeroes = 16'000'000;
+constexpr int kManyTraps = 90'000;
 
 double ResidentMb() {
   long pages = 0, resident = 0;
@@ -58,6 +60,14 @@ std::vector<uint8_t> HostileBody() {
   return Network::DataHelper::Compress(raw);
 }
 
+// As many traps of distinct ids as fit in one packet (each is looked up in the trap store).
+std::vector<uint8_t> ManyTrapsBody() {
+  response::LoginResponse reply;
+  for (int id = 1; id <= kManyTraps; ++id) reply.add_usertraplist()->set_trapid(id);
+  bool zip = false;
+  return Network::DataHelper::ObjectToBytes(reply, zip);
+}
+
 void RunLoginReply(benchmark::State& state, const std::vector<uint8_t>& body) {
   engine::Debug::SetMinimumLevel(engine::LogLevel::Error);
   ClientContext context;
@@ -91,9 +101,13 @@ void BM_NormalLoginReply(benchmark::State& state) {
 void BM_HostileLoginReply(benchmark::State& state) {
   RunLoginReply(state, HostileBody());
 }
+void BM_ManyTrapsLoginReply(benchmark::State& state) {
+  RunLoginReply(state, ManyTrapsBody());
+}
 
 // The normal reply first: the hostile one's peak would hide its growth.
 BENCHMARK(BM_NormalLoginReply)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HostileLoginReply)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManyTrapsLoginReply)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LoginFixture.h"
+#include "army/CUserTrapManage.h"
 #include "core/PushSdkUtil.h"
 #include "net/AwaitedReplies.h"
 #include "platform/engine/Debug.h"
@@ -76,6 +78,29 @@ TEST_F(LoginReplyLimitsTest, TheHeroesOfTheReplyReachTheStoreWhole) {
   EXPECT_EQ(heroes[1]->heroid(), 3);
   ASSERT_EQ(GlobalData::LstArmy().size(), 1u);
   EXPECT_EQ(GlobalData::LstArmy()[0].freecount(), 250);
+}
+
+// The trap list is merged in turn into the store (kept across logins), in linear time.
+TEST_F(LoginReplyLimitsTest, TheTrapsOfTheReplyAreAddedOrUpdatedInTurn) {
+  auto trap = [](int id, int amount) {
+    response::UserTrap record;
+    record.set_trapid(id);
+    record.set_trapamount(amount);
+    return record;
+  };
+  CUserTrapManage::UpdateAddTrap(trap(5, 1));
+  CUserTrapManage::UpdateAddTrap(trap(9, 1));
+  int changes = 0;
+  const auto subscription = CUserTrapManage::TrapChangeCallBack().Add([&] { ++changes; });
+  response::LoginResponse reply;
+  for (const auto& record : {trap(5, 2), trap(6, 3), trap(6, 4)}) *reply.add_usertraplist() = record;
+  CUserTrapManage::LoginReceive(reply);
+
+  for (const auto& [id, amount] : std::vector<std::pair<int, int>>{{5, 2}, {9, 1}, {6, 4}}) {
+    ASSERT_TRUE(CUserTrapManage::GetTrap(id)) << id;
+    EXPECT_EQ(CUserTrapManage::GetTrap(id)->trapamount(), amount) << id;
+  }
+  EXPECT_EQ(changes, 3);
 }
 
 // Values outside their documented range are kept as sent, with one warning per reply naming
