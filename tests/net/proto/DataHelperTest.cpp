@@ -297,6 +297,9 @@ TEST(DataHelper, ABodyIsRefusedBeforeDecodingWhenItHoldsTooManyEntries) {
       {"undeclared fields", "A0 06 01", 1},
       {"list records holding an undeclared field", "4A 03 A0 06 01", 2},
       {"a single record sent again and again", "3A 00", 1},
+      {"a declared number with another wire type", "0D 00 00 00 00", 1},
+      {"an undeclared group of two fields", "A3 06 08 01 08 01 A4 06", 3},
+      {"an enum value", "50 63", 1},
       {"a single number sent again and again (overwritten, free)", "08 01", 0},
   };
   for (const Case& c : cases) {
