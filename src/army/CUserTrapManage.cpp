@@ -1,5 +1,8 @@
 #include "army/CUserTrapManage.h"
 
+#include <cstddef>
+#include <unordered_map>
+
 #include "core/ClientContext.h"
 #include "net/proto/DataHelper.h"
 #include "net/proto/response.pb.h"
@@ -21,7 +24,20 @@ std::vector<response::UserTrap>& CUserTrapManage::s_traps() {
 }
 
 void CUserTrapManage::LoginReceive(const response::LoginResponse& reply) {
-  for (const auto& trap : reply.usertraplist()) UpdateAddTrap(trap);
+  // As UpdateAddTrap for each trap in turn, with the store's positions by id looked up in a map:
+  // a reply's list costs linear time, however many traps it holds.
+  auto& traps = s_traps();
+  std::unordered_map<int, std::size_t> positions;
+  for (std::size_t i = traps.size(); i-- > 0;) positions[traps[i].trapid()] = i;  // the first of an id
+  for (const auto& record : reply.usertraplist()) {
+    if (const auto found = positions.find(record.trapid()); found != positions.end()) {
+      traps[found->second] = record;
+    } else {
+      positions.emplace(record.trapid(), traps.size());
+      traps.push_back(record);
+    }
+    TrapChangeCallBack().Invoke();
+  }
 }
 
 void CUserTrapManage::OnReceiveUserTrap(const response::UserTrap& trap) {

@@ -1,6 +1,7 @@
 #include "core/GlobalData.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/ClientConfig.h"
 #include "core/ClientContext.h"
@@ -183,6 +184,25 @@ void GlobalData::UpdatePower(const response::PowerInfo& power) {
   onChangeMight()(MightType::All);
 }
 
+namespace {
+
+// Signed 64-bit sums and products wrap as the server's counts do: a count the server sent out
+// of its range (a negative or huge one) gives a wrong total, never an overflow.
+int64_t Wrapping(uint64_t value) {
+  return static_cast<int64_t>(value);
+}
+int64_t WrappingAdd(int64_t a, int64_t b) {
+  return Wrapping(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+int64_t WrappingSub(int64_t a, int64_t b) {
+  return Wrapping(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
+}
+int64_t WrappingMul(int64_t a, int64_t b) {
+  return Wrapping(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
+}
+
+}  // namespace
+
 void GlobalData::UpdateArmy(const response::UserArmy& newArmy) {
   std::vector<response::UserArmy>& armies = LstArmy();
   bool matched = false;
@@ -191,7 +211,7 @@ void GlobalData::UpdateArmy(const response::UserArmy& newArmy) {
     const int64_t oldFree = armies[i].freecount();
     armies[i] = newArmy;
     matched = true;
-    onChangeArmy()(newArmy, newArmy.freecount() - oldFree);
+    onChangeArmy()(newArmy, WrappingSub(newArmy.freecount(), oldFree));
   }
   onUpdayeArmy()();
   if (matched) return;
@@ -211,13 +231,14 @@ void GlobalData::UpdateArmyLst(const response::UserArmyList& armyLst) {
 
 int64_t GlobalData::GetArmyFreeCount() {
   int64_t count = 0;
-  for (const response::UserArmy& army : LstArmy()) count += army.freecount();
+  for (const response::UserArmy& army : LstArmy()) count = WrappingAdd(count, army.freecount());
   return count;
 }
 
 int64_t GlobalData::GetAllArmyNum() {
   int64_t count = 0;
-  for (const response::UserArmy& army : LstArmy()) count += army.freecount() + army.hiding();
+  for (const response::UserArmy& army : LstArmy())
+    count = WrappingAdd(count, WrappingAdd(army.freecount(), army.hiding()));
   return count;
 }
 
@@ -230,13 +251,18 @@ int64_t GlobalData::GetArmyConsumeProvisions() {
                               std::to_string(army.armyid()));
       continue;
     }
-    upkeep += (army.freecount() + army.hiding()) * row->upkeep;
+    upkeep = WrappingAdd(upkeep, WrappingMul(WrappingAdd(army.freecount(), army.hiding()), row->upkeep));
   }
   float percent = 1.0f;
   int64_t flat = 0;
   ProductBufferManage::GetProductBufferByID(BufferType::UPKEEP_REDUCTION, "", 0, percent, flat);
-  const float reduced = static_cast<float>(upkeep - flat) * (2.0f - percent);
-  return static_cast<int64_t>(std::ceil(reduced));
+  const float reduced = static_cast<float>(WrappingSub(upkeep, flat)) * (2.0f - percent);
+  // Beyond the 64-bit range (only from counts out of theirs) the result is the nearest bound.
+  constexpr float kLimit = 9.2233720368547758e18f;  // 2^63
+  const float rounded = std::ceil(reduced);
+  if (!(rounded < kLimit)) return std::numeric_limits<int64_t>::max();
+  if (!(rounded >= -kLimit)) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(rounded);
 }
 
 int64_t GlobalData::GetArmyContainerCount() {

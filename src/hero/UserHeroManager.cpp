@@ -1,10 +1,14 @@
 #include "hero/UserHeroManager.h"
 
+#include <utility>
+
 #include "net/proto/common.pb.h"
 
-void UserHeroManager::InitAllHero(const std::vector<common::UserHero>& heroes) {
+void UserHeroManager::InitAllHero(std::vector<common::UserHero> heroes) {
   m_heroes.clear();
-  for (const common::UserHero& hero : heroes) m_heroes.push_back(std::make_shared<common::UserHero>(hero));
+  m_heroes.reserve(heroes.size());
+  for (common::UserHero& hero : heroes)
+    m_heroes.push_back(std::make_shared<common::UserHero>(std::move(hero)));
 }
 
 void UserHeroManager::UpdateUserHero(const common::UserHero& hero) {

@@ -14,7 +14,7 @@ using UserHeroList = std::vector<std::shared_ptr<common::UserHero>>;
 class UserHeroManager {
  public:
   // Keeps the heroes as the player's (the login reply's list).
-  void InitAllHero(const std::vector<common::UserHero>& heroes);
+  void InitAllHero(std::vector<common::UserHero> heroes);
   // Replaces the kept hero of the same heroId in place, or appends it.
   void UpdateUserHero(const common::UserHero& hero);
 

@@ -7,6 +7,7 @@
 #include "core/GlobalData.h"
 #include "core/PushSdkUtil.h"
 #include "data/LanguageString.h"
+#include "net/AwaitedReplies.h"
 #include "net/PlayerNetwork.h"
 #include "net/SocketEventManage.h"
 #include "net/proto/TCPOutPacket.h"
@@ -47,6 +48,8 @@ void Global::RegisterReplyHandler(int cmd, Network::OnReceiveServerMsgHandler ha
     return;
   }
   network->SetMsgHandler(cmd, std::move(handler));
+  // Sent (a send without a connection went to the disconnect callback instead): its reply is due.
+  if (GetTcpClient().Connected()) Network::AwaitedReplies::Expect(cmd);
 }
 
 void Global::ShowMessage() {
@@ -57,7 +60,8 @@ void Global::ShowMessage() {
 void Global::SendRequestReplay() {
   if (CBaseAiCorpsManage::m_waitPlayerLoading()) return;
   CBaseAiCorpsManage::m_waitPlayerLoading() = true;
-  SendStrData("replay", Network::ToInt(Network::TCPGameServerCmds::CMD_GET_FIGHT_REPLAY));
+  const int cmd = Network::ToInt(Network::TCPGameServerCmds::CMD_GET_FIGHT_REPLAY);
+  if (SendStrData("replay", cmd)) Network::AwaitedReplies::Expect(cmd);
 }
 
 // ---- [SECTION] Connect and login handshake ----
@@ -65,6 +69,7 @@ void Global::SendRequestReplay() {
 void Global::SetClientConnect(const std::string& ip, int port) {
   s_mainThread() = std::this_thread::get_id();
   SetFinishLogin(false);
+  Network::AwaitedReplies::Clear();  // replies of an earlier connection never come
   Network::TCPClient& client = GetTcpClient();
   // The listeners are in place before the attempt starts, so a fast "Success" is never missed.
   client.SetSocketConnect(&Global::SocketConnect);
@@ -122,10 +127,15 @@ request::LoginReq Global::MakeLoginRequest() {
 bool Global::SendLoginRequest() {
   request::LoginReq& login = LastLoginRequest();
   login = MakeLoginRequest();
-  return SendData(login, Network::TCPGameServerCmds::CMD_LOGIN_ON);
+  // A new connection: only its own replies are awaited from now.
+  Network::AwaitedReplies::Clear();
+  if (!SendData(login, Network::TCPGameServerCmds::CMD_LOGIN_ON)) return false;
+  Network::AwaitedReplies::Expect(Network::ToInt(Network::TCPGameServerCmds::CMD_LOGIN_ON));
+  return true;
 }
 
 void Global::ReConnect() {
+  Network::AwaitedReplies::Clear();
   GetTcpClient().ReConnect();
 }
 

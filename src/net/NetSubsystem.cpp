@@ -3,6 +3,7 @@
 // connection itself and its windows), and makes the states the socket threads read before any
 // socket thread runs.
 #include "core/Subsystems.h"
+#include "net/AwaitedReplies.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/ReConnecting.h"
@@ -25,6 +26,7 @@ void RegisterNetSubsystem() {
   (void)PlayerNetwork::Instance();
   (void)Network::SocketEventManage::BusyCount();
   (void)Network::TCPClient::ConnectTimeoutMs();
+  (void)Network::AwaitedReplies::ReplyTimeoutMs();
 
   MessageHandlers::Raw(ToInt(TCPGameServerCmds::CMD_LOGIN_ON), "OnReceiveCmdLoginGame",
                        &PlayerNetwork::OnReceiveCmdLoginGame);

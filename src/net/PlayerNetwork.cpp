@@ -13,13 +13,15 @@
 #include "data/LanguageString.h"
 #include "data/TableTool.h"
 #include "data/TextTables.h"
+#include "net/AwaitedReplies.h"
 #include "net/ErrorCodeManage.h"
+#include "net/LoginReplyRanges.h"
 #include "net/MessageHandlers.h"
 #include "net/SocketEventManage.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/ViewLogin.h"
-#include "net/proto/common.pb.h"
 #include "net/proto/alliance.pb.h"
+#include "net/proto/common.pb.h"
 #include "net/proto/fight.pb.h"
 #include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
@@ -99,6 +101,7 @@ void PlayerNetwork::OnDestroy() {
 
 void PlayerNetwork::Update() {
   RunMessages();
+  AwaitedReplies::OnFrame();
 
   const double now = engine::Time::realtimeSinceStartupAsDouble();
   m_realDeltaTime = now - lastSinceTime;
@@ -160,6 +163,7 @@ void PlayerNetwork::ProcessSocketMessage(SocketConnectEventArgs* e) {
     SocketConnectEventArgs* record;
     ~MarkDone() { SocketEventManage::Remove(record); }
   } done{e};
+  const AwaitedReplies::Handling answered(e->CmdID);  // unless the handler fails
   if (e->ErrorCode >= 1) {
     if (const auto& onError = ServerErrorHandler()) {
       onError(e->ErrorCode);
@@ -209,8 +213,18 @@ double SecondsToServerTime(int32_t serverSeconds) {
   return (TimeUtil::ConverIntToDateTime(serverSeconds) - text::DateTime::Now()).TotalSeconds();
 }
 
-// The player record from the login reply.
-void ApplyRoleInfo(const response::LoginResponse& reply) {
+// The elements of a list of the reply, moved out (the reply keeps empty records).
+template <class T>
+std::vector<T> TakeAll(google::protobuf::RepeatedPtrField<T>& list) {
+  std::vector<T> out;
+  out.reserve(static_cast<std::size_t>(list.size()));
+  for (T& entry : list) out.push_back(std::move(entry));
+  list.Clear();
+  return out;
+}
+
+// The player record from the login reply (the hero list is moved out of it).
+void ApplyRoleInfo(response::LoginResponse& reply) {
   RoleInfo& role = *GlobalData::RoleData();
   role.X = reply.x();
   role.Y = reply.y();
@@ -223,7 +237,7 @@ void ApplyRoleInfo(const response::LoginResponse& reply) {
   might.set_power(reply.power());
   role.Might = might;
   role.KindomUserInfo = reply.kingdom();
-  role.HeroManager.InitAllHero({reply.userherolist().begin(), reply.userherolist().end()});
+  role.HeroManager.InitAllHero(TakeAll(*reply.mutable_userherolist()));
   role.PveLevelMax.assign(reply.pvelevelmax().begin(), reply.pvelevelmax().end());
 }
 
@@ -232,7 +246,9 @@ void ScheduleWelcomeNotifications(int64_t userId) {
   for (int rowId = 1; rowId <= 3; ++rowId) {
     const auto row = TableTool<PnData>::GetTableDataRow(TableType::Pn, rowId);
     if (!row) break;
-    PushSdkUtil::localNotify(std::to_string(userId + rowId), LanguageString::String(row->text),
+    // Added as the server's 64-bit ids wrap, so no user id can overflow the sum.
+    const auto messageId = static_cast<int64_t>(static_cast<uint64_t>(userId) + static_cast<uint64_t>(rowId));
+    PushSdkUtil::localNotify(std::to_string(messageId), LanguageString::String(row->text),
                              static_cast<int64_t>(row->para) * 3600);
   }
 }
@@ -245,7 +261,8 @@ const std::vector<PlayerNetwork::LoginReceiver>& PlayerNetwork::LoginReceivers()
 
 void PlayerNetwork::OnReceiveCmdLoginGame(SocketConnectEventArgs* e) {
   try {
-    ApplyLoginReply(MessageHandlers::Decode<response::LoginResponse>(*e, "OnReceiveCmdLoginGame"));
+    auto reply = MessageHandlers::Decode<response::LoginResponse>(*e, "OnReceiveCmdLoginGame");
+    ApplyLoginReply(reply);
   } catch (const engine::EngineException&) {
     // The player may try again: the login window's button comes back.
     if (auto login = ViewLogin::Instance(); login && login->_btnLogin)
@@ -254,7 +271,8 @@ void PlayerNetwork::OnReceiveCmdLoginGame(SocketConnectEventArgs* e) {
   }
 }
 
-void PlayerNetwork::ApplyLoginReply(const response::LoginResponse& reply) {
+void PlayerNetwork::ApplyLoginReply(response::LoginResponse& reply) {
+  WarnOutOfRangeValues(reply);
   if (reply.servertime() != 0) {
     GlobalData::ServerDeltaTime() = SecondsToServerTime(reply.servertime());
     QyrChatController::UserLoginTime() = GlobalData::GetServerTimeSecond();
@@ -267,7 +285,7 @@ void PlayerNetwork::ApplyLoginReply(const response::LoginResponse& reply) {
   const int64_t userId = reply.gameuid();
 
   for (const auto& buff : reply.bufflist()) ProductBufferManage::UpdateProductBuffer(buff);
-  GlobalData::LstArmy().assign(reply.armylist().begin(), reply.armylist().end());
+  GlobalData::LstArmy() = TakeAll(*reply.mutable_armylist());
   GlobalData::ResourceChange(reply.resource());
   ApplyRoleInfo(reply);
 
@@ -281,10 +299,8 @@ void PlayerNetwork::ApplyLoginReply(const response::LoginResponse& reply) {
     engine::Debug::LogWarning("OnReceiveCmdLoginGame: no chat controller, the chat is not started");
   }
 
-  const bool inTutorial =
-      TutorialManage::InitCurTutorialInfo({reply.tutorialinfo().begin(), reply.tutorialinfo().end()});
-  QyrPayCon::Player().UpdateExchangeInfo({reply.exechangelist().begin(), reply.exechangelist().end()},
-                                         inTutorial);
+  const bool inTutorial = TutorialManage::InitCurTutorialInfo(TakeAll(*reply.mutable_tutorialinfo()));
+  QyrPayCon::Player().UpdateExchangeInfo(TakeAll(*reply.mutable_exechangelist()), inTutorial);
 
   if (auto login = ViewLogin::Instance())
     engine::Object::Destroy(engine::Ref<engine::GameObject>(&login->gameObject()));

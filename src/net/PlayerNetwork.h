@@ -1,7 +1,7 @@
 // The hand-over of received messages from the socket threads to the frame loop, and their
 // dispatch by command id. A component of the first scene: each frame it runs the messages
-// queued since the last frame through the handler table, sends the keep-alive ping once the
-// login is done, and recycles the event records.
+// queued since the last frame through the handler table, checks the awaited replies' deadlines,
+// sends the keep-alive ping once the login is done, and recycles the event records.
 #pragma once
 
 #include <atomic>
@@ -69,8 +69,9 @@ class PlayerNetwork : public engine::Behaviour {
   // the tutorial and the shop, asks for the push information (500) and sends the push token
   // (507), goes to the home city and starts the pings (finishLogin).
   static void OnReceiveCmdLoginGame(SocketConnectEventArgs* e);
-  // The steps of the login reply, in order (OnReceiveCmdLoginGame without the decode).
-  static void ApplyLoginReply(const response::LoginResponse& reply);
+  // The steps of the login reply, in order (OnReceiveCmdLoginGame without the decode). The
+  // lists kept whole (heroes, armies, tutorial, offers) are moved out of the reply.
+  static void ApplyLoginReply(response::LoginResponse& reply);
 
   static bool& cacheSmallPacket();  // true; kept for callers, not read
   bool finishLogin = false;         // the login reply was handled: pings go out

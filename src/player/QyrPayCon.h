@@ -13,7 +13,7 @@ class QyrPayCon {
 
   // Keeps the offers sorted by ascending `order` (equal orders keep their order); when there is
   // one and the tutorial is over, the shop window counts as shown once.
-  void UpdateExchangeInfo(const std::vector<response::ExchangeInfo>& data, bool inTutorial);
+  void UpdateExchangeInfo(std::vector<response::ExchangeInfo> data, bool inTutorial);
 
   std::vector<response::ExchangeInfo> m_exchangeList;  // the offers
   bool m_OpenOnce = false;                             // the shop window was offered once

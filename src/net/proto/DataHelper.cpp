@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "DecodedEntries.h"
 #include "WireForm.h"
 #include "platform/engine/Debug.h"
 
@@ -167,6 +168,23 @@ bool DecodeFieldOneAs(std::span<const std::uint8_t> body, const std::string& typ
   return ok;
 }
 
+// False, logged, when decoding the body would pass MaxDecodedEntries or the bytes are no record.
+// Each entry takes at least one byte of its own, so a shorter body is not walked.
+bool WithinEntryLimit(std::span<const std::uint8_t> body, const Message& record) {
+  constexpr std::size_t kMax = DataHelper::MaxDecodedEntries;
+  if (body.size() <= kMax) return true;
+  const auto entries = CountDecodedEntries(*record.GetDescriptor(), body, kMax);
+  if (!entries) {
+    LogUndecodable(record.GetTypeName(), body.size());
+    return false;
+  }
+  if (*entries <= kMax) return true;
+  engine::Debug::LogError("DataHelper.BytesToObject: " + record.GetTypeName() + " body of " +
+                          std::to_string(body.size()) + " bytes holds more than " + std::to_string(kMax) +
+                          " entries, refused");
+  return false;
+}
+
 }  // namespace
 
 bool DataHelper::BytesToObject(std::span<const std::uint8_t> body, Message& record) {
@@ -174,6 +192,7 @@ bool DataHelper::BytesToObject(std::span<const std::uint8_t> body, Message& reco
   Bytes inflated;
   if (!InflateIfZipped(body, inflated, record.GetTypeName())) return false;
   if (body.empty()) return true;
+  if (!WithinEntryLimit(body, record)) return false;
   if (body.size() > static_cast<std::size_t>(INT_MAX) ||
       !record.ParsePartialFromArray(body.data(), static_cast<int>(body.size()))) {
     LogUndecodable(record.GetTypeName(), body.size());

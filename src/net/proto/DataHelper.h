@@ -35,6 +35,9 @@ class DataHelper {
 
   static constexpr int MinZipBytesSize = 256;                             // longer bodies are offered to zlib
   static constexpr std::size_t DefaultMaxUnzipBytes = 32u * 1024 * 1024;  // cap of an inflated body
+  // Cap of the records, list elements and undeclared fields one body may decode to (see
+  // CountDecodedEntries); a body beyond it is refused before it is decoded.
+  static constexpr std::size_t MaxDecodedEntries = 100000;
 
   // The largest body that Uncompress and BytesToObject will inflate; beyond it the decode fails.
   static void SetMaxUnzipBytes(std::size_t bytes) { s_maxUnzipBytes.store(bytes); }
@@ -88,7 +91,8 @@ class DataHelper {
   static std::optional<T> BytesToObject(std::span<const std::uint8_t> bytesData) {
     return BytesToObject<T>(bytesData, 0, bytesData.size());
   }
-  // Decodes a body into the given record (cleared first); false, logged, when it cannot.
+  // Decodes a body into the given record (cleared first); false, logged, when it cannot or when
+  // it holds more than MaxDecodedEntries entries.
   static bool BytesToObject(std::span<const std::uint8_t> body, google::protobuf::Message& record);
 
   // The body of a record before the zlib step; nullopt, logged, when the codec fails.

@@ -4,6 +4,7 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -283,6 +284,54 @@ TEST(DataHelper, InflatedSizeIsCapped) {
     EXPECT_EQ(log.Contains(engine::LogLevel::Error, "inflates to more than"), !c.decoded) << c.cap;
   }
   DataHelper::SetMaxUnzipBytes(DataHelper::DefaultMaxUnzipBytes);
+}
+
+TEST(DataHelper, ABodyIsRefusedBeforeDecodingWhenItHoldsTooManyEntries) {
+  constexpr std::size_t kMax = DataHelper::MaxDecodedEntries;
+  // Each case repeats one piece of wire bytes; `entries` is what one piece costs.
+  struct Case {
+    const char* what;
+    const char* piece;
+    std::size_t entries;
+  } const cases[] = {
+      {"empty list records", "4A 00", 1},
+      {"list numbers", "40 01", 1},
+      {"undeclared fields", "A0 06 01", 1},
+      {"list records holding an undeclared field", "4A 03 A0 06 01", 2},
+      {"a single record sent again and again", "3A 00", 1},
+      {"a declared number with another wire type", "0D 00 00 00 00", 1},
+      {"an undeclared group of two fields", "A3 06 08 01 08 01 A4 06", 3},
+      {"an enum value", "50 63", 1},
+      {"a single number sent again and again (overwritten, free)", "08 01", 0},
+  };
+  for (const Case& c : cases) {
+    const auto piece = FromHex(c.piece);
+    const std::size_t fitting = kMax / std::max<std::size_t>(c.entries, 1);
+    for (const std::size_t pieces : {fitting, fitting + 1}) {
+      std::vector<std::uint8_t> body;
+      for (std::size_t i = 0; i < pieces; ++i) body.insert(body.end(), piece.begin(), piece.end());
+      const bool fits = pieces * c.entries <= kMax;
+      engine::LogCapture log;
+      auto record = probes().Make("Probe");
+      EXPECT_EQ(DataHelper::BytesToObject(DataHelper::Compress(body), *record), fits)
+          << c.what << " x" << pieces;
+      EXPECT_EQ(log.Contains(engine::LogLevel::Error, "entries, refused"), !fits) << c.what << " x" << pieces;
+      if (!fits) {
+        EXPECT_EQ(log.Entries().size(), 1u) << c.what;
+      }
+    }
+  }
+  // A packed list counts one entry per byte.
+  for (const std::size_t bytes : {kMax, kMax + 1}) {
+    std::vector<std::uint8_t> body = {0x42};
+    for (std::size_t v = bytes;; v >>= 7) {  // the length as a varint
+      body.push_back(static_cast<std::uint8_t>((v & 0x7F) | (v >= 0x80 ? 0x80 : 0)));
+      if (v < 0x80) break;
+    }
+    body.resize(body.size() + bytes, 0x00);
+    auto record = probes().Make("Probe");
+    EXPECT_EQ(DataHelper::BytesToObject(body, *record), bytes <= kMax) << bytes;
+  }
 }
 
 TEST(DataHelper, DecodeKeepsConstructorValuesAndUnknownFields) {
