@@ -141,6 +141,11 @@ void BM_ReceiveHandOverDispatch(benchmark::State& state) {
   while (!connected || !server.WaitForAccepted(1)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
   const auto stream = Stream();
+  {
+    const long before = g_allocations.load();
+    for (int i = 0; i < 1000; ++i) eng.Step();
+    state.counters["allocs_per_empty_frame"] = static_cast<double>(g_allocations.load() - before) / 1000.0;
+  }
   double clientSeconds = 0, readerSeconds = 0;
   long clientAllocations = 0, measuredMessages = 0;
   bool warm = false;
