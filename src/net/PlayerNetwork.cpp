@@ -42,7 +42,9 @@ namespace {
 // What the connection keeps for the whole client: the published component, read by the socket
 // threads (made by the net subsystem's registration, before any socket thread runs).
 struct PlayerNetworkState {
-  std::mutex instanceMutex;                       // guards instance against socket threads
+  // Guards instance against socket threads, and the wait list of the published component (one
+  // lock per queued message).
+  std::mutex instanceMutex;
   std::atomic<PlayerNetwork*> instance{nullptr};  // Instance
   std::function<void(int errorCode)> serverErrorHandler;
   bool cacheSmallPacket = true;
@@ -82,15 +84,12 @@ void PlayerNetwork::Start() {
 }
 
 void PlayerNetwork::OnDestroy() {
+  // Messages still waiting are not handled any more, but their records go back to the pool.
+  std::vector<SocketConnectEventArgs*> pending;
   {
     PlayerNetworkState& state = State();
     std::lock_guard lock(state.instanceMutex);
     if (state.instance.load() == this) state.instance = nullptr;
-  }
-  // Messages still waiting are not handled any more, but their records go back to the pool.
-  std::vector<SocketConnectEventArgs*> pending;
-  {
-    std::lock_guard lock(m_waitMutex);
     pending.swap(m_waitMessageList);
   }
   for (SocketConnectEventArgs* e : pending) SocketEventManage::Remove(e);
@@ -120,7 +119,6 @@ bool PlayerNetwork::QueueSocketMessage(SocketConnectEventArgs* e) {
   std::lock_guard lock(state.instanceMutex);
   PlayerNetwork* network = state.instance;
   if (network == nullptr) return false;
-  std::lock_guard listLock(network->m_waitMutex);
   network->m_waitMessageList.push_back(e);
   network->m_hasWaiting.store(true, std::memory_order_release);
   return true;
@@ -130,7 +128,7 @@ void PlayerNetwork::RunMessages() {
   m_currentMessageList.clear();
   // A frame without messages takes no lock the socket threads wait for.
   if (m_hasWaiting.load(std::memory_order_acquire)) {
-    std::lock_guard lock(m_waitMutex);
+    std::lock_guard lock(State().instanceMutex);
     m_currentMessageList.swap(m_waitMessageList);
     m_hasWaiting.store(false, std::memory_order_relaxed);
   }

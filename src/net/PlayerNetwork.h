@@ -126,10 +126,10 @@ class PlayerNetwork : public engine::Behaviour {
   // A handler is shared, so that a dispatch keeps the one it runs alive (a handler may replace
   // itself) without copying it per message.
   using SharedHandler = std::shared_ptr<const OnReceiveServerMsgHandler>;
-  mutable std::mutex m_handlersMutex;                         // guards m_msgHandlers
-  std::map<int, SharedHandler> m_msgHandlers;                 // command id -> handler
-  std::mutex m_waitMutex;                                     // guards m_waitMessageList
-  std::vector<SocketConnectEventArgs*> m_waitMessageList;     // appended on socket threads
+  mutable std::mutex m_handlersMutex;          // guards m_msgHandlers
+  std::map<int, SharedHandler> m_msgHandlers;  // command id -> handler
+  // Appended on socket threads, under the lock that also guards the published instance.
+  std::vector<SocketConnectEventArgs*> m_waitMessageList;
   std::vector<SocketConnectEventArgs*> m_currentMessageList;  // run by this frame (main thread)
   std::atomic<bool> m_hasWaiting{false};                      // m_waitMessageList is not empty
   double m_realDeltaTime = 0;                                 // real seconds since the last frame
