@@ -1,12 +1,16 @@
-// Bundles against plain files: opening and instantiating a 200-object window template, and
-// loading 1,000 small text assets through the asset pools, each beside reading the same bytes
-// from plain files in the same run. Ratios are noted in docs/bundles.md.
+// Bundles against plain files: opening and instantiating a 200-object window template beside
+// reading the same bytes from a plain file and parsing them with pugixml, and loading 1,000
+// small text assets through the asset pools beside plain reads of the same bytes. Each
+// benchmark times the reference in the same iterations and prints ratio (project / reference,
+// lower is better) beside its time. Ratios are noted in docs/PERFORMANCE.md.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,19 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Prints the project's and the reference's mean time per iteration and their ratio.
+void SetRatio(benchmark::State& state, double projectSeconds, double referenceSeconds) {
+  const double n = static_cast<double>(state.iterations());
+  state.counters["project_us"] = 1e6 * projectSeconds / n;
+  state.counters["reference_us"] = 1e6 * referenceSeconds / n;
+  state.counters["ratio"] = projectSeconds / referenceSeconds;
+}
 
 class BenchLabel : public engine::Behaviour {
  public:
@@ -124,52 +141,55 @@ void WindowFromBundle(benchmark::State& state) {
   auto& files = Files();
   engine::Engine eng;
   const auto path = (files.root / "packaged/BundleAssets/prefabs/ui/viewbench.prefab.data").string();
+  const auto plain = files.root / "plain/ViewBench.prefab";
   auto parent = engine::GameObject::Create("Panels");
+  double project = 0, reference = 0;
   for (auto _ : state) {
+    auto start = Clock::now();
     auto bundle = engine::AssetBundle::LoadFromFile(path);
     auto view = bundle->LoadAsset<engine::GameObject>("ViewBench.prefab");
     auto copy = engine::Object::Instantiate(view, &parent->transform());
     benchmark::DoNotOptimize(copy.Get());
+    project += SecondsSince(start);
     bundle->Unload(true);
     engine::Object::Destroy(engine::Ref<engine::Object>(copy));
     eng.Step();
+
+    start = Clock::now();
+    const std::string bytes = ReadPlain(plain);
+    pugi::xml_document document;
+    benchmark::DoNotOptimize(document.load_buffer(bytes.data(), bytes.size()));
+    reference += SecondsSince(start);
   }
+  SetRatio(state, project, reference);
 }
 BENCHMARK(WindowFromBundle)->Unit(benchmark::kMicrosecond);
-
-void WindowBytesFromPlainFile(benchmark::State& state) {
-  const auto path = Files().root / "plain/ViewBench.prefab";
-  for (auto _ : state) benchmark::DoNotOptimize(ReadPlain(path));
-}
-BENCHMARK(WindowBytesFromPlainFile)->Unit(benchmark::kMicrosecond);
 
 void TextAssetsThroughPools(benchmark::State& state) {
   auto& files = Files();
   engine::Engine eng;
   auto manager = engine::GameObject::Create("Boot")->AddComponent<BundleManager>();
   auto& pool = AssetPool::Instance().TableData;
-  std::size_t bytes = 0;
+  std::size_t bytes = 0, plainBytes = 0;
+  double project = 0, reference = 0;
   for (auto _ : state) {
+    auto start = Clock::now();
     for (const auto& name : files.names) {
       pool.LoadAsset<engine::TextAsset>(name, [&](const std::shared_ptr<HandlerParam>& param) {
         if (auto text = param->assetObj.As<engine::TextAsset>()) bytes += text->text().size();
       });
     }
     manager->UnloadAllBundle();  // the next round opens every bundle again
+    project += SecondsSince(start);
+
+    start = Clock::now();
+    for (const auto& name : files.names)
+      plainBytes += ReadPlain(files.root / "plain/Table" / (name + ".xml")).size();
+    reference += SecondsSince(start);
   }
-  benchmark::DoNotOptimize(bytes);
+  if (bytes != plainBytes) state.SkipWithError("the pools and the plain reads saw different bytes");
+  SetRatio(state, project, reference);
 }
 BENCHMARK(TextAssetsThroughPools)->Unit(benchmark::kMillisecond);
-
-void TextAssetsFromPlainFiles(benchmark::State& state) {
-  auto& files = Files();
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    for (const auto& name : files.names)
-      bytes += ReadPlain(files.root / "plain/Table" / (name + ".xml")).size();
-  }
-  benchmark::DoNotOptimize(bytes);
-}
-BENCHMARK(TextAssetsFromPlainFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,11 +1,18 @@
 // Messages per second from the fake game server on loopback through the client's receive,
-// hand-over to the frame loop and dispatch by command id, against a raw Asio read of the same
-// bytes in the same run. Counters: client_msgs_per_s, raw_msgs_per_s and ratio (raw / client).
+// hand-over to the frame loop and dispatch by command id, against a minimal framing reader of
+// the same bytes in the same run (one thread reading 6,144 bytes at a time, parsing the 15-byte
+// header and calling a std::function by command id). Counters: client_msgs_per_s,
+// reader_msgs_per_s, ratio (client / reader, higher is better) and allocs_per_msg (operator
+// new calls per message in the client's runs after the first).
 #include <benchmark/benchmark.h>
 
 #include <asio.hpp>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <new>
 #include <thread>
 
 #include "core/ClientContext.h"
@@ -15,6 +22,26 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "tests/support/FakeGameServer.h"
+
+// Every operator new of the program is counted, so the bench can show that the receive path
+// allocates nothing per message once its pools are warm.
+std::atomic<long> g_allocations{0};
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+// The replaced delete frees what the replaced new took from malloc; GCC cannot see the pairing.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -47,8 +74,13 @@ double ClientRun(engine::Engine& eng, FakeGameServer& server, const std::vector<
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Seconds for a plain Asio socket to read the same bytes from a plain Asio writer.
-double RawRun(const std::vector<uint8_t>& stream) {
+// Seconds for the minimal framing reader: one thread reads 6,144 bytes at a time from a plain
+// Asio writer, parses each 15-byte header (big-endian command id at 3, body length at 11) and
+// calls the std::function of the command id with the body.
+double ReaderRun(const std::vector<uint8_t>& stream, int& handled) {
+  std::map<int, std::function<void(const uint8_t*, uint32_t)>> handlers;
+  for (int cmd : {10000, 10001, 10002}) handlers[cmd] = [&](const uint8_t*, uint32_t) { ++handled; };
+  handled = 0;
   asio::io_context io;
   asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
   asio::ip::tcp::socket reader(io);
@@ -60,9 +92,26 @@ double RawRun(const std::vector<uint8_t>& stream) {
   });
   acceptor.accept(reader);
   const auto start = Clock::now();
+  std::vector<uint8_t> pending;  // bytes of a message cut by the end of a read
+  pending.reserve(2 * 6144);
   std::vector<uint8_t> buffer(6144);
   std::size_t got = 0;
-  while (got < stream.size()) got += reader.read_some(asio::buffer(buffer));
+  while (got < stream.size()) {
+    const std::size_t n = reader.read_some(asio::buffer(buffer));
+    got += n;
+    pending.insert(pending.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
+    std::size_t pos = 0;
+    while (pending.size() - pos >= 15) {
+      const uint8_t* h = pending.data() + pos;
+      const uint32_t length =
+          (uint32_t{h[11]} << 24) | (uint32_t{h[12]} << 16) | (uint32_t{h[13]} << 8) | h[14];
+      if (pending.size() - pos < 15 + length) break;
+      const int cmd = (h[3] << 8) | h[4];
+      if (auto it = handlers.find(cmd); it != handlers.end()) it->second(h + 15, length);
+      pos += 15 + length;
+    }
+    pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(pos));
+  }
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   writer.join();
   return seconds;
@@ -92,19 +141,37 @@ void BM_ReceiveHandOverDispatch(benchmark::State& state) {
   while (!connected || !server.WaitForAccepted(1)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
   const auto stream = Stream();
-  double clientSeconds = 0, rawSeconds = 0;
+  {
+    const long before = g_allocations.load();
+    for (int i = 0; i < 1000; ++i) eng.Step();
+    state.counters["allocs_per_empty_frame"] = static_cast<double>(g_allocations.load() - before) / 1000.0;
+  }
+  double clientSeconds = 0, readerSeconds = 0;
+  long clientAllocations = 0, measuredMessages = 0;
+  bool warm = false;
   for (auto _ : state) {
+    const long before = g_allocations.load();
     const double c = ClientRun(eng, server, stream, handled);
+    if (warm) {
+      clientAllocations += g_allocations.load() - before;
+      measuredMessages += kMessages;
+    }
+    warm = true;
     state.SetIterationTime(c);
     clientSeconds += c;
-    rawSeconds += RawRun(stream);
+    int readerHandled = 0;
+    readerSeconds += ReaderRun(stream, readerHandled);
+    if (readerHandled != kMessages) state.SkipWithError("the framing reader lost messages");
   }
   client.Disconnect();
   client.SetSocketConnect(nullptr);
   const double n = static_cast<double>(state.iterations()) * kMessages;
   state.counters["client_msgs_per_s"] = n / clientSeconds;
-  state.counters["raw_msgs_per_s"] = n / rawSeconds;
-  state.counters["ratio"] = clientSeconds / rawSeconds;
+  state.counters["reader_msgs_per_s"] = n / readerSeconds;
+  state.counters["ratio"] = readerSeconds / clientSeconds;
+  state.counters["allocs_per_msg"] =
+      measuredMessages == 0 ? 0.0
+                            : static_cast<double>(clientAllocations) / static_cast<double>(measuredMessages);
   state.SetItemsProcessed(static_cast<int64_t>(n));
 }
 

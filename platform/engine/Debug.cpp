@@ -37,13 +37,25 @@ std::mutex& Debug::Mutex() {
   return mutex;
 }
 
-void Debug::Log(std::string_view message) { Write(LogLevel::Info, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
-void Debug::LogException(std::string_view message) { Write(LogLevel::Exception, message); }
+void Debug::Log(std::string_view message) {
+  Write(LogLevel::Info, message);
+}
+void Debug::LogWarning(std::string_view message) {
+  Write(LogLevel::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+  Write(LogLevel::Error, message);
+}
+void Debug::LogException(std::string_view message) {
+  Write(LogLevel::Exception, message);
+}
+
+bool Debug::IsEnabled(LogLevel level) {
+  return static_cast<int>(level) >= MinimumLevel().load(std::memory_order_relaxed);
+}
 
 void Debug::Write(LogLevel level, std::string_view message) {
-  if (static_cast<int>(level) < MinimumLevel().load(std::memory_order_relaxed)) return;
+  if (!IsEnabled(level)) return;
   const LogEntry entry{level, std::string(message)};
   std::lock_guard lock(Mutex());
   if (CurrentSink()) {
@@ -69,7 +81,9 @@ LogCapture::LogCapture() {
   });
 }
 
-LogCapture::~LogCapture() { Debug::SetSink({}); }
+LogCapture::~LogCapture() {
+  Debug::SetSink({});
+}
 
 std::vector<LogEntry> LogCapture::Entries() const {
   std::lock_guard lock(m_mutex);

@@ -32,6 +32,8 @@ class Debug {
   static void SetSink(Sink sink);
   // Lines below this level are dropped before they reach the sink.
   static void SetMinimumLevel(LogLevel level);
+  // Whether a line of the level reaches the sink (skip building a line nobody reads).
+  static bool IsEnabled(LogLevel level);
 
  private:
   static std::mutex& Mutex();

@@ -27,8 +27,17 @@ struct TemplateComponent {
   int line = 0;                                                 // for messages
 };
 
-// One scene object of a template.
+// One scene object of a template. Moves are declared noexcept: the member vector of its own
+// (then incomplete) type keeps the compiler from deducing it, and without it every growth of a
+// children list would copy whole subtrees.
 struct TemplateNode {
+  TemplateNode() = default;
+  TemplateNode(const TemplateNode&) = default;
+  TemplateNode(TemplateNode&&) noexcept = default;
+  TemplateNode& operator=(const TemplateNode&) = default;
+  TemplateNode& operator=(TemplateNode&&) noexcept = default;
+  ~TemplateNode() = default;
+
   std::string name;
   bool active = true;
   int layer = 0;

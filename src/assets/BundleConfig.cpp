@@ -49,6 +49,20 @@ const std::filesystem::path& ResolvedFolder(const std::string& root) {
   return found->second;
 }
 
+// Whether some existing part of name below folder is a symbolic link (or cannot be looked at).
+// The parts after the first missing one do not exist either.
+bool HasLinkBelow(const std::filesystem::path& folder, std::string_view name) {
+  std::filesystem::path part = folder;
+  for (const auto& piece : std::filesystem::path(name)) {
+    part /= piece;
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(part, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return false;
+    if (ec || std::filesystem::is_symlink(status)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool BundleConfig::IsSafeBundleName(std::string_view name) {
@@ -64,6 +78,9 @@ std::optional<std::filesystem::path> BundleConfig::BundlePath(const std::string&
   if (!IsSafeBundleName(name)) return std::nullopt;
   const std::filesystem::path folder(root);
   const auto path = folder / std::filesystem::path(name);
+  // The name holds no "..": without a link below the folder the path stays inside it. Looking
+  // at each part below the folder costs a few lstat calls, resolving the whole path many more.
+  if (!HasLinkBelow(folder, name)) return path;
   // A link inside the folder may still point elsewhere: compare the resolved forms.
   std::error_code ec;
   const auto realPath = std::filesystem::weakly_canonical(path, ec);

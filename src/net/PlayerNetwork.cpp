@@ -44,7 +44,9 @@ namespace {
 // What the connection keeps for the whole client: the published component, read by the socket
 // threads (made by the net subsystem's registration, before any socket thread runs).
 struct PlayerNetworkState {
-  std::mutex instanceMutex;                       // guards instance against socket threads
+  // Guards instance against socket threads, and the wait list of the published component (one
+  // lock per queued message).
+  std::mutex instanceMutex;
   std::atomic<PlayerNetwork*> instance{nullptr};  // Instance
   std::function<void(int errorCode)> serverErrorHandler;
   bool cacheSmallPacket = true;
@@ -84,19 +86,15 @@ void PlayerNetwork::Start() {
 }
 
 void PlayerNetwork::OnDestroy() {
+  // Messages still waiting are not handled any more, but their records go back to the pool.
+  std::vector<SocketConnectEventArgs*> pending;
   {
     PlayerNetworkState& state = State();
     std::lock_guard lock(state.instanceMutex);
     if (state.instance.load() == this) state.instance = nullptr;
-  }
-  // Messages still waiting are not handled any more, but their records go back to the pool:
-  // with this component no longer published, a queued action only marks its record done.
-  std::vector<Action> pending;
-  {
-    std::lock_guard lock(m_waitMutex);
     pending.swap(m_waitMessageList);
   }
-  for (const Action& action : pending) action();
+  for (SocketConnectEventArgs* e : pending) SocketEventManage::Remove(e);
 }
 
 void PlayerNetwork::Update() {
@@ -124,28 +122,29 @@ bool PlayerNetwork::QueueSocketMessage(SocketConnectEventArgs* e) {
   std::lock_guard lock(state.instanceMutex);
   PlayerNetwork* network = state.instance;
   if (network == nullptr) return false;
-  std::lock_guard listLock(network->m_waitMutex);
-  network->m_waitMessageList.emplace_back([e] {
-    if (PlayerNetwork* current = Instance()) {
-      current->ProcessSocketMessage(e);
-    } else {
-      SocketEventManage::Remove(e);
-    }
-  });
+  network->m_waitMessageList.push_back(e);
+  network->m_hasWaiting.store(true, std::memory_order_release);
   return true;
 }
 
 void PlayerNetwork::RunMessages() {
   m_currentMessageList.clear();
-  {
-    std::lock_guard lock(m_waitMutex);
-    if (!m_waitMessageList.empty()) m_currentMessageList.swap(m_waitMessageList);
+  // A frame without messages takes no lock the socket threads wait for.
+  if (m_hasWaiting.load(std::memory_order_acquire)) {
+    std::lock_guard lock(State().instanceMutex);
+    m_currentMessageList.swap(m_waitMessageList);
+    m_hasWaiting.store(false, std::memory_order_relaxed);
   }
   // Each message on its own: one failing handler does not keep the others of the frame from
   // running.
-  for (const Action& action : m_currentMessageList) {
+  for (SocketConnectEventArgs* e : m_currentMessageList) {
     try {
-      action();
+      // A handler may have ended the published component: the rest are only given back.
+      if (PlayerNetwork* current = Instance()) {
+        current->ProcessSocketMessage(e);
+      } else {
+        SocketEventManage::Remove(e);
+      }
     } catch (const engine::EngineException& ex) {
       engine::Debug::LogException(std::string("异常") + ex.what());
     } catch (const std::exception& ex) {
@@ -172,20 +171,20 @@ void PlayerNetwork::ProcessSocketMessage(SocketConnectEventArgs* e) {
     }
     return;
   }
-  OnReceiveServerMsgHandler handler;
+  SharedHandler handler;
   {
     std::lock_guard lock(m_handlersMutex);
     const auto it = m_msgHandlers.find(e->CmdID);
     if (it != m_msgHandlers.end()) handler = it->second;
   }
-  if (!handler) return;
-  engine::Debug::Log("Recv: " + CmdIdName(e->CmdID));
-  handler(e);
+  if (!handler || !*handler) return;
+  if (engine::Debug::IsEnabled(engine::LogLevel::Info)) engine::Debug::Log("Recv: " + CmdIdName(e->CmdID));
+  (*handler)(e);
 }
 
 void PlayerNetwork::SetMsgHandler(int cmd, OnReceiveServerMsgHandler handler) {
   std::lock_guard lock(m_handlersMutex);
-  m_msgHandlers[cmd] = std::move(handler);
+  m_msgHandlers[cmd] = std::make_shared<const OnReceiveServerMsgHandler>(std::move(handler));
 }
 
 bool PlayerNetwork::HasMsgHandler(int cmd) const {

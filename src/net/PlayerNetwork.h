@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -45,8 +46,9 @@ class PlayerNetwork : public engine::Behaviour {
 
   // The published component (any thread).
   static PlayerNetwork* Instance();
-  // Socket thread: queues an action that runs e through the published component's
-  // ProcessSocketMessage at its next frame. False (nothing queued) without a component.
+  // Socket thread: queues e for the published component's ProcessSocketMessage at its next
+  // frame. False (nothing queued) without a component. Takes no allocation once the queue has
+  // grown to the size of a frame's messages.
   static bool QueueSocketMessage(SocketConnectEventArgs* e);
 
   // Main thread: a status of 1 or more goes to ErrorCodeManage (or the server error handler),
@@ -83,8 +85,6 @@ class PlayerNetwork : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  using Action = std::function<void()>;
-
   // The fixed table of command id to handler, as the subsystems registered it.
   void InitSeverMsgHandler();
   void RunMessages();
@@ -130,14 +130,18 @@ class PlayerNetwork : public engine::Behaviour {
   static void OnReceiveCmdInitGame(SocketConnectEventArgs*) {}
 
  private:
-  mutable std::mutex m_handlersMutex;                      // guards m_msgHandlers
-  std::map<int, OnReceiveServerMsgHandler> m_msgHandlers;  // command id -> handler
-  std::mutex m_waitMutex;                                  // guards m_waitMessageList
-  std::vector<Action> m_waitMessageList;                   // appended on socket threads
-  std::vector<Action> m_currentMessageList;                // run by this frame (main thread)
-  double m_realDeltaTime = 0;                              // real seconds since the last frame
-  double lastSinceTime = 0;                                // real time at the last frame
-  double m_timeInvatal = 0;                                // seconds since the last ping
+  // A handler is shared, so that a dispatch keeps the one it runs alive (a handler may replace
+  // itself) without copying it per message.
+  using SharedHandler = std::shared_ptr<const OnReceiveServerMsgHandler>;
+  mutable std::mutex m_handlersMutex;          // guards m_msgHandlers
+  std::map<int, SharedHandler> m_msgHandlers;  // command id -> handler
+  // Appended on socket threads, under the lock that also guards the published instance.
+  std::vector<SocketConnectEventArgs*> m_waitMessageList;
+  std::vector<SocketConnectEventArgs*> m_currentMessageList;  // run by this frame (main thread)
+  std::atomic<bool> m_hasWaiting{false};                      // m_waitMessageList is not empty
+  double m_realDeltaTime = 0;                                 // real seconds since the last frame
+  double lastSinceTime = 0;                                   // real time at the last frame
+  double m_timeInvatal = 0;                                   // seconds since the last ping
 };
 
 }  // namespace Network

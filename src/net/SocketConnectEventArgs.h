@@ -3,6 +3,7 @@
 // SocketEventManage and reused without being reset: the taker fills every field it uses.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,18 +12,18 @@
 namespace Network {
 
 struct SocketConnectEventArgs {
-  std::string Error;                // "Success", "Connect Fail" or "Failed"
-  std::string ErrorStr;             // not filled by the client
-  std::string ErrorMsg;             // not filled by the client
-  bool ReturnStartPage = false;     // not read
-  bool ShowMsgBox = false;          // not read
-  int ErrorCode = 0;                // header status of a received message: 0 or less = success
-  int NetSocketType = 0;            // a NetSocketTypes value
-  int CmdID = -1;                   // command id of a received message
-  std::vector<std::string> fields;  // text fields (not filled by the client)
-  std::vector<uint8_t> bytesData;   // body copy; at least bytesSize bytes
-  int bytesSize = 0;                // body length
-  bool m_remove = false;            // done: return to the pool at the next frame (pool lock)
+  std::string Error;                  // "Success", "Connect Fail" or "Failed"
+  std::string ErrorStr;               // not filled by the client
+  std::string ErrorMsg;               // not filled by the client
+  bool ReturnStartPage = false;       // not read
+  bool ShowMsgBox = false;            // not read
+  int ErrorCode = 0;                  // header status of a received message: 0 or less = success
+  int NetSocketType = 0;              // a NetSocketTypes value
+  int CmdID = -1;                     // command id of a received message
+  std::vector<std::string> fields;    // text fields (not filled by the client)
+  std::vector<uint8_t> bytesData;     // body copy; at least bytesSize bytes
+  int bytesSize = 0;                  // body length
+  std::atomic<bool> m_remove{false};  // done: return to the pool at the next frame
 };
 
 // Handler of one command id, run on the main thread with the received message.

@@ -1,27 +1,49 @@
 #include "net/SocketEventManage.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <mutex>
+#include <optional>
 
 #include "core/ClientContext.h"
-#include "core/SList.h"
 #include "net/proto/TCPCmdPacketSize.h"
 
 namespace Network {
 namespace {
 
-// Body storage up to one socket read is kept by a returned record.
-constexpr std::size_t kKeptBodyCapacity = TCPCmdPacketSize::RECV_MAX_SIZE;
-
-// Records are created once in the list's blocks and reused; pointers to them stay valid for the
-// life of the client context. The net subsystem's registration makes the pool, before the
-// context's connections (whose socket threads take records) exist, so they go first.
+// Records are created on demand and reused; a taken record stays at its address until it is
+// returned. The net subsystem's registration makes the pool, before the context's connections
+// (whose socket threads take records) exist, so they go first.
 struct EventPool {
-  std::mutex mutex;  // guards the list and every m_remove
-  SSList::SList<SocketConnectEventArgs> m_connectEventPool;
+  std::mutex mutex;                                           // guards idle and busy
+  std::vector<std::unique_ptr<SocketConnectEventArgs>> idle;  // ready to be taken; the last goes first
+  std::vector<std::unique_ptr<SocketConnectEventArgs>> busy;  // taken and not yet returned
+  // Main thread only (OnFrame): the busy records of the walk, the ones still in use and the
+  // ones given back.
+  std::vector<std::unique_ptr<SocketConnectEventArgs>> walked;
+  std::vector<std::unique_ptr<SocketConnectEventArgs>> stillBusy;
+  std::vector<std::unique_ptr<SocketConnectEventArgs>> freed;
+  std::atomic<std::size_t> marked{0};  // records marked done since the last walk
+  bool overBound = false;              // main thread: the last walk left more idle than kept
+  std::atomic<int> trimAfterMs{SocketEventManage::kTrimAfterMs};
+  // Main thread: when the pool was last found with nothing in use (a burst drained), if since.
+  std::optional<std::chrono::steady_clock::time_point> drainedSince;
 };
 
 EventPool& Pool() {
   return ClientState<EventPool>();
+}
+
+// Gives a record's body storage back when it is above the kept bound.
+void ClearForReuse(SocketConnectEventArgs& e) {
+  if (e.bytesData.capacity() > SocketEventManage::kKeptBodyCapacity) {
+    std::vector<uint8_t>().swap(e.bytesData);
+  } else {
+    e.bytesData.clear();
+  }
+  e.fields.clear();
 }
 
 }  // namespace
@@ -34,8 +56,14 @@ SocketConnectEventArgs* SocketEventManage::GetNewEventArgs(const std::string& er
   SocketConnectEventArgs* e;
   {
     std::lock_guard lock(pool.mutex);
-    e = &pool.m_connectEventPool.Pop()->baseElement;
-    e->m_remove = false;
+    if (pool.idle.empty()) {
+      pool.busy.push_back(std::make_unique<SocketConnectEventArgs>());
+    } else {
+      pool.busy.push_back(std::move(pool.idle.back()));
+      pool.idle.pop_back();
+    }
+    e = pool.busy.back().get();
+    e->m_remove.store(false, std::memory_order_relaxed);
   }
   // The record is the taker's alone until it is handed on; only m_remove is shared.
   e->Error = error;
@@ -49,34 +77,94 @@ SocketConnectEventArgs* SocketEventManage::GetNewEventArgs(const std::string& er
 }
 
 void SocketEventManage::Remove(SocketConnectEventArgs* e) {
+  // Release: what the holder did with the record happens before OnFrame reuses it.
   if (e == nullptr) return;
-  std::lock_guard lock(Pool().mutex);
-  e->m_remove = true;
+  e->m_remove.store(true, std::memory_order_release);
+  Pool().marked.fetch_add(1, std::memory_order_release);
 }
 
 void SocketEventManage::OnFrame() {
   EventPool& pool = Pool();
-  std::lock_guard lock(pool.mutex);
-  auto& seek = pool.m_connectEventPool.GetGlobalBusyListSeek();
-  while (auto* element = seek.GetNextElement()) {
-    SocketConnectEventArgs& e = element->baseElement;
-    if (!e.m_remove) continue;
-    // A large body's storage is let go, so that records which once carried one do not keep it
-    // for the life of the process; small ones keep theirs for the next message.
-    if (e.bytesData.capacity() > kKeptBodyCapacity) {
-      std::vector<uint8_t>().swap(e.bytesData);
-    } else {
-      e.bytesData.clear();
-    }
-    e.fields.clear();
-    pool.m_connectEventPool.Push(element);
+  // Nothing to return and nothing to let go: no lock, so that frames without messages cost the
+  // socket threads nothing.
+  if (pool.marked.exchange(0, std::memory_order_acquire) == 0 && !pool.overBound) return;
+  {
+    std::lock_guard lock(pool.mutex);
+    pool.walked.swap(pool.busy);
   }
+  // Outside the lock, so that socket threads taking records do not wait for the walk.
+  for (auto& record : pool.walked) {
+    if (record->m_remove.load(std::memory_order_acquire)) {
+      ClearForReuse(*record);
+      pool.freed.push_back(std::move(record));
+    } else {
+      pool.stillBusy.push_back(std::move(record));
+    }
+  }
+  pool.walked.clear();
+  std::size_t bound = 0;  // list capacity kept: twice the larger list, at least kKeptIdleRecords
+  {
+    std::lock_guard lock(pool.mutex);
+    // Taken during the walk: after the older ones, so the busy list keeps the order of taking.
+    for (auto& record : pool.busy) pool.stillBusy.push_back(std::move(record));
+    pool.busy.swap(pool.stillBusy);
+    if (pool.idle.empty()) {
+      pool.idle.swap(pool.freed);
+    } else {
+      for (auto& record : pool.freed) pool.idle.push_back(std::move(record));
+      pool.freed.clear();
+    }
+    // While records are in use the burst goes on and every idle record is kept for it; once it
+    // has stayed drained for TrimAfterMs the pool shrinks back to
+    // kKeptIdleRecords. The records let go are destroyed after the lock.
+    const auto now = std::chrono::steady_clock::now();
+    if (!pool.busy.empty()) {
+      pool.drainedSince.reset();
+    } else if (!pool.drainedSince) {
+      pool.drainedSince = now;
+    }
+    const bool drained =
+        pool.drainedSince && now - *pool.drainedSince >= std::chrono::milliseconds(pool.trimAfterMs.load());
+    const std::size_t keep = drained ? kKeptIdleRecords : pool.idle.size();
+    while (pool.idle.size() > keep) {
+      pool.freed.push_back(std::move(pool.idle.back()));
+      pool.idle.pop_back();
+    }
+    pool.overBound = pool.idle.size() > kKeptIdleRecords;
+    bound = std::max({kKeptIdleRecords, pool.busy.size(), pool.idle.size()});
+    for (auto* list : {&pool.idle, &pool.busy}) {
+      if (list->capacity() > 2 * bound) list->shrink_to_fit();
+    }
+  }
+  pool.stillBusy.clear();
+  pool.freed.clear();
+  for (auto* list : {&pool.walked, &pool.stillBusy, &pool.freed}) {
+    if (list->capacity() > 2 * bound) list->shrink_to_fit();
+  }
+}
+
+std::atomic<int>& SocketEventManage::TrimAfterMs() {
+  return Pool().trimAfterMs;
 }
 
 int SocketEventManage::BusyCount() {
   EventPool& pool = Pool();
   std::lock_guard lock(pool.mutex);
-  return pool.m_connectEventPool.CurrentBusyCount();
+  return static_cast<int>(pool.busy.size());
+}
+
+int SocketEventManage::IdleCount() {
+  EventPool& pool = Pool();
+  std::lock_guard lock(pool.mutex);
+  return static_cast<int>(pool.idle.size());
+}
+
+std::size_t SocketEventManage::IdleBodyCapacity() {
+  EventPool& pool = Pool();
+  std::lock_guard lock(pool.mutex);
+  std::size_t bytes = 0;
+  for (const auto& record : pool.idle) bytes += record->bytesData.capacity();
+  return bytes;
 }
 
 }  // namespace Network

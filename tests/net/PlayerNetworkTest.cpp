@@ -230,6 +230,34 @@ TEST(SocketEventManage, ReturnedRecordsLetGoOfLargeBodies) {
   EXPECT_TRUE(little->fields.empty());
 }
 
+TEST(SocketEventManage, APushFloodGivesItsRecordsBackOnceDrained) {
+  using Network::SocketEventManage;
+  SocketEventManage::OnFrame();
+  const int before = SocketEventManage::BusyCount();
+  SocketEventManage::TrimAfterMs() = 0;  // shrink at the first frame that finds the burst drained
+  const std::vector<uint8_t> full(SocketEventManage::kKeptBodyCapacity, 1), over(7000, 2);
+  std::vector<SocketConnectEventArgs*> burst;
+  for (int i = 0; i < 5000; ++i) {
+    const auto& body = i % 2 == 0 ? full : over;
+    burst.push_back(
+        SocketEventManage::GetNewEventArgs("Success", 4, 10000, {}, body, static_cast<int>(body.size()), 0));
+  }
+  SocketConnectEventArgs* last = burst.back();
+  burst.pop_back();
+  for (SocketConnectEventArgs* e : burst) SocketEventManage::Remove(e);
+  SocketEventManage::OnFrame();
+  // One record is still in use: the burst goes on and keeps every idle record for itself.
+  EXPECT_GE(SocketEventManage::IdleCount(), 4999);
+  EXPECT_LE(SocketEventManage::IdleBodyCapacity(), 2500 * SocketEventManage::kKeptBodyCapacity);
+  SocketEventManage::Remove(last);
+  SocketEventManage::OnFrame();
+  SocketEventManage::TrimAfterMs() = SocketEventManage::kTrimAfterMs;
+  EXPECT_EQ(SocketEventManage::BusyCount(), before);
+  EXPECT_EQ(SocketEventManage::IdleCount(), static_cast<int>(SocketEventManage::kKeptIdleRecords));
+  EXPECT_LE(SocketEventManage::IdleBodyCapacity(),
+            SocketEventManage::kKeptIdleRecords * SocketEventManage::kKeptBodyCapacity);
+}
+
 TEST_F(PlayerNetworkTest, SendDataRegistersTheReplyHandlerTheLastOneWins) {
   server.ReplyTo(115, ServerPacket::Of(115, Spec(5)));
   std::vector<std::string> calls;
