@@ -8,6 +8,7 @@
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "player/CItemManage.h"
+#include "player/CRewardManage.h"
 #include "player/CUserGeneralManage.h"
 #include "player/CUserProfile.h"
 #include "player/CUserStateManage.h"
@@ -20,6 +21,10 @@ void RegisterPlayerSubsystem() {
   using Network::MessageHandlers;
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::PAY_RESPONSE), "OnReceivePay",
                         &Network::PlayerNetwork::OnReceivePay);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::BUFF_SINGLE_INFO), "OnReceiveBuff",
+                        &ProductBufferManage::OnReceiveBuff);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::REWARD_PANEL), "OnReceiveReward",
+                        &CRewardManage::OnReceiveReward);
   MessageHandlers::Login(30, &QueueListManage::LoginReceive);
   MessageHandlers::Login(50, &CItemManage::LoginReceive);
   MessageHandlers::Login(60, &CUserStateManage::LoginReceive);

@@ -79,13 +79,11 @@ const std::set<int> kNotBuiltYet = {
     4,      // teleport: kingdom map, camera, bag window
     10000,  // building push
     10001,  // queue push
-    10004,  // reward panel
     10003,  // campaign stage
     10008,  // item push
     10009,  // science push
     10012,  // item list push
     10007,  // march info: kingdom map, rallies, marches
-    10013,  // buff push
     10024,  // campaign map list
     10025,  // city wall push
     10026,  // campaign chapter reward
