@@ -1,7 +1,7 @@
 #include "player/ProductBufferManage.h"
 
 #include <cmath>
-#include <map>
+#include <unordered_map>
 
 #include "core/ClientContext.h"
 #include "core/Global.h"
@@ -13,9 +13,9 @@
 namespace {
 
 struct ProductBufferState {
-  std::map<int, std::shared_ptr<ProductBuffInfo>> productBuffDic;           // every buff by id
-  std::map<int, ProductBuffList> conditionTypeDic;                          // by the row's type
-  std::map<std::string, ProductBuffList, std::less<>> conditionTypeParam1;  // by condition key
+  std::unordered_map<int, std::shared_ptr<ProductBuffInfo>> productBuffDic;  // every buff by id
+  std::unordered_map<int, ProductBuffList> conditionTypeDic;                 // by the row's type
+  std::unordered_map<std::string, ProductBuffList> conditionTypeParam1;      // by condition key
   ResourceProduct resourceProduct;
   engine::Delegate<void(const common::BuffInfo&)> onBuffChange;
 };
@@ -55,7 +55,9 @@ std::string ProductBufferManage::ConditionKey(int type, std::string_view typeNam
 }
 
 void ProductBufferManage::UpdateProductBuffer(const common::BuffInfo& info) {
-  if (auto kept = GetProductBufferByID(info.buffid())) {
+  ProductBufferState& state = State();
+  if (const auto found = state.productBuffDic.find(info.buffid()); found != state.productBuffDic.end()) {
+    ProductBuffInfo* kept = found->second.get();
     kept->bufferInfo.set_buffid(info.buffid());
     kept->bufferInfo.set_value(info.value());
     if (kept->effectBuffData && IsProduction(*kept->effectBuffData)) UpdateResBuffer(*kept);
@@ -64,7 +66,6 @@ void ProductBufferManage::UpdateProductBuffer(const common::BuffInfo& info) {
   auto buff = std::make_shared<ProductBuffInfo>();
   buff->bufferInfo = info;
   buff->effectBuffData = Global::getEffectBuffData(info.buffid());
-  ProductBufferState& state = State();
   if (const EffectBuffData* row = buff->effectBuffData.get()) {
     if (!KnownValueType(row->value_type))
       engine::Debug::LogWarning("buff " + std::to_string(row->id) + " has value type " +
@@ -74,7 +75,7 @@ void ProductBufferManage::UpdateProductBuffer(const common::BuffInfo& info) {
     state.conditionTypeParam1[ConditionKey(row->type, row->paraType1, row->para1)].push_back(buff);
     if (IsProduction(*row)) UpdateResBuffer(*buff);
   }
-  state.productBuffDic[info.buffid()] = buff;
+  state.productBuffDic.emplace(info.buffid(), std::move(buff));
 }
 
 std::shared_ptr<ProductBuffInfo> ProductBufferManage::GetProductBufferByID(int id) {
