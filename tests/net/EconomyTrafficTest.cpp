@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "LoginFixture.h"
+#include "data/ItemTables.h"
 #include "data/MailMapTables.h"
 #include "net/proto/alliance.pb.h"
+#include "net/proto/map.pb.h"
 #include "net/proto/world.pb.h"
+#include "platform/engine/Debug.h"
 #include "platform/widgets/TouchDriver.h"
 #include "player/CFlagManager.h"
 #include "player/CItemManage.h"
@@ -20,13 +23,16 @@
 #include "player/CUserGeneralManage.h"
 #include "player/CUserProfile.h"
 #include "player/CUserStateManage.h"
+#include "player/Flag.h"
 #include "player/ProductBuffInfo.h"
 #include "player/ProductBufferManage.h"
 #include "player/ResourceProduct.h"
+#include "player/UserInfo.h"
 #include "player/UserVipInfoManager.h"
 #include "ui/UIMANAGE_MUTEX.h"
 #include "ui/UINodeManager.h"
 #include "ui/ViewSureOption.h"
+#include "world/LoadBigMapInfo.h"
 
 namespace {
 
@@ -213,6 +219,61 @@ TEST_F(EconomyTrafficTest, UsingTheShieldWhileOneRunsAsksFirst) {
   EXPECT_EQ(Packets(171).size(), 2u);
 }
 
+// The teleport items confirm first and hand the request to the kingdom map's teleport, which
+// refuses a target outside the map.
+TEST_F(EconomyTrafficTest, TeleportItemsConfirmAndGoOutAsTheMapsTeleport) {
+  map::MapInfo cells;
+  cells.set_cellnumw(100);
+  cells.set_cellnumh(100);
+  GlobalData::loadBigMapInfo()->InitMapInfo(cells);
+  auto row = [](int id) {
+    ItemClientData item;
+    item.id = id;
+    item.tips = "tip_teleport";
+    return item;
+  };
+  auto confirm = [&] {
+    auto dialog = registry->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
+    return dialog && widgets::TouchDriver::Click(dialog->transform(), "BG/Type0/Btn_Sure");
+  };
+  ASSERT_TRUE(Sent(142, [&] {
+    CItemManage::SendUseSpecialItem(row(CItemManage::kRandomTeleport), false, nullptr, true);
+    ASSERT_TRUE(confirm());
+  }));
+  auto random = Decode<world::TeleportReq>(Packets(142).back());
+  EXPECT_TRUE(random.randomteleport());
+  EXPECT_TRUE(random.breakshield());
+  EXPECT_EQ(random.itemid(), CItemManage::kRandomTeleport);
+  EXPECT_FALSE(random.has_target());
+
+  common::Position inside, outside;
+  inside.set_x(150);
+  inside.set_y(20);
+  outside.set_x(200);
+  outside.set_y(20);
+  ASSERT_TRUE(Sent(142, [&] {
+    CItemManage::SendUseSpecialItem(row(CItemManage::kTargetTeleport), false, &inside, false);
+    ASSERT_TRUE(confirm());
+  }));
+  auto targeted = Decode<world::TeleportReq>(Packets(142).back());
+  EXPECT_FALSE(targeted.randomteleport());
+  EXPECT_EQ(targeted.target().x(), 150);
+
+  CItemManage::SendUseSpecialItem(row(CItemManage::kTargetTeleport2), false, &outside, false);
+  ASSERT_TRUE(confirm());
+  Settle();
+  EXPECT_EQ(Packets(142).size(), 2u);
+  EXPECT_EQ(HudTexts().back(), "[ff0000]迁移坐标不合法![-]");
+
+  // Hero-experience items go to the hero experience bag; nothing is sent.
+  std::vector<int> bags;
+  auto sub = CItemManage::ShowHeroExpBag().Add([&](int id) { bags.push_back(id); });
+  ItemClientData heroExp = row(230005);
+  heroExp.tab = 1 << CItemManage::kHeroExpTab;
+  CItemManage::SendUseSpecialItem(heroExp, false, nullptr, false);
+  EXPECT_EQ(bags, std::vector{230005});
+}
+
 TEST_F(EconomyTrafficTest, NameChecksAndTheRenameAnswerFromTheReply) {
   struct Answer {
     std::optional<bool> valid;
@@ -260,6 +321,29 @@ TEST_F(EconomyTrafficTest, NameChecksAndTheRenameAnswerFromTheReply) {
   EXPECT_EQ(rename.item1().itemcount(), 1);
   EXPECT_TRUE(StepUntil([] { return CUserProfile::UserName() == "Bea"; }));
   EXPECT_EQ(changed, 1);
+}
+
+// Every enabled flag of the player reloads its texture on a profile change; others do not. The
+// sample content has no flag textures: each load shows as the bundle's warning naming it.
+TEST_F(EconomyTrafficTest, OnlyThePlayersOwnFlagsFollowItsProfile) {
+  const int64_t me = GlobalData::m_userInfo()->userID();
+  auto mine = engine::GameObject::Create("MyCity")->AddComponent<Flag>();
+  auto theirs = engine::GameObject::Create("OtherCity")->AddComponent<Flag>();
+  mine->SetFlag(0, me);
+  theirs->SetFlag(0, me + 1);
+  response::UserProfile profile = CUserProfile::m_userProfile();
+  profile.set_nationalflag(1);  // sample row 1: texture "Flag/flag_de"
+  auto loads = [&] {
+    engine::LogCapture capture;
+    CUserProfile::UpdateData(profile);
+    int count = 0;
+    for (const auto& entry : capture.Entries())
+      count += entry.message.find("icon_flag/flag/flag_de") != std::string::npos;
+    return count;
+  };
+  EXPECT_EQ(loads(), 1);
+  mine->SetEnabled(false);
+  EXPECT_EQ(loads(), 0);
 }
 
 TEST_F(EconomyTrafficTest, AFlagChangeTakesTheReturnedProfile) {
