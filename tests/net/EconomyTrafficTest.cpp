@@ -303,7 +303,13 @@ TEST_F(EconomyTrafficTest, NameChecksAndTheRenameAnswerFromTheReply) {
 
   alliance::AllianceResp taken;
   taken.set_statuscode(1);
-  for (const auto& [cmd, suoxie] : {std::pair{302, false}, std::pair{303, true}}) {
+  struct Check {
+    int cmd;
+    bool suoxie;  // the short name: the server refuses it here
+  };
+  for (const Check& check : {Check{302, false}, Check{303, true}}) {
+    const int cmd = check.cmd;
+    const bool suoxie = check.suoxie;
     server.ReplyTo(cmd, ServerPacket::Of(cmd, suoxie ? taken : alliance::AllianceResp()));
     Answer answer;
     ASSERT_TRUE(Sent(cmd, [&] { CUserProfile::SendAlianceNameRepeat("Wolves", keep(answer), suoxie); }));
