@@ -11,11 +11,13 @@
 #include "LoginFixture.h"
 #include "data/ItemTables.h"
 #include "data/MailMapTables.h"
+#include "data/TextTables.h"
 #include "net/proto/alliance.pb.h"
 #include "net/proto/map.pb.h"
 #include "net/proto/world.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/TouchDriver.h"
+#include "platform/widgets/UILabel.h"
 #include "player/CFlagManager.h"
 #include "player/CItemManage.h"
 #include "player/CRewardManage.h"
@@ -29,8 +31,10 @@
 #include "player/ResourceProduct.h"
 #include "player/UserInfo.h"
 #include "player/UserVipInfoManager.h"
+#include "tests/support/TableRows.h"
 #include "ui/UIMANAGE_MUTEX.h"
 #include "ui/UINodeManager.h"
+#include "ui/ViewMessagePanel.h"
 #include "ui/ViewSureOption.h"
 #include "world/LoadBigMapInfo.h"
 
@@ -164,6 +168,34 @@ TEST_F(EconomyTrafficTest, AUseSendsItsRecordAndAppliesTheReplyOnlyOnSuccess) {
   EXPECT_TRUE(StepUntil([] { return CItemManage::GetItemCount(kSpeedUp) == 1; }));
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0], (BiGoodsCost{kSpeedUp, 1, 2, 3, 1}));
+}
+
+// The use and buy replies toast their message texts with the item's display name.
+TEST_F(EconomyTrafficTest, UseAndBuyRepliesToastTheItemsName) {
+  auto message = [](int id, const char* text) {
+    auto row = std::make_shared<MessageData>();
+    row->id = id;
+    row->text = text;
+    return row;
+  };
+  testsupport::SetTableRows(TableDefine::message,
+                            std::vector{message(14, "Used {0}"), message(18, "Bought {0}")});
+  auto panel = ViewMessagePanel::Show();
+  ASSERT_TRUE(panel);
+  auto lines = [&] {
+    std::vector<std::string> texts;
+    for (int i = 0; i < panel->m_gridTr->childCount(); ++i)
+      texts.push_back(
+          panel->m_gridTr->GetChild(i)->gameObject().GetComponent<MessageItem>()->m_messageLabel->text());
+    return texts;
+  };
+  server.ReplyTo(171, ServerPacket::Of(171, Spec(kSpeedUp, 2)));
+  ASSERT_TRUE(Sent(171, [] { CItemManage::SendUseItem(Spec(kSpeedUp, 1), false); }));
+  ASSERT_TRUE(StepUntil([&] { return lines().size() == 1; }));
+  server.ReplyTo(172, ServerPacket::Of(172, Spec(kSpeedUp, 3)));
+  ASSERT_TRUE(Sent(172, [] { CItemManage::SendCrystalShop(Spec(kSpeedUp, 1)); }));
+  ASSERT_TRUE(StepUntil([&] { return lines().size() == 2; }));
+  EXPECT_EQ(lines(), (std::vector<std::string>{"Used 5m Speed-up", "Bought 5m Speed-up"}));
 }
 
 TEST_F(EconomyTrafficTest, TheShopsSendTheirRecordsAndApplyTheBoughtCount) {
