@@ -64,6 +64,13 @@ void Post(const std::optional<BiGoodsCost>& record) {
   if (record) State().goodsCostPosted.Invoke(*record);
 }
 
+// The server is the authority on counts: an item without a display row is kept all the same.
+void NoteUnknownItem(const common::ItemSpec& spec) {
+  if (!Global::getItemClientData(spec.itemid()))
+    engine::Debug::LogWarning("item " + std::to_string(spec.itemid()) +
+                              " has no item_client row; its count is kept as the server sent it");
+}
+
 }  // namespace
 
 // ---- bag -------------------------------------------------------------------------------------
@@ -151,15 +158,6 @@ std::optional<BiGoodsCost> CItemManage::getBIGoodCost(const common::ItemSpec& sp
   record.remain = after;
   return record;
 }
-
-namespace {
-// The server is the authority on counts: an item without a display row is kept all the same.
-void NoteUnknownItem(const common::ItemSpec& spec) {
-  if (!Global::getItemClientData(spec.itemid()))
-    engine::Debug::LogWarning("item " + std::to_string(spec.itemid()) +
-                              " has no item_client row; its count is kept as the server sent it");
-}
-}  // namespace
 
 void CItemManage::OnReceiveItemSpec(const common::ItemSpec& spec) {
   NoteUnknownItem(spec);
