@@ -22,6 +22,7 @@ class AllianceResp;
 }  // namespace alliance
 namespace common {
 class ItemSpec;
+class LongInfo;
 class UserHero;
 class UserResource;
 }  // namespace common
@@ -106,6 +107,8 @@ class PlayerNetwork : public engine::Behaviour {
   static void OnReceivePowerInfo(const response::PowerInfo& power);
   static void OnReceiveEnergy(const response::EnergyInfo& energy);
   static void OnReceiveMovePower(const response::EnergyInfo& power);
+  // Push 10042 (player): the alliance coin (CRoleInfo::AllianceCoin).
+  static void OnReceiveLeagueMoney(const common::LongInfo& coin);
   // Push 10160: decoded, nothing else.
   static void OnReceiveAccount(const response::PlatformBindInfoList& accounts);
   // Reply 201 (citybattle): plays the replay.

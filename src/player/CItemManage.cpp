@@ -1,31 +1,326 @@
 #include "player/CItemManage.h"
 
+#include <map>
+#include <string>
+
 #include "core/ClientContext.h"
+#include "core/Global.h"
+#include "core/SList.h"
+#include "core/StringUtils.h"
+#include "data/ItemClientDataExtent.h"
 #include "data/ItemTables.h"
+#include "data/LanguageString.h"
 #include "data/TableTool.h"
+#include "net/MessageHandlers.h"
+#include "net/TCPGameServerCmds.h"
+#include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
+#include "net/proto/world.pb.h"
+#include "platform/engine/Debug.h"
+#include "player/CUserStateManage.h"
+#include "ui/ViewMessagePanel.h"
+#include "ui/ViewSureOption.h"
+#include "world/LoadBigMapInfo.h"
 
 namespace {
+
+constexpr int kMessageUseItem = 14;     // message text of a use
+constexpr int kMessageBuySuccess = 18;  // message text of a buy
+
 struct ItemState {
-  std::map<int, common::ItemSpec> items;
+  SSList::SList<CItemCell> m_itemListPool;                      // busy: the bag, newest first
+  std::map<int, SSList::Element<CItemCell>*> m_itemElementDic;  // the bag by item id
+  engine::Delegate<void()> itemChangeCallBack;
+  engine::Delegate<void(const BiGoodsCost&)> goodsCostPosted;
+  engine::Delegate<void(int)> showHeroExpBag;
+  std::optional<common::ItemSpec> _curUseItem;  // the item of the last use
+  std::shared_ptr<ItemData> _curItemData;       // its "item" row
+  int64_t _curOri = 0;                          // the owned count when the use began
+  int64_t _curLeft = 0;                         // that count minus the count used
 };
+
+ItemState& State() {
+  return ClientState<ItemState>();
+}
+
+common::ItemSpec Copy(const common::ItemSpec& item) {
+  common::ItemSpec copy;
+  copy.set_itemid(item.itemid());
+  copy.set_itemcount(item.itemcount());
+  return copy;
+}
+
+// The toast of the message type formatted with the item's display name, when the toast panel
+// exists.
+void ToastItem(int messageType, int itemId) {
+  auto panel = ViewMessagePanel::Instance;
+  if (!panel) return;
+  const auto row = Global::getItemClientData(itemId);
+  panel->ShowMessage(StringUtils::Format(ViewMessagePanel::GetMessageType(messageType),
+                                         ItemClientDataExtent::GetName(row.get())));
+}
+
+void Post(const std::optional<BiGoodsCost>& record) {
+  if (record) State().goodsCostPosted.Invoke(*record);
+}
+
+// The server is the authority on counts: an item without a display row is kept all the same.
+void NoteUnknownItem(const common::ItemSpec& spec) {
+  if (!Global::getItemClientData(spec.itemid()))
+    engine::Debug::LogWarning("item " + std::to_string(spec.itemid()) +
+                              " has no item_client row; its count is kept as the server sent it");
+}
+
 }  // namespace
 
-std::map<int, common::ItemSpec>& CItemManage::m_items() {
-  return ClientState<ItemState>().items;
+// ---- bag -------------------------------------------------------------------------------------
+
+int CItemManage::GetItemCount(int itemId) {
+  const CItemCell* cell = SearchItemCell(itemId);
+  return cell ? cell->ItemCount() : 0;
 }
+
+CItemCell* CItemManage::SearchItemCell(int itemId) {
+  auto& dic = State().m_itemElementDic;
+  const auto found = dic.find(itemId);
+  return found == dic.end() ? nullptr : &found->second->baseElement;
+}
+
+std::vector<CItemCell*> CItemManage::GetTypeItemData(int category, int tab) {
+  std::vector<CItemCell*> cells = GetAllItemData();
+  std::erase_if(cells, [&](const CItemCell* cell) { return !cell->IsAviliType(category, tab); });
+  return cells;
+}
+
+std::vector<CItemCell*> CItemManage::GetAllItemData() {
+  std::vector<CItemCell*> cells;
+  auto seek = State().m_itemListPool.GetBusyListSeek();
+  while (auto* element = seek.GetNextElement()) cells.push_back(&element->baseElement);
+  return cells;
+}
+
+int CItemManage::GetItemID(ItemType type) {
+  for (const auto& row : TableTool<ItemData>::GetTableData(TableType::ItemServerData))
+    if (row->type == static_cast<int>(type)) return row->id;
+  return -1;
+}
+
+void CItemManage::UpdateAddItem(const common::ItemSpec& spec) {
+  if (CItemCell* cell = SearchItemCell(spec.itemid())) {
+    cell->Init(spec);
+    return;
+  }
+  IntsertNewItem(spec);
+}
+
+void CItemManage::IntsertNewItem(const common::ItemSpec& spec) {
+  ItemState& s = State();
+  SSList::Element<CItemCell>* element = s.m_itemListPool.Pop();
+  element->baseElement.Init(spec);
+  s.m_itemElementDic[spec.itemid()] = element;
+}
+
+CItemCell* CItemManage::GetItemCell() {
+  return &State().m_itemListPool.Pop()->baseElement;
+}
+
+void CItemManage::RemoveItemCell(int itemId) {
+  ItemState& s = State();
+  const auto found = s.m_itemElementDic.find(itemId);
+  if (found == s.m_itemElementDic.end()) return;
+  s.m_itemListPool.Push(found->second);
+  s.m_itemElementDic.erase(found);
+}
+
+void CItemManage::Clear() {
+  ItemState& s = State();
+  s.m_itemElementDic.clear();
+  s.m_itemListPool.ClearAllBusy();
+}
+
+// ---- login and pushes ------------------------------------------------------------------------
 
 void CItemManage::LoginReceive(const response::LoginResponse& reply) {
-  auto& items = m_items();
-  items.clear();
-  for (const auto& item : reply.items().items()) {
-    if (TableTool<ItemClientData>::GetTableDataRow(TableType::ItemClientData, item.itemid()))
-      items[item.itemid()] = item;
-  }
+  Clear();
+  for (const auto& item : reply.items().items())
+    if (Global::getItemClientData(item.itemid())) UpdateAddItem(item);
 }
 
-int64_t CItemManage::GetItemCount(int itemId) {
-  const auto& items = m_items();
-  const auto found = items.find(itemId);
-  return found == items.end() ? 0 : found->second.itemcount();
+std::optional<BiGoodsCost> CItemManage::getBIGoodCost(const common::ItemSpec& spec) {
+  const int64_t before = GetItemCount(spec.itemid());
+  const int64_t after = spec.itemcount();
+  if (before == after) return std::nullopt;
+  BiGoodsCost record;
+  record.id = spec.itemid();
+  record.type = after < before ? 1 : 0;
+  record.num = after < before ? before - after : after - before;
+  record.original = before;
+  record.remain = after;
+  return record;
+}
+
+void CItemManage::OnReceiveItemSpec(const common::ItemSpec& spec) {
+  NoteUnknownItem(spec);
+  const auto record = getBIGoodCost(spec);
+  UpdateAddItem(spec);
+  State().itemChangeCallBack.Invoke();
+  Post(record);
+}
+
+void CItemManage::OnReceiveItemListInfo(const response::UserItems& items) {
+  std::vector<std::optional<BiGoodsCost>> records;
+  for (const auto& spec : items.items()) {
+    NoteUnknownItem(spec);
+    records.push_back(getBIGoodCost(spec));
+    UpdateAddItem(spec);
+  }
+  State().itemChangeCallBack.Invoke();
+  for (const auto& record : records) Post(record);
+}
+
+// ---- commands --------------------------------------------------------------------------------
+
+void CItemManage::SetCurrentUse(const common::ItemSpec& item) {
+  ItemState& s = State();
+  s._curUseItem = Copy(item);
+  s._curItemData = TableTool<ItemData>::GetTableDataRow(TableType::ItemServerData, item.itemid());
+  s._curOri = GetItemCount(item.itemid());
+  s._curLeft = s._curOri - item.itemcount();
+}
+
+void CItemManage::SendUseItem(const common::ItemSpec& item, bool isImmediately) {
+  SetCurrentUse(item);
+  const int id = item.itemid();
+  const auto row = Global::getItemClientData(id);
+  const bool special = id == kRandomTeleport || id == kTargetTeleport || id == kTargetTeleport2 ||
+                       (row && ItemClientDataExtent::IsType(*row, kHeroExpTab));
+  if (special) {
+    if (row) {
+      SendUseSpecialItem(*row, isImmediately, nullptr, false);
+    } else {
+      engine::Debug::LogWarning("special item " + std::to_string(id) + " has no item_client row: not used");
+    }
+    return;
+  }
+  const common::ItemSpec copy = Copy(item);
+  IsShield(id, [copy, isImmediately](bool go) {
+    if (go) SendUse(copy, isImmediately);
+  });
+}
+
+void CItemManage::SendUse(const common::ItemSpec& item, bool isImmediately) {
+  request::BuildingReq req;
+  *req.mutable_item1() = Copy(item);
+  req.set_isimmediately(isImmediately);
+  Global::SendData(
+      req, Network::TCPGameServerCmds::ITEM_USE,
+      Network::MessageHandlers::Typed<common::ItemSpec>("OnReceiveUseItemSpec", &OnReceiveUseItemSpec));
+}
+
+void CItemManage::SendBuyAndUseItem(const common::ItemSpec& item, bool useImmediately) {
+  request::BuildingReq req;
+  *req.mutable_item1() = Copy(item);
+  req.set_isimmediately(useImmediately);
+  Global::SendData(req, Network::TCPGameServerCmds::ITEM_USE,
+                   Network::MessageHandlers::Typed<common::ItemSpec>("OnReceiveBuyItem", &OnReceiveBuyItem));
+}
+
+void CItemManage::SendCrystalShop(const common::ItemSpec& item) {
+  request::ItemReq req;
+  *req.mutable_item() = Copy(item);
+  Global::SendData(req, Network::TCPGameServerCmds::ITEM_CRYSTAL_SHOP,
+                   Network::MessageHandlers::Typed<common::ItemSpec>("OnReceiveBuyItem", &OnReceiveBuyItem));
+}
+
+void CItemManage::SendAllianceShop(const common::ItemSpec& item) {
+  request::ItemReq req;
+  *req.mutable_item() = Copy(item);
+  Global::SendData(req, Network::TCPGameServerCmds::ITEM_ALLIANCE_SHOP,
+                   Network::MessageHandlers::Typed<common::ItemSpec>("OnReceiveBuyItem", &OnReceiveBuyItem));
+}
+
+void CItemManage::ReqBuyNeedSpecialItem(const request::ItemReq& req, std::function<void(bool)> callback) {
+  Global::SendData(req, Network::TCPGameServerCmds::ITEM_BUY_SPECIAL_NEED,
+                   [callback](Network::SocketConnectEventArgs* e) {
+                     const auto record = Network::DataHelper::BytesToObject<common::ItemSpec>(
+                         e->bytesData, 0, static_cast<std::size_t>(e->bytesSize));
+                     if (callback) callback(record.has_value());
+                   });
+}
+
+void CItemManage::OnReceiveUseItemSpec(const common::ItemSpec& spec) {
+  ToastItem(kMessageUseItem, spec.itemid());
+  UpdateAddItem(spec);
+  DoLogUseItem();
+  State().itemChangeCallBack.Invoke();
+}
+
+void CItemManage::OnReceiveBuyItem(const common::ItemSpec& spec) {
+  OnReceiveItemSpec(spec);
+  ToastItem(kMessageBuySuccess, spec.itemid());
+}
+
+void CItemManage::IsShield(int itemId, std::function<void(bool)> callback) {
+  if (ItemClientDataExtent::IsShield(itemId) && CUserStateManage::ShieldRunning()) {
+    ViewSureOption::ShowSureOption(
+        [callback] { callback(true); }, [callback] { callback(false); },
+        LanguageString::GetLang("TS_tip_010"), LanguageString::GetLang("TS_tip_003"),
+        LanguageString::GetLang("Button_000"), LanguageString::GetLang("JZui_006"));
+    return;
+  }
+  callback(true);
+}
+
+void CItemManage::SendUseSpecialItem(const ItemClientData& item, bool buyUse, const common::Position* pos,
+                                     bool forceBreakShield) {
+  if (ItemClientDataExtent::IsType(item, kHeroExpTab)) {
+    State().showHeroExpBag.Invoke(item.id);
+    return;
+  }
+  const bool random = item.id == kRandomTeleport;
+  if (!random && item.id != kTargetTeleport && item.id != kTargetTeleport2) return;
+  world::TeleportReq req;
+  req.set_buyanduse(buyUse);
+  req.set_itemid(item.id);
+  req.set_breakshield(forceBreakShield);
+  if (random) {
+    req.set_randomteleport(true);
+  } else if (pos) {
+    *req.mutable_target() = *pos;
+  }
+  if (buyUse) {
+    const auto rule = TableTool<ItemData>::GetTableDataRow(TableType::ItemServerData, item.id);
+    req.set_gold(rule ? rule->price_shop : 0);
+  }
+  ViewSureOption::ShowSureOption([req, random] { LoadBigMapInfo::SendReqTeleport(req, !random); }, [] {},
+                                 LanguageString::GetLang(item.tips), LanguageString::GetLang("TS_tip_003"));
+}
+
+void CItemManage::DoLogUseItem() {
+  const ItemState& s = State();
+  if (!s._curUseItem || !s._curItemData) return;
+  BiGoodsCost record;
+  record.id = s._curUseItem->itemid();
+  record.type = 1;
+  record.num = s._curUseItem->itemcount();
+  record.original = s._curOri;
+  record.remain = s._curLeft;
+  State().goodsCostPosted.Invoke(record);
+}
+
+void CItemManage::DoLogUseItem(const common::ItemSpec& used) {
+  SetCurrentUse(used);
+  DoLogUseItem();
+}
+
+engine::Delegate<void()>& CItemManage::ItemChangeCallBack() {
+  return State().itemChangeCallBack;
+}
+
+engine::Delegate<void(const BiGoodsCost&)>& CItemManage::GoodsCostPosted() {
+  return State().goodsCostPosted;
+}
+
+engine::Delegate<void(int)>& CItemManage::ShowHeroExpBag() {
+  return State().showHeroExpBag;
 }

@@ -1,4 +1,5 @@
-// Registers the player's state and economy: the purchase result push, its managers' parts of
+// Registers the player's state and economy: its pushes (purchase result, buffs, items, states,
+// lord, VIP, profile, alliance coin, rewards), its managers' parts of
 // the login reply, their frame steps and the HUD components of the player's views.
 #include "core/FrameSteps.h"
 #include "core/Subsystems.h"
@@ -8,18 +9,41 @@
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "player/CItemManage.h"
+#include "player/CRewardManage.h"
+#include "player/CRoleInfo.h"
 #include "player/CUserGeneralManage.h"
 #include "player/CUserProfile.h"
 #include "player/CUserStateManage.h"
+#include "player/Flag.h"
 #include "player/ProductBufferManage.h"
 #include "player/QueueListManage.h"
 #include "player/UpgradeProcessManageView.h"
+#include "player/UserVipInfoManager.h"
 #include "player/ViewRoleBaseInfo.h"
 
 void RegisterPlayerSubsystem() {
   using Network::MessageHandlers;
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::PAY_RESPONSE), "OnReceivePay",
                         &Network::PlayerNetwork::OnReceivePay);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::BUFF_SINGLE_INFO), "OnReceiveBuff",
+                        &ProductBufferManage::OnReceiveBuff);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::REWARD_PANEL), "OnReceiveReward",
+                        &CRewardManage::OnReceiveReward);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::ITEM_SINGLE_INFO), "OnReceiveItemSpec",
+                        &CItemManage::OnReceiveItemSpec);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::ITEM_LIST_INFO), "OnReceiveItemListInfo",
+                        &CItemManage::OnReceiveItemListInfo);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::USER_STATE_SINGLE_INFO), "OnReceiveState",
+                        &CUserStateManage::OnReceiveState);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::PLAYER_LORD_INFO), "OnReceiveUserGeneral",
+                        &CUserGeneralManage::OnReceiveUserGeneral);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::Vip_Info_Push), "OnRecvVipInfo",
+                        &UserVipInfoManager::OnRecvVipInfo);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::UserProfileZombieAtkEndTime_PUSH),
+                        "OnReceiveUserProfile_zombieAtkEndTime",
+                        &CUserProfile::OnReceiveUserProfile_zombieAtkEndTime);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::QYR_SER_LeagueMoney),
+                        "OnReceiveLeagueMoney", &Network::PlayerNetwork::OnReceiveLeagueMoney);
   MessageHandlers::Login(30, &QueueListManage::LoginReceive);
   MessageHandlers::Login(50, &CItemManage::LoginReceive);
   MessageHandlers::Login(60, &CUserStateManage::LoginReceive);
@@ -31,4 +55,5 @@ void RegisterPlayerSubsystem() {
   ComponentRegistry::Register<ViewRoleBaseInfo>("ViewRoleBaseInfo");
   ComponentRegistry::Register<ViewRoleBaseInfoSmall>("ViewRoleBaseInfoSmall");
   ComponentRegistry::Register<UpgradeProcessManageView>("UpgradeProcessManageView");
+  ComponentRegistry::Register<Flag>("Flag");
 }

@@ -1,19 +1,23 @@
 #include "player/ProductBufferManage.h"
 
 #include <cmath>
-#include <map>
+#include <unordered_map>
 
 #include "core/ClientContext.h"
 #include "core/Global.h"
 #include "data/SkillTables.h"
+#include "platform/engine/Debug.h"
 #include "player/ProductBuffInfo.h"
+#include "player/ResourceProduct.h"
 
 namespace {
 
 struct ProductBufferState {
-  std::map<int, std::shared_ptr<ProductBuffInfo>> productBuffDic;           // every buff by id
-  std::map<int, ProductBuffList> conditionTypeDic;                          // by the row's type
-  std::map<std::string, ProductBuffList, std::less<>> conditionTypeParam1;  // by condition key
+  std::unordered_map<int, std::shared_ptr<ProductBuffInfo>> productBuffDic;  // every buff by id
+  std::unordered_map<int, ProductBuffList> conditionTypeDic;                 // by the row's type
+  std::unordered_map<std::string, ProductBuffList> conditionTypeParam1;      // by condition key
+  ResourceProduct resourceProduct;
+  engine::Delegate<void(const common::BuffInfo&)> onBuffChange;
 };
 
 ProductBufferState& State() {
@@ -21,14 +25,24 @@ ProductBufferState& State() {
 }
 
 constexpr int kFlat = 1;                // value type of a flat amount
+constexpr int kHundredths = 100;        // value type of a percentage
 constexpr int kTenThousandths = 10000;  // value type of a fraction in ten-thousandths
 
-// The buff's share of a percentage: value / value type in single precision; nothing for a
-// value type of 0, which no row has.
+bool KnownValueType(int valueType) {
+  return valueType == kFlat || valueType == kHundredths || valueType == kTenThousandths;
+}
+
+// The buff's share of a percentage: value / value type in single precision; nothing (the
+// neutral share) for a value type other than 100 and 10000, which the store logged on arrival.
 float Fraction(const ProductBuffInfo& buff) {
   const int valueType = buff.effectBuffData->value_type;
-  if (valueType == 0) return 0.0f;
+  if (valueType != kHundredths && valueType != kTenThousandths) return 0.0f;
   return static_cast<float>(buff.bufferInfo.value()) / static_cast<float>(valueType);
+}
+
+bool IsProduction(const EffectBuffData& row) {
+  return row.type == static_cast<int>(BufferType::RESOURCE_OUTPUT) ||
+         row.type == static_cast<int>(BufferType::ACTION_ENERGY_RECOVERY);
 }
 
 }  // namespace
@@ -41,22 +55,27 @@ std::string ProductBufferManage::ConditionKey(int type, std::string_view typeNam
 }
 
 void ProductBufferManage::UpdateProductBuffer(const common::BuffInfo& info) {
-  if (auto kept = GetProductBufferByID(info.buffid())) {
+  ProductBufferState& state = State();
+  if (const auto found = state.productBuffDic.find(info.buffid()); found != state.productBuffDic.end()) {
+    ProductBuffInfo* kept = found->second.get();
     kept->bufferInfo.set_buffid(info.buffid());
     kept->bufferInfo.set_value(info.value());
-    // A kept production buff (RESOURCE_OUTPUT, ACTION_ENERGY_RECOVERY) goes to the resource
-    // producer here once it exists.
+    if (kept->effectBuffData && IsProduction(*kept->effectBuffData)) UpdateResBuffer(*kept);
     return;
   }
   auto buff = std::make_shared<ProductBuffInfo>();
   buff->bufferInfo = info;
   buff->effectBuffData = Global::getEffectBuffData(info.buffid());
-  ProductBufferState& state = State();
   if (const EffectBuffData* row = buff->effectBuffData.get()) {
+    if (!KnownValueType(row->value_type))
+      engine::Debug::LogWarning("buff " + std::to_string(row->id) + " has value type " +
+                                std::to_string(row->value_type) +
+                                ", which is none of 1, 100, 10000: it counts as 0");
     state.conditionTypeDic[row->type].push_back(buff);
     state.conditionTypeParam1[ConditionKey(row->type, row->paraType1, row->para1)].push_back(buff);
+    if (IsProduction(*row)) UpdateResBuffer(*buff);
   }
-  state.productBuffDic[info.buffid()] = buff;
+  state.productBuffDic.emplace(info.buffid(), std::move(buff));
 }
 
 std::shared_ptr<ProductBuffInfo> ProductBufferManage::GetProductBufferByID(int id) {
@@ -126,4 +145,29 @@ float ProductBufferManage::GetBufferPercent(BufferType type, std::string_view ty
   for (const auto& buff : *list)
     if (buff->effectBuffData->value_type == kTenThousandths) sum += Fraction(*buff);
   return sum;
+}
+
+void ProductBufferManage::UpdateResBuffer(const ProductBuffInfo& buff) {
+  State().resourceProduct.UpdateResBuffer(buff);
+}
+
+void ProductBufferManage::RefreshResource() {
+  State().resourceProduct.StartResBuffCal();
+}
+
+void ProductBufferManage::Update() {
+  State().resourceProduct.Update();
+}
+
+void ProductBufferManage::OnReceiveBuff(const common::BuffInfo& info) {
+  UpdateProductBuffer(info);
+  State().onBuffChange.Invoke(info);
+}
+
+ResourceProduct& ProductBufferManage::resourceProduct() {
+  return State().resourceProduct;
+}
+
+engine::Delegate<void(const common::BuffInfo&)>& ProductBufferManage::onBuffChange() {
+  return State().onBuffChange;
 }

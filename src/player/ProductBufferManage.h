@@ -11,12 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Delegate.h"
 #include "player/BufferType.h"
 
 namespace common {
 class BuffInfo;
 }
 struct ProductBuffInfo;  // one active buff (player/ProductBuffInfo.h)
+class ResourceProduct;
 
 using ProductBuffList = std::vector<std::shared_ptr<ProductBuffInfo>>;
 
@@ -50,12 +52,18 @@ class ProductBufferManage {
   // The sum of value / 10000 over the buffs under the key whose value type is 10000 (0 without).
   static float GetBufferPercent(BufferType type, std::string_view typeName, int param);
 
-  // Each frame: advances the resource production of the city (the producer joins with the
-  // economy subsystem).
-  static void Update() {}
-  // After the login reply's managers: recomputes the production rates from the kept buffs (with
-  // the producer).
-  static void RefreshResource() {}
+  // Hands a production buff (RESOURCE_OUTPUT, ACTION_ENERGY_RECOVERY) to the resource producer.
+  static void UpdateResBuffer(const ProductBuffInfo& buff);
+  // After the login reply's managers: production starts.
+  static void RefreshResource();
+  // Each frame: the resource producer's step.
+  static void Update();
+  // Push 10013: one buff added or changed, then onBuffChange with the record.
+  static void OnReceiveBuff(const common::BuffInfo& info);
+
+  static ResourceProduct& resourceProduct();  // the producer, made with the store
+  // Raised after each buff push (not at login) with the record pushed.
+  static engine::Delegate<void(const common::BuffInfo&)>& onBuffChange();
 
  private:
   static std::string ConditionKey(int type, std::string_view typeName, int param);

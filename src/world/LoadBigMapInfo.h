@@ -9,6 +9,9 @@
 namespace map {
 class MapInfo;
 }
+namespace world {
+class TeleportReq;
+}
 
 class LoadBigMapInfo {
  public:
@@ -21,12 +24,17 @@ class LoadBigMapInfo {
   // list; 0 for a listed cell and for a cell outside the map.
   int32_t GetTerrainAttrib(int32_t x, int32_t y) const;
 
+  // Sends a teleport as command 142 with randomTeleport = !isTarget; a targeted one whose target
+  // lies outside the map shows the red HUD text "迁移坐标不合法!" and sends nothing.
+  static void SendReqTeleport(world::TeleportReq req, bool isTarget);
+
   int32_t Width() const { return m_width; }
   int32_t Height() const { return m_height; }
   // The attributes of the listed cells by x * 100000 + y.
   const std::unordered_map<int64_t, int32_t>& Cells() const { return m_cells; }
 
  private:
+  bool Contains(int32_t x, int32_t y) const;  // 0 <= x < 2 * width, 0 <= y < 2 * height
   static int64_t Key(int32_t x, int32_t y) { return static_cast<int64_t>(x) * 100000 + y; }
 
   int32_t m_width = 0;                           // cellNumW of the cell file

@@ -79,29 +79,20 @@ const std::set<int> kNotBuiltYet = {
     4,      // teleport: kingdom map, camera, bag window
     10000,  // building push
     10001,  // queue push
-    10004,  // reward panel
     10003,  // campaign stage
-    10008,  // item push
     10009,  // science push
-    10012,  // item list push
     10007,  // march info: kingdom map, rallies, marches
-    10013,  // buff push
     10024,  // campaign map list
     10025,  // city wall push
     10026,  // campaign chapter reward
-    10027,  // lord push
     10018,  // world info
     10015,  // march list: kingdom map
     10019,  // one march: kingdom map, rallies
-    10020,  // user state push
     10021,  // watchtower: warning window
-    10120,  // vip
     10131,  // heroes level up: level-up window
     10140,  // quest push
-    10170,  // zombie attack end time
     10041,  // alliance gift: gift window
     10032,  // alliance rank: chat attributes
-    10042,  // alliance coin
     10033,  // rallies
     10034, 10035, 10036,
     10150,  // month card

@@ -180,7 +180,7 @@ TEST_F(LoginTest, TheManagersAreFilledInTheirOrder) {
   EXPECT_EQ(CityAreaManager::m_unlockedBattleIds(), std::vector<int>{4});
   EXPECT_EQ(QueueListManage::m_queues().size(), 1u);
   EXPECT_EQ(CItemManage::GetItemCount(200001), 3);
-  EXPECT_EQ(CItemManage::m_items().count(3101), 0u);  // no display row
+  EXPECT_EQ(CItemManage::SearchItemCell(3101), nullptr);  // no display row
   EXPECT_EQ(CMaterialManage::m_materials().count(3101), 1u);
   EXPECT_EQ(CUserProfile::UserName(), "Ada");
   EXPECT_EQ(CUserEquipmentManager::m_equipments().size(), 5u);  // the five placeholders

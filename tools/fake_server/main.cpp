@@ -46,6 +46,8 @@ const char* kUsage =
     "  --port-file FILE  write the port listened on to FILE once listening\n"
     "  --script FILE     JSON script; without one: echo command 0, answer 1 with a login reply and 115\n"
     "                    with the server time, push 10002 (resources) 1 s after each accept\n"
+    "                    (the login carries a buff and an item; 171 to 173 answer with the item's\n"
+    "                    count; push 10013 (a buff) 1.5 s and 10008 (an item) 2 s after each accept)\n"
     "  --seconds S       stop after S seconds (default: until SIGINT or SIGTERM)\n"
     "script: {\"echo\": [0], \"close_on\": [id], \"stall_on\": [id],\n"
     "         \"replies\": [{\"cmd\": 115, \"status\": 0, \"record\": \"common.ItemSpec\", \"fields\": "
@@ -121,9 +123,23 @@ nlohmann::json DemoScript() {
            {"power", 4321},
            {"kingdom", {{"originalKingdom", 3}, {"currentKingdom", 3}}},
            {"buildings", {{{"position", 1}, {"level", 5}, {"itemId", 0}}}},
-           {"profile", {{"name", "Ada"}}}}}}}},
+           {"profile", {{"name", "Ada"}}},
+           {"buffList", {{{"buffId", 102}, {"value", 30}}}},
+           {"items", {{"items", {{{"itemId", 200001}, {"itemCount", 3}}}}}}}}},
+        // The item commands: use, crystal shop, alliance shop; each answers with the new count.
+        {{"cmd", 171}, {"record", "common.ItemSpec"}, {"fields", {{"itemId", 200001}, {"itemCount", 2}}}},
+        {{"cmd", 172}, {"record", "common.ItemSpec"}, {"fields", {{"itemId", 200001}, {"itemCount", 4}}}},
+        {{"cmd", 173}, {"record", "common.ItemSpec"}, {"fields", {{"itemId", 200001}, {"itemCount", 4}}}}}},
       {"pushes",
-       {{{"at_ms", 1000}, {"cmd", 10002}, {"record", "common.UserResource"}, {"fields", resources}}}},
+       {{{"at_ms", 1000}, {"cmd", 10002}, {"record", "common.UserResource"}, {"fields", resources}},
+        {{"at_ms", 1500},
+         {"cmd", 10013},
+         {"record", "common.BuffInfo"},
+         {"fields", {{"buffId", 102}, {"value", 45}}}},
+        {{"at_ms", 2000},
+         {"cmd", 10008},
+         {"record", "common.ItemSpec"},
+         {"fields", {{"itemId", 200001}, {"itemCount", 5}}}}}},
   };
 }
 

@@ -1,0 +1,28 @@
+// One entry of the player's bag: the last record the server sent for an item and the item's
+// display row.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "net/proto/common.pb.h"
+
+class ItemClientData;
+
+class CItemCell {
+ public:
+  // Takes the record and the item id, and loads the "item_client" row of that id (null when
+  // the table has none), whatever item the cell held before.
+  void Init(const common::ItemSpec& spec);
+  // The display row, or null.
+  const std::shared_ptr<ItemClientData>& GetItemData() const { return m_itemClientData; }
+  // The count of the record, 0 without one.
+  int ItemCount() const { return m_itemSpec ? m_itemSpec->itemcount() : 0; }
+  // Whether the display row puts the item on bag tab `tab` (false without a row); `category` is
+  // not used.
+  bool IsAviliType(int category, int tab) const;
+
+  std::optional<common::ItemSpec> m_itemSpec;        // the last record received
+  std::shared_ptr<ItemClientData> m_itemClientData;  // its "item_client" row
+  int m_id = 0;                                      // the item id
+};

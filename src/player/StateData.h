@@ -1,0 +1,19 @@
+// One timed state of the player (a shield, a boost) as the state store keeps it in its pool.
+#pragma once
+
+#include <optional>
+
+#include "net/proto/response.pb.h"
+
+class StateData {
+ public:
+  void InitState(const response::UserState& record) { m_state = record; }
+  // The record; null before the first InitState.
+  const response::UserState* UserState() const { return m_state ? &*m_state : nullptr; }
+  // The record's effectId, -1 without a record.
+  int EffectID() const { return m_state ? m_state->effectid() : -1; }
+  void Clear() {}
+
+ private:
+  std::optional<response::UserState> m_state;
+};

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "data/ItemTables.h"
+#include "data/TableDefine.h"
+#include "net/proto/response.pb.h"
+#include "platform/engine/Debug.h"
+#include "player/CItemManage.h"
+#include "tests/support/TableRows.h"
+
+namespace {
+
+std::shared_ptr<ItemClientData> ClientRow(int id, int tab = 1) {
+  auto row = std::make_shared<ItemClientData>();
+  row->id = id;
+  row->tab = tab;
+  return row;
+}
+std::shared_ptr<ItemData> RuleRow(int id, int type) {
+  auto row = std::make_shared<ItemData>();
+  row->id = id;
+  row->type = type;
+  return row;
+}
+common::ItemSpec Spec(int id, int count) {
+  common::ItemSpec spec;
+  spec.set_itemid(id);
+  spec.set_itemcount(count);
+  return spec;
+}
+response::LoginResponse Login(std::vector<common::ItemSpec> items) {
+  response::LoginResponse reply;
+  for (const auto& item : items) *reply.mutable_items()->add_items() = item;
+  return reply;
+}
+
+class CItemManageTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::SetTableRows(
+        TableDefine::item_client,
+        std::vector{ClientRow(1, 1 << 2), ClientRow(2, 1 << 2 | 1 << 3), ClientRow(3, 1 << 3)});
+    changes = CItemManage::ItemChangeCallBack().Add([this] { ++changed; });
+    posts = CItemManage::GoodsCostPosted().Add([this](const BiGoodsCost& record) {
+      records.push_back(record);
+      changedWhenPosted.push_back(changed);
+    });
+  }
+  int changed = 0;
+  std::vector<BiGoodsCost> records;
+  std::vector<int> changedWhenPosted;  // the change events raised before each record
+  engine::Subscription changes, posts;
+};
+
+TEST_F(CItemManageTest, TheLoginFillsTheBagWithTheItemsThatHaveADisplayRow) {
+  CItemManage::LoginReceive(Login({Spec(1, 5), Spec(99, 7), Spec(2, 1)}));
+  EXPECT_EQ(CItemManage::GetItemCount(1), 5);
+  EXPECT_EQ(CItemManage::GetItemCount(2), 1);
+  EXPECT_EQ(CItemManage::SearchItemCell(99), nullptr);
+  EXPECT_EQ(CItemManage::GetItemCount(99), 0);
+  EXPECT_EQ(changed, 0);
+  EXPECT_TRUE(records.empty());
+  // Newest first; by tab.
+  std::vector<int> all, tab3;
+  for (const CItemCell* cell : CItemManage::GetAllItemData()) all.push_back(cell->m_id);
+  for (const CItemCell* cell : CItemManage::GetTypeItemData(0, 3)) tab3.push_back(cell->m_id);
+  EXPECT_EQ(all, (std::vector{2, 1}));
+  EXPECT_EQ(tab3, (std::vector{2}));
+}
+
+// Each push changes exactly the counts it names and reports each change of a count.
+TEST_F(CItemManageTest, EachPushChangesTheCountsItNamesAndReportsEachChange) {
+  CItemManage::LoginReceive(Login({Spec(1, 5), Spec(2, 1)}));
+  CItemManage::OnReceiveItemSpec(Spec(3, 4));  // not in the bag: added
+  EXPECT_EQ(CItemManage::GetItemCount(3), 4);
+  EXPECT_EQ(changed, 1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0], (BiGoodsCost{3, 0, 4, 0, 4}));
+
+  CItemManage::OnReceiveItemSpec(Spec(1, 0));  // count 0: the cell stays
+  ASSERT_NE(CItemManage::SearchItemCell(1), nullptr);
+  EXPECT_EQ(CItemManage::GetItemCount(1), 0);
+  EXPECT_EQ(records.back(), (BiGoodsCost{1, 1, 5, 5, 0}));
+
+  CItemManage::OnReceiveItemSpec(Spec(2, 1));  // unchanged count: no record
+  EXPECT_EQ(changed, 3);
+  EXPECT_EQ(records.size(), 2u);
+
+  records.clear();
+  changedWhenPosted.clear();
+  response::UserItems list;
+  for (const auto& spec : {Spec(1, 2), Spec(2, 9), Spec(3, 1)}) *list.add_items() = spec;
+  CItemManage::OnReceiveItemListInfo(list);
+  EXPECT_EQ(changed, 4);  // once for the list
+  EXPECT_EQ(records, (std::vector<BiGoodsCost>{{1, 0, 2, 0, 2}, {2, 0, 8, 1, 9}, {3, 1, 3, 4, 1}}));
+  EXPECT_EQ(changedWhenPosted, (std::vector{4, 4, 4}));  // the records go after the event
+  EXPECT_EQ(CItemManage::GetItemCount(1), 2);
+  EXPECT_EQ(CItemManage::GetItemCount(2), 9);
+  EXPECT_EQ(CItemManage::GetItemCount(3), 1);
+}
+
+// The server is the authority on counts: a pushed item without a display row is kept, logged.
+TEST_F(CItemManageTest, APushedItemWithoutARowKeepsItsCountAndIsLogged) {
+  CItemManage::LoginReceive(Login({Spec(77, 3)}));
+  EXPECT_EQ(CItemManage::SearchItemCell(77), nullptr);
+  engine::LogCapture capture;
+  CItemManage::OnReceiveItemSpec(Spec(77, 3));
+  EXPECT_EQ(CItemManage::GetItemCount(77), 3);
+  EXPECT_EQ(CItemManage::SearchItemCell(77)->GetItemData(), nullptr);
+  EXPECT_FALSE(CItemManage::SearchItemCell(77)->IsAviliType(0, 2));
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "item 77 has no item_client row"));
+  response::UserItems list;
+  *list.add_items() = Spec(78, 6);
+  CItemManage::OnReceiveItemListInfo(list);
+  EXPECT_EQ(CItemManage::GetItemCount(78), 6);
+}
+
+// After a reconnection login a pooled cell shows the row of the item it now holds.
+TEST_F(CItemManageTest, ACellReusedFromThePoolShowsItsNewItem) {
+  std::vector<std::shared_ptr<ItemClientData>> rows;
+  for (int id = 1; id <= 50; ++id) rows.push_back(ClientRow(id));
+  testsupport::SetTableRows(TableDefine::item_client, rows);
+  std::vector<common::ItemSpec> first, second;
+  for (int id = 1; id <= 25; ++id) first.push_back(Spec(id, id));
+  for (int id = 26; id <= 50; ++id) second.push_back(Spec(id, id));
+  CItemManage::LoginReceive(Login(first));
+  std::set<const CItemCell*> used;
+  for (const CItemCell* cell : CItemManage::GetAllItemData()) used.insert(cell);
+  CItemManage::LoginReceive(Login(second));
+  int reused = 0;
+  for (const CItemCell* cell : CItemManage::GetAllItemData()) {
+    reused += used.count(cell) ? 1 : 0;
+    ASSERT_TRUE(cell->GetItemData());
+    EXPECT_EQ(cell->GetItemData()->id, cell->m_id);
+    EXPECT_EQ(cell->ItemCount(), cell->m_id);
+  }
+  EXPECT_GT(reused, 0);
+  EXPECT_EQ(CItemManage::SearchItemCell(1), nullptr);
+  CItemManage::RemoveItemCell(30);
+  EXPECT_EQ(CItemManage::GetItemCount(30), 0);
+  EXPECT_EQ(CItemManage::GetAllItemData().size(), 24u);
+}
+
+TEST_F(CItemManageTest, AnItemTypeFindsTheFirstRowOfThatType) {
+  testsupport::SetTableRows(TableDefine::item,
+                            std::vector{RuleRow(10, 13), RuleRow(11, 14), RuleRow(12, 13)});
+  EXPECT_EQ(CItemManage::GetItemID(ItemType::ChangeName), 10);
+  EXPECT_EQ(CItemManage::GetItemID(ItemType::ChangeNickName), 11);
+  EXPECT_EQ(CItemManage::GetItemID(ItemType::Medal), -1);
+}
+
+// A use logged elsewhere posts the count before, the count used and what is left.
+TEST_F(CItemManageTest, AUseMadeElsewhereIsLoggedWithTheCountsOfTheBag) {
+  testsupport::SetTableRows(TableDefine::item, std::vector{RuleRow(1, 13)});
+  CItemManage::LoginReceive(Login({Spec(1, 5), Spec(2, 4)}));
+  CItemManage::DoLogUseItem(Spec(1, 2));
+  CItemManage::DoLogUseItem(Spec(2, 1));  // no "item" row: nothing posted
+  EXPECT_EQ(records, (std::vector<BiGoodsCost>{{1, 1, 2, 5, 3}}));
+}
+
+}  // namespace
