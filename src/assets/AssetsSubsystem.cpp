@@ -1,4 +1,12 @@
 // Registers the assets subsystem into a new client context.
+#include "assets/VersionCheckManage.h"
+#include "assets/ViewVersion.h"
 #include "core/Subsystems.h"
+#include "platform/engine/ComponentRegistry.h"
 
-void RegisterAssetsSubsystem() {}
+void RegisterAssetsSubsystem() {
+  engine::ComponentRegistry::Register<VersionCheckManage>("VersionCheckManage")
+      .Field("isRunBack", &VersionCheckManage::isRunBack)
+      .Field("targetFrameRate", &VersionCheckManage::targetFrameRate);
+  engine::ComponentRegistry::Register<ViewVersion>("ViewVersion");
+}

@@ -315,7 +315,7 @@ void ViewLogin::ShowNetMessage(bool noNetwork) {
   const bool chinese = LanguageString::languageType == LANGUAGE_TYPE::CN;
   const std::string message = chinese ? (noNetwork ? "当前设备没有网络" : "无法连接到服务器") : "Net Error";
   const std::string button = chinese ? "重试" : "Retry";
-  auto version = ViewVersion::instance;
+  auto version = ViewVersion::instance();
   if (!version) {
     engine::Debug::LogWarning("ViewLogin: no version window to show \"" + message + "\"");
     return;

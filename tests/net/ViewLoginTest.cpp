@@ -127,7 +127,7 @@ TEST_F(ViewLoginTest, WithoutANetworkTheVersionWindowOffersARetry) {
   network_->reachability = engine::NetworkReachability::NotReachable;
   StartLogin();
   Frame();
-  auto version = ViewVersion::instance;
+  auto version = ViewVersion::instance();
   ASSERT_TRUE(version->m_messageShown);
   EXPECT_EQ(version->m_message, "Net Error");
   EXPECT_EQ(version->m_buttonText, "Retry");
@@ -150,18 +150,18 @@ TEST_F(ViewLoginTest, APingUnansweredForMoreThanThreeSecondsStopsTheLogin) {
   network_->answerAtOnceMs = -1;
   StartLogin();
   for (int i = 0; i < 29; ++i) Frame(0.1);  // 2.9 s: still waiting
-  EXPECT_FALSE(ViewVersion::instance->m_messageShown);
+  EXPECT_FALSE(ViewVersion::instance()->m_messageShown);
   EXPECT_EQ(network_->pings.size(), 1u);
   for (int i = 0; i < 4; ++i) Frame(0.1);  // past 3 s
-  EXPECT_TRUE(ViewVersion::instance->m_messageShown);
-  EXPECT_EQ(ViewVersion::instance->m_message, "Net Error");
+  EXPECT_TRUE(ViewVersion::instance()->m_messageShown);
+  EXPECT_EQ(ViewVersion::instance()->m_message, "Net Error");
   LanguageString::languageType = LANGUAGE_TYPE::CN;
-  ViewVersion::instance->ClickOk();
+  ViewVersion::instance()->ClickOk();
   for (int i = 0; i < 34; ++i) Frame(0.1);
-  EXPECT_EQ(ViewVersion::instance->m_message, "无法连接到服务器");
+  EXPECT_EQ(ViewVersion::instance()->m_message, "无法连接到服务器");
 
   // A ping answered within the limit goes on to connect.
-  ViewVersion::instance->ClickOk();
+  ViewVersion::instance()->ClickOk();
   for (int i = 0; i < 20; ++i) Frame(0.1);
   network_->pings.back().reply->Answer(30);
   ASSERT_TRUE(StepUntil([&] { return Packets(1).size() == 1; }));
