@@ -78,7 +78,7 @@ Easy Make(const std::string& url, const Options& options) {
   return easy;
 }
 
-Response Perform(CURL* h, Sink& sink, Response response) {
+void Perform(CURL* h, Sink& sink, Response& response) {
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Write);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
   sink.handle = h;
@@ -96,7 +96,6 @@ Response Perform(CURL* h, Sink& sink, Response response) {
   } else if (code != CURLE_OK) {
     response.error = curl_easy_strerror(code);
   }
-  return response;
 }
 
 Response NoHandle() {
@@ -112,7 +111,8 @@ Response HttpClient::Get(const std::string& url, const Options& options) {
   if (!easy) return NoHandle();
   Response response;
   Sink sink{&response.body, nullptr, 0, options.maxBodyBytes};
-  return Perform(easy.get(), sink, std::move(response));
+  Perform(easy.get(), sink, response);
+  return response;
 }
 
 Response HttpClient::Head(const std::string& url, const Options& options) {
@@ -121,7 +121,9 @@ Response HttpClient::Head(const std::string& url, const Options& options) {
   curl_easy_setopt(easy.get(), CURLOPT_NOBODY, 1L);
   std::string none;
   Sink sink{&none, nullptr, 0, 0};
-  return Perform(easy.get(), sink, Response{});
+  Response response;
+  Perform(easy.get(), sink, response);
+  return response;
 }
 
 Response HttpClient::Post(const std::string& url, std::string_view body, const std::string& contentType,
@@ -137,7 +139,7 @@ Response HttpClient::Post(const std::string& url, std::string_view body, const s
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
   Response response;
   Sink sink{&response.body, nullptr, 0, options.maxBodyBytes};
-  response = Perform(h, sink, std::move(response));
+  Perform(h, sink, response);
   curl_slist_free_all(headers);
   return response;
 }
@@ -147,7 +149,9 @@ Response HttpClient::GetStream(const std::string& url, const BlockSink& blocks, 
   Easy easy = Make(url, options);
   if (!easy) return NoHandle();
   Sink sink{nullptr, &blocks, blockSize == 0 ? 1 : blockSize, 0};
-  return Perform(easy.get(), sink, Response{});
+  Response response;
+  Perform(easy.get(), sink, response);
+  return response;
 }
 
 }  // namespace http
