@@ -53,6 +53,14 @@ std::string AddressName(const std::string& name) {
   return out;
 }
 
+std::string SpacesOf(const std::string& name) {
+  std::string out = name;
+  const std::string mark = HttpDownloadHelper::kSpaceMark;
+  for (auto at = out.find(mark); at != std::string::npos; at = out.find(mark, at + 1))
+    out.replace(at, mark.size(), " ");
+  return out;
+}
+
 bool IsPack(const std::string& name) {
   return name.size() >= 4 && name.compare(name.size() - 4, 4, ".zip") == 0;
 }
@@ -152,7 +160,7 @@ bool HttpDownloadHelper::Download(const std::string& fileName, const std::string
     progress = state.progress;
     if (state.digests) digest = state.digests(fileName);
   }
-  const std::string address = fmt::format("{}{}?{}", baseUrl, AddressName(localName), number);
+  const std::string address = fmt::format("{}{}?{}", baseUrl, AddressName(SpacesOf(fileName)), number);
   auto fail = [&](const std::string& why) {
     out.close();
     fs::remove(partial, ec);

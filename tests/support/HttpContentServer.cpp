@@ -121,7 +121,9 @@ std::shared_ptr<HttpContentServer::Entry> HttpContentServer::Find(const std::str
   ++(head ? m_heads : m_gets)[path];
   if (auto found = m_faults.find(path); found != m_faults.end() && found->second.second != 0) {
     fault = found->second.first;
-    if (!head && found->second.second > 0) --found->second.second;
+    // An error status is used up by the request it answers; the other faults by a GET.
+    const bool used = !head || fault == HttpFault::Status;
+    if (used && found->second.second > 0) --found->second.second;
   }
   const auto file = m_files.find(path);
   return file == m_files.end() ? nullptr : file->second;

@@ -44,7 +44,8 @@ class HttpContentServer {
   // Serves bytes at a path ("/" first, as in the address).
   void Put(const std::string& path, std::string bytes);
   void Remove(const std::string& path);
-  // The fault answers the next `times` GETs of the path (HEADs see it too, without counting);
+  // The fault answers the next `times` GETs of the path (HEADs see it too, counted only for
+  // Status);
   // times < 0: every one.
   void SetFault(const std::string& path, HttpFault fault, int times = -1);
   int Gets(const std::string& path) const;
