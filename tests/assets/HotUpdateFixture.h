@@ -39,15 +39,15 @@ inline Files NumberedFiles(int count, const std::string& prefix = "file", const 
 
 class HotUpdateWorld {
  public:
-  static constexpr const char* kResourcePath = "res/";  // below the server's base address
+  std::string resourcePath = "res/";  // below the server's base address
 
   HotUpdateWorld() {
     engine::Paths::SetPackagedFolder(packaged.String());
     engine::Paths::SetWritableFolder(writable.String());
   }
 
-  std::string ResourceUrl() const { return server.BaseUrl() + kResourcePath; }
-  std::string ServerPath(const std::string& name) const { return std::string("/") + kResourcePath + name; }
+  std::string ResourceUrl() const { return server.BaseUrl() + resourcePath; }
+  std::string ServerPath(const std::string& name) const { return "/" + resourcePath + name; }
 
   // Publishes a part's list and its files.
   void Publish(int part, const std::string& version, const Files& files) {

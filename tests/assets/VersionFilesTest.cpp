@@ -83,8 +83,9 @@ TEST(VersionCheck, TheAppVersionIsComparedFromTheFirstPositionAndStopsAtTheFirst
   };
   const Case cases[] = {
       {"1.2.0", "1.1.5", false},  // newer: an earlier position decides
-      {"1.1.5", "1.1.5", false},  {"2.0.0", "1.0.0", false}, {"1.0.9", "1.1.0", true},
-      {"1.10.0", "1.9.9", false}, {"0.9", "1.0", true},      {"1.0.0", "1.0", std::nullopt},
+      {"1.1.5", "1.1.5", false},   {"2.0.0", "1.0.0", false},
+      {"1.0.9", "1.1.0", true},    {"1.10.0", "1.9.9", false},
+      {"0.9", "1.0", true},        {"1.0.0", "1.0", std::nullopt},
       {"", "1.0.0", std::nullopt}, {"1.a.0", "1.0.0", std::nullopt},
   };
   for (const auto& c : cases) {

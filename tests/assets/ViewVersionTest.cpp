@@ -1,6 +1,6 @@
-#include "assets/ViewVersion.h"
-
 #include <gtest/gtest.h>
+
+#include "assets/ViewVersion.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ TEST(ViewVersion, ProgressShowsTheBarThePerCentAndTheTipForTheValue) {
     std::size_t tip;
     const char* percent;
   };
-  const Case cases[] = {{0.0f, 0, "0%"}, {0.25f, 2, "25%"}, {0.5f, 5, "50%"},
+  const Case cases[] = {{0.0f, 0, "0%"},  {0.25f, 2, "25%"}, {0.5f, 5, "50%"},
                         {0.6f, 6, "60%"}, {1.0f, 6, "100%"}, {0.59f, 5, "58%"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);

@@ -1,10 +1,9 @@
-#include "assets/ZipHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <mutex>
 
+#include "assets/ZipHelper.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ZipWriter.h"
 
@@ -24,7 +23,8 @@ class ZipHelperTest : public testing::Test {
 
 TEST_F(ZipHelperTest, ProgressRisesPerFileAndStaysForFolderEntries) {
   std::vector<std::pair<std::string, std::string>> entries{{"a/", ""}, {"b/", ""}};
-  for (int i = 0; i < 10; ++i) entries.emplace_back((i % 2 ? "a/" : "b/") + std::to_string(i) + ".data", "bytes " + std::to_string(i));
+  for (int i = 0; i < 10; ++i)
+    entries.emplace_back((i % 2 ? "a/" : "b/") + std::to_string(i) + ".data", "bytes " + std::to_string(i));
   const std::string pack = Pack(entries);
   std::mutex mutex;
   std::vector<float> progress;
