@@ -75,6 +75,10 @@ Easy Make(const std::string& url, const Options& options) {
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, options.stallSeconds);
+  if (options.rangeFrom >= 0) {
+    const std::string range = fmt::format("{}-", options.rangeFrom);
+    curl_easy_setopt(h, CURLOPT_RANGE, range.c_str());  // copied by libcurl
+  }
   return easy;
 }
 

@@ -25,6 +25,7 @@ struct Options {
   long connectTimeoutSeconds = 10;       // to open the connection
   long stallSeconds = 30;                // a transfer slower than 1 byte/s this long is cut off
   std::size_t maxBodyBytes = 64u << 20;  // bodies kept in memory are cut off (an error) beyond this
+  int64_t rangeFrom = -1;                // 0 or more: ask for the bytes from there to the end
 };
 
 // Receives a streamed body block by block; answering false stops the transfer (an error).
