@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
 namespace support {
 
@@ -85,6 +87,15 @@ std::string HttpContentServer::BaseUrl() const {
 void HttpContentServer::Put(const std::string& path, std::string bytes) {
   std::lock_guard lock(m_mutex);
   m_files[path] = std::make_shared<Entry>(Entry{std::move(bytes)});
+}
+
+void HttpContentServer::PutFolder(const std::string& prefix, const std::string& folder) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Put(prefix + entry.path().lexically_relative(folder).generic_string(), std::move(bytes));
+  }
 }
 
 void HttpContentServer::Remove(const std::string& path) {

@@ -44,6 +44,8 @@ class HttpContentServer {
   // Serves bytes at a path ("/" first, as in the address).
   void Put(const std::string& path, std::string bytes);
   void Remove(const std::string& path);
+  // Serves every file below a folder at prefix + its relative path.
+  void PutFolder(const std::string& prefix, const std::string& folder);
   // The fault answers the next `times` GETs of the path (HEADs see it too, counted only for
   // Status);
   // times < 0: every one.
