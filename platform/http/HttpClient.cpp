@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace http {
 
@@ -18,7 +19,50 @@ void GlobalInit() {
 struct EasyDeleter {
   void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
-using Easy = std::unique_ptr<CURL, EasyDeleter>;
+
+// Each thread keeps one handle, reset between requests, so that its connections to a server
+// are reused (a HEAD and the GET after it, the files of a list). A request made while the
+// thread's handle is busy gets a handle of its own.
+struct ThreadHandle {
+  std::unique_ptr<CURL, EasyDeleter> handle;
+  bool busy = false;
+};
+thread_local ThreadHandle t_handle;
+
+class Easy {
+ public:
+  Easy() {
+    if (!t_handle.busy) {
+      if (!t_handle.handle) t_handle.handle.reset(curl_easy_init());
+      if (t_handle.handle) {
+        curl_easy_reset(t_handle.handle.get());
+        t_handle.busy = true;
+        m_shared = true;
+        m_handle = t_handle.handle.get();
+        return;
+      }
+    }
+    m_handle = curl_easy_init();
+  }
+  ~Easy() {
+    if (m_shared) {
+      t_handle.busy = false;
+    } else if (m_handle) {
+      curl_easy_cleanup(m_handle);
+    }
+  }
+  Easy(const Easy&) = delete;
+  Easy& operator=(const Easy&) = delete;
+  Easy(Easy&& other) noexcept
+      : m_handle(std::exchange(other.m_handle, nullptr)), m_shared(std::exchange(other.m_shared, false)) {}
+
+  CURL* get() const { return m_handle; }
+  explicit operator bool() const { return m_handle != nullptr; }
+
+ private:
+  CURL* m_handle = nullptr;
+  bool m_shared = false;  // the thread's own handle
+};
 
 // What the write callback works on.
 struct Sink {
@@ -61,7 +105,7 @@ std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
 
 Easy Make(const std::string& url, const Options& options) {
   GlobalInit();
-  Easy easy(curl_easy_init());
+  Easy easy;
   if (!easy) return easy;
   CURL* h = easy.get();
   curl_easy_setopt(h, CURLOPT_URL, url.c_str());

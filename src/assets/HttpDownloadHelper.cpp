@@ -172,6 +172,8 @@ bool HttpDownloadHelper::Download(const std::string& fileName, const std::string
   if (length < 0) return fail("the server announces no length");
   uint64_t stored = 0;
   engine::Md5 md5;
+  std::string progressText = fileName + "|";  // "name|bytes", rebuilt after each block
+  const std::size_t prefix = progressText.size();
   if (length > 0) {
     const auto response = http::HttpClient::GetStream(
         address,
@@ -182,7 +184,11 @@ bool HttpDownloadHelper::Download(const std::string& fileName, const std::string
           out.write(block.data(), static_cast<std::streamsize>(block.size()));
           if (!out) return false;
           if (digest) md5.Update(block);
-          if (progress) progress(fmt::format("{}|{}", fileName, stored));
+          if (progress) {
+            progressText.resize(prefix);
+            progressText += std::to_string(stored);
+            progress(progressText);
+          }
           return true;
         },
         kBlockSize);

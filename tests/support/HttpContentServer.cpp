@@ -67,6 +67,10 @@ HttpContentServer::HttpContentServer() : m_server(std::make_unique<httplib::Serv
   m_server->Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
     response.set_content(request.get_header_value("Content-Type") + "|" + request.body, "text/plain");
   });
+  // Headers and body go out at once: without it a small answer on a kept-alive connection waits
+  // for the client's delayed acknowledgement.
+  m_server->set_tcp_nodelay(true);
+  m_server->set_keep_alive_max_count(100);  // as a production server allows
   m_port = m_server->bind_to_any_port("127.0.0.1");
   // The socket listens from the bind on, so connections made before the loop starts wait.
   m_thread = std::thread([this] { m_server->listen_after_bind(); });

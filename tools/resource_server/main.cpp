@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
   if (root.empty()) return Usage();
 
   httplib::Server server;
+  server.set_tcp_nodelay(true);  // a small answer on a kept-alive connection goes out at once
+  server.set_keep_alive_max_count(100);
   if (!server.set_mount_point("/", root)) {
     std::fprintf(stderr, "resource_server: no folder %s\n", root.c_str());
     return 1;
