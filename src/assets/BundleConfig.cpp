@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <mutex>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Paths.h"
@@ -31,9 +32,12 @@ const char* Unsafe(std::string_view name) {
   return nullptr;
 }
 
-// The resolved form of a bundle folder, resolved once per folder text.
-const std::filesystem::path& ResolvedFolder(const std::string& root) {
+// The resolved form of a bundle folder, resolved once per folder text. The transfer and unpacking
+// threads check names too, so the cache is locked.
+std::filesystem::path ResolvedFolder(const std::string& root) {
+  static std::mutex mutex;
   static std::map<std::string, std::filesystem::path> resolved;
+  std::lock_guard lock(mutex);
   auto found = resolved.find(root);
   if (found == resolved.end()) {
     std::error_code ec;

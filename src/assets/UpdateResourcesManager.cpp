@@ -174,6 +174,7 @@ void UpdateResourcesManager::clear() {
   DownLoadTotalSize = 0;
   CurDownLoadTotalSize = 0;
   DownLoadProgressValue = 0;
+  m_currentFileBytes = 0;
   DownLoadFileTips.clear();
   downLoadPerent = 1;
   m_DownLoadDefault = false;
@@ -376,6 +377,7 @@ void UpdateResourcesManager::downloadProgress(const std::string& text) {
   std::lock_guard lock(m_mutex);
   if (DownLoadTotalSize == 0) return;
   ++DownLoadSpeed;
+  m_currentFileBytes = bytes;
   DownLoadProgressValue = static_cast<float>(static_cast<double>(CurDownLoadTotalSize + bytes) /
                                              static_cast<double>(DownLoadTotalSize));
   DownLoadFileTips = text.substr(0, bar);
@@ -509,4 +511,14 @@ std::vector<std::string> UpdateResourcesManager::DownLoadNames() const {
   std::vector<std::string> names;
   for (const auto& file : DownLoadList) names.push_back(file.filename);
   return names;
+}
+
+uint64_t UpdateResourcesManager::TotalBytes() const {
+  std::lock_guard lock(m_mutex);
+  return DownLoadTotalSize;
+}
+
+uint64_t UpdateResourcesManager::TransferredBytes() const {
+  std::lock_guard lock(m_mutex);
+  return CurDownLoadTotalSize + m_currentFileBytes;
 }

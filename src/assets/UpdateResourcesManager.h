@@ -99,6 +99,8 @@ class UpdateResourcesManager {
   BundlePart downLoadPart() const;
   bool DownLoadDefault() const;
   std::vector<std::string> DownLoadNames() const;  // DownLoadList's names in order
+  uint64_t TotalBytes() const;                     // the list sizes of the transfer
+  uint64_t TransferredBytes() const;  // the finished entries plus the current file's bytes so far
 
  private:
   void clear();  // under no lock
@@ -118,6 +120,7 @@ class UpdateResourcesManager {
   uint64_t DownLoadTotalSize = 0;
   uint64_t CurDownLoadTotalSize = 0;
   float DownLoadProgressValue = 0;
+  uint64_t m_currentFileBytes = 0;  // bytes of the file in transfer
   std::string DownLoadFileTips;
   int DownLoadSpeed = 0;  // reads counted in the current second
   bool m_DownLoadDefault = false;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 
@@ -69,7 +70,9 @@ void VersionCheckManage::Awake() {
   // The engine's log stays on: on this headless client the log is what a player sees.
   engine::Application::SetTargetFrameRate(targetFrameRate);
   if (isRunBack) engine::Application::SetRunInBackground(true);
-  releaseServerListAddress = engine::SettingsStore::GetString(kServerListSetting, kDefaultServerListAddress);
+  const char* environment = std::getenv(kServerListEnvironment);
+  releaseServerListAddress = engine::SettingsStore::GetString(
+      kServerListSetting, environment && *environment ? environment : kDefaultServerListAddress);
 }
 
 void VersionCheckManage::OnEnable() {
@@ -225,6 +228,8 @@ void VersionCheckManage::progressCallBack(float value, const std::string& filena
                                           const std::string& sizeTips, const std::string& downLoadSpeed) {
   auto window = versionScript ? versionScript : ViewVersion::instance();
   if (window) window->progressCallBack(value, filename, sizeTips, downLoadSpeed);
+  m_bar.Show(value, resources->TransferredBytes(), resources->TotalBytes(), downLoadSpeed,
+             filename.empty() ? sizeTips : filename);
 }
 
 void VersionCheckManage::StartDownLoadBundleCallBack() {
@@ -233,6 +238,7 @@ void VersionCheckManage::StartDownLoadBundleCallBack() {
 }
 
 void VersionCheckManage::finishCallback(BundlePart part) {
+  m_bar.Finish();
   if (auto window = versionScript ? versionScript : ViewVersion::instance()) {
     window->showSlider(false);
     window->hidePanel();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "assets/TransferProgressBar.h"
 #include "assets/UpdateResourcesManager.h"
 #include "assets/ViewVersion.h"
 #include "platform/engine/GameObject.h"
@@ -16,8 +17,10 @@
 
 class VersionCheckManage : public engine::Behaviour {
  public:
-  // Where the server list comes from: the setting of this name, else this address.
+  // Where the server list comes from: the setting of this name, else the environment variable,
+  // else the default address.
   static constexpr const char* kServerListSetting = "ServerListAddress";
+  static constexpr const char* kServerListEnvironment = "VARNHOLD_SERVER_LIST";  // else this
   static constexpr const char* kDefaultServerListAddress = "http://127.0.0.1:8090/serverlist.xml";
   static constexpr const char* kSplashActivityClass = "com.vh.varnhold.MainActivity";
 
@@ -69,4 +72,5 @@ class VersionCheckManage : public engine::Behaviour {
   engine::Task FetchManifest(std::string address);
   void ShowMessage(const std::string& text, UpdateResourceDelegate retry);
   bool m_enabledOnce = false;
+  TransferProgressBar m_bar;  // the transfer on the terminal
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "assets/TransferProgressBar.h"
 #include "assets/ViewVersion.h"
 
 namespace {
@@ -47,6 +48,14 @@ TEST(ViewVersion, TheMessageButtonRunsTheLastCallbackWithTheWindowsPart) {
   EXPECT_TRUE(window->ProcessContent);
   window->hidePanel();
   EXPECT_FALSE(window->SliderPanel || window->ProcessContent || window->ProcessTips || window->MessagePanel);
+}
+
+TEST(TransferProgressBar, TheLineShowsTheBarBytesSpeedAndFile) {
+  EXPECT_EQ(
+      TransferProgressBar::Line(0.5f, 1536 * 1024, 3 * 1024 * 1024, "340kb/s", "table/item.xml.data", 10),
+      "[#####.....]  50%  1.5 MiB / 3.0 MiB  340kb/s  table/item.xml.data");
+  EXPECT_EQ(TransferProgressBar::Line(1.5f, 512, 512, "1M/s", "x", 4),
+            "[####] 100%  0.5 KiB / 0.5 KiB  1M/s  x");
 }
 
 }  // namespace
