@@ -1,6 +1,7 @@
 // The resource update from the loopback content server: 200 files of 64 KiB transferred,
 // checked against their MD5 and installed one by one, and one 20 MiB pack transferred, checked
-// and unpacked, against plain libcurl fetches of the same bytes to memory in the same run.
+// and unpacked, against plain libcurl fetches of the same bytes to memory over kept connections
+// in the same run.
 // Counters: update_MiB_per_s, plain_MiB_per_s and ratio (update time / plain time).
 #include <benchmark/benchmark.h>
 
@@ -89,6 +90,7 @@ double UpdateRun(const std::string& writable) {
 }
 
 double PlainRun(const std::string& base, const std::vector<std::string>& names) {
+  const http::ConnectionScope connections;  // kept connections, as the update's list has
   const auto start = Clock::now();
   for (const auto& name : names) benchmark::DoNotOptimize(http::HttpClient::Get(base + name).body.size());
   return std::chrono::duration<double>(Clock::now() - start).count();

@@ -20,11 +20,12 @@ struct EasyDeleter {
   void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
 
-// Each thread keeps one handle, reset between requests, so that its connections to a server
-// are reused (a HEAD and the GET after it, the files of a list). A request made while the
-// thread's handle is busy gets a handle of its own.
+// Inside a connection scope a thread keeps one handle, reset between requests, so that its
+// connections to a server are reused (a HEAD and the GET after it, the files of a list). A
+// request outside a scope, or made while the thread's handle is busy, gets a handle of its own.
 struct ThreadHandle {
   std::unique_ptr<CURL, EasyDeleter> handle;
+  int scopes = 0;
   bool busy = false;
 };
 thread_local ThreadHandle t_handle;
@@ -32,7 +33,7 @@ thread_local ThreadHandle t_handle;
 class Easy {
  public:
   Easy() {
-    if (!t_handle.busy) {
+    if (t_handle.scopes > 0 && !t_handle.busy) {
       if (!t_handle.handle) t_handle.handle.reset(curl_easy_init());
       if (t_handle.handle) {
         curl_easy_reset(t_handle.handle.get());
@@ -153,6 +154,14 @@ Response NoHandle() {
 }
 
 }  // namespace
+
+ConnectionScope::ConnectionScope() {
+  ++t_handle.scopes;
+}
+
+ConnectionScope::~ConnectionScope() {
+  if (--t_handle.scopes == 0) t_handle.handle.reset();  // closes the kept connections
+}
 
 Response HttpClient::Get(const std::string& url, const Options& options) {
   Easy easy = Make(url, options);

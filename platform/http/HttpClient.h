@@ -31,6 +31,16 @@ struct Options {
 // Receives a streamed body block by block; answering false stops the transfer (an error).
 using BlockSink = std::function<bool(std::string_view block)>;
 
+// While one lives on a thread, that thread's requests share one connection handle, so that
+// connections are kept and reused; when the last one on the thread goes, they are closed.
+class ConnectionScope {
+ public:
+  ConnectionScope();
+  ~ConnectionScope();
+  ConnectionScope(const ConnectionScope&) = delete;
+  ConnectionScope& operator=(const ConnectionScope&) = delete;
+};
+
 class HttpClient {
  public:
   static Response Get(const std::string& url, const Options& options = {});

@@ -16,7 +16,8 @@ namespace http {
 
 class HttpRequest : public engine::AsyncOperation {
  public:
-  // Starts a GET at once; the request keeps itself alive until its thread has finished.
+  // Starts a GET at once on a thread of its own; the request keeps itself alive until that
+  // thread has finished, and the thread is joined at the latest when the process ends.
   static std::shared_ptr<HttpRequest> Get(std::string url, Options options = {});
 
   const std::string& url() const { return m_url; }

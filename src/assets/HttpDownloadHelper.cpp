@@ -107,6 +107,7 @@ bool HttpDownloadHelper::DownloadAll(const std::vector<std::string>& fileList, c
   }
   std::error_code ec;
   fs::create_directories(BundleConfig::localPathRoot(), ec);
+  const http::ConnectionScope connections;  // the list's requests share kept connections
   for (std::size_t i = 0; i < fileList.size(); ++i) {
     const std::string& name = fileList[i];
     {

@@ -56,8 +56,6 @@ TEST_F(UpdateResourcesManagerTest, AFirstStartFetchesEveryFileAndInstallsTheList
   EXPECT_FALSE(world.HasLocal("version_0.txt"));
   EXPECT_FALSE(world.HasLocal("download.txt"));
   EXPECT_EQ(manager.DownLoadStating(), DownLoadState::nothing);
-  ASSERT_FALSE(progress.empty());
-  EXPECT_EQ(progress.back().status, "Downloading ...");
 }
 
 TEST_F(UpdateResourcesManagerTest, AnEqualFirstLineOrNoChangeTransfersNothing) {
@@ -141,23 +139,24 @@ TEST_F(UpdateResourcesManagerTest, NinetyNineChangesAreFetchedOneByOneAHundredAs
   files.emplace_back("bundleassets.zip", *engine::ReadWholeFile(zipPath));
   world.Publish(0, "3", files);
   world.server.ResetCounts();
+  world.server.SetFault(world.ServerPath("bundleassets.zip"), HttpFault::Trickle);  // seen in transfer
   EXPECT_TRUE(Update());
   EXPECT_EQ(world.Gets("file0.data"), 0);
   EXPECT_EQ(world.Gets("bundleassets.zip"), 1);
   EXPECT_EQ(world.Local("BundleAssets"), "manifest v3");
   EXPECT_EQ(world.Local("sub/file7.data"), "bytes of file7v3");
   EXPECT_FALSE(world.writable.Exists("temp"));
-  bool sawExtracting = false;
+  bool sawDownloading = false;
   for (const auto& p : progress) {
     if (p.status == "Downloading ...") {
+      sawDownloading = true;
       EXPECT_LE(p.value, 0.5f);
     }
     if (p.status == "Extracting ...") {
-      sawExtracting = true;
       EXPECT_GE(p.value, 0.5f);
     }
   }
-  EXPECT_TRUE(sawExtracting || !progress.empty());
+  EXPECT_TRUE(sawDownloading);
 }
 
 TEST_F(UpdateResourcesManagerTest, APackThatCannotBeUnpackedFailsThePartAndWritesNothingOutside) {
