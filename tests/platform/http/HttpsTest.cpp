@@ -47,15 +47,18 @@ class SelfSignedServer {
  public:
   SelfSignedServer() {
     const std::string key = folder.String() + "/key.pem", cert = folder.String() + "/cert.pem";
-    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" +
-                             key + "' -out '" + cert + "' >/dev/null 2>&1";
+    const std::string make =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" + key + "' -out '" +
+        cert + "' >/dev/null 2>&1";
     if (std::system(make.c_str()) != 0) return;
     port = FreePort();
     const std::string accept = std::to_string(port);
-    const char* argv[] = {"openssl", "s_server", "-quiet", "-www",        "-accept", accept.c_str(),
-                          "-cert",   cert.c_str(), "-key",  key.c_str(), nullptr};
-    if (posix_spawnp(&pid, "openssl", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) pid = 0;
-    for (int i = 0; pid && i < 500 && !Accepts(port); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const char* argv[] = {"openssl", "s_server",   "-quiet", "-www",      "-accept", accept.c_str(),
+                          "-cert",   cert.c_str(), "-key",   key.c_str(), nullptr};
+    if (posix_spawnp(&pid, "openssl", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
+      pid = 0;
+    for (int i = 0; pid && i < 500 && !Accepts(port); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   ~SelfSignedServer() {
     if (pid > 0) {
