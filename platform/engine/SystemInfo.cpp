@@ -1,11 +1,12 @@
 #include "platform/engine/SystemInfo.h"
 
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <array>
 #include <fstream>
 #include <mutex>
+
+#include "platform/engine/Md5.h"
 
 namespace engine {
 namespace {
@@ -20,19 +21,6 @@ std::string ReadFirstLine(const char* path) {
   return line;
 }
 
-std::string Md5Hex(const std::string& text) {
-  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-  unsigned int size = 0;
-  if (EVP_Digest(text.data(), text.size(), digest.data(), &size, EVP_md5(), nullptr) != 1) return {};
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned int i = 0; i < size; ++i) {
-    out += kHex[digest[i] >> 4];
-    out += kHex[digest[i] & 0xF];
-  }
-  return out;
-}
-
 std::string AskTheDevice() {
   std::string machine = ReadFirstLine("/etc/machine-id");
   if (machine.empty()) machine = ReadFirstLine("/var/lib/dbus/machine-id");
@@ -41,7 +29,7 @@ std::string AskTheDevice() {
     if (gethostname(host.data(), host.size() - 1) == 0) machine = host.data();
   }
   if (machine.empty()) machine = "varnhold-headless";
-  return Md5Hex(machine);
+  return Md5::Of(machine);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <mutex>
 
 #include "core/ClientContext.h"
 #include "platform/engine/Debug.h"
@@ -32,14 +33,18 @@ const char* Unsafe(std::string_view name) {
   return nullptr;
 }
 
-// The resolved bundle folders of the current client context, by folder text.
+// The resolved bundle folders of the current client context, by folder text. The transfer and
+// unpacking threads check names too, so the map is locked.
 struct ResolvedFolders {
+  std::mutex mutex;
   std::map<std::string, std::filesystem::path> byRoot;
 };
 
 // The resolved form of a bundle folder, resolved once per folder text.
-const std::filesystem::path& ResolvedFolder(const std::string& root) {
-  auto& resolved = ClientState<ResolvedFolders>().byRoot;
+std::filesystem::path ResolvedFolder(const std::string& root) {
+  auto& folders = ClientState<ResolvedFolders>();
+  std::lock_guard lock(folders.mutex);
+  auto& resolved = folders.byRoot;
   auto found = resolved.find(root);
   if (found == resolved.end()) {
     std::error_code ec;

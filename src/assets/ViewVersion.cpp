@@ -11,16 +11,23 @@ struct ViewVersionState {
 
 }  // namespace
 
-engine::Ref<ViewVersion>& ViewVersion::instance() {
+engine::Ref<ViewVersion> ViewVersion::instance() {
   return ClientState<ViewVersionState>().instance;
 }
 
 void ViewVersion::Awake() {
-  instance() = engine::Ref<ViewVersion>(this);
+  ClientState<ViewVersionState>().instance = engine::Ref<ViewVersion>(this);
+}
+
+void ViewVersion::OnEnable() {
+  if (m_enabledOnce) return;
+  m_enabledOnce = true;
+  initPart0();
 }
 
 void ViewVersion::OnDestroy() {
-  if (instance().Get() == this) instance().Reset();
+  auto& state = ClientState<ViewVersionState>();
+  if (state.instance.Get() == this) state.instance.Reset();
 }
 
 void ViewVersion::showMessage(const std::string& msg, const std::string& btnStr,
@@ -28,11 +35,37 @@ void ViewVersion::showMessage(const std::string& msg, const std::string& btnStr,
   engine::Debug::Log("ViewVersion message: " + msg + " [" + btnStr + "]");
   m_message = msg;
   m_buttonText = btnStr;
-  m_messageShown = true;
-  m_okClick = std::move(okClick);
+  MessagePanel = m_messageShown = true;
+  onOkClickCallBack = std::move(okClick);
 }
 
-void ViewVersion::ClickOk() {
-  m_messageShown = false;
-  if (UpdateResourceDelegate action = m_okClick) action(m_part);
+void ViewVersion::onClickOk() {
+  MessagePanel = m_messageShown = false;
+  if (UpdateResourceDelegate action = onOkClickCallBack) action(m_DownloadPart);
+}
+
+void ViewVersion::initPart(BundlePart part) {
+  m_DownloadPart = part;
+  hidePanel();
+}
+
+void ViewVersion::hidePanel() {
+  MessagePanel = m_messageShown = false;
+  ProcessTips = false;
+  SliderPanel = false;
+  ProcessContent = false;
+}
+
+void ViewVersion::progressCallBack(float value, const std::string&, const std::string& sizeTips,
+                                   const std::string& downLoadSpeed) {
+  m_ProcessSlider = value;
+  m_SliderSlider = value;
+  const float hundred = value * 100.0f;  // single precision, fraction dropped
+  m_ProcessValue = std::to_string(static_cast<int>(hundred)) + "%";
+  m_ProcessDownloadSpeed = downLoadSpeed;
+  m_SliderDownloadsize = sizeTips;
+  if (messageText.empty()) return;
+  const std::size_t index =
+      value < 0.6f ? static_cast<std::size_t>(static_cast<int>(hundred) / 10) : messageText.size() - 1;
+  m_SliderFilename = messageText[std::min(index, messageText.size() - 1)];
 }

@@ -129,7 +129,7 @@ TEST_F(ViewLoginTest, WithoutANetworkTheVersionWindowOffersARetry) {
   Frame();
   auto version = ViewVersion::instance();
   ASSERT_TRUE(version->m_messageShown);
-  EXPECT_EQ(version->m_part, BundlePart::BundlePart0);
+  EXPECT_EQ(version->m_DownloadPart, BundlePart::BundlePart0);
   EXPECT_EQ(static_cast<int>(BundlePart::BundlePartCount), 2);  // the parts there are
   EXPECT_EQ(version->m_message, "Net Error");
   EXPECT_EQ(version->m_buttonText, "Retry");

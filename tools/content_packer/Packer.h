@@ -2,9 +2,10 @@
 //
 // Each content file is one bundle, stored as its relative path lower-cased with ".data"
 // appended below <packaged>/BundleAssets/, holding one asset named after the file name as
-// written (assets are looked up ignoring case; scenes load by that name). The manifest bundle <packaged>/BundleAssets/BundleAssets lists every bundle with the
-// dependencies that templates and scenes declare. A file is written only when its bytes change,
-// so an unchanged content file leaves its bundle untouched.
+// written (assets are looked up ignoring case; scenes load by that name). The manifest bundle
+// <packaged>/BundleAssets/BundleAssets lists every bundle with the dependencies that templates and scenes
+// declare. A file is written only when its bytes change, so an unchanged content file leaves its bundle
+// untouched.
 #pragma once
 
 #include <filesystem>

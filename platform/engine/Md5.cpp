@@ -1,0 +1,44 @@
+#include "platform/engine/Md5.h"
+
+#include <openssl/evp.h>
+
+#include <array>
+
+namespace engine {
+
+struct Md5::Impl {
+  EVP_MD_CTX* context = EVP_MD_CTX_new();
+  ~Impl() { EVP_MD_CTX_free(context); }
+};
+
+Md5::Md5() : m_impl(std::make_unique<Impl>()) {
+  EVP_DigestInit_ex(m_impl->context, EVP_md5(), nullptr);
+}
+
+Md5::~Md5() = default;
+
+void Md5::Update(std::string_view bytes) {
+  EVP_DigestUpdate(m_impl->context, bytes.data(), bytes.size());
+}
+
+std::string Md5::HexDigest() {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int size = 0;
+  EVP_DigestFinal_ex(m_impl->context, digest.data(), &size);
+  EVP_DigestInit_ex(m_impl->context, EVP_md5(), nullptr);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text;
+  for (unsigned int i = 0; i < size; ++i) {
+    text += kHex[digest[i] >> 4];
+    text += kHex[digest[i] & 15];
+  }
+  return text;
+}
+
+std::string Md5::Of(std::string_view bytes) {
+  Md5 md5;
+  md5.Update(bytes);
+  return md5.HexDigest();
+}
+
+}  // namespace engine

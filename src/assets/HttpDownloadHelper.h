@@ -1,0 +1,58 @@
+// Fetches a list of files over HTTP one after the other on a transfer thread and stores each
+// below the bundle folder (packs, ".zip", below the temporary folder). Each file's length is
+// asked first, its body is streamed to disk in blocks of 1024 bytes with a progress report after
+// each block, and it counts as finished only when the bytes stored equal the announced length
+// (and, where its list gives one, their MD5 equals the list's). A file is written beside its
+// place and moved there only once it counts as finished, so a cut-off or corrupted transfer
+// never replaces a good file. The first failure stops the list.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+using downloadFinishDelegate = std::function<void(const std::string& fileName)>;
+using downloadProgressDelegate = std::function<void(const std::string& progress)>;  // "name|bytes"
+// The MD5 text a file's bytes must have, or none when nothing is checked.
+using downloadDigestLookup = std::function<std::optional<std::string>(const std::string& fileName)>;
+
+class HttpDownloadHelper {
+ public:
+  static constexpr std::size_t kBlockSize = 1024;
+  static constexpr const char* kSpaceMark = "[-Space-]";  // stands for one space in names
+
+  // Main thread: stores the callbacks (called on the transfer thread) and resets the counters.
+  static void init(downloadFinishDelegate finishDelegate, downloadProgressDelegate progressDelegate,
+                   downloadFinishDelegate failedDelegate);
+  // The digests the stored files are checked against; empty: none are checked.
+  static void SetDigestLookup(downloadDigestLookup lookup);
+  // Queues DownloadAll on the transfer thread and returns at once. A list queued from a callback
+  // runs once the current list has ended.
+  static void DownLoadAsyn(std::vector<std::string> fileNames, std::string baseUrl);
+  static void DownLoadAsyn(std::string fileName, std::string baseUrl);
+  // Transfer thread: true when every file finished, false at the first failure.
+  static bool DownloadAll(const std::vector<std::string>& fileList, const std::string& baseUrl);
+  // One file below downDirectory; true when it counts as finished.
+  static bool Download(const std::string& fileName, const std::string& baseUrl,
+                       const std::string& downDirectory);
+  // The length the server announces (HEAD), or -1.
+  static int64_t GetLength(const std::string& fileUrl);
+  // Resets counters, list and base address when a list is running.
+  static void clear();
+  // Ends the running list at its next block, drops queued ones and waits for the thread; the
+  // owner of the callbacks calls it before they go. Not from a callback.
+  static void Stop();
+  // Waits until no list runs or is queued. Not from a callback.
+  static void WaitIdle();
+
+  static int m_DownLoadCount();  // files of the running list
+  static int m_DownloadIndex();  // index of the file in transfer
+
+  // The local name of a listed name: "[-Space-]" made a space; the main manifest (listed in
+  // lower case) under its own name.
+  static std::string LocalName(const std::string& name);
+  // Whether a name holds a CJK ideograph (U+4E00 to U+9FA5): such files are never fetched.
+  static bool HasIdeograph(const std::string& name);
+};

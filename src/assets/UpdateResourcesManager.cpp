@@ -1,0 +1,524 @@
+#include "assets/UpdateResourcesManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+
+#include "assets/BundleConfig.h"
+#include "assets/HttpDownloadHelper.h"
+#include "assets/ServerListConfigData.h"
+#include "assets/ZipHelper.h"
+#include "core/ClientContext.h"
+#include "platform/engine/AtomicFile.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
+#include "ui/UIHooks.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct UpdateResourcesState {
+  std::string downLoadUrl;
+};
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    auto end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    auto line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = end + 1;
+  }
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();  // a trailing line break
+  return lines;
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  while (true) {
+    const auto tab = line.find('\t', start);
+    fields.push_back(
+        line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+    if (tab == std::string_view::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+bool IsPack(const std::string& name) {
+  return name.size() >= 4 && name.compare(name.size() - 4, 4, ".zip") == 0;
+}
+
+bool HasNoExtension(const std::string& name) {
+  const auto slash = name.find_last_of('/');
+  return name.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos;
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+std::string PartText(BundlePart part) {
+  return std::to_string(static_cast<int>(part));
+}
+
+}  // namespace
+
+// ============================================================================================
+// [SECTION] Version lists
+// ============================================================================================
+
+std::optional<UpDateConfigData> UpDateConfigData::Parse(const std::string& text) {
+  const auto lines = Lines(text);
+  if (lines.size() < 2) return std::nullopt;
+  UpDateConfigData data;
+  data.ClinetVertion = std::string(lines[0]);
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    const auto fields = Fields(lines[i]);
+    if (fields.size() < 3) continue;
+    updateFileInfo info;
+    info.filename = Lower(std::string(fields[0]));
+    info.md5String = std::string(fields[1]);
+    const auto size = fields[2];
+    if (std::from_chars(size.data(), size.data() + size.size(), info.size).ec != std::errc{}) continue;
+    if (data.Find(info.filename)) continue;  // the first line of a name wins
+    data.filelist.push_back(std::move(info));
+  }
+  return data;
+}
+
+std::optional<UpDateConfigData> UpDateConfigData::Read(const std::string& path) {
+  const auto text = engine::ReadWholeFile(path);
+  if (!text) return std::nullopt;
+  return Parse(*text);
+}
+
+const updateFileInfo* UpDateConfigData::Find(const std::string& name) const {
+  for (const auto& info : filelist)
+    if (info.filename == name) return &info;
+  return nullptr;
+}
+
+std::vector<updateFileInfo> UpdateResourcesManager::getDiffList(
+    const std::optional<UpDateConfigData>& installed, const std::optional<UpDateConfigData>& fetched,
+    const std::map<std::string, std::string>& finished) {
+  std::vector<updateFileInfo> diff;
+  if (!fetched) return diff;
+  if (installed && installed->ClinetVertion == fetched->ClinetVertion) return diff;
+  for (const auto& file : fetched->filelist) {
+    const auto done = finished.find(file.filename);
+    if (done != finished.end() && done->second == file.md5String) continue;
+    if (installed) {
+      const auto* old = installed->Find(file.filename);
+      if (old && old->md5String == file.md5String) continue;
+    }
+    diff.push_back(file);
+  }
+  return diff;
+}
+
+std::map<std::string, std::string> UpdateResourcesManager::ReadFinished() {
+  std::map<std::string, std::string> table;
+  const auto text = engine::ReadWholeFile(BundleConfig::localPathRoot() + kFinishedFile);
+  if (!text) return table;
+  for (const auto line : Lines(*text)) {
+    const auto fields = Fields(line);
+    if (fields.size() >= 2) table.emplace(std::string(fields[0]), std::string(fields[1]));
+  }
+  return table;
+}
+
+std::string UpdateResourcesManager::VersionFile(BundlePart part, bool old) {
+  return fmt::format(
+      fmt::runtime(old ? BundleConfig::resourceOldVersionFileName : BundleConfig::resourceVersionFileName),
+      PartText(part));
+}
+
+// ============================================================================================
+// [SECTION] Main thread
+// ============================================================================================
+
+UpdateResourcesManager::~UpdateResourcesManager() {
+  HttpDownloadHelper::Stop();
+  ZipHelper::Stop();
+}
+
+std::string UpdateResourcesManager::downLoadUrl() {
+  return ClientState<UpdateResourcesState>().downLoadUrl;
+}
+
+void UpdateResourcesManager::SetdownLoadUrl(std::string url) {
+  ClientState<UpdateResourcesState>().downLoadUrl = std::move(url);
+}
+
+void UpdateResourcesManager::clear() {
+  HttpDownloadHelper::clear();
+  std::lock_guard lock(m_mutex);
+  DownLoadList.clear();
+  DownLoadIndex.clear();
+  DownLoadBundleCount = 0;
+  DownLoadTotalSize = 0;
+  CurDownLoadTotalSize = 0;
+  DownLoadProgressValue = 0;
+  m_currentFileBytes = 0;
+  DownLoadFileTips.clear();
+  downLoadPerent = 1;
+  m_DownLoadDefault = false;
+  isDownLoadVersion = false;
+}
+
+void UpdateResourcesManager::StartDownload(BundlePart part) {
+  // A list of a previous attempt that is still ending is waited for, so that its callbacks
+  // cannot reach this attempt's state.
+  HttpDownloadHelper::Stop();
+  ZipHelper::Stop();
+  clear();
+  HttpDownloadHelper::init([this](const std::string& name) { downloadSucess(name); },
+                           [this](const std::string& text) { downloadProgress(text); },
+                           [this](const std::string& name) { downloadFailed(name); });
+  HttpDownloadHelper::SetDigestLookup([this](const std::string& name) -> std::optional<std::string> {
+    std::lock_guard lock(m_mutex);
+    const auto found = DownLoadIndex.find(name);
+    if (found == DownLoadIndex.end()) return std::nullopt;
+    return DownLoadList[found->second].md5String;
+  });
+  {
+    std::lock_guard lock(m_mutex);
+    startTime = std::chrono::steady_clock::now();
+    m_downLoadPart = part;
+  }
+  if (!checkOtherPartExists(BundlePart::BundlePart0)) {
+    // Seed the bundle folder from the packaged one: the installed list of part 0, then the
+    // main manifest. A missing packaged file is skipped.
+    for (const std::string& name :
+         {VersionFile(BundlePart::BundlePart0, true), std::string(BundleConfig::mainManifestFile)}) {
+      const auto bytes = engine::ReadWholeFile(BundleConfig::appOutputPath() + name);
+      if (!bytes) continue;
+      if (auto error = engine::WriteFileAtomically(BundleConfig::localPathRoot() + name, *bytes,
+                                                   engine::FileAccess::Shared))
+        engine::Debug::LogError("cannot seed " + name + ": " + *error);
+    }
+  }
+  DownLoadVersion(part);
+}
+
+void UpdateResourcesManager::DownLoadVersion(BundlePart part) {
+  std::vector<std::string> names{VersionFile(BundlePart::BundlePart0, false)};
+  if (part == BundlePart::BundlePart1 || checkOtherPartExists(BundlePart::BundlePart1))
+    names.push_back(VersionFile(BundlePart::BundlePart1, false));
+  {
+    std::lock_guard lock(m_mutex);
+    isDownLoadVersion = true;
+    m_state = DownLoadState::version;
+    DownLoadBundleCount = static_cast<int>(names.size());
+  }
+  HttpDownloadHelper::DownLoadAsyn(std::move(names), downLoadUrl());
+}
+
+void UpdateResourcesManager::Update() {
+  DownLoadState state;
+  float value = 0;
+  std::string tips;
+  {
+    std::lock_guard lock(m_mutex);
+    state = m_state;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_speedWindowStart >= std::chrono::seconds(1)) {
+      m_lastSecondReads = DownLoadSpeed;
+      DownLoadSpeed = 0;
+      m_speedWindowStart = now;
+    }
+    value = state == DownLoadState::doing ? DownLoadProgressValue * downLoadPerent
+                                          : UnzipProgressValue * 0.5f + 0.5f;
+    tips = DownLoadFileTips;
+  }
+  switch (state) {
+    case DownLoadState::doing:
+      if (DownLoadProgressCallBack)
+        DownLoadProgressCallBack(value, tips, "Downloading ...", getDownLoadSpeedTips());
+      if (StartDownloadCallBack) StartDownloadCallBack();
+      break;
+    case DownLoadState::doingUnzip:
+      if (DownLoadProgressCallBack)
+        DownLoadProgressCallBack(value, "", "Extracting ...", getDownLoadSpeedTips());
+      break;
+    case DownLoadState::startUnzip: {
+      std::string pack;
+      {
+        std::lock_guard lock(m_mutex);
+        pack = BundleConfig::localDownloadPathRoot() + UnzipFileName;
+        m_state = DownLoadState::doingUnzip;
+      }
+      ZipHelper::SetFinishUnzip([this](bool ok) { unZipZipFinish(ok); });
+      ZipHelper::DecompressionAsyn(pack, BundleConfig::localPathRoot(),
+                                   [this](float v) { showUnzipProgress(v); });
+      break;
+    }
+    case DownLoadState::scuess:
+    case DownLoadState::failed: {
+      const BundlePart part = downLoadPart();
+      clear();
+      {
+        std::lock_guard lock(m_mutex);
+        m_state = DownLoadState::nothing;
+      }
+      const auto& callback = state == DownLoadState::scuess ? DownLoadSucessCallBack : DownLoadFailedCallBack;
+      if (callback) callback(part);
+      break;
+    }
+    case DownLoadState::nothing:
+    case DownLoadState::version: break;
+  }
+}
+
+std::string UpdateResourcesManager::getDownLoadSpeedTips() {
+  int reads;
+  {
+    std::lock_guard lock(m_mutex);
+    reads = m_lastSecondReads;
+  }
+  return reads < 1024 ? fmt::format("{}kb/s", reads) : fmt::format("{}M/s", reads / 1024);
+}
+
+bool UpdateResourcesManager::checkOtherPartExists(BundlePart part) {
+  return Exists(BundleConfig::localPathRoot() + VersionFile(part, true));
+}
+
+void UpdateResourcesManager::createOtherPartVersion(BundlePart part) {
+  if (checkOtherPartExists(part)) return;
+  if (auto error = engine::WriteFileAtomically(BundleConfig::localPathRoot() + VersionFile(part, true), "",
+                                               engine::FileAccess::Shared))
+    engine::Debug::LogError("cannot create the list of part " + PartText(part) + ": " + *error);
+}
+
+void UpdateResourcesManager::openDownLoad() {
+  const std::string root = BundleConfig::localPathRoot();
+  const std::string list = root + VersionFile(BundlePart::BundlePart0, true);
+  if (Exists(list)) {
+    std::error_code ec;
+    if (const auto installed = UpDateConfigData::Read(list)) {
+      for (const auto& file : installed->filelist) {
+        if (auto path = BundleConfig::BundlePath(root, HttpDownloadHelper::LocalName(file.filename)))
+          fs::remove(*path, ec);
+      }
+    }
+    fs::remove(list, ec);
+    fs::remove(root + BundleConfig::mainManifestFile, ec);
+  }
+  if (const auto* config = ServerListConfigData::Current(); config && UIHooks::OpenURL)
+    UIHooks::OpenURL(config->ClientDownLoadAddress());
+  engine::Application::Quit();
+}
+
+// ============================================================================================
+// [SECTION] Transfer thread
+// ============================================================================================
+
+void UpdateResourcesManager::downloadSucess(const std::string& name) {
+  bool listsIn = false;
+  bool install = false;
+  std::optional<std::pair<std::string, std::string>> record;
+  {
+    std::lock_guard lock(m_mutex);
+    --DownLoadBundleCount;
+    if (isDownLoadVersion) {
+      if (DownLoadBundleCount > 0) return;
+      isDownLoadVersion = false;
+      listsIn = true;
+    } else {
+      const auto found = DownLoadIndex.find(name);
+      if (found != DownLoadIndex.end()) CurDownLoadTotalSize += DownLoadList[found->second].size;
+      if (DownLoadBundleCount > 0) {
+        if (found != DownLoadIndex.end()) record.emplace(name, DownLoadList[found->second].md5String);
+      } else if (m_DownLoadDefault) {
+        UnzipFileName = HttpDownloadHelper::LocalName(name);
+        m_state = DownLoadState::startUnzip;
+      } else {
+        install = true;
+      }
+    }
+  }
+  if (listsIn) {
+    clear();
+    DownLoadBundle();
+  } else if (record) {
+    AppendFinished(record->first, record->second);
+  } else if (install) {
+    Install();
+  }
+}
+
+void UpdateResourcesManager::downloadFailed(const std::string& name) {
+  engine::Debug::LogError("DownLoad failed: " + name);
+  std::lock_guard lock(m_mutex);
+  m_state = DownLoadState::failed;
+}
+
+void UpdateResourcesManager::downloadProgress(const std::string& text) {
+  if (!DownLoadProgressCallBack) return;
+  const auto bar = text.find_last_of('|');
+  if (bar == std::string::npos) return;
+  uint64_t bytes = 0;
+  std::from_chars(text.data() + bar + 1, text.data() + text.size(), bytes);
+  std::lock_guard lock(m_mutex);
+  if (DownLoadTotalSize == 0) return;
+  ++DownLoadSpeed;
+  m_currentFileBytes = bytes;
+  DownLoadProgressValue = static_cast<float>(static_cast<double>(CurDownLoadTotalSize + bytes) /
+                                             static_cast<double>(DownLoadTotalSize));
+  DownLoadFileTips = text.substr(0, bar);
+}
+
+void UpdateResourcesManager::DownLoadBundle() {
+  const auto finished = ReadFinished();
+  std::vector<updateFileInfo> diff;
+  for (BundlePart part : {BundlePart::BundlePart0, BundlePart::BundlePart1}) {
+    const std::string fetchedPath = BundleConfig::localPathRoot() + VersionFile(part, false);
+    if (!Exists(fetchedPath)) break;
+    const auto installed = UpDateConfigData::Read(BundleConfig::localPathRoot() + VersionFile(part, true));
+    for (auto& file : getDiffList(installed, UpDateConfigData::Read(fetchedPath), finished)) {
+      if (std::none_of(diff.begin(), diff.end(),
+                       [&](const updateFileInfo& f) { return f.filename == file.filename; }))
+        diff.push_back(std::move(file));
+    }
+  }
+  if (diff.empty()) {
+    Install();
+    return;
+  }
+  bool pack =
+      static_cast<int>(diff.size()) >= kPackThreshold &&
+      std::any_of(diff.begin(), diff.end(), [](const updateFileInfo& f) { return IsPack(f.filename); });
+  std::vector<updateFileInfo> remaining;
+  for (auto& file : diff) {
+    const bool keep =
+        pack ? (IsPack(file.filename) || HasNoExtension(file.filename)) : !IsPack(file.filename);
+    if (keep) remaining.push_back(std::move(file));
+  }
+  if (remaining.empty()) {
+    // Only packs changed in a small difference: nothing the client loads is out of date.
+    Install();
+    return;
+  }
+  std::vector<std::string> names;
+  {
+    std::lock_guard lock(m_mutex);
+    m_DownLoadDefault = pack;
+    downLoadPerent = pack ? 0.5f : 1.0f;
+    DownLoadTotalSize = 0;
+    DownLoadList = std::move(remaining);
+    DownLoadIndex.clear();
+    for (std::size_t i = 0; i < DownLoadList.size(); ++i) {
+      DownLoadTotalSize += DownLoadList[i].size;
+      DownLoadIndex.emplace(DownLoadList[i].filename, i);
+      names.push_back(DownLoadList[i].filename);
+    }
+    DownLoadBundleCount = static_cast<int>(names.size());
+    m_state = DownLoadState::doing;
+  }
+  HttpDownloadHelper::DownLoadAsyn(std::move(names), downLoadUrl());
+}
+
+void UpdateResourcesManager::AppendFinished(const std::string& name, const std::string& md5) {
+  const std::string path = BundleConfig::localPathRoot() + kFinishedFile;
+  std::error_code ec;
+  const bool first = !fs::exists(path, ec) || fs::file_size(path, ec) == 0;
+  std::ofstream out(path, std::ios::binary | std::ios::app);
+  out << (first ? "" : "\r\n") << name << '\t' << md5;
+  out.flush();
+  if (!out) engine::Debug::LogError("cannot record " + name + " in " + kFinishedFile);
+}
+
+void UpdateResourcesManager::Install() {
+  reNameVersion();
+  DeleteFinished();
+  std::lock_guard lock(m_mutex);
+  m_state = DownLoadState::scuess;
+}
+
+void UpdateResourcesManager::DeleteFinished() {
+  std::error_code ec;
+  fs::remove(BundleConfig::localPathRoot() + kFinishedFile, ec);
+}
+
+void UpdateResourcesManager::reNameVersion() {
+  const std::string root = BundleConfig::localPathRoot();
+  for (BundlePart part : {BundlePart::BundlePart0, BundlePart::BundlePart1}) {
+    std::error_code ec;
+    const std::string old = root + VersionFile(part, true);
+    const std::string fetched = root + VersionFile(part, false);
+    if (Exists(old)) fs::remove(old, ec);
+    if (Exists(fetched)) fs::rename(fetched, old, ec);
+  }
+}
+
+// ============================================================================================
+// [SECTION] Unpacking thread
+// ============================================================================================
+
+void UpdateResourcesManager::showUnzipProgress(float value) {
+  std::lock_guard lock(m_mutex);
+  UnzipProgressValue = value;
+}
+
+void UpdateResourcesManager::unZipZipFinish(bool ok) {
+  if (ok) {
+    reNameVersion();
+    DeleteFinished();
+  }
+  std::error_code ec;
+  fs::remove_all(BundleConfig::localDownloadPathRoot(), ec);
+  std::lock_guard lock(m_mutex);
+  // A pack that cannot be unpacked fails the part, which the start-up check retries.
+  m_state = ok ? DownLoadState::scuess : DownLoadState::failed;
+}
+
+// ============================================================================================
+// [SECTION] Reads under the lock
+// ============================================================================================
+
+DownLoadState UpdateResourcesManager::DownLoadStating() const {
+  std::lock_guard lock(m_mutex);
+  return m_state;
+}
+
+BundlePart UpdateResourcesManager::downLoadPart() const {
+  std::lock_guard lock(m_mutex);
+  return m_downLoadPart;
+}
+
+bool UpdateResourcesManager::DownLoadDefault() const {
+  std::lock_guard lock(m_mutex);
+  return m_DownLoadDefault;
+}
+
+std::vector<std::string> UpdateResourcesManager::DownLoadNames() const {
+  std::lock_guard lock(m_mutex);
+  std::vector<std::string> names;
+  for (const auto& file : DownLoadList) names.push_back(file.filename);
+  return names;
+}
+
+uint64_t UpdateResourcesManager::TotalBytes() const {
+  std::lock_guard lock(m_mutex);
+  return DownLoadTotalSize;
+}
+
+uint64_t UpdateResourcesManager::TransferredBytes() const {
+  std::lock_guard lock(m_mutex);
+  return CurDownLoadTotalSize + m_currentFileBytes;
+}

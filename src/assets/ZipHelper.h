@@ -1,0 +1,28 @@
+// Unpacks a whole-resource pack (a zip archive) into the bundle folder on a worker thread,
+// reporting progress after each entry and success or failure once at the end. Every entry name
+// is checked before anything is written: an absolute name, one holding "..", or one that would
+// land outside the target folder refuses the whole pack.
+#pragma once
+
+#include <functional>
+#include <string>
+
+using ZipFinishUnZipDelegate = std::function<void(bool ok)>;
+using unzipProgressDelegate = std::function<void(float value)>;  // 0 to 1
+
+class ZipHelper {
+ public:
+  static constexpr std::size_t kBlockSize = 4096;
+
+  // The finish call of the next unpacking; set by the caller before each one.
+  static void SetFinishUnzip(ZipFinishUnZipDelegate finish);
+  // Runs Decompress on the worker thread and passes its result to the finish call there.
+  static void DecompressionAsyn(std::string inFile, std::string outFile, unzipProgressDelegate progress);
+  // True when every entry was written; false (logged) for an archive that cannot be opened or
+  // read, a refused entry name, or a file that cannot be written.
+  static bool Decompress(const std::string& sourceFile, const std::string& targetPath,
+                         const unzipProgressDelegate& deleg);
+  // Ends the running unpacking at its next block and waits for the thread. Not from a callback.
+  static void Stop();
+  static void WaitIdle();
+};

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "HotUpdateFixture.h"
+#include "assets/HttpDownloadHelper.h"
+#include "platform/engine/Debug.h"
+
+namespace {
+
+using hotupdatetest::HotUpdateWorld;
+using support::HttpFault;
+
+// The callbacks' record, written on the transfer thread.
+struct Reports {
+  std::mutex mutex;
+  std::vector<std::string> finished;
+  std::vector<std::string> failed;
+  std::vector<std::string> progress;
+
+  void Attach() {
+    HttpDownloadHelper::init(
+        [this](const std::string& name) {
+          std::lock_guard lock(mutex);
+          finished.push_back(name);
+        },
+        [this](const std::string& text) {
+          std::lock_guard lock(mutex);
+          progress.push_back(text);
+        },
+        [this](const std::string& name) {
+          std::lock_guard lock(mutex);
+          failed.push_back(name);
+        });
+  }
+};
+
+class HttpDownloadHelperTest : public testing::Test {
+ protected:
+  void Run(std::vector<std::string> names) {
+    reports.Attach();
+    HttpDownloadHelper::DownLoadAsyn(std::move(names), world.ResourceUrl());
+    HttpDownloadHelper::WaitIdle();
+  }
+  ~HttpDownloadHelperTest() override { HttpDownloadHelper::Stop(); }
+
+  HotUpdateWorld world;
+  Reports reports;
+};
+
+TEST_F(HttpDownloadHelperTest, AFailedFileStopsTheListAndIsReported) {
+  world.Publish(0, "1", hotupdatetest::NumberedFiles(3));
+  world.server.SetFault(world.ServerPath("file1.data"), HttpFault::Status);
+  Run({"file0.data", "file1.data", "file2.data"});
+  EXPECT_EQ(reports.finished, std::vector<std::string>{"file0.data"});
+  EXPECT_EQ(reports.failed, std::vector<std::string>{"file1.data"});
+  EXPECT_EQ(world.Gets("file2.data"), 0);
+  EXPECT_EQ(world.Local("file0.data"), "bytes of file0");
+  EXPECT_FALSE(world.HasLocal("file1.data"));
+}
+
+TEST_F(HttpDownloadHelperTest, NamesWithSpacesIdeographsEmptyFilesAndPacks) {
+  world.server.Put(world.ServerPath("two words.data"), "spaced");
+  world.server.Put(world.ServerPath("empty.data"), "");
+  world.server.Put(world.ServerPath("pack.zip"), "zip bytes");
+  engine::LogCapture log;
+  Run({"two[-Space-]words.data", "\xe4\xb8\xad.data", "empty.data", "pack.zip"});
+  EXPECT_EQ(reports.finished.size(), 4u);
+  EXPECT_TRUE(reports.failed.empty());
+  EXPECT_EQ(world.Local("two words.data"), "spaced");
+  EXPECT_FALSE(world.HasLocal("\xe4\xb8\xad.data"));  // never requested, counted finished
+  EXPECT_TRUE(log.Contains("DownLoad Bundle Assets ---\xe4\xb8\xad.data--- Error!"));
+  EXPECT_TRUE(world.HasLocal("empty.data"));
+  EXPECT_EQ(world.Local("empty.data"), "");
+  EXPECT_EQ(world.Gets("empty.data"), 0);  // a length of 0 needs no GET
+  EXPECT_TRUE(world.writable.Exists("temp/pack.zip"));
+  EXPECT_FALSE(world.HasLocal("pack.zip"));
+}
+
+TEST_F(HttpDownloadHelperTest, ProgressReportsEachBlockWithTheBytesSoFar) {
+  world.server.Put(world.ServerPath("big.data"), std::string(2500, 'b'));
+  Run({"big.data"});
+  EXPECT_EQ(reports.progress, (std::vector<std::string>{"big.data|1024", "big.data|2048", "big.data|2500"}));
+}
+
+TEST_F(HttpDownloadHelperTest, BodiesThatDoNotMatchTheAnnouncedLengthFailAndLeaveTheOldFile) {
+  const HttpFault faults[] = {HttpFault::Short, HttpFault::Long, HttpFault::NoLength, HttpFault::DropMidBody};
+  world.server.Put(world.ServerPath("f.data"), std::string(5000, 'n'));
+  for (HttpFault fault : faults) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    world.writable.Write("BundleAssets/f.data", "old");
+    reports.failed.clear();
+    world.server.SetFault(world.ServerPath("f.data"), fault);
+    Run({"f.data"});
+    EXPECT_EQ(reports.failed, std::vector<std::string>{"f.data"});
+    EXPECT_EQ(world.Local("f.data"), "old");
+    EXPECT_FALSE(world.writable.Exists("BundleAssets/f.data.download"));
+  }
+}
+
+TEST_F(HttpDownloadHelperTest, ASlowTrickleStillFinishes) {
+  world.server.Put(world.ServerPath("slow.data"), std::string(3000, 's'));
+  world.server.SetFault(world.ServerPath("slow.data"), HttpFault::Trickle);
+  Run({"slow.data"});
+  EXPECT_EQ(reports.finished, std::vector<std::string>{"slow.data"});
+  EXPECT_EQ(world.Local("slow.data"), std::string(3000, 's'));
+}
+
+TEST_F(HttpDownloadHelperTest, BytesThatDoNotMatchTheListsDigestFail) {
+  world.server.Put(world.ServerPath("f.data"), "right bytes");
+  world.server.SetFault(world.ServerPath("f.data"), HttpFault::Corrupt, 1);
+  HttpDownloadHelper::SetDigestLookup([](const std::string&) { return engine::Md5::Of("right bytes"); });
+  Run({"f.data"});
+  EXPECT_EQ(reports.failed, std::vector<std::string>{"f.data"});
+  EXPECT_FALSE(world.HasLocal("f.data"));
+  Run({"f.data"});
+  EXPECT_EQ(world.Local("f.data"), "right bytes");
+}
+
+TEST_F(HttpDownloadHelperTest, NamesOutsideTheFolderAreRefusedAndNothingIsWritten) {
+  const char* names[] = {"../escape.data", "/abs.data", "a/../../escape.data"};
+  world.server.Put("/escape.data", "x");
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    reports.failed.clear();
+    Run({name});
+    EXPECT_EQ(reports.failed, std::vector<std::string>{name});
+  }
+  EXPECT_FALSE(world.writable.Exists("escape.data"));
+  EXPECT_EQ(world.server.Gets("/escape.data"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "HotUpdateFixture.h"
+#include "assets/UpdateResourcesManager.h"
+#include "platform/engine/AtomicFile.h"
+#include "tests/support/ZipWriter.h"
+
+namespace {
+
+using hotupdatetest::Files;
+using hotupdatetest::HotUpdateWorld;
+using hotupdatetest::NumberedFiles;
+using support::HttpFault;
+
+struct Progress {
+  float value;
+  std::string status;
+};
+
+class UpdateResourcesManagerTest : public testing::Test {
+ protected:
+  UpdateResourcesManagerTest() {
+    UpdateResourcesManager::SetdownLoadUrl(world.ResourceUrl());
+    manager.DownLoadSucessCallBack = [this](BundlePart part) { outcome = std::make_pair(true, part); };
+    manager.DownLoadFailedCallBack = [this](BundlePart part) { outcome = std::make_pair(false, part); };
+    manager.DownLoadProgressCallBack = [this](float value, const std::string&, const std::string& status,
+                                              const std::string&) {
+      progress.push_back({value, status});
+    };
+  }
+
+  // Starts the part and steps the update until it reports; true for success.
+  bool Update(BundlePart part = BundlePart::BundlePart0) {
+    outcome.reset();
+    progress.clear();
+    manager.StartDownload(part);
+    EXPECT_TRUE(
+        hotupdatetest::StepUntil([this] { manager.Update(); }, [this] { return outcome.has_value(); }));
+    return outcome && outcome->first;
+  }
+
+  HotUpdateWorld world;
+  std::optional<std::pair<bool, BundlePart>> outcome;
+  std::vector<Progress> progress;
+  UpdateResourcesManager manager;  // last: its threads stop before the rest goes
+};
+
+TEST_F(UpdateResourcesManagerTest, AFirstStartFetchesEveryFileAndInstallsTheList) {
+  world.Publish(0, "2", NumberedFiles(3));
+  EXPECT_TRUE(Update());
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(world.Local("file" + std::to_string(i) + ".data"), "bytes of file" + std::to_string(i));
+  EXPECT_TRUE(world.HasLocal("version_0_old.txt"));
+  EXPECT_FALSE(world.HasLocal("version_0.txt"));
+  EXPECT_FALSE(world.HasLocal("download.txt"));
+  EXPECT_EQ(manager.DownLoadStating(), DownLoadState::nothing);
+}
+
+TEST_F(UpdateResourcesManagerTest, AnEqualFirstLineOrNoChangeTransfersNothing) {
+  world.Publish(0, "2", NumberedFiles(3, "file", "new"));
+  world.Installed(0, "2", NumberedFiles(3));
+  EXPECT_TRUE(Update());
+  EXPECT_EQ(world.Gets("file0.data"), 0);
+  EXPECT_EQ(world.Local("version_0_old.txt"), hotupdatetest::ListText("2", NumberedFiles(3, "file", "new")));
+
+  world.Publish(0, "3", NumberedFiles(3));
+  world.Installed(0, "2", NumberedFiles(3));
+  EXPECT_TRUE(Update());
+  EXPECT_EQ(world.Gets("file0.data"), 0);
+}
+
+TEST_F(UpdateResourcesManagerTest, AnInterruptedUpdateResumesWithTheFilesNotYetFinished) {
+  Files files = NumberedFiles(8);
+  world.Publish(0, "2", files);
+  world.Installed(0, "1", {});
+  world.server.SetFault(world.ServerPath("file5.data"), HttpFault::Status, 1);
+  EXPECT_FALSE(Update());
+  EXPECT_EQ(outcome->second, BundlePart::BundlePart0);
+  const auto finished = UpdateResourcesManager::ReadFinished();
+  EXPECT_EQ(finished.size(), 5u);
+  EXPECT_TRUE(world.HasLocal("version_0_old.txt"));
+  EXPECT_EQ(world.Local("version_0_old.txt"), hotupdatetest::ListText("1", {}));  // not installed
+
+  world.server.ResetCounts();
+  EXPECT_TRUE(Update());
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(world.Gets("file" + std::to_string(i) + ".data"), i < 5 ? 0 : 1) << i;
+  EXPECT_FALSE(world.HasLocal("download.txt"));
+}
+
+TEST_F(UpdateResourcesManagerTest, AFileCutOffOrCorruptedIsFetchedAgainAndNeverInstalled) {
+  const HttpFault faults[] = {HttpFault::DropMidBody, HttpFault::Corrupt};
+  for (HttpFault fault : faults) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    const std::string version = std::to_string(10 + static_cast<int>(fault));
+    const std::string prefix = "f" + version + "_";
+    Files files = NumberedFiles(3, prefix);
+    files[1].second = std::string(4000, 'c') + version;
+    world.Publish(0, version, files);
+    world.Installed(0, "1", {});
+    const std::string cut = prefix + "1.data";
+    world.server.SetFault(world.ServerPath(cut), fault, 1);
+    EXPECT_FALSE(Update());
+    EXPECT_FALSE(world.HasLocal(cut));
+    EXPECT_EQ(UpdateResourcesManager::ReadFinished().count(cut), 0u);
+    EXPECT_EQ(world.Local("version_0_old.txt"), hotupdatetest::ListText("1", {}));
+
+    EXPECT_TRUE(Update());
+    EXPECT_EQ(world.Local(cut), files[1].second);
+    EXPECT_EQ(world.Local("version_0_old.txt"), hotupdatetest::ListText(version, files));
+  }
+}
+
+TEST_F(UpdateResourcesManagerTest, ARecordedFileWhoseDigestChangedIsFetchedAgain) {
+  Files files = NumberedFiles(2);
+  world.Publish(0, "2", files);
+  world.writable.Write("BundleAssets/download.txt",
+                       "file0.data\t" + engine::Md5::Of(files[0].second) + "\r\nfile1.data\tstale");
+  EXPECT_TRUE(Update());
+  EXPECT_EQ(world.Gets("file0.data"), 0);
+  EXPECT_EQ(world.Gets("file1.data"), 1);
+}
+
+TEST_F(UpdateResourcesManagerTest, NinetyNineChangesAreFetchedOneByOneAHundredAsAPack) {
+  world.Publish(0, "2", NumberedFiles(99));
+  EXPECT_TRUE(Update());
+  EXPECT_EQ(world.Gets("file98.data"), 1);
+  EXPECT_FALSE(manager.DownLoadDefault());
+
+  // A hundred changed files, a pack among them and the extensionless manifest: only those two
+  // are fetched; the bar shows the transfer as its first half and the unpacking as its second.
+  Files files = NumberedFiles(98, "file", "v3");
+  std::vector<std::pair<std::string, std::string>> entries{{"sub/", ""}};
+  for (const auto& [name, bytes] : files) entries.emplace_back("sub/" + name, bytes);
+  const std::string zipPath = world.writable.String() + "/made.zip";
+  ASSERT_TRUE(testsupport::WriteZip(zipPath, entries));
+  files.emplace_back("bundleassets", "manifest v3");
+  files.emplace_back("bundleassets.zip", *engine::ReadWholeFile(zipPath));
+  world.Publish(0, "3", files);
+  world.server.ResetCounts();
+  world.server.SetFault(world.ServerPath("bundleassets.zip"), HttpFault::Trickle);  // seen in transfer
+  EXPECT_TRUE(Update());
+  EXPECT_EQ(world.Gets("file0.data"), 0);
+  EXPECT_EQ(world.Gets("bundleassets.zip"), 1);
+  EXPECT_EQ(world.Local("BundleAssets"), "manifest v3");
+  EXPECT_EQ(world.Local("sub/file7.data"), "bytes of file7v3");
+  EXPECT_FALSE(world.writable.Exists("temp"));
+  bool sawDownloading = false;
+  for (const auto& p : progress) {
+    if (p.status == "Downloading ...") {
+      sawDownloading = true;
+      EXPECT_LE(p.value, 0.5f);
+    }
+    if (p.status == "Extracting ...") {
+      EXPECT_GE(p.value, 0.5f);
+    }
+  }
+  EXPECT_TRUE(sawDownloading);
+}
+
+TEST_F(UpdateResourcesManagerTest, APackThatCannotBeUnpackedFailsThePartAndWritesNothingOutside) {
+  Files files = NumberedFiles(99, "file", "v2");
+  const std::string zipPath = world.writable.String() + "/bad.zip";
+  ASSERT_TRUE(testsupport::WriteZip(zipPath, {{"good.data", "g"}, {"../x", "outside"}}));
+  files.emplace_back("bundleassets.zip", *engine::ReadWholeFile(zipPath));
+  world.Publish(0, "2", files);
+  EXPECT_FALSE(Update());
+  EXPECT_FALSE(world.writable.Exists("x"));
+  EXPECT_FALSE(world.HasLocal("good.data"));
+  EXPECT_FALSE(world.HasLocal("version_0_old.txt"));
+  EXPECT_FALSE(world.writable.Exists("temp"));
+
+  // Bytes that are no zip at all fail the same way.
+  files.back().second = "not a zip";
+  world.Publish(0, "2", files);
+  EXPECT_FALSE(Update());
+}
+
+TEST_F(UpdateResourcesManagerTest, AListedNameOutsideTheBundleFolderFailsTheFile) {
+  world.Publish(0, "2", {{"../evil.data", "evil"}});
+  world.server.Put("/evil.data", "evil");
+  EXPECT_FALSE(Update());
+  EXPECT_FALSE(world.writable.Exists("evil.data"));
+}
+
+TEST_F(UpdateResourcesManagerTest, PartOnesListIsFetchedOnlyForPartOneOrOnceItIsInstalled) {
+  world.Publish(0, "2", NumberedFiles(1, "a"));
+  world.Publish(1, "2", NumberedFiles(1, "b"));
+  EXPECT_TRUE(Update(BundlePart::BundlePart0));
+  EXPECT_EQ(world.Gets("version_1.txt"), 0);
+  EXPECT_FALSE(UpdateResourcesManager::checkOtherPartExists(BundlePart::BundlePart1));
+
+  EXPECT_TRUE(Update(BundlePart::BundlePart1));
+  EXPECT_EQ(outcome->second, BundlePart::BundlePart1);
+  EXPECT_EQ(world.Local("b0.data"), "bytes of b0");
+  EXPECT_TRUE(UpdateResourcesManager::checkOtherPartExists(BundlePart::BundlePart1));
+
+  world.server.ResetCounts();
+  EXPECT_TRUE(Update(BundlePart::BundlePart0));
+  EXPECT_EQ(world.Gets("version_1.txt"), 1);
+}
+
+TEST_F(UpdateResourcesManagerTest, TheDifferenceOfTwoLists) {
+  const auto list = [](const std::string& text) { return UpDateConfigData::Parse(text); };
+  const auto installed = list("1\n#\na.data\tm1\t1\nb.data\tm2\t2\n");
+  const auto fetched =
+      list("2\r\n#\r\nA.data\tm1\t1\r\nb.data\tm3\t2\textra\r\nc.data\tm4\t3\r\nshort\tm\r\n");
+  ASSERT_TRUE(fetched);
+  EXPECT_EQ(fetched->filelist.size(), 3u);  // the line of two fields is skipped; names lower case
+  const auto names = [](const std::vector<updateFileInfo>& files) {
+    std::vector<std::string> out;
+    for (const auto& f : files) out.push_back(f.filename);
+    return out;
+  };
+  EXPECT_EQ(names(UpdateResourcesManager::getDiffList(installed, fetched, {})),
+            (std::vector<std::string>{"b.data", "c.data"}));
+  EXPECT_EQ(names(UpdateResourcesManager::getDiffList(installed, fetched, {{"c.data", "m4"}})),
+            std::vector<std::string>{"b.data"});
+  EXPECT_EQ(names(UpdateResourcesManager::getDiffList(std::nullopt, fetched, {{"a.data", "m1"}})),
+            (std::vector<std::string>{"b.data", "c.data"}));
+  EXPECT_TRUE(UpdateResourcesManager::getDiffList(installed, std::nullopt, {}).empty());
+  EXPECT_TRUE(UpdateResourcesManager::getDiffList(list("2\n#\n"), fetched, {}).empty());
+  EXPECT_FALSE(list("only one line"));
+}
+
+}  // namespace

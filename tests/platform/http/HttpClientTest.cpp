@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/HttpRequest.h"
+#include "tests/support/HttpContentServer.h"
+
+namespace {
+
+using support::HttpFault;
+
+std::string Bytes(std::size_t n) {
+  std::string bytes(n, '\0');
+  for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<char>('a' + i % 26);
+  return bytes;
+}
+
+TEST(HttpClient, GetHeadAndPostAgainstALoopbackServer) {
+  support::HttpContentServer server;
+  server.Put("/a.txt", "hello");
+  const auto get = http::HttpClient::Get(server.BaseUrl() + "a.txt?17");
+  EXPECT_TRUE(get.ok()) << get.error;
+  EXPECT_EQ(get.body, "hello");
+  const auto head = http::HttpClient::Head(server.BaseUrl() + "a.txt");
+  EXPECT_TRUE(head.ok());
+  EXPECT_EQ(head.contentLength, 5);
+  EXPECT_TRUE(head.body.empty());
+  const auto post =
+      http::HttpClient::Post(server.BaseUrl() + "echo", "k=v", "application/x-www-form-urlencoded");
+  EXPECT_EQ(post.body, "application/x-www-form-urlencoded|k=v");
+  const auto missing = http::HttpClient::Get(server.BaseUrl() + "none");
+  EXPECT_FALSE(missing.ok());
+  EXPECT_EQ(missing.status, 404);
+  EXPECT_EQ(server.Gets("/a.txt"), 1);
+  EXPECT_EQ(server.Heads("/a.txt"), 1);
+}
+
+TEST(HttpClient, StreamedBodiesComeInBlocksAndFaultsAreErrors) {
+  struct Case {
+    HttpFault fault;
+    bool ok;
+    std::size_t bytes;   // delivered to the sink
+    int64_t headLength;  // what HEAD announces
+  };
+  const std::size_t n = 5000;
+  const Case cases[] = {
+      {HttpFault::None, true, n, static_cast<int64_t>(n)},
+      {HttpFault::Status, false, 0, -1},
+      {HttpFault::Short, true, n / 2, static_cast<int64_t>(n)},
+      {HttpFault::Long, true, n + 16, static_cast<int64_t>(n)},
+      {HttpFault::NoLength, true, n, -1},
+      {HttpFault::DropMidBody, false, n / 2, static_cast<int64_t>(n)},
+      {HttpFault::Trickle, true, n, static_cast<int64_t>(n)},
+  };
+  support::HttpContentServer server;
+  server.Put("/f", Bytes(n));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.fault));
+    server.SetFault("/f", c.fault);
+    const auto head = http::HttpClient::Head(server.BaseUrl() + "f");
+    EXPECT_EQ(head.ok() ? head.contentLength : -1, c.headLength);
+    std::string got;
+    std::size_t largest = 0;
+    const auto response = http::HttpClient::GetStream(
+        server.BaseUrl() + "f",
+        [&](std::string_view block) {
+          largest = std::max(largest, block.size());
+          got += block;
+          return true;
+        },
+        1024);
+    EXPECT_EQ(response.ok(), c.ok) << response.error;
+    EXPECT_EQ(got.size(), c.bytes);
+    EXPECT_LE(largest, 1024u);
+  }
+}
+
+TEST(HttpClient, ASinkThatAnswersFalseStopsTheTransfer) {
+  support::HttpContentServer server;
+  server.Put("/f", Bytes(100000));
+  std::size_t got = 0;
+  const auto response = http::HttpClient::GetStream(server.BaseUrl() + "f", [&](std::string_view block) {
+    got += block.size();
+    return got < 2048;
+  });
+  EXPECT_FALSE(response.ok());
+  EXPECT_LT(got, 100000u);
+}
+
+TEST(HttpClient, BodiesKeptInMemoryAreBounded) {
+  support::HttpContentServer server;
+  server.Put("/big", Bytes(10000));
+  http::Options options;
+  options.maxBodyBytes = 4096;
+  const auto response = http::HttpClient::Get(server.BaseUrl() + "big", options);
+  EXPECT_FALSE(response.ok());
+  EXPECT_LE(response.body.size(), 4096u);
+}
+
+TEST(HttpRequest, ATaskAwaitsTheRequestOnTheFrameLoop) {
+  support::HttpContentServer server;
+  server.Put("/list.xml", "<Root/>");
+  auto request = http::HttpRequest::Get(server.BaseUrl() + "list.xml");
+  for (int i = 0; i < 5000 && !request->isDone(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(request->isDone());
+  EXPECT_EQ(request->response().body, "<Root/>");
+}
+
+}  // namespace
