@@ -92,7 +92,8 @@ class LoginDemo : public engine::Behaviour {
  private:
   // Changes after the login report: pushes the client applied to its model.
   void OnResourceChange() {
-    if (m_reported && GlobalData::Resource()) Print("resources changed: " + Resources(*GlobalData::Resource()));
+    if (m_reported && GlobalData::Resource())
+      Print("resources changed: " + Resources(*GlobalData::Resource()));
   }
   void OnArmyChange() {
     if (m_reported) Print("army changed: " + Army());

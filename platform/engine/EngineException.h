@@ -15,7 +15,8 @@ class EngineException : public std::runtime_error {
 // Thrown where the client would use an absent (null or destroyed) object.
 class NullReferenceException : public EngineException {
  public:
-  explicit NullReferenceException(const std::string& what = "Object reference not set to an instance of an object")
+  explicit NullReferenceException(
+      const std::string& what = "Object reference not set to an instance of an object")
       : EngineException(what) {}
 };
 

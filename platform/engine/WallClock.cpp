@@ -41,19 +41,29 @@ void WallClock::Pin(TimePoint at) {
   g_pinnedMs.store(std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count());
 }
 
-void WallClock::PinSeconds(int64_t secondsSince1970) { g_pinnedMs.store(secondsSince1970 * 1000); }
+void WallClock::PinSeconds(int64_t secondsSince1970) {
+  g_pinnedMs.store(secondsSince1970 * 1000);
+}
 
 void WallClock::Advance(std::chrono::milliseconds by) {
   if (g_pinnedMs.load() == INT64_MIN) Pin(std::chrono::system_clock::now());
   g_pinnedMs.fetch_add(by.count());
 }
 
-void WallClock::Unpin() { g_pinnedMs.store(INT64_MIN); }
+void WallClock::Unpin() {
+  g_pinnedMs.store(INT64_MIN);
+}
 
-int32_t WallClock::LocalOffsetSeconds() { return Offset().load(std::memory_order_relaxed); }
+int32_t WallClock::LocalOffsetSeconds() {
+  return Offset().load(std::memory_order_relaxed);
+}
 
-void WallClock::SetLocalOffsetSeconds(int32_t offset) { Offset().store(offset, std::memory_order_relaxed); }
+void WallClock::SetLocalOffsetSeconds(int32_t offset) {
+  Offset().store(offset, std::memory_order_relaxed);
+}
 
-WallClock::TimePoint WallClock::LocalNow() { return Now() + std::chrono::seconds(LocalOffsetSeconds()); }
+WallClock::TimePoint WallClock::LocalNow() {
+  return Now() + std::chrono::seconds(LocalOffsetSeconds());
+}
 
 }  // namespace engine

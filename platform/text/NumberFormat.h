@@ -11,8 +11,9 @@
 // away from zero ("F0" of 2.5 is "3", "F2" of 1.005 is "1.01"). A value that rounds to zero
 // is written without a sign. The default text ("G", no format) of a double is "G15" (0.1 + 0.2
 // gives 0.3, 1.0 / 3 gives 0.333333333333333); that of a float is "G7" (1.234568E+07 for
-// 12345678). Both use an exponent ("1E+15", "1E-05") beyond the precision or below 0.0001. "R" is the runtime's round-trip
-// text: "G15" ("G7" for a float) when that reads back as the same value, else "G17" ("G9").
+// 12345678). Both use an exponent ("1E+15", "1E-05") beyond the precision or below 0.0001. "R" is the
+// runtime's round-trip text: "G15" ("G7" for a float) when that reads back as the same value, else "G17"
+// ("G9").
 //
 // A bad standard format ("Z", "D2" of a double, "X" of a float) throws text::FormatException.
 #pragma once

@@ -29,8 +29,8 @@ class AssetBundleData {
   engine::Ref<engine::AssetBundle> m_AssetBundle;  // the bundle, or absent
   std::string m_AssetBundleName;                   // the cache key
   std::int32_t m_ReferenceCount = 0;
-  float m_cacheTime = 20.0f;             // seconds left once unused, in delayed mode
-  static bool& delayMode();              // false at first; nothing sets it
+  float m_cacheTime = 20.0f;  // seconds left once unused, in delayed mode
+  static bool& delayMode();   // false at first; nothing sets it
 
   int ReferenceCount() const { return m_ReferenceCount; }
   // Resets the record as it is taken from the pool.

@@ -319,8 +319,8 @@ void UpdateResourcesManager::openDownLoad() {
     fs::remove(list, ec);
     fs::remove(root + BundleConfig::mainManifestFile, ec);
   }
-  if (const auto* config = ServerListConfigData::Current(); config && UIHooks::OpenURL)
-    UIHooks::OpenURL(config->ClientDownLoadAddress());
+  if (const auto* config = ServerListConfigData::Current(); config && UIHooks::Current().OpenURL)
+    UIHooks::Current().OpenURL(config->ClientDownLoadAddress());
   engine::Application::Quit();
 }
 

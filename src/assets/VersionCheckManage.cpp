@@ -291,7 +291,7 @@ void VersionCheckManage::LoadScene() {
 
 void VersionCheckManage::OnLogin() {
   auto root = GlobalData::NewGameObject("DefaultUI");
-  auto ui = UIManager::Instance;
+  auto ui = UIManager::Instance();
   if (root && ui) {
     GlobalData::AddChild(&ui->transform(), &root->transform(), false, -1);
     root->SetName("Panels");
@@ -309,7 +309,7 @@ void VersionCheckManage::InitGame() {
   isUpdateResources = false;
   if (isInitGame) return;
   isInitGame = true;
-  if (auto ui = UIManager::Instance) {
+  if (auto ui = UIManager::Instance()) {
     ui->InitCom();
     ui->LoadTutorialManage();
     ui->LoadRoleBaseInfo();

@@ -38,8 +38,8 @@ class ClientContext {
   T& Get() {
     const std::size_t slot = SlotOf<T>();
     if (void* object = m_slots[slot].load(std::memory_order_acquire)) return *static_cast<T*>(object);
-    return *static_cast<T*>(
-        Make(slot, [] { return static_cast<void*>(new T()); }, [](void* p) { delete static_cast<T*>(p); }));
+    return *static_cast<T*>(Make(
+        slot, [] { return static_cast<void*>(new T()); }, [](void* p) { delete static_cast<T*>(p); }));
   }
   // The state object of type T when it was made already, else null. Never makes one.
   template <class T>

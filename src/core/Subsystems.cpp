@@ -2,10 +2,10 @@
 
 void RegisterSubsystems() {
   static constexpr void (*kSubsystems[])() = {
-      &RegisterCoreSubsystem,     &RegisterNetSubsystem,        &RegisterDataSubsystem,
-      &RegisterAssetsSubsystem,   &RegisterUISubsystem,         &RegisterPlayerSubsystem,
-      &RegisterCitySubsystem,     &RegisterArmySubsystem,       &RegisterHeroSubsystem,
-      &RegisterWorldSubsystem,    &RegisterMarchSubsystem,      &RegisterBattleSubsystem,
+      &RegisterCoreSubsystem,       &RegisterNetSubsystem,      &RegisterDataSubsystem,
+      &RegisterAssetsSubsystem,     &RegisterUISubsystem,       &RegisterPlayerSubsystem,
+      &RegisterCitySubsystem,       &RegisterArmySubsystem,     &RegisterHeroSubsystem,
+      &RegisterWorldSubsystem,      &RegisterMarchSubsystem,    &RegisterBattleSubsystem,
       &RegisterCityBattleSubsystem, &RegisterAllianceSubsystem, &RegisterSocialSubsystem,
       &RegisterQuestSubsystem,
   };

@@ -24,9 +24,9 @@ namespace Network {
 
 // One registered row of the fixed table.
 struct FixedHandler {
-  int cmd = 0;                         // command id
-  std::string name;                    // the handler's name, for the logs and the table check
-  OnReceiveServerMsgHandler handler;   // takes the received message
+  int cmd = 0;                        // command id
+  std::string name;                   // the handler's name, for the logs and the table check
+  OnReceiveServerMsgHandler handler;  // takes the received message
 };
 
 class MessageHandlers {

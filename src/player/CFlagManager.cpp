@@ -20,7 +20,7 @@
 
 namespace {
 void HudText(const std::string& text) {
-  if (auto ui = UIManager::Instance) ui->AddHudText(text);
+  if (auto ui = UIManager::Instance()) ui->AddHudText(text);
 }
 }  // namespace
 
@@ -105,7 +105,7 @@ void CFlagManager::UpdateFlag(const FlagData* target, std::function<void(bool)> 
                        return;
                      }
                      if (callback) callback(true);
-                     if (auto panel = ViewMessagePanel::Instance)
+                     if (auto panel = ViewMessagePanel::Instance())
                        panel->ShowMessage(LanguageString::GetLang("setting_ui_016"));
                      CUserProfile::UpdateData(*profile);
                    });

@@ -53,7 +53,7 @@ common::ItemSpec Copy(const common::ItemSpec& item) {
 // The toast of the message type formatted with the item's display name, when the toast panel
 // exists.
 void ToastItem(int messageType, int itemId) {
-  auto panel = ViewMessagePanel::Instance;
+  auto panel = ViewMessagePanel::Instance();
   if (!panel) return;
   const auto row = Global::getItemClientData(itemId);
   panel->ShowMessage(StringUtils::Format(ViewMessagePanel::GetMessageType(messageType),

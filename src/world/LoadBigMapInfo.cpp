@@ -28,7 +28,7 @@ void LoadBigMapInfo::SendReqTeleport(world::TeleportReq req, bool isTarget) {
   if (isTarget) {
     const auto& map = GlobalData::loadBigMapInfo();
     if (!map || !map->Contains(req.target().x(), req.target().y())) {
-      if (auto ui = UIManager::Instance) ui->AddHudText("[ff0000]迁移坐标不合法![-]");
+      if (auto ui = UIManager::Instance()) ui->AddHudText("[ff0000]迁移坐标不合法![-]");
       return;
     }
   }

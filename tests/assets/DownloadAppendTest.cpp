@@ -23,9 +23,9 @@ class DownloadAppendTest : public testing::Test {
  protected:
   DownloadAppendTest() {
     engine::Paths::SetWritableFolder(persistent.String());
-    GlobalData::RC4_KEY_ENCRYPT = "test-key-123456";
+    GlobalData::RC4_KEY_ENCRYPT() = "test-key-123456";
   }
-  ~DownloadAppendTest() override { GlobalData::RC4_KEY_ENCRYPT.clear(); }
+  ~DownloadAppendTest() override { GlobalData::RC4_KEY_ENCRYPT().clear(); }
 
   void Publish(const std::vector<IndexFile>& files) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Index>";
@@ -35,7 +35,7 @@ class DownloadAppendTest : public testing::Test {
       server.Put("/extra/" + f.name, f.bytes);
     }
     xml += "</Index>";
-    Common_Base::RC4Helper::RC4(xml, GlobalData::RC4_KEY_ENCRYPT);
+    Common_Base::RC4Helper::RC4(xml, GlobalData::RC4_KEY_ENCRYPT());
     server.Put("/extra/AppendIndex.xml", xml);
   }
 

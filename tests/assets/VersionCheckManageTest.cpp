@@ -22,9 +22,8 @@ class VersionCheckManageTest : public testing::Test {
     world.Publish(1, "2", NumberedFiles(2, "b"));
     engine::SettingsStore::SetString(VersionCheckManage::kServerListSetting,
                                      world.server.BaseUrl() + "serverlist.xml");
-    UIHooks::OpenURL = [this](const std::string& address) { opened.push_back(address); };
+    UIHooks::Current().OpenURL = [this](const std::string& address) { opened.push_back(address); };
   }
-  ~VersionCheckManageTest() override { UIHooks::OpenURL = nullptr; }
 
   void ServerList(const std::string& flag, const std::string& minVersion = "1.1.5") {
     world.server.Put("/serverlist.xml", R"(<Root>

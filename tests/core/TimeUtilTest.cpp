@@ -86,8 +86,10 @@ TEST_F(TimeUtilTest, ServerTimeFieldsAsLocalDates) {
   EXPECT_EQ(TimeUtil::GetLeftSeconds(int64_t{9'999'999'999'999}), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(TimeUtil::GetLeftSeconds(int64_t{-9'999'999'999'999}), std::numeric_limits<int32_t>::min());
   // Beyond the calendar's range (year 9999) the value is still held, never an error.
-  EXPECT_EQ(TimeUtil::GetLeftSeconds(std::numeric_limits<int64_t>::max()), std::numeric_limits<int32_t>::max());
-  EXPECT_EQ(TimeUtil::GetLeftSeconds(std::numeric_limits<int64_t>::min()), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(TimeUtil::GetLeftSeconds(std::numeric_limits<int64_t>::max()),
+            std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(TimeUtil::GetLeftSeconds(std::numeric_limits<int64_t>::min()),
+            std::numeric_limits<int32_t>::min());
 }
 
 }  // namespace

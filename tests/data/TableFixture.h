@@ -43,7 +43,9 @@ inline std::shared_ptr<MemoryTableSource> UseMemoryTables() {
 }
 
 // The sample content folder of the source tree.
-inline std::filesystem::path ContentFolder() { return testsupport::ContentDir(); }
+inline std::filesystem::path ContentFolder() {
+  return testsupport::ContentDir();
+}
 
 // Loads every table from the sample content.
 inline void LoadSampleTables() {

@@ -116,8 +116,8 @@ TEST(DataHelper, EncodesFieldRulesExactly) {
        },
        ""},
       // Raw bytes default to null: an empty byte string is a value.
-      {"optional empty bytes are written", "Probe", [](Message& m, auto& r) { r.SetString(&m, F(m, "blob"), ""); },
-       "32 00"},
+      {"optional empty bytes are written", "Probe",
+       [](Message& m, auto& r) { r.SetString(&m, F(m, "blob"), ""); }, "32 00"},
       {"negative zero is the default of a float", "Probe",
        [](Message& m, auto& r) { r.SetFloat(&m, F(m, "ratio"), -0.0f); }, ""},
       {"negative int32 as ten bytes", "Probe", [](Message& m, auto& r) { r.SetInt32(&m, F(m, "num"), -1); },
