@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
+#include "tests/support/ReleaseServer.h"
 #include "ui/UIHooks.h"
 
 namespace {
@@ -26,14 +27,9 @@ class VersionCheckManageTest : public testing::Test {
   }
 
   void ServerList(const std::string& flag, const std::string& minVersion = "1.1.5") {
-    world.server.Put("/serverlist.xml", R"(<Root>
-  <ClientAddress><Android release="https://store.example/app"/></ClientAddress>
-  <ResourcesAddress><Android release=")" + world.server.BaseUrl() +
-                                            R"(res/"/></ResourcesAddress>
-  <ClientVersion><Android minVersion=")" + minVersion +
-                                            R"(" maxVersion="9.0.0"/></ClientVersion>
-  <ResourceVersion><Android Version="2"/></ResourceVersion>
-  <UpdateFlag><Android Flag=")" + flag + R"("/></UpdateFlag></Root>)");
+    world.server.Put("/serverlist.xml",
+                     support::ServerListDocument("https://store.example/app", world.server.BaseUrl() + "res/",
+                                                 flag, minVersion));
   }
 
   void Boot() {
