@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 #include "HotUpdateFixture.h"
 #include "assets/VersionCheckManage.h"
 #include "platform/engine/Engine.h"
@@ -129,6 +131,28 @@ TEST_F(VersionCheckManageTest, AServerListFailingThreeTimesShowsThreeRetriesThen
   }
   ASSERT_TRUE(Booted());
   EXPECT_EQ(world.server.Gets("/serverlist.xml"), 4);
+  EXPECT_TRUE(check->updateFinish);
+  // Each request carries a number from 0 to 100000 that keeps caches from answering.
+  for (const std::string& query : world.server.Queries("/serverlist.xml")) {
+    int number = -1;
+    const auto [end, ec] = std::from_chars(query.data(), query.data() + query.size(), number);
+    EXPECT_TRUE(ec == std::errc{} && end == query.data() + query.size() && number >= 0 && number <= 100000)
+        << query;
+  }
+}
+
+TEST_F(VersionCheckManageTest, TheLoginStartShowsTheSliderAndWaitsWhileTheUpdateIsNotIn) {
+  ServerList("3");
+  world.server.SetFault(world.ServerPath("a0.data"), HttpFault::Status);
+  Boot();
+  ASSERT_TRUE(StepUntil([this] { return window->MessagePanel; }));  // part 0 cannot come in
+  check->StartCoroutine(check->OnLoginStart());
+  engine::Engine::Current().Advance(1.0 / 30);
+  EXPECT_TRUE(window->SliderPanel);
+  EXPECT_FALSE(check->isInitGame);
+  world.server.SetFault(world.ServerPath("a0.data"), HttpFault::None);
+  window->onClickOk();  // the retry brings it in; the waiting routine then opens the login
+  ASSERT_TRUE(Booted());
   EXPECT_TRUE(check->updateFinish);
 }
 
