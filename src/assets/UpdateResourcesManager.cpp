@@ -342,6 +342,7 @@ void UpdateResourcesManager::downloadSucess(const std::string& name) {
     } else {
       const auto found = DownLoadIndex.find(name);
       if (found != DownLoadIndex.end()) CurDownLoadTotalSize += DownLoadList[found->second].size;
+      m_currentFileBytes = 0;  // counted in the finished entries now
       if (DownLoadBundleCount > 0) {
         if (found != DownLoadIndex.end()) record.emplace(name, DownLoadList[found->second].md5String);
       } else if (m_DownLoadDefault) {

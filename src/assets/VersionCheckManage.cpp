@@ -197,6 +197,7 @@ void VersionCheckManage::CloseSplash() {
 
 void VersionCheckManage::StartDownLoadResource(BundlePart part) {
   updateFinish = false;
+  m_bar.Begin();
   resources->StartDownload(part);
   auto window = versionScript ? versionScript : ViewVersion::instance();
   if (!window) return;
@@ -217,6 +218,7 @@ void VersionCheckManage::ShowMessage(const std::string& text, UpdateResourceDele
 }
 
 void VersionCheckManage::failedCallback(BundlePart part) {
+  m_bar.Abort();
   if (part == BundlePart::BundlePart0) {
     ShowMessage("DownLoad Error!", [this](BundlePart current) { StartDownLoadResource(current); });
   } else {
@@ -228,7 +230,7 @@ void VersionCheckManage::progressCallBack(float value, const std::string& filena
                                           const std::string& sizeTips, const std::string& downLoadSpeed) {
   auto window = versionScript ? versionScript : ViewVersion::instance();
   if (window) window->progressCallBack(value, filename, sizeTips, downLoadSpeed);
-  m_bar.Show(value, resources->TransferredBytes(), resources->TotalBytes(), downLoadSpeed,
+  m_bar.Show(value, resources->TransferredBytes(), resources->TotalBytes(),
              filename.empty() ? sizeTips : filename);
 }
 
