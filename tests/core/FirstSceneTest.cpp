@@ -104,6 +104,7 @@ TEST_F(FirstSceneTest, TheBootFetchesTheServerListUpdatesTheResourcesOverHttpThe
   ASSERT_TRUE(Booted());
   const Ref<VersionCheckManage> check = VersionCheckManage::Instance();
   EXPECT_TRUE(check->updateFinish);
+  EXPECT_EQ(check->versionScript, ViewVersion::instance());  // the window the scene put below it
   EXPECT_EQ(release->http.Gets("/serverlist.xml"), 1);
   // Both parts came in one transfer and were installed into the empty writable folder.
   const auto published =
