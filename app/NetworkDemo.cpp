@@ -9,12 +9,16 @@
 #include "core/Game.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
+#include "data/SkillTables.h"
 #include "net/PlayerNetwork.h"
 #include "net/ViewLogin.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/Engine.h"
+#include "player/CItemManage.h"
+#include "player/ProductBuffInfo.h"
+#include "player/ProductBufferManage.h"
 #include "player/RoleInfo.h"
 #include "player/UserInfo.h"
 
@@ -48,6 +52,38 @@ std::string Army() {
   return army.empty() ? std::string("none") : army;
 }
 
+std::string Bag() {
+  std::string bag;
+  for (const CItemCell* cell : CItemManage::GetAllItemData())
+    bag += (bag.empty() ? "" : ", ") + std::to_string(cell->ItemCount()) + " of item " +
+           std::to_string(cell->m_id);
+  return bag.empty() ? std::string("empty") : bag;
+}
+
+// A buff as the store keeps it, with the total of its condition.
+std::string Buff(int id) {
+  const ProductBuffInfo* buff = ProductBufferManage::GetProductBufferByID(id);
+  if (buff == nullptr) return "buff " + std::to_string(id) + " not kept";
+  std::string text = "buff " + std::to_string(id) + " = " + std::to_string(buff->bufferInfo.value());
+  if (const EffectBuffData* row = buff->effectBuffData.get())
+    text += " (kind " + std::to_string(row->type) + ", total " +
+            std::to_string(ProductBufferManage::GetProductBufferByID(static_cast<BufferType>(row->type),
+                                                                     row->paraType1, row->para1)) +
+            ")";
+  return text;
+}
+
+// Every buff with a table row, by kind.
+std::string Buffs() {
+  std::string buffs;
+  for (int kind = static_cast<int>(BufferType::PEACE_SHIELD);
+       kind <= static_cast<int>(BufferType::INIT_ANGER); ++kind)
+    if (const ProductBuffList* list = ProductBufferManage::SearchByCategory(static_cast<BufferType>(kind)))
+      for (const ProductBuffInfo* buff : *list)
+        buffs += (buffs.empty() ? "" : ", ") + Buff(buff->bufferInfo.buffid());
+  return buffs.empty() ? std::string("none") : buffs;
+}
+
 // Runs the boot flow's login once the data start-up is done, then reports what the login did
 // and what the client's model tells of later pushes, from the model and its change events.
 class LoginDemo : public engine::Behaviour {
@@ -57,11 +93,15 @@ class LoginDemo : public engine::Behaviour {
     GlobalData::ResourceChangeCallBack().Add(this, &LoginDemo::OnResourceChange);
     GlobalData::onUpdayeArmy().Add(this, &LoginDemo::OnArmyChange);
     GlobalData::onChangeMight().Add(this, &LoginDemo::OnMightChange);
+    ProductBufferManage::onBuffChange().Add(this, &LoginDemo::OnBuffChange);
+    CItemManage::ItemChangeCallBack().Add(this, &LoginDemo::OnBagChange);
   }
   void OnDisable() override {
     GlobalData::ResourceChangeCallBack().Remove(this, &LoginDemo::OnResourceChange);
     GlobalData::onUpdayeArmy().Remove(this, &LoginDemo::OnArmyChange);
     GlobalData::onChangeMight().Remove(this, &LoginDemo::OnMightChange);
+    ProductBufferManage::onBuffChange().Remove(this, &LoginDemo::OnBuffChange);
+    CItemManage::ItemChangeCallBack().Remove(this, &LoginDemo::OnBagChange);
   }
   void Update() override {
     Network::PlayerNetwork* network = Network::PlayerNetwork::Instance();
@@ -85,6 +125,8 @@ class LoginDemo : public engine::Behaviour {
           std::to_string(role.Y) + ", might " + std::to_string(role.Might.power()));
     if (GlobalData::Resource()) Print("resources: " + Resources(*GlobalData::Resource()));
     Print("army: " + Army());
+    Print("buffs: " + Buffs());
+    Print("bag: " + Bag());
     Print("server time offset: " + std::to_string(static_cast<long long>(GlobalData::ServerDeltaTime())) +
           " s; pinging every 2 s from now");
   }
@@ -100,6 +142,12 @@ class LoginDemo : public engine::Behaviour {
   }
   void OnMightChange(MightType) {
     if (m_reported) Print("might changed: " + std::to_string(GlobalData::RoleData()->Might.power()));
+  }
+  void OnBuffChange(const common::BuffInfo& pushed) {
+    if (m_reported) Print("buff changed: " + Buff(pushed.buffid()));
+  }
+  void OnBagChange() {
+    if (m_reported) Print("bag changed: " + Bag());
   }
 
   engine::Task Run() {

@@ -1,0 +1,39 @@
+// The client program against the demo's script on a loopback fake game server: after the login
+// it reports the resource, buff and item pushes as its model applied them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/FakeServerScript.h"
+#include "tests/support/RunTool.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+TEST(Demo, AfterTheLoginTheResourceBuffAndItemPushesReachTheModel) {
+  support::FakeGameServer server;
+  support::LoadScript(server, support::DemoScript());
+  testsupport::TempFolder writable;
+  const auto bin = testsupport::BinaryDir();
+  // The pushes come 1 to 2 s after the connection; the client runs for 6 s.
+  const auto run =
+      testsupport::RunProgram((bin / "app" / "varnhold").string(),
+                              "--packaged " + testsupport::ShellQuoted((bin / "packaged").string()) +
+                                  " --writable " + testsupport::ShellQuoted(writable.String()) +
+                                  " --server 127.0.0.1:" + std::to_string(server.Port()) + " --seconds 6");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const char* lines[] = {
+      "varnhold: login reply applied: user id 880001",
+      "varnhold: buffs: buff 102 = 30 (kind 12, total 30)",
+      "varnhold: bag: 3 of item 200001",
+      "varnhold: resources changed: food 12600, wood 8400, stone 3000",
+      "varnhold: buff changed: buff 102 = 45 (kind 12, total 45)",
+      "varnhold: bag changed: 5 of item 200001",
+  };
+  for (const char* line : lines)
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
+}  // namespace
