@@ -17,6 +17,11 @@
 #include "net/proto/response.pb.h"
 #include "platform/engine/Engine.h"
 #include "player/CItemManage.h"
+#include "player/CRewardManage.h"
+#include "player/CRoleInfo.h"
+#include "player/CUserGeneralManage.h"
+#include "player/CUserProfile.h"
+#include "player/CUserStateManage.h"
 #include "player/ProductBuffInfo.h"
 #include "player/ProductBufferManage.h"
 #include "player/RoleInfo.h"
@@ -95,6 +100,11 @@ class LoginDemo : public engine::Behaviour {
     GlobalData::onChangeMight().Add(this, &LoginDemo::OnMightChange);
     ProductBufferManage::onBuffChange().Add(this, &LoginDemo::OnBuffChange);
     CItemManage::ItemChangeCallBack().Add(this, &LoginDemo::OnBagChange);
+    CUserProfile::UserProfileChange().Add(this, &LoginDemo::OnProfileChange);
+    CUserGeneralManage::UserGeneralCallBack().Add(this, &LoginDemo::OnLordChange);
+    CUserStateManage::UserStateCallBack().Add(this, &LoginDemo::OnStatesChange);
+    CRoleInfo::AllianceChange().Add(this, &LoginDemo::OnAllianceCoinChange);
+    CRewardManage::RewardCallBack().Add(this, &LoginDemo::OnReward);
   }
   void OnDisable() override {
     GlobalData::ResourceChangeCallBack().Remove(this, &LoginDemo::OnResourceChange);
@@ -102,6 +112,11 @@ class LoginDemo : public engine::Behaviour {
     GlobalData::onChangeMight().Remove(this, &LoginDemo::OnMightChange);
     ProductBufferManage::onBuffChange().Remove(this, &LoginDemo::OnBuffChange);
     CItemManage::ItemChangeCallBack().Remove(this, &LoginDemo::OnBagChange);
+    CUserProfile::UserProfileChange().Remove(this, &LoginDemo::OnProfileChange);
+    CUserGeneralManage::UserGeneralCallBack().Remove(this, &LoginDemo::OnLordChange);
+    CUserStateManage::UserStateCallBack().Remove(this, &LoginDemo::OnStatesChange);
+    CRoleInfo::AllianceChange().Remove(this, &LoginDemo::OnAllianceCoinChange);
+    CRewardManage::RewardCallBack().Remove(this, &LoginDemo::OnReward);
   }
   void Update() override {
     Network::PlayerNetwork* network = Network::PlayerNetwork::Instance();
@@ -148,6 +163,35 @@ class LoginDemo : public engine::Behaviour {
   }
   void OnBagChange() {
     if (m_reported) Print("bag changed: " + Bag());
+  }
+  void OnProfileChange() {
+    const response::UserProfile& profile = CUserProfile::m_userProfile();
+    if (m_reported)
+      Print("profile changed: name " + profile.name() + ", VIP level " + std::to_string(profile.viplevel()) +
+            " (" + std::to_string(profile.vippoints()) + " points), flag " +
+            std::to_string(profile.nationalflag()));
+  }
+  void OnLordChange() {
+    if (m_reported && CUserGeneralManage::UserGeneral())
+      Print("lord changed: level " + std::to_string(CUserGeneralManage::UserGeneral()->level()));
+  }
+  void OnStatesChange() {
+    if (!m_reported) return;
+    std::string states;
+    for (const StateData* state : CUserStateManage::GetAllState())
+      if (const response::UserState* record = state->UserState())
+        states +=
+            (states.empty() ? "" : ", ") + std::string("effect ") + std::to_string(record->effectid()) +
+            " ends in " +
+            std::to_string(static_cast<long long>(CUserStateManage::ShieldLeftTime(record->endtime()))) +
+            " s";
+    Print("states changed: " + (states.empty() ? std::string("none") : states));
+  }
+  void OnAllianceCoinChange(int64_t coin) {
+    if (m_reported) Print("alliance coin changed: " + std::to_string(coin));
+  }
+  void OnReward(int type) {
+    if (m_reported) Print("reward pending: type " + std::to_string(type));
   }
 
   engine::Task Run() {

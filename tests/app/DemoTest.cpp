@@ -1,5 +1,6 @@
 // The client program against the demo's script on a loopback fake game server: after the login
-// it reports the resource, buff and item pushes as its model applied them.
+// it reports the resource, buff, item and the other player-state pushes as its model applied
+// them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,17 +13,17 @@
 
 namespace {
 
-TEST(Demo, AfterTheLoginTheResourceBuffAndItemPushesReachTheModel) {
+TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   support::FakeGameServer server;
   support::LoadScript(server, support::DemoScript());
   testsupport::TempFolder writable;
   const auto bin = testsupport::BinaryDir();
-  // The pushes come 1 to 2 s after the connection; the client runs for 6 s.
+  // The pushes come 1 to 3.1 s after the connection; the client runs for 8 s.
   const auto run =
       testsupport::RunProgram((bin / "app" / "varnhold").string(),
                               "--packaged " + testsupport::ShellQuoted((bin / "packaged").string()) +
                                   " --writable " + testsupport::ShellQuoted(writable.String()) +
-                                  " --server 127.0.0.1:" + std::to_string(server.Port()) + " --seconds 6");
+                                  " --server 127.0.0.1:" + std::to_string(server.Port()) + " --seconds 8");
   ASSERT_EQ(run.status, 0) << run.output;
   const char* lines[] = {
       "varnhold: login reply applied: user id 880001",
@@ -31,6 +32,12 @@ TEST(Demo, AfterTheLoginTheResourceBuffAndItemPushesReachTheModel) {
       "varnhold: resources changed: food 12600, wood 8400, stone 3000",
       "varnhold: buff changed: buff 102 = 45 (kind 12, total 45)",
       "varnhold: bag changed: 5 of item 200001",
+      "varnhold: bag changed: 1 of item 200003, 2 of item 200002, 5 of item 200001",
+      "varnhold: states changed: effect 900000 ends in ",
+      "varnhold: lord changed: level 4",
+      "varnhold: profile changed: name Ada, VIP level 2 (350 points)",
+      "varnhold: alliance coin changed: 1200",
+      "varnhold: reward pending: type 1",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
