@@ -4,6 +4,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/HudText.h"
+#include "ui/ProgressBars.h"
 #include "ui/TipsView.h"
 #include "ui/UIComponentTypes.h"
 #include "ui/UIManager.h"
@@ -13,6 +14,7 @@
 #include "ui/ViewBlankBackground.h"
 #include "ui/ViewMainOptionMenu.h"
 #include "ui/ViewMessagePanel.h"
+#include "ui/ViewNotifyNode.h"
 #include "ui/ViewSureOption.h"
 #include "ui/ViewTipsPanel.h"
 
@@ -58,4 +60,17 @@ void RegisterUISubsystem() {
   TipProperties(RegisterWindowType<TipsView>("TipsView"));
   TipProperties(RegisterWindowType<ViewTextTips>("ViewTextTips"));
   ComponentRegistry::Register<ViewMainOptionMenu>("ViewMainOptionMenu");
+  ComponentRegistry::Register<ViewNotifyNodeCnt>("ViewNotifyNodeCnt");
+  ComponentRegistry::Register<ViewNotifyNodeMark>("ViewNotifyNodeMark");
+  ComponentRegistry::Register<ViewNotifyNodeMenu>("ViewNotifyNodeMenu")
+      .Field("IsAlwaysShow", &ViewNotifyNodeMenu::IsAlwaysShow);
+  ComponentRegistry::Register<ProgressCityItem>("ProgressCityItem");
+  ComponentRegistry::Register<ProgressCommonItem>("ProgressCommonItem");
+  ComponentRegistry::Register<ProgressScienceUpPanel>("ProgressScienceUpPanel");
+  ComponentRegistry::Register<ProgressShelteringItem>("ProgressShelteringItem");
+  ComponentRegistry::Register<ProgressUpPanelBuildItem>("ProgressUpPanelBuildItem");
+  ComponentRegistry::Register<ProgressUpScienceItem>("ProgressUpScienceItem");
+  ComponentRegistry::Register<ViewProgressSpeedUp>("ViewProgressSpeedUp");
+  ComponentRegistry::Register<ViewProgressUpTrainSolider>("ViewProgressUpTrainSolider");
+  ComponentRegistry::Register<ViewProgressUpTreatSolider>("ViewProgressUpTreatSolider");
 }
