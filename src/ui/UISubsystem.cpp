@@ -4,6 +4,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/HudText.h"
+#include "ui/MultipleSelectBase.h"
 #include "ui/ProgressBars.h"
 #include "ui/TipsView.h"
 #include "ui/UIComponentTypes.h"
@@ -12,6 +13,7 @@
 #include "ui/UINodeManager.h"
 #include "ui/ViewBackground.h"
 #include "ui/ViewBlankBackground.h"
+#include "ui/ViewCalculator.h"
 #include "ui/ViewMainOptionMenu.h"
 #include "ui/ViewMessagePanel.h"
 #include "ui/ViewNotifyNode.h"
@@ -60,6 +62,8 @@ void RegisterUISubsystem() {
   TipProperties(RegisterWindowType<TipsView>("TipsView"));
   TipProperties(RegisterWindowType<ViewTextTips>("ViewTextTips"));
   ComponentRegistry::Register<ViewMainOptionMenu>("ViewMainOptionMenu");
+  RegisterWindowType<MultipleSelectBase>("MultipleSelectBase");
+  RegisterWindowType<ViewCalculator>("ViewCalculator");
   ComponentRegistry::Register<ViewNotifyNodeCnt>("ViewNotifyNodeCnt");
   ComponentRegistry::Register<ViewNotifyNodeMark>("ViewNotifyNodeMark");
   ComponentRegistry::Register<ViewNotifyNodeMenu>("ViewNotifyNodeMenu")
