@@ -6,6 +6,8 @@
 #include "ui/HudText.h"
 #include "ui/MultipleSelectBase.h"
 #include "ui/ProgressBars.h"
+#include "ui/ProgressServices.h"
+#include "ui/SpeedUpBlocks.h"
 #include "ui/TipsView.h"
 #include "ui/UIComponentTypes.h"
 #include "ui/UIManager.h"
@@ -17,6 +19,7 @@
 #include "ui/ViewMainOptionMenu.h"
 #include "ui/ViewMessagePanel.h"
 #include "ui/ViewNotifyNode.h"
+#include "ui/ViewSpeedUp.h"
 #include "ui/ViewSureOption.h"
 #include "ui/ViewTipsPanel.h"
 
@@ -64,6 +67,12 @@ void RegisterUISubsystem() {
   ComponentRegistry::Register<ViewMainOptionMenu>("ViewMainOptionMenu");
   RegisterWindowType<MultipleSelectBase>("MultipleSelectBase");
   RegisterWindowType<ViewCalculator>("ViewCalculator");
+  RegisterWindowType<ViewSpeedUp>("ViewSpeedUp");
+  ComponentRegistry::Register<SpeedUpBlock>("SpeedUpBlock");
+  ComponentRegistry::Register<SpeedUpItemRow>("SpeedUpItemRow");
+  ProgressServices::Current().ShowSpeedUp = [](const response::UserQueue& queue) {
+    ViewSpeedUp::ShowSpeedUp(queue);
+  };
   ComponentRegistry::Register<ViewNotifyNodeCnt>("ViewNotifyNodeCnt");
   ComponentRegistry::Register<ViewNotifyNodeMark>("ViewNotifyNodeMark");
   ComponentRegistry::Register<ViewNotifyNodeMenu>("ViewNotifyNodeMenu")

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,12 +36,7 @@ class ProgressBaseTest : public testing::Test, public uitest::UIRootFixture {
  protected:
   void SetUp() override {
     // The sample tables, with queue rows of this test.
-    auto tables = tabletest::UseMemoryTables();
-    for (const auto& file : std::filesystem::directory_iterator(tabletest::ContentFolder() / "Table")) {
-      std::ifstream in(file.path(), std::ios::binary);
-      tables->files["Table/" + file.path().filename().string()] =
-          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    auto tables = tabletest::UseSampleTablesInMemory();
     tables->SetTable("queue", kQueueRows);
     LoadTableData::Instance().LoadAllTable();
     auto& services = ProgressServices::Current();
