@@ -8,6 +8,7 @@
 #include "ui/ProgressBars.h"
 #include "ui/ProgressServices.h"
 #include "ui/SpeedUpBlocks.h"
+#include "ui/StatisticsRows.h"
 #include "ui/TipsView.h"
 #include "ui/UIComponentTypes.h"
 #include "ui/UIManager.h"
@@ -73,6 +74,8 @@ void RegisterUISubsystem() {
   ProgressServices::Current().ShowSpeedUp = [](const response::UserQueue& queue) {
     ViewSpeedUp::ShowSpeedUp(queue);
   };
+  ComponentRegistry::Register<StatisticsGridContent>("StatisticsGridContent");
+  ComponentRegistry::Register<StatisticsHeroContent>("StatisticsHeroContent");
   ComponentRegistry::Register<ViewNotifyNodeCnt>("ViewNotifyNodeCnt");
   ComponentRegistry::Register<ViewNotifyNodeMark>("ViewNotifyNodeMark");
   ComponentRegistry::Register<ViewNotifyNodeMenu>("ViewNotifyNodeMenu")
