@@ -8,6 +8,7 @@
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/PropertyValue.h"
 #include "player/CItemManage.h"
 #include "player/CRewardManage.h"
 #include "player/CRoleInfo.h"
@@ -15,11 +16,17 @@
 #include "player/CUserProfile.h"
 #include "player/CUserStateManage.h"
 #include "player/Flag.h"
+#include "player/ItemTips.h"
 #include "player/ProductBufferManage.h"
 #include "player/QueueListManage.h"
 #include "player/UpgradeProcessManageView.h"
 #include "player/UserVipInfoManager.h"
+#include "player/ViewGetResource.h"
+#include "player/ViewMultipleSelectItems.h"
 #include "player/ViewRoleBaseInfo.h"
+#include "player/ViewRpgItem.h"
+#include "player/ViewUseItemOption.h"
+#include "ui/UIComponentTypes.h"
 
 void RegisterPlayerSubsystem() {
   using Network::MessageHandlers;
@@ -56,4 +63,43 @@ void RegisterPlayerSubsystem() {
   ComponentRegistry::Register<ViewRoleBaseInfoSmall>("ViewRoleBaseInfoSmall");
   ComponentRegistry::Register<UpgradeProcessManageView>("UpgradeProcessManageView");
   ComponentRegistry::Register<Flag>("Flag");
+  RegisterWindowType<ViewMultipleSelectSpeedItem>("ViewMultipleSelectSpeedItem");
+  RegisterWindowType<ViewMultipleSelectUseItem>("ViewMultipleSelectUseItem");
+  RegisterWindowType<ViewMultipleSelectBuyItem>("ViewMultipleSelectBuyItem");
+  RegisterWindowType<ViewGetResource>("ViewGetResource");
+  RegisterWindowType<ViewGetShopSpecialItem>("ViewGetShopSpecialItem");
+  ComponentRegistry::Register<ItemResGet>("ItemResGet");
+  ComponentRegistry::Register<ItemSpecialItemGet>("ItemSpecialItemGet");
+  RegisterWindowType<ViewUseItemOption>("ViewUseItemOption")
+      .Field("_viewItem", &ViewUseItemOption::viewItemPath)
+      .Field("Btn_Use", &ViewUseItemOption::btnUsePath)
+      .Field("Btn_BuyUse", &ViewUseItemOption::btnBuyUsePath)
+      .Field("LabShopPrice", &ViewUseItemOption::labShopPricePath);
+  ComponentRegistry::Register<ViewOwnItem>("ViewOwnItem");
+  ComponentRegistry::Register<ItemOnClick>("ItemOnClick").Field("m_itemID", &ItemOnClick::m_itemID);
+  ComponentRegistry::Register<ViewItemTips>("ViewItemTips");
+  RegisterWindowType<ViewGoodTips>("ViewGoodTips");
+  ComponentRegistry::Register<ViewRpgItemDetailTip>("ViewRpgItemDetailTip");
+  ComponentRegistry::Register<ViewPropItem>("ViewPropItem");
+  ComponentRegistry::Register<ViewRpgItemTips>("ViewRpgItemTips");
+  ComponentRegistry::Register<ViewRpgGood>("ViewRpgGood");
+  ComponentRegistry::Register<ViewRpgGoodConsumable>("ViewRpgGoodConsumable");
+  ComponentRegistry::Register<ViewRpgGoodMedal>("ViewRpgGoodMedal");
+  ComponentRegistry::Register<ViewRpgGoodTrophie>("ViewRpgGoodTrophie");
+  ComponentRegistry::Register<ViewRpgGoodFrag>("ViewRpgGoodFrag");
+  ComponentRegistry::Register<ViewRpgGoodComposeBook>("ViewRpgGoodComposeBook");
+  ComponentRegistry::Register<ViewRpgGoodComposeItem>("ViewRpgGoodComposeItem");
+  ComponentRegistry::Register<PageBaseRpgItem>("PageBaseRpgItem")
+      .Property("PageType",
+                [](PageBaseRpgItem& page, std::string_view text) {
+                  int value = 0;
+                  if (!engine::ParsePropertyValue(text, value)) return false;
+                  page.PageType = static_cast<EmTabType>(value);
+                  return true;
+                })
+      .Field("PageColNum", &PageBaseRpgItem::PageColNum)
+      .Field("PageHorNum", &PageBaseRpgItem::PageHorNum)
+      .Field("DelayHor", &PageBaseRpgItem::DelayHor)
+      .Field("DelayCol", &PageBaseRpgItem::DelayCol);
+  ComponentRegistry::Register<ViewRpgItem>("ViewRpgItem");
 }
