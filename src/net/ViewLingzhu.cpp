@@ -35,7 +35,8 @@ engine::Ref<ViewLingzhu> ViewLingzhu::ShowView() {
 }
 
 void ViewLingzhu::CloseView() {
-  if (auto registry = UINodeManager::Instance()) registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_ViewLingzhu, 0.0f);
+  if (auto registry = UINodeManager::Instance())
+    registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_ViewLingzhu, 0.0f);
 }
 
 void ViewLingzhu::Awake() {
@@ -52,9 +53,10 @@ void ViewLingzhu::Awake() {
     if (_labPower) _labPower->SetText(std::to_string(GlobalData::RoleData()->Might.power()));
     if (_labVip) _labVip->SetText("1");
   }
-  if (_labVip) widgets::UIEventListener::Get(_labVip->gameObject())->onClick.Add([this](engine::GameObject&) {
-    OnVipClick();
-  }).Release();
+  if (_labVip)
+    widgets::UIEventListener::Get(_labVip->gameObject())
+        ->onClick.Add([this](engine::GameObject&) { OnVipClick(); })
+        .Release();
   Instance() = engine::Ref<ViewLingzhu>(this);
   pressCount = 0;
 }
