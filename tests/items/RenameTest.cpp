@@ -158,8 +158,9 @@ TEST_F(RenameTest, AnAnswerForAnEarlierTextIsDropped) {
   auto dialog = Window<ViewInputName>(UIMANAGE_MUTEX::UIMANAGE_ViewInputName);
   ASSERT_TRUE(dialog);
   server.ReplyTo(502, ServerPacket::Of(502, Param("abc")));  // "abc" is free
-  ASSERT_TRUE(Sent(502, [&] { widgets::TouchDriver::Type(*dialog->m_input, "abc"); }));
-  dialog->m_input->DeleteBackward();  // "ab" before the answer arrives: too short
+  widgets::TouchDriver::Type(*dialog->m_input, "abc");
+  dialog->m_input->DeleteBackward();  // "ab" before the answer for "abc" arrives: too short
+  ASSERT_TRUE(StepUntil([&] { return Packets(502).size() == 1; }));
   Settle();
   EXPECT_FALSE(dialog->isValidName);
   EXPECT_TRUE(dialog->m_Invalid->activeSelf());
