@@ -8,9 +8,9 @@
 #include "net/proto/common.pb.h"
 #include "net/proto/request.pb.h"
 #include "player/CItemManage.h"
+#include "player/UseDiamondOption.h"
 #include "player/ViewMultipleSelectItemBase.h"
 #include "ui/TsTools.h"
-#include "ui/ViewSureOption.h"
 
 void ItemResGet::FindItemWidgets(const engine::Ref<engine::Transform>& root,
                                  engine::Ref<widgets::UISprite>& border, engine::Ref<widgets::UISprite>& icon,
@@ -108,9 +108,7 @@ void ItemResGet::BuyOnClick() {
   const int64_t price = m_itemServerData->price_shop;
   if (price <= 0) return;  // never listed: nothing to divide by
   if (diamonds < price) {
-    ViewSureOption::ShowSureOption([] {}, LanguageString::GetLang("button_desc_001"),
-                                   LanguageString::GetLang("button_need_money"),
-                                   LanguageString::GetLang("button_go"));
+    UseDiamondOption::ShowNeedDiamonds({});  // its button only closes the notice
     return;
   }
   engine::Ref<ItemResGet> self(this);

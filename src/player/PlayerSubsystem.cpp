@@ -21,6 +21,7 @@
 #include "player/QueueListManage.h"
 #include "player/UpgradeProcessManageView.h"
 #include "player/UserVipInfoManager.h"
+#include "player/ViewBuyItem.h"
 #include "player/ViewGetResource.h"
 #include "player/ViewMultipleSelectItems.h"
 #include "player/ViewRoleBaseInfo.h"
@@ -76,6 +77,10 @@ void RegisterPlayerSubsystem() {
       .Field("Btn_BuyUse", &ViewUseItemOption::btnBuyUsePath)
       .Field("LabShopPrice", &ViewUseItemOption::labShopPricePath);
   ComponentRegistry::Register<ViewOwnItem>("ViewOwnItem");
+  RegisterWindowType<ViewBuyItem>("ViewBuyItem");
+  RegisterWindowType<ViewUseSpecialItem>("ViewUseSpecialItem");
+  ComponentRegistry::Register<BackpackerItemBase>("BackpackerItemBase");
+  ComponentRegistry::Register<BuyUseCrystaItem>("BuyUseCrystaItem");
   ComponentRegistry::Register<ItemOnClick>("ItemOnClick").Field("m_itemID", &ItemOnClick::m_itemID);
   ComponentRegistry::Register<ViewItemTips>("ViewItemTips");
   RegisterWindowType<ViewGoodTips>("ViewGoodTips");

@@ -10,6 +10,7 @@
 #include "net/proto/common.pb.h"
 #include "player/CItemManage.h"
 #include "player/EmBagItemType.h"
+#include "ui/LoopListFill.h"
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
@@ -88,17 +89,8 @@ void ViewGetResource::OnDisable() {
 
 void ViewGetResource::SelectItemTypeChange() {
   const int count = GetData();
-  if (m_loopScrollView) {
-    m_loopScrollView->Init(true);
-    m_loopScrollView->UpdateListItem(count);
-    m_loopScrollView->SetDelegate([this](engine::GameObject& row, int index) { OnRefreshItem(row, index); },
-                                  nullptr);
-    m_loopScrollView->Refresh();
-  }
-  if (m_grid) {
-    m_grid->Reposition();
-    m_grid->repositionNow = true;
-  }
+  FillLoopList(m_loopScrollView, m_grid, count,
+               [this](engine::GameObject& row, int index) { OnRefreshItem(row, index); });
 }
 
 int ViewGetResource::GetData() {

@@ -5,6 +5,7 @@
 #include "data/LanguageString.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UIToggle.h"
+#include "player/BagOrder.h"
 #include "player/CItemManage.h"
 #include "player/EmBagItemType.h"
 #include "ui/TsTools.h"
@@ -35,13 +36,7 @@ void PageBaseRpgItem::Awake() {
 
 int PageBaseRpgItem::InitData(int category, int type) {
   itemCellList = CItemManage::GetTypeItemData(category, type);
-  // An entry without a display row sorts after every other.
-  std::stable_sort(itemCellList.begin(), itemCellList.end(), [](const CItemCell* a, const CItemCell* b) {
-    const auto& ra = a->GetItemData();
-    const auto& rb = b->GetItemData();
-    if (!ra || !rb) return ra && !rb;
-    return ra->order_bag < rb->order_bag;
-  });
+  SortByBagOrder(itemCellList);
   return static_cast<int>(itemCellList.size());
 }
 

@@ -1,13 +1,10 @@
 #include "player/ViewUseItemOption.h"
 
-#include "core/GlobalData.h"
-#include "core/StringUtils.h"
 #include "data/LanguageString.h"
-#include "net/proto/common.pb.h"
+#include "player/UseDiamondOption.h"
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
-#include "ui/ViewSureOption.h"
 
 engine::Ref<ViewUseItemOption> ViewUseItemOption::ShowSureOption(const std::shared_ptr<ItemClientData>& item,
                                                                  int ownNum, int price, Action onUse,
@@ -56,32 +53,16 @@ void ViewUseItemOption::UseOnClick() {
 
 void ViewUseItemOption::BuyUseOnClick() {
   engine::Ref<ViewUseItemOption> self(this);
-  ViewSureOption::ShowSureOption(
+  auto close = [self] {
+    if (self) self->Close();
+  };
+  UseDiamondOption::UseDiamond(
+      m_price,
       [self] {
-        if (self) self->Confirmed();
+        if (!self) return;
+        const Action buyUse = self->BuyUseCallBack;
+        if (buyUse) buyUse();
+        self->Close();
       },
-      [self] {
-        if (self) self->Close();
-      },
-      StringUtils::Format(LanguageString::GetLang("TS_tip_001"), m_price),
-      LanguageString::GetLang("TS_tip_003"), LanguageString::GetLang("Button_000"),
-      LanguageString::GetLang("JZui_006"));
-}
-
-void ViewUseItemOption::Confirmed() {
-  const auto& resource = GlobalData::Resource();
-  const int64_t diamonds = resource ? resource->gold() : 0;
-  if (diamonds < m_price) {
-    engine::Ref<ViewUseItemOption> self(this);
-    ViewSureOption::ShowSureOption(
-        [self] {
-          if (self) self->Close();
-        },
-        LanguageString::GetLang("button_desc_001"), LanguageString::GetLang("button_need_money"),
-        LanguageString::GetLang("button_go"));
-    return;
-  }
-  const Action buyUse = BuyUseCallBack;
-  if (buyUse) buyUse();
-  Close();
+      close, close);
 }

@@ -52,7 +52,4 @@ class ViewUseItemOption : public PopupPanel {
 
  protected:
   void Awake() override;
-
- private:
-  void Confirmed();
 };
