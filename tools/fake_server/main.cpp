@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -28,6 +29,7 @@
 #include "net/proto/world.pb.h"
 #include "platform/engine/AtomicFile.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/FakePayVerifier.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ void OnSignal(int) {
 
 const char* kUsage =
     "usage: fake_server [--host ADDR] [--port N] [--port-file FILE] [--script FILE] [--seconds S]\n"
+    "                   [--pay-key KEY]\n"
     "  --host ADDR       address to listen on (default 127.0.0.1)\n"
     "  --port N          port to listen on (default 0: a free port)\n"
     "  --port-file FILE  write the port listened on to FILE once listening\n"
@@ -49,6 +52,7 @@ const char* kUsage =
     "                    (the login carries a buff and an item; 171 to 173 answer with the item's\n"
     "                    count; push 10013 (a buff) 1.5 s and 10008 (an item) 2 s after each accept)\n"
     "  --seconds S       stop after S seconds (default: until SIGINT or SIGTERM)\n"
+    "  --pay-key KEY     verify store purchases (601) signed with KEY and credit their diamonds\n"
     "script: {\"echo\": [0], \"close_on\": [id], \"stall_on\": [id],\n"
     "         \"replies\": [{\"cmd\": 115, \"status\": 0, \"record\": \"common.ItemSpec\", \"fields\": "
     "{...}}],\n"
@@ -146,7 +150,7 @@ nlohmann::json DemoScript() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string host = "127.0.0.1", portFile, scriptFile;
+  std::string host = "127.0.0.1", portFile, scriptFile, payKey;
   long port = 0;
   double seconds = -1;
   for (int i = 1; i < argc; ++i) {
@@ -163,6 +167,8 @@ int main(int argc, char** argv) {
       portFile = argv[++i];
     } else if (a == "--script" && hasValue) {
       scriptFile = argv[++i];
+    } else if (a == "--pay-key" && hasValue) {
+      payKey = argv[++i];
     } else if (a == "--seconds" && hasValue) {
       seconds = std::strtod(argv[++i], nullptr);
     } else {
@@ -188,6 +194,8 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     });
     LoadScript(server, script);
+    if (!payKey.empty())
+      support::FakePayVerifier::Serve(std::make_shared<support::FakePayVerifier>(payKey), server);
     std::printf("fake_server: listening on %s:%u\n", server.Host().c_str(), server.Port());
     std::fflush(stdout);
     if (!portFile.empty()) {
