@@ -26,7 +26,9 @@
 #include "player/QyrPayView.h"
 #include "player/UpgradeProcessManageView.h"
 #include "player/UserVipInfoManager.h"
+#include "player/ViewEneryTips.h"
 #include "player/ViewRoleBaseInfo.h"
+#include "ui/UIComponentTypes.h"
 
 void RegisterPlayerSubsystem() {
   using Network::MessageHandlers;
@@ -61,15 +63,16 @@ void RegisterPlayerSubsystem() {
   FrameSteps::Add(10, &QueueListManage::OnFrame);
   FrameSteps::Add(30, &ProductBufferManage::Update);
   using engine::ComponentRegistry;
-  ComponentRegistry::Register<ViewRoleBaseInfo>("ViewRoleBaseInfo");
+  RegisterWindowType<ViewRoleBaseInfo>("ViewRoleBaseInfo");
   ComponentRegistry::Register<ViewRoleBaseInfoSmall>("ViewRoleBaseInfoSmall");
   ComponentRegistry::Register<UpgradeProcessManageView>("UpgradeProcessManageView");
   ComponentRegistry::Register<Flag>("Flag");
-  ComponentRegistry::Register<QyrPayView>("QyrPayView");
-  ComponentRegistry::Register<QyrPayMoreView>("QyrPayMoreView");
-  ComponentRegistry::Register<BackpackerPanel>("BackpackerPanel");
+  RegisterWindowType<QyrPayView>("QyrPayView");
+  RegisterWindowType<QyrPayMoreView>("QyrPayMoreView");
+  RegisterWindowType<BackpackerPanel>("BackpackerPanel");
   ComponentRegistry::Register<PayExchangeCell>("PayExchangeCell");
   ComponentRegistry::Register<PayGoldCell>("PayGoldCell");
   ComponentRegistry::Register<PayGoldTitle>("PayGoldTitle");
   ComponentRegistry::Register<PayTitle>("PayTitle");
+  RegisterWindowType<ViewEneryTips>("ViewEneryTips");
 }
