@@ -24,9 +24,11 @@
 #include "player/QyrPayCon.h"
 #include "player/QyrPayMoreView.h"
 #include "player/QyrPayView.h"
+#include "player/ResItem.h"
 #include "player/UpgradeProcessManageView.h"
 #include "player/UserVipInfoManager.h"
 #include "player/ViewEneryTips.h"
+#include "player/ViewResOwnInfo.h"
 #include "player/ViewRoleBaseInfo.h"
 #include "ui/UIComponentTypes.h"
 
@@ -75,4 +77,6 @@ void RegisterPlayerSubsystem() {
   ComponentRegistry::Register<PayGoldTitle>("PayGoldTitle");
   ComponentRegistry::Register<PayTitle>("PayTitle");
   RegisterWindowType<ViewEneryTips>("ViewEneryTips");
+  RegisterWindowType<ViewResOwnInfo>("ViewResOwnInfo");
+  ComponentRegistry::Register<ResItem>("ResItem");
 }
