@@ -28,8 +28,10 @@
 #include "player/UpgradeProcessManageView.h"
 #include "player/UserVipInfoManager.h"
 #include "player/ViewEneryTips.h"
+#include "player/ViewLordUpAward.h"
 #include "player/ViewResOwnInfo.h"
 #include "player/ViewRoleBaseInfo.h"
+#include "player/ViewSceneFlag.h"
 #include "ui/UIComponentTypes.h"
 
 void RegisterPlayerSubsystem() {
@@ -79,4 +81,6 @@ void RegisterPlayerSubsystem() {
   RegisterWindowType<ViewEneryTips>("ViewEneryTips");
   RegisterWindowType<ViewResOwnInfo>("ViewResOwnInfo");
   ComponentRegistry::Register<ResItem>("ResItem");
+  RegisterWindowType<ViewLordUpAward>("ViewLordUpAward");
+  ComponentRegistry::Register<ViewSceneFlag>("ViewSceneFlag");
 }
