@@ -8,6 +8,8 @@
 #include "net/proto/common.pb.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
+#include "platform/widgets/Tweens.h"
+#include "platform/widgets/UILabel.h"
 #include "player/BufferType.h"
 #include "player/ProductBufferManage.h"
 #include "player/RoleInfo.h"
@@ -83,6 +85,23 @@ TEST_F(ResOwnInfoTest, MaximumsFollowCapacityBuffsOnlyWhileShown) {
   EXPECT_EQ(food.m_max, 5000);  // shown again: nothing recomputed
   Buff(kCapacityBuff, 9000);
   EXPECT_EQ(food.m_max, 9000);
+}
+
+TEST_F(ResOwnInfoTest, FoodPulsesRedWhileTheArmyEatsMoreThanTheCityMakes) {
+  auto view = Open();
+  ASSERT_TRUE(view);
+  auto& food = *view->dicRes[ResourceType::FOOD];
+  ResItem::ArmyFoodUpkeep() = 50;  // no food output at all
+  view->UpdateOutput();
+  auto pulse = food.labNum->gameObject().GetComponent<widgets::TweenColor>();
+  ASSERT_TRUE(pulse);
+  EXPECT_TRUE(pulse->enabled());
+  EXPECT_EQ(pulse->style, widgets::UITweener::Style::PingPong);
+  Buff(kOutputBuff, 100);  // an output buff: the colour is checked again
+  ResItem::ArmyFoodUpkeep() = 0;
+  view->UpdateOutput();
+  EXPECT_FALSE(pulse->enabled());
+  EXPECT_EQ(food.labNum->color(), widgets::kWhite);
 }
 
 TEST_F(ResOwnInfoTest, TheQuestionnaireOpensOnlyHttpsAddresses) {
