@@ -3,10 +3,14 @@
 // them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
+#include "assets/VersionCheckManage.h"
+#include "platform/engine/Paths.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FakeServerScript.h"
+#include "tests/support/ReleaseServer.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
@@ -16,14 +20,22 @@ namespace {
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   support::FakeGameServer server;
   support::LoadScript(server, support::DemoScript());
-  testsupport::TempFolder writable;
+  // The start-up check's server list and resource release, named to the program as scripts/demo
+  // does (the test's own settings, which the release server also names it in, go to a folder of
+  // their own).
+  testsupport::TempFolder settings, writable;
+  engine::Paths::SetWritableFolder(settings.String());
+  support::ReleaseServer release;
+  ::setenv(VersionCheckManage::kServerListEnvironment, release.ServerListAddress().c_str(), 1);
   const auto bin = testsupport::BinaryDir();
-  // The pushes come 1 to 3.1 s after the connection; the client runs for 8 s.
+  // The pushes come 1 to 3.1 s after the connection; the client runs for 10 s (the resource update comes
+  // first).
   const auto run =
       testsupport::RunProgram((bin / "app" / "varnhold").string(),
                               "--packaged " + testsupport::ShellQuoted((bin / "packaged").string()) +
                                   " --writable " + testsupport::ShellQuoted(writable.String()) +
-                                  " --server 127.0.0.1:" + std::to_string(server.Port()) + " --seconds 8");
+                                  " --server 127.0.0.1:" + std::to_string(server.Port()) + " --seconds 10");
+  ::unsetenv(VersionCheckManage::kServerListEnvironment);
   ASSERT_EQ(run.status, 0) << run.output;
   const char* lines[] = {
       "varnhold: login reply applied: user id 880001",
