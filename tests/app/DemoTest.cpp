@@ -28,8 +28,8 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   support::ReleaseServer release;
   ::setenv(VersionCheckManage::kServerListEnvironment, release.ServerListAddress().c_str(), 1);
   const auto bin = testsupport::BinaryDir();
-  // The pushes come 1 to 3.1 s after the connection; the client runs for 10 s (the resource update comes
-  // first).
+  // The resource update comes first, the pushes 1 to 3.1 s after the connection; the client runs
+  // for 10 s.
   const auto run =
       testsupport::RunProgram((bin / "app" / "varnhold").string(),
                               "--packaged " + testsupport::ShellQuoted((bin / "packaged").string()) +
