@@ -1,5 +1,6 @@
 // A content server on real loopback HTTP, for tests, benchmarks and the local demo: serves files
-// put into it by path (GET and HEAD, the query ignored; POST "/echo" answers "<type>|<body>") and, per path,
+// put into it by path (GET and HEAD, the query ignored; POST "/echo" answers "<type>|<body>", a POST
+// to any other path is kept and answered "ok") and, per path,
 // a fault for a number of requests: an error status, a body shorter or longer than the announced length, no
 // length, a connection dropped mid-body, a slow trickle, or changed bytes. It counts the requests per path.
 //
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -52,6 +54,8 @@ class HttpContentServer {
   void SetFault(const std::string& path, HttpFault fault, int times = -1);
   int Gets(const std::string& path) const;
   int Heads(const std::string& path) const;
+  // The bodies posted to a path, in the order received.
+  std::vector<std::string> Posts(const std::string& path) const;
   void ResetCounts();
 
  private:
@@ -66,6 +70,7 @@ class HttpContentServer {
   std::map<std::string, std::pair<HttpFault, int>> m_faults;
   std::map<std::string, int> m_gets;
   std::map<std::string, int> m_heads;
+  std::map<std::string, std::vector<std::string>> m_posts;
 };
 
 }  // namespace support
