@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <memory>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -20,7 +22,67 @@ void DefaultSink(const LogEntry& entry) {
   std::fprintf(stderr, "[%s] %s\n", LogLevelName(entry.level), entry.message.c_str());
 }
 
+struct ListenerEntry {
+  int id;
+  std::thread::id thread;
+  std::shared_ptr<Debug::Listener> listener;
+};
+
+struct Listeners {
+  std::mutex mutex;
+  std::vector<ListenerEntry> entries;
+  int nextId = 1;
+};
+
+Listeners& AllListeners() {
+  static Listeners listeners;
+  return listeners;
+}
+
+thread_local bool t_inListener = false;
+
+void TellListeners(const LogEntry& entry) {
+  if (t_inListener) return;
+  std::vector<std::shared_ptr<Debug::Listener>> mine;
+  {
+    auto& listeners = AllListeners();
+    std::lock_guard lock(listeners.mutex);
+    if (listeners.entries.empty()) return;
+    const auto self = std::this_thread::get_id();
+    for (const auto& e : listeners.entries) {
+      if (e.thread == self) mine.push_back(e.listener);
+    }
+  }
+  struct Hearing {
+    Hearing() { t_inListener = true; }
+    ~Hearing() { t_inListener = false; }
+  } hearing;
+  for (const auto& listener : mine) {
+    try {
+      (*listener)(entry);
+    } catch (const std::exception& e) {
+      // A listener that fails is reported to the sink only (the listeners stay out of it).
+      Debug::LogException(std::string("log listener: ") + e.what());
+    }
+  }
+}
+
 }  // namespace
+
+int Debug::AddListener(Listener listener) {
+  auto& listeners = AllListeners();
+  std::lock_guard lock(listeners.mutex);
+  const int id = listeners.nextId++;
+  listeners.entries.push_back(
+      {id, std::this_thread::get_id(), std::make_shared<Listener>(std::move(listener))});
+  return id;
+}
+
+void Debug::RemoveListener(int id) {
+  auto& listeners = AllListeners();
+  std::lock_guard lock(listeners.mutex);
+  std::erase_if(listeners.entries, [id](const ListenerEntry& e) { return e.id == id; });
+}
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
@@ -57,12 +119,15 @@ bool Debug::IsEnabled(LogLevel level) {
 void Debug::Write(LogLevel level, std::string_view message) {
   if (!IsEnabled(level)) return;
   const LogEntry entry{level, std::string(message)};
-  std::lock_guard lock(Mutex());
-  if (CurrentSink()) {
-    CurrentSink()(entry);
-  } else {
-    DefaultSink(entry);
+  {
+    std::lock_guard lock(Mutex());
+    if (CurrentSink()) {
+      CurrentSink()(entry);
+    } else {
+      DefaultSink(entry);
+    }
   }
+  TellListeners(entry);
 }
 
 void Debug::SetSink(Sink sink) {
