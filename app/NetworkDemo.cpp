@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "assets/ServerListConfigData.h"
+#include "assets/VersionCheckManage.h"
+#include "assets/VersionHelper.h"
 #include "core/Game.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
@@ -48,8 +51,9 @@ std::string Army() {
   return army.empty() ? std::string("none") : army;
 }
 
-// Runs the boot flow's login once the data start-up is done, then reports what the login did
-// and what the client's model tells of later pushes, from the model and its change events.
+// Reports the login that the start-up check starts once the resources are in, then what the
+// login did and what the client's model tells of later pushes, from the model and its change
+// events. It only watches: the boot, the update and the login are the client's own.
 class LoginDemo : public engine::Behaviour {
  protected:
   void Start() override { StartCoroutine(Run()); }
@@ -103,17 +107,19 @@ class LoginDemo : public engine::Behaviour {
   }
 
   engine::Task Run() {
-    co_await engine::WaitForNextFrame();  // the boot flow's data start-up has run
-    engine::Ref<ViewLogin> login = GlobalData::NEWUI<ViewLogin>(static_cast<engine::Transform*>(nullptr));
-    if (!login) {
-      Print("the login window could not be made");
-      co_return;
-    }
-    co_await engine::WaitForNextFrame();  // its set-up
-    login->ReleaseSet();
+    // The start-up check fetches the server list, then the resources the update flag asks for.
+    co_await engine::WaitUntil{[] { return ServerListConfigData::Current() != nullptr; }};
+    const ServerListConfigData& list = *ServerListConfigData::Current();
+    Print("server list: update flag \"" + list.UpdateFlag() + "\", app version " +
+          VersionHelper::AppVersion() + " (minimum " + list.minClientVersion() + "), resources from " +
+          list.ResourceDownLoadAddress());
+    // It opens the login window and starts its login once part 0 of the resources is in.
+    co_await engine::WaitUntil{[] { return static_cast<bool>(ViewLogin::Instance()); }};
+    if (auto check = VersionCheckManage::Instance())
+      Print(std::string(check->updateFinish ? "resources up to date" : "resources still updating") +
+            "; the start-up check built the game data and opened the login window");
     const auto [host, port] = ViewLogin::ReleaseServer();
-    Print("logging in to " + host + ":" + std::to_string(port) + " as " + login->diviceID);
-    login->StartCoroutine(login->Login());
+    Print("logging in to " + host + ":" + std::to_string(port) + " as " + GlobalData::DeviceID());
   }
 
   bool m_reported = false;

@@ -47,6 +47,8 @@ struct GlobalDataState {
   std::string m_DeviceID;
   std::string m_GaidId;
   std::string RC4_KEY_ENCRYPT;
+  std::vector<std::string> m_cdnUpdateFromUrl;
+  std::size_t innerUpdateIndex = 0;  // the position innerUpdateCdnUrl gives next
   engine::Event<GlobalData, void()> ResourceChangeCallBack;
   engine::Event<GlobalData, void(const response::UserArmy& army, int64_t deltaCount)> onChangeArmy;
   engine::Event<GlobalData, void()> onUpdayeArmy;
@@ -123,6 +125,18 @@ std::string& GlobalData::m_GaidId() {
 }
 std::string& GlobalData::RC4_KEY_ENCRYPT() {
   return State().RC4_KEY_ENCRYPT;
+}
+void GlobalData::InsertNewInnerURL(std::string address) {
+  State().m_cdnUpdateFromUrl.push_back(std::move(address));
+}
+void GlobalData::ClearCDNUrl() {
+  State().m_cdnUpdateFromUrl.clear();
+}
+std::optional<std::string> GlobalData::innerUpdateCdnUrl() {
+  auto& state = State();
+  if (state.m_cdnUpdateFromUrl.empty()) return std::nullopt;
+  state.innerUpdateIndex %= state.m_cdnUpdateFromUrl.size();
+  return state.m_cdnUpdateFromUrl[state.innerUpdateIndex++];
 }
 engine::Event<GlobalData, void()>& GlobalData::ResourceChangeCallBack() {
   return State().ResourceChangeCallBack;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,13 @@ class GlobalData {
   // Deciphers the bytes in place with RC4 under RC4_KEY_ENCRYPT when isEncryped, then
   // StringFromBytes. Without a configured key an enciphered file gives the empty text (logged).
   static std::string GetServerCfgFromBytes(std::string& bytes, bool isEncryped);
+
+  // Content-server addresses, empty at start; the client fills in none itself. InsertNewInnerURL
+  // appends one, ClearCDNUrl empties the list, innerUpdateCdnUrl moves to the next address,
+  // cyclically (the first call gives the first), and returns it: none for an empty list.
+  static void InsertNewInnerURL(std::string address);
+  static void ClearCDNUrl();
+  static std::optional<std::string> innerUpdateCdnUrl();
 
   // ==========================================================================================
   // [SECTION] Object spawning and hierarchy (GlobalDataSpawn.cpp)

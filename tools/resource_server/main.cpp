@@ -11,6 +11,7 @@
 // sent, one "  name=value" line each (printed even with --quiet).
 #include <httplib.h>
 
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -71,7 +72,9 @@ int main(int argc, char** argv) {
       if (!value(host)) return Usage();
     } else if (arg == "--port") {
       if (!value(number)) return Usage();
-      port = std::stoi(number);
+      const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), port);
+      if (ec != std::errc{} || end != number.data() + number.size() || port < 0 || port > 65535)
+        return Usage();
     } else if (arg == "--port-file") {
       if (!value(portFile)) return Usage();
     } else if (arg == "--flag") {
