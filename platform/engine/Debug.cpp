@@ -8,9 +8,11 @@
 namespace engine {
 namespace {
 
+// The log's statics live to the very end of the process (never destroyed): threads joined while
+// the process ends may still write a line.
 Debug::Sink& CurrentSink() {
-  static Debug::Sink sink;
-  return sink;
+  static auto* sink = new Debug::Sink();
+  return *sink;
 }
 
 std::atomic<int>& MinimumLevel() {
@@ -35,8 +37,8 @@ struct Listeners {
 };
 
 Listeners& AllListeners() {
-  static Listeners listeners;
-  return listeners;
+  static auto* listeners = new Listeners();
+  return *listeners;
 }
 
 thread_local bool t_inListener = false;
@@ -95,8 +97,8 @@ const char* LogLevelName(LogLevel level) {
 }
 
 std::mutex& Debug::Mutex() {
-  static std::mutex mutex;
-  return mutex;
+  static auto* mutex = new std::mutex();
+  return *mutex;
 }
 
 void Debug::Log(std::string_view message) {

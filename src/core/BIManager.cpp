@@ -129,7 +129,7 @@ std::shared_ptr<BiPost> MakePost(const std::string& step, const http::WWWForm& f
   const std::string& url = BIManager::_url();
   if (url.empty()) {
     if (!state.missingUrlLogged)
-      engine::Debug::LogWarning("BIManager: no endpoint is set; actions are not posted");
+      engine::Debug::Log("BIManager: no analytics endpoint is set; actions are not posted");
     state.missingUrlLogged = true;
     return nullptr;
   }

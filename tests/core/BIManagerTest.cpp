@@ -195,7 +195,8 @@ TEST_F(BIManagerTest, WithoutAnEndpointNothingIsPostedAndThatIsLoggedOnce) {
   BIManager::GetInstance().DoAction(LOGIN());
   BIManager::DoActionNow(LOGOUT());
   int lines = 0;
-  for (const auto& entry : log.Entries()) lines += entry.message.find("no endpoint") != std::string::npos;
+  for (const auto& entry : log.Entries())
+    lines += entry.message.find("no analytics endpoint") != std::string::npos;
   EXPECT_EQ(lines, 1);
   EXPECT_EQ(BIManager::InFlight() + BIManager::Waiting(), 0u);
 }
