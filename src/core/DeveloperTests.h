@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "core/GuiRect.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/GameObject.h"
 
@@ -16,6 +17,8 @@ class Test : public engine::Behaviour {
  public:
   static constexpr const char* kObjectToJson = "ObjectToJson";
   static constexpr const char* kJsonToObject = "JsonToObject";
+  static constexpr GuiRect kObjectToJsonRect{0, 0, 100, 50};
+  static constexpr GuiRect kJsonToObjectRect{120, 0, 100, 50};
 
   void ObjectToJson();  // logs the two texts
   void JsonToObject();  // reads them back and logs what was read
@@ -85,6 +88,7 @@ class TestPushSDK : public engine::Behaviour {
 class DebugScript : public engine::Behaviour {
  public:
   static constexpr const char* kAddData = "Add Data";
+  static constexpr GuiRect kAddDataRect{0, 0, 300, 100};
   static constexpr int kKeysPerPress = 1000;
 
   void AddData();

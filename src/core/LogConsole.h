@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GuiRect.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/WidgetMath.h"
 #include "ui/PopupPanel.h"
@@ -18,15 +19,6 @@ enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 
 
 // The type of an engine log line.
 LogType LogTypeOf(engine::LogLevel level);
-
-// A rectangle of the console's GUI, in screen pixels.
-struct GuiRect {
-  float x = 0;
-  float y = 0;
-  float width = 0;
-  float height = 0;
-  bool operator==(const GuiRect&) const = default;
-};
 
 class LogConsole : public PopupPanel {
  public:
