@@ -200,7 +200,14 @@ http::WWWForm BIManager::BuildForm(const std::string& step, const std::string& e
 }
 
 void BIManager::DoAction(const BiAction& action) {
-  DoAction(EmBiActionName(action.ActionType()), action.ToJson());
+  std::string ext;
+  try {
+    ext = action.ToJson();
+  } catch (const std::exception& e) {  // a text field that is not UTF-8
+    engine::Debug::LogException(std::string("BIManager: ") + e.what());
+    return;
+  }
+  DoAction(EmBiActionName(action.ActionType()), ext);
 }
 
 void BIManager::DoAction(const std::string& step, const std::string& ext) {

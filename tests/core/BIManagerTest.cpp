@@ -201,4 +201,11 @@ TEST_F(BIManagerTest, WithoutAnEndpointNothingIsPostedAndThatIsLoggedOnce) {
   EXPECT_EQ(BIManager::InFlight() + BIManager::Waiting(), 0u);
 }
 
+TEST_F(BIManagerTest, AnActionWhoseTextCannotBeWrittenIsLoggedAndNotPosted) {
+  engine::LogCapture log;
+  BIManager::GetInstance().DoAction(CPointInfoAction("\xff\xfe"));  // not UTF-8
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "BIManager"));
+  EXPECT_EQ(BIManager::InFlight() + BIManager::Waiting(), 0u);
+}
+
 }  // namespace
