@@ -2,8 +2,10 @@
 
 #include "core/ClientContext.h"
 #include "core/Global.h"
+#include "data/LanguageString.h"
 #include "net/proto/request.pb.h"
 #include "platform/android/JavaBridge.h"
+#include "ui/ViewMessagePanel.h"
 
 namespace {
 struct ChatControllerState {
@@ -49,4 +51,8 @@ void QyrChatController::UpDataAllianceInfo(const std::string& allianceId, const 
 void QyrChatController::QuiteAlliance() {
   android::JavaBridge::Current().CallActivity("QuiteAlliance");
   UpDataAllianceInfo("", "", "1", "0");
+}
+
+void QyrChatController::onPushRegistSuccess(const std::string&) {
+  if (auto panel = ViewMessagePanel::Show()) panel->ShowMessage(LanguageString::GetLang("loading_007"));
 }
