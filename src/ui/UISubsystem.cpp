@@ -66,6 +66,8 @@ void RegisterUISubsystem() {
   TipProperties(RegisterWindowType<TipsView>("TipsView"));
   TipProperties(RegisterWindowType<ViewTextTips>("ViewTextTips"));
   ComponentRegistry::Register<ViewMainOptionMenu>("ViewMainOptionMenu");
+  ComponentRegistry::Register<ViewNotifyOptionMenu>("ViewNotifyOptionMenu")
+      .Field("IsMain", &ViewNotifyOptionMenu::IsMain);
   RegisterWindowType<MultipleSelectBase>("MultipleSelectBase");
   RegisterWindowType<ViewCalculator>("ViewCalculator");
   RegisterWindowType<ViewSpeedUp>("ViewSpeedUp");
