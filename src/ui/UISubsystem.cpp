@@ -20,6 +20,7 @@
 #include "ui/ViewMainOptionMenu.h"
 #include "ui/ViewMessagePanel.h"
 #include "ui/ViewNotifyNode.h"
+#include "ui/ViewShowHeroModel.h"
 #include "ui/ViewSpeedUp.h"
 #include "ui/ViewSureOption.h"
 #include "ui/ViewTipsPanel.h"
@@ -71,6 +72,9 @@ void RegisterUISubsystem() {
   RegisterWindowType<MultipleSelectBase>("MultipleSelectBase");
   RegisterWindowType<ViewCalculator>("ViewCalculator");
   RegisterWindowType<ViewSpeedUp>("ViewSpeedUp");
+  RegisterWindowType<ViewShowHeroModel>("ViewShowHeroModel")
+      .Field("CamModel", &ViewShowHeroModel::camModelPath)
+      .Field("Cam3DUI", &ViewShowHeroModel::cam3DUIPath);
   ComponentRegistry::Register<SpeedUpBlock>("SpeedUpBlock");
   ComponentRegistry::Register<SpeedUpItemRow>("SpeedUpItemRow");
   ProgressServices::Current().ShowSpeedUp = [](const response::UserQueue& queue) {
