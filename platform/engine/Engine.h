@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@
 #include "platform/engine/Time.h"
 
 namespace engine {
+
+namespace detail {
+struct LightingState;  // the scene-wide light settings (Rendering.cpp)
+}  // namespace detail
 
 class Engine {
  public:
@@ -63,6 +68,8 @@ class Engine {
   Clock& clock() { return *m_clock; }
   VirtualClock* virtualClock() { return dynamic_cast<VirtualClock*>(m_clock.get()); }
   bool inFrame() const { return m_inFrame; }
+  std::mt19937& RandomSource();       // what engine::Random draws from
+  detail::LightingState& Lighting();  // made when first used
 
  private:
   friend class Object;
@@ -131,6 +138,7 @@ class Engine {
   std::shared_ptr<GameObject> DetachFromTree(GameObject& go);  // from its parent or scene
   void RequestScene(PendingScene request);
   void RunScene(const PendingScene& request);
+  void RunHeldScenes();  // the held loads whose activation is now allowed
   void UnloadNow(Scene& scene);
   std::vector<Scene*> LoadedScenes();  // loaded scenes, then the kept objects' scene
   std::vector<GameObject*> CollectObjects(bool includeInactive);
@@ -166,8 +174,11 @@ class Engine {
   Scene* m_activeScene = nullptr;
   std::map<std::string, SceneManager::Builder, std::less<>> m_builders;
   std::vector<PendingScene> m_pendingScenes;  // asked for while busy
-  std::vector<Behaviour*> m_behaviours;       // enabled and active, by slot (null: gone)
-  std::vector<Behaviour*> m_pendingStart;     // enabled, Start not yet run
+  std::vector<PendingScene> m_heldScenes;     // loads at 0.9 waiting for activation
+  Delegate<void(Scene&)> m_sceneLoaded;
+  Delegate<void(const std::string&)> m_sceneUnloaded;
+  std::vector<Behaviour*> m_behaviours;    // enabled and active, by slot (null: gone)
+  std::vector<Behaviour*> m_pendingStart;  // enabled, Start not yet run
   std::vector<PendingDestroy> m_pendingDestroy;
   std::vector<std::shared_ptr<detail::TaskState>> m_tasks;  // in start order (ended: dropped later)
   uint64_t m_phaseSerial = 1;                               // rises at each task phase
@@ -175,6 +186,8 @@ class Engine {
   bool m_inFrame = false;
   bool m_shutDown = false;
   bool m_shutdownPending = false;  // asked for while busy
+  std::mt19937 m_random{5489u};    // the random source, fixed seed
+  std::shared_ptr<detail::LightingState> m_lighting;
 };
 
 }  // namespace engine

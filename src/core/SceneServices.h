@@ -1,0 +1,48 @@
+// What the scene logic objects ask of windows and managers that belong to later features (the
+// resource bar, the mission tips, the kingdom map's windows, ...). Each owning subsystem fills
+// its service in its registration; one left empty does nothing, as a client without that window
+// would. State of the client context.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "core/ClientContext.h"
+
+enum class SceneService {
+  ShowResourceBar,  // the resource bar
+  HideResourceBar,
+  SetPowerStateCastle,  // the role base panel's might display for the home city
+  SetPowerStateKindom,  // ... for the kingdom map
+  OpenUpgradeProcess,   // shows the upgrade progress view and opens its process display
+  CloseUpgradeProcess,  // closes the upgrade progress view's process display
+  ShowMissionTips,
+  HideMissionTips,
+  ShowActivity,  // the activity entry
+  CloseActivity,
+  ShowDebugConsole,  // the debug log console
+  ShowWaringMarch,   // the incoming-march warning
+  ShowRewardManager,
+  CloseRewardManager,
+  ClearBuildInfoViews,  // the city's building labels
+  ShowScreenCenterPos,  // the kingdom map's centre position window
+  CloseKindomWindows,   // the kingdom map's windows, its streamed blocks, marches and labels
+  UpdateMapShowMarch,   // refreshes the marches shown on the map
+  ShowOptionMenu,       // the main option menu
+  HideMainOptionMenu,
+  FirstEnterKindomGuide,  // the first-kingdom-entry guide
+  ShowSelectStage,        // the stage choice window
+  CloseSelectStage,
+  ClearCityBattle,  // the city-area battle camera's scene state
+};
+
+struct SceneServices {
+  static SceneServices& Current() { return ClientState<SceneServices>(); }
+  // Runs a service when it is filled.
+  static void Run(SceneService service) {
+    auto& services = Current().services;
+    if (auto found = services.find(service); found != services.end() && found->second) found->second();
+  }
+
+  std::map<SceneService, std::function<void()>> services;
+};
