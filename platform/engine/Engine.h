@@ -19,8 +19,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/engine/Clock.h"
@@ -33,10 +33,6 @@
 #include "platform/engine/Time.h"
 
 namespace engine {
-
-namespace detail {
-struct LightingState;  // the scene-wide light settings (Rendering.cpp)
-}  // namespace detail
 
 class Engine {
  public:
@@ -68,8 +64,14 @@ class Engine {
   Clock& clock() { return *m_clock; }
   VirtualClock* virtualClock() { return dynamic_cast<VirtualClock*>(m_clock.get()); }
   bool inFrame() const { return m_inFrame; }
-  std::mt19937& RandomSource();       // what engine::Random draws from
-  detail::LightingState& Lighting();  // made when first used
+  // State of an engine facility kept per engine (light settings, colliders, layer names): made
+  // when first asked for, dropped with the engine.
+  template <class T>
+  T& State() {
+    auto& slot = m_states[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
 
  private:
   friend class Object;
@@ -185,9 +187,8 @@ class Engine {
   int m_busy = 0;                                           // depth of frames and handler calls
   bool m_inFrame = false;
   bool m_shutDown = false;
-  bool m_shutdownPending = false;  // asked for while busy
-  std::mt19937 m_random{5489u};    // the random source, fixed seed
-  std::shared_ptr<detail::LightingState> m_lighting;
+  bool m_shutdownPending = false;                             // asked for while busy
+  std::map<std::type_index, std::shared_ptr<void>> m_states;  // by facility
 };
 
 }  // namespace engine

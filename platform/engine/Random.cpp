@@ -7,23 +7,27 @@
 
 namespace engine {
 
-std::mt19937& Engine::RandomSource() {
-  return m_random;
+namespace {
+
+// The generator of the current engine, from its fixed default seed.
+std::mt19937& Source() {
+  return Engine::Current().State<std::mt19937>();
 }
 
+}  // namespace
+
 void Random::InitState(std::uint32_t seed) {
-  Engine::Current().RandomSource().seed(seed);
+  Source().seed(seed);
 }
 
 int Random::Range(int min, int max) {
   if (max <= min) return min;
-  return std::uniform_int_distribution<int>(min, max - 1)(Engine::Current().RandomSource());
+  return std::uniform_int_distribution<int>(min, max - 1)(Source());
 }
 
 float Random::Range(float min, float max) {
   if (!(max > min)) return min;
-  return std::uniform_real_distribution<float>(
-      min, std::nextafter(max, max + 1.0f))(Engine::Current().RandomSource());
+  return std::uniform_real_distribution<float>(min, std::nextafter(max, max + 1.0f))(Source());
 }
 
 float Random::value() {

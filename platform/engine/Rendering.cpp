@@ -4,7 +4,7 @@
 
 namespace engine {
 
-namespace detail {
+namespace {
 
 struct LightingState {
   std::vector<LightmapData> lightmaps;
@@ -13,23 +13,14 @@ struct LightingState {
   glm::vec4 fogColor{0.5f, 0.5f, 0.5f, 1.0f};
 };
 
-}  // namespace detail
-
-detail::LightingState& Engine::Lighting() {
-  if (!m_lighting) m_lighting = std::make_shared<detail::LightingState>();
-  return *m_lighting;
-}
-
-namespace {
-
 template <class V>
 V Lookup(const std::map<std::string, V>& values, std::string_view property, V fallback) {
   auto found = values.find(std::string(property));
   return found == values.end() ? fallback : found->second;
 }
 
-detail::LightingState& Lighting() {
-  return Engine::Current().Lighting();
+LightingState& Lighting() {
+  return Engine::Current().State<LightingState>();
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "core/FirstScene.h"
+#include "core/MainGame.h"
 #include "core/ManagerScene.h"
 #include "core/QyrPlaySound.h"
+#include "core/SceneAssistantManage.h"
 #include "core/ScreenBlackPage.h"
 #include "core/SoundManager.h"
 #include "core/Subsystems.h"
@@ -12,6 +14,7 @@
 #include "core/ViewMapNavigation.h"
 #include "platform/android/Analytics.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/SceneTypes.h"
 #include "ui/UIHooks.h"
 
@@ -23,6 +26,20 @@ void RegisterCoreSubsystem() {
   ComponentRegistry::Register<ViewMapNavigation>("ViewMapNavigation");
   ComponentRegistry::Register<ViewLoadingMap>("ViewLoadingMap");
   ComponentRegistry::Register<ScreenBlackPage>("ScreenBlackPage");
+  ComponentRegistry::Register<MainGame>("MainGame")
+      .Field("CameraZoomOut", &MainGame::CameraZoomOut)
+      .Field("CameraZoomIn", &MainGame::CameraZoomIn);
+  ComponentRegistry::Register<SceneAssistantMove>("SceneAssistantMove")
+      .Field("m_moveSpeedX", &SceneAssistantMove::m_moveSpeedX)
+      .Field("m_moveSpeedZ", &SceneAssistantMove::m_moveSpeedZ)
+      .Field("m_maxMoveInitX", &SceneAssistantMove::m_maxMoveInitX)
+      .Field("m_maxMoveInitZ", &SceneAssistantMove::m_maxMoveInitZ)
+      .Field("m_maxMoveEndX", &SceneAssistantMove::m_maxMoveEndX)
+      .Field("m_maxMoveEndZ", &SceneAssistantMove::m_maxMoveEndZ);
+  // The project's layers.
+  engine::LayerMask::SetLayerName(8, "Building");
+  engine::LayerMask::SetLayerName(9, "Map");
+  engine::LayerMask::SetLayerName(10, "Player");
 
   UIHooks& hooks = UIHooks::Current();
   hooks.ReportScreenView = [](std::string_view screen) {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "core/ClientContext.h"
+#include "platform/engine/GameObject.h"
 
 enum class SceneService {
   ShowResourceBar,  // the resource bar
@@ -33,7 +34,8 @@ enum class SceneService {
   FirstEnterKindomGuide,  // the first-kingdom-entry guide
   ShowSelectStage,        // the stage choice window
   CloseSelectStage,
-  ClearCityBattle,  // the city-area battle camera's scene state
+  ClearCityBattle,     // the city-area battle camera's scene state
+  SetNextRefTutorial,  // a tutorial step waiting for a building touch or a drag goes on
 };
 
 struct SceneServices {
@@ -45,4 +47,8 @@ struct SceneServices {
   }
 
   std::map<SceneService, std::function<void()>> services;
+  // The city's building names are shown while the map pans (BuildInfoViewManage::ShowBuildName).
+  std::function<void(bool)> ShowBuildName;
+  // A building of the city was touched: the building's object (BuildingShow::OnClickedBuilding).
+  std::function<void(engine::GameObject&)> OnClickedBuilding;
 };
