@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "SceneDemo.h"
 #include "core/Game.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
@@ -135,6 +136,7 @@ void StartNetworkDemo(const std::optional<ServerAddress>& server) {
   auto demo = engine::GameObject::Create("LoginDemo");
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<LoginDemo>();
+  StartSceneDemo();
 }
 
 }  // namespace app

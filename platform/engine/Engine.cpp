@@ -528,6 +528,7 @@ std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, InstanceM
   auto go = std::make_shared<GameObject>(GameObject::Key{}, source.name());
   go->m_activeSelf = source.m_activeSelf;
   go->m_layer = source.m_layer;
+  go->isStatic = source.isStatic;
   const Transform& st = *source.m_transform;
   Transform& t = *go->m_transform;
   t.m_localPosition = st.m_localPosition;

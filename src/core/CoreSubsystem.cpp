@@ -3,8 +3,11 @@
 #include <string>
 
 #include "core/FirstScene.h"
+#include "core/LightController.h"
+#include "core/LightmapGlobal.h"
 #include "core/MainGame.h"
 #include "core/ManagerScene.h"
+#include "core/PrefabLightmapData.h"
 #include "core/QyrPlaySound.h"
 #include "core/SceneAssistantManage.h"
 #include "core/ScreenBlackPage.h"
@@ -36,6 +39,11 @@ void RegisterCoreSubsystem() {
       .Field("m_maxMoveInitZ", &SceneAssistantMove::m_maxMoveInitZ)
       .Field("m_maxMoveEndX", &SceneAssistantMove::m_maxMoveEndX)
       .Field("m_maxMoveEndZ", &SceneAssistantMove::m_maxMoveEndZ);
+  ComponentRegistry::Register<LightController>("LightController")
+      .Field("changeRate", &LightController::changeRate);
+  ComponentRegistry::Register<LightmapGlobal>("LightmapGlobal");
+  ComponentRegistry::Register<PrefabLightmapData>("PrefabLightmapData");
+  ComponentRegistry::Register<StoryLightmapData>("StoryLightmapData");
   // The project's layers.
   engine::LayerMask::SetLayerName(8, "Building");
   engine::LayerMask::SetLayerName(9, "Map");
@@ -49,6 +57,7 @@ void RegisterCoreSubsystem() {
   hooks.LoadScene = [](const std::string& mapName, EmSceneState state, bool isChangeScene) {
     ManagerScene::LoadScene(mapName, state, isChangeScene);
   };
+  hooks.CurrentDayNight = [] { return LightmapGlobal::getCurrentDayNight(); };
   hooks.PlaySound = [](const std::string& name) {
     if (auto sound = SoundManager::Instance()) sound->PlaySound(name);
   };

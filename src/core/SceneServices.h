@@ -51,4 +51,6 @@ struct SceneServices {
   std::function<void(bool)> ShowBuildName;
   // A building of the city was touched: the building's object (BuildingShow::OnClickedBuilding).
   std::function<void(engine::GameObject&)> OnClickedBuilding;
+  // Whether a city area is unlocked (CityAreaManager::GetCityAreaState is Unlock); empty: none is.
+  std::function<bool(int)> IsCityAreaUnlocked;
 };
