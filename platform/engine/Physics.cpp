@@ -62,12 +62,23 @@ void Collider::OnDisable() {
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
   const glm::mat4 toWorld = transform().localToWorldMatrix();
   const glm::mat3 linear(toWorld);
+  const glm::vec3 half = glm::abs(size) * 0.5f;
+  // A ray that misses the box's bounding sphere misses the box: most casts end here.
+  const float stretch = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+  const float bound = glm::length(half) * stretch + kFaceTolerance;
+  const glm::vec3 worldCenter(toWorld * glm::vec4(center, 1.0f));
+  const glm::vec3 toCenter = worldCenter - ray.origin;
+  if (glm::dot(toCenter, toCenter) > bound * bound) {
+    float sphereDistance = 0.0f;
+    if (!glm::intersectRaySphere(ray.origin, ray.direction, worldCenter, bound * bound, sphereDistance) ||
+        sphereDistance > maxDistance)
+      return false;
+  }
   if (glm::determinant(linear) == 0.0f) return false;  // a collapsed object has no shape
   const glm::mat4 toLocal = glm::inverse(toWorld);
   // In the box's space; the distance along the direction stays in world units.
   const glm::vec3 origin = glm::vec3(toLocal * glm::vec4(ray.origin, 1.0f)) - center;
   const glm::vec3 direction = glm::vec3(toLocal * glm::vec4(ray.direction, 0.0f));
-  const glm::vec3 half = glm::abs(size) * 0.5f;
   const glm::mat3 normals = glm::transpose(glm::inverse(linear));
   bool found = false;
   for (int axis = 0; axis < 3; ++axis) {
