@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "core/ClientContext.h"
+#include "core/Global.h"
 #include "core/JsonParser.h"
 #include "data/LanguageString.h"
 #include "net/PlayerNetwork.h"
+#include "net/proto/request.pb.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/engine/Debug.h"
 #include "player/DataModel.h"
@@ -174,4 +176,8 @@ void QyrChatController::UpDataAllianceInfo(const std::string& allianceId, const 
 void QyrChatController::QuiteAlliance() {
   android::JavaBridge::Current().CallActivity("QuiteAlliance");
   UpDataAllianceInfo("", "", "1", "0");
+}
+
+void QyrChatController::onPushRegistSuccess(const std::string&) {
+  if (auto panel = ViewMessagePanel::Show()) panel->ShowMessage(LanguageString::GetLang("loading_007"));
 }

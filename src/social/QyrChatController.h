@@ -48,6 +48,10 @@ class QyrChatController : public android::NativeMessageReceiver {
   // Tells the chat plug-in that the player left the alliance, then clears its alliance details.
   void QuiteAlliance();
 
+  // The Android side's word that push registration succeeded: a toast of "loading_007" (the
+  // text it passes is not used).
+  void onPushRegistSuccess(const std::string& text);
+
   static int64_t& UserLoginTime();             // server time of the last login, seconds
   bool m_sdkStarted = false;                   // InitChatSDK ran
   bool m_sessionRequested = false;             // a session was asked for
