@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/AssetBundleManager.h"
+#include "assets/BundleManager.h"
+#include "assets/VersionCheckManage.h"
 #include "core/FirstScene.h"
 #include "core/MainGame.h"
 #include "core/ManagerScene.h"
@@ -21,6 +24,15 @@ namespace {
 
 using engine::Ref;
 
+// The bundle managers as the start-up check adds them once the resources are in (these tests
+// take the packaged resources as they are and skip the check).
+void StartBundleManagers() {
+  auto boot = VersionCheckManage::Instance();
+  ASSERT_TRUE(boot);
+  boot->gameObject().AddComponent<AssetBundleManager>();
+  boot->gameObject().AddComponent<BundleManager>();
+}
+
 constexpr float kFrame = 1.0f / 30;
 
 // The home city as the first login opens it, with its driver flown in.
@@ -35,6 +47,7 @@ class MainGameTest : public testing::Test {
     RegisterFirstScene();
     engine::SceneManager::LoadScene(kFirstSceneName);
     eng.Advance(0.02);
+    StartBundleManagers();
     ManagerScene::ChangeMapWhenLogin(1);
     for (int i = 0; i < 200 && !(MainGame::Instance() && MainGame::Instance()->LoadFinish); ++i)
       eng.Advance(kFrame);

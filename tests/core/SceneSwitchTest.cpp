@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/AssetBundleManager.h"
+#include "assets/BundleManager.h"
+#include "assets/VersionCheckManage.h"
 #include "core/FirstScene.h"
 #include "core/ManagerScene.h"
 #include "core/ScreenBlackPage.h"
@@ -21,6 +24,15 @@ namespace {
 
 using engine::Ref;
 
+// The bundle managers as the start-up check adds them once the resources are in (these tests
+// take the packaged resources as they are and skip the check).
+void StartBundleManagers() {
+  auto boot = VersionCheckManage::Instance();
+  ASSERT_TRUE(boot);
+  boot->gameObject().AddComponent<AssetBundleManager>();
+  boot->gameObject().AddComponent<BundleManager>();
+}
+
 // The scene switch on the first scene as the executable loads it, over the packed scenes.
 class SceneSwitchTest : public testing::Test {
  protected:
@@ -31,6 +43,7 @@ class SceneSwitchTest : public testing::Test {
     RegisterFirstScene();
     engine::SceneManager::LoadScene(kFirstSceneName);
     eng.Advance(0.02);
+    StartBundleManagers();
     screen = ViewLoadingMap::Instance();
     page = ScreenBlackPage::instance();
     ASSERT_TRUE(screen);
