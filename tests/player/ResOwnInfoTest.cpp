@@ -4,6 +4,7 @@
 
 #include "city/CBuildingManage.h"
 #include "core/GlobalData.h"
+#include "core/SceneServices.h"
 #include "data/LanguageString.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/response.pb.h"
@@ -66,6 +67,16 @@ TEST_F(ResOwnInfoTest, CountersShowFromTheirCitadelLevel) {
   EXPECT_FALSE(view->dicRes[ResourceType::SILVER]->gameObject().activeSelf());  // 20
   SetCitadel(20);  // the building change shows it
   EXPECT_TRUE(view->dicRes[ResourceType::SILVER]->gameObject().activeSelf());
+}
+
+TEST_F(ResOwnInfoTest, TheScenesShowAndHideIt) {
+  SceneServices::Run(SceneService::ShowResourceBar);
+  auto view = registry->GetUINode<ViewResOwnInfo>(UIMANAGE_MUTEX::UIMANAGE_ViewResOwnInfo);
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view->gameObject().activeSelf());
+  EXPECT_EQ(view->transform().parent(), &ui->m_anchorTopRight->transform());
+  SceneServices::Run(SceneService::HideResourceBar);
+  EXPECT_FALSE(view->gameObject().activeSelf());
 }
 
 TEST_F(ResOwnInfoTest, MaximumsFollowCapacityBuffsOnlyWhileShown) {
