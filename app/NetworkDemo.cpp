@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "SceneDemo.h"
 #include "assets/ServerListConfigData.h"
 #include "assets/VersionCheckManage.h"
 #include "assets/VersionHelper.h"
@@ -233,6 +234,7 @@ void StartNetworkDemo(const std::optional<ServerAddress>& server) {
   auto demo = engine::GameObject::Create("LoginDemo");
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<LoginDemo>();
+  StartSceneDemo();
 }
 
 }  // namespace app

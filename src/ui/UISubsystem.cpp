@@ -24,6 +24,7 @@
 #include "ui/ViewMessagePanel.h"
 #include "ui/ViewNotifyNode.h"
 #include "ui/ViewResourceItem.h"
+#include "ui/ViewShowHeroModel.h"
 #include "ui/ViewSpeedUp.h"
 #include "ui/ViewSureOption.h"
 #include "ui/ViewTipsPanel.h"
@@ -70,9 +71,14 @@ void RegisterUISubsystem() {
   TipProperties(RegisterWindowType<TipsView>("TipsView"));
   TipProperties(RegisterWindowType<ViewTextTips>("ViewTextTips"));
   ComponentRegistry::Register<ViewMainOptionMenu>("ViewMainOptionMenu");
+  ComponentRegistry::Register<ViewNotifyOptionMenu>("ViewNotifyOptionMenu")
+      .Field("IsMain", &ViewNotifyOptionMenu::IsMain);
   RegisterWindowType<MultipleSelectBase>("MultipleSelectBase");
   RegisterWindowType<ViewCalculator>("ViewCalculator");
   RegisterWindowType<ViewSpeedUp>("ViewSpeedUp");
+  RegisterWindowType<ViewShowHeroModel>("ViewShowHeroModel")
+      .Field("CamModel", &ViewShowHeroModel::camModelPath)
+      .Field("Cam3DUI", &ViewShowHeroModel::cam3DUIPath);
   ComponentRegistry::Register<SpeedUpBlock>("SpeedUpBlock");
   ComponentRegistry::Register<SpeedUpItemRow>("SpeedUpItemRow");
   ProgressServices::Current().ShowSpeedUp = [](const response::UserQueue& queue) {

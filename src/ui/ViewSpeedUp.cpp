@@ -4,16 +4,24 @@
 #include "data/BuildingTables.h"
 #include "data/LanguageString.h"
 #include "data/TableTool.h"
+#include "platform/widgets/UIPanel.h"
 #include "ui/CreateProcess.h"
+#include "ui/Layers.h"
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
+#include "ui/ViewShowHeroModel.h"
 
 namespace {
 
 struct ViewSpeedUpState {
   engine::Ref<ViewSpeedUp> instance;
 };
+
+void SetLayerTree(engine::Transform& root, int layer) {
+  root.gameObject().SetLayer(layer);
+  for (int i = 0; i < root.childCount(); ++i) SetLayerTree(*root.GetChild(i), layer);
+}
 
 bool IsMarch(PROCESS_TYPE type) {
   return type == PROCESS_TYPE::PROCESS_TYPE_World_Go || type == PROCESS_TYPE::PROCESS_TYPE_World_Back ||
@@ -51,7 +59,17 @@ engine::Ref<ViewSpeedUp> ViewSpeedUp::ShowSpeedUp(const response::UserQueue& que
   auto ui = UIManager::Instance();
   auto window =
       registry->ShowUINodes<ViewSpeedUp>(UIMANAGE_MUTEX::SpeedUp, ui ? ui->CenterAnchor() : nullptr, 0.0f);
-  if (window) window->Init(queue);
+  if (!window) return {};
+  window->Init(queue);
+  if (auto models = ViewShowHeroModel::Instance()) {
+    // Over a shown 3D model the window moves into the model view's 2D root, drawn above it.
+    models->AddUITo3DUI(window->transform());
+    SetLayerTree(window->transform(), layers::UI3D);
+    window->transform().SetLocalPosition(glm::vec3(0.0f));
+    if (window->MPanel) window->MPanel->SetDepth(window->MPanel->depth() + 30);
+    if (auto scroll = TsTools::FindChildCom<widgets::UIPanel>(&window->transform(), "Scroll"))
+      scroll->SetDepth(scroll->depth() + 31);
+  }
   return window;
 }
 

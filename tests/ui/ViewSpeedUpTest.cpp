@@ -7,8 +7,12 @@
 
 #include "UIFixture.h"
 #include "data/LanguageString.h"
+#include "platform/widgets/UIPanel.h"
 #include "tests/data/TableFixture.h"
+#include "ui/Layers.h"
 #include "ui/SpeedUpBlocks.h"
+#include "ui/TsTools.h"
+#include "ui/ViewShowHeroModel.h"
 #include "ui/ViewSpeedUp.h"
 
 namespace {
@@ -138,6 +142,23 @@ TEST_F(ViewSpeedUpTest, TheCountdownFeedsTheBlocksAndTheEndClosesTheWindow) {
   EXPECT_FALSE(idle->bar);
   Frame();
   EXPECT_TRUE(idle);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewSpeedUpTest, OverAShownModelTheWindowMovesIntoTheModelViewAndRisesAboveIt) {
+  auto models = ViewShowHeroModel::ShowModel();
+  ASSERT_TRUE(models);
+  auto window = Open(1, 600);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->transform().parent(), models->_uiRoot.Get());
+  EXPECT_EQ(window->gameObject().layer(), layers::UI3D);
+  EXPECT_EQ(window->_grid->gameObject().layer(), layers::UI3D);
+  EXPECT_EQ(window->transform().localPosition(), glm::vec3(0));
+  EXPECT_EQ(window->MPanel->depth(), 40 + 30);
+  EXPECT_EQ(TsTools::FindChildCom<widgets::UIPanel>(&window->transform(), "Scroll")->depth(), 41 + 31);
 }
 
 }  // namespace
