@@ -8,6 +8,7 @@
 #include "net/ViewLingzhu.h"
 #include "platform/android/SocialLogin.h"
 #include "platform/engine/SettingsStore.h"
+#include "player/CFlagManager.h"
 #include "player/CUserGeneralManage.h"
 #include "player/CUserProfile.h"
 #include "tests/support/TableRows.h"
@@ -136,6 +137,7 @@ TEST_F(AccountTest, TheFlagChoiceMakesTwentyCellsAtOnceAndTheRestOverTheNextFram
   auto tables = tabletest::UseSampleTablesInMemory();
   tables->SetTable("flag", rows);
   LoadTableData::Instance().LoadAllTable();
+  CFlagManager::DestroyInstance();  // the login built the flag list from the sample table
   auto flags = ViewFlag::ShowView();
   ASSERT_TRUE(flags);
   Frame(0.0);
