@@ -13,6 +13,7 @@
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
 #include "ui/ViewMainOptionMenu.h"
+#include "ui/ViewShowHeroModel.h"
 #include "ui/ViewSureOption.h"
 
 namespace {
@@ -61,7 +62,16 @@ void ViewLingzhu::Awake() {
   pressCount = 0;
 }
 
+void ViewLingzhu::OnEnable() {
+  if (!_viewModel) _viewModel = ViewShowHeroModel::ShowModel();
+  if (_viewModel && HeroClientData) _viewModel->ShowCenterLingzhu(HeroClientData->model, glm::vec3(0.0f));
+}
+
 void ViewLingzhu::OnDisable() {
+  if (_viewModel) {
+    ViewShowHeroModel::CloseShowModel();
+    _viewModel = nullptr;
+  }
   if (auto ui = UIManager::Instance()) ui->ShowOptionMenu(true);
 }
 
@@ -70,6 +80,10 @@ void ViewLingzhu::OnDestroy() {
 }
 
 void ViewLingzhu::Close() {
+  if (_viewModel) {
+    ViewShowHeroModel::CloseShowModel();
+    _viewModel = nullptr;
+  }
   // The mark goes first: the close raises the pop-up count, and with the mark still set the UI
   // root would open this window again.
   ViewNotifyOptionMenu::IsMenuOpen() = false;

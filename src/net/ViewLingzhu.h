@@ -9,6 +9,8 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/PopupPanel.h"
 
+class ViewShowHeroModel;
+
 class ViewLingzhu : public PopupPanel {
  public:
   ViewLingzhu() = default;
@@ -26,12 +28,16 @@ class ViewLingzhu : public PopupPanel {
   // Deletes every setting and asks the next start for a new account.
   static void ClearAccount();
 
+  engine::Ref<ViewShowHeroModel> _viewModel;  // the model window showing the commander, or none
   std::shared_ptr<RpgHeroClientData> HeroClientData;
   engine::Ref<widgets::UILabel> _labName, _labVip, _labPower;
   int pressCount = 0;
 
  protected:
   void Awake() override;
+  // Shows the commander's model in the model window.
+  void OnEnable() override;
+  // Closes the model window and shows the HUD option menu.
   void OnDisable() override;
   void OnDestroy() override;
 };

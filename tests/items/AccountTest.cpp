@@ -13,6 +13,7 @@
 #include "player/CUserProfile.h"
 #include "tests/support/TableRows.h"
 #include "ui/UINodeManager.h"
+#include "ui/ViewShowHeroModel.h"
 #include "ui/ViewSureOption.h"
 
 namespace {
@@ -126,6 +127,18 @@ TEST_F(AccountTest, TheFifthPressOnTheVipLabelOffersANewAccount) {
   ASSERT_TRUE(Click(ask->transform(), "BG/Type1/Btn_Sure"));
   EXPECT_EQ(engine::SettingsStore::GetString("pfId"), "");
   EXPECT_EQ(engine::SettingsStore::GetInt("NewAccount"), 100);
+}
+
+TEST_F(AccountTest, TheLordWindowShowsTheModelWindowWhileItIsOpen) {
+  auto lord = ViewLingzhu::ShowView();
+  ASSERT_TRUE(lord);
+  auto model = UINodeManager::Instance()->GetUINode<ViewShowHeroModel>(UIMANAGE_MUTEX::ShowHeroModel);
+  ASSERT_TRUE(model && model->gameObject().activeSelf());
+  EXPECT_EQ(lord->_viewModel.Get(), model.Get());
+  ViewLingzhu::CloseView();
+  Frame();
+  EXPECT_FALSE(lord);
+  EXPECT_FALSE(model && model->gameObject().activeSelf());
 }
 
 TEST_F(AccountTest, TheFlagChoiceMakesTwentyCellsAtOnceAndTheRestOverTheNextFrames) {
