@@ -19,20 +19,12 @@
 #include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "tests/support/ResidentMemory.h"
 
 namespace {
 
 constexpr int kHostileHeroes = 16'000'000;
 constexpr int kManyTraps = 90'000;
-
-double ResidentMb() {
-  long pages = 0, resident = 0;
-  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
-  }
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 double PeakMb() {
   rusage usage{};
@@ -74,7 +66,7 @@ void RunLoginReply(benchmark::State& state, const std::vector<uint8_t>& body) {
   engine::Engine eng;
   double ms = 0, peak = 0, kept = 0;
   for (auto _ : state) {
-    const double residentBefore = ResidentMb();
+    const double residentBefore = testsupport::ResidentMb();
     const double peakBefore = PeakMb();
     auto* e =
         Network::SocketEventManage::GetNewEventArgs("", 4, 1, {}, body, static_cast<int>(body.size()), 0);
@@ -87,7 +79,7 @@ void RunLoginReply(benchmark::State& state, const std::vector<uint8_t>& body) {
     ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     Network::SocketEventManage::Remove(e);
     peak = PeakMb() - peakBefore;
-    kept = ResidentMb() - residentBefore;
+    kept = testsupport::ResidentMb() - residentBefore;
   }
   state.counters["body_bytes"] = static_cast<double>(body.size());
   state.counters["ms"] = ms;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -103,6 +106,7 @@ void SocketEventManage::OnFrame() {
   }
   pool.walked.clear();
   std::size_t bound = 0;  // list capacity kept: twice the larger list, at least kKeptIdleRecords
+  bool trimmed = false;   // the pool shrank after a burst
   {
     std::lock_guard lock(pool.mutex);
     // Taken during the walk: after the older ones, so the busy list keeps the order of taking.
@@ -126,6 +130,7 @@ void SocketEventManage::OnFrame() {
     const bool drained =
         pool.drainedSince && now - *pool.drainedSince >= std::chrono::milliseconds(pool.trimAfterMs.load());
     const std::size_t keep = drained ? kKeptIdleRecords : pool.idle.size();
+    trimmed = pool.idle.size() > keep;
     while (pool.idle.size() > keep) {
       pool.freed.push_back(std::move(pool.idle.back()));
       pool.idle.pop_back();
@@ -141,6 +146,11 @@ void SocketEventManage::OnFrame() {
   for (auto* list : {&pool.walked, &pool.stillBusy, &pool.freed}) {
     if (list->capacity() > 2 * bound) list->shrink_to_fit();
   }
+#ifdef __GLIBC__
+  // The allocator keeps freed small blocks resident; a shrink after a burst hands them back to
+  // the system, so a flood's memory does not stay with the process.
+  if (trimmed) malloc_trim(0);
+#endif
 }
 
 std::atomic<int>& SocketEventManage::TrimAfterMs() {

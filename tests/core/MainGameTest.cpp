@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/BundleManager.h"
+#include "core/DontDestory.h"
 #include "core/FirstScene.h"
 #include "core/MainGame.h"
 #include "core/ManagerScene.h"
@@ -35,6 +37,9 @@ class MainGameTest : public testing::Test {
     RegisterFirstScene();
     engine::SceneManager::LoadScene(kFirstSceneName);
     eng.Advance(0.02);
+    // The bundle manager the start-up check adds once the resources are in (no resource
+    // server here).
+    CDONTDESTORY::Instance()->gameObject().AddComponent<BundleManager>();
     ManagerScene::ChangeMapWhenLogin(1);
     for (int i = 0; i < 200 && !(MainGame::Instance() && MainGame::Instance()->LoadFinish); ++i)
       eng.Advance(kFrame);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string_view>
 
 #include "core/SaveDataManager.h"
@@ -32,7 +33,9 @@ TEST(SaveDataManager, WritingReplacesTheFileWithTheBytes) {
   const std::string path = (folder.Path() / "replay.bytes").string();
   ASSERT_TRUE(SaveDataManager::WriteDataToLocal(Bytes(std::string_view("new\0bytes", 9)), path));
   EXPECT_EQ(folder.Read("replay.bytes"), std::string("new\0bytes", 9));
-  EXPECT_FALSE(folder.Exists("replay.bytes.tmp"));
+  int files = 0;  // the file itself, no temp file of the write beside it
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) ++files;
+  EXPECT_EQ(files, 1);
 }
 
 TEST(SaveDataManager, ACityBattleReplayGoesToTheWritableFolderOnly) {

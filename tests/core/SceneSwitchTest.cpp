@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/BundleManager.h"
+#include "core/DontDestory.h"
 #include "core/FirstScene.h"
 #include "core/ManagerScene.h"
 #include "core/ScreenBlackPage.h"
@@ -31,6 +33,9 @@ class SceneSwitchTest : public testing::Test {
     RegisterFirstScene();
     engine::SceneManager::LoadScene(kFirstSceneName);
     eng.Advance(0.02);
+    // The bundle manager the start-up check adds once the resources are in (no resource
+    // server here).
+    CDONTDESTORY::Instance()->gameObject().AddComponent<BundleManager>();
     screen = ViewLoadingMap::Instance();
     page = ScreenBlackPage::instance();
     ASSERT_TRUE(screen);

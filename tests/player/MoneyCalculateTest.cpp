@@ -131,4 +131,14 @@ TEST(CalculateSum, AnItemOfNoStrengthEndsTheCover) {
   EXPECT_EQ(CalculateSum::Instance().ResultList(150, Items({-1, 100, 10000})), std::vector<int>{1});
 }
 
+// In single precision 1e12 - 60 is 1e12 again: the cover would append index 0 for ever.
+TEST(CalculateSum, AnItemTooWeakToLessenTheAmountEndsTheCover) {
+  engine::LogCapture capture;
+  EXPECT_EQ(CalculateSum::Instance().ResultList(1e12f, Items({60})), std::vector<int>{});
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "does not shrink"));
+  // 2^24 + 2 less 2 is still exact: the cover goes on.
+  EXPECT_EQ(CalculateSum::Instance().ResultList(16777218.0f, Items({2, 16777216.0f})),
+            (std::vector<int>{1, 0}));
+}
+
 }  // namespace

@@ -16,6 +16,11 @@ HttpContentServer::HttpContentServer() : m_server(std::make_unique<httplib::Serv
   m_server->Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
     const bool head = request.method == "HEAD";
     HttpFault fault = HttpFault::None;
+    if (!head) {
+      const auto mark = request.target.find('?');
+      std::lock_guard lock(m_mutex);
+      m_queries[request.path].push_back(mark == std::string::npos ? "" : request.target.substr(mark + 1));
+    }
     auto entry = Find(request.path, head, fault);
     if (!entry) {
       response.status = 404;
@@ -112,6 +117,12 @@ void HttpContentServer::SetFault(const std::string& path, HttpFault fault, int t
   m_faults[path] = {fault, times};
 }
 
+std::vector<std::string> HttpContentServer::Queries(const std::string& path) const {
+  std::lock_guard lock(m_mutex);
+  const auto found = m_queries.find(path);
+  return found == m_queries.end() ? std::vector<std::string>() : found->second;
+}
+
 int HttpContentServer::Gets(const std::string& path) const {
   std::lock_guard lock(m_mutex);
   const auto found = m_gets.find(path);
@@ -128,6 +139,7 @@ void HttpContentServer::ResetCounts() {
   std::lock_guard lock(m_mutex);
   m_gets.clear();
   m_heads.clear();
+  m_queries.clear();
 }
 
 std::shared_ptr<HttpContentServer::Entry> HttpContentServer::Find(const std::string& path, bool head,

@@ -1,8 +1,11 @@
 // Runs the built table cipher tool on table files in a temp folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/RunTool.h"
 #include "tests/support/TempFolder.h"
@@ -147,7 +150,11 @@ TEST_F(TableCipher, BulkCommandsWorkOnTheTablesOfADataFolder) {
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(data.Read("Resources/Tables/a.txt"), kTable);
   EXPECT_EQ(data.Read("Resources/Tables/b.txt"), "plain b");
-  EXPECT_FALSE(data.Exists("Resources/Tables/a.txt.tmp"));
+  std::vector<std::string> left;  // no temp file of the rewrites stays behind
+  for (const auto& entry : std::filesystem::directory_iterator(data.Path() / "Resources/Tables"))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"a.txt", "b.txt", "c.xml"}));
 }
 
 }  // namespace

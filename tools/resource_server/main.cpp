@@ -9,6 +9,7 @@
 // printed as "<method> <path> <status> <bytes>".
 #include <httplib.h>
 
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -68,7 +69,9 @@ int main(int argc, char** argv) {
       if (!value(host)) return Usage();
     } else if (arg == "--port") {
       if (!value(number)) return Usage();
-      port = std::stoi(number);
+      const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), port);
+      if (ec != std::errc{} || end != number.data() + number.size() || port < 0 || port > 65535)
+        return Usage();
     } else if (arg == "--port-file") {
       if (!value(portFile)) return Usage();
     } else if (arg == "--flag") {
