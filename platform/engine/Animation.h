@@ -1,5 +1,6 @@
-// The legacy animation player: named clips on an object, one playing at a time. Headless, it
-// keeps which clip plays and how far it has got (scaled time), so tests and tools can read it.
+// The legacy animation player: named clips on an object, one playing at a time, and the
+// state-machine animator: named states, flags and speed. Headless, they keep which clip or state
+// plays and how far it has got (scaled time), so tests and tools can read it.
 #pragma once
 
 #include <map>
@@ -21,6 +22,12 @@ class Animation : public Behaviour {
   int GetClipCount() const { return static_cast<int>(m_clips.size()); }
   // Starts the named clip from its beginning; false when there is no such clip.
   bool Play(const std::string& name);
+  // Starts the named clip, fading from the one playing over fadeLength seconds (headless, the
+  // fade is only recorded); false when there is no such clip.
+  bool CrossFade(const std::string& name, float fadeLength = 0.3f);
+  // Plays the named clip once the one playing has ended (at once when none plays).
+  bool PlayQueued(const std::string& name);
+  float lastFadeLength() const { return m_fadeLength; }
   void Stop();
   // A clip plays until its length has passed (clips of wrap mode "Loop" or "PingPong" go on).
   bool isPlaying() const { return !m_playing.empty(); }
@@ -34,6 +41,50 @@ class Animation : public Behaviour {
  private:
   std::map<std::string, Ref<AnimationClip>> m_clips;  // by name
   std::string m_playing;                              // empty when stopped
+  std::string m_queued;                               // plays next; empty when none
+  float m_time = 0.0f;
+  float m_fadeLength = 0.0f;
+};
+
+// The state-machine animator: the state it plays, its bool parameters and its speed.
+class Animator : public Behaviour {
+ public:
+  Animator() = default;
+  Animator(const Animator&) = default;
+
+  void SetBool(const std::string& name, bool value) { m_bools[name] = value; }
+  bool GetBool(const std::string& name) const;
+  void Play(const std::string& state) { CrossFade(state, 0.0f); }
+  // Moves to the state over `duration` seconds (headless, the transition is only recorded).
+  void CrossFade(const std::string& state, float duration);
+  const std::string& currentState() const { return m_state; }
+  float lastTransitionDuration() const { return m_transition; }
+  float speed = 1.0f;
+
+ private:
+  std::map<std::string, bool> m_bools;
+  std::string m_state;
+  float m_transition = 0.0f;
+};
+
+// A particle system: plays for its duration (on and on when it loops).
+class ParticleSystem : public Behaviour {
+ public:
+  ParticleSystem() = default;
+  ParticleSystem(const ParticleSystem&) = default;
+
+  float duration = 5.0f;
+  bool loop = false;
+  void Play();
+  void Stop();
+  bool isPlaying() const { return m_playing; }
+  float time() const { return m_time; }
+
+ protected:
+  void Update() override;
+
+ private:
+  bool m_playing = false;
   float m_time = 0.0f;
 };
 

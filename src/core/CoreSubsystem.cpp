@@ -2,6 +2,7 @@
 // the services the UI framework asks of the core.
 #include <string>
 
+#include "core/AnimationHelpers.h"
 #include "core/FirstScene.h"
 #include "core/LightController.h"
 #include "core/LightmapGlobal.h"
@@ -10,6 +11,7 @@
 #include "core/PrefabLightmapData.h"
 #include "core/QyrPlaySound.h"
 #include "core/SceneAssistantManage.h"
+#include "core/SceneHelpers.h"
 #include "core/ScreenBlackPage.h"
 #include "core/SoundManager.h"
 #include "core/Subsystems.h"
@@ -44,6 +46,22 @@ void RegisterCoreSubsystem() {
   ComponentRegistry::Register<LightmapGlobal>("LightmapGlobal");
   ComponentRegistry::Register<PrefabLightmapData>("PrefabLightmapData");
   ComponentRegistry::Register<StoryLightmapData>("StoryLightmapData");
+  ComponentRegistry::Register<PlayUIAnimAndParticle>("PlayUIAnimAndParticle")
+      .Field("animDelay", &PlayUIAnimAndParticle::animDelay)
+      .Field("particleDelay", &PlayUIAnimAndParticle::particleDelay)
+      .Field("PlayStateName", &PlayUIAnimAndParticle::PlayStateName);
+  ComponentRegistry::Register<PlayAnimLoopRandom>("PlayAnimLoopRandom")
+      .Field("StandTime", &PlayAnimLoopRandom::StandTime);
+  ComponentRegistry::Register<animateController>("animateController")
+      .Field("randomRange", &animateController::randomRange)
+      .Field("name", &animateController::name);
+  ComponentRegistry::Register<CAUTODESTROY>("CAUTODESTROY").Field("destroyTime", &CAUTODESTROY::destroyTime);
+  ComponentRegistry::Register<DestoryObj>("DestoryObj");
+  ComponentRegistry::Register<AnimationFinishEvent>("AnimationFinishEvent");
+  ComponentRegistry::Register<Delay>("Delay").Field("delayTime", &Delay::delayTime);
+  ComponentRegistry::Register<LookAtCamera>("LookAtCamera");
+  ComponentRegistry::Register<Yu_TexOffSet>("Yu_TexOffSet").Field("OffSpeed", &Yu_TexOffSet::OffSpeed);
+  ComponentRegistry::Register<CatchChildTrans>("CatchChildTrans");
   // The project's layers.
   engine::LayerMask::SetLayerName(8, "Building");
   engine::LayerMask::SetLayerName(9, "Map");
