@@ -1,5 +1,7 @@
 #include "platform/engine/Animation.h"
 
+#include <utility>
+
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -16,13 +18,8 @@ Ref<AnimationClip> Animation::GetClip(const std::string& name) const {
 bool Animation::Play(const std::string& name) {
   if (!GetClip(name)) return false;
   m_playing = name;
+  m_queued.clear();
   m_time = 0.0f;
-  return true;
-}
-
-bool Animation::CrossFade(const std::string& name, float fadeLength) {
-  if (!Play(name)) return false;
-  m_fadeLength = fadeLength;
   return true;
 }
 
@@ -33,9 +30,14 @@ bool Animation::PlayQueued(const std::string& name) {
   return true;
 }
 
+bool Animation::CrossFade(const std::string& name, float fadeLength) {
+  if (!Play(name)) return false;
+  m_fadeLength = fadeLength;
+  return true;
+}
+
 void Animation::Stop() {
   m_playing.clear();
-  m_queued.clear();
   m_time = 0.0f;
 }
 
@@ -48,10 +50,11 @@ void Animation::Update() {
   }
   m_time += Time::deltaTime();
   const bool loops = clip->wrapMode() == "Loop" || clip->wrapMode() == "PingPong";
-  if (loops || m_time < clip->length()) return;
-  const std::string next = m_queued;
-  Stop();
-  if (!next.empty()) Play(next);
+  if (!loops && m_time >= clip->length()) {
+    std::string next = std::exchange(m_queued, {});
+    Stop();
+    if (!next.empty()) Play(next);
+  }
 }
 
 bool Animator::GetBool(const std::string& name) const {

@@ -1,6 +1,5 @@
-// The legacy animation player: named clips on an object, one playing at a time, and the
-// state-machine animator: named states, flags and speed. Headless, they keep which clip or state
-// plays and how far it has got (scaled time), so tests and tools can read it.
+// The legacy animation player: named clips on an object, one playing at a time. Headless, it
+// keeps which clip plays and how far it has got (scaled time), so tests and tools can read it.
 #pragma once
 
 #include <map>
@@ -25,10 +24,12 @@ class Animation : public Behaviour {
   // Starts the named clip, fading from the one playing over fadeLength seconds (headless, the
   // fade is only recorded); false when there is no such clip.
   bool CrossFade(const std::string& name, float fadeLength = 0.3f);
-  // Plays the named clip once the one playing has ended (at once when none plays).
-  bool PlayQueued(const std::string& name);
   float lastFadeLength() const { return m_fadeLength; }
   void Stop();
+  // Plays the named clip once the playing one has ended (at once when none plays); false when
+  // there is no such clip.
+  bool PlayQueued(const std::string& name);
+  const std::string& queuedClip() const { return m_queued; }
   // A clip plays until its length has passed (clips of wrap mode "Loop" or "PingPong" go on).
   bool isPlaying() const { return !m_playing.empty(); }
   bool IsPlaying(const std::string& name) const { return m_playing == name; }
@@ -41,7 +42,7 @@ class Animation : public Behaviour {
  private:
   std::map<std::string, Ref<AnimationClip>> m_clips;  // by name
   std::string m_playing;                              // empty when stopped
-  std::string m_queued;                               // plays next; empty when none
+  std::string m_queued;                               // played when the current clip ends
   float m_time = 0.0f;
   float m_fadeLength = 0.0f;
 };

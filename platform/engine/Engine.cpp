@@ -865,6 +865,12 @@ void Time::SetTimeScale(float scale) {
   Engine::Current().m_time.timeScale = scale;
 }
 
+RuntimePlatform Application::platform() {
+  return Engine::Current().m_app.platform;
+}
+void Application::SetPlatform(RuntimePlatform platform) {
+  Engine::Current().m_app.platform = platform;
+}
 int Application::targetFrameRate() {
   return Engine::Current().m_app.targetFrameRate;
 }

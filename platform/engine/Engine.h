@@ -101,6 +101,7 @@ class Engine {
     double lastNow = 0;        // clock reading at the last frame
   };
   struct AppState {
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     int targetFrameRate = -1;
     bool runInBackground = false;
     bool focused = true;

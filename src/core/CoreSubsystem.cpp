@@ -1,11 +1,17 @@
-// Registers the app core: the components of the first scene, of the HUD and of the scenes, and
-// the services the UI framework asks of the core.
+// Registers the app core: the components of the first scene, of the HUD and of the scenes, the
+// services the UI framework asks of the core, the analytics actions other subsystems raise, and
+// the developer aids a developer scene may place.
 #include <string>
 
 #include "core/AnimationHelpers.h"
+#include "core/BIManager.h"
+#include "core/DeveloperTests.h"
 #include "core/FirstScene.h"
+#include "core/HotfixStart.h"
 #include "core/LightController.h"
 #include "core/LightmapGlobal.h"
+#include "core/LogCollection.h"
+#include "core/LogConsole.h"
 #include "core/MainGame.h"
 #include "core/ManagerScene.h"
 #include "core/PrefabLightmapData.h"
@@ -21,7 +27,23 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/SceneTypes.h"
+#include "player/CItemManage.h"
+#include "player/CUserGeneralManage.h"
+#include "ui/UIComponentTypes.h"
 #include "ui/UIHooks.h"
+
+namespace {
+
+// The analytics actions the other subsystems raise as events.
+void PostGoodsCost(const BiGoodsCost& cost) {
+  BIManager::GetInstance().DoAction(GOODSCOST(cost.id, cost.type, cost.num, cost.original, cost.remain));
+}
+
+void PostLevelUp(int level) {
+  BIManager::GetInstance().DoAction(LEVELUP(level));
+}
+
+}  // namespace
 
 void RegisterCoreSubsystem() {
   using engine::ComponentRegistry;
@@ -29,6 +51,16 @@ void RegisterCoreSubsystem() {
   RegisterFirstSceneComponents();
   ComponentRegistry::Register<QyrPlaySound>("QyrPlaySound").Field("OpenClip", &QyrPlaySound::OpenClip);
   ComponentRegistry::Register<ViewMapNavigation>("ViewMapNavigation");
+  // The developer aids: only a developer scene places them.
+  RegisterWindowType<LogConsole>("LogConsole");
+  ComponentRegistry::Register<LogCollection>("LogCollection");
+  ComponentRegistry::Register<Test>("Test");
+  ComponentRegistry::Register<TestAdjustSDK>("TestAdjustSDK");
+  ComponentRegistry::Register<TestAdwordsSDK>("TestAdwordsSDK");
+  ComponentRegistry::Register<TestFacebookSDK>("TestFacebookSDK");
+  ComponentRegistry::Register<TestPushSDK>("TestPushSDK");
+  ComponentRegistry::Register<DebugScript>("DebugScript");
+  ComponentRegistry::Register<HotfixStart>("HotfixStart");
   ComponentRegistry::Register<ViewLoadingMap>("ViewLoadingMap");
   ComponentRegistry::Register<ScreenBlackPage>("ScreenBlackPage");
   ComponentRegistry::Register<MainGame>("MainGame")
@@ -71,6 +103,7 @@ void RegisterCoreSubsystem() {
   hooks.ReportScreenView = [](std::string_view screen) {
     android::Analytics::Current().LogScreen(std::string(screen));
   };
+  hooks.ReportLogout = [] { BIManager::DoActionNow(LOGOUT()); };
   hooks.CurrentSceneState = [] { return ManagerScene::CurrentSceneState(); };
   hooks.LoadScene = [](const std::string& mapName, EmSceneState state, bool isChangeScene) {
     ManagerScene::LoadScene(mapName, state, isChangeScene);
@@ -79,4 +112,6 @@ void RegisterCoreSubsystem() {
   hooks.PlaySound = [](const std::string& name) {
     if (auto sound = SoundManager::Instance()) sound->PlaySound(name);
   };
+  CItemManage::GoodsCostPosted().Add(&PostGoodsCost);
+  CUserGeneralManage::LevelUpPosted().Add(&PostLevelUp);
 }

@@ -42,6 +42,7 @@ class ManagerScene {
   // After the login reply: on a first login to the opening film "Story" (state FilmOpen, the
   // scene itself kept); otherwise, while Game exists and has not reconnected automatically, to
   // "Main" (state Castle), changing the scene on every login after the first. isShowLoading is
-  // not used. The next login is no longer the first loading of a scene.
+  // not used. The next login is no longer the first loading of a scene. Posts REGISTER on a
+  // first login, then LOGIN after every one.
   static void ChangeMapWhenLogin(int isShowLoading);
 };

@@ -1,7 +1,7 @@
 #include "player/CItemManage.h"
 
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "alliance/QyrAlianceController.h"
 #include "core/ClientContext.h"
@@ -30,8 +30,8 @@ constexpr int kMessageUseItem = 14;     // message text of a use
 constexpr int kMessageBuySuccess = 18;  // message text of a buy
 
 struct ItemState {
-  SSList::SList<CItemCell> m_itemListPool;                      // busy: the bag, newest first
-  std::map<int, SSList::Element<CItemCell>*> m_itemElementDic;  // the bag by item id
+  SSList::SList<CItemCell> m_itemListPool;                                // busy: the bag, newest first
+  std::unordered_map<int, SSList::Element<CItemCell>*> m_itemElementDic;  // the bag by item id
   engine::Delegate<void()> itemChangeCallBack;
   engine::Delegate<void(const BiGoodsCost&)> goodsCostPosted;
   engine::Delegate<void(int)> showHeroExpBag;

@@ -1,12 +1,13 @@
-// The client program against the build's resource release on a loopback content server and the
-// demo's script on a loopback fake game server: after the update and the login it reports the
-// resource, buff, item and the other player-state pushes as its model applied them.
+// The client program against the demo's script on a loopback fake game server: after the login
+// it reports the resource, buff, item and the other player-state pushes as its model applied
+// them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "assets/VersionCheckManage.h"
+#include "platform/engine/Paths.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FakeServerScript.h"
 #include "tests/support/ReleaseServer.h"
@@ -19,17 +20,21 @@ namespace {
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   support::FakeGameServer server;
   support::LoadScript(server, support::DemoScript());
-  testsupport::TempFolder writable;
-  const support::ReleaseServer resources;
-  // The child process reads the server list's address from its environment.
-  ::setenv(VersionCheckManage::kServerListEnvironment, resources.ServerListAddress().c_str(), 1);
+  // The start-up check's server list and resource release, named to the program as scripts/demo
+  // does (the test's own settings, which the release server also names it in, go to a folder of
+  // their own).
+  testsupport::TempFolder settings, writable;
+  engine::Paths::SetWritableFolder(settings.String());
+  support::ReleaseServer release;
+  ::setenv(VersionCheckManage::kServerListEnvironment, release.ServerListAddress().c_str(), 1);
   const auto bin = testsupport::BinaryDir();
-  // The pushes come 1 to 3.1 s after the connection; the client runs for 8 s.
+  // The resource update comes first, the pushes 1 to 3.1 s after the connection; the client runs
+  // for 10 s.
   const auto run =
       testsupport::RunProgram((bin / "app" / "varnhold").string(),
                               "--packaged " + testsupport::ShellQuoted((bin / "packaged").string()) +
                                   " --writable " + testsupport::ShellQuoted(writable.String()) +
-                                  " --server 127.0.0.1:" + std::to_string(server.Port()) + " --seconds 8");
+                                  " --server 127.0.0.1:" + std::to_string(server.Port()) + " --seconds 10");
   ::unsetenv(VersionCheckManage::kServerListEnvironment);
   ASSERT_EQ(run.status, 0) << run.output;
   const char* lines[] = {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "HotUpdateFixture.h"
+#include "assets/BundleManager.h"
 #include "assets/VersionCheckManage.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SettingsStore.h"
@@ -59,6 +60,15 @@ TEST_F(VersionCheckManageTest, FlagOneChecksTheVersionOnlyAndStartsTheGame) {
   EXPECT_FALSE(check->isUpdateResources);
   EXPECT_EQ(world.Gets("version_0.txt"), 0);
   EXPECT_EQ(world.server.Gets("/serverlist.xml"), 1);
+}
+
+TEST_F(VersionCheckManageTest, AMissingMainManifestIsFetchedBeforeTheBundleManagersStart) {
+  ServerList("1");
+  world.server.Put(world.ServerPath("BundleAssets"), "the manifest");
+  Boot();
+  ASSERT_TRUE(Booted());
+  EXPECT_EQ(world.Local("BundleAssets"), "the manifest");
+  EXPECT_TRUE(check->gameObject().GetComponent<BundleManager>());
 }
 
 TEST_F(VersionCheckManageTest, FlagThreeBringsBothPartsInOneTransfer) {

@@ -129,6 +129,18 @@ TEST_F(FirstSceneTest, TheBootFetchesTheServerListUpdatesTheResourcesOverHttpThe
   EXPECT_EQ(game.Received().front().cmd, 1);
 }
 
+TEST_F(FirstSceneTest, WithoutAServerListTheSceneWindowAsksAndTheRetryBoots) {
+  release->http.Remove("/serverlist.xml");
+  const auto asked = [] { return ViewVersion::instance() && ViewVersion::instance()->MessagePanel; };
+  ASSERT_TRUE(StepUntil(asked));
+  EXPECT_EQ(ViewVersion::instance()->m_message, "NetWork Error!");
+  EXPECT_FALSE(VersionCheckManage::Instance()->isInitGame);
+  release->SetServerList("3");
+  ViewVersion::instance()->onClickOk();
+  ASSERT_TRUE(Booted());
+  EXPECT_TRUE(writable.Exists("BundleAssets/version_0_old.txt"));
+}
+
 TEST_F(FirstSceneTest, AWindowShowIsReportedToAnalyticsThroughTheHookTheCoreFills) {
   ASSERT_TRUE(Booted());
   ASSERT_TRUE(ViewSureOption::ShowSureOption([] {}, "content"));

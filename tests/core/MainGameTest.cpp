@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "assets/BundleManager.h"
-#include "core/DontDestory.h"
+#include "assets/VersionCheckManage.h"
 #include "core/FirstScene.h"
 #include "core/MainGame.h"
 #include "core/ManagerScene.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Paths.h"
 #include "platform/engine/Rendering.h"
+#include "tests/support/ReleaseServer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
 #include "world/WorldMap.h"
@@ -34,12 +36,18 @@ class MainGameTest : public testing::Test {
     SceneServices::Current().OnClickedBuilding = [this](engine::GameObject& building) {
       clicked.push_back(building.name());
     };
+    // A server list whose update flag skips the checks: the start-up goes straight to the
+    // bundle managers and the game data.
+    release = std::make_unique<support::ReleaseServer>("0", false);
     RegisterFirstScene();
     engine::SceneManager::LoadScene(kFirstSceneName);
-    eng.Advance(0.02);
-    // The bundle manager the start-up check adds once the resources are in (no resource
-    // server here).
-    CDONTDESTORY::Instance()->gameObject().AddComponent<BundleManager>();
+    // The server list comes over loopback HTTP: frames with a short pause between them.
+    for (int i = 0;
+         i < 20000 && !(VersionCheckManage::Instance() && VersionCheckManage::Instance()->isInitGame); ++i) {
+      eng.Advance(0.02);
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    ASSERT_TRUE(VersionCheckManage::Instance() && VersionCheckManage::Instance()->isInitGame);
     ManagerScene::ChangeMapWhenLogin(1);
     for (int i = 0; i < 200 && !(MainGame::Instance() && MainGame::Instance()->LoadFinish); ++i)
       eng.Advance(kFrame);
@@ -72,6 +80,7 @@ class MainGameTest : public testing::Test {
 
   engine::Engine eng;
   testsupport::TempFolder writable;
+  std::unique_ptr<support::ReleaseServer> release;
   std::vector<std::string> clicked;
   Ref<MainGame> city;
 };

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "assets/BundleManager.h"
-#include "core/DontDestory.h"
+#include "assets/VersionCheckManage.h"
 #include "core/FirstScene.h"
 #include "core/ManagerScene.h"
 #include "core/ScreenBlackPage.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Paths.h"
+#include "tests/support/ReleaseServer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
 #include "ui/UIManager.h"
@@ -30,12 +32,18 @@ class SceneSwitchTest : public testing::Test {
     engine::Paths::SetPackagedFolder((testsupport::BinaryDir() / "packaged").string());
     engine::Paths::SetWritableFolder(writable.String());
     android::Analytics::SetCurrent(analytics);
+    // A server list whose update flag skips the checks: the start-up goes straight to the
+    // bundle managers and the game data.
+    release = std::make_unique<support::ReleaseServer>("0", false);
     RegisterFirstScene();
     engine::SceneManager::LoadScene(kFirstSceneName);
-    eng.Advance(0.02);
-    // The bundle manager the start-up check adds once the resources are in (no resource
-    // server here).
-    CDONTDESTORY::Instance()->gameObject().AddComponent<BundleManager>();
+    // The server list comes over loopback HTTP: frames with a short pause between them.
+    for (int i = 0;
+         i < 20000 && !(VersionCheckManage::Instance() && VersionCheckManage::Instance()->isInitGame); ++i) {
+      eng.Advance(0.02);
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    ASSERT_TRUE(VersionCheckManage::Instance() && VersionCheckManage::Instance()->isInitGame);
     screen = ViewLoadingMap::Instance();
     page = ScreenBlackPage::instance();
     ASSERT_TRUE(screen);
@@ -57,6 +65,7 @@ class SceneSwitchTest : public testing::Test {
 
   engine::Engine eng;
   testsupport::TempFolder writable;
+  std::unique_ptr<support::ReleaseServer> release;
   std::shared_ptr<android::RecordingAnalytics> analytics = std::make_shared<android::RecordingAnalytics>();
   Ref<ViewLoadingMap> screen;
   Ref<ScreenBlackPage> page;

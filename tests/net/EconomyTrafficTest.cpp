@@ -151,6 +151,23 @@ TEST_F(EconomyTrafficTest, EveryPushReachesItsModel) {
   EXPECT_EQ(itemChanges, 2);
 }
 
+// A push whose body is no record of its kind (a reward cut short in its type field) changes
+// nothing and raises nothing; the next one applies as usual.
+TEST_F(EconomyTrafficTest, APushThatDoesNotDecodeChangesNothing) {
+  std::vector<int> raised;
+  auto sub = CRewardManage::RewardCallBack().Add([&](int type) { raised.push_back(type); });
+  engine::LogCapture log;
+  server.Push(ServerPacket{10004, 0, {0x28}});
+  response::RewardInfo box;
+  box.set_type(2);
+  server.Push(ServerPacket::Of(10004, box));
+  ASSERT_TRUE(StepUntil([] { return CRewardManage::GetRewardInfo(2) != nullptr; }));
+  EXPECT_EQ(raised, std::vector{2});
+  EXPECT_EQ(CRewardManage::GetRewardInfo(0), nullptr);
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Exception, "OnReceiveReward: the body is no response.RewardInfo"));
+}
+
 TEST_F(EconomyTrafficTest, AUseSendsItsRecordAndAppliesTheReplyOnlyOnSuccess) {
   std::vector<BiGoodsCost> records;
   auto sub = CItemManage::GoodsCostPosted().Add([&](const BiGoodsCost& r) { records.push_back(r); });

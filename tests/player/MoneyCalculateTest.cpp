@@ -65,6 +65,14 @@ TEST(MoneyCalculate, ANonFiniteAmountCostsNothingAndIsLogged) {
   }
 }
 
+// A price beyond the 64-bit range is the largest 64-bit value, never an undefined conversion.
+TEST(MoneyCalculate, APriceBeyondTheRangeIsTheLargestValue) {
+  EXPECT_EQ(MoneyCalculate::Instance().Calculate(ItemSpeedType::Time, std::numeric_limits<float>::max()),
+            std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(MoneyCalculate::Instance().Calculate(ItemSpeedType::Silver, 1e30f),
+            std::numeric_limits<int64_t>::max());
+}
+
 TEST(MoneyCalculate, AQueueWithAFreeAllowanceLosesItBeforeTheCurve) {
   auto queue = [](int id, int ifFree) {
     auto row = std::make_shared<QueueData>();

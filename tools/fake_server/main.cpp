@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
 #include "platform/engine/AtomicFile.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/FakePayVerifier.h"
 #include "tests/support/FakeServerScript.h"
 
 namespace {
@@ -28,6 +30,7 @@ void OnSignal(int) {
 
 const char* kUsage =
     "usage: fake_server [--host ADDR] [--port N] [--port-file FILE] [--script FILE] [--seconds S]\n"
+    "                   [--pay-key KEY]\n"
     "  --host ADDR       address to listen on (default 127.0.0.1)\n"
     "  --port N          port to listen on (default 0: a free port)\n"
     "  --port-file FILE  write the port listened on to FILE once listening\n"
@@ -38,6 +41,7 @@ const char* kUsage =
     "                    10008 (an item) 2 s after each accept, then from 2.5 s a bag list, a shield,\n"
     "                    the lord, VIP, the zombie attack's end, the alliance coin and a reward)\n"
     "  --seconds S       stop after S seconds (default: until SIGINT or SIGTERM)\n"
+    "  --pay-key KEY     verify store purchases (601) signed with KEY and credit their diamonds\n"
     "script: {\"echo\": [0], \"close_on\": [id], \"stall_on\": [id],\n"
     "         \"replies\": [{\"cmd\": 115, \"status\": 0, \"record\": \"common.ItemSpec\", \"fields\": "
     "{...}}],\n"
@@ -47,7 +51,7 @@ const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string host = "127.0.0.1", portFile, scriptFile;
+  std::string host = "127.0.0.1", portFile, scriptFile, payKey;
   long port = 0;
   double seconds = -1;
   for (int i = 1; i < argc; ++i) {
@@ -64,6 +68,8 @@ int main(int argc, char** argv) {
       portFile = argv[++i];
     } else if (a == "--script" && hasValue) {
       scriptFile = argv[++i];
+    } else if (a == "--pay-key" && hasValue) {
+      payKey = argv[++i];
     } else if (a == "--seconds" && hasValue) {
       seconds = std::strtod(argv[++i], nullptr);
     } else {
@@ -88,6 +94,8 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     });
     LoadScript(server, script);
+    if (!payKey.empty())
+      support::FakePayVerifier::Serve(std::make_shared<support::FakePayVerifier>(payKey), server);
     std::printf("fake_server: listening on %s:%u\n", server.Host().c_str(), server.Port());
     std::fflush(stdout);
     if (!portFile.empty()) {
