@@ -21,6 +21,7 @@
 #include "core/ScreenBlackPage.h"
 #include "core/SoundManager.h"
 #include "core/Subsystems.h"
+#include "core/TouchComponents.h"
 #include "core/ViewLoadingMap.h"
 #include "core/ViewMapNavigation.h"
 #include "platform/android/Analytics.h"
@@ -94,6 +95,9 @@ void RegisterCoreSubsystem() {
   ComponentRegistry::Register<LookAtCamera>("LookAtCamera");
   ComponentRegistry::Register<Yu_TexOffSet>("Yu_TexOffSet").Field("OffSpeed", &Yu_TexOffSet::OffSpeed);
   ComponentRegistry::Register<CatchChildTrans>("CatchChildTrans");
+  ComponentRegistry::Register<TouchController>("TouchController").Field("speed", &TouchController::speed);
+  ComponentRegistry::Register<ClickObj>("ClickObj");
+  ComponentRegistry::Register<CameraEffect1>("CameraEffect1");
   // The project's layers.
   engine::LayerMask::SetLayerName(8, "Building");
   engine::LayerMask::SetLayerName(9, "Map");

@@ -56,4 +56,6 @@ struct SceneServices {
   std::function<void(engine::GameObject&)> OnClickedBuilding;
   // Whether a city area is unlocked (CityAreaManager::GetCityAreaState is Unlock); empty: none is.
   std::function<bool(int)> IsCityAreaUnlocked;
+  // The opening film's current stage (FilmController::CurrentStage); empty: no film controller.
+  std::function<int()> FilmStage;
 };
