@@ -129,6 +129,25 @@ TEST_F(ItemTipsTest, TwentyThreeItemsAppearInTheSameCascadeOnEachPage) {
   EXPECT_EQ(consumables->loadIndex, 23);
 }
 
+TEST_F(ItemTipsTest, AMedalCellShowsItsHerosIconAndItsQualityNumber) {
+  auto tables = tabletest::UseSampleTablesInMemory();
+  tables->SetTable("item",
+                   "<Data id=\"240001\" category=\"1\" type=\"10\" para1=\"1001\" para2=\"0\" para3=\"0\" "
+                   "price_shop=\"0\" price_alliance=\"0\" precondition=\"0\" overlying=\"1\" "
+                   "price_sell=\"0\" vanish_time=\"0\" use_level_min=\"1\" use_level_max=\"99\"/>");
+  tables->SetTable("item_client", ClientRow(240001, 1 << 8, 0, 1));
+  LoadTableData::Instance().LoadAllTable();
+  auto page = MakeItemPage();
+  page->ChangePanel(EmTabType::RpgItem_Medal, true);
+  auto cell = TsTools::FindChildCom<ViewRpgGood>(&page->transform(), "Pages/Medal/ViewRpgGood");
+  ASSERT_TRUE(cell.As<ViewRpgGoodMedal>());
+  cell->gameObject().SetActive(true);
+  cell->Init(240001);
+  EXPECT_EQ(cell->_sprGood->spriteName(), "hero_1001");
+  EXPECT_EQ(cell->_sprBg->spriteName(), "2");
+  EXPECT_EQ(cell->RPGItemType, EmRpgGood::Medal);
+}
+
 TEST_F(ItemTipsTest, SmallItemDisplays) {
   for (const auto& [id, name] : {std::pair{5, "0001"}, std::pair{6, "0002"}, std::pair{9, "0005"}})
     EXPECT_EQ(ViewPropItem::IconName(id), name) << id;
