@@ -56,6 +56,16 @@ PlayerNetworkState& State() {
   return ClientState<PlayerNetworkState>();
 }
 
+// Empties a list of the frame's messages, keeping its room unless that is above the bound.
+template <class T>
+void ClearKeepingRoom(std::vector<T>& list) {
+  if (list.capacity() * sizeof(T) > PlayerNetwork::kKeptQueueBytes) {
+    std::vector<T>().swap(list);
+  } else {
+    list.clear();
+  }
+}
+
 }  // namespace
 
 PlayerNetwork* PlayerNetwork::Instance() {
@@ -86,19 +96,18 @@ void PlayerNetwork::Start() {
 }
 
 void PlayerNetwork::OnDestroy() {
-  // Messages still waiting are not handled any more, but their records go back to the pool.
-  std::vector<SocketConnectEventArgs*> pending;
-  {
-    PlayerNetworkState& state = State();
-    std::lock_guard lock(state.instanceMutex);
-    if (state.instance.load() == this) state.instance = nullptr;
-    pending.swap(m_waitMessageList);
-  }
-  for (SocketConnectEventArgs* e : pending) SocketEventManage::Remove(e);
+  // Messages still waiting are not handled any more.
+  PlayerNetworkState& state = State();
+  std::lock_guard lock(state.instanceMutex);
+  if (state.instance.load() == this) state.instance = nullptr;
+  m_waitMessages.clear();
+  m_waitBodies.clear();
+  m_hasWaiting = false;
 }
 
 void PlayerNetwork::Update() {
   RunMessages();
+  DestroyRetiredHandlers();
   AwaitedReplies::OnFrame();
 
   const double now = engine::Time::realtimeSinceStartupAsDouble();
@@ -117,27 +126,50 @@ void PlayerNetwork::Update() {
 // [SECTION] hand-over and dispatch
 // ---------------------------------------------------------------------------------------------
 
-bool PlayerNetwork::QueueSocketMessage(SocketConnectEventArgs* e) {
+bool PlayerNetwork::QueueSocketMessages(std::span<const ReceivedMessage> messages) {
   PlayerNetworkState& state = State();
   std::lock_guard lock(state.instanceMutex);
   PlayerNetwork* network = state.instance;
   if (network == nullptr) return false;
-  network->m_waitMessageList.push_back(e);
+  for (const ReceivedMessage& m : messages) {
+    network->m_waitMessages.push_back({m.cmdId, m.status, network->m_waitBodies.size(), m.body.size()});
+    network->m_waitBodies.insert(network->m_waitBodies.end(), m.body.begin(), m.body.end());
+  }
   network->m_hasWaiting.store(true, std::memory_order_release);
   return true;
 }
 
 void PlayerNetwork::RunMessages() {
-  m_currentMessageList.clear();
   // A frame without messages takes no lock the socket threads wait for.
-  if (m_hasWaiting.load(std::memory_order_acquire)) {
+  if (!m_hasWaiting.load(std::memory_order_acquire)) return;
+  {
     std::lock_guard lock(State().instanceMutex);
-    m_currentMessageList.swap(m_waitMessageList);
+    m_currentMessages.swap(m_waitMessages);
+    m_currentBodies.swap(m_waitBodies);
     m_hasWaiting.store(false, std::memory_order_relaxed);
   }
+  m_currentReceived.clear();
+  for (const QueuedMessage& m : m_currentMessages)
+    m_currentReceived.push_back({m.cmdId, m.status, {m_currentBodies.data() + m.offset, m.size}});
+  // The records are taken here, on the thread that runs and recycles them, a few at a time just
+  // before they run, so that they stay in its cache; only the bodies come from the socket threads.
+  const std::span<const ReceivedMessage> received(m_currentReceived);
+  for (std::size_t first = 0; first < received.size(); first += kRecordsTakenTogether) {
+    m_currentRecords.clear();
+    SocketEventManage::GetNewEventArgs(
+        received.subspan(first, std::min(kRecordsTakenTogether, received.size() - first)), m_currentRecords);
+    RunRecords(m_currentRecords);
+  }
+  // A burst's room goes back instead of staying with the queue for good.
+  ClearKeepingRoom(m_currentMessages);
+  ClearKeepingRoom(m_currentBodies);
+  ClearKeepingRoom(m_currentReceived);
+}
+
+void PlayerNetwork::RunRecords(std::span<SocketConnectEventArgs* const> records) {
   // Each message on its own: one failing handler does not keep the others of the frame from
   // running.
-  for (SocketConnectEventArgs* e : m_currentMessageList) {
+  for (SocketConnectEventArgs* e : records) {
     try {
       // A handler may have ended the published component: the rest are only given back.
       if (PlayerNetwork* current = Instance()) {
@@ -153,7 +185,6 @@ void PlayerNetwork::RunMessages() {
       engine::Debug::LogException("异常: unknown exception");
     }
   }
-  m_currentMessageList.clear();
 }
 
 void PlayerNetwork::ProcessSocketMessage(SocketConnectEventArgs* e) {
@@ -171,11 +202,11 @@ void PlayerNetwork::ProcessSocketMessage(SocketConnectEventArgs* e) {
     }
     return;
   }
-  SharedHandler handler;
+  const OnReceiveServerMsgHandler* handler = nullptr;
   {
     std::lock_guard lock(m_handlersMutex);
     const auto it = m_msgHandlers.find(e->CmdID);
-    if (it != m_msgHandlers.end()) handler = it->second;
+    if (it != m_msgHandlers.end()) handler = it->second.get();
   }
   if (!handler || !*handler) return;
   if (engine::Debug::IsEnabled(engine::LogLevel::Info)) engine::Debug::Log("Recv: " + CmdIdName(e->CmdID));
@@ -183,8 +214,24 @@ void PlayerNetwork::ProcessSocketMessage(SocketConnectEventArgs* e) {
 }
 
 void PlayerNetwork::SetMsgHandler(int cmd, OnReceiveServerMsgHandler handler) {
+  auto box = std::make_unique<const OnReceiveServerMsgHandler>(std::move(handler));
   std::lock_guard lock(m_handlersMutex);
-  m_msgHandlers[cmd] = std::make_shared<const OnReceiveServerMsgHandler>(std::move(handler));
+  HandlerBox& slot = m_msgHandlers[cmd];
+  if (slot) {
+    m_retiredHandlers.push_back(std::move(slot));
+    m_hasRetired.store(true, std::memory_order_release);
+  }
+  slot = std::move(box);
+}
+
+void PlayerNetwork::DestroyRetiredHandlers() {
+  if (!m_hasRetired.load(std::memory_order_acquire)) return;
+  std::vector<HandlerBox> retired;
+  {
+    std::lock_guard lock(m_handlersMutex);
+    retired.swap(m_retiredHandlers);
+    m_hasRetired.store(false, std::memory_order_relaxed);
+  }
 }
 
 bool PlayerNetwork::HasMsgHandler(int cmd) const {
