@@ -148,35 +148,37 @@ void PlayerNetwork::RunMessages() {
     m_currentBodies.swap(m_waitBodies);
     m_hasWaiting.store(false, std::memory_order_relaxed);
   }
-  m_currentReceived.clear();
-  for (const QueuedMessage& m : m_currentMessages)
-    m_currentReceived.push_back({m.cmdId, m.status, {m_currentBodies.data() + m.offset, m.size}});
-  // The records are taken here, on the thread that runs and recycles them, a few at a time just
-  // before they run, so that they stay in its cache; only the bodies come from the socket threads.
-  const std::span<const ReceivedMessage> received(m_currentReceived);
-  for (std::size_t first = 0; first < received.size(); first += kRecordsTakenTogether) {
-    m_currentRecords.clear();
-    SocketEventManage::GetNewEventArgs(
-        received.subspan(first, std::min(kRecordsTakenTogether, received.size() - first)), m_currentRecords);
-    RunRecords(m_currentRecords);
+  // The records are the component's own and are reused a few messages at a time: they never
+  // leave the main thread, so they stay in its cache; only the bodies come from the socket
+  // threads. (Marking one done, as ProcessSocketMessage does, is all that Remove does to them.)
+  for (std::size_t first = 0; first < m_currentMessages.size(); first += kFrameRecords) {
+    const std::size_t count = std::min(kFrameRecords, m_currentMessages.size() - first);
+    while (m_frameRecords.size() < count)
+      m_frameRecords.push_back(std::make_unique<SocketConnectEventArgs>());
+    for (std::size_t i = 0; i < count; ++i) {
+      const QueuedMessage& m = m_currentMessages[first + i];
+      SocketEventManage::FillMessage(*m_frameRecords[i],
+                                     {m.cmdId, m.status, {m_currentBodies.data() + m.offset, m.size}});
+    }
+    RunRecords(count);
   }
   // A burst's room goes back instead of staying with the queue for good.
   ClearKeepingRoom(m_currentMessages);
   ClearKeepingRoom(m_currentBodies);
-  ClearKeepingRoom(m_currentReceived);
+  for (auto& record : m_frameRecords) {
+    if (record->bytesData.capacity() > SocketEventManage::kKeptBodyCapacity)
+      std::vector<uint8_t>().swap(record->bytesData);
+  }
 }
 
-void PlayerNetwork::RunRecords(std::span<SocketConnectEventArgs* const> records) {
+void PlayerNetwork::RunRecords(std::size_t count) {
   // Each message on its own: one failing handler does not keep the others of the frame from
   // running.
-  for (SocketConnectEventArgs* e : records) {
+  for (std::size_t i = 0; i < count; ++i) {
+    SocketConnectEventArgs* e = m_frameRecords[i].get();
     try {
-      // A handler may have ended the published component: the rest are only given back.
-      if (PlayerNetwork* current = Instance()) {
-        current->ProcessSocketMessage(e);
-      } else {
-        SocketEventManage::Remove(e);
-      }
+      // A handler may have ended the published component: the rest are not handled.
+      if (PlayerNetwork* current = Instance()) current->ProcessSocketMessage(e);
     } catch (const engine::EngineException& ex) {
       engine::Debug::LogException(std::string("异常") + ex.what());
     } catch (const std::exception& ex) {

@@ -96,9 +96,9 @@ class PlayerNetwork : public engine::Behaviour {
   // The fixed table of command id to handler, as the subsystems registered it.
   void InitSeverMsgHandler();
   void RunMessages();
-  // Runs each record through ProcessSocketMessage (or gives it back once the component is gone).
-  void RunRecords(std::span<SocketConnectEventArgs* const> records);
-  static constexpr std::size_t kRecordsTakenTogether = 64;  // records taken under one pool lock
+  // Runs the first count records of m_frameRecords through ProcessSocketMessage.
+  void RunRecords(std::size_t count);
+  static constexpr std::size_t kFrameRecords = 64;  // messages filled into records at a time
   // Main thread, after the frame's messages: destroys the handlers replaced since the last frame.
   void DestroyRetiredHandlers();
 
@@ -165,14 +165,14 @@ class PlayerNetwork : public engine::Behaviour {
   std::vector<QueuedMessage> m_waitMessages;
   std::vector<uint8_t> m_waitBodies;
   std::atomic<bool> m_hasWaiting{false};  // m_waitMessages is not empty
-  // Main thread: the messages run by this frame, swapped out of the queue, and their records.
+  // Main thread: the messages run by this frame, swapped out of the queue, and the records they
+  // are run in (kFrameRecords at most, reused).
   std::vector<QueuedMessage> m_currentMessages;
   std::vector<uint8_t> m_currentBodies;
-  std::vector<ReceivedMessage> m_currentReceived;
-  std::vector<SocketConnectEventArgs*> m_currentRecords;  // of the messages running now
-  double m_realDeltaTime = 0;                             // real seconds since the last frame
-  double lastSinceTime = 0;                               // real time at the last frame
-  double m_timeInvatal = 0;                               // seconds since the last ping
+  std::vector<std::unique_ptr<SocketConnectEventArgs>> m_frameRecords;
+  double m_realDeltaTime = 0;  // real seconds since the last frame
+  double lastSinceTime = 0;    // real time at the last frame
+  double m_timeInvatal = 0;    // seconds since the last ping
 };
 
 }  // namespace Network

@@ -97,18 +97,19 @@ void SocketEventManage::GetNewEventArgs(std::span<const ReceivedMessage> message
     std::lock_guard lock(pool.mutex);
     for (std::size_t i = 0; i < messages.size(); ++i) out.push_back(TakeLocked(pool));
   }
+  for (std::size_t i = 0; i < messages.size(); ++i) FillMessage(*out[first + i], messages[i]);
+}
+
+void SocketEventManage::FillMessage(SocketConnectEventArgs& e, const ReceivedMessage& message) {
   static constexpr std::string_view kSuccess = "Success";
-  for (std::size_t i = 0; i < messages.size(); ++i) {
-    const ReceivedMessage& m = messages[i];
-    SocketConnectEventArgs* e = out[first + i];
-    if (e->Error != kSuccess) e->Error = kSuccess;  // a reused record mostly holds it already
-    e->NetSocketType = static_cast<int>(NetSocketTypes::SOCKT_CMD);
-    e->CmdID = m.cmdId;
-    if (!e->fields.empty()) e->fields.clear();
-    e->bytesData.assign(m.body.begin(), m.body.end());
-    e->bytesSize = static_cast<int>(m.body.size());
-    e->ErrorCode = m.status;
-  }
+  if (e.Error != kSuccess) e.Error = kSuccess;  // a reused record mostly holds it already
+  e.NetSocketType = static_cast<int>(NetSocketTypes::SOCKT_CMD);
+  e.CmdID = message.cmdId;
+  if (!e.fields.empty()) e.fields.clear();
+  e.bytesData.assign(message.body.begin(), message.body.end());
+  e.bytesSize = static_cast<int>(message.body.size());
+  e.ErrorCode = message.status;
+  e.m_remove.store(false, std::memory_order_relaxed);
 }
 
 void SocketEventManage::Remove(SocketConnectEventArgs* e) {

@@ -35,6 +35,9 @@ class SocketEventManage {
   // a SOCKT_CMD event, "Success", with the message's id, status and a copy of its body.
   static void GetNewEventArgs(std::span<const ReceivedMessage> messages,
                               std::vector<SocketConnectEventArgs*>& out);
+  // Fills a record as the SOCKT_CMD event of a received message: "Success", the message's id,
+  // status and a copy of its body, no fields.
+  static void FillMessage(SocketConnectEventArgs& e, const ReceivedMessage& message);
   // Marks the record done; it returns to the pool at the next OnFrame.
   static void Remove(SocketConnectEventArgs* e);
   // Main thread, once per frame: returns every record marked done, with its body and fields
