@@ -1,5 +1,6 @@
 #include "net/PlayerNetwork.h"
 
+#include <array>
 #include <string>
 
 #include "core/AdjustSdkUtil.h"
@@ -174,11 +175,24 @@ void PlayerNetwork::RunMessages() {
 void PlayerNetwork::RunRecords(std::size_t count) {
   // Each message on its own: one failing handler does not keep the others of the frame from
   // running.
+  // The handlers are looked up together, under one lock; a message after a handler that
+  // changed the table (SetMsgHandler, from any thread) looks its own up again.
+  std::array<const OnReceiveServerMsgHandler*, kFrameRecords> handlers{};
+  uint64_t generation;
+  {
+    std::lock_guard lock(m_handlersMutex);
+    generation = m_handlersGeneration.load(std::memory_order_relaxed);
+    for (std::size_t i = 0; i < count; ++i) handlers[i] = FindHandlerLocked(m_frameRecords[i]->CmdID);
+  }
   for (std::size_t i = 0; i < count; ++i) {
     SocketConnectEventArgs* e = m_frameRecords[i].get();
     try {
       // A handler may have ended the published component: the rest are not handled.
-      if (PlayerNetwork* current = Instance()) current->ProcessSocketMessage(e);
+      PlayerNetwork* current = Instance();
+      if (current == nullptr) continue;
+      const bool looked =
+          current == this && m_handlersGeneration.load(std::memory_order_acquire) == generation;
+      current->Dispatch(e, looked ? handlers[i] : current->FindHandler(e->CmdID));
     } catch (const engine::EngineException& ex) {
       engine::Debug::LogException(std::string("异常") + ex.what());
     } catch (const std::exception& ex) {
@@ -190,6 +204,20 @@ void PlayerNetwork::RunRecords(std::size_t count) {
 }
 
 void PlayerNetwork::ProcessSocketMessage(SocketConnectEventArgs* e) {
+  Dispatch(e, FindHandler(e->CmdID));
+}
+
+const OnReceiveServerMsgHandler* PlayerNetwork::FindHandler(int cmd) const {
+  std::lock_guard lock(m_handlersMutex);
+  return FindHandlerLocked(cmd);
+}
+
+const OnReceiveServerMsgHandler* PlayerNetwork::FindHandlerLocked(int cmd) const {
+  const auto it = m_msgHandlers.find(cmd);
+  return it == m_msgHandlers.end() ? nullptr : it->second.get();
+}
+
+void PlayerNetwork::Dispatch(SocketConnectEventArgs* e, const OnReceiveServerMsgHandler* handler) {
   // The record goes back to the pool however the handler ends.
   struct MarkDone {
     SocketConnectEventArgs* record;
@@ -204,12 +232,6 @@ void PlayerNetwork::ProcessSocketMessage(SocketConnectEventArgs* e) {
     }
     return;
   }
-  const OnReceiveServerMsgHandler* handler = nullptr;
-  {
-    std::lock_guard lock(m_handlersMutex);
-    const auto it = m_msgHandlers.find(e->CmdID);
-    if (it != m_msgHandlers.end()) handler = it->second.get();
-  }
   if (!handler || !*handler) return;
   if (engine::Debug::IsEnabled(engine::LogLevel::Info)) engine::Debug::Log("Recv: " + CmdIdName(e->CmdID));
   (*handler)(e);
@@ -219,6 +241,7 @@ void PlayerNetwork::SetMsgHandler(int cmd, OnReceiveServerMsgHandler handler) {
   auto box = std::make_unique<const OnReceiveServerMsgHandler>(std::move(handler));
   std::lock_guard lock(m_handlersMutex);
   HandlerBox& slot = m_msgHandlers[cmd];
+  m_handlersGeneration.fetch_add(1, std::memory_order_release);
   if (slot) {
     m_retiredHandlers.push_back(std::move(slot));
     m_hasRetired.store(true, std::memory_order_release);

@@ -96,8 +96,14 @@ class PlayerNetwork : public engine::Behaviour {
   // The fixed table of command id to handler, as the subsystems registered it.
   void InitSeverMsgHandler();
   void RunMessages();
-  // Runs the first count records of m_frameRecords through ProcessSocketMessage.
+  // Runs the first count records of m_frameRecords as ProcessSocketMessage would.
   void RunRecords(std::size_t count);
+  // The handler of cmd, or null (FindHandlerLocked: under m_handlersMutex).
+  const OnReceiveServerMsgHandler* FindHandler(int cmd) const;
+  const OnReceiveServerMsgHandler* FindHandlerLocked(int cmd) const;
+  // ProcessSocketMessage with the handler of e's id already looked up (it stays alive until
+  // the end of the frame even when replaced meanwhile).
+  void Dispatch(SocketConnectEventArgs* e, const OnReceiveServerMsgHandler* handler);
   static constexpr std::size_t kFrameRecords = 64;  // messages filled into records at a time
   // Main thread, after the frame's messages: destroys the handlers replaced since the last frame.
   void DestroyRetiredHandlers();
@@ -153,6 +159,7 @@ class PlayerNetwork : public engine::Behaviour {
   std::unordered_map<int, HandlerBox> m_msgHandlers;  // command id -> handler
   std::vector<HandlerBox> m_retiredHandlers;          // replaced, destroyed after the frame
   std::atomic<bool> m_hasRetired{false};              // m_retiredHandlers is not empty
+  std::atomic<uint64_t> m_handlersGeneration{0};      // counts changes of m_msgHandlers
   // A queued message: its body is size bytes at offset in the queue's bodies.
   struct QueuedMessage {
     int cmdId;
