@@ -2,7 +2,9 @@
 // checked against their MD5 and installed one by one, and one 20 MiB pack transferred, checked
 // and unpacked, against plain libcurl fetches of the same bytes to memory over kept connections
 // in the same run.
-// Counters: update_MiB_per_s, plain_MiB_per_s and ratio (update time / plain time).
+// Counters: update_MiB_per_s, plain_MiB_per_s and ratio (update time / plain time); for
+// reference, plain_to_disk_MiB_per_s and ratio_to_disk: the plain fetches with each body written
+// to a new file.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -96,6 +98,21 @@ double PlainRun(const std::string& base, const std::vector<std::string>& names) 
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The same fetches, each body written to a new file: the disk's share of the update's cost.
+double PlainToDiskRun(const std::string& base, const std::vector<std::string>& names,
+                      const std::string& folder) {
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const http::ConnectionScope connections;
+  const auto start = Clock::now();
+  for (const auto& name : names) {
+    const auto body = http::HttpClient::Get(base + name).body;
+    std::ofstream(folder + "/" + name, std::ios::binary)
+        .write(body.data(), static_cast<std::streamsize>(body.size()));
+  }
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 void Run(benchmark::State& state, bool pack) {
   engine::Debug::SetMinimumLevel(engine::LogLevel::Warning);
   support::HttpContentServer server;
@@ -104,17 +121,20 @@ void Run(benchmark::State& state, bool pack) {
   engine::Paths::SetPackagedFolder(scratch.String());
   const Release release = Publish(server, pack, scratch.String());
   UpdateResourcesManager::SetdownLoadUrl(server.BaseUrl() + "r/");
-  double updateSeconds = 0, plainSeconds = 0;
+  double updateSeconds = 0, plainSeconds = 0, diskSeconds = 0;
   for (auto _ : state) {
     const double u = UpdateRun(writable.String());
     state.SetIterationTime(u);
     updateSeconds += u;
     plainSeconds += PlainRun(server.BaseUrl() + "r/", release.plainNames);
+    diskSeconds += PlainToDiskRun(server.BaseUrl() + "r/", release.plainNames, scratch.String() + "/plain");
   }
   const double mib = static_cast<double>(state.iterations()) * static_cast<double>(release.bytes) / (1 << 20);
   state.counters["update_MiB_per_s"] = mib / updateSeconds;
   state.counters["plain_MiB_per_s"] = mib / plainSeconds;
+  state.counters["plain_to_disk_MiB_per_s"] = mib / diskSeconds;
   state.counters["ratio"] = updateSeconds / plainSeconds;
+  state.counters["ratio_to_disk"] = updateSeconds / diskSeconds;
 }
 
 void BM_UpdateTwoHundredFiles(benchmark::State& state) {

@@ -38,6 +38,9 @@ DownloadAppend::~DownloadAppend() {
 
 void DownloadAppend::Start() {
   m_engine = &engine::Engine::Current();
+  // The content server: the one set on the component, else the next of GlobalData's content
+  // servers, else the setting.
+  if (m_baseUrl.empty()) m_baseUrl = GlobalData::innerUpdateCdnUrl().value_or("");
   if (m_baseUrl.empty()) m_baseUrl = engine::SettingsStore::GetString(kBaseAddressSetting);
   StartCoroutine(IndexTask());
 }

@@ -43,7 +43,9 @@ class DownloadAppend : public engine::Behaviour {
   // Stops the index task and the worker and removes the component (on the main thread).
   void _Destroy();
 
-  std::string m_baseUrl;  // the content server's base address, ending in "/"; set before Start
+  // The content server's base address, ending in "/": set before Start, else the next of
+  // GlobalData's content-server addresses, else the setting kBaseAddressSetting.
+  std::string m_baseUrl;
   // The throttles: waits for the start and the network, the pause before each file and after
   // each piece (tests shorten them).
   int m_waitMilliseconds = 3000;

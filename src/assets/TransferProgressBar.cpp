@@ -25,9 +25,24 @@ std::string TransferProgressBar::Line(float value, uint64_t done, uint64_t total
                      static_cast<int>(clamped * 100.0f), Size(done), Size(total), speed, file);
 }
 
-void TransferProgressBar::Show(float value, uint64_t done, uint64_t total, const std::string& speed,
-                               const std::string& file) {
-  const std::string line = Line(value, done, total, speed, file);
+std::string TransferProgressBar::Rate(double bytesPerSecond) {
+  if (bytesPerSecond < 1024) return fmt::format("{:.0f} B/s", bytesPerSecond);
+  if (bytesPerSecond < 1024 * 1024) return fmt::format("{:.1f} KiB/s", bytesPerSecond / 1024);
+  return fmt::format("{:.1f} MiB/s", bytesPerSecond / (1024 * 1024));
+}
+
+void TransferProgressBar::Begin() {
+  m_start = std::chrono::steady_clock::now();
+  m_lastTenth = -1;
+  m_shown = false;
+}
+
+void TransferProgressBar::Show(float value, uint64_t done, uint64_t total, const std::string& file) {
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+  const std::string line =
+      Line(value, done, total, Rate(seconds > 0 ? static_cast<double>(done) / seconds : 0), file);
+  m_shown = true;
+  m_total = total;
   if (m_terminal) {
     std::fprintf(m_out, "\r\x1b[2K%s", line.c_str());
     m_open = true;
@@ -41,7 +56,13 @@ void TransferProgressBar::Show(float value, uint64_t done, uint64_t total, const
 }
 
 void TransferProgressBar::Finish() {
+  if (m_shown && m_lastTenth != 10) Show(1.0f, m_total, m_total, "done");
+  Abort();
+}
+
+void TransferProgressBar::Abort() {
   if (m_open) std::fputc('\n', m_out);
+  std::fflush(m_out);
   m_open = false;
-  m_lastTenth = -1;
+  Begin();
 }

@@ -342,11 +342,16 @@ void UpdateResourcesManager::downloadSucess(const std::string& name) {
     } else {
       const auto found = DownLoadIndex.find(name);
       if (found != DownLoadIndex.end()) CurDownLoadTotalSize += DownLoadList[found->second].size;
+      m_currentFileBytes = 0;  // counted in the finished entries now
+      // The pack unpacked is the pack transferred, wherever the list puts it among the files; it
+      // is never recorded as finished, since only its unpacking installs it.
+      const bool pack = m_DownLoadDefault && IsPack(name);
+      if (pack) UnzipFileName = HttpDownloadHelper::LocalName(name);
       if (DownLoadBundleCount > 0) {
-        if (found != DownLoadIndex.end()) record.emplace(name, DownLoadList[found->second].md5String);
+        if (found != DownLoadIndex.end() && !pack)
+          record.emplace(name, DownLoadList[found->second].md5String);
       } else if (m_DownLoadDefault) {
-        UnzipFileName = HttpDownloadHelper::LocalName(name);
-        m_state = DownLoadState::startUnzip;
+        m_state = UnzipFileName.empty() ? DownLoadState::failed : DownLoadState::startUnzip;
       } else {
         install = true;
       }
@@ -419,6 +424,7 @@ void UpdateResourcesManager::DownLoadBundle() {
     std::lock_guard lock(m_mutex);
     m_DownLoadDefault = pack;
     downLoadPerent = pack ? 0.5f : 1.0f;
+    UnzipFileName.clear();
     DownLoadTotalSize = 0;
     DownLoadList = std::move(remaining);
     DownLoadIndex.clear();

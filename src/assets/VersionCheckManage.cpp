@@ -12,6 +12,7 @@
 #include "assets/BundleManager.h"
 #include "assets/ServerListConfigData.h"
 #include "assets/VersionHelper.h"
+#include "core/BIManager.h"
 #include "core/ClientContext.h"
 #include "core/Game.h"
 #include "core/GlobalData.h"
@@ -95,6 +96,12 @@ void VersionCheckManage::OnDestroy() {
 // [SECTION] Server list and version check
 // ============================================================================================
 
+engine::Ref<ViewVersion> VersionCheckManage::Window() {
+  // The scene places the version window below this object.
+  if (!versionScript) versionScript = gameObject().GetComponentInChildren<ViewVersion>(true);
+  return versionScript ? versionScript : ViewVersion::instance();
+}
+
 engine::Task VersionCheckManage::CheckVersion() {
   updateFinish = false;
   co_await engine::WaitForEndOfFrame{};
@@ -107,6 +114,7 @@ void VersionCheckManage::startCheckVersion(BundlePart) {
 }
 
 engine::Task VersionCheckManage::getServerList(std::string path) {
+  BIManager::GetInstance().DoAction(STARTDOWNLOAD());
   const int number = std::uniform_int_distribution<int>(0, 100000)(ClientState<VersionCheckState>().random);
   auto request = http::HttpRequest::Get(fmt::format("{}?{}", path, number));
   co_await request;
@@ -197,8 +205,9 @@ void VersionCheckManage::CloseSplash() {
 
 void VersionCheckManage::StartDownLoadResource(BundlePart part) {
   updateFinish = false;
+  m_bar.Begin();
   resources->StartDownload(part);
-  auto window = versionScript ? versionScript : ViewVersion::instance();
+  auto window = Window();
   if (!window) return;
   if (part == BundlePart::BundlePart0) {
     window->initPart0();
@@ -208,7 +217,7 @@ void VersionCheckManage::StartDownLoadResource(BundlePart part) {
 }
 
 void VersionCheckManage::ShowMessage(const std::string& text, UpdateResourceDelegate retry) {
-  auto window = versionScript ? versionScript : ViewVersion::instance();
+  auto window = Window();
   if (!window) {
     engine::Debug::LogWarning("VersionCheckManage: no version window to show \"" + text + "\"");
     return;
@@ -217,6 +226,7 @@ void VersionCheckManage::ShowMessage(const std::string& text, UpdateResourceDele
 }
 
 void VersionCheckManage::failedCallback(BundlePart part) {
+  m_bar.Abort();
   if (part == BundlePart::BundlePart0) {
     ShowMessage("DownLoad Error!", [this](BundlePart current) { StartDownLoadResource(current); });
   } else {
@@ -226,20 +236,20 @@ void VersionCheckManage::failedCallback(BundlePart part) {
 
 void VersionCheckManage::progressCallBack(float value, const std::string& filename,
                                           const std::string& sizeTips, const std::string& downLoadSpeed) {
-  auto window = versionScript ? versionScript : ViewVersion::instance();
+  auto window = Window();
   if (window) window->progressCallBack(value, filename, sizeTips, downLoadSpeed);
-  m_bar.Show(value, resources->TransferredBytes(), resources->TotalBytes(), downLoadSpeed,
+  m_bar.Show(value, resources->TransferredBytes(), resources->TotalBytes(),
              filename.empty() ? sizeTips : filename);
 }
 
 void VersionCheckManage::StartDownLoadBundleCallBack() {
-  auto window = versionScript ? versionScript : ViewVersion::instance();
+  auto window = Window();
   if (window) window->showSlider(true);
 }
 
 void VersionCheckManage::finishCallback(BundlePart part) {
   m_bar.Finish();
-  if (auto window = versionScript ? versionScript : ViewVersion::instance()) {
+  if (auto window = Window()) {
     window->showSlider(false);
     window->hidePanel();
   }
@@ -250,6 +260,7 @@ void VersionCheckManage::finishCallback(BundlePart part) {
     if (!UpdateResourcesManager::checkOtherPartExists(BundlePart::BundlePart1))
       StartDownLoadResource(BundlePart::BundlePart1);
   }
+  BIManager::GetInstance().DoAction(FINISHDOWNLOAD());
 }
 
 // ============================================================================================

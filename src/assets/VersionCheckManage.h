@@ -50,7 +50,7 @@ class VersionCheckManage : public engine::Behaviour {
   // minimum has fewer positions than the app version.
   static std::optional<bool> IsBelowMinimum(const std::string& appVersion, const std::string& minVersion);
 
-  engine::Ref<ViewVersion> versionScript;  // the version window (found in the scene when unset)
+  engine::Ref<ViewVersion> versionScript;  // the version window: below this object, else the live one
   bool isRunBack = true;
   int targetFrameRate = 30;
   std::unique_ptr<UpdateResourcesManager> resources = std::make_unique<UpdateResourcesManager>();
@@ -71,6 +71,7 @@ class VersionCheckManage : public engine::Behaviour {
   engine::Task getServerList(std::string path);
   engine::Task FetchManifest(std::string address);
   void ShowMessage(const std::string& text, UpdateResourceDelegate retry);
+  engine::Ref<ViewVersion> Window();
   bool m_enabledOnce = false;
   TransferProgressBar m_bar;  // the transfer on the terminal
 };

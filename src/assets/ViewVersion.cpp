@@ -35,12 +35,12 @@ void ViewVersion::showMessage(const std::string& msg, const std::string& btnStr,
   engine::Debug::Log("ViewVersion message: " + msg + " [" + btnStr + "]");
   m_message = msg;
   m_buttonText = btnStr;
-  MessagePanel = m_messageShown = true;
+  MessagePanel = true;
   onOkClickCallBack = std::move(okClick);
 }
 
 void ViewVersion::onClickOk() {
-  MessagePanel = m_messageShown = false;
+  MessagePanel = false;
   if (UpdateResourceDelegate action = onOkClickCallBack) action(m_DownloadPart);
 }
 
@@ -50,7 +50,7 @@ void ViewVersion::initPart(BundlePart part) {
 }
 
 void ViewVersion::hidePanel() {
-  MessagePanel = m_messageShown = false;
+  MessagePanel = false;
   ProcessTips = false;
   SliderPanel = false;
   ProcessContent = false;

@@ -25,7 +25,6 @@ class ViewVersion : public engine::Behaviour {
   void showMessage(const std::string& msg, const std::string& btnStr, UpdateResourceDelegate okClick);
   // The message button: hides the message panel, then runs the kept callback with the part.
   void onClickOk();
-  void ClickOk() { onClickOk(); }
   void OnClickProcess() { ProcessContent = true; }  // the control that shows the detail panel
   // Set the part the window shows and hide the message panel, the tips, the slider panel and
   // the detail panel.
@@ -53,7 +52,6 @@ class ViewVersion : public engine::Behaviour {
   bool MessagePanel = false;                            // the message panel is shown
   std::string m_message;                                // its text (MessageTextLabel)
   std::string m_buttonText;                             // its button's caption (BtnLabel)
-  bool m_messageShown = false;                          // the same as MessagePanel, for older callers
   bool ProcessTips = false;                             // the tips panel (kept hidden)
   bool SliderPanel = false;                             // the slider panel
   bool ProcessContent = false;                          // the detail panel

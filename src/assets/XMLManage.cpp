@@ -8,8 +8,16 @@
 
 namespace {
 
+// The text without the spaces around it, as the number readers of the format allow.
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 template <class T>
-T Parse(const std::string& text) {
+T Parse(const std::string& raw) {
+  const std::string text = Trimmed(raw);
   T value{};
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return T(-1);
@@ -66,7 +74,7 @@ glm::vec3 XMLManage::GetXElementAttributeVector3(pugi::xml_node element, const s
     const auto comma = text.find(',', start);
     if ((i < 2) == (comma == std::string::npos)) return glm::vec3(0.0f);
     const std::string part =
-        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        Trimmed(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
     float number = 0;
     const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), number);
     if (part.empty() || ec != std::errc{} || end != part.data() + part.size()) return glm::vec3(0.0f);

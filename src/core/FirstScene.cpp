@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "assets/BundleManager.h"
 #include "assets/BundleTableAssetSource.h"
 #include "core/DontDestory.h"
 #include "core/EventManager.h"
 #include "core/Game.h"
-#include "core/GlobalData.h"
 #include "core/SoundManager.h"
 #include "data/LoadTableData.h"
 #include "platform/engine/BundleFile.h"
@@ -17,33 +15,8 @@
 #include "platform/engine/Paths.h"
 #include "platform/engine/TemplateBuilder.h"
 #include "platform/engine/TemplateData.h"
-#include "ui/UIManager.h"
 
 namespace {
-
-// Stands in for the boot flow until the version check and downloads are built: the resources
-// are taken as they are in the packaged folder, so the game start runs at once.
-class BootFlowStandIn : public engine::Behaviour {
- protected:
-  void Awake() override {
-    GlobalData::InitDeviceId();
-    // The tables are read from the asset bundles, through the table pool.
-    LoadTableData::Instance().SetAssetSource(std::make_shared<BundleTableAssetSource>());
-    gameObject().AddComponent<BundleManager>();
-  }
-  void Start() override {
-    if (auto ui = UIManager::Instance()) {
-      if (auto panels = GlobalData::NewGameObject("DefaultUI")) {
-        GlobalData::AddChild(&ui->transform(), &panels->transform());
-        panels->SetName("Panels");
-      }
-      ui->InitCom();
-      ui->LoadTutorialManage();
-      ui->LoadRoleBaseInfo();
-    }
-    if (auto game = Game::Instance()) game->InitGameData();
-  }
-};
 
 void BuildFirstScene() {
   const std::string path = engine::Paths::PackagedFolder() + "/" + kFirstSceneBundle;
@@ -72,11 +45,15 @@ void RegisterFirstSceneComponents() {
   ComponentRegistry::Register<CDONTDESTORY>("CDONTDESTORY");
   ComponentRegistry::Register<DontDestory>("DontDestory");
   ComponentRegistry::Register<Game>("Game");
-  ComponentRegistry::Register<BootFlowStandIn>("BootFlowStandIn");
   ComponentRegistry::Register<EventManager>("EventManager");
   ComponentRegistry::Register<SoundManager>("SoundManager");
 }
 
 void RegisterFirstScene() {
-  engine::SceneManager::RegisterScene(kFirstSceneName, [](engine::Scene&) { BuildFirstScene(); });
+  engine::SceneManager::RegisterScene(kFirstSceneName, [](engine::Scene&) {
+    // The tables are read from the asset bundles, through the table pool, once the start-up
+    // check has brought them up to date and started the bundle managers.
+    LoadTableData::Instance().SetAssetSource(std::make_shared<BundleTableAssetSource>());
+    BuildFirstScene();
+  });
 }

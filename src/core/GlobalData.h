@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,7 +158,7 @@ class GlobalData {
   static int GetMaxUnlockMonsterChallenge();
   // The flat sum of the buffs (value type 1) times 1 plus the fractions value / 10000 of the
   // buffs of value type 10000, in single precision. No list: 0.
-  static float GetBuffCount(const std::vector<std::shared_ptr<ProductBuffInfo>>* lst);
+  static float GetBuffCount(const std::vector<ProductBuffInfo*>* lst);
   static float GetArmyTrainCapacity();       // GetBuffCount of TRAIN_CAPACITY, "ArmyType", 0
   static float GetTrainTimeSpeed();          // buff percent of TRAIN_SPEED, "ArmyType", 0
   static float GetTreatTimeSpeed();          // buff percent of HEAL_SPEED, "", 0
@@ -213,6 +214,13 @@ class GlobalData {
   // Deciphers the bytes in place with RC4 under RC4_KEY_ENCRYPT when isEncryped, then
   // StringFromBytes. Without a configured key an enciphered file gives the empty text (logged).
   static std::string GetServerCfgFromBytes(std::string& bytes, bool isEncryped);
+
+  // Content-server addresses, empty at start; the client fills in none itself. InsertNewInnerURL
+  // appends one, ClearCDNUrl empties the list, innerUpdateCdnUrl moves to the next address,
+  // cyclically (the first call gives the first), and returns it: none for an empty list.
+  static void InsertNewInnerURL(std::string address);
+  static void ClearCDNUrl();
+  static std::optional<std::string> innerUpdateCdnUrl();
 
   // ==========================================================================================
   // [SECTION] Object spawning and hierarchy (GlobalDataSpawn.cpp)

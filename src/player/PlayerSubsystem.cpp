@@ -1,13 +1,16 @@
-// Registers the player's state and economy: its pushes (purchase result, buffs, items, states,
-// lord, VIP, profile, alliance coin, rewards), its managers' parts of
-// the login reply, their frame steps and the HUD components of the player's views.
+// Registers the player's state and economy: its pushes (purchase result, month card, buffs,
+// items, states, lord, VIP, profile, alliance coin, rewards), its managers' parts of the login
+// reply, their frame steps, the components and windows of the player's views, and the scene
+// steps that switch the role HUD and show or hide the resource overview.
 #include "core/FrameSteps.h"
+#include "core/SceneServices.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "player/BackpackerPanel.h"
 #include "player/CItemManage.h"
 #include "player/CRewardManage.h"
 #include "player/CRoleInfo.h"
@@ -15,16 +18,30 @@
 #include "player/CUserProfile.h"
 #include "player/CUserStateManage.h"
 #include "player/Flag.h"
+#include "player/PayExchangeCell.h"
+#include "player/PayGoldCell.h"
+#include "player/PayTitle.h"
 #include "player/ProductBufferManage.h"
 #include "player/QueueListManage.h"
+#include "player/QyrPayCon.h"
+#include "player/QyrPayMoreView.h"
+#include "player/QyrPayView.h"
+#include "player/ResItem.h"
 #include "player/UpgradeProcessManageView.h"
 #include "player/UserVipInfoManager.h"
+#include "player/ViewEneryTips.h"
+#include "player/ViewLordUpAward.h"
+#include "player/ViewResOwnInfo.h"
 #include "player/ViewRoleBaseInfo.h"
+#include "player/ViewSceneFlag.h"
+#include "ui/UIComponentTypes.h"
 
 void RegisterPlayerSubsystem() {
   using Network::MessageHandlers;
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::PAY_RESPONSE), "OnReceivePay",
                         &Network::PlayerNetwork::OnReceivePay);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::MonthCard_Push), "OnReceiveMonthCard_Push",
+                        &QyrPayCon::OnReceiveMonthCard);
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::BUFF_SINGLE_INFO), "OnReceiveBuff",
                         &ProductBufferManage::OnReceiveBuff);
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::REWARD_PANEL), "OnReceiveReward",
@@ -51,9 +68,30 @@ void RegisterPlayerSubsystem() {
   MessageHandlers::Login(100, &CUserGeneralManage::LoginReceive);
   FrameSteps::Add(10, &QueueListManage::OnFrame);
   FrameSteps::Add(30, &ProductBufferManage::Update);
+  auto& scenes = SceneServices::Current().services;
+  scenes[SceneService::SetPowerStateCastle] = [] {
+    ViewRoleBaseInfo::ChangePowerState(EmSceneState::Castle);
+  };
+  scenes[SceneService::SetPowerStateKindom] = [] {
+    ViewRoleBaseInfo::ChangePowerState(EmSceneState::Kindom);
+  };
+  scenes[SceneService::ShowResourceBar] = [] { ViewResOwnInfo::Show(true); };
+  scenes[SceneService::HideResourceBar] = [] { ViewResOwnInfo::Show(false); };
   using engine::ComponentRegistry;
-  ComponentRegistry::Register<ViewRoleBaseInfo>("ViewRoleBaseInfo");
+  RegisterWindowType<ViewRoleBaseInfo>("ViewRoleBaseInfo");
   ComponentRegistry::Register<ViewRoleBaseInfoSmall>("ViewRoleBaseInfoSmall");
   ComponentRegistry::Register<UpgradeProcessManageView>("UpgradeProcessManageView");
   ComponentRegistry::Register<Flag>("Flag");
+  RegisterWindowType<QyrPayView>("QyrPayView");
+  RegisterWindowType<QyrPayMoreView>("QyrPayMoreView");
+  RegisterWindowType<BackpackerPanel>("BackpackerPanel");
+  ComponentRegistry::Register<PayExchangeCell>("PayExchangeCell");
+  ComponentRegistry::Register<PayGoldCell>("PayGoldCell");
+  ComponentRegistry::Register<PayGoldTitle>("PayGoldTitle");
+  ComponentRegistry::Register<PayTitle>("PayTitle");
+  RegisterWindowType<ViewEneryTips>("ViewEneryTips");
+  RegisterWindowType<ViewResOwnInfo>("ViewResOwnInfo");
+  ComponentRegistry::Register<ResItem>("ResItem");
+  RegisterWindowType<ViewLordUpAward>("ViewLordUpAward");
+  ComponentRegistry::Register<ViewSceneFlag>("ViewSceneFlag");
 }

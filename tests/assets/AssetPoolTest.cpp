@@ -3,12 +3,15 @@
 #include <filesystem>
 
 #include "BundleFixture.h"
+#include "HotUpdateFixture.h"
 #include "assets/AssetPool.h"
 #include "assets/BundleTableAssetSource.h"
+#include "assets/VersionCheckManage.h"
 #include "core/FirstScene.h"
 #include "data/LoadTableData.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Debug.h"
+#include "tests/support/ReleaseServer.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -180,13 +183,16 @@ TEST_F(AssetPoolTest, TableSourceReadsTablesThroughTheTablePool) {
 }
 
 TEST_F(AssetPoolTest, TheFirstSceneReadsTheTablesThroughTheTablePool) {
-  // The first scene's data as the packer builds it from content/.
+  // The first scene's data as the packer builds it from content/, and a server list whose
+  // update flag skips the checks, so the boot goes straight to the bundle managers and the data.
   const std::filesystem::path scene = "BundleAssets/scenes/start.scene.data";
   std::filesystem::create_directories((folders.packaged.Path() / scene).parent_path());
   std::filesystem::copy_file(testsupport::BinaryDir() / "packaged" / scene, folders.packaged.Path() / scene);
+  const support::ReleaseServer server("0", false);
   RegisterFirstScene();
   engine::SceneManager::LoadScene(kFirstSceneName);
-  Frame();
+  ASSERT_TRUE(hotupdatetest::StepUntil([this] { Frame(); },
+                                       [] { return VersionCheckManage::Instance()->isInitGame; }));
   const auto& source = LoadTableData::Instance().AssetSource();
   ASSERT_TRUE(source);
   EXPECT_TRUE(dynamic_cast<const BundleTableAssetSource*>(source.get()));

@@ -40,9 +40,9 @@ class DownloadAppendTest : public testing::Test {
   }
 
   // Starts the component and lets it run to its end.
-  void Run(bool start = true, int reach = DownloadAppend::kLocalAreaNetwork) {
+  void Run(bool start = true, int reach = DownloadAppend::kLocalAreaNetwork, bool setBase = true) {
     append = engine::GameObject::Create("Append")->AddComponent<DownloadAppend>();
-    append->m_baseUrl = server.BaseUrl() + "extra/";
+    if (setBase) append->m_baseUrl = server.BaseUrl() + "extra/";
     append->m_waitMilliseconds = 2;
     append->m_pauseMilliseconds = 0;
     append->m_pieceMilliseconds = 0;
@@ -76,6 +76,13 @@ TEST_F(DownloadAppendTest, DownloadsEachListedFileOnceRecordsItAndEnds) {
   EXPECT_EQ(server.Gets("/extra/a.bin"), 1);
   EXPECT_EQ(Count(Record(), "<File "), 2);
   EXPECT_EQ(engine::SettingsStore::GetInt(DownloadAppend::kFinishSetting), 1);
+}
+
+TEST_F(DownloadAppendTest, WithoutAnAddressOfItsOwnItTakesTheNextContentServer) {
+  Publish({{"a.bin", "1", "alpha"}});
+  GlobalData::InsertNewInnerURL(server.BaseUrl() + "extra/");
+  Run(true, DownloadAppend::kLocalAreaNetwork, false);
+  EXPECT_EQ(persistent.Read("a.bin"), "alpha");
 }
 
 TEST_F(DownloadAppendTest, AHalfWrittenFileIsResumedAndACompleteOneRecordedAgain) {

@@ -8,6 +8,9 @@
 #include "HotUpdateFixture.h"
 #include "assets/BundleTableAssetSource.h"
 #include "assets/UpdateResourcesManager.h"
+#include "data/LoadTableData.h"
+#include "data/TableTool.h"
+#include "data/TextTables.h"
 #include "platform/engine/AtomicFile.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TestPaths.h"
@@ -67,12 +70,14 @@ TEST(ReleaseUpdate, ATableChangedOnTheServerIsReadAfterTheUpdate) {
   EXPECT_TRUE(writable.Exists("BundleAssets/BundleAssets"));
   EXPECT_TRUE(writable.Exists("BundleAssets/version_1_old.txt"));
 
+  // The game's table load reads the row as the update brought it.
   auto manager = assetstest::StartBundleManager();
   ASSERT_TRUE(manager->mAssetLoader->mBundleManifest);
-  const auto text = BundleTableAssetSource().LoadText("Table/error_code.xml");
-  ASSERT_TRUE(text);
-  EXPECT_NE(text->find("error_changed"), std::string::npos);
-  EXPECT_EQ(text->find("error_no_food"), std::string::npos);
+  LoadTableData::Instance().SetAssetSource(std::make_shared<BundleTableAssetSource>());
+  LoadTableData::Instance().LoadAllTable();
+  const auto row = TableTool<ErrorCodeData>::GetTableDataRow(TableType::ErroCodeClientDatta, 1001);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->text, "error_changed");
 }
 
 }  // namespace

@@ -159,6 +159,24 @@ TEST_F(UpdateResourcesManagerTest, NinetyNineChangesAreFetchedOneByOneAHundredAs
   EXPECT_TRUE(sawDownloading);
 }
 
+TEST_F(UpdateResourcesManagerTest, APackListedBeforeTheManifestIsStillTheOneUnpacked) {
+  Files files = NumberedFiles(98, "file", "v4");
+  const std::string zipPath = world.writable.String() + "/made.zip";
+  ASSERT_TRUE(testsupport::WriteZip(zipPath, {{"packed.data", "from the pack"}}));
+  files.insert(files.begin(), {"bundleassets.zip", *engine::ReadWholeFile(zipPath)});
+  files.emplace_back("bundleassets", "manifest v4");
+  world.Publish(0, "4", files);
+  // Cut off after the pack: the pack is not recorded as finished, so the retry fetches it again.
+  world.server.SetFault(world.ServerPath("bundleassets"), HttpFault::Status, 1);
+  EXPECT_FALSE(Update());
+  EXPECT_EQ(world.Local("download.txt").find("bundleassets.zip"), std::string::npos);
+  EXPECT_TRUE(Update());
+  EXPECT_EQ(world.Gets("bundleassets.zip"), 2);
+  EXPECT_EQ(world.Local("packed.data"), "from the pack");
+  EXPECT_EQ(world.Local("BundleAssets"), "manifest v4");
+  EXPECT_TRUE(world.HasLocal("version_0_old.txt"));
+}
+
 TEST_F(UpdateResourcesManagerTest, APackThatCannotBeUnpackedFailsThePartAndWritesNothingOutside) {
   Files files = NumberedFiles(99, "file", "v2");
   const std::string zipPath = world.writable.String() + "/bad.zip";

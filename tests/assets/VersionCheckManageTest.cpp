@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 #include "HotUpdateFixture.h"
+#include "assets/BundleManager.h"
 #include "assets/VersionCheckManage.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
+#include "tests/support/ReleaseServer.h"
 #include "ui/UIHooks.h"
 
 namespace {
@@ -26,14 +30,9 @@ class VersionCheckManageTest : public testing::Test {
   }
 
   void ServerList(const std::string& flag, const std::string& minVersion = "1.1.5") {
-    world.server.Put("/serverlist.xml", R"(<Root>
-  <ClientAddress><Android release="https://store.example/app"/></ClientAddress>
-  <ResourcesAddress><Android release=")" + world.server.BaseUrl() +
-                                            R"(res/"/></ResourcesAddress>
-  <ClientVersion><Android minVersion=")" + minVersion +
-                                            R"(" maxVersion="9.0.0"/></ClientVersion>
-  <ResourceVersion><Android Version="2"/></ResourceVersion>
-  <UpdateFlag><Android Flag=")" + flag + R"("/></UpdateFlag></Root>)");
+    world.server.Put("/serverlist.xml",
+                     support::ServerListDocument("https://store.example/app", world.server.BaseUrl() + "res/",
+                                                 flag, minVersion));
   }
 
   void Boot() {
@@ -61,6 +60,15 @@ TEST_F(VersionCheckManageTest, FlagOneChecksTheVersionOnlyAndStartsTheGame) {
   EXPECT_FALSE(check->isUpdateResources);
   EXPECT_EQ(world.Gets("version_0.txt"), 0);
   EXPECT_EQ(world.server.Gets("/serverlist.xml"), 1);
+}
+
+TEST_F(VersionCheckManageTest, AMissingMainManifestIsFetchedBeforeTheBundleManagersStart) {
+  ServerList("1");
+  world.server.Put(world.ServerPath("BundleAssets"), "the manifest");
+  Boot();
+  ASSERT_TRUE(Booted());
+  EXPECT_EQ(world.Local("BundleAssets"), "the manifest");
+  EXPECT_TRUE(check->gameObject().GetComponent<BundleManager>());
 }
 
 TEST_F(VersionCheckManageTest, FlagThreeBringsBothPartsInOneTransfer) {
@@ -133,6 +141,28 @@ TEST_F(VersionCheckManageTest, AServerListFailingThreeTimesShowsThreeRetriesThen
   }
   ASSERT_TRUE(Booted());
   EXPECT_EQ(world.server.Gets("/serverlist.xml"), 4);
+  EXPECT_TRUE(check->updateFinish);
+  // Each request carries a number from 0 to 100000 that keeps caches from answering.
+  for (const std::string& query : world.server.Queries("/serverlist.xml")) {
+    int number = -1;
+    const auto [end, ec] = std::from_chars(query.data(), query.data() + query.size(), number);
+    EXPECT_TRUE(ec == std::errc{} && end == query.data() + query.size() && number >= 0 && number <= 100000)
+        << query;
+  }
+}
+
+TEST_F(VersionCheckManageTest, TheLoginStartShowsTheSliderAndWaitsWhileTheUpdateIsNotIn) {
+  ServerList("3");
+  world.server.SetFault(world.ServerPath("a0.data"), HttpFault::Status);
+  Boot();
+  ASSERT_TRUE(StepUntil([this] { return window->MessagePanel; }));  // part 0 cannot come in
+  check->StartCoroutine(check->OnLoginStart());
+  engine::Engine::Current().Advance(1.0 / 30);
+  EXPECT_TRUE(window->SliderPanel);
+  EXPECT_FALSE(check->isInitGame);
+  world.server.SetFault(world.ServerPath("a0.data"), HttpFault::None);
+  window->onClickOk();  // the retry brings it in; the waiting routine then opens the login
+  ASSERT_TRUE(Booted());
   EXPECT_TRUE(check->updateFinish);
 }
 

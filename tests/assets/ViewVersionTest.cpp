@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "assets/TransferProgressBar.h"
 #include "assets/ViewVersion.h"
 
@@ -56,6 +60,33 @@ TEST(TransferProgressBar, TheLineShowsTheBarBytesSpeedAndFile) {
       "[#####.....]  50%  1.5 MiB / 3.0 MiB  340kb/s  table/item.xml.data");
   EXPECT_EQ(TransferProgressBar::Line(1.5f, 512, 512, "1M/s", "x", 4),
             "[####] 100%  0.5 KiB / 0.5 KiB  1M/s  x");
+  EXPECT_EQ(TransferProgressBar::Rate(512), "512 B/s");
+  EXPECT_EQ(TransferProgressBar::Rate(0), "0 B/s");
+  EXPECT_EQ(TransferProgressBar::Rate(1536), "1.5 KiB/s");
+  EXPECT_EQ(TransferProgressBar::Rate(3.5 * 1024 * 1024), "3.5 MiB/s");
+}
+
+TEST(TransferProgressBar, OffATerminalOneLinePerTenthThenTheCompleteLine) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  {
+    TransferProgressBar bar(out);
+    bar.Begin();
+    bar.Show(0.21f, 210, 1000, "a.data");
+    bar.Show(0.25f, 250, 1000, "a.data");  // the same tenth: not printed again
+    bar.Show(0.52f, 520, 1000, "b.data");
+    bar.Finish();
+  }
+  std::rewind(out);
+  std::vector<std::string> lines;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, out)) lines.emplace_back(buffer);
+  std::fclose(out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].rfind("[#####...................]  21%  0.2 KiB / 1.0 KiB  ", 0), 0u) << lines[0];
+  EXPECT_NE(lines[1].find("52%"), std::string::npos) << lines[1];
+  EXPECT_EQ(lines[2].rfind("[########################] 100%  1.0 KiB / 1.0 KiB  ", 0), 0u) << lines[2];
+  EXPECT_NE(lines[2].find("B/s  done"), std::string::npos) << lines[2];
 }
 
 }  // namespace

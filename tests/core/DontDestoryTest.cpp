@@ -5,6 +5,8 @@
 #include "core/Game.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Paths.h"
+#include "tests/support/ReleaseServer.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -27,6 +29,9 @@ size_t Holders() {
 TEST(DontDestory, OneHolderStaysWhateverTheScenesBringAlong) {
   engine::Engine eng;
   engine::Paths::SetPackagedFolder((testsupport::BinaryDir() / "packaged").string());  // the scene data
+  const testsupport::TempFolder writable;
+  engine::Paths::SetWritableFolder(writable.String());
+  const support::ReleaseServer server("0", false);  // the boot's server list
   RegisterFirstScene();
   RegisterSceneWithHolder("Castle");
   RegisterSceneWithHolder("Kindom");

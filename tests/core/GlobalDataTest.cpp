@@ -437,3 +437,18 @@ TEST(GlobalDataConfigBytes, WithoutAKeyAnEncipheredFileGivesTheEmptyText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GlobalDataCdn, TheAddressListIsWalkedCyclicallyFromItsFirstEntry) {
+  EXPECT_EQ(GlobalData::innerUpdateCdnUrl(), std::nullopt);
+  GlobalData::InsertNewInnerURL("http://a/");
+  GlobalData::InsertNewInnerURL("http://b/");
+  std::vector<std::optional<std::string>> seen;
+  for (int i = 0; i < 3; ++i) seen.push_back(GlobalData::innerUpdateCdnUrl());
+  EXPECT_EQ(seen, (std::vector<std::optional<std::string>>{"http://a/", "http://b/", "http://a/"}));
+  GlobalData::ClearCDNUrl();
+  EXPECT_EQ(GlobalData::innerUpdateCdnUrl(), std::nullopt);
+}
+
+}  // namespace

@@ -128,7 +128,7 @@ TEST_F(ViewLoginTest, WithoutANetworkTheVersionWindowOffersARetry) {
   StartLogin();
   Frame();
   auto version = ViewVersion::instance();
-  ASSERT_TRUE(version->m_messageShown);
+  ASSERT_TRUE(version->MessagePanel);
   EXPECT_EQ(version->m_DownloadPart, BundlePart::BundlePart0);
   EXPECT_EQ(static_cast<int>(BundlePart::BundlePartCount), 2);  // the parts there are
   EXPECT_EQ(version->m_message, "Net Error");
@@ -137,13 +137,13 @@ TEST_F(ViewLoginTest, WithoutANetworkTheVersionWindowOffersARetry) {
   EXPECT_FALSE(SettingsStore::HasKey(ViewLogin::kAccountKey));  // nothing stored
 
   LanguageString::languageType() = LANGUAGE_TYPE::CN;
-  version->ClickOk();  // retries: still no network
+  version->onClickOk();  // retries: still no network
   Frame();
   EXPECT_EQ(version->m_message, "当前设备没有网络");
   EXPECT_EQ(version->m_buttonText, "重试");
 
   network_->reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
-  version->ClickOk();
+  version->onClickOk();
   ASSERT_TRUE(StepUntil([&] { return Packets(1).size() == 1; }));
 }
 
@@ -152,18 +152,18 @@ TEST_F(ViewLoginTest, APingUnansweredForMoreThanThreeSecondsStopsTheLogin) {
   network_->answerAtOnceMs = -1;
   StartLogin();
   for (int i = 0; i < 29; ++i) Frame(0.1);  // 2.9 s: still waiting
-  EXPECT_FALSE(ViewVersion::instance()->m_messageShown);
+  EXPECT_FALSE(ViewVersion::instance()->MessagePanel);
   EXPECT_EQ(network_->pings.size(), 1u);
   for (int i = 0; i < 4; ++i) Frame(0.1);  // past 3 s
-  EXPECT_TRUE(ViewVersion::instance()->m_messageShown);
+  EXPECT_TRUE(ViewVersion::instance()->MessagePanel);
   EXPECT_EQ(ViewVersion::instance()->m_message, "Net Error");
   LanguageString::languageType() = LANGUAGE_TYPE::CN;
-  ViewVersion::instance()->ClickOk();
+  ViewVersion::instance()->onClickOk();
   for (int i = 0; i < 34; ++i) Frame(0.1);
   EXPECT_EQ(ViewVersion::instance()->m_message, "无法连接到服务器");
 
   // A ping answered within the limit goes on to connect.
-  ViewVersion::instance()->ClickOk();
+  ViewVersion::instance()->onClickOk();
   for (int i = 0; i < 20; ++i) Frame(0.1);
   network_->pings.back().reply->Answer(30);
   ASSERT_TRUE(StepUntil([&] { return Packets(1).size() == 1; }));

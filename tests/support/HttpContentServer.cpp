@@ -16,6 +16,11 @@ HttpContentServer::HttpContentServer() : m_server(std::make_unique<httplib::Serv
   m_server->Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
     const bool head = request.method == "HEAD";
     HttpFault fault = HttpFault::None;
+    if (!head) {
+      const auto mark = request.target.find('?');
+      std::lock_guard lock(m_mutex);
+      m_queries[request.path].push_back(mark == std::string::npos ? "" : request.target.substr(mark + 1));
+    }
     auto entry = Find(request.path, head, fault);
     if (!entry) {
       response.status = 404;
@@ -67,6 +72,13 @@ HttpContentServer::HttpContentServer() : m_server(std::make_unique<httplib::Serv
   m_server->Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
     response.set_content(request.get_header_value("Content-Type") + "|" + request.body, "text/plain");
   });
+  m_server->Post("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+    {
+      std::lock_guard lock(m_mutex);
+      m_posts[request.path].push_back(request.body);
+    }
+    response.set_content("ok", "text/plain");
+  });
   // Headers and body go out at once: without it a small answer on a kept-alive connection waits
   // for the client's delayed acknowledgement.
   m_server->set_tcp_nodelay(true);
@@ -112,10 +124,22 @@ void HttpContentServer::SetFault(const std::string& path, HttpFault fault, int t
   m_faults[path] = {fault, times};
 }
 
+std::vector<std::string> HttpContentServer::Queries(const std::string& path) const {
+  std::lock_guard lock(m_mutex);
+  const auto found = m_queries.find(path);
+  return found == m_queries.end() ? std::vector<std::string>() : found->second;
+}
+
 int HttpContentServer::Gets(const std::string& path) const {
   std::lock_guard lock(m_mutex);
   const auto found = m_gets.find(path);
   return found == m_gets.end() ? 0 : found->second;
+}
+
+std::vector<std::string> HttpContentServer::Posts(const std::string& path) const {
+  std::lock_guard lock(m_mutex);
+  const auto it = m_posts.find(path);
+  return it == m_posts.end() ? std::vector<std::string>{} : it->second;
 }
 
 int HttpContentServer::Heads(const std::string& path) const {
@@ -128,6 +152,7 @@ void HttpContentServer::ResetCounts() {
   std::lock_guard lock(m_mutex);
   m_gets.clear();
   m_heads.clear();
+  m_queries.clear();
 }
 
 std::shared_ptr<HttpContentServer::Entry> HttpContentServer::Find(const std::string& path, bool head,

@@ -1,7 +1,8 @@
 // A content server on real loopback HTTP, for tests, benchmarks and the local demo: serves files
-// put into it by path (GET and HEAD, the query ignored; POST "/echo" answers "<type>|<body>") and, per path,
-// a fault for a number of requests: an error status, a body shorter or longer than the announced length, no
-// length, a connection dropped mid-body, a slow trickle, or changed bytes. It counts the requests per path.
+// put into it by path (GET and HEAD, the query ignored but recorded; POST "/echo" answers "<type>|<body>",
+// a POST to any other path is kept and answered "ok") and, per path, a fault for a number of requests: an
+// error status, a body shorter or longer than the announced length, no length, a connection dropped
+// mid-body, a slow trickle, or changed bytes. It counts the requests per path.
 //
 // One listening thread and cpp-httplib's worker threads serve; all operations are thread-safe.
 #pragma once
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -51,7 +53,11 @@ class HttpContentServer {
   // times < 0: every one.
   void SetFault(const std::string& path, HttpFault fault, int times = -1);
   int Gets(const std::string& path) const;
+  // The query text ("" without one) of each GET of the path, in order.
+  std::vector<std::string> Queries(const std::string& path) const;
   int Heads(const std::string& path) const;
+  // The bodies posted to a path, in the order received.
+  std::vector<std::string> Posts(const std::string& path) const;
   void ResetCounts();
 
  private:
@@ -65,7 +71,9 @@ class HttpContentServer {
   std::map<std::string, std::shared_ptr<Entry>> m_files;
   std::map<std::string, std::pair<HttpFault, int>> m_faults;
   std::map<std::string, int> m_gets;
+  std::map<std::string, std::vector<std::string>> m_queries;
   std::map<std::string, int> m_heads;
+  std::map<std::string, std::vector<std::string>> m_posts;
 };
 
 }  // namespace support
