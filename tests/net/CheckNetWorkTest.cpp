@@ -149,6 +149,9 @@ TEST_F(CheckNetWorkTest, EachLossIsOneWarningLineWithTheServerAndWhatComesNext) 
     network_->reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     CheckNetWork::GetInstance().ReTryCallBack();  // connected again for the next case
     ASSERT_TRUE(StepUntil([&] { return Global::GetTcpClient().Connected(); }));
+    // The client is connected once the handshake is done, before the server has taken the
+    // connection; the next case's CloseAll must find it (finishLogin is still set from before).
+    ASSERT_TRUE(server.WaitForOpenConnections(1));
     ASSERT_TRUE(StepUntil([&] { return network->finishLogin; }));
   }
 }
