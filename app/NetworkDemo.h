@@ -1,9 +1,9 @@
-// The local demo's login: when the options name a game server (--server, VARNHOLD_GAME_SERVER), it is the
-// release server of the login window; once the data start-up has run, the window is made from
-// its template, its form is hidden and its login task runs, as the boot flow does. The demo
-// prints, from the client's own model and its change events, the login request the client
-// sent, the state the login reply applied, the resource, army and might changes that later
-// pushes applied, and each ping sent.
+// The local demo's report: when the options name a game server (--server, VARNHOLD_GAME_SERVER),
+// it is the release server of the login window. The boot is the client's own: the start-up check
+// fetches the server list, updates the resources and opens the login window with its login
+// started. The demo prints, from the client's own model and its change events, the server list
+// it fetched, the login request the client sent, the state the login reply applied, the
+// resource, army and might changes that later pushes applied, and each ping sent.
 #pragma once
 
 #include <optional>
