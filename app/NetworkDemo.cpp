@@ -6,18 +6,28 @@
 #include <cstdlib>
 #include <string>
 
+#include "SceneDemo.h"
 #include "assets/ServerListConfigData.h"
 #include "assets/VersionCheckManage.h"
 #include "assets/VersionHelper.h"
 #include "core/Game.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
+#include "data/SkillTables.h"
 #include "net/PlayerNetwork.h"
 #include "net/ViewLogin.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/Engine.h"
+#include "player/CItemManage.h"
+#include "player/CRewardManage.h"
+#include "player/CRoleInfo.h"
+#include "player/CUserGeneralManage.h"
+#include "player/CUserProfile.h"
+#include "player/CUserStateManage.h"
+#include "player/ProductBuffInfo.h"
+#include "player/ProductBufferManage.h"
 #include "player/RoleInfo.h"
 #include "player/UserInfo.h"
 
@@ -51,6 +61,38 @@ std::string Army() {
   return army.empty() ? std::string("none") : army;
 }
 
+std::string Bag() {
+  std::string bag;
+  for (const CItemCell* cell : CItemManage::GetAllItemData())
+    bag += (bag.empty() ? "" : ", ") + std::to_string(cell->ItemCount()) + " of item " +
+           std::to_string(cell->m_id);
+  return bag.empty() ? std::string("empty") : bag;
+}
+
+// A buff as the store keeps it, with the total of its condition.
+std::string Buff(int id) {
+  const ProductBuffInfo* buff = ProductBufferManage::GetProductBufferByID(id);
+  if (buff == nullptr) return "buff " + std::to_string(id) + " not kept";
+  std::string text = "buff " + std::to_string(id) + " = " + std::to_string(buff->bufferInfo.value());
+  if (const EffectBuffData* row = buff->effectBuffData.get())
+    text += " (kind " + std::to_string(row->type) + ", total " +
+            std::to_string(ProductBufferManage::GetProductBufferByID(static_cast<BufferType>(row->type),
+                                                                     row->paraType1, row->para1)) +
+            ")";
+  return text;
+}
+
+// Every buff with a table row, by kind.
+std::string Buffs() {
+  std::string buffs;
+  for (int kind = static_cast<int>(BufferType::PEACE_SHIELD);
+       kind <= static_cast<int>(BufferType::INIT_ANGER); ++kind)
+    if (const ProductBuffList* list = ProductBufferManage::SearchByCategory(static_cast<BufferType>(kind)))
+      for (const ProductBuffInfo* buff : *list)
+        buffs += (buffs.empty() ? "" : ", ") + Buff(buff->bufferInfo.buffid());
+  return buffs.empty() ? std::string("none") : buffs;
+}
+
 // Reports the login that the start-up check starts once the resources are in, then what the
 // login did and what the client's model tells of later pushes, from the model and its change
 // events. It only watches: the boot, the update and the login are the client's own.
@@ -61,11 +103,25 @@ class LoginDemo : public engine::Behaviour {
     GlobalData::ResourceChangeCallBack().Add(this, &LoginDemo::OnResourceChange);
     GlobalData::onUpdayeArmy().Add(this, &LoginDemo::OnArmyChange);
     GlobalData::onChangeMight().Add(this, &LoginDemo::OnMightChange);
+    ProductBufferManage::onBuffChange().Add(this, &LoginDemo::OnBuffChange);
+    CItemManage::ItemChangeCallBack().Add(this, &LoginDemo::OnBagChange);
+    CUserProfile::UserProfileChange().Add(this, &LoginDemo::OnProfileChange);
+    CUserGeneralManage::UserGeneralCallBack().Add(this, &LoginDemo::OnLordChange);
+    CUserStateManage::UserStateCallBack().Add(this, &LoginDemo::OnStatesChange);
+    CRoleInfo::AllianceChange().Add(this, &LoginDemo::OnAllianceCoinChange);
+    CRewardManage::RewardCallBack().Add(this, &LoginDemo::OnReward);
   }
   void OnDisable() override {
     GlobalData::ResourceChangeCallBack().Remove(this, &LoginDemo::OnResourceChange);
     GlobalData::onUpdayeArmy().Remove(this, &LoginDemo::OnArmyChange);
     GlobalData::onChangeMight().Remove(this, &LoginDemo::OnMightChange);
+    ProductBufferManage::onBuffChange().Remove(this, &LoginDemo::OnBuffChange);
+    CItemManage::ItemChangeCallBack().Remove(this, &LoginDemo::OnBagChange);
+    CUserProfile::UserProfileChange().Remove(this, &LoginDemo::OnProfileChange);
+    CUserGeneralManage::UserGeneralCallBack().Remove(this, &LoginDemo::OnLordChange);
+    CUserStateManage::UserStateCallBack().Remove(this, &LoginDemo::OnStatesChange);
+    CRoleInfo::AllianceChange().Remove(this, &LoginDemo::OnAllianceCoinChange);
+    CRewardManage::RewardCallBack().Remove(this, &LoginDemo::OnReward);
   }
   void Update() override {
     Network::PlayerNetwork* network = Network::PlayerNetwork::Instance();
@@ -89,6 +145,8 @@ class LoginDemo : public engine::Behaviour {
           std::to_string(role.Y) + ", might " + std::to_string(role.Might.power()));
     if (GlobalData::Resource()) Print("resources: " + Resources(*GlobalData::Resource()));
     Print("army: " + Army());
+    Print("buffs: " + Buffs());
+    Print("bag: " + Bag());
     Print("server time offset: " + std::to_string(static_cast<long long>(GlobalData::ServerDeltaTime())) +
           " s; pinging every 2 s from now");
   }
@@ -104,6 +162,41 @@ class LoginDemo : public engine::Behaviour {
   }
   void OnMightChange(MightType) {
     if (m_reported) Print("might changed: " + std::to_string(GlobalData::RoleData()->Might.power()));
+  }
+  void OnBuffChange(const common::BuffInfo& pushed) {
+    if (m_reported) Print("buff changed: " + Buff(pushed.buffid()));
+  }
+  void OnBagChange() {
+    if (m_reported) Print("bag changed: " + Bag());
+  }
+  void OnProfileChange() {
+    const response::UserProfile& profile = CUserProfile::m_userProfile();
+    if (m_reported)
+      Print("profile changed: name " + profile.name() + ", VIP level " + std::to_string(profile.viplevel()) +
+            " (" + std::to_string(profile.vippoints()) + " points), flag " +
+            std::to_string(profile.nationalflag()));
+  }
+  void OnLordChange() {
+    if (m_reported && CUserGeneralManage::UserGeneral())
+      Print("lord changed: level " + std::to_string(CUserGeneralManage::UserGeneral()->level()));
+  }
+  void OnStatesChange() {
+    if (!m_reported) return;
+    std::string states;
+    for (const StateData* state : CUserStateManage::GetAllState())
+      if (const response::UserState* record = state->UserState())
+        states +=
+            (states.empty() ? "" : ", ") + std::string("effect ") + std::to_string(record->effectid()) +
+            " ends in " +
+            std::to_string(static_cast<long long>(CUserStateManage::ShieldLeftTime(record->endtime()))) +
+            " s";
+    Print("states changed: " + (states.empty() ? std::string("none") : states));
+  }
+  void OnAllianceCoinChange(int64_t coin) {
+    if (m_reported) Print("alliance coin changed: " + std::to_string(coin));
+  }
+  void OnReward(int type) {
+    if (m_reported) Print("reward pending: type " + std::to_string(type));
   }
 
   engine::Task Run() {
@@ -143,6 +236,7 @@ void StartNetworkDemo(const std::optional<ServerAddress>& server) {
   auto demo = engine::GameObject::Create("LoginDemo");
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<LoginDemo>();
+  StartSceneDemo();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 // The player's buff store (ProductBufferManage) beside a plain hash map of the same (id, value)
-// pairs, in the same run. The ratio is noted in docs/economy.md.
+// pairs, both timed in the same iterations; each benchmark prints ratio (store / plain, lower is
+// better). The ratios are noted in docs/economy.md.
 //
 // Pushes: 1,000 pushes of 50 buffs each (decoded records) over 500 buff ids, the first round
 // adding them and later rounds writing new values into the kept ones. Totals: 100,000 look-ups
@@ -14,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "SameRunRatio.h"
 #include "core/ClientContext.h"
 #include "net/proto/common.pb.h"
 #include "player/BufferType.h"
@@ -99,62 +101,61 @@ struct PlainStore {
   }
 };
 
-void BM_StorePushes(benchmark::State& state) {
+void BM_Pushes(benchmark::State& state) {
   const auto records = Records();
+  double storeSeconds = 0, plainSeconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto context = std::make_unique<ClientContext>();
     SetRows();
     state.ResumeTiming();
+    auto start = bench::Clock::now();
     for (const auto& record : records) ProductBufferManage::OnReceiveBuff(record);
+    storeSeconds += bench::SecondsSince(start);
+    start = bench::Clock::now();
+    PlainStore plain;
+    for (const auto& record : records) plain.Update(record);
+    benchmark::DoNotOptimize(plain.values.size());
+    plainSeconds += bench::SecondsSince(start);
     state.PauseTiming();
     context.reset();
     state.ResumeTiming();
   }
+  bench::SetRatio(state, storeSeconds, plainSeconds);
 }
-BENCHMARK(BM_StorePushes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pushes)->Unit(benchmark::kMillisecond);
 
-void BM_PlainPushes(benchmark::State& state) {
-  const auto records = Records();
-  for (auto _ : state) {
-    PlainStore plain;
-    for (const auto& record : records) plain.Update(record);
-    benchmark::DoNotOptimize(plain.values.size());
-  }
-}
-BENCHMARK(BM_PlainPushes)->Unit(benchmark::kMillisecond);
-
-void BM_StoreTotals(benchmark::State& state) {
+void BM_Totals(benchmark::State& state) {
   ClientContext context;
   SetRows();
-  for (const auto& record : Records()) ProductBufferManage::UpdateProductBuffer(record);
+  PlainStore plain;
+  for (const auto& record : Records()) {
+    ProductBufferManage::UpdateProductBuffer(record);
+    plain.Update(record);
+  }
   const auto keys = Keys();
+  double storeSeconds = 0, plainSeconds = 0;
   for (auto _ : state) {
     int64_t sum = 0;
+    auto start = bench::Clock::now();
     for (int i = 0; i < kLookUps; ++i) {
       const Key& key = keys[static_cast<std::size_t>(i) % keys.size()];
       float percent = 0;
       int64_t flat = 0;
       sum += ProductBufferManage::GetProductBufferByID(key.type, "Resource", key.param, percent, flat);
     }
-    benchmark::DoNotOptimize(sum);
-  }
-}
-BENCHMARK(BM_StoreTotals)->Unit(benchmark::kMillisecond);
-
-void BM_PlainTotals(benchmark::State& state) {
-  PlainStore plain;
-  for (const auto& record : Records()) plain.Update(record);
-  const auto keys = Keys();
-  for (auto _ : state) {
-    int64_t sum = 0;
+    storeSeconds += bench::SecondsSince(start);
+    start = bench::Clock::now();
     for (int i = 0; i < kLookUps; ++i) {
       const Key& key = keys[static_cast<std::size_t>(i) % keys.size()];
-      sum += plain.Total(static_cast<int>(key.type), key.param);
+      sum -= plain.Total(static_cast<int>(key.type), key.param);
     }
+    plainSeconds += bench::SecondsSince(start);
+    if (sum != 0) state.SkipWithError("the store and the plain map disagree");
     benchmark::DoNotOptimize(sum);
   }
+  bench::SetRatio(state, storeSeconds, plainSeconds);
 }
-BENCHMARK(BM_PlainTotals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Totals)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "SameRunRatio.h"
 #include "assets/AssetPool.h"
 #include "assets/BundleLoader.h"
 #include "assets/BundleManager.h"
@@ -27,19 +28,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Prints the project's and the reference's mean time per iteration and their ratio.
-void SetRatio(benchmark::State& state, double projectSeconds, double referenceSeconds) {
-  const double n = static_cast<double>(state.iterations());
-  state.counters["project_us"] = 1e6 * projectSeconds / n;
-  state.counters["reference_us"] = 1e6 * referenceSeconds / n;
-  state.counters["ratio"] = projectSeconds / referenceSeconds;
-}
+using bench::Clock;
+using bench::SecondsSince;
+using bench::SetRatio;
 
 class BenchLabel : public engine::Behaviour {
  public:

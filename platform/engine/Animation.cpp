@@ -1,5 +1,7 @@
 #include "platform/engine/Animation.h"
 
+#include <utility>
+
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -16,7 +18,15 @@ Ref<AnimationClip> Animation::GetClip(const std::string& name) const {
 bool Animation::Play(const std::string& name) {
   if (!GetClip(name)) return false;
   m_playing = name;
+  m_queued.clear();
   m_time = 0.0f;
+  return true;
+}
+
+bool Animation::PlayQueued(const std::string& name) {
+  if (!GetClip(name)) return false;
+  if (m_playing.empty()) return Play(name);
+  m_queued = name;
   return true;
 }
 
@@ -34,7 +44,11 @@ void Animation::Update() {
   }
   m_time += Time::deltaTime();
   const bool loops = clip->wrapMode() == "Loop" || clip->wrapMode() == "PingPong";
-  if (!loops && m_time >= clip->length()) Stop();
+  if (!loops && m_time >= clip->length()) {
+    std::string next = std::exchange(m_queued, {});
+    Stop();
+    if (!next.empty()) Play(next);
+  }
 }
 
 }  // namespace engine

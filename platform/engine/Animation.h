@@ -22,6 +22,10 @@ class Animation : public Behaviour {
   // Starts the named clip from its beginning; false when there is no such clip.
   bool Play(const std::string& name);
   void Stop();
+  // Plays the named clip once the playing one has ended (at once when none plays); false when
+  // there is no such clip.
+  bool PlayQueued(const std::string& name);
+  const std::string& queuedClip() const { return m_queued; }
   // A clip plays until its length has passed (clips of wrap mode "Loop" or "PingPong" go on).
   bool isPlaying() const { return !m_playing.empty(); }
   bool IsPlaying(const std::string& name) const { return m_playing == name; }
@@ -34,6 +38,7 @@ class Animation : public Behaviour {
  private:
   std::map<std::string, Ref<AnimationClip>> m_clips;  // by name
   std::string m_playing;                              // empty when stopped
+  std::string m_queued;                               // played when the current clip ends
   float m_time = 0.0f;
 };
 

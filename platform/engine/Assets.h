@@ -44,14 +44,21 @@ class Texture2D final : public Object {
   std::string m_bytes;  // the image file as packed
 };
 
-// A sound: the sound file's bytes (nothing is decoded or played).
+// The play length in seconds of an Ogg Vorbis file: the last page's granule position over the
+// identification header's sample rate; 0 for anything else (other formats, damaged files).
+float OggVorbisLength(std::string_view bytes);
+
+// A sound: the sound file's bytes and its length (nothing is decoded or played).
 class AudioClip final : public Object {
  public:
-  AudioClip(std::string name, std::string bytes) : Object(std::move(name)), m_bytes(std::move(bytes)) {}
+  AudioClip(std::string name, std::string bytes)
+      : Object(std::move(name)), m_bytes(std::move(bytes)), m_length(OggVorbisLength(m_bytes)) {}
   const std::string& bytes() const { return m_bytes; }
+  float length() const { return m_length; }  // seconds; 0 when unknown
 
  private:
   std::string m_bytes;
+  float m_length;
 };
 
 // An animation clip as described by its XML (<AnimationClip length="0.5" wrap="Once">):

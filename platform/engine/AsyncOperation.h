@@ -23,7 +23,13 @@ class AsyncOperation {
     m_done.store(true, std::memory_order_release);
   }
 
+  // A scene load asked for with activation held back stops at progress 0.9 until this is set
+  // again; then the scene is built at the end of the frame and the operation completes.
+  bool allowSceneActivation() const { return m_allowSceneActivation.load(std::memory_order_acquire); }
+  void SetAllowSceneActivation(bool value) { m_allowSceneActivation.store(value, std::memory_order_release); }
+
  private:
+  std::atomic<bool> m_allowSceneActivation{true};
   std::atomic<float> m_progress{0.0f};  // 0 to 1
   std::atomic<bool> m_done{false};      // finished (successfully or not)
 };

@@ -2,13 +2,17 @@
 
 #include <atomic>
 #include <cstdio>
+#include <memory>
+#include <thread>
 
 namespace engine {
 namespace {
 
+// The log's statics live to the very end of the process (never destroyed): threads joined while
+// the process ends may still write a line.
 Debug::Sink& CurrentSink() {
-  static Debug::Sink sink;
-  return sink;
+  static auto* sink = new Debug::Sink();
+  return *sink;
 }
 
 std::atomic<int>& MinimumLevel() {
@@ -20,7 +24,67 @@ void DefaultSink(const LogEntry& entry) {
   std::fprintf(stderr, "[%s] %s\n", LogLevelName(entry.level), entry.message.c_str());
 }
 
+struct ListenerEntry {
+  int id;
+  std::thread::id thread;
+  std::shared_ptr<Debug::Listener> listener;
+};
+
+struct Listeners {
+  std::mutex mutex;
+  std::vector<ListenerEntry> entries;
+  int nextId = 1;
+};
+
+Listeners& AllListeners() {
+  static auto* listeners = new Listeners();
+  return *listeners;
+}
+
+thread_local bool t_inListener = false;
+
+void TellListeners(const LogEntry& entry) {
+  if (t_inListener) return;
+  std::vector<std::shared_ptr<Debug::Listener>> mine;
+  {
+    auto& listeners = AllListeners();
+    std::lock_guard lock(listeners.mutex);
+    if (listeners.entries.empty()) return;
+    const auto self = std::this_thread::get_id();
+    for (const auto& e : listeners.entries) {
+      if (e.thread == self) mine.push_back(e.listener);
+    }
+  }
+  struct Hearing {
+    Hearing() { t_inListener = true; }
+    ~Hearing() { t_inListener = false; }
+  } hearing;
+  for (const auto& listener : mine) {
+    try {
+      (*listener)(entry);
+    } catch (const std::exception& e) {
+      // A listener that fails is reported to the sink only (the listeners stay out of it).
+      Debug::LogException(std::string("log listener: ") + e.what());
+    }
+  }
+}
+
 }  // namespace
+
+int Debug::AddListener(Listener listener) {
+  auto& listeners = AllListeners();
+  std::lock_guard lock(listeners.mutex);
+  const int id = listeners.nextId++;
+  listeners.entries.push_back(
+      {id, std::this_thread::get_id(), std::make_shared<Listener>(std::move(listener))});
+  return id;
+}
+
+void Debug::RemoveListener(int id) {
+  auto& listeners = AllListeners();
+  std::lock_guard lock(listeners.mutex);
+  std::erase_if(listeners.entries, [id](const ListenerEntry& e) { return e.id == id; });
+}
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
@@ -33,8 +97,8 @@ const char* LogLevelName(LogLevel level) {
 }
 
 std::mutex& Debug::Mutex() {
-  static std::mutex mutex;
-  return mutex;
+  static auto* mutex = new std::mutex();
+  return *mutex;
 }
 
 void Debug::Log(std::string_view message) {
@@ -57,12 +121,15 @@ bool Debug::IsEnabled(LogLevel level) {
 void Debug::Write(LogLevel level, std::string_view message) {
   if (!IsEnabled(level)) return;
   const LogEntry entry{level, std::string(message)};
-  std::lock_guard lock(Mutex());
-  if (CurrentSink()) {
-    CurrentSink()(entry);
-  } else {
-    DefaultSink(entry);
+  {
+    std::lock_guard lock(Mutex());
+    if (CurrentSink()) {
+      CurrentSink()(entry);
+    } else {
+      DefaultSink(entry);
+    }
   }
+  TellListeners(entry);
 }
 
 void Debug::SetSink(Sink sink) {

@@ -35,6 +35,13 @@ class Debug {
   // Whether a line of the level reaches the sink (skip building a line nobody reads).
   static bool IsEnabled(LogLevel level);
 
+  // Listeners of the log, besides the sink (the in-game consoles). A listener hears the lines
+  // written on the thread that added it, after the sink, never a line that a listener writes
+  // itself. AddListener answers the id RemoveListener takes.
+  using Listener = std::function<void(const LogEntry&)>;
+  static int AddListener(Listener listener);
+  static void RemoveListener(int id);
+
  private:
   static std::mutex& Mutex();
 };

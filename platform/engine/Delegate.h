@@ -307,6 +307,7 @@ class Delegate<R(Args...)> {
   // handler ran). Handlers of destroyed receivers are skipped and dropped from the list. An
   // exception from a handler stops the raise and reaches the caller.
   R Invoke(Args... args) const {
+    if (IsEmpty()) return R();  // the common raise with no listener stays a test and a return
     if constexpr (std::is_void_v<R>) {
       Walk([&](const Node& node) { node.function(args...); });
     } else {

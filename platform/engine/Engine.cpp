@@ -92,6 +92,7 @@ void Engine::Step() {
   RunStep(&Behaviour::LateUpdate);
   RunTasks(TaskPhase::EndOfFrame);
   RunDestroys();
+  RunHeldScenes();
   while (!m_pendingScenes.empty()) {
     auto requests = std::move(m_pendingScenes);
     m_pendingScenes.clear();
@@ -217,6 +218,7 @@ void Engine::Shutdown() {
   for (auto& t : m_tasks) StopTask(*t);
   m_tasks.clear();
   m_pendingScenes.clear();
+  m_heldScenes.clear();
   m_pendingDestroy.clear();
   m_mainThread.Clear();  // actions posted for a frame that will not come are dropped
 }
@@ -458,6 +460,7 @@ void Engine::RunScene(const PendingScene& request) {
       UnloadNow(*scene);
       scene->m_loaded = false;
       if (m_activeScene == scene.get()) m_activeScene = m_scenes.front().get();
+      Call([&] { m_sceneUnloaded.Invoke(scene->name()); });
     }
     if (request.operation) request.operation->Complete();
     return;
@@ -466,6 +469,11 @@ void Engine::RunScene(const PendingScene& request) {
   if (builder == m_builders.end()) {
     Debug::LogError("LoadScene: no scene is registered as '" + request.name + "'");
     if (request.operation) request.operation->Complete();
+    return;
+  }
+  if (request.operation && !request.operation->allowSceneActivation()) {
+    request.operation->SetProgress(0.9f);
+    m_heldScenes.push_back(request);
     return;
   }
   if (request.mode == LoadSceneMode::Single) {
@@ -485,6 +493,17 @@ void Engine::RunScene(const PendingScene& request) {
   Call([&] { build(*scene); });
   if (request.mode == LoadSceneMode::Additive && previousActive) m_activeScene = previousActive;
   if (request.operation) request.operation->Complete();
+  Call([&] { m_sceneLoaded.Invoke(*scene); });
+}
+
+void Engine::RunHeldScenes() {
+  std::vector<PendingScene> ready;
+  std::erase_if(m_heldScenes, [&](const PendingScene& held) {
+    if (!held.operation->allowSceneActivation()) return false;
+    ready.push_back(held);
+    return true;
+  });
+  for (const auto& request : ready) RunScene(request);
 }
 
 std::vector<GameObject*> Engine::CollectObjects(bool includeInactive) {
@@ -509,6 +528,7 @@ std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, InstanceM
   auto go = std::make_shared<GameObject>(GameObject::Key{}, source.name());
   go->m_activeSelf = source.m_activeSelf;
   go->m_layer = source.m_layer;
+  go->isStatic = source.isStatic;
   const Transform& st = *source.m_transform;
   Transform& t = *go->m_transform;
   t.m_localPosition = st.m_localPosition;
@@ -845,6 +865,12 @@ void Time::SetTimeScale(float scale) {
   Engine::Current().m_time.timeScale = scale;
 }
 
+RuntimePlatform Application::platform() {
+  return Engine::Current().m_app.platform;
+}
+void Application::SetPlatform(RuntimePlatform platform) {
+  Engine::Current().m_app.platform = platform;
+}
 int Application::targetFrameRate() {
   return Engine::Current().m_app.targetFrameRate;
 }
@@ -887,8 +913,10 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
   Engine::Current().RequestScene({std::string(name), false, mode, nullptr});
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode,
+                                                             bool allowSceneActivation) {
   auto op = std::make_shared<AsyncOperation>();
+  op->SetAllowSceneActivation(allowSceneActivation);
   Engine::Current().RequestScene({std::string(name), false, mode, op});
   return op;
 }
@@ -927,6 +955,14 @@ int SceneManager::sceneCount() {
 
 Scene& SceneManager::DontDestroyOnLoadScene() {
   return *Engine::Current().m_keptScene;
+}
+
+Delegate<void(Scene&)>& SceneManager::sceneLoaded() {
+  return Engine::Current().m_sceneLoaded;
+}
+
+Delegate<void(const std::string&)>& SceneManager::sceneUnloaded() {
+  return Engine::Current().m_sceneUnloaded;
 }
 
 std::vector<Ref<GameObject>> Scene::GetRootGameObjects() const {

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/engine/Clock.h"
@@ -63,6 +64,14 @@ class Engine {
   Clock& clock() { return *m_clock; }
   VirtualClock* virtualClock() { return dynamic_cast<VirtualClock*>(m_clock.get()); }
   bool inFrame() const { return m_inFrame; }
+  // State of an engine facility kept per engine (light settings, colliders, layer names): made
+  // when first asked for, dropped with the engine.
+  template <class T>
+  T& State() {
+    auto& slot = m_states[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
 
  private:
   friend class Object;
@@ -92,6 +101,7 @@ class Engine {
     double lastNow = 0;        // clock reading at the last frame
   };
   struct AppState {
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     int targetFrameRate = -1;
     bool runInBackground = false;
     bool focused = true;
@@ -131,6 +141,7 @@ class Engine {
   std::shared_ptr<GameObject> DetachFromTree(GameObject& go);  // from its parent or scene
   void RequestScene(PendingScene request);
   void RunScene(const PendingScene& request);
+  void RunHeldScenes();  // the held loads whose activation is now allowed
   void UnloadNow(Scene& scene);
   std::vector<Scene*> LoadedScenes();  // loaded scenes, then the kept objects' scene
   std::vector<GameObject*> CollectObjects(bool includeInactive);
@@ -166,15 +177,19 @@ class Engine {
   Scene* m_activeScene = nullptr;
   std::map<std::string, SceneManager::Builder, std::less<>> m_builders;
   std::vector<PendingScene> m_pendingScenes;  // asked for while busy
-  std::vector<Behaviour*> m_behaviours;       // enabled and active, by slot (null: gone)
-  std::vector<Behaviour*> m_pendingStart;     // enabled, Start not yet run
+  std::vector<PendingScene> m_heldScenes;     // loads at 0.9 waiting for activation
+  Delegate<void(Scene&)> m_sceneLoaded;
+  Delegate<void(const std::string&)> m_sceneUnloaded;
+  std::vector<Behaviour*> m_behaviours;    // enabled and active, by slot (null: gone)
+  std::vector<Behaviour*> m_pendingStart;  // enabled, Start not yet run
   std::vector<PendingDestroy> m_pendingDestroy;
   std::vector<std::shared_ptr<detail::TaskState>> m_tasks;  // in start order (ended: dropped later)
   uint64_t m_phaseSerial = 1;                               // rises at each task phase
   int m_busy = 0;                                           // depth of frames and handler calls
   bool m_inFrame = false;
   bool m_shutDown = false;
-  bool m_shutdownPending = false;  // asked for while busy
+  bool m_shutdownPending = false;                             // asked for while busy
+  std::map<std::type_index, std::shared_ptr<void>> m_states;  // by facility
 };
 
 }  // namespace engine

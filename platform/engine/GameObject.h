@@ -41,6 +41,7 @@ class GameObject final : public Object {
   int layer() const { return m_layer; }
   void SetLayer(int layer);  // 0 to 31; others are refused (logged)
   Scene* scene() const;      // the scene of its root
+  bool isStatic = false;     // marked static: its renderers keep baked light maps
 
   // Adds a component: Awake and OnEnable run at once when the object is active.
   template <class T>

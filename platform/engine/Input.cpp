@@ -1,7 +1,9 @@
 #include "platform/engine/Input.h"
 
 #include <array>
+#include <string>
 
+#include "platform/engine/EngineException.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -17,6 +19,7 @@ struct Button {
 struct State {
   std::array<Button, Input::kButtonCount> buttons;
   glm::vec3 position{0.0f};
+  std::vector<Touch> touches;
 };
 
 State& Pointer() {
@@ -60,6 +63,21 @@ void Input::SetMouseButton(int button, bool pressed) {
 
 void Input::SetMousePosition(const glm::vec3& position) {
   Pointer().position = position;
+}
+
+int Input::touchCount() {
+  return static_cast<int>(Pointer().touches.size());
+}
+
+Touch Input::GetTouch(int index) {
+  const auto& touches = Pointer().touches;
+  if (index < 0 || index >= static_cast<int>(touches.size()))
+    throw IndexOutOfRangeException("Input::GetTouch: no touch " + std::to_string(index));
+  return touches[static_cast<size_t>(index)];
+}
+
+void Input::SetTouches(std::vector<Touch> touches) {
+  Pointer().touches = std::move(touches);
 }
 
 void Input::Reset() {

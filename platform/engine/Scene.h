@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/AsyncOperation.h"
+#include "platform/engine/Delegate.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
@@ -51,9 +52,13 @@ class SceneManager {
   static bool IsRegistered(std::string_view name);
   // Loads a registered scene; an unknown name is logged as an error and changes nothing.
   static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-  // The same; the operation completes when the scene is loaded (or refused).
+  // The same; the operation completes when the scene is loaded (or refused). With
+  // allowSceneActivation false the load stops at progress 0.9 at the end of the frame it was
+  // asked in and waits; once activation is allowed the scene is built at the end of that frame.
+  // Activation held back from the start: pass false.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
-                                                        LoadSceneMode mode = LoadSceneMode::Additive);
+                                                        LoadSceneMode mode = LoadSceneMode::Additive,
+                                                        bool allowSceneActivation = true);
   // Destroys the objects of a loaded scene and drops it (not the last loaded scene).
   static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
 
@@ -63,6 +68,11 @@ class SceneManager {
   static Scene* GetSceneByName(std::string_view name);  // a loaded scene, or null
   static int sceneCount();                              // loaded scenes (not counting kept objects)
   static Scene& DontDestroyOnLoadScene();               // where kept objects live
+
+  // Raised once a scene has been built (its objects exist; their Start runs at the next frame).
+  static Delegate<void(Scene&)>& sceneLoaded();
+  // Raised once a scene has been unloaded, with its name.
+  static Delegate<void(const std::string&)>& sceneUnloaded();
 };
 
 }  // namespace engine

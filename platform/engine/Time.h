@@ -24,8 +24,14 @@ class Time {
   static void SetTimeScale(float scale);  // negative scales are refused (logged)
 };
 
+// The kind of device the client runs on, as the client's code asks it.
+enum class RuntimePlatform { LinuxPlayer, Android, WindowsPlayer, Editor };
+
 class Application {
  public:
+  // LinuxPlayer unless set (ports and tests set another).
+  static RuntimePlatform platform();
+  static void SetPlatform(RuntimePlatform platform);
   static int targetFrameRate();  // frames per second the real-time runner aims at; -1: 60
   static void SetTargetFrameRate(int fps);
   static bool runInBackground();

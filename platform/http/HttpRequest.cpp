@@ -57,4 +57,17 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url, Options options) 
   return request;
 }
 
+std::shared_ptr<HttpRequest> HttpRequest::Post(std::string url, std::string body, std::string contentType,
+                                               Options options,
+                                               std::function<void(const Response&)> finished) {
+  std::shared_ptr<HttpRequest> request(new HttpRequest(std::move(url)));
+  Threads().Start([request, body = std::move(body), contentType = std::move(contentType), options,
+                   finished = std::move(finished)] {
+    request->m_response = HttpClient::Post(request->m_url, body, contentType, options);
+    request->Complete();
+    if (finished) finished(request->m_response);
+  });
+  return request;
+}
+
 }  // namespace http

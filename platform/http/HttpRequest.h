@@ -6,6 +6,7 @@
 //   if (!request->response().ok()) ...
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,11 @@ class HttpRequest : public engine::AsyncOperation {
   // Starts a GET at once on a thread of its own; the request keeps itself alive until that
   // thread has finished, and the thread is joined at the latest when the process ends.
   static std::shared_ptr<HttpRequest> Get(std::string url, Options options = {});
+  // Starts a POST of the body at once, the same way. `finished`, when given, gets the response
+  // on the request's thread once the request is done (after isDone() turns true).
+  static std::shared_ptr<HttpRequest> Post(std::string url, std::string body, std::string contentType,
+                                           Options options = {},
+                                           std::function<void(const Response&)> finished = {});
 
   const std::string& url() const { return m_url; }
   // The response; complete once isDone().

@@ -156,17 +156,21 @@ void UIGrid::ResetPosition(const std::vector<engine::Transform*>& list) {
   int y = 0;
   int maxX = 0;
   int maxY = 0;
-  for (engine::Transform* child : list) {
+  float lastHeight = cellHeight;
+  for (size_t i = 0; i < list.size(); ++i) {
+    engine::Transform* child = list[i];
+    const float h = CellHeightAt(i);
+    lastHeight = h;
     glm::vec3 p = child->localPosition();
     const float depth = p.z;
     if (arrangement == Arrangement::CellSnap) {
       // nearbyint rounds halves to the even neighbour in the default rounding mode.
       if (cellWidth > 0.0f) p.x = std::nearbyint(p.x / cellWidth) * cellWidth;
-      if (cellHeight > 0.0f) p.y = std::nearbyint(p.y / cellHeight) * cellHeight;
+      if (h > 0.0f) p.y = std::nearbyint(p.y / h) * h;
     } else if (arrangement == Arrangement::Horizontal) {
-      p = {cellWidth * static_cast<float>(x), -cellHeight * static_cast<float>(y), depth};
+      p = {cellWidth * static_cast<float>(x), -(static_cast<float>(y) * h), depth};
     } else {
-      p = {cellWidth * static_cast<float>(y), -cellHeight * static_cast<float>(x), depth};
+      p = {cellWidth * static_cast<float>(y), -HeightAbove(x), depth};
     }
     MoveTo(*child, p);
     maxX = std::max(maxX, x);
@@ -176,7 +180,11 @@ void UIGrid::ResetPosition(const std::vector<engine::Transform*>& list) {
       ++y;
     }
   }
-  ApplyPivot(maxX, maxY, cellHeight, static_cast<float>(maxX) * cellHeight);
+  ApplyPivot(maxX, maxY, lastHeight, HeightAbove(maxX));
+}
+
+float UIGrid::HeightAbove(int index) const {
+  return static_cast<float>(index) * cellHeight;
 }
 
 }  // namespace widgets

@@ -87,6 +87,10 @@ class UIGrid : public engine::Behaviour {
   virtual void Sort(std::vector<engine::Transform*>& list) const;
   // The layout step: places the listed children (see above).
   virtual void ResetPosition(const std::vector<engine::Transform*>& list);
+  // The height of the cell of the item at a position of the laid-out list: cellHeight.
+  virtual float CellHeightAt(size_t) const { return cellHeight; }
+  // The sum of the cell heights above a place of a vertical line: index * cellHeight.
+  virtual float HeightAbove(int index) const;
   // Puts a child at `position`: with a spring when animateSmoothly and it is far enough
   // (squared distance 0.0001 or more), else at once.
   void MoveTo(engine::Transform& child, const glm::vec3& position);

@@ -40,6 +40,11 @@ std::string UILabel::StripSymbols(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
+    if (text.substr(i, 3) == "[[]") {
+      out.push_back('[');
+      i += 3;
+      continue;
+    }
     if (text[i] == '[') {
       if (size_t n = SymbolLength(text, i); n > 0) {
         i += n;
@@ -47,6 +52,18 @@ std::string UILabel::StripSymbols(std::string_view text) {
       }
     }
     out.push_back(text[i++]);
+  }
+  return out;
+}
+
+std::string UILabel::EscapeSymbols(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '[')
+      out += "[[]";
+    else
+      out.push_back(c);
   }
   return out;
 }

@@ -42,7 +42,10 @@ class UILabel : public UIWidget {
 
   // Removes colour and style mark-up: [RRGGBB], [RRGGBBAA], [-], [b] [/b], [i] [/i], [u] [/u],
   // [s] [/s], [sub] [/sub], [sup] [/sup], [c] [/c], [url=...] [/url].
+  // "[[]" stands for a plain "[" and is printed as one.
   static std::string StripSymbols(std::string_view text);
+  // The text with every "[" written as "[[]", so that mark-up in it prints as plain text.
+  static std::string EscapeSymbols(std::string_view text);
 
  private:
   void ProcessText();

@@ -2,6 +2,8 @@
 // properties the names of the members they set. Colours take "RRGGBB[AA]" or numbers,
 // enumerations their member names, object references a path from the component's object.
 #include <array>
+#include <sstream>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -274,17 +276,35 @@ void RegisterTweens() {
       .Property("enabled", Via<SpringPanel>(&engine::Behaviour::SetEnabled));
 }
 
+// The template properties of a grid and of the grids derived from it.
+template <class G>
+engine::ComponentRegistry::TypeBuilder<G> GridProperties(engine::ComponentRegistry::TypeBuilder<G> builder) {
+  auto field = [](auto UIGrid::*member) {
+    return static_cast<std::remove_reference_t<decltype(std::declval<G&>().*member)> G::*>(member);
+  };
+  builder.Property("arrangement", EnumField(kArrangements, field(&UIGrid::arrangement)))
+      .Property("sorting", EnumField(kSortings, field(&UIGrid::sorting)))
+      .Property("pivot", EnumField(kPivots, field(&UIGrid::pivot)))
+      .Field("maxPerLine", field(&UIGrid::maxPerLine))
+      .Field("cellWidth", field(&UIGrid::cellWidth))
+      .Field("cellHeight", field(&UIGrid::cellHeight))
+      .Field("animateSmoothly", field(&UIGrid::animateSmoothly))
+      .Field("hideInactive", field(&UIGrid::hideInactive))
+      .Field("keepWithinPanel", field(&UIGrid::keepWithinPanel));
+  return builder;
+}
+
 void RegisterLayout() {
-  engine::ComponentRegistry::Register<UIGrid>("UIGrid")
-      .Property("arrangement", EnumField(kArrangements, &UIGrid::arrangement))
-      .Property("sorting", EnumField(kSortings, &UIGrid::sorting))
-      .Property("pivot", EnumField(kPivots, &UIGrid::pivot))
-      .Field("maxPerLine", &UIGrid::maxPerLine)
-      .Field("cellWidth", &UIGrid::cellWidth)
-      .Field("cellHeight", &UIGrid::cellHeight)
-      .Field("animateSmoothly", &UIGrid::animateSmoothly)
-      .Field("hideInactive", &UIGrid::hideInactive)
-      .Field("keepWithinPanel", &UIGrid::keepWithinPanel);
+  GridProperties(engine::ComponentRegistry::Register<UIGrid>("UIGrid"));
+  GridProperties(engine::ComponentRegistry::Register<UIGridExtend>("UIGridExtend"))
+      .Field("isUseHightSerialize", &UIGridExtend::isUseHightSerialize)
+      .Property("cellHeightList", [](UIGridExtend& grid, std::string_view text) {
+        grid.m_cellHeightList.clear();
+        std::istringstream in{std::string(text)};
+        for (float h = 0.0f; in >> h;) grid.m_cellHeightList.push_back(h);
+        return in.eof();
+      });
+  engine::ComponentRegistry::Register<LoopScrollView>("LoopScrollView");
   engine::ComponentRegistry::Register<UITable>("UITable")
       .Field("columns", &UITable::columns)
       .Property("direction", EnumField(kTableDirections, &UITable::direction))

@@ -1,6 +1,7 @@
 // The headless 2D widget toolkit: one include for all of it. See docs/widgets.md.
 #pragma once
 
+#include "platform/widgets/LoopScrollView.h"
 #include "platform/widgets/SpinWithMouse.h"
 #include "platform/widgets/SpringPanel.h"
 #include "platform/widgets/SpringPosition.h"
@@ -11,6 +12,7 @@
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIGrid.h"
+#include "platform/widgets/UIGridExtend.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"

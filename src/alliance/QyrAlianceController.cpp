@@ -1,11 +1,16 @@
 #include "alliance/QyrAlianceController.h"
 
 #include "core/ClientContext.h"
+#include "core/Global.h"
 #include "core/GlobalData.h"
 #include "data/LanguageString.h"
+#include "net/MessageHandlers.h"
+#include "net/TCPGameServerCmds.h"
+#include "player/CItemManage.h"
 #include "player/RoleInfo.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
+#include "ui/ViewMessagePanel.h"
 
 namespace {
 struct AllianceViewState {
@@ -84,4 +89,53 @@ void QyrAlianceController::OnRecvApplyApproved() {
     return;
   }
   if (const auto& ui = UIManager::Instance()) ui->AddHudText(LanguageString::GetLang("mail_subtitle_4002"));
+}
+
+namespace {
+
+// The rename of the alliance's name (shortName false) or short name: the reply of statusCode 0
+// shows the toast and takes the text into the own record; every reply logs the item's use.
+void SendRename(const std::string& text, bool isImmediately, int itemId, bool shortName) {
+  const auto& own = GlobalData::RoleData()->my_AllianceUserInfo;
+  alliance::AllianceReq req;
+  req.set_item1(itemId);
+  req.set_allianceid(own ? own->allianceid() : 0);
+  req.set_strparam(text);
+  req.set_isimmediately(isImmediately);
+  const auto cmd = shortName ? Network::TCPGameServerCmds::QYR_CHANGE_ALICNE_SHORTNAME
+                             : Network::TCPGameServerCmds::QYR_CHANGE_ALIANCE_NAME;
+  Global::SendData(
+      req, cmd,
+      Network::MessageHandlers::Typed<alliance::AllianceResp>(
+          "OnReceiveChangeAlianceName", [text, itemId, shortName](const alliance::AllianceResp& reply) {
+            if (reply.statuscode() == 0) {
+              if (const auto& panel = ViewMessagePanel::Instance())
+                panel->ShowMessage(
+                    LanguageString::GetLang(shortName ? "alliance_codenamesuccess" : "alliance_namesuccess"));
+              if (const auto& record = GlobalData::RoleData()->my_AllianceUserInfo) {
+                alliance::AllianceBasicInfo& basic = *record->mutable_basic();
+                if (shortName) {
+                  basic.set_tag(text);
+                } else {
+                  basic.set_name(text);
+                }
+              }
+              QyrAlianceController::OnRefreshMainViewCallBack().Invoke();
+            }
+            common::ItemSpec used;
+            used.set_itemid(itemId);
+            used.set_itemcount(1);
+            CItemManage::DoLogUseItem(used);
+          }));
+}
+
+}  // namespace
+
+void QyrAlianceController::ChangeAliancename(const std::string& name, bool isImmediately, int itemId) {
+  SendRename(name, isImmediately, itemId, false);
+}
+
+void QyrAlianceController::ChangeAlianceShortName(const std::string& shortName, bool isImmediately,
+                                                  int itemId) {
+  SendRename(shortName, isImmediately, itemId, true);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "net/proto/alliance.pb.h"
 #include "platform/engine/Delegate.h"
@@ -24,6 +25,13 @@ class QyrAlianceController {
   // the game screens are up, the open welcome or join-or-create window gives way to the alliance
   // windows, or else a toast tells the player.
   void OnRecvApplyApproved();
+  // Renames the player's alliance (command 348) or changes its short name (349) with a rename
+  // item (isImmediately: bought as it is used). A reply with statusCode 0 toasts, puts the text
+  // into the own alliance record and raises OnRefreshMainViewCallBack; every reply logs the use
+  // of one item.
+  void ChangeAliancename(const std::string& name, bool isImmediately, int itemId);
+  void ChangeAlianceShortName(const std::string& shortName, bool isImmediately, int itemId);
+
   // Hides (for reuse) every window of AlianceView, in order.
   void GoOutAlianceView();
   // The alliance windows GoOutAlianceView hides.

@@ -12,6 +12,7 @@
 #include "assets/BundleManager.h"
 #include "assets/ServerListConfigData.h"
 #include "assets/VersionHelper.h"
+#include "core/BIManager.h"
 #include "core/ClientContext.h"
 #include "core/Game.h"
 #include "core/GlobalData.h"
@@ -113,6 +114,7 @@ void VersionCheckManage::startCheckVersion(BundlePart) {
 }
 
 engine::Task VersionCheckManage::getServerList(std::string path) {
+  BIManager::GetInstance().DoAction(STARTDOWNLOAD());
   const int number = std::uniform_int_distribution<int>(0, 100000)(ClientState<VersionCheckState>().random);
   auto request = http::HttpRequest::Get(fmt::format("{}?{}", path, number));
   co_await request;
@@ -258,6 +260,7 @@ void VersionCheckManage::finishCallback(BundlePart part) {
     if (!UpdateResourcesManager::checkOtherPartExists(BundlePart::BundlePart1))
       StartDownLoadResource(BundlePart::BundlePart1);
   }
+  BIManager::GetInstance().DoAction(FINISHDOWNLOAD());
 }
 
 // ============================================================================================

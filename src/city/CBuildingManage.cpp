@@ -26,3 +26,18 @@ void CBuildingManage::LoginReceive(const response::LoginResponse& reply) {
     BuildChangeCallBack().Invoke(building.position());
   }
 }
+
+const response::UserBuilding* CBuildingManage::GetUserCBuildingByType(int objectType) {
+  for (const auto& building : m_buildings()) {
+    if (building.itemid() != 0 && (building.itemid() / 100) % 1000 == objectType) return &building;
+  }
+  return nullptr;
+}
+
+int CBuildingManage::GetBuildState(const response::UserQueue* queue) {
+  if (queue == nullptr) return 0;
+  for (const auto& building : m_buildings()) {
+    if (building.finishtime() == queue->finishtime()) return building.state();
+  }
+  return 0;
+}

@@ -9,6 +9,7 @@
 namespace response {
 class LoginResponse;
 class UserBuilding;
+class UserQueue;
 }  // namespace response
 
 class CBuildingManage {
@@ -23,6 +24,13 @@ class CBuildingManage {
 
   // The kept buildings, in the order received.
   static const std::vector<response::UserBuilding>& Buildings() { return m_buildings(); }
+
+  // The first kept building of that kind (a CObjectType, 0 the citadel): the kind is
+  // (itemId / 100) % 1000 of a building id, empty positions (id 0) are skipped. Null when none.
+  static const response::UserBuilding* GetUserCBuildingByType(int objectType);
+  // The state of the first kept building whose finishTime is the queue's; 0 for a null queue or
+  // when none matches.
+  static int GetBuildState(const response::UserQueue* queue);
 
   static engine::Delegate<void(int position)>& BuildChangeCallBack();  // after a building changed
 

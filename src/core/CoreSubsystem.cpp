@@ -1,21 +1,99 @@
-// Registers the app core: the components of the first scene and of the HUD, and the services
-// the UI framework asks of the core.
+// Registers the app core: the components of the first scene, of the HUD and of the scenes, the
+// services the UI framework asks of the core, the analytics actions other subsystems raise, and
+// the developer aids a developer scene may place.
 #include <string>
 
+#include "core/BIManager.h"
+#include "core/DeveloperTests.h"
 #include "core/FirstScene.h"
+#include "core/HotfixStart.h"
+#include "core/LightController.h"
+#include "core/LightmapGlobal.h"
+#include "core/LogCollection.h"
+#include "core/LogConsole.h"
+#include "core/MainGame.h"
+#include "core/ManagerScene.h"
+#include "core/PrefabLightmapData.h"
 #include "core/QyrPlaySound.h"
+#include "core/SceneAssistantManage.h"
+#include "core/ScreenBlackPage.h"
+#include "core/SoundManager.h"
 #include "core/Subsystems.h"
+#include "core/ViewLoadingMap.h"
 #include "core/ViewMapNavigation.h"
 #include "platform/android/Analytics.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/SceneTypes.h"
+#include "player/CItemManage.h"
+#include "player/CUserGeneralManage.h"
+#include "ui/UIComponentTypes.h"
 #include "ui/UIHooks.h"
+
+namespace {
+
+// The analytics actions the other subsystems raise as events.
+void PostGoodsCost(const BiGoodsCost& cost) {
+  BIManager::GetInstance().DoAction(GOODSCOST(cost.id, cost.type, cost.num, cost.original, cost.remain));
+}
+
+void PostLevelUp(int level) {
+  BIManager::GetInstance().DoAction(LEVELUP(level));
+}
+
+}  // namespace
 
 void RegisterCoreSubsystem() {
   using engine::ComponentRegistry;
+  engine::RegisterSceneTypes();
   RegisterFirstSceneComponents();
   ComponentRegistry::Register<QyrPlaySound>("QyrPlaySound").Field("OpenClip", &QyrPlaySound::OpenClip);
   ComponentRegistry::Register<ViewMapNavigation>("ViewMapNavigation");
-  UIHooks::Current().ReportScreenView = [](std::string_view screen) {
+  // The developer aids: only a developer scene places them.
+  RegisterWindowType<LogConsole>("LogConsole");
+  ComponentRegistry::Register<LogCollection>("LogCollection");
+  ComponentRegistry::Register<Test>("Test");
+  ComponentRegistry::Register<TestAdjustSDK>("TestAdjustSDK");
+  ComponentRegistry::Register<TestAdwordsSDK>("TestAdwordsSDK");
+  ComponentRegistry::Register<TestFacebookSDK>("TestFacebookSDK");
+  ComponentRegistry::Register<TestPushSDK>("TestPushSDK");
+  ComponentRegistry::Register<DebugScript>("DebugScript");
+  ComponentRegistry::Register<HotfixStart>("HotfixStart");
+  ComponentRegistry::Register<ViewLoadingMap>("ViewLoadingMap");
+  ComponentRegistry::Register<ScreenBlackPage>("ScreenBlackPage");
+  ComponentRegistry::Register<MainGame>("MainGame")
+      .Field("CameraZoomOut", &MainGame::CameraZoomOut)
+      .Field("CameraZoomIn", &MainGame::CameraZoomIn);
+  ComponentRegistry::Register<SceneAssistantMove>("SceneAssistantMove")
+      .Field("m_moveSpeedX", &SceneAssistantMove::m_moveSpeedX)
+      .Field("m_moveSpeedZ", &SceneAssistantMove::m_moveSpeedZ)
+      .Field("m_maxMoveInitX", &SceneAssistantMove::m_maxMoveInitX)
+      .Field("m_maxMoveInitZ", &SceneAssistantMove::m_maxMoveInitZ)
+      .Field("m_maxMoveEndX", &SceneAssistantMove::m_maxMoveEndX)
+      .Field("m_maxMoveEndZ", &SceneAssistantMove::m_maxMoveEndZ);
+  ComponentRegistry::Register<LightController>("LightController")
+      .Field("changeRate", &LightController::changeRate);
+  ComponentRegistry::Register<LightmapGlobal>("LightmapGlobal");
+  ComponentRegistry::Register<PrefabLightmapData>("PrefabLightmapData");
+  ComponentRegistry::Register<StoryLightmapData>("StoryLightmapData");
+  // The project's layers.
+  engine::LayerMask::SetLayerName(8, "Building");
+  engine::LayerMask::SetLayerName(9, "Map");
+  engine::LayerMask::SetLayerName(10, "Player");
+
+  UIHooks& hooks = UIHooks::Current();
+  hooks.ReportScreenView = [](std::string_view screen) {
     android::Analytics::Current().LogScreen(std::string(screen));
   };
+  hooks.ReportLogout = [] { BIManager::DoActionNow(LOGOUT()); };
+  hooks.CurrentSceneState = [] { return ManagerScene::CurrentSceneState(); };
+  hooks.LoadScene = [](const std::string& mapName, EmSceneState state, bool isChangeScene) {
+    ManagerScene::LoadScene(mapName, state, isChangeScene);
+  };
+  hooks.CurrentDayNight = [] { return LightmapGlobal::getCurrentDayNight(); };
+  hooks.PlaySound = [](const std::string& name) {
+    if (auto sound = SoundManager::Instance()) sound->PlaySound(name);
+  };
+  CItemManage::GoodsCostPosted().Add(&PostGoodsCost);
+  CUserGeneralManage::LevelUpPosted().Add(&PostLevelUp);
 }

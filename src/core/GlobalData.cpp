@@ -1,11 +1,11 @@
 #include "core/GlobalData.h"
 
 #include <cmath>
-#include <limits>
 
 #include "core/ClientConfig.h"
 #include "core/ClientContext.h"
 #include "core/Common_Base/RC4Helper.h"
+#include "core/Int64Math.h"
 #include "data/BuildingTables.h"
 #include "data/InvariantNumber.h"
 #include "data/LanguageString.h"
@@ -198,25 +198,6 @@ void GlobalData::UpdatePower(const response::PowerInfo& power) {
   onChangeMight()(MightType::All);
 }
 
-namespace {
-
-// Signed 64-bit sums and products wrap as the server's counts do: a count the server sent out
-// of its range (a negative or huge one) gives a wrong total, never an overflow.
-int64_t Wrapping(uint64_t value) {
-  return static_cast<int64_t>(value);
-}
-int64_t WrappingAdd(int64_t a, int64_t b) {
-  return Wrapping(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
-}
-int64_t WrappingSub(int64_t a, int64_t b) {
-  return Wrapping(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
-}
-int64_t WrappingMul(int64_t a, int64_t b) {
-  return Wrapping(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
-}
-
-}  // namespace
-
 void GlobalData::UpdateArmy(const response::UserArmy& newArmy) {
   std::vector<response::UserArmy>& armies = LstArmy();
   bool matched = false;
@@ -272,11 +253,7 @@ int64_t GlobalData::GetArmyConsumeProvisions() {
   ProductBufferManage::GetProductBufferByID(BufferType::UPKEEP_REDUCTION, "", 0, percent, flat);
   const float reduced = static_cast<float>(WrappingSub(upkeep, flat)) * (2.0f - percent);
   // Beyond the 64-bit range (only from counts out of theirs) the result is the nearest bound.
-  constexpr float kLimit = 9.2233720368547758e18f;  // 2^63
-  const float rounded = std::ceil(reduced);
-  if (!(rounded < kLimit)) return std::numeric_limits<int64_t>::max();
-  if (!(rounded >= -kLimit)) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(rounded);
+  return SaturatedInt64(std::ceil(reduced));
 }
 
 int64_t GlobalData::GetArmyContainerCount() {

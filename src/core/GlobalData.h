@@ -158,7 +158,7 @@ class GlobalData {
   static int GetMaxUnlockMonsterChallenge();
   // The flat sum of the buffs (value type 1) times 1 plus the fractions value / 10000 of the
   // buffs of value type 10000, in single precision. No list: 0.
-  static float GetBuffCount(const std::vector<std::shared_ptr<ProductBuffInfo>>* lst);
+  static float GetBuffCount(const std::vector<ProductBuffInfo*>* lst);
   static float GetArmyTrainCapacity();       // GetBuffCount of TRAIN_CAPACITY, "ArmyType", 0
   static float GetTrainTimeSpeed();          // buff percent of TRAIN_SPEED, "ArmyType", 0
   static float GetTreatTimeSpeed();          // buff percent of HEAL_SPEED, "", 0

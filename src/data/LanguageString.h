@@ -17,4 +17,7 @@ class LanguageString {
   // the row's English text for EN, its Chinese text otherwise.
   static std::string GetLang(const std::string& key);
   static std::string String(const std::string& key) { return GetLang(key); }
+  // GetLang for a key the server sent: a key without a row is the server's own text, shown as
+  // plain text (its mark-up escaped).
+  static std::string GetServerLang(const std::string& key);
 };

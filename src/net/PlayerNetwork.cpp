@@ -229,6 +229,7 @@ void ApplyRoleInfo(response::LoginResponse& reply) {
   role.Y = reply.y();
   role.ServerLine = reply.has_kingdom() ? reply.kingdom().currentkingdom() : 1;
   role.Tag.clear();
+  role.Loaded = true;
   role.Energy = reply.energyinfo();
   role.MovePower = reply.monsterenergyinfo();
   role.Diamond = reply.resource().gold();

@@ -49,7 +49,7 @@ std::shared_ptr<FlagData> CFlagManager::GetFlagServerData() {
 }
 
 const std::string& CFlagManager::GetNationISO() {
-  if (!nationIso.empty()) return nationIso;
+  if (m_nationIsoFound) return nationIso;
   std::string code;
   try {
     const android::JavaValue answer = android::JavaBridge::Current().CallActivity("GetNationIso");
@@ -69,6 +69,7 @@ const std::string& CFlagManager::GetNationISO() {
     }
   }
   nationIso = code;
+  m_nationIsoFound = true;  // fixed for the run, also when the row picked has no country
   return nationIso;
 }
 

@@ -42,4 +42,5 @@ class CFlagManager : public Singleton<CFlagManager> {
 
  private:
   std::optional<std::vector<std::shared_ptr<FlagData>>> _lstFlagDatas;
+  bool m_nationIsoFound = false;  // nationIso holds the answer of the run
 };

@@ -1,8 +1,9 @@
 #include "player/CItemManage.h"
 
-#include <map>
 #include <string>
+#include <unordered_map>
 
+#include "alliance/QyrAlianceController.h"
 #include "core/ClientContext.h"
 #include "core/Global.h"
 #include "core/SList.h"
@@ -17,6 +18,7 @@
 #include "net/proto/response.pb.h"
 #include "net/proto/world.pb.h"
 #include "platform/engine/Debug.h"
+#include "player/CUserProfile.h"
 #include "player/CUserStateManage.h"
 #include "ui/ViewMessagePanel.h"
 #include "ui/ViewSureOption.h"
@@ -28,11 +30,12 @@ constexpr int kMessageUseItem = 14;     // message text of a use
 constexpr int kMessageBuySuccess = 18;  // message text of a buy
 
 struct ItemState {
-  SSList::SList<CItemCell> m_itemListPool;                      // busy: the bag, newest first
-  std::map<int, SSList::Element<CItemCell>*> m_itemElementDic;  // the bag by item id
+  SSList::SList<CItemCell> m_itemListPool;                                // busy: the bag, newest first
+  std::unordered_map<int, SSList::Element<CItemCell>*> m_itemElementDic;  // the bag by item id
   engine::Delegate<void()> itemChangeCallBack;
   engine::Delegate<void(const BiGoodsCost&)> goodsCostPosted;
   engine::Delegate<void(int)> showHeroExpBag;
+  engine::Delegate<void(ChangeNameType, const CItemManage::NameEntered&)> showInputName;
   std::optional<common::ItemSpec> _curUseItem;  // the item of the last use
   std::shared_ptr<ItemData> _curItemData;       // its "item" row
   int64_t _curOri = 0;                          // the owned count when the use began
@@ -296,6 +299,36 @@ void CItemManage::SendUseSpecialItem(const ItemClientData& item, bool buyUse, co
                                  LanguageString::GetLang(item.tips), LanguageString::GetLang("TS_tip_003"));
 }
 
+bool CItemManage::UseSpecialItem(const ItemData& row, bool isImmediately) {
+  switch (static_cast<ItemType>(row.type)) {
+    case ItemType::ChangeName: UseItemChangeName(row.id, ChangeNameType::Name); return true;
+    case ItemType::ChangeNickName: UseItemChangeName(row.id, ChangeNameType::NickName); return true;
+    case ItemType::ChangeAlianceName:
+      UseItemChangeAlianceName(row.id, ChangeNameType::AllianceName, isImmediately);
+      return true;
+    case ItemType::ChangeAlianceShortName:
+      UseItemChangeAlianceName(row.id, ChangeNameType::AllianceSuoxie, isImmediately);
+      return true;
+    default: return false;
+  }
+}
+
+void CItemManage::UseItemChangeName(int itemId, ChangeNameType kind) {
+  State().showInputName.Invoke(
+      kind, [itemId](const std::string& name) { CUserProfile::SendChangeName(itemId, name, false); });
+}
+
+void CItemManage::UseItemChangeAlianceName(int itemId, ChangeNameType kind, bool isImmediately) {
+  State().showInputName.Invoke(kind, [itemId, kind, isImmediately](const std::string& name) {
+    QyrAlianceController& alliance = QyrAlianceController::Player();
+    if (kind == ChangeNameType::AllianceSuoxie) {
+      alliance.ChangeAlianceShortName(name, isImmediately, itemId);
+    } else {
+      alliance.ChangeAliancename(name, isImmediately, itemId);
+    }
+  });
+}
+
 void CItemManage::DoLogUseItem() {
   const ItemState& s = State();
   if (!s._curUseItem || !s._curItemData) return;
@@ -323,4 +356,8 @@ engine::Delegate<void(const BiGoodsCost&)>& CItemManage::GoodsCostPosted() {
 
 engine::Delegate<void(int)>& CItemManage::ShowHeroExpBag() {
   return State().showHeroExpBag;
+}
+
+engine::Delegate<void(ChangeNameType, const CItemManage::NameEntered&)>& CItemManage::ShowInputName() {
+  return State().showInputName;
 }

@@ -8,10 +8,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Delegate.h"
 #include "player/CItemCell.h"
+#include "ui/ChangeNameType.h"
 
 namespace common {
 class ItemSpec;
@@ -110,6 +112,16 @@ class CItemManage {
   // items, the teleport confirmations for 220001, 220002 and 220004.
   static void SendUseSpecialItem(const ItemClientData& item, bool buyUse, const common::Position* pos,
                                  bool forceBreakShield);
+  // The rename items, by the row's type: ChangeName and ChangeNickName ask for the name (kind
+  // Name, NickName) and send it as the player's rename; ChangeAlianceName and
+  // ChangeAlianceShortName ask for the alliance's name or short name and send it as the
+  // alliance's rename. True for these four types; any other does nothing and gives false.
+  static bool UseSpecialItem(const ItemData& row, bool isImmediately);
+  // Asks for the name of the kind; the entered text goes to CUserProfile::SendChangeName.
+  static void UseItemChangeName(int itemId, ChangeNameType kind);
+  // Asks for the alliance's name (AllianceName) or short name (AllianceSuoxie); the entered text
+  // goes to the player's alliance controller with the buy-and-use flag and the item.
+  static void UseItemChangeAlianceName(int itemId, ChangeNameType kind, bool isImmediately);
   // Answers false only when the item is the shield, a shield runs, and the player cancels.
   static void IsShield(int itemId, std::function<void(bool)> callback);
   // The goods record of the last use (from the _cur fields), posted when there was a use.
@@ -122,6 +134,9 @@ class CItemManage {
   static engine::Delegate<void(const BiGoodsCost&)>& GoodsCostPosted();
   // The hero experience bag for an item (the hero windows listen).
   static engine::Delegate<void(int itemId)>& ShowHeroExpBag();
+  // The name dialog for a kind, with what to do with the name entered (the name dialog listens).
+  using NameEntered = std::function<void(const std::string& name)>;
+  static engine::Delegate<void(ChangeNameType, const NameEntered&)>& ShowInputName();
 
  private:
   static void OnReceiveUseItemSpec(const common::ItemSpec& spec);

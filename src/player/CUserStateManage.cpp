@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
+#include <unordered_map>
 
 #include "core/ClientContext.h"
 #include "core/GlobalData.h"
@@ -12,8 +12,8 @@
 
 namespace {
 struct UserStateState {
-  SSList::SList<StateData> m_stateListPool;                      // busy: the states, newest first
-  std::map<int, SSList::Element<StateData>*> m_stateElementDic;  // by effect id
+  SSList::SList<StateData> m_stateListPool;                                // busy: the states, newest first
+  std::unordered_map<int, SSList::Element<StateData>*> m_stateElementDic;  // by effect id
   engine::Delegate<void()> userStateCallBack;
 };
 UserStateState& State() {

@@ -27,8 +27,17 @@ std::vector<int> CalculateSum::ResultList(float amount,
                                 " has no strength: the cover stops");
       break;
     }
+    const float next = left - strength;
+    if (!(next < left)) {
+      // Beyond 2^24 x its strength a single-precision amount no longer shrinks by it: the cover
+      // would grow for ever.
+      engine::Debug::LogWarning("speed-up cover of " + std::to_string(left) + " by item " +
+                                std::to_string(items[static_cast<std::size_t>(chosen)]->id) +
+                                " does not shrink in single precision: the cover stops");
+      break;
+    }
     result.push_back(chosen);
-    left -= strength;
+    left = next;
   }
   return result;
 }

@@ -1,11 +1,11 @@
 #include "player/MoneyCalculate.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "core/ClientContext.h"
 #include "core/Global.h"
+#include "core/Int64Math.h"
 #include "data/BuildingTables.h"
 #include "data/TableTool.h"
 #include "platform/engine/Debug.h"
@@ -30,10 +30,8 @@ int64_t MoneyCalculate::Calculate(ItemSpeedType type, float amount) const {
   const auto [coefficient, exponent] = entry->second;
   const float power = powf(amount, exponent);
   const float product = coefficient * power;
-  const float price = std::ceil(product);
-  // The largest float below 2^63 still converts; a price beyond it is no price to show.
-  if (price >= 9.2233720e18f) return std::numeric_limits<int64_t>::max();
-  return static_cast<int64_t>(price);
+  // A price beyond the 64-bit range is the largest 64-bit value.
+  return SaturatedInt64(std::ceil(product));
 }
 
 int64_t MoneyCalculate::Calculate(ItemSpeedType type, float amount, int queueType) const {

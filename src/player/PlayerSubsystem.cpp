@@ -1,4 +1,4 @@
-// Registers the player's state and economy: its pushes (purchase result, buffs, items, states,
+// Registers the player's state and economy: its pushes (purchase result, month card, buffs, items, states,
 // lord, VIP, profile, alliance coin, rewards), its managers' parts of
 // the login reply, their frame steps and the HUD components of the player's views.
 #include "core/FrameSteps.h"
@@ -8,6 +8,7 @@
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "player/BackpackerPanel.h"
 #include "player/CItemManage.h"
 #include "player/CRewardManage.h"
 #include "player/CRoleInfo.h"
@@ -15,16 +16,30 @@
 #include "player/CUserProfile.h"
 #include "player/CUserStateManage.h"
 #include "player/Flag.h"
+#include "player/PayExchangeCell.h"
+#include "player/PayGoldCell.h"
+#include "player/PayTitle.h"
 #include "player/ProductBufferManage.h"
 #include "player/QueueListManage.h"
+#include "player/QyrPayCon.h"
+#include "player/QyrPayMoreView.h"
+#include "player/QyrPayView.h"
+#include "player/ResItem.h"
 #include "player/UpgradeProcessManageView.h"
 #include "player/UserVipInfoManager.h"
+#include "player/ViewEneryTips.h"
+#include "player/ViewLordUpAward.h"
+#include "player/ViewResOwnInfo.h"
 #include "player/ViewRoleBaseInfo.h"
+#include "player/ViewSceneFlag.h"
+#include "ui/UIComponentTypes.h"
 
 void RegisterPlayerSubsystem() {
   using Network::MessageHandlers;
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::PAY_RESPONSE), "OnReceivePay",
                         &Network::PlayerNetwork::OnReceivePay);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::MonthCard_Push), "OnReceiveMonthCard_Push",
+                        &QyrPayCon::OnReceiveMonthCard);
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::BUFF_SINGLE_INFO), "OnReceiveBuff",
                         &ProductBufferManage::OnReceiveBuff);
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::REWARD_PANEL), "OnReceiveReward",
@@ -52,8 +67,20 @@ void RegisterPlayerSubsystem() {
   FrameSteps::Add(10, &QueueListManage::OnFrame);
   FrameSteps::Add(30, &ProductBufferManage::Update);
   using engine::ComponentRegistry;
-  ComponentRegistry::Register<ViewRoleBaseInfo>("ViewRoleBaseInfo");
+  RegisterWindowType<ViewRoleBaseInfo>("ViewRoleBaseInfo");
   ComponentRegistry::Register<ViewRoleBaseInfoSmall>("ViewRoleBaseInfoSmall");
   ComponentRegistry::Register<UpgradeProcessManageView>("UpgradeProcessManageView");
   ComponentRegistry::Register<Flag>("Flag");
+  RegisterWindowType<QyrPayView>("QyrPayView");
+  RegisterWindowType<QyrPayMoreView>("QyrPayMoreView");
+  RegisterWindowType<BackpackerPanel>("BackpackerPanel");
+  ComponentRegistry::Register<PayExchangeCell>("PayExchangeCell");
+  ComponentRegistry::Register<PayGoldCell>("PayGoldCell");
+  ComponentRegistry::Register<PayGoldTitle>("PayGoldTitle");
+  ComponentRegistry::Register<PayTitle>("PayTitle");
+  RegisterWindowType<ViewEneryTips>("ViewEneryTips");
+  RegisterWindowType<ViewResOwnInfo>("ViewResOwnInfo");
+  ComponentRegistry::Register<ResItem>("ResItem");
+  RegisterWindowType<ViewLordUpAward>("ViewLordUpAward");
+  ComponentRegistry::Register<ViewSceneFlag>("ViewSceneFlag");
 }

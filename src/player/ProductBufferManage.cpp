@@ -5,6 +5,7 @@
 
 #include "core/ClientContext.h"
 #include "core/Global.h"
+#include "core/Int64Math.h"
 #include "data/SkillTables.h"
 #include "platform/engine/Debug.h"
 #include "player/ProductBuffInfo.h"
@@ -13,9 +14,11 @@
 namespace {
 
 struct ProductBufferState {
-  std::unordered_map<int, std::shared_ptr<ProductBuffInfo>> productBuffDic;  // every buff by id
-  std::unordered_map<int, ProductBuffList> conditionTypeDic;                 // by the row's type
-  std::unordered_map<std::string, ProductBuffList> conditionTypeParam1;      // by condition key
+  // Every buff by id. The map's nodes own the buffs and never move, so the lists below point
+  // into them.
+  std::unordered_map<int, ProductBuffInfo> m_productBuffDic;
+  std::unordered_map<int, ProductBuffList> m_conditionTypeDic;             // by the row's type
+  std::unordered_map<std::string, ProductBuffList> m_conditionTypeParam1;  // by condition key
   ResourceProduct resourceProduct;
   engine::Delegate<void(const common::BuffInfo&)> onBuffChange;
 };
@@ -45,54 +48,60 @@ bool IsProduction(const EffectBuffData& row) {
          row.type == static_cast<int>(BufferType::ACTION_ENERGY_RECOVERY);
 }
 
-}  // namespace
-
-std::string ProductBufferManage::ConditionKey(int type, std::string_view typeName, int param) {
+// The condition key: the kind's number, the parameter name and the parameter's number, with no
+// separator ("15Resource2", "40").
+std::string ConditionKey(int type, std::string_view typeName, int param) {
   std::string key = std::to_string(type);
   key += typeName;
   key += std::to_string(param);
   return key;
 }
 
-void ProductBufferManage::UpdateProductBuffer(const common::BuffInfo& info) {
-  ProductBufferState& state = State();
-  if (const auto found = state.productBuffDic.find(info.buffid()); found != state.productBuffDic.end()) {
-    ProductBuffInfo* kept = found->second.get();
-    kept->bufferInfo.set_buffid(info.buffid());
-    kept->bufferInfo.set_value(info.value());
-    if (kept->effectBuffData && IsProduction(*kept->effectBuffData)) UpdateResBuffer(*kept);
+// The update of one buff into the given store (the push and the login share it).
+void Store(ProductBufferState& state, const common::BuffInfo& info) {
+  const auto [found, added] = state.m_productBuffDic.try_emplace(info.buffid());
+  ProductBuffInfo& buff = found->second;
+  if (!added) {
+    buff.bufferInfo.set_buffid(info.buffid());
+    buff.bufferInfo.set_value(info.value());
+    if (buff.feedsProduction) state.resourceProduct.UpdateResBuffer(buff);
     return;
   }
-  auto buff = std::make_shared<ProductBuffInfo>();
-  buff->bufferInfo = info;
-  buff->effectBuffData = Global::getEffectBuffData(info.buffid());
-  if (const EffectBuffData* row = buff->effectBuffData.get()) {
-    if (!KnownValueType(row->value_type))
-      engine::Debug::LogWarning("buff " + std::to_string(row->id) + " has value type " +
-                                std::to_string(row->value_type) +
-                                ", which is none of 1, 100, 10000: it counts as 0");
-    state.conditionTypeDic[row->type].push_back(buff);
-    state.conditionTypeParam1[ConditionKey(row->type, row->paraType1, row->para1)].push_back(buff);
-    if (IsProduction(*row)) UpdateResBuffer(*buff);
-  }
-  state.productBuffDic.emplace(info.buffid(), std::move(buff));
+  buff.bufferInfo = info;
+  buff.effectBuffData = Global::getEffectBuffData(info.buffid());
+  const EffectBuffData* row = buff.effectBuffData.get();
+  if (row == nullptr) return;
+  if (!KnownValueType(row->value_type))
+    engine::Debug::LogWarning("buff " + std::to_string(row->id) + " has value type " +
+                              std::to_string(row->value_type) +
+                              ", which is none of 1, 100, 10000: it counts as 0");
+  state.m_conditionTypeDic[row->type].push_back(&buff);
+  state.m_conditionTypeParam1[ConditionKey(row->type, row->paraType1, row->para1)].push_back(&buff);
+  buff.feedsProduction = IsProduction(*row);
+  if (buff.feedsProduction) state.resourceProduct.UpdateResBuffer(buff);
 }
 
-std::shared_ptr<ProductBuffInfo> ProductBufferManage::GetProductBufferByID(int id) {
-  const auto& index = State().productBuffDic;
+}  // namespace
+
+void ProductBufferManage::UpdateProductBuffer(const common::BuffInfo& info) {
+  Store(State(), info);
+}
+
+ProductBuffInfo* ProductBufferManage::GetProductBufferByID(int id) {
+  auto& index = State().m_productBuffDic;
   const auto found = index.find(id);
-  return found == index.end() ? nullptr : found->second;
+  return found == index.end() ? nullptr : &found->second;
 }
 
 const ProductBuffList* ProductBufferManage::SearchByCategory(BufferType type) {
-  const auto& index = State().conditionTypeDic;
+  const auto& index = State().m_conditionTypeDic;
   const auto found = index.find(static_cast<int>(type));
   return found == index.end() ? nullptr : &found->second;
 }
 
 const ProductBuffList* ProductBufferManage::SearchByCategoryAndParam1(BufferType type,
                                                                       std::string_view typeName, int param) {
-  const auto& index = State().conditionTypeParam1;
+  const auto& index = State().m_conditionTypeParam1;
   const auto found = index.find(ConditionKey(static_cast<int>(type), typeName, param));
   return found == index.end() ? nullptr : &found->second;
 }
@@ -115,12 +124,12 @@ int64_t ProductBufferManage::GetProductBufferByID(BufferType type, std::string_v
   }
   for (const auto& buff : *list) {
     if (buff->effectBuffData->value_type == kFlat) {
-      productValue += buff->bufferInfo.value();
+      productValue = WrappingAdd(productValue, buff->bufferInfo.value());
     } else {
       percent += Fraction(*buff);
     }
   }
-  return static_cast<int64_t>(std::nearbyint(percent * static_cast<float>(productValue)));
+  return SaturatedInt64(std::nearbyint(percent * static_cast<float>(productValue)));
 }
 
 int64_t ProductBufferManage::GetProductBufferByID(BufferType type, std::string_view typeName, int param) {
@@ -135,7 +144,7 @@ int64_t ProductBufferManage::GetProductBufferByID(BufferType type, std::string_v
       percent += Fraction(*buff);
     }
   }
-  return static_cast<int64_t>(flat * percent);
+  return SaturatedInt64(std::trunc(flat * percent));
 }
 
 float ProductBufferManage::GetBufferPercent(BufferType type, std::string_view typeName, int param) {
@@ -160,8 +169,9 @@ void ProductBufferManage::Update() {
 }
 
 void ProductBufferManage::OnReceiveBuff(const common::BuffInfo& info) {
-  UpdateProductBuffer(info);
-  State().onBuffChange.Invoke(info);
+  ProductBufferState& state = State();
+  Store(state, info);
+  state.onBuffChange.Invoke(info);
 }
 
 ResourceProduct& ProductBufferManage::resourceProduct() {

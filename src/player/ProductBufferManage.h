@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +19,9 @@ class BuffInfo;
 struct ProductBuffInfo;  // one active buff (player/ProductBuffInfo.h)
 class ResourceProduct;
 
-using ProductBuffList = std::vector<std::shared_ptr<ProductBuffInfo>>;
+// Buffs of one kind or condition, in arrival order. The store owns the buffs and never drops one,
+// so the pointers stay valid for the client context's life.
+using ProductBuffList = std::vector<ProductBuffInfo*>;
 
 class ProductBufferManage {
  public:
@@ -32,7 +33,7 @@ class ProductBufferManage {
   static void UpdateProductBuffer(const common::BuffInfo& info);
 
   // The buff of that id, or null.
-  static std::shared_ptr<ProductBuffInfo> GetProductBufferByID(int id);
+  static ProductBuffInfo* GetProductBufferByID(int id);
   // The buffs of a kind, in arrival order; null when none of that kind was ever kept.
   static const ProductBuffList* SearchByCategory(BufferType type);
   // The buffs under the condition key of (kind, parameter name, parameter); null when none.
@@ -42,8 +43,8 @@ class ProductBufferManage {
   // The effective amount of the buffs under the key: productValue = the sum of the flat ones
   // (value type 1), percent = 1 + the sum of value / value type of the others; for
   // RESOURCE_PROTECTED the unrestricted percentage protections count too. Returns percent x
-  // productValue in single precision, rounded half to even. No buff under the key: 0, percent 1,
-  // productValue 0.
+  // productValue in single precision, rounded half to even (beyond the 64-bit range, the nearest
+  // bound). No buff under the key: 0, percent 1, productValue 0.
   static int64_t GetProductBufferByID(BufferType type, std::string_view typeName, int param, float& percent,
                                       int64_t& productValue);
   // The same without the protection extra, the flat values summed as floats and the product
@@ -64,7 +65,4 @@ class ProductBufferManage {
   static ResourceProduct& resourceProduct();  // the producer, made with the store
   // Raised after each buff push (not at login) with the record pushed.
   static engine::Delegate<void(const common::BuffInfo&)>& onBuffChange();
-
- private:
-  static std::string ConditionKey(int type, std::string_view typeName, int param);
 };

@@ -26,8 +26,11 @@ class RoleInfo {
   int Y = 0;
   std::string NickName;                      // the name passed to customer service
   std::string Tag;                           // alliance tag compared with the tags of marches
+  bool Loaded = false;                       // a login reply filled the record (energy present)
   response::EnergyInfo Energy;               // action energy
   response::EnergyInfo MovePower;            // the energy spent on the kingdom map
+  int EnergyCurEnergy = 0;                   // Energy with the recovery since its sync (role HUD)
+  int MovePowerCurEnergy = 0;                // MovePower likewise
   response::PowerInfo Might;                 // total might (power)
   int64_t Diamond = 0;                       // diamond balance
   QyrAlianceController QyrAlianceControler;  // the player's alliance controller

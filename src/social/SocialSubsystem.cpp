@@ -1,4 +1,5 @@
-// Registers mail and chat: the mail push and the HUD chat button.
+// Registers mail and chat: the mail push, the HUD chat button and the receiver of the Android
+// side's chat and purchase callbacks.
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/TCPGameServerCmds.h"
@@ -6,10 +7,12 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "social/CMailManage.h"
 #include "social/QyrChatBtn.h"
+#include "social/QyrChatController.h"
 
 void RegisterSocialSubsystem() {
   using Network::MessageHandlers;
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::MAIL_INFO), "OnReceiveMailInfo",
                         &CMailManage::OnReceiveMailInfo);
   engine::ComponentRegistry::Register<QyrChatBtn>("QyrChatBtn");
+  engine::ComponentRegistry::Register<QyrChatController>("QyrChatController");
 }

@@ -4,6 +4,11 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/HudText.h"
+#include "ui/MultipleSelectBase.h"
+#include "ui/ProgressBars.h"
+#include "ui/ProgressServices.h"
+#include "ui/SpeedUpBlocks.h"
+#include "ui/StatisticsRows.h"
 #include "ui/TipsView.h"
 #include "ui/UIComponentTypes.h"
 #include "ui/UIManager.h"
@@ -11,8 +16,12 @@
 #include "ui/UINodeManager.h"
 #include "ui/ViewBackground.h"
 #include "ui/ViewBlankBackground.h"
+#include "ui/ViewCalculator.h"
 #include "ui/ViewMainOptionMenu.h"
 #include "ui/ViewMessagePanel.h"
+#include "ui/ViewNotifyNode.h"
+#include "ui/ViewShowHeroModel.h"
+#include "ui/ViewSpeedUp.h"
 #include "ui/ViewSureOption.h"
 #include "ui/ViewTipsPanel.h"
 
@@ -58,4 +67,32 @@ void RegisterUISubsystem() {
   TipProperties(RegisterWindowType<TipsView>("TipsView"));
   TipProperties(RegisterWindowType<ViewTextTips>("ViewTextTips"));
   ComponentRegistry::Register<ViewMainOptionMenu>("ViewMainOptionMenu");
+  ComponentRegistry::Register<ViewNotifyOptionMenu>("ViewNotifyOptionMenu")
+      .Field("IsMain", &ViewNotifyOptionMenu::IsMain);
+  RegisterWindowType<MultipleSelectBase>("MultipleSelectBase");
+  RegisterWindowType<ViewCalculator>("ViewCalculator");
+  RegisterWindowType<ViewSpeedUp>("ViewSpeedUp");
+  RegisterWindowType<ViewShowHeroModel>("ViewShowHeroModel")
+      .Field("CamModel", &ViewShowHeroModel::camModelPath)
+      .Field("Cam3DUI", &ViewShowHeroModel::cam3DUIPath);
+  ComponentRegistry::Register<SpeedUpBlock>("SpeedUpBlock");
+  ComponentRegistry::Register<SpeedUpItemRow>("SpeedUpItemRow");
+  ProgressServices::Current().ShowSpeedUp = [](const response::UserQueue& queue) {
+    ViewSpeedUp::ShowSpeedUp(queue);
+  };
+  ComponentRegistry::Register<StatisticsGridContent>("StatisticsGridContent");
+  ComponentRegistry::Register<StatisticsHeroContent>("StatisticsHeroContent");
+  ComponentRegistry::Register<ViewNotifyNodeCnt>("ViewNotifyNodeCnt");
+  ComponentRegistry::Register<ViewNotifyNodeMark>("ViewNotifyNodeMark");
+  ComponentRegistry::Register<ViewNotifyNodeMenu>("ViewNotifyNodeMenu")
+      .Field("IsAlwaysShow", &ViewNotifyNodeMenu::IsAlwaysShow);
+  ComponentRegistry::Register<ProgressCityItem>("ProgressCityItem");
+  ComponentRegistry::Register<ProgressCommonItem>("ProgressCommonItem");
+  ComponentRegistry::Register<ProgressScienceUpPanel>("ProgressScienceUpPanel");
+  ComponentRegistry::Register<ProgressShelteringItem>("ProgressShelteringItem");
+  ComponentRegistry::Register<ProgressUpPanelBuildItem>("ProgressUpPanelBuildItem");
+  ComponentRegistry::Register<ProgressUpScienceItem>("ProgressUpScienceItem");
+  ComponentRegistry::Register<ViewProgressSpeedUp>("ViewProgressSpeedUp");
+  ComponentRegistry::Register<ViewProgressUpTrainSolider>("ViewProgressUpTrainSolider");
+  ComponentRegistry::Register<ViewProgressUpTreatSolider>("ViewProgressUpTreatSolider");
 }

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,6 +47,17 @@ inline std::shared_ptr<MemoryTableSource> UseMemoryTables() {
 // The sample content folder of the source tree.
 inline std::filesystem::path ContentFolder() {
   return testsupport::ContentDir();
+}
+
+// A memory source holding every sample table, for tests that replace a few of them.
+inline std::shared_ptr<MemoryTableSource> UseSampleTablesInMemory() {
+  auto source = UseMemoryTables();
+  for (const auto& file : std::filesystem::directory_iterator(ContentFolder() / "Table")) {
+    std::ifstream in(file.path(), std::ios::binary);
+    source->files["Table/" + file.path().filename().string()] =
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return source;
 }
 
 // Loads every table from the sample content.

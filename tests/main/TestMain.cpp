@@ -11,6 +11,7 @@
 #include "platform/android/JavaBridge.h"
 #include "platform/android/SocialLogin.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ class FreshStatePerTest : public testing::EmptyTestEventListener {
     android::Attribution::SetCurrent(nullptr);
     android::JavaBridge::SetCurrent(nullptr);
     android::SocialLogin::SetCurrent(nullptr);
+    engine::Input::Reset();  // the pointer a test drove
   }
 
   std::unique_ptr<ClientContext> m_context;

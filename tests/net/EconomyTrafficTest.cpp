@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LoginFixture.h"
+#include "alliance/QyrAlianceController.h"
 #include "data/ItemTables.h"
 #include "data/MailMapTables.h"
 #include "data/TextTables.h"
@@ -29,6 +30,7 @@
 #include "player/ProductBuffInfo.h"
 #include "player/ProductBufferManage.h"
 #include "player/ResourceProduct.h"
+#include "player/RoleInfo.h"
 #include "player/UserInfo.h"
 #include "player/UserVipInfoManager.h"
 #include "tests/support/TableRows.h"
@@ -147,6 +149,23 @@ TEST_F(EconomyTrafficTest, EveryPushReachesItsModel) {
   }
   EXPECT_EQ(buffChanges, 2);
   EXPECT_EQ(itemChanges, 2);
+}
+
+// A push whose body is no record of its kind (a reward cut short in its type field) changes
+// nothing and raises nothing; the next one applies as usual.
+TEST_F(EconomyTrafficTest, APushThatDoesNotDecodeChangesNothing) {
+  std::vector<int> raised;
+  auto sub = CRewardManage::RewardCallBack().Add([&](int type) { raised.push_back(type); });
+  engine::LogCapture log;
+  server.Push(ServerPacket{10004, 0, {0x28}});
+  response::RewardInfo box;
+  box.set_type(2);
+  server.Push(ServerPacket::Of(10004, box));
+  ASSERT_TRUE(StepUntil([] { return CRewardManage::GetRewardInfo(2) != nullptr; }));
+  EXPECT_EQ(raised, std::vector{2});
+  EXPECT_EQ(CRewardManage::GetRewardInfo(0), nullptr);
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Exception, "OnReceiveReward: the body is no response.RewardInfo"));
 }
 
 TEST_F(EconomyTrafficTest, AUseSendsItsRecordAndAppliesTheReplyOnlyOnSuccess) {
@@ -359,6 +378,85 @@ TEST_F(EconomyTrafficTest, NameChecksAndTheRenameAnswerFromTheReply) {
   EXPECT_EQ(rename.item1().itemcount(), 1);
   EXPECT_TRUE(StepUntil([] { return CUserProfile::UserName() == "Bea"; }));
   EXPECT_EQ(changed, 1);
+}
+
+// The rename items ask for the text of their kind, then send it as the player's or the alliance's
+// rename; the alliance rename takes the text only from a reply of statusCode 0, and every reply
+// logs the item's use.
+TEST_F(EconomyTrafficTest, RenameItemsAskForTheTextAndSendItAsTheirRename) {
+  std::vector<ChangeNameType> asked;
+  std::string typed = "Bea";
+  auto dialog =
+      CItemManage::ShowInputName().Add([&](ChangeNameType kind, const CItemManage::NameEntered& done) {
+        asked.push_back(kind);
+        done(typed);
+      });
+  std::vector<BiGoodsCost> records;
+  auto posts = CItemManage::GoodsCostPosted().Add([&](const BiGoodsCost& r) { records.push_back(r); });
+  auto rule = [](int id, ItemType type) {
+    ItemData row;
+    row.id = id;
+    row.type = static_cast<int>(type);
+    return row;
+  };
+
+  // The player's name and nickname: command 501, never bought here.
+  request::StringParam renamed;
+  renamed.set_param("Bea");
+  server.ReplyTo(501, ServerPacket::Of(501, renamed));
+  for (const ItemType type : {ItemType::ChangeName, ItemType::ChangeNickName}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    bool handled = false;
+    ASSERT_TRUE(Sent(501, [&] { handled = CItemManage::UseSpecialItem(rule(kSpeedUp, type), true); }));
+    EXPECT_TRUE(handled);
+    const auto req = Decode<request::BuildingReq>(Packets(501).back());
+    EXPECT_EQ(req.item1().itemid(), kSpeedUp);
+    EXPECT_EQ(req.stringparam().param(), "Bea");
+    EXPECT_FALSE(req.isimmediately());
+  }
+  EXPECT_EQ(asked, (std::vector{ChangeNameType::Name, ChangeNameType::NickName}));
+  ASSERT_TRUE(StepUntil([&] { return records.size() == 2; }));  // each reply logs its item
+  EXPECT_EQ(CUserProfile::UserName(), "Bea");
+
+  // The alliance's name (348) and short name (349), bought as they are used.
+  auto own = std::make_shared<alliance::AllianceInfo>();
+  own->set_allianceid(77);
+  own->mutable_basic()->set_name("Wolves");
+  own->mutable_basic()->set_tag("WLF");
+  GlobalData::RoleData()->my_AllianceUserInfo = own;
+  int refreshed = 0;
+  auto refresh = QyrAlianceController::OnRefreshMainViewCallBack().Add([&] { ++refreshed; });
+  alliance::AllianceResp taken;
+  taken.set_statuscode(3);
+  server.ReplyTo(348, ServerPacket::Of(348, alliance::AllianceResp()));
+  server.ReplyTo(349, ServerPacket::Of(349, taken));
+  records.clear();
+  typed = "Bears";
+  ASSERT_TRUE(
+      Sent(348, [&] { CItemManage::UseSpecialItem(rule(200002, ItemType::ChangeAlianceName), true); }));
+  typed = "BRS";
+  ASSERT_TRUE(
+      Sent(349, [&] { CItemManage::UseSpecialItem(rule(200003, ItemType::ChangeAlianceShortName), false); }));
+  const auto name = Decode<alliance::AllianceReq>(Packets(348).back());
+  EXPECT_EQ(name.item1(), 200002);
+  EXPECT_EQ(name.allianceid(), 77);
+  EXPECT_EQ(name.strparam(), "Bears");
+  EXPECT_TRUE(name.isimmediately());
+  const auto tag = Decode<alliance::AllianceReq>(Packets(349).back());
+  EXPECT_EQ(tag.strparam(), "BRS");
+  EXPECT_FALSE(tag.isimmediately());
+  ASSERT_TRUE(StepUntil([&] { return records.size() == 2; }));
+  EXPECT_EQ(own->basic().name(), "Bears");
+  EXPECT_EQ(own->basic().tag(), "WLF");  // refused: statusCode 3
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_EQ(records[0].id, 200002);
+  EXPECT_EQ(records[1].id, 200003);
+  EXPECT_EQ(asked.back(), ChangeNameType::AllianceSuoxie);
+
+  // Any other type is no rename item: nothing asked, nothing sent.
+  const std::size_t before = asked.size();
+  EXPECT_FALSE(CItemManage::UseSpecialItem(rule(200001, ItemType::TimeUpSpeed), false));
+  EXPECT_EQ(asked.size(), before);
 }
 
 // Every enabled flag of the player reloads its texture on a profile change; others do not. The

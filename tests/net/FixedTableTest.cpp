@@ -95,7 +95,6 @@ const std::set<int> kNotBuiltYet = {
     10032,  // alliance rank: chat attributes
     10033,  // rallies
     10034, 10035, 10036,
-    10150,  // month card
     142,    // teleport
     10162,  // monster refresh: kingdom map cells
 };

@@ -134,8 +134,8 @@ TEST_F(LoginTest, TheReplySetsThePlayerStateAndSendsPushAndTokenThenPings) {
   EXPECT_EQ(role.Energy.actionenergy(), 30);
   EXPECT_EQ(role.MovePower.actionenergy(), 12);
   EXPECT_EQ(role.PveLevelMax, std::vector<int>{3});
-  ASSERT_EQ(role.QyrPayConer.m_exchangeList.size(), 1u);  // the player's purchase offers
-  EXPECT_EQ(role.QyrPayConer.m_exchangeList[0].id(), 77);
+  ASSERT_EQ(role.QyrPayConer.m_ExchangeInforList.size(), 1u);  // the player's purchase offers
+  EXPECT_EQ(role.QyrPayConer.m_ExchangeInforList[0].id(), 77);
 
   // After the login request: "push" as 500, then the token list as 507.
   EXPECT_THAT(Commands(), ElementsAre(1, 500, 507));

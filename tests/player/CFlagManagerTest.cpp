@@ -105,4 +105,15 @@ TEST_F(CFlagManagerTest, ADeviceWithoutACountryTakesARandomRowOtherThanTheLast) 
   }
 }
 
+// A random row without a country is the answer of the run too: the device is asked once.
+TEST_F(CFlagManagerTest, TheCountryChosenStaysForTheRunEvenWhenEmpty) {
+  Flags({FlagRow(1, 1, ""), FlagRow(2, 2, "FR")});
+  DeviceSays(std::string("UN"));
+  CFlagManager& flags = CFlagManager::GetInstance();
+  EXPECT_EQ(flags.GetNationISO(), "");
+  EXPECT_EQ(flags.GetNativeFlagCode(), 1);
+  EXPECT_EQ(flags.GetNationISO(), "");
+  EXPECT_EQ(java->calls().size(), 1u);
+}
+
 }  // namespace

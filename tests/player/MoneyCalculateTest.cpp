@@ -65,6 +65,14 @@ TEST(MoneyCalculate, ANonFiniteAmountCostsNothingAndIsLogged) {
   }
 }
 
+// A price beyond the 64-bit range is the largest 64-bit value, never an undefined conversion.
+TEST(MoneyCalculate, APriceBeyondTheRangeIsTheLargestValue) {
+  EXPECT_EQ(MoneyCalculate::Instance().Calculate(ItemSpeedType::Time, std::numeric_limits<float>::max()),
+            std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(MoneyCalculate::Instance().Calculate(ItemSpeedType::Silver, 1e30f),
+            std::numeric_limits<int64_t>::max());
+}
+
 TEST(MoneyCalculate, AQueueWithAFreeAllowanceLosesItBeforeTheCurve) {
   auto queue = [](int id, int ifFree) {
     auto row = std::make_shared<QueueData>();
@@ -129,6 +137,16 @@ TEST(CalculateSum, AnItemOfNoStrengthEndsTheCover) {
   EXPECT_EQ(CalculateSum::Instance().ResultList(50, Items({0, 10000})), std::vector<int>{});
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "no strength"));
   EXPECT_EQ(CalculateSum::Instance().ResultList(150, Items({-1, 100, 10000})), std::vector<int>{1});
+}
+
+// In single precision 1e12 - 60 is 1e12 again: the cover would append index 0 for ever.
+TEST(CalculateSum, AnItemTooWeakToLessenTheAmountEndsTheCover) {
+  engine::LogCapture capture;
+  EXPECT_EQ(CalculateSum::Instance().ResultList(1e12f, Items({60})), std::vector<int>{});
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "does not shrink"));
+  // 2^24 + 2 less 2 is still exact: the cover goes on.
+  EXPECT_EQ(CalculateSum::Instance().ResultList(16777218.0f, Items({2, 16777216.0f})),
+            (std::vector<int>{1, 0}));
 }
 
 }  // namespace

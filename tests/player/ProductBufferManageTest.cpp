@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "platform/engine/Debug.h"
 #include "player/ProductBuffInfo.h"
 #include "player/ProductBufferManage.h"
@@ -203,6 +206,29 @@ TEST(ProductBufferManage, AnUnknownValueTypeIsNeutralAndLogged) {
                                                         percent, flat),
               100);
     EXPECT_FLOAT_EQ(ProductBufferManage::GetBufferPercent(BufferType::TRAIN_SPEED, "ArmyType", param), 0.0f);
+  }
+}
+
+// A sum beyond the 64-bit range takes the nearest bound instead of an undefined conversion.
+TEST(ProductBufferManage, AnAmountBeyondTheRangeSaturates) {
+  testsupport::SetEffectBuffs(
+      {EffectBuff(1, kCapacity, 1, "Resource", 0), EffectBuff(2, kCapacity, 100, "Resource", 0),
+       EffectBuff(3, kCapacity, 1, "Resource", 1), EffectBuff(4, kCapacity, 100, "Resource", 1)});
+  testsupport::GiveBuff(1, std::numeric_limits<int64_t>::max());
+  testsupport::GiveBuff(2, 50);
+  testsupport::GiveBuff(3, std::numeric_limits<int64_t>::min());
+  testsupport::GiveBuff(4, 50);
+  float percent = 0;
+  int64_t flat = 0;
+  for (int param : {0, 1}) {
+    SCOPED_TRACE(param);
+    const int64_t bound =
+        param == 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    EXPECT_EQ(ProductBufferManage::GetProductBufferByID(BufferType::RESOURCE_CAPACITY, "Resource", param,
+                                                        percent, flat),
+              bound);
+    EXPECT_EQ(ProductBufferManage::GetProductBufferByID(BufferType::RESOURCE_CAPACITY, "Resource", param),
+              bound);
   }
 }
 

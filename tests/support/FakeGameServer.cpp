@@ -25,8 +25,9 @@ constexpr uint32_t kMaxClientBody = 16u * 1024 * 1024;
 
 // How a request id is answered.
 struct Rule {
-  enum class Kind { Reply, Echo, Close, Stall } kind = Kind::Reply;
+  enum class Kind { Reply, Answer, Echo, Close, Stall } kind = Kind::Reply;
   ServerPacket reply;
+  FakeGameServer::Answer answer;
 };
 
 std::string Describe(int cmd, std::size_t size) {
@@ -173,6 +174,9 @@ struct Session : std::enable_shared_from_this<Session> {
     if (rule) {
       switch (rule->kind) {
         case Rule::Kind::Reply: Send(rule->reply, "reply"); break;
+        case Rule::Kind::Answer:
+          for (const auto& reply : rule->answer(packet)) Send(reply, "reply");
+          break;
         case Rule::Kind::Echo: Send({packet.cmd, 0, packet.body}, "echo"); break;
         case Rule::Kind::Close: return Close("closed on request");
         case Rule::Kind::Stall: stalled = true; return server.Trace("#" + std::to_string(id) + " stalled");
@@ -279,22 +283,27 @@ const std::string& FakeGameServer::Host() const {
 
 void FakeGameServer::ReplyTo(int cmd, ServerPacket reply) {
   std::lock_guard lock(m_impl->mutex);
-  m_impl->rules[cmd] = Rule{Rule::Kind::Reply, std::move(reply)};
+  m_impl->rules[cmd] = Rule{Rule::Kind::Reply, std::move(reply), {}};
+}
+
+void FakeGameServer::AnswerWith(int cmd, Answer answer) {
+  std::lock_guard lock(m_impl->mutex);
+  m_impl->rules[cmd] = Rule{Rule::Kind::Answer, {}, std::move(answer)};
 }
 
 void FakeGameServer::EchoTo(int cmd) {
   std::lock_guard lock(m_impl->mutex);
-  m_impl->rules[cmd] = Rule{Rule::Kind::Echo, {}};
+  m_impl->rules[cmd] = Rule{Rule::Kind::Echo, {}, {}};
 }
 
 void FakeGameServer::CloseOn(int cmd) {
   std::lock_guard lock(m_impl->mutex);
-  m_impl->rules[cmd] = Rule{Rule::Kind::Close, {}};
+  m_impl->rules[cmd] = Rule{Rule::Kind::Close, {}, {}};
 }
 
 void FakeGameServer::StallOn(int cmd) {
   std::lock_guard lock(m_impl->mutex);
-  m_impl->rules[cmd] = Rule{Rule::Kind::Stall, {}};
+  m_impl->rules[cmd] = Rule{Rule::Kind::Stall, {}, {}};
 }
 
 void FakeGameServer::PushAt(Millis afterAccept, ServerPacket push) {

@@ -1,8 +1,8 @@
 // A fake game server on real loopback TCP, for tests and the local demo. It speaks the packet
 // protocol from the server's side: it reads the client's 13-byte-header packets and writes
 // 15-byte-header ones (with a status). What it answers comes from a script set by its owner: a
-// reply (record and status) per command id, echoes, pushes at given times after each accept,
-// and closing or stalling on a command or on demand. It records every packet it received.
+// reply (record and status) or an answering function per command id, echoes, pushes at given times after each
+// accept, and closing or stalling on a command or on demand. It records every packet it received.
 //
 // One socket thread runs every connection; all public operations are safe from any thread.
 #pragma once
@@ -68,6 +68,10 @@ class FakeGameServer {
   // --- the script (may change while clients are connected) ------------------------------------
   // Every request with this id is answered with this packet (replaces an earlier rule).
   void ReplyTo(int cmd, ServerPacket reply);
+  // Every request with this id is answered with what the function returns for it (nothing, one
+  // packet or several). It runs on the socket thread.
+  using Answer = std::function<std::vector<ServerPacket>(const ClientPacket&)>;
+  void AnswerWith(int cmd, Answer answer);
   // Every request with this id is answered with its own id and body.
   void EchoTo(int cmd);
   // The connection is closed when a request with this id arrives.

@@ -72,6 +72,13 @@ HttpContentServer::HttpContentServer() : m_server(std::make_unique<httplib::Serv
   m_server->Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
     response.set_content(request.get_header_value("Content-Type") + "|" + request.body, "text/plain");
   });
+  m_server->Post("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+    {
+      std::lock_guard lock(m_mutex);
+      m_posts[request.path].push_back(request.body);
+    }
+    response.set_content("ok", "text/plain");
+  });
   // Headers and body go out at once: without it a small answer on a kept-alive connection waits
   // for the client's delayed acknowledgement.
   m_server->set_tcp_nodelay(true);
@@ -127,6 +134,12 @@ int HttpContentServer::Gets(const std::string& path) const {
   std::lock_guard lock(m_mutex);
   const auto found = m_gets.find(path);
   return found == m_gets.end() ? 0 : found->second;
+}
+
+std::vector<std::string> HttpContentServer::Posts(const std::string& path) const {
+  std::lock_guard lock(m_mutex);
+  const auto it = m_posts.find(path);
+  return it == m_posts.end() ? std::vector<std::string>{} : it->second;
 }
 
 int HttpContentServer::Heads(const std::string& path) const {

@@ -1,8 +1,8 @@
 // A content server on real loopback HTTP, for tests, benchmarks and the local demo: serves files
-// put into it by path (GET and HEAD, the query ignored but recorded; POST "/echo" answers "<type>|<body>")
-// and, per path, a fault for a number of requests: an error status, a body shorter or longer than the
-// announced length, no length, a connection dropped mid-body, a slow trickle, or changed bytes. It counts the
-// requests per path.
+// put into it by path (GET and HEAD, the query ignored but recorded; POST "/echo" answers "<type>|<body>",
+// a POST to any other path is kept and answered "ok") and, per path, a fault for a number of requests: an
+// error status, a body shorter or longer than the announced length, no length, a connection dropped
+// mid-body, a slow trickle, or changed bytes. It counts the requests per path.
 //
 // One listening thread and cpp-httplib's worker threads serve; all operations are thread-safe.
 #pragma once
@@ -56,6 +56,8 @@ class HttpContentServer {
   // The query text ("" without one) of each GET of the path, in order.
   std::vector<std::string> Queries(const std::string& path) const;
   int Heads(const std::string& path) const;
+  // The bodies posted to a path, in the order received.
+  std::vector<std::string> Posts(const std::string& path) const;
   void ResetCounts();
 
  private:
@@ -71,6 +73,7 @@ class HttpContentServer {
   std::map<std::string, int> m_gets;
   std::map<std::string, std::vector<std::string>> m_queries;
   std::map<std::string, int> m_heads;
+  std::map<std::string, std::vector<std::string>> m_posts;
 };
 
 }  // namespace support

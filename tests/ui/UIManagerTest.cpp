@@ -132,7 +132,7 @@ TEST_F(UIManagerTest, NavigationMenusAndTopLeftViews) {
 
   // The navigation comes to the front with the menu's click-catching background.
   auto panel = ui->_viewMapNavigation->GetComponent<widgets::UIPanel>();
-  auto background = ui->_viewOptionMenu->transform().Find("BackGround");
+  auto background = ui->_viewOptionMenu->transform().Find("BGround");
   ui->showFrontNavigation(true);
   EXPECT_EQ(panel->depth(), 50);
   EXPECT_TRUE(background->gameObject().activeSelf());

@@ -6,7 +6,9 @@
 //                   [--flag 3] [--min-version 1.0.0] [--quiet]
 //
 // Port 0 picks a free port; --port-file writes the port chosen (for scripts). Every request is
-// printed as "<method> <path> <status> <bytes>".
+// printed as "<method> <path> <status> <bytes>". It is also the demo's analytics collector: each
+// form posted to "/client/loading" is printed as "analytics <step>:" and its fields in the order
+// sent, one "  name=value" line each (printed even with --quiet).
 #include <httplib.h>
 
 #include <charconv>
@@ -16,6 +18,7 @@
 #include <string_view>
 
 #include "platform/engine/AtomicFile.h"
+#include "platform/http/WWWForm.h"
 
 namespace {
 
@@ -102,6 +105,19 @@ int main(int argc, char** argv) {
   const std::string list = ServerList(base, flag, minVersion);
   server.Get("/serverlist.xml", [&](const httplib::Request&, httplib::Response& response) {
     response.set_content(list, "application/xml");
+  });
+  server.set_payload_max_length(1 << 20);  // an analytics form is a few hundred bytes
+  server.Post("/client/loading", [](const httplib::Request& request, httplib::Response& response) {
+    const auto fields = http::WWWForm::Decode(request.body);
+    std::string step;
+    for (const auto& [name, value] : fields) {
+      if (name == "step") step = value;
+    }
+    std::string text = "analytics " + step + ":\n";
+    for (const auto& [name, value] : fields) text += "  " + name + "=" + value + "\n";
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+    response.set_content("ok", "text/plain");
   });
   if (!quiet) {
     server.set_logger([](const httplib::Request& request, const httplib::Response& response) {

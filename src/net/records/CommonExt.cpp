@@ -3,19 +3,12 @@
 #include <fmt/format.h>
 #include <google/protobuf/message.h>
 
+#include "core/Int64Math.h"
 #include "data/InvariantNumber.h"
 #include "platform/engine/EngineException.h"
 
 namespace common {
 namespace {
-
-int64_t WrappingAdd(int64_t a, int64_t b) {
-  return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
-}
-
-int64_t WrappingSub(int64_t a, int64_t b) {
-  return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
-}
 
 // Applies `op` to each of the six amounts of `resource` and `other`, storing into `resource`.
 void Combine(UserResource& resource, const UserResource& other, int64_t (*op)(int64_t, int64_t)) {

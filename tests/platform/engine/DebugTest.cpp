@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "platform/engine/Debug.h"
 
 namespace {
@@ -25,6 +30,31 @@ TEST(Debug, MinimumLevelDropsLowerLines) {
   engine::Debug::SetMinimumLevel(engine::LogLevel::Info);
   EXPECT_FALSE(capture.Contains("dropped"));
   EXPECT_TRUE(capture.Contains("kept"));
+}
+
+TEST(Debug, ListenersHearTheLinesOfTheirOwnThreadButNotTheirOwnLines) {
+  engine::LogCapture capture;
+  std::vector<std::string> heard;
+  const int id = engine::Debug::AddListener([&](const engine::LogEntry& entry) {
+    heard.push_back(entry.message);
+    engine::Debug::Log("echo of " + entry.message);  // reaches the sink, not the listeners
+  });
+  engine::Debug::LogWarning("main");
+  std::thread([] { engine::Debug::Log("worker"); }).join();
+  engine::Debug::RemoveListener(id);
+  engine::Debug::Log("after");
+  EXPECT_EQ(heard, std::vector<std::string>{"main"});
+  EXPECT_TRUE(capture.Contains("echo of main"));
+  EXPECT_TRUE(capture.Contains("worker"));
+}
+
+TEST(Debug, AFailingListenerIsReportedAndTheWriterGoesOn) {
+  engine::LogCapture capture;
+  const int id =
+      engine::Debug::AddListener([](const engine::LogEntry&) { throw std::runtime_error("deaf"); });
+  engine::Debug::Log("line");
+  engine::Debug::RemoveListener(id);
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Exception, "log listener: deaf"));
 }
 
 }  // namespace

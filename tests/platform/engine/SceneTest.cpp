@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "LifecycleRecorder.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -105,6 +108,47 @@ TEST_F(SceneTest, AnUnknownSceneIsRefusedAndChangesNothing) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Nowhere"));
   SceneManager::UnloadSceneAsync("Main");  // the last loaded scene stays
   EXPECT_TRUE(GameObject::Find("MainRoot"));
+}
+
+}  // namespace
+
+namespace {
+
+class HeldSceneTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SceneManager::RegisterScene("City",
+                                        [](engine::Scene&) { engine::GameObject::Create("CityRoot"); });
+  }
+  engine::Engine eng;
+};
+
+TEST_F(HeldSceneTest, ALoadWithActivationHeldBackWaitsAtNinetyPercentUntilAllowed) {
+  std::vector<std::string> loaded;
+  auto subscription =
+      engine::SceneManager::sceneLoaded().Add([&](engine::Scene& scene) { loaded.push_back(scene.name()); });
+  auto load = engine::SceneManager::LoadSceneAsync("City", engine::LoadSceneMode::Additive, false);
+  for (int i = 0; i < 3; ++i) eng.Step();
+  EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+  EXPECT_FALSE(load->isDone());
+  EXPECT_EQ(engine::SceneManager::GetSceneByName("City"), nullptr);
+  EXPECT_TRUE(loaded.empty());
+
+  load->SetAllowSceneActivation(true);
+  EXPECT_EQ(engine::SceneManager::GetSceneByName("City"), nullptr);  // built at the end of the frame
+  eng.Step();
+  EXPECT_TRUE(load->isDone());
+  ASSERT_NE(engine::SceneManager::GetSceneByName("City"), nullptr);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"City"}));
+}
+
+TEST_F(HeldSceneTest, AnUnloadIsAnnouncedWithTheSceneName) {
+  std::vector<std::string> unloaded;
+  auto subscription =
+      engine::SceneManager::sceneUnloaded().Add([&](const std::string& name) { unloaded.push_back(name); });
+  engine::SceneManager::LoadScene("City", engine::LoadSceneMode::Additive);
+  engine::SceneManager::UnloadSceneAsync("City");
+  EXPECT_EQ(unloaded, (std::vector<std::string>{"City"}));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+
 #include "platform/engine/Engine.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpRequest.h"
@@ -105,6 +108,23 @@ TEST(HttpRequest, ATaskAwaitsTheRequestOnTheFrameLoop) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_TRUE(request->isDone());
   EXPECT_EQ(request->response().body, "<Root/>");
+}
+
+TEST(HttpRequest, APostHandsItsResponseToTheFinishedCallbackOnceDone) {
+  support::HttpContentServer server;
+  std::atomic<bool> called{false};
+  std::string seen;
+  auto request =
+      http::HttpRequest::Post(server.BaseUrl() + "echo", "a=1", "application/x-www-form-urlencoded", {},
+                              [&](const http::Response& response) {
+                                seen = response.body;
+                                called = true;
+                              });
+  for (int i = 0; i < 5000 && !called; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(called);
+  EXPECT_TRUE(request->isDone());
+  EXPECT_EQ(seen, "application/x-www-form-urlencoded|a=1");
+  EXPECT_EQ(request->response().body, seen);
 }
 
 }  // namespace

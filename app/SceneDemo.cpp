@@ -1,0 +1,84 @@
+#include "SceneDemo.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/MainGame.h"
+#include "core/ManagerScene.h"
+#include "core/SceneServices.h"
+#include "core/SoundManager.h"
+#include "core/ViewLoadingMap.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+
+namespace app {
+namespace {
+
+void Print(const std::string& line) {
+  std::printf("varnhold: %s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+class SceneDemo : public engine::Behaviour {
+ protected:
+  void Update() override {
+    const EmSceneState entering = ManagerScene::enteringScene();
+    if (entering != m_entering) {
+      m_entering = entering;
+      auto screen = ViewLoadingMap::Instance();
+      const bool changeBackdrop = screen && screen->background[0] && screen->background[0]->activeSelf();
+      Print(std::string("scene switch: loading ") + ManagerScene::StateName(entering) + " from " +
+            ManagerScene::StateName(ManagerScene::CurrentSceneState()) + " behind background " +
+            (changeBackdrop ? "0" : "1"));
+    }
+    const EmSceneState current = ManagerScene::CurrentSceneState();
+    if (current != m_current) {
+      m_current = current;
+      std::string music = "none";
+      if (auto sound = SoundManager::Instance();
+          sound && sound->_audioBGSource && sound->_audioBGSource->clip())
+        music = sound->_audioBGSource->clip()->name() + " at " +
+                std::to_string(static_cast<int>(sound->_audioBGSource->time())) + " s";
+      Print(std::string("scene entered: ") + ManagerScene::StateName(current) + ", music " + music);
+    }
+    if (!m_tapped) TapBuilding();
+  }
+
+ private:
+  // Once the city has flown in: a press and a release at the first building's screen point.
+  void TapBuilding() {
+    auto city = MainGame::Instance();
+    if (!city || !city->LoadFinish) return;
+    auto camera = engine::Camera::main();
+    auto building = engine::GameObject::Find("Buildings/Building_1001");
+    if (!camera || !building) return;
+    m_tapped = true;
+    auto& click = SceneServices::Current().OnClickedBuilding;
+    if (!click) click = [](engine::GameObject& clicked) { Print("building clicked: " + clicked.name()); };
+    const glm::vec3 at = camera->WorldToScreenPoint(building->transform().position() + glm::vec3(0, 4, 0));
+    Print("tap at " + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)) +
+          " on " + building->name());
+    engine::Input::SetMousePosition(glm::vec3(at.x, at.y, 0.0f));
+    engine::Input::SetMouseButton(0, true);
+    StartCoroutine(Release());
+  }
+  static engine::Task Release() {
+    co_await engine::WaitForNextFrame{};
+    engine::Input::SetMouseButton(0, false);
+  }
+
+  EmSceneState m_entering = EmSceneState::NONE;
+  EmSceneState m_current = EmSceneState::NONE;
+  bool m_tapped = false;
+};
+
+}  // namespace
+
+void StartSceneDemo() {
+  auto demo = engine::GameObject::Create("SceneDemo");
+  engine::Object::DontDestroyOnLoad(demo);
+  demo->AddComponent<SceneDemo>();
+}
+
+}  // namespace app

@@ -1,0 +1,68 @@
+#include "platform/engine/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/Screen.h"
+#include "platform/engine/VectorMath.h"
+
+namespace engine {
+
+namespace {
+
+// The engine's cameras look along +Z; the projection looks along -Z.
+const glm::mat4 kFlipZ = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
+
+}  // namespace
+
+Ref<Camera> Camera::main() {
+  for (auto& camera : FindObjectsOfType<Camera>()) {
+    if (camera->isMainCamera && camera->isActiveAndEnabled()) return camera;
+  }
+  return {};
+}
+
+glm::vec4 Camera::pixelRect() const {
+  const float w = static_cast<float>(Screen::width());
+  const float h = static_cast<float>(Screen::height());
+  return {rect.x * w, rect.y * h, rect.z * w, rect.w * h};
+}
+
+float Camera::aspect() const {
+  const glm::vec4 pixels = pixelRect();
+  return pixels.z > 0.0f && pixels.w > 0.0f ? pixels.z / pixels.w : 1.0f;
+}
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+  const glm::mat4 pose =
+      glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+  return kFlipZ * glm::inverse(pose);
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+  return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+  const glm::vec3 projected = glm::project(world, worldToCameraMatrix(), projectionMatrix(), pixelRect());
+  return {projected.x, projected.y, glm::dot(world - transform().position(), transform().forward())};
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+  const Ray ray = ScreenPointToRay(screen);
+  // The ray's point whose distance in front of the camera is screen.z.
+  const float along = glm::dot(ray.direction, transform().forward());
+  const glm::vec3 nearPoint = ray.origin;
+  const float nearDepth = glm::dot(nearPoint - transform().position(), transform().forward());
+  return along > 0.0f ? nearPoint + ray.direction * ((screen.z - nearDepth) / along) : nearPoint;
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec3& screen) const {
+  const glm::mat4 view = worldToCameraMatrix();
+  const glm::mat4 projection = projectionMatrix();
+  const glm::vec4 viewport = pixelRect();
+  const glm::vec3 nearPoint = glm::unProject(glm::vec3(screen.x, screen.y, 0.0f), view, projection, viewport);
+  const glm::vec3 farPoint = glm::unProject(glm::vec3(screen.x, screen.y, 1.0f), view, projection, viewport);
+  return {nearPoint, Normalized(farPoint - nearPoint)};
+}
+
+}  // namespace engine

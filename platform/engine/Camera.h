@@ -1,0 +1,48 @@
+// A perspective camera as state: field of view, clip planes and the viewport it draws into, with
+// the projections between the world and the screen and the ray through a screen point. Screen
+// points are pixels from the bottom left; a screen point's z is the distance in front of the camera.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/GameObject.h"
+
+namespace engine {
+
+struct Ray {
+  glm::vec3 origin{0.0f};
+  glm::vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
+  glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// Flags of what the camera renders besides its image.
+enum DepthTextureMode { DepthTextureNone = 0, DepthTextureDepth = 1, DepthTextureDepthNormals = 2 };
+
+class Camera : public Behaviour {
+ public:
+  Camera() = default;
+  Camera(const Camera&) = default;
+
+  // The first enabled camera, active in the hierarchy, marked as the main one; absent if none.
+  static Ref<Camera> main();
+
+  bool isMainCamera = false;  // the camera of the scene view ("MainCamera")
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000.0f;
+  glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // viewport: x, y, width, height in screen fractions
+  int depthTextureMode = DepthTextureNone;
+
+  glm::vec4 pixelRect() const;            // the viewport in pixels
+  float aspect() const;                   // width over height of the viewport (1 when it has no size)
+  glm::mat4 worldToCameraMatrix() const;  // the view, looking along the camera's -Z (its +Z forward)
+  glm::mat4 projectionMatrix() const;
+
+  glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  // The world point at the screen point and its z distance in front of the camera.
+  glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+  // From the near plane through the screen point.
+  Ray ScreenPointToRay(const glm::vec3& screen) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// The vector conventions of the engine the client was written for, in one place: a vector
+// shorter than 1e-5 normalises to zero; LookRotation of a zero vector is the identity; Euler
+// angles apply Z, then X, then Y (Transform.h); +Z is forward, +Y up, +X right.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+inline constexpr float kNormalizeEpsilon = 1e-5f;
+
+inline glm::vec3 Normalized(const glm::vec3& v) {
+  const float length = glm::length(v);
+  return length > kNormalizeEpsilon ? v / length : glm::vec3(0.0f);
+}
+
+// The rotation whose forward is `forward` and whose up lies towards `up`; the identity for a
+// zero forward, and a rotation about the forward alone when up is parallel to it.
+glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0.0f, 1.0f, 0.0f));
+
+}  // namespace engine

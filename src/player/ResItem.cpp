@@ -1,0 +1,54 @@
+#include "player/ResItem.h"
+
+#include "core/ClientContext.h"
+#include "core/GlobalData.h"
+#include "core/StringUtils.h"
+#include "net/proto/common.pb.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIProgressBar.h"
+#include "platform/widgets/WidgetMath.h"
+#include "ui/TsTools.h"
+
+namespace {
+struct ResItemState {
+  double armyFoodUpkeep = 0.0;
+};
+}  // namespace
+
+double& ResItem::ArmyFoodUpkeep() {
+  return ClientState<ResItemState>().armyFoodUpkeep;
+}
+
+void ResItem::Awake() {
+  labNum = TsTools::FindChildCom<widgets::UILabel>(&transform(), "Lab_Num");
+  bar = TsTools::FindChildCom<widgets::UIProgressBar>(&transform(), "Bar");
+}
+
+int64_t ResItem::Owned() const {
+  const auto& resource = GlobalData::Resource();
+  if (!resource) return 0;
+  switch (m_type) {
+    case ResourceType::FOOD: return resource->food();
+    case ResourceType::WOOD: return resource->wood();
+    case ResourceType::STONE: return resource->stone();
+    case ResourceType::ORE: return resource->ore();
+    case ResourceType::SILVER: return resource->silver();
+  }
+  return 0;
+}
+
+void ResItem::UpdateMaxNum(int64_t max) {
+  m_max = max;
+  const int64_t owned = Owned();
+  if (labNum) labNum->SetText(StringUtils::FormatResNum(owned));
+  // A maximum of 0 or less shows a full bar.
+  if (bar)
+    bar->SetValue(max > 0 ? static_cast<float>(static_cast<double>(owned) / static_cast<double>(max)) : 1.0f);
+}
+
+void ResItem::UpdateColor() {
+  if (!labNum) return;
+  const bool starving =
+      ArmyFoodUpkeep() > static_cast<double>(GlobalData::GetResOutPut(static_cast<int>(ResourceType::FOOD)));
+  labNum->SetColor(starving ? widgets::Color{1.0f, 0.0f, 0.0f, 1.0f} : widgets::kWhite);
+}

@@ -1,0 +1,326 @@
+#include "ui/ProgressBase.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/Global.h"
+#include "core/TimeUtil.h"
+#include "data/LanguageString.h"
+#include "data/ResearchTables.h"
+#include "data/SoldierTables.h"
+#include "data/TableTool.h"
+#include "platform/engine/Debug.h"
+#include "ui/ProgressServices.h"
+#include "ui/ViewSureOption.h"
+
+namespace {
+
+// The remaining seconds taken up to the next whole number.
+int64_t CeilSeconds(float left) {
+  return static_cast<int64_t>(std::ceil(left));
+}
+
+// The texts of a comma-separated list, each localised.
+std::vector<std::string> SplitNames(const std::string& names) {
+  std::vector<std::string> out;
+  if (names.empty()) return out;
+  size_t start = 0;
+  while (true) {
+    size_t comma = names.find(',', start);
+    out.push_back(names.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return out;
+}
+
+// A format of the text table filled with its arguments; a format that does not take them is
+// shown as it is.
+template <class... Args>
+std::string FormatText(const std::string& format, const Args&... args) {
+  try {
+    return fmt::format(fmt::runtime(format), args...);
+  } catch (const fmt::format_error&) {
+    return format;
+  }
+}
+
+}  // namespace
+
+void ProgressBase::Awake() {
+  tr = engine::Ref<engine::Transform>(&transform());
+  auto bind = [this](const char* name, void (ProgressBase::*handler)()) {
+    auto button = Child<widgets::UIButton>(name);
+    if (button) button->onClick.Add([this, handler] { (this->*handler)(); }).Release();
+    return button;
+  };
+  m_upSpeedBtn = bind("SpeedUp_Btn", &ProgressBase::UpSpeedOnClick);
+  _btnFreeSpeed = bind("Btn_Free", &ProgressBase::OnClickFree);
+  m_HelpBtn = bind("Btn_Help", &ProgressBase::OnClickHelp);
+  m_GoToBtn = bind("Btn_GoTo", &ProgressBase::OnClickGoTo);
+  m_freeBG = Child<widgets::UISprite>("ProcessSlider/Panel_Middle/Overlay");
+}
+
+engine::Ref<widgets::UIButton> ProgressBase::BindCancel(const char* name) {
+  auto button = Child<widgets::UIButton>(name);
+  if (button) button->onClick.Add([this] { CancelOnClick(); }).Release();
+  return button;
+}
+
+void ProgressBase::OnEnable() {
+  m_intervalTime = 0.0f;
+  RefreshUI();
+}
+
+void ProgressBase::OnDisable() {
+  hideCallBack();
+}
+
+void ProgressBase::OnDestroy() {
+  m_tickSubscription.Reset();
+}
+
+void ProgressBase::SetProcessQueueItem(const std::shared_ptr<IQueueItem>& p_queueItem) {
+  m_tickSubscription.Reset();
+  gameObject().SetActive(false);
+  m_queueItem = p_queueItem;
+  if (p_queueItem) m_tickSubscription = p_queueItem->onTick.Add([this] { OnFrame(); });
+  const response::UserQueue* record = DataUserQueue();
+  if (!record) {
+    engine::Debug::LogError("m_queueItem is null ");
+    return;
+  }
+  m_queueData = TableTool<QueueData>::GetTableDataRow(TableType::QueueData, record->type());
+  gameObject().SetActive(true);
+  SetState();
+  onChangeState(_emStateSpeed);
+}
+
+const response::UserQueue* ProgressBase::DataUserQueue() const {
+  auto queue = m_queueItem.lock();
+  return queue ? queue->UserQueue() : nullptr;
+}
+
+float ProgressBase::Fraction() const {
+  auto queue = m_queueItem.lock();
+  if (!queue) return 0.0f;
+  const float total = queue->m_totalTime();
+  // A queue without length (a finished record) counts as done rather than dividing by 0.
+  if (!(total > 0.0f)) return 1.0f;
+  return std::min(1.0f, (total - queue->m_leftTime()) / total);
+}
+
+std::string ProgressBase::CountdownText() const {
+  auto queue = m_queueItem.lock();
+  int64_t seconds = queue ? CeilSeconds(queue->m_leftTime()) : 0;
+  return TimeTransition::GetTime(seconds < 1 ? int64_t{0} : seconds);
+}
+
+void ProgressBase::OnFrame() {
+  auto queue = m_queueItem.lock();
+  if (!queue) {
+    engine::Debug::LogError("baseProcess is nil");
+    return;
+  }
+  m_ratioProcess = Fraction();
+  int64_t seconds = CeilSeconds(queue->m_leftTime());
+  if (seconds < 1) seconds = 0;
+  const std::string text = TimeTransition::GetTime(seconds);
+  onTick(seconds, text, m_ratioProcess);
+  OnTick(seconds, text, m_ratioProcess);
+  SetState();
+}
+
+int ProgressBase::FreeAllowance() const {
+  return m_queueData && m_queueData->if_free == 1 ? Global::getIntConstantConfigParam("queue_free_speedup")
+                                                  : 0;
+}
+
+void ProgressBase::SetState() {
+  auto queue = m_queueItem.lock();
+  const response::UserQueue* record = queue ? queue->UserQueue() : nullptr;
+  EmQueSpeedState state = EmQueSpeedState::None;
+  if (!m_queueData || !record) {
+    state = EmQueSpeedState::None;
+  } else if (record->type() == static_cast<int>(PROCESS_TYPE::PROCESS_TYPE_Rally_Wait)) {
+    state = EmQueSpeedState::None;
+  } else if (record->type() == static_cast<int>(PROCESS_TYPE::PROCESS_TYPE_Shelter)) {
+    state = EmQueSpeedState::GoTo;
+  } else if (m_queueData->if_free == 0) {
+    state = EmQueSpeedState::Diamond;
+  } else {
+    if (freeTime == -1) freeTime = FreeAllowance();
+    const auto& services = ProgressServices::Current();
+    const int64_t left = CeilSeconds(queue->m_leftTime());
+    auto building = TableTool<BuildingData>::GetTableDataRow(TableType::BuildingData, record->itemid());
+    std::optional<int> removed =
+        services.DeletingBuildingItemId ? services.DeletingBuildingItemId() : std::nullopt;
+    if (building && removed && building->id == *removed) {
+      state = EmQueSpeedState::Diamond;
+    } else {
+      state = left > freeTime ? EmQueSpeedState::Diamond : EmQueSpeedState::Free;
+    }
+    const bool inAlliance = services.IsInAlliance && services.IsInAlliance();
+    if (state == EmQueSpeedState::Diamond && inAlliance && m_queueData->is_help != 0 &&
+        record->helpflag() == 0)
+      state = EmQueSpeedState::Help;
+  }
+  SetStateSpeed(state);
+}
+
+void ProgressBase::SetStateSpeed(EmQueSpeedState value) {
+  if (value == _emStateSpeed) return;
+  _emStateSpeed = value;
+  onChangeState(value);
+}
+
+void ProgressBase::onChangeState(EmQueSpeedState state) {
+  auto show = [](const engine::Ref<widgets::UIButton>& button, bool on) {
+    if (button) button->gameObject().SetActive(on);
+  };
+  show(m_upSpeedBtn, state == EmQueSpeedState::Diamond);
+  show(_btnFreeSpeed, state == EmQueSpeedState::Free);
+  show(m_HelpBtn, state == EmQueSpeedState::Help);
+  show(m_GoToBtn, state == EmQueSpeedState::GoTo);
+  if (m_freeBG) m_freeBG->SetSpriteName("bar_new_1_fg");
+}
+
+void ProgressBase::SetSlider(widgets::UIProgressBar* slider, float value) const {
+  if (!slider || m_queueItem.expired()) return;
+  slider->SetValue(value < 0.0f ? Fraction() : value);
+}
+
+std::string ProgressBase::NameItem(int index) const {
+  if (!m_queueData) return {};
+  auto names = SplitNames(m_queueData->name);
+  if (index < 0 || index >= static_cast<int>(names.size())) return {};
+  return LanguageString::GetLang(names[static_cast<size_t>(index)]);
+}
+
+std::string ProgressBase::GetProgressContent(int p_index) const {
+  if (!m_queueData) return {};
+  const response::UserQueue* record = DataUserQueue();
+  const int type = record ? record->type() : m_queueData->id;
+  const auto& services = ProgressServices::Current();
+  if (p_index == 0) {
+    switch (static_cast<PROCESS_TYPE>(type)) {
+      case PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding:
+        return NameItem(record && services.IsBuildingRemoved && services.IsBuildingRemoved(*record) ? 2 : 0);
+      case PROCESS_TYPE::PROCESS_TYPE_World_Go: return LanguageString::GetLang("ZJMdl_006");
+      case PROCESS_TYPE::PROCESS_TYPE_World_Back: return LanguageString::GetLang("ZJMdl_012");
+      default: return NameItem(0);
+    }
+  }
+  const std::string format = NameItem(1);
+  if (!record) return {};
+  const int itemId = record->itemid();
+  switch (static_cast<PROCESS_TYPE>(type)) {
+    case PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding: {
+      auto des = TableTool<BuildingDesData>::GetTableDataRow(TableType::BuildingDesData, itemId / 100 * 100);
+      return FormatText(format, itemId % 100 + 1, des ? LanguageString::GetLang(des->name) : std::string());
+    }
+    case PROCESS_TYPE::PROCESS_TYPE_Army_Training: {
+      auto soldier = TableTool<SoldierClientData>::GetTableDataRow(TableType::SoldierClient, itemId);
+      const int training = services.ArmyTrainingCount ? services.ArmyTrainingCount(itemId) : 0;
+      return FormatText(format, soldier ? LanguageString::GetLang(soldier->name) : std::string(), training);
+    }
+    case PROCESS_TYPE::PROCESS_TYPE_Trap_Building: {
+      auto soldier = TableTool<SoldierClientData>::GetTableDataRow(TableType::SoldierClient, itemId);
+      return soldier ? FormatText(format, LanguageString::GetLang(soldier->name), itemId % 10) : format;
+    }
+    case PROCESS_TYPE::PROCESS_TYPE_Hospital:
+    case PROCESS_TYPE::PROCESS_TYPE_Equip:
+    case PROCESS_TYPE::PROCESS_TYPE_Shelter:
+    case PROCESS_TYPE::PROCESS_TYPE_Wall_Repair: return format;
+    case PROCESS_TYPE::PROCESS_TYPE_World_Go:
+      return FormatText(LanguageString::GetLang("ZJMdl_011") + " X:{0} Y:{1}", record->level(),
+                        record->amount());
+    case PROCESS_TYPE::PROCESS_TYPE_World_Back:
+      return FormatText(LanguageString::GetLang("ZJMdl_011") + " X{0} Y:{1}", record->level(),
+                        record->amount());
+    case PROCESS_TYPE::PROCESS_TYPE_Rally_Wait: return LanguageString::GetLang("集结时间剩余");
+    case PROCESS_TYPE::PROCESS_TYPE_Science: {
+      auto science =
+          TableTool<ScienceClientData>::GetTableDataRow(TableType::ScienceClient, itemId + record->level());
+      return science ? FormatText(format, science->lv_science, LanguageString::GetLang(science->name))
+                     : format;
+    }
+    default: return {};
+  }
+}
+
+void ProgressBase::GetCancelTips(std::string& title, std::string& content) const {
+  title.clear();
+  content.clear();
+  const response::UserQueue* record = DataUserQueue();
+  if (!record) return;
+  switch (static_cast<PROCESS_TYPE>(record->type())) {
+    case PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding:
+    case PROCESS_TYPE::PROCESS_TYPE_Trap_Building:
+      content = LanguageString::GetLang("queue_cancel_001");
+      break;
+    case PROCESS_TYPE::PROCESS_TYPE_Science: content = LanguageString::GetLang("queue_cancel_002"); break;
+    case PROCESS_TYPE::PROCESS_TYPE_Army_Training:
+      content = LanguageString::GetLang("queue_cancel_003");
+      break;
+    case PROCESS_TYPE::PROCESS_TYPE_Equip: content = LanguageString::GetLang("queue_cancel_004"); break;
+    default: break;
+  }
+}
+
+float ProgressBase::ClaculateKeyValue(int& count) {
+  if (!changeContentAlpha) changeContentAlpha = std::make_unique<ChangeContentAlpha>();
+  return changeContentAlpha->ClaculateKeyValue(count);
+}
+
+void ProgressBase::FadeContent(widgets::UILabel* content, bool always) {
+  if (!content) return;
+  int count = 0;
+  content->SetAlpha(ClaculateKeyValue(count));
+  if (always || count != oldCount) {
+    content->SetText(GetProgressContent(count));
+    oldCount = count;
+  }
+}
+
+void ProgressBase::UpSpeedOnClick() {
+  const auto& services = ProgressServices::Current();
+  if (const auto* record = DataUserQueue(); record && services.ShowSpeedUp) services.ShowSpeedUp(*record);
+}
+
+void ProgressBase::OnClickFree() {
+  const auto& services = ProgressServices::Current();
+  if (const auto* record = DataUserQueue(); record && services.SendQueFreeSpeedUp)
+    services.SendQueFreeSpeedUp(record->qid());
+}
+
+void ProgressBase::OnClickHelp() {
+  const auto& services = ProgressServices::Current();
+  if (const auto* record = DataUserQueue(); record && services.SendQueueAllianceHelp)
+    services.SendQueueAllianceHelp(*record);
+}
+
+void ProgressBase::OnClickGoTo() {
+  const auto* record = DataUserQueue();
+  const auto& services = ProgressServices::Current();
+  if (record && record->type() == static_cast<int>(PROCESS_TYPE::PROCESS_TYPE_Shelter) &&
+      services.ShowViewHiddenArmyHole)
+    services.ShowViewHiddenArmyHole();
+}
+
+void ProgressBase::CancelOnClick() {
+  std::string title;
+  std::string content;
+  GetCancelTips(title, content);
+  engine::Ref<ProgressBase> self(this);
+  ViewSureOption::ShowSureOption(
+      [self] {
+        const auto& services = ProgressServices::Current();
+        if (services.SendQueueCancle) services.SendQueueCancle(self ? self->DataUserQueue() : nullptr);
+      },
+      [] {}, content, title, LanguageString::GetLang("sci_ui_cancel_003"),
+      LanguageString::GetLang("sci_ui_cancel_004"));
+}

@@ -1,0 +1,104 @@
+// Base of the queue progress bars: follows its queue's tick, computes the remaining seconds,
+// the countdown text and the fraction done, raises them to its owner, decides which single
+// action button the bar offers, sends the matching request on a click, confirms before
+// cancelling, and composes the two alternating description lines of the queue.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/BuildingTables.h"
+#include "platform/engine/Delegate.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIProgressBar.h"
+#include "platform/widgets/UISprite.h"
+#include "ui/ChangeContentAlpha.h"
+#include "ui/IQueueItem.h"
+#include "ui/ProcessTypes.h"
+
+class ProgressBase : public engine::Behaviour {
+ public:
+  using ProgressHandler = engine::Delegate<void()>;
+  using OnTickHandler = engine::Delegate<void(int64_t, const std::string&, float)>;
+
+  ProgressBase() = default;
+  ProgressBase(const ProgressBase& other) : engine::Behaviour(other) {}  // a copy binds afresh
+
+  // Binds the bar to a queue: moves the tick subscription, shows the bar and its button.
+  void SetProcessQueueItem(const std::shared_ptr<IQueueItem>& p_queueItem);
+  // The bound queue's record, or null.
+  const response::UserQueue* DataUserQueue() const;
+  std::shared_ptr<IQueueItem> QueueItem() const { return m_queueItem.lock(); }
+
+  // Recomputes the button state; a changed state is applied.
+  void SetState();
+  EmQueSpeedState StateSpeed() const { return _emStateSpeed; }
+  void SetStateSpeed(EmQueSpeedState value);
+  // Shows exactly the button of the state.
+  void onChangeState(EmQueSpeedState state);
+  // Sets the slider (nothing without a queue); a negative value means the queue's fraction.
+  void SetSlider(widgets::UIProgressBar* slider, float value) const;
+  // Description line 0 or 1 of the queue; empty without its QueueData row.
+  std::string GetProgressContent(int p_index) const;
+  // The title and content of the cancel confirmation.
+  void GetCancelTips(std::string& title, std::string& content) const;
+  // The alpha of this fixed step and the description line (0 or 1) to show.
+  float ClaculateKeyValue(int& count);
+  // The queue's fraction done, in [0, 1]: 1 for a queue without length.
+  float Fraction() const;
+
+  engine::Ref<engine::Transform> tr;
+  std::shared_ptr<QueueData> m_queueData;
+  engine::Ref<widgets::UIButton> m_upSpeedBtn, m_HelpBtn, m_GoToBtn, _btnFreeSpeed;
+  engine::Ref<widgets::UISprite> m_freeBG;
+  float m_ratioProcess = 0.0f;
+  ProgressHandler hideCallBack;  // raised whenever the bar is deactivated
+  OnTickHandler onTick;          // remaining seconds, countdown text, fraction, on every tick
+  ProgressHandler onFinish;      // raised by the queue list before it destroys the bars
+  float m_intervalTime = 0.0f;
+  int freeTime = -1;  // the free speed-up allowance, -1 until first needed
+
+  virtual void RefreshUI() {}
+  virtual void OnClickHelp();
+  virtual void OnClickGoTo();
+  virtual void OnClickFree();
+  virtual void UpSpeedOnClick();
+  virtual void CancelOnClick();
+  virtual void OnFrame();
+  virtual void OnTick(int64_t, const std::string&, float) {}
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  // The countdown text of the ceiling of the left seconds (00:00 at 0 or below).
+  std::string CountdownText() const;
+  // The label's alpha follows the blink; its text is rewritten when the line changes, or on
+  // every step with `always`.
+  void FadeContent(widgets::UILabel* content, bool always);
+  // Binds a cancel button below the bar to CancelOnClick.
+  engine::Ref<widgets::UIButton> BindCancel(const char* name);
+  // A widget below the bar at `path`, or absent.
+  template <class T>
+  engine::Ref<T> Child(const char* path) const {
+    auto t = transform().Find(path);
+    return t ? t->gameObject().GetComponent<T>() : engine::Ref<T>();
+  }
+
+  int oldCount = -1;  // the description line shown last
+
+ private:
+  std::string NameItem(int index) const;
+  int FreeAllowance() const;
+
+  std::weak_ptr<IQueueItem> m_queueItem;
+  engine::Subscription m_tickSubscription;
+  EmQueSpeedState _emStateSpeed = EmQueSpeedState::None;
+  std::unique_ptr<ChangeContentAlpha> changeContentAlpha;
+};

@@ -1,0 +1,58 @@
+// The client program against the demo's script on a loopback fake game server: after the login
+// it reports the resource, buff, item and the other player-state pushes as its model applied
+// them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "assets/VersionCheckManage.h"
+#include "platform/engine/Paths.h"
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/FakeServerScript.h"
+#include "tests/support/ReleaseServer.h"
+#include "tests/support/RunTool.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+TEST(Demo, AfterTheLoginThePushesReachTheModel) {
+  support::FakeGameServer server;
+  support::LoadScript(server, support::DemoScript());
+  // The start-up check's server list and resource release, named to the program as scripts/demo
+  // does (the test's own settings, which the release server also names it in, go to a folder of
+  // their own).
+  testsupport::TempFolder settings, writable;
+  engine::Paths::SetWritableFolder(settings.String());
+  support::ReleaseServer release;
+  ::setenv(VersionCheckManage::kServerListEnvironment, release.ServerListAddress().c_str(), 1);
+  const auto bin = testsupport::BinaryDir();
+  // The resource update comes first, the pushes 1 to 3.1 s after the connection; the client runs
+  // for 10 s.
+  const auto run =
+      testsupport::RunProgram((bin / "app" / "varnhold").string(),
+                              "--packaged " + testsupport::ShellQuoted((bin / "packaged").string()) +
+                                  " --writable " + testsupport::ShellQuoted(writable.String()) +
+                                  " --server 127.0.0.1:" + std::to_string(server.Port()) + " --seconds 10");
+  ::unsetenv(VersionCheckManage::kServerListEnvironment);
+  ASSERT_EQ(run.status, 0) << run.output;
+  const char* lines[] = {
+      "varnhold: login reply applied: user id 880001",
+      "varnhold: buffs: buff 102 = 30 (kind 12, total 30)",
+      "varnhold: bag: 3 of item 200001",
+      "varnhold: resources changed: food 12600, wood 8400, stone 3000",
+      "varnhold: buff changed: buff 102 = 45 (kind 12, total 45)",
+      "varnhold: bag changed: 5 of item 200001",
+      "varnhold: bag changed: 1 of item 200003, 2 of item 200002, 5 of item 200001",
+      "varnhold: states changed: effect 900000 ends in ",
+      "varnhold: lord changed: level 4",
+      "varnhold: profile changed: name Ada, VIP level 2 (350 points)",
+      "varnhold: alliance coin changed: 1200",
+      "varnhold: reward pending: type 1",
+  };
+  for (const char* line : lines)
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "tests/support/FakeServerScript.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/dynamic_message.h>
+#include <google/protobuf/util/json_util.h>
+
+#include <ctime>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "net/proto/DataHelper.h"
+#include "net/proto/activity.pb.h"
+#include "net/proto/alliance.pb.h"
+#include "net/proto/common.pb.h"
+#include "net/proto/db.pb.h"
+#include "net/proto/fight.pb.h"
+#include "net/proto/map.pb.h"
+#include "net/proto/request.pb.h"
+#include "net/proto/response.pb.h"
+#include "net/proto/world.pb.h"
+
+namespace support {
+namespace {
+
+// Makes sure every record file is linked in, so records can be found by their full name.
+void RegisterRecordFiles() {
+  (void)activity::ActivityListInfo::descriptor();
+  (void)alliance::AllianceApplyInfo::descriptor();
+  (void)common::ArmyInfo::descriptor();
+  (void)db::AreaBattleArmyInfo::descriptor();
+  (void)fight::FightReport::descriptor();
+  (void)map::MapInfo::descriptor();
+  (void)request::ArmyListReq::descriptor();
+  (void)response::LoginResponse::descriptor();
+  (void)world::MarchInfo::descriptor();
+}
+
+// A packet from a script entry: `record` names the wire record, `fields` its values (JSON
+// names of the fields), or `text` a raw text body.
+ServerPacket PacketFrom(const nlohmann::json& entry) {
+  ServerPacket packet;
+  packet.cmd = entry.at("cmd").get<int>();
+  packet.status = entry.value("status", 0);
+  if (entry.contains("text"))
+    return ServerPacket::Text(packet.cmd, entry["text"].get<std::string>(), packet.status);
+  if (!entry.contains("record")) return packet;
+  const std::string name = entry["record"].get<std::string>();
+  const auto* descriptor = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(name);
+  if (descriptor == nullptr) throw std::runtime_error("unknown record " + name);
+  google::protobuf::DynamicMessageFactory factory;
+  std::unique_ptr<google::protobuf::Message> record(factory.GetPrototype(descriptor)->New());
+  const std::string fields = entry.value("fields", nlohmann::json::object()).dump();
+  const auto status = google::protobuf::util::JsonStringToMessage(fields, record.get());
+  if (!status.ok()) throw std::runtime_error("fields of " + name + ": " + status.ToString());
+  bool zip = false;
+  packet.body = Network::DataHelper::ObjectToBytes(*record, zip);
+  return packet;
+}
+
+}  // namespace
+
+void LoadScript(FakeGameServer& server, const nlohmann::json& script) {
+  RegisterRecordFiles();
+  for (const auto& id : script.value("echo", nlohmann::json::array())) server.EchoTo(id.get<int>());
+  for (const auto& id : script.value("close_on", nlohmann::json::array())) server.CloseOn(id.get<int>());
+  for (const auto& id : script.value("stall_on", nlohmann::json::array())) server.StallOn(id.get<int>());
+  for (const auto& reply : script.value("replies", nlohmann::json::array())) {
+    ServerPacket packet = PacketFrom(reply);
+    server.ReplyTo(packet.cmd, std::move(packet));
+  }
+  for (const auto& push : script.value("pushes", nlohmann::json::array())) {
+    server.PushAt(std::chrono::milliseconds(push.value("at_ms", 0)), PacketFrom(push));
+  }
+}
+
+nlohmann::json DemoScript() {
+  const int now = static_cast<int>(std::time(nullptr));
+  const nlohmann::json resources = {{"food", 12000}, {"wood", 8000},  {"stone", 3000},
+                                    {"ore", 1500},   {"silver", 900}, {"gold", 50}};
+  nlohmann::json produced = resources;  // the push a second later: the farms and mills produced
+  produced["food"] = 12600;
+  produced["wood"] = 8400;
+  return {
+      {"echo", {0}},
+      {"replies",
+       {{{"cmd", 115}, {"record", "common.ItemSpec"}, {"fields", {{"itemId", now}}}},
+        {{"cmd", 1},
+         {"record", "response.LoginResponse"},
+         {"fields",
+          {{"gameUid", 880001},
+           {"serverTime", now + 120},
+           {"resource", resources},
+           {"armyList", {{{"armyId", 101}, {"freeCount", 250}}, {{"armyId", 201}, {"freeCount", 40}}}},
+           {"x", 120},
+           {"y", 342},
+           {"power", 4321},
+           {"kingdom", {{"originalKingdom", 3}, {"currentKingdom", 3}}},
+           {"buildings", {{{"position", 1}, {"level", 5}, {"itemId", 0}}}},
+           {"profile", {{"name", "Ada"}}},
+           {"buffList", {{{"buffId", 102}, {"value", 30}}}},
+           {"items", {{"items", {{{"itemId", 200001}, {"itemCount", 3}}}}}}}}},
+        // The item commands: use, crystal shop, alliance shop; each answers with the new count.
+        {{"cmd", 171}, {"record", "common.ItemSpec"}, {"fields", {{"itemId", 200001}, {"itemCount", 2}}}},
+        {{"cmd", 172}, {"record", "common.ItemSpec"}, {"fields", {{"itemId", 200001}, {"itemCount", 4}}}},
+        {{"cmd", 173}, {"record", "common.ItemSpec"}, {"fields", {{"itemId", 200001}, {"itemCount", 4}}}},
+        // The special item bought on the spot, the rename and the name checks, the flag change
+        // and the alliance renames.
+        {{"cmd", 174}, {"record", "common.ItemSpec"}, {"fields", {{"itemId", 220003}, {"itemCount", 1}}}},
+        {{"cmd", 501}, {"record", "request.StringParam"}, {"fields", {{"param", "Ada the Bold"}}}},
+        {{"cmd", 502}, {"record", "request.StringParam"}, {"fields", {{"param", "Ada the Bold"}}}},
+        {{"cmd", 302}, {"record", "alliance.AllianceResp"}, {"fields", {{"statusCode", 0}}}},
+        {{"cmd", 303}, {"record", "alliance.AllianceResp"}, {"fields", {{"statusCode", 0}}}},
+        {{"cmd", 506},
+         {"record", "response.UserProfile"},
+         {"fields", {{"name", "Ada"}, {"nationalFlag", 1}}}},
+        {{"cmd", 348}, {"record", "alliance.AllianceResp"}, {"fields", {{"statusCode", 0}}}},
+        {{"cmd", 349}, {"record", "alliance.AllianceResp"}, {"fields", {{"statusCode", 0}}}}}},
+      {"pushes",
+       {{{"at_ms", 1000}, {"cmd", 10002}, {"record", "common.UserResource"}, {"fields", produced}},
+        {{"at_ms", 1500},
+         {"cmd", 10013},
+         {"record", "common.BuffInfo"},
+         {"fields", {{"buffId", 102}, {"value", 45}}}},
+        {{"at_ms", 2000},
+         {"cmd", 10008},
+         {"record", "common.ItemSpec"},
+         {"fields", {{"itemId", 200001}, {"itemCount", 5}}}},
+        // The rest of the player's state, once each: a bag list, a shield, the lord, VIP, the
+        // zombie attack's end, the alliance coin and a building reward.
+        {{"at_ms", 2500},
+         {"cmd", 10012},
+         {"record", "response.UserItems"},
+         {"fields",
+          {{"items", {{{"itemId", 200002}, {"itemCount", 2}}, {{"itemId", 200003}, {"itemCount", 1}}}}}}},
+        {{"at_ms", 2600},
+         {"cmd", 10020},
+         {"record", "response.UserState"},
+         {"fields", {{"effectId", 900000}, {"startTime", now}, {"endTime", now + 28800}}}},
+        {{"at_ms", 2700},
+         {"cmd", 10027},
+         {"record", "response.UserGeneral"},
+         {"fields", {{"heroId", 1}, {"level", 4}}}},
+        {{"at_ms", 2800},
+         {"cmd", 10120},
+         {"record", "response.UserVipInfo"},
+         {"fields", {{"vipLevel", 2}, {"vipPoint", 350}}}},
+        {{"at_ms", 2900},
+         {"cmd", 10170},
+         {"record", "response.UserProfile"},
+         {"fields", {{"zombieAtkEndTime", now + 3600}}}},
+        {{"at_ms", 3000}, {"cmd", 10042}, {"record", "common.LongInfo"}, {"fields", {{"value", 1200}}}},
+        {{"at_ms", 3100},
+         {"cmd", 10004},
+         {"record", "response.RewardInfo"},
+         {"fields", {{"type", 1}, {"exp", 40}, {"itemList", {{{"itemId", 200001}, {"itemCount", 1}}}}}}}}},
+  };
+}
+
+}  // namespace support

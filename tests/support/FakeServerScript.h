@@ -1,0 +1,18 @@
+// The scripts of the fake game server: a JSON script's replies, echoes, stalls, closes and
+// timed pushes loaded into a server, and the local demo's script (a login reply with resources,
+// army, a buff and an item; the item commands' replies; a resource, a buff and an item push
+// after the login). The fake_server program and the tests of the demo share them.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/FakeGameServer.h"
+
+namespace support {
+
+// Loads the script into the server. Throws std::runtime_error for a record it cannot build.
+void LoadScript(FakeGameServer& server, const nlohmann::json& script);
+// The demo's script; its times are the current time.
+nlohmann::json DemoScript();
+
+}  // namespace support

@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "UIFixture.h"
+#include "data/LanguageString.h"
+#include "platform/engine/Debug.h"
+#include "platform/widgets/TouchDriver.h"
+#include "tests/data/TableFixture.h"
+#include "ui/ProgressBars.h"
+#include "ui/ProgressServices.h"
+#include "ui/TsTools.h"
+#include "ui/ViewSureOption.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+// Queue rows: 1 building (free and help), 2 training (no free, help), 4 healing, 5 and 6 marches, 7 rally
+// wait, 8 research (free, no help), 10 shelter. The sample tables give the allowance of 300 s.
+constexpr const char* kQueueRows =
+    R"(<Data speedup="1" is_cancel="1" id="1" type="1" name="q_build,q_build_desc,q_remove" if_free="1" is_immediately="1" is_help="1"/>)"
+    R"(<Data speedup="1" is_cancel="1" id="2" type="2" name="q_train,{0} x{1}" if_free="0" is_immediately="1" is_help="1"/>)"
+    R"(<Data speedup="1" is_cancel="1" id="4" type="4" name="q_heal" if_free="0" is_immediately="1" is_help="0"/>)"
+    R"(<Data speedup="1" is_cancel="1" id="5" type="5" name="q_go" if_free="1" is_immediately="1" is_help="0"/>)"
+    R"(<Data speedup="1" is_cancel="1" id="6" type="6" name="q_back" if_free="1" is_immediately="1" is_help="0"/>)"
+    R"(<Data speedup="1" is_cancel="1" id="7" type="7" name="q_rally" if_free="1" is_immediately="0" is_help="0"/>)"
+    R"(<Data speedup="1" is_cancel="1" id="8" type="8" name="q_sci,Lv{0} {1}" if_free="1" is_immediately="1" is_help="0"/>)"
+    R"(<Data speedup="1" is_cancel="1" id="10" type="10" name="q_shelter,shelter {0}" if_free="0" is_immediately="0" is_help="0"/>)";
+
+class ProgressBaseTest : public testing::Test, public uitest::UIRootFixture {
+ protected:
+  void SetUp() override {
+    // The sample tables, with queue rows of this test.
+    auto tables = tabletest::UseSampleTablesInMemory();
+    tables->SetTable("queue", kQueueRows);
+    LoadTableData::Instance().LoadAllTable();
+    auto& services = ProgressServices::Current();
+    services.SendQueFreeSpeedUp = [this](int qid) { sent.push_back("free " + std::to_string(qid)); };
+    services.SendQueueAllianceHelp = [this](const response::UserQueue& q) {
+      sent.push_back("help " + std::to_string(q.qid()));
+    };
+    services.SendQueueCancle = [this](const response::UserQueue* q) {
+      sent.push_back(q ? "cancel " + std::to_string(q->qid()) : "cancel none");
+    };
+    services.ShowSpeedUp = [this](const response::UserQueue& q) {
+      sent.push_back("speedup " + std::to_string(q.qid()));
+    };
+    services.ShowViewHiddenArmyHole = [this] { sent.push_back("shelter"); };
+    services.IsInAlliance = [this] { return inAlliance; };
+    services.DeletingBuildingItemId = [this] { return removing; };
+    services.IsBuildingRemoved = [this](const response::UserQueue&) { return removing.has_value(); };
+    services.ArmyTrainingCount = [](int armyId) { return armyId == 1001 ? 40 : 0; };
+  }
+
+  // A queue entry, held by the test as the queue store holds them (bars only watch theirs).
+  std::shared_ptr<QueueEntry> Queue(int type, float total, float left, int itemId = 0) {
+    response::UserQueue record;
+    record.set_qid(77);
+    record.set_type(type);
+    record.set_itemid(itemId);
+    return kept.emplace_back(std::make_shared<QueueEntry>(record, total, left));
+  }
+  // The object at a path below root, made where missing.
+  static Ref<GameObject> MakeChild(GameObject& root, const std::string& path) {
+    engine::Transform* parent = &root.transform();
+    size_t start = 0;
+    while (true) {
+      size_t slash = path.find('/', start);
+      std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+      Ref<GameObject> made;
+      if (auto existing = parent->Find(name)) {
+        made = Ref<GameObject>(&existing->gameObject());
+      } else {
+        made = GameObject::Create(name);
+        made->transform().SetParent(parent, false);
+      }
+      parent = &made->transform();
+      if (slash == std::string::npos) return made;
+      start = slash + 1;
+    }
+  }
+  // A bar object with the four action buttons, a slider, time and content labels and a cancel.
+  template <class T>
+  Ref<T> Bar() {
+    Ref<GameObject> go = GameObject::Create("Bar");
+    for (const char* b : {"SpeedUp_Btn", "Btn_Free", "Btn_Help", "Btn_GoTo", "Btn_Cancle"})
+      MakeChild(*go, b)->AddComponent<widgets::UIButton>();
+    MakeChild(*go, "ProcessSlider")->AddComponent<widgets::UISlider>();
+    MakeChild(*go, "ProcessSlider/Panel_Middle/Overlay")->AddComponent<widgets::UISprite>();
+    MakeChild(*go, "Time_Label")->AddComponent<widgets::UILabel>();
+    MakeChild(*go, "Content_Label")->AddComponent<widgets::UILabel>();
+    return go->AddComponent<T>();
+  }
+  static std::vector<bool> Buttons(const ProgressBase& bar) {
+    std::vector<bool> out;
+    for (const auto* b : {&bar.m_upSpeedBtn, &bar._btnFreeSpeed, &bar.m_HelpBtn, &bar.m_GoToBtn})
+      out.push_back((*b)->gameObject().activeSelf());
+    return out;
+  }
+
+  std::vector<std::string> sent;
+  bool inAlliance = false;
+  std::optional<int> removing;
+  std::vector<std::shared_ptr<QueueEntry>> kept;
+  int hides = 0;  // counted by handlers that run until the bar is destroyed with the engine
+  int ticks = 0;
+};
+
+const std::vector<bool> kDiamond{true, false, false, false};
+const std::vector<bool> kFree{false, true, false, false};
+const std::vector<bool> kHelp{false, false, true, false};
+const std::vector<bool> kGoTo{false, false, false, true};
+const std::vector<bool> kNone{false, false, false, false};
+
+TEST_F(ProgressBaseTest, TheSingleButtonFollowsTheThresholds) {
+  struct Case {
+    int type;
+    float left;
+    bool alliance;
+    EmQueSpeedState state;
+  };
+  const Case cases[] = {
+      {1, 299.2f, false, EmQueSpeedState::Free},     // ceiling 300 = the allowance: still free
+      {1, 300.2f, false, EmQueSpeedState::Diamond},  // ceiling 301
+      {1, 300.2f, true, EmQueSpeedState::Help},      // free and help rows offer help in an alliance
+      {1, 10.0f, true, EmQueSpeedState::Free},
+      {2, 10.0f, true, EmQueSpeedState::Diamond},   // no free speed-up: never help
+      {8, 900.0f, true, EmQueSpeedState::Diamond},  // no help in the row
+      {7, 900.0f, false, EmQueSpeedState::None},    // rally wait
+      {10, 900.0f, false, EmQueSpeedState::GoTo},   // shelter
+      {3, 900.0f, false, EmQueSpeedState::None},    // no queue row
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type * 10000 + static_cast<int>(c.left));
+    inAlliance = c.alliance;
+    auto bar = Bar<ProgressCommonItem>();
+    bar->SetProcessQueueItem(Queue(c.type, 1000, c.left));
+    EXPECT_EQ(bar->StateSpeed(), c.state);
+    const std::vector<bool>* expected[] = {&kNone, &kDiamond, &kFree, &kHelp, &kGoTo};
+    EXPECT_EQ(Buttons(*bar), *expected[static_cast<int>(c.state)]);
+    EXPECT_EQ(bar->m_freeBG->spriteName(), "bar_new_1_fg");
+  }
+}
+
+TEST_F(ProgressBaseTest, TheTickMovesTheButtonAndTheCountdown) {
+  inAlliance = true;
+  auto queue = Queue(1, 1000, 302.5f);
+  auto bar = Bar<ProgressCommonItem>();
+  std::vector<std::string> texts;
+  bar->onTick.Add([&](int64_t, const std::string& text, float) { texts.push_back(text); }).Release();
+  bar->SetProcessQueueItem(queue);
+  EXPECT_EQ(bar->StateSpeed(), EmQueSpeedState::Help);
+  EXPECT_EQ(bar->m_timeLabel->text(), "05:02");  // the fraction dropped when enabled
+  queue->Tick(1.0f);
+  EXPECT_EQ(bar->m_timeLabel->text(), "05:02");  // ceiling of 301.5
+  queue->MutableRecord().set_helpflag(1);
+  queue->Tick(1.0f);
+  EXPECT_EQ(bar->StateSpeed(), EmQueSpeedState::Diamond);  // help asked: back to diamonds
+  queue->Tick(1.0f);
+  EXPECT_EQ(bar->StateSpeed(), EmQueSpeedState::Free);  // ceiling 300
+  EXPECT_EQ(Buttons(*bar), kFree);
+  EXPECT_EQ(texts, std::vector<std::string>({"05:02", "05:01", "05:00"}));
+  EXPECT_NEAR(bar->m_slider->value(), (1000.0f - 299.5f) / 1000.0f, 1e-6);
+
+  queue->SetTimes(1000, 0.4f);
+  queue->Tick(0.0f);
+  EXPECT_EQ(texts.back(), "00:01");
+  queue->Tick(0.4f);
+  EXPECT_EQ(texts.back(), "00:00");
+  queue->Tick(5.0f);
+  EXPECT_EQ(texts.back(), "00:00");
+}
+
+TEST_F(ProgressBaseTest, ABuildingBeingRemovedNeverShowsFree) {
+  removing = 100101;
+  auto bar = Bar<ProgressCommonItem>();
+  bar->SetProcessQueueItem(Queue(1, 100, 5, 100101));
+  EXPECT_EQ(bar->StateSpeed(), EmQueSpeedState::Diamond);
+  EXPECT_EQ(bar->GetProgressContent(0), "q_remove");
+}
+
+TEST_F(ProgressBaseTest, ButtonsSendTheirRequests) {
+  inAlliance = true;
+  auto bar = Bar<ProgressCommonItem>();
+  bar->SetProcessQueueItem(Queue(1, 1000, 900));  // help
+  bar->m_HelpBtn->onClick();
+  bar->SetProcessQueueItem(Queue(1, 1000, 10));  // free
+  bar->_btnFreeSpeed->onClick();
+  inAlliance = false;
+  bar->SetProcessQueueItem(Queue(1, 1000, 900));  // diamonds
+  bar->m_upSpeedBtn->onClick();
+  bar->SetProcessQueueItem(Queue(10, 1000, 900));  // shelter
+  bar->m_GoToBtn->onClick();
+  EXPECT_EQ(sent, std::vector<std::string>({"help 77", "free 77", "speedup 77", "shelter"}));
+}
+
+TEST_F(ProgressBaseTest, RebindingMovesTheTickAndABarWithoutRecordStaysHidden) {
+  auto first = Queue(1, 1000, 900);
+  auto second = Queue(2, 1000, 900);
+  auto bar = Bar<ProgressCommonItem>();
+  bar->hideCallBack.Add([this] { ++hides; }).Release();
+  bar->onTick.Add([this](int64_t, const std::string&, float) { ++ticks; }).Release();
+  bar->SetProcessQueueItem(first);
+  bar->SetProcessQueueItem(second);
+  EXPECT_EQ(hides, 2);  // deactivated at each binding
+  first->Tick(1);
+  EXPECT_EQ(ticks, 0);
+  second->Tick(1);
+  EXPECT_EQ(ticks, 1);
+
+  engine::LogCapture log;
+  auto empty = std::make_shared<QueueEntry>();
+  bar->SetProcessQueueItem(empty);
+  EXPECT_FALSE(bar->gameObject().activeSelf());
+  ASSERT_FALSE(log.Entries().empty());
+  EXPECT_EQ(log.Entries().back().message, "m_queueItem is null ");
+
+  // A queue that is gone: the tick step logs and the slider is left alone.
+  auto gone = std::make_shared<QueueEntry>(response::UserQueue(), 1000.0f, 900.0f);
+  gone->MutableRecord().set_type(1);
+  bar->SetProcessQueueItem(gone);
+  gone.reset();
+  bar->OnFrame();
+  EXPECT_EQ(log.Entries().back().message, "baseProcess is nil");
+}
+
+TEST_F(ProgressBaseTest, AQueueWithoutLengthCountsAsDone) {
+  auto bar = Bar<ProgressCommonItem>();
+  float fraction = -1;
+  bar->onTick.Add([&](int64_t, const std::string&, float f) { fraction = f; }).Release();
+  auto queue = Queue(1, 0, 0);
+  bar->SetProcessQueueItem(queue);
+  queue->Tick(0);
+  EXPECT_EQ(fraction, 1.0f);  // never 0 / 0
+}
+
+TEST_F(ProgressBaseTest, TheDescriptionLinesByQueueType) {
+  struct Case {
+    int type, itemId, level, amount;
+    std::string line0, line1;
+  };
+  const Case cases[] = {
+      {1, 100101, 0, 0, "q_build", "q_build_desc"},  // the format takes no arguments here
+      {2, 1001, 0, 0, "q_train", LanguageString::GetLang("soldier_name_1001") + " x40"},
+      {5, 0, 12, 34, "ZJMdl_006", "ZJMdl_011 X:12 Y:34"},
+      {6, 0, 12, 34, "ZJMdl_012", "ZJMdl_011 X12 Y:34"},
+      {7, 0, 0, 0, "q_rally", "集结时间剩余"},
+      {8, 10100, 2, 0, "q_sci", "Lv2 " + LanguageString::GetLang("science_name_farming")},
+      {8, 6000, 2, 0, "q_sci", "Lv{0} {1}"},  // no research row: the format alone
+      {10, 0, 0, 0, "q_shelter", "shelter {0}"},
+      {3, 0, 0, 0, "", ""},  // no queue row
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    auto queue = Queue(c.type, 100, 50, c.itemId);
+    queue->MutableRecord().set_level(c.level);
+    queue->MutableRecord().set_amount(c.amount);
+    auto bar = Bar<ProgressCommonItem>();
+    bar->SetProcessQueueItem(queue);
+    EXPECT_EQ(bar->GetProgressContent(0), c.line0);
+    EXPECT_EQ(bar->GetProgressContent(1), c.line1);
+  }
+}
+
+TEST_F(ProgressBaseTest, CancelAsksFirstThenSendsTheCancel) {
+  StartUIRoot();
+  auto bar = Bar<ProgressCommonItem>();
+  bar->SetProcessQueueItem(Queue(4, 100, 50));  // hospital: no cancel text
+  widgets::TouchDriver::Click(bar->m_cancelBtn->gameObject());
+  auto dialog = registry->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->m_contentLabel->text(), "");
+  EXPECT_EQ(dialog->_labSure->text(), "sci_ui_cancel_003");
+  EXPECT_TRUE(sent.empty());
+  widgets::TouchDriver::Click(dialog->transform(), "BG/Type0/Btn_Sure");
+  EXPECT_EQ(sent, std::vector<std::string>({"cancel 77"}));
+
+  std::string title, content;
+  for (auto [type, key] : std::vector<std::pair<int, std::string>>{{1, "queue_cancel_001"},
+                                                                   {3, "queue_cancel_001"},
+                                                                   {8, "queue_cancel_002"},
+                                                                   {2, "queue_cancel_003"},
+                                                                   {9, "queue_cancel_004"},
+                                                                   {4, ""}}) {
+    bar->SetProcessQueueItem(Queue(type, 100, 50));
+    bar->GetCancelTips(title, content);
+    EXPECT_EQ(content, key) << type;
+    EXPECT_EQ(title, "");
+  }
+}
+
+TEST_F(ProgressBaseTest, TheDescriptionBlinksAndSwapsUnseen) {
+  auto bar = Bar<ProgressCommonItem>();
+  auto queue = Queue(8, 100, 50, 10100);
+  queue->MutableRecord().set_level(2);
+  bar->SetProcessQueueItem(queue);
+  eng.Advance(0.02);
+  EXPECT_EQ(bar->m_contentLabel->text(), "q_sci");
+  std::vector<std::string> shown{"q_sci"};
+  for (int i = 0; i < 250; ++i) {
+    eng.Advance(0.02);
+    if (bar->m_contentLabel->text() != shown.back()) {
+      shown.push_back(bar->m_contentLabel->text());
+      EXPECT_LE(bar->m_contentLabel->alpha(), 0.1f);
+    }
+  }
+  EXPECT_EQ(shown,
+            std::vector<std::string>({"q_sci", "Lv2 " + LanguageString::GetLang("science_name_farming")}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressBaseTest, TheTemplatesCarryTheirBars) {
+  StartUIRoot();
+  for (const char* name : {"ProgressCityItem", "ProgressCommonItem"}) {
+    SCOPED_TRACE(name);
+    Ref<ProgressBase> bar;
+    TsTools::SpawUI<ProgressBase>(name, [&](const Ref<ProgressBase>& made) { bar = made; });
+    ASSERT_TRUE(bar);
+    auto queue = Queue(1, 1000, 125);
+    bar->SetProcessQueueItem(queue);
+    EXPECT_EQ(bar->StateSpeed(), EmQueSpeedState::Free);
+    EXPECT_EQ(Buttons(*bar), kFree);
+    queue->Tick(1);
+    EXPECT_NE(widgets::TouchDriver::Describe(bar->gameObject()).find("02:04"), std::string::npos);
+  }
+}
+
+}  // namespace
