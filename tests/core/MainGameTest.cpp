@@ -13,6 +13,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Paths.h"
 #include "platform/engine/Rendering.h"
+#include "tests/support/ReleaseServer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
 #include "world/WorldMap.h"
@@ -29,12 +30,13 @@ class MainGameTest : public testing::Test {
   void SetUp() override {
     engine::Paths::SetPackagedFolder((testsupport::BinaryDir() / "packaged").string());
     engine::Paths::SetWritableFolder(writable.String());
+    release = std::make_unique<support::ReleaseServer>("0", false);  // no update: straight to the game
     SceneServices::Current().OnClickedBuilding = [this](engine::GameObject& building) {
       clicked.push_back(building.name());
     };
     RegisterFirstScene();
     engine::SceneManager::LoadScene(kFirstSceneName);
-    eng.Advance(0.02);
+    ASSERT_TRUE(support::StepUntilGameStart(eng));  // the start-up check's game start
     ManagerScene::ChangeMapWhenLogin(1);
     for (int i = 0; i < 200 && !(MainGame::Instance() && MainGame::Instance()->LoadFinish); ++i)
       eng.Advance(kFrame);
@@ -67,6 +69,7 @@ class MainGameTest : public testing::Test {
 
   engine::Engine eng;
   testsupport::TempFolder writable;
+  std::unique_ptr<support::ReleaseServer> release;
   std::vector<std::string> clicked;
   Ref<MainGame> city;
 };

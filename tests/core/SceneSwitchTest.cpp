@@ -13,6 +13,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Paths.h"
+#include "tests/support/ReleaseServer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
 #include "ui/UIManager.h"
@@ -27,10 +28,11 @@ class SceneSwitchTest : public testing::Test {
   void SetUp() override {
     engine::Paths::SetPackagedFolder((testsupport::BinaryDir() / "packaged").string());
     engine::Paths::SetWritableFolder(writable.String());
+    release = std::make_unique<support::ReleaseServer>("0", false);  // no update: straight to the game
     android::Analytics::SetCurrent(analytics);
     RegisterFirstScene();
     engine::SceneManager::LoadScene(kFirstSceneName);
-    eng.Advance(0.02);
+    ASSERT_TRUE(support::StepUntilGameStart(eng));  // the start-up check's game start
     screen = ViewLoadingMap::Instance();
     page = ScreenBlackPage::instance();
     ASSERT_TRUE(screen);
@@ -52,6 +54,7 @@ class SceneSwitchTest : public testing::Test {
 
   engine::Engine eng;
   testsupport::TempFolder writable;
+  std::unique_ptr<support::ReleaseServer> release;
   std::shared_ptr<android::RecordingAnalytics> analytics = std::make_shared<android::RecordingAnalytics>();
   Ref<ViewLoadingMap> screen;
   Ref<ScreenBlackPage> page;
