@@ -1,7 +1,9 @@
-// Registers the player's state and economy: its pushes (purchase result, month card, buffs, items, states,
-// lord, VIP, profile, alliance coin, rewards), its managers' parts of
-// the login reply, their frame steps and the HUD components of the player's views.
+// Registers the player's state and economy: its pushes (purchase result, month card, buffs,
+// items, states, lord, VIP, profile, alliance coin, rewards), its managers' parts of the login
+// reply, their frame steps, the components and windows of the player's views, and the scene
+// steps that switch the role HUD and show or hide the resource overview.
 #include "core/FrameSteps.h"
+#include "core/SceneServices.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
@@ -66,6 +68,15 @@ void RegisterPlayerSubsystem() {
   MessageHandlers::Login(100, &CUserGeneralManage::LoginReceive);
   FrameSteps::Add(10, &QueueListManage::OnFrame);
   FrameSteps::Add(30, &ProductBufferManage::Update);
+  auto& scenes = SceneServices::Current().services;
+  scenes[SceneService::SetPowerStateCastle] = [] {
+    ViewRoleBaseInfo::ChangePowerState(EmSceneState::Castle);
+  };
+  scenes[SceneService::SetPowerStateKindom] = [] {
+    ViewRoleBaseInfo::ChangePowerState(EmSceneState::Kindom);
+  };
+  scenes[SceneService::ShowResourceBar] = [] { ViewResOwnInfo::Show(true); };
+  scenes[SceneService::HideResourceBar] = [] { ViewResOwnInfo::Show(false); };
   using engine::ComponentRegistry;
   RegisterWindowType<ViewRoleBaseInfo>("ViewRoleBaseInfo");
   ComponentRegistry::Register<ViewRoleBaseInfoSmall>("ViewRoleBaseInfoSmall");

@@ -4,6 +4,7 @@
 #include "core/GlobalData.h"
 #include "core/StringUtils.h"
 #include "net/proto/common.pb.h"
+#include "platform/widgets/Tweens.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/WidgetMath.h"
@@ -50,5 +51,14 @@ void ResItem::UpdateColor() {
   if (!labNum) return;
   const bool starving =
       ArmyFoodUpkeep() > static_cast<double>(GlobalData::GetResOutPut(static_cast<int>(ResourceType::FOOD)));
-  labNum->SetColor(starving ? widgets::Color{1.0f, 0.0f, 0.0f, 1.0f} : widgets::kWhite);
+  auto pulse = labNum->gameObject().GetComponent<widgets::TweenColor>();
+  if (!starving) {
+    if (pulse) pulse->SetEnabled(false);
+    labNum->SetColor(widgets::kWhite);
+    return;
+  }
+  constexpr widgets::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+  pulse = widgets::TweenColor::Begin(labNum->gameObject(), 0.5f, widgets::Color{1.0f, 0.0f, 0.0f, 0.35f});
+  pulse->from = kRed;
+  pulse->style = widgets::UITweener::Style::PingPong;
 }

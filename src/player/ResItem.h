@@ -23,7 +23,7 @@ class ResItem : public engine::Behaviour {
   void Init(ResourceType type) { m_type = type; }
   // Sets the bar's maximum and redraws the owned amount against it.
   void UpdateMaxNum(int64_t max);
-  // Red while the army's food upkeep exceeds the food output, white otherwise.
+  // A red pulse while the army's food upkeep exceeds the food output, white otherwise.
   void UpdateColor();
   // The owned amount of the counter's resource (0 before the first report).
   int64_t Owned() const;

@@ -139,7 +139,9 @@ QyrChatController::Relay QyrChatController::SendPayToServer(const std::string& p
   const auto payload =
       purchase ? JsonParser::Convert2Type<DataModel::PayMore>(purchase->developerPayload) : std::nullopt;
   if (!purchase || !data || !payload) {
-    engine::Debug::LogError("SendPayToServer: a purchase that cannot be read is dropped: " + purchaseJson);
+    // The text may hold the store's purchase token: only its size is logged.
+    engine::Debug::LogError("SendPayToServer: a purchase that cannot be read is dropped (" +
+                            std::to_string(purchaseJson.size()) + " characters)");
     return Relay::Unreadable;
   }
   DataModel::QyrPAYDATA record(*data);

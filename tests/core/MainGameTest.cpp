@@ -30,10 +30,12 @@ class MainGameTest : public testing::Test {
   void SetUp() override {
     engine::Paths::SetPackagedFolder((testsupport::BinaryDir() / "packaged").string());
     engine::Paths::SetWritableFolder(writable.String());
-    release = std::make_unique<support::ReleaseServer>("0", false);  // no update: straight to the game
     SceneServices::Current().OnClickedBuilding = [this](engine::GameObject& building) {
       clicked.push_back(building.name());
     };
+    // A server list whose update flag skips the checks: the start-up goes straight to the
+    // bundle managers and the game data.
+    release = std::make_unique<support::ReleaseServer>("0", false);
     RegisterFirstScene();
     engine::SceneManager::LoadScene(kFirstSceneName);
     ASSERT_TRUE(support::StepUntilGameStart(eng));  // the start-up check's game start

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ClientContext.h"
+#include "net/AwaitedReplies.h"
 #include "net/proto/request.pb.h"
 #include "platform/android/Attribution.h"
 #include "platform/android/StoreStandIn.h"
@@ -223,6 +224,23 @@ TEST_F(PurchaseRelayTest, APurchaseInterruptedByARestartIsCreditedAndConsumedOnc
   EXPECT_TRUE(app.store->OwnedOrders().empty());
   EXPECT_EQ(verifier->CreditedDiamonds(), 3600);
   EXPECT_EQ(verifier->CreditedOrders().size(), 1u);
+}
+
+TEST_F(PurchaseRelayTest, ARelayWhoseReplyTimesOutConsumesNothing) {
+  auto start = NewStart();
+  AppRun& app = start->app;
+  Network::AwaitedReplies::ReplyTimeoutMs() = 2000;  // this start's
+  ASSERT_TRUE(app.LogIn());
+  verifier->Hold(true);
+  engine::LogCapture log;
+  QyrPayCon::Player().Pay("gold_4", "3");
+  ASSERT_TRUE(app.StepUntil([&] { return verifier->Requests() == 1; }));
+  app.Frame(3.0);
+  ASSERT_TRUE(app.StepUntil([&] { return log.Contains("No reply to"); }));
+  app.Settle();
+  EXPECT_TRUE(app.store->ConsumedProducts().empty());
+  ASSERT_EQ(app.store->OwnedOrders().size(), 1u);
+  EXPECT_TRUE(QyrPayCon::Player().IsPending(app.store->OwnedOrders()[0]));  // a late reply still finds it
 }
 
 TEST_F(PurchaseRelayTest, PurchasesBeforeLoginAreRelayedOldestFirstOnePerCall) {

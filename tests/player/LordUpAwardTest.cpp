@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "assets/AssetPool.h"
-#include "assets/HandlerParam.h"
 #include "data/ItemTables.h"
 #include "data/LanguageString.h"
-#include "data/MailMapTables.h"
 #include "data/TableDefine.h"
 #include "net/proto/response.pb.h"
+#include "platform/engine/AtomicFile.h"
+#include "platform/engine/BundleFile.h"
+#include "platform/engine/LittleEndian.h"
 #include "platform/widgets/UILabel.h"
 #include "player/CFlagManager.h"
 #include "player/CUserGeneralManage.h"
+#include "player/CUserProfile.h"
 #include "player/ViewLordUpAward.h"
 #include "player/ViewSceneFlag.h"
 #include "tests/data/TableFixture.h"
@@ -77,26 +78,30 @@ TEST_F(LordUpAwardTest, WithoutACommanderTheWindowClosesAtOnce) {
 }
 
 TEST_F(LordUpAwardTest, TheSceneFlagPaintsTheClothOnlyWhenThereIsOne) {
+  // The player's flag (row 1, texture "Flag/flag_de") with its image in a bundle of its own.
+  const auto png = engine::ReadWholeFile(tabletest::ContentFolder() / "Image" / "Image_Default.png");
+  ASSERT_TRUE(png);
+  engine::BundleWriter writer;
+  std::string payload;  // a texture asset: width and height, then the image file
+  engine::PutLittleEndian(payload, 4, 4);
+  engine::PutLittleEndian(payload, 4, 4);
+  writer.Add("flag_de.png", engine::AssetKind::Texture, payload + *png);
+  ASSERT_TRUE(writer.Write(writable.Path() / "BundleAssets" / "image/icon_flag/flag/flag_de.png.data"));
+  CUserProfile::m_userProfile().set_nationalflag(1);
+
   auto withCloth = engine::GameObject::Create("FlagModel");
   engine::GameObject::Create("Plane001")->transform().SetParent(&withCloth->transform(), false);
   auto flag = withCloth->AddComponent<ViewSceneFlag>();
-  const auto row = CFlagManager::GetInstance().GetFlagServerData();
-  ASSERT_TRUE(row);
-  engine::Ref<engine::Texture2D> delivered;  // what the image pool answers for the flag
-  AssetPool::Instance().Image.LoadAsset<engine::Texture2D>(
-      "Icon_Flag/" + row->texture, [&](const std::shared_ptr<HandlerParam>& param) {
-        delivered = param->assetObj.As<engine::Texture2D>();
-      });
-  EXPECT_EQ(flag->MainTex, delivered);
-  const auto texture = std::make_shared<engine::Texture2D>("cloth", 4, 4, "");
-  flag->MainTex = engine::Ref<engine::Texture2D>(texture);
-  if (!delivered) {  // no texture arrives: the cloth keeps its own
-    flag->Refresh();
-    EXPECT_EQ(flag->MainTex.Get(), texture.get());
-  }
+  ASSERT_TRUE(flag->MainTex);
+  EXPECT_EQ(flag->MainTex->name(), "flag_de");
 
   auto bare = engine::GameObject::Create("NoCloth")->AddComponent<ViewSceneFlag>();
-  EXPECT_FALSE(bare->MainTex);
+  EXPECT_FALSE(bare->MainTex);  // no cloth, nothing painted
+
+  // A profile change to a flag without a row leaves the cloth as it is.
+  CUserProfile::m_userProfile().set_nationalflag(99);
+  CUserProfile::UserProfileChange()();
+  EXPECT_EQ(flag->MainTex->name(), "flag_de");
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include "city/CBuildingManage.h"
 #include "core/GlobalData.h"
+#include "core/SceneServices.h"
 #include "data/LanguageString.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
+#include "platform/widgets/Tweens.h"
+#include "platform/widgets/UILabel.h"
 #include "player/BufferType.h"
 #include "player/ProductBufferManage.h"
 #include "player/RoleInfo.h"
@@ -66,6 +69,16 @@ TEST_F(ResOwnInfoTest, CountersShowFromTheirCitadelLevel) {
   EXPECT_TRUE(view->dicRes[ResourceType::SILVER]->gameObject().activeSelf());
 }
 
+TEST_F(ResOwnInfoTest, TheScenesShowAndHideIt) {
+  SceneServices::Run(SceneService::ShowResourceBar);
+  auto view = registry->GetUINode<ViewResOwnInfo>(UIMANAGE_MUTEX::UIMANAGE_ViewResOwnInfo);
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view->gameObject().activeSelf());
+  EXPECT_EQ(view->transform().parent(), &ui->m_anchorTopRight->transform());
+  SceneServices::Run(SceneService::HideResourceBar);
+  EXPECT_FALSE(view->gameObject().activeSelf());
+}
+
 TEST_F(ResOwnInfoTest, MaximumsFollowCapacityBuffsOnlyWhileShown) {
   auto view = Open();
   ASSERT_TRUE(view);
@@ -83,6 +96,23 @@ TEST_F(ResOwnInfoTest, MaximumsFollowCapacityBuffsOnlyWhileShown) {
   EXPECT_EQ(food.m_max, 5000);  // shown again: nothing recomputed
   Buff(kCapacityBuff, 9000);
   EXPECT_EQ(food.m_max, 9000);
+}
+
+TEST_F(ResOwnInfoTest, FoodPulsesRedWhileTheArmyEatsMoreThanTheCityMakes) {
+  auto view = Open();
+  ASSERT_TRUE(view);
+  auto& food = *view->dicRes[ResourceType::FOOD];
+  ResItem::ArmyFoodUpkeep() = 50;  // no food output at all
+  view->UpdateOutput();
+  auto pulse = food.labNum->gameObject().GetComponent<widgets::TweenColor>();
+  ASSERT_TRUE(pulse);
+  EXPECT_TRUE(pulse->enabled());
+  EXPECT_EQ(pulse->style, widgets::UITweener::Style::PingPong);
+  Buff(kOutputBuff, 100);  // an output buff: the colour is checked again
+  ResItem::ArmyFoodUpkeep() = 0;
+  view->UpdateOutput();
+  EXPECT_FALSE(pulse->enabled());
+  EXPECT_EQ(food.labNum->color(), widgets::kWhite);
 }
 
 TEST_F(ResOwnInfoTest, TheQuestionnaireOpensOnlyHttpsAddresses) {

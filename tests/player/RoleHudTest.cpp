@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/GlobalData.h"
+#include "core/SceneServices.h"
 #include "core/TimeUtil.h"
 #include "data/LanguageString.h"
 #include "net/proto/response.pb.h"
@@ -98,7 +99,7 @@ TEST_F(RoleHudTest, TheCountStopsAtTheMaximum) {
 TEST_F(RoleHudTest, TheKingdomMapSwitchesToMovePowerOnceTheMainPanelIsShown) {
   GlobalData::UpdateMovePower(Energy(3, 50, 60, 1, 120));
   ui->ShowMainPanel(false);
-  ViewRoleBaseInfo::ChangePowerState(EmSceneState::Kindom);
+  SceneServices::Run(SceneService::SetPowerStateKindom);  // the kingdom scene is entered
   Frame();
   Frame();
   EXPECT_TRUE(Shown(Hud(), "Enegry"));
