@@ -15,6 +15,18 @@ Ref<AnimationClip> Animation::GetClip(const std::string& name) const {
   return found == m_clips.end() ? Ref<AnimationClip>() : found->second;
 }
 
+std::string Animation::WrapModeOf(const std::string& name) const {
+  if (auto state = m_states.find(name); state != m_states.end() && !state->second.wrapMode.empty())
+    return state->second.wrapMode;
+  auto clip = GetClip(name);
+  return clip ? clip->wrapMode() : std::string("Once");
+}
+
+float Animation::SpeedOf(const std::string& name) const {
+  auto state = m_states.find(name);
+  return state == m_states.end() ? 1.0f : state->second.speed;
+}
+
 bool Animation::Play(const std::string& name) {
   if (!GetClip(name)) return false;
   m_playing = name;
@@ -48,9 +60,11 @@ void Animation::Update() {
     Stop();
     return;
   }
-  m_time += Time::deltaTime();
-  const bool loops = clip->wrapMode() == "Loop" || clip->wrapMode() == "PingPong";
-  if (!loops && m_time >= clip->length()) {
+  m_time += Time::deltaTime() * SpeedOf(m_playing);
+  const std::string wrapMode = WrapModeOf(m_playing);
+  // A looping clip goes on; one clamped for ever holds its last pose and stays playing.
+  const bool goesOn = wrapMode == "Loop" || wrapMode == "PingPong" || wrapMode == "ClampForever";
+  if (!goesOn && m_time >= clip->length()) {
     std::string next = std::exchange(m_queued, {});
     Stop();
     if (!next.empty()) Play(next);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/GameObject.h"
@@ -30,17 +31,31 @@ class Animation : public Behaviour {
   // there is no such clip.
   bool PlayQueued(const std::string& name);
   const std::string& queuedClip() const { return m_queued; }
-  // A clip plays until its length has passed (clips of wrap mode "Loop" or "PingPong" go on).
+  // A clip plays until its length has passed at its speed (clips of wrap mode "Loop", "PingPong"
+  // or "ClampForever" go on).
   bool isPlaying() const { return !m_playing.empty(); }
   bool IsPlaying(const std::string& name) const { return m_playing == name; }
   const std::string& playingClip() const { return m_playing; }
   float playTime() const { return m_time; }  // seconds into the playing clip
+  // The wrap mode ("Once", "Loop", "PingPong", "ClampForever") and speed a clip plays with:
+  // the clip's own wrap mode and speed 1 until set for its name.
+  void SetWrapMode(const std::string& name, std::string wrapMode) {
+    m_states[name].wrapMode = std::move(wrapMode);
+  }
+  void SetSpeed(const std::string& name, float speed) { m_states[name].speed = speed; }
+  std::string WrapModeOf(const std::string& name) const;
+  float SpeedOf(const std::string& name) const;
 
  protected:
   void Update() override;
 
  private:
+  struct ClipState {
+    std::string wrapMode;  // empty: the clip's own
+    float speed = 1.0f;
+  };
   std::map<std::string, Ref<AnimationClip>> m_clips;  // by name
+  std::map<std::string, ClipState> m_states;          // set wrap modes and speeds, by clip name
   std::string m_playing;                              // empty when stopped
   std::string m_queued;                               // played when the current clip ends
   float m_time = 0.0f;
