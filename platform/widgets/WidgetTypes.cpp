@@ -294,6 +294,22 @@ engine::ComponentRegistry::TypeBuilder<G> GridProperties(engine::ComponentRegist
   return builder;
 }
 
+// The template properties of a scroll view and of the scroll views derived from it.
+template <class S>
+engine::ComponentRegistry::TypeBuilder<S> ScrollViewProperties(
+    engine::ComponentRegistry::TypeBuilder<S> builder) {
+  auto field = [](auto UIScrollView::*member) {
+    return static_cast<std::remove_reference_t<decltype(std::declval<S&>().*member)> S::*>(member);
+  };
+  builder.Property("movement", EnumField(kMovements, field(&UIScrollView::movement)))
+      .Property("dragEffect", EnumField(kDragEffects, field(&UIScrollView::dragEffect)))
+      .Field("restrictWithinPanel", field(&UIScrollView::restrictWithinPanel))
+      .Field("disableDragIfFits", field(&UIScrollView::disableDragIfFits))
+      .Field("momentumAmount", field(&UIScrollView::momentumAmount))
+      .Field("customMovement", field(&UIScrollView::customMovement));
+  return builder;
+}
+
 void RegisterLayout() {
   GridProperties(engine::ComponentRegistry::Register<UIGrid>("UIGrid"));
   GridProperties(engine::ComponentRegistry::Register<UIGridExtend>("UIGridExtend"))
@@ -314,13 +330,19 @@ void RegisterLayout() {
       .Field("hideInactive", &UITable::hideInactive)
       .Field("keepWithinPanel", &UITable::keepWithinPanel)
       .Field("padding", &UITable::padding);
-  engine::ComponentRegistry::Register<UIScrollView>("UIScrollView")
-      .Property("movement", EnumField(kMovements, &UIScrollView::movement))
-      .Property("dragEffect", EnumField(kDragEffects, &UIScrollView::dragEffect))
-      .Field("restrictWithinPanel", &UIScrollView::restrictWithinPanel)
-      .Field("disableDragIfFits", &UIScrollView::disableDragIfFits)
-      .Field("momentumAmount", &UIScrollView::momentumAmount)
-      .Field("customMovement", &UIScrollView::customMovement);
+  ScrollViewProperties(engine::ComponentRegistry::Register<UIScrollView>("UIScrollView"));
+  ScrollViewProperties(engine::ComponentRegistry::Register<UpDownScrollView>("UpDownScrollView"))
+      .Field("CanDragToRefresh", &UpDownScrollView::CanDragToRefresh)
+      .Field("CanDragToGetMore", &UpDownScrollView::CanDragToGetMore)
+      .Field("DragToRefresh", &UpDownScrollView::dragToRefreshPath);
+  engine::ComponentRegistry::Register<UIViewDragToReferesh>("UIViewDragToReferesh")
+      .Field("upAndDownSprite", &UIViewDragToReferesh::upAndDownSpritePath)
+      .Field("rotateSprite", &UIViewDragToReferesh::rotateSpritePath)
+      .Field("refreshLabel", &UIViewDragToReferesh::refreshLabelPath)
+      .Field("lastRefreshLabel", &UIViewDragToReferesh::lastRefreshLabelPath)
+      .Field("getMoreUpAndDown", &UIViewDragToReferesh::getMoreUpAndDownPath)
+      .Field("getMoreRotate", &UIViewDragToReferesh::getMoreRotatePath)
+      .Field("getMoreLabel", &UIViewDragToReferesh::getMoreLabelPath);
   engine::ComponentRegistry::Register<UIDragScrollView>("UIDragScrollView");
   engine::ComponentRegistry::Register<SpinWithMouse>("SpinWithMouse")
       .Field("target", &SpinWithMouse::targetPath)

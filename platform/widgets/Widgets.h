@@ -27,6 +27,7 @@
 #include "platform/widgets/UIToggle.h"
 #include "platform/widgets/UITweener.h"
 #include "platform/widgets/UIWidget.h"
+#include "platform/widgets/UpDownScrollView.h"
 
 namespace widgets {
 

@@ -15,6 +15,10 @@
 // A key and value line: labels "Lab_Key" and "Lab_Value", found on first use.
 class StatisticsGridContent : public engine::Behaviour {
  public:
+  StatisticsGridContent() = default;
+  StatisticsGridContent(const StatisticsGridContent& other)
+      : engine::Behaviour(other) {}  // finds its own labels
+
   void SetKey(const std::string& text);
   void SetValue(const std::string& text);
   void SetColor(const widgets::Color& color);
@@ -31,6 +35,10 @@ class StatisticsGridContent : public engine::Behaviour {
 // the template has them; filled on its first frame.
 class StatisticsHeroContent : public engine::Behaviour {
  public:
+  StatisticsHeroContent() = default;
+  // A copy finds the sprites of its own tree and is filled by its own Init.
+  StatisticsHeroContent(const StatisticsHeroContent& other) : engine::Behaviour(other) {}
+
   void Init(std::shared_ptr<CharacterClientData> data) { ClientData = std::move(data); }
   void Init(const common::UserHero& battleHero);
 
