@@ -75,19 +75,6 @@ class EconomyTrafficTest : public testing::Test, public LoginFixture {
     server.ReplyTo(1, ServerPacket::Of(1, reply));
     ASSERT_TRUE(LogIn());
   }
-  // Sends, then waits until the server has one more packet of the command.
-  bool Sent(int cmd, const std::function<void()>& send) {
-    const std::size_t before = Packets(cmd).size();
-    send();
-    return StepUntil([&] { return Packets(cmd).size() > before; });
-  }
-  // Runs frames until done or a little while passed (for things that must not happen).
-  void Settle() {
-    for (int i = 0; i < 20; ++i) {
-      Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  }
 };
 
 TEST_F(EconomyTrafficTest, TheLoginFillsBuffsBagAndStatesAndStartsProduction) {
