@@ -30,6 +30,12 @@ bool Animation::PlayQueued(const std::string& name) {
   return true;
 }
 
+bool Animation::CrossFade(const std::string& name, float fadeLength) {
+  if (!Play(name)) return false;
+  m_fadeLength = fadeLength;
+  return true;
+}
+
 void Animation::Stop() {
   m_playing.clear();
   m_time = 0.0f;
@@ -49,6 +55,32 @@ void Animation::Update() {
     Stop();
     if (!next.empty()) Play(next);
   }
+}
+
+bool Animator::GetBool(const std::string& name) const {
+  auto found = m_bools.find(name);
+  return found != m_bools.end() && found->second;
+}
+
+void Animator::CrossFade(const std::string& state, float duration) {
+  m_state = state;
+  m_transition = duration;
+}
+
+void ParticleSystem::Play() {
+  m_playing = true;
+  m_time = 0.0f;
+}
+
+void ParticleSystem::Stop() {
+  m_playing = false;
+  m_time = 0.0f;
+}
+
+void ParticleSystem::Update() {
+  if (!m_playing) return;
+  m_time += Time::deltaTime();
+  if (!loop && m_time >= duration) Stop();
 }
 
 }  // namespace engine

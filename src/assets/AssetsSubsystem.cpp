@@ -1,5 +1,6 @@
 // Registers the assets subsystem into a new client context.
 #include "assets/DownloadAppend.h"
+#include "assets/Pool.h"
 #include "assets/VersionCheckManage.h"
 #include "assets/ViewVersion.h"
 #include "core/Subsystems.h"
@@ -13,4 +14,5 @@ void RegisterAssetsSubsystem() {
   engine::ComponentRegistry::Register<DownloadAppend>("DownloadAppend");
   engine::ComponentRegistry::Register<DownLoadTipsMessage>("DownLoadTipsMessage")
       .Field("Duration", &DownLoadTipsMessage::Duration);
+  engine::ComponentRegistry::Register<Pool>("Pool");
 }

@@ -3,6 +3,7 @@
 // the developer aids a developer scene may place.
 #include <string>
 
+#include "core/AnimationHelpers.h"
 #include "core/BIManager.h"
 #include "core/DeveloperTests.h"
 #include "core/FirstScene.h"
@@ -16,9 +17,11 @@
 #include "core/PrefabLightmapData.h"
 #include "core/QyrPlaySound.h"
 #include "core/SceneAssistantManage.h"
+#include "core/SceneHelpers.h"
 #include "core/ScreenBlackPage.h"
 #include "core/SoundManager.h"
 #include "core/Subsystems.h"
+#include "core/TouchComponents.h"
 #include "core/ViewLoadingMap.h"
 #include "core/ViewMapNavigation.h"
 #include "platform/android/Analytics.h"
@@ -76,6 +79,25 @@ void RegisterCoreSubsystem() {
   ComponentRegistry::Register<LightmapGlobal>("LightmapGlobal");
   ComponentRegistry::Register<PrefabLightmapData>("PrefabLightmapData");
   ComponentRegistry::Register<StoryLightmapData>("StoryLightmapData");
+  ComponentRegistry::Register<PlayUIAnimAndParticle>("PlayUIAnimAndParticle")
+      .Field("animDelay", &PlayUIAnimAndParticle::animDelay)
+      .Field("particleDelay", &PlayUIAnimAndParticle::particleDelay)
+      .Field("PlayStateName", &PlayUIAnimAndParticle::PlayStateName);
+  ComponentRegistry::Register<PlayAnimLoopRandom>("PlayAnimLoopRandom")
+      .Field("StandTime", &PlayAnimLoopRandom::StandTime);
+  ComponentRegistry::Register<animateController>("animateController")
+      .Field("randomRange", &animateController::randomRange)
+      .Field("name", &animateController::name);
+  ComponentRegistry::Register<CAUTODESTROY>("CAUTODESTROY").Field("destroyTime", &CAUTODESTROY::destroyTime);
+  ComponentRegistry::Register<DestoryObj>("DestoryObj");
+  ComponentRegistry::Register<AnimationFinishEvent>("AnimationFinishEvent");
+  ComponentRegistry::Register<Delay>("Delay").Field("delayTime", &Delay::delayTime);
+  ComponentRegistry::Register<LookAtCamera>("LookAtCamera");
+  ComponentRegistry::Register<Yu_TexOffSet>("Yu_TexOffSet").Field("OffSpeed", &Yu_TexOffSet::OffSpeed);
+  ComponentRegistry::Register<CatchChildTrans>("CatchChildTrans");
+  ComponentRegistry::Register<TouchController>("TouchController").Field("speed", &TouchController::speed);
+  ComponentRegistry::Register<ClickObj>("ClickObj");
+  ComponentRegistry::Register<CameraEffect1>("CameraEffect1");
   // The project's layers.
   engine::LayerMask::SetLayerName(8, "Building");
   engine::LayerMask::SetLayerName(9, "Map");

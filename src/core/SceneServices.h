@@ -34,8 +34,11 @@ enum class SceneService {
   FirstEnterKindomGuide,  // the first-kingdom-entry guide
   ShowSelectStage,        // the stage choice window
   CloseSelectStage,
-  ClearCityBattle,     // the city-area battle camera's scene state
-  SetNextRefTutorial,  // a tutorial step waiting for a building touch or a drag goes on
+  ClearCityBattle,      // the city-area battle camera's scene state
+  SetNextRefTutorial,   // a tutorial step waiting for a building touch or a drag goes on
+  CloseShowModel,       // the hero model display (ViewShowHeroModel::CloseShowModel)
+  CloseMenuAndUI,       // the main option menu and its windows (ViewMainOptionMenu::CloseMenuAndUI)
+  CityBattleInitStart,  // the city-area battle engine's counters (CBaseAiCorpsManage::initStart)
 };
 
 struct SceneServices {
@@ -53,4 +56,6 @@ struct SceneServices {
   std::function<void(engine::GameObject&)> OnClickedBuilding;
   // Whether a city area is unlocked (CityAreaManager::GetCityAreaState is Unlock); empty: none is.
   std::function<bool(int)> IsCityAreaUnlocked;
+  // The opening film's current stage (FilmController::CurrentStage); empty: no film controller.
+  std::function<int()> FilmStage;
 };

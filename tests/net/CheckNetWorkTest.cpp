@@ -133,6 +133,7 @@ TEST_F(CheckNetWorkTest, EachLossIsOneWarningLineWithTheServerAndWhatComesNext) 
     network_->reachability = c.network ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                        : engine::NetworkReachability::NotReachable;
     CheckNetWork::GetInstance().isShowMessage = false;
+    const std::size_t logins = Packets(1).size();
     engine::LogCapture capture;
     LoseTheConnection();
     Frame(2.1);  // a second failing ping while the client is already on it
@@ -143,13 +144,15 @@ TEST_F(CheckNetWorkTest, EachLossIsOneWarningLineWithTheServerAndWhatComesNext) 
         lines.push_back(entry.message);
       }
     EXPECT_EQ(lines, std::vector<std::string>{lost + c.next});
-    if (DialogShown()) {
-      ASSERT_TRUE(Press("Btn_Close"));
-    }
+    // Connected again for the next case, by the client's own way back: the dialog's button, or
+    // in the tutorial the reconnect it started itself (at once, or once the network is back).
+    // One reconnect only, so the next case closes the connection the client is on.
     network_->reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
-    CheckNetWork::GetInstance().ReTryCallBack();  // connected again for the next case
-    ASSERT_TRUE(StepUntil([&] { return Global::GetTcpClient().Connected(); }));
-    ASSERT_TRUE(StepUntil([&] { return network->finishLogin; }));
+    if (DialogShown()) {
+      ASSERT_TRUE(Press("BG/Type1/Btn_Sure"));
+    }
+    ASSERT_TRUE(StepUntil([&] { return Packets(1).size() == logins + 1; }));
+    ASSERT_TRUE(StepUntil([&] { return Global::GetTcpClient().Connected() && network->finishLogin; }));
   }
 }
 
