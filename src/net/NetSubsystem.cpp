@@ -6,10 +6,13 @@
 #include "net/AwaitedReplies.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
+#include "net/QyrAccountSetView.h"
 #include "net/ReConnecting.h"
 #include "net/SocketEventManage.h"
 #include "net/TCPClient.h"
 #include "net/TCPGameServerCmds.h"
+#include "net/ViewChangeName.h"
+#include "net/ViewFlag.h"
 #include "net/ViewLingzhu.h"
 #include "net/ViewLogin.h"
 #include "net/proto/common.pb.h"
@@ -50,6 +53,13 @@ void RegisterNetSubsystem() {
                         &PlayerNetwork::OnReceiveMovePower);
   engine::ComponentRegistry::Register<PlayerNetwork>("PlayerNetwork");
   RegisterWindowType<ViewLingzhu>("ViewLingzhu");
+  RegisterWindowType<ViewChangeName>("ViewChangeName");
+  RegisterWindowType<QyrAccountSetView>("QyrAccountSetView");
+  RegisterWindowType<ViewSettings>("ViewSettings");
+  RegisterWindowType<ViewFlag>("ViewFlag");
+  engine::ComponentRegistry::Register<ViewFlagItem>("ViewFlagItem")
+      .Field("LabName", &ViewFlagItem::labNamePath)
+      .Field("SprFlag", &ViewFlagItem::sprFlagPath);
   RegisterWindowType<ViewLogin>("ViewLogin");
   RegisterWindowType<ReConnecting>("ReConnecting")
       .Field("rotateSpeed", &ReConnecting::rotateSpeed)

@@ -10,6 +10,7 @@
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/PropertyValue.h"
 #include "player/BackpackerPanel.h"
 #include "player/CItemManage.h"
 #include "player/CRewardManage.h"
@@ -18,6 +19,7 @@
 #include "player/CUserProfile.h"
 #include "player/CUserStateManage.h"
 #include "player/Flag.h"
+#include "player/ItemTips.h"
 #include "player/PayExchangeCell.h"
 #include "player/PayGoldCell.h"
 #include "player/PayTitle.h"
@@ -29,11 +31,16 @@
 #include "player/ResItem.h"
 #include "player/UpgradeProcessManageView.h"
 #include "player/UserVipInfoManager.h"
+#include "player/ViewBuyItem.h"
 #include "player/ViewEneryTips.h"
+#include "player/ViewGetResource.h"
 #include "player/ViewLordUpAward.h"
+#include "player/ViewMultipleSelectItems.h"
 #include "player/ViewResOwnInfo.h"
 #include "player/ViewRoleBaseInfo.h"
+#include "player/ViewRpgItem.h"
 #include "player/ViewSceneFlag.h"
+#include "player/ViewUseItemOption.h"
 #include "ui/ProgressServices.h"
 #include "ui/SpeedUpBlocks.h"
 #include "ui/UIComponentTypes.h"
@@ -93,6 +100,49 @@ void RegisterPlayerSubsystem() {
   ComponentRegistry::Register<ViewRoleBaseInfoSmall>("ViewRoleBaseInfoSmall");
   ComponentRegistry::Register<UpgradeProcessManageView>("UpgradeProcessManageView");
   ComponentRegistry::Register<Flag>("Flag");
+  RegisterWindowType<ViewMultipleSelectSpeedItem>("ViewMultipleSelectSpeedItem");
+  RegisterWindowType<ViewMultipleSelectUseItem>("ViewMultipleSelectUseItem");
+  RegisterWindowType<ViewMultipleSelectBuyItem>("ViewMultipleSelectBuyItem");
+  RegisterWindowType<ViewGetResource>("ViewGetResource");
+  RegisterWindowType<ViewGetShopSpecialItem>("ViewGetShopSpecialItem");
+  ComponentRegistry::Register<ItemResGet>("ItemResGet");
+  ComponentRegistry::Register<ItemSpecialItemGet>("ItemSpecialItemGet");
+  RegisterWindowType<ViewUseItemOption>("ViewUseItemOption")
+      .Field("_viewItem", &ViewUseItemOption::viewItemPath)
+      .Field("Btn_Use", &ViewUseItemOption::btnUsePath)
+      .Field("Btn_BuyUse", &ViewUseItemOption::btnBuyUsePath)
+      .Field("LabShopPrice", &ViewUseItemOption::labShopPricePath);
+  ComponentRegistry::Register<ViewOwnItem>("ViewOwnItem");
+  RegisterWindowType<ViewBuyItem>("ViewBuyItem");
+  RegisterWindowType<ViewUseSpecialItem>("ViewUseSpecialItem");
+  ComponentRegistry::Register<BackpackerItemBase>("BackpackerItemBase");
+  ComponentRegistry::Register<BuyUseCrystaItem>("BuyUseCrystaItem");
+  ComponentRegistry::Register<ItemOnClick>("ItemOnClick").Field("m_itemID", &ItemOnClick::m_itemID);
+  ComponentRegistry::Register<ViewItemTips>("ViewItemTips");
+  RegisterWindowType<ViewGoodTips>("ViewGoodTips");
+  ComponentRegistry::Register<ViewRpgItemDetailTip>("ViewRpgItemDetailTip");
+  ComponentRegistry::Register<ViewPropItem>("ViewPropItem");
+  ComponentRegistry::Register<ViewRpgItemTips>("ViewRpgItemTips");
+  ComponentRegistry::Register<ViewRpgGood>("ViewRpgGood");
+  ComponentRegistry::Register<ViewRpgGoodConsumable>("ViewRpgGoodConsumable");
+  ComponentRegistry::Register<ViewRpgGoodMedal>("ViewRpgGoodMedal");
+  ComponentRegistry::Register<ViewRpgGoodTrophie>("ViewRpgGoodTrophie");
+  ComponentRegistry::Register<ViewRpgGoodFrag>("ViewRpgGoodFrag");
+  ComponentRegistry::Register<ViewRpgGoodComposeBook>("ViewRpgGoodComposeBook");
+  ComponentRegistry::Register<ViewRpgGoodComposeItem>("ViewRpgGoodComposeItem");
+  ComponentRegistry::Register<PageBaseRpgItem>("PageBaseRpgItem")
+      .Property("PageType",
+                [](PageBaseRpgItem& page, std::string_view text) {
+                  int value = 0;
+                  if (!engine::ParsePropertyValue(text, value)) return false;
+                  page.PageType = static_cast<EmTabType>(value);
+                  return true;
+                })
+      .Field("PageColNum", &PageBaseRpgItem::PageColNum)
+      .Field("PageHorNum", &PageBaseRpgItem::PageHorNum)
+      .Field("DelayHor", &PageBaseRpgItem::DelayHor)
+      .Field("DelayCol", &PageBaseRpgItem::DelayCol);
+  ComponentRegistry::Register<ViewRpgItem>("ViewRpgItem");
   RegisterWindowType<QyrPayView>("QyrPayView");
   RegisterWindowType<QyrPayMoreView>("QyrPayMoreView");
   RegisterWindowType<BackpackerPanel>("BackpackerPanel");

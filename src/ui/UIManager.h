@@ -23,6 +23,7 @@ class ViewLogin;
 class ViewRoleBaseInfo;
 class ViewRoleBaseInfoSmall;
 class TutorialManage;
+class ViewRpgGood;
 
 class UIManager : public engine::Behaviour {
  public:
@@ -70,6 +71,9 @@ class UIManager : public engine::Behaviour {
   engine::Coroutine DoCoroutine(engine::Task routine) { return StartCoroutine(std::move(routine)); }
   // A floating HUD text below the HUD text panel; the text may carry colour mark-up.
   void AddHudText(const std::string& content);
+  // Shows the item tip (17, remove time 5) at the cell's tip anchor, moves it under the cell's
+  // parent and fills it with the cell's item and the owned count.
+  void OpenGoodTips(ViewRpgGood& item);
   // The two-button rating prompt: sure opens the store page, cancel the customer-service desk.
   void ShowGameGrade();
   // Prepares the battle HUD views.

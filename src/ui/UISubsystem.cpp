@@ -3,6 +3,7 @@
 #include "core/Subsystems.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/widgets/Widgets.h"
+#include "player/CItemManage.h"
 #include "ui/HudText.h"
 #include "ui/MultipleSelectBase.h"
 #include "ui/ProgressBars.h"
@@ -17,9 +18,12 @@
 #include "ui/ViewBackground.h"
 #include "ui/ViewBlankBackground.h"
 #include "ui/ViewCalculator.h"
+#include "ui/ViewInputName.h"
+#include "ui/ViewInputStr.h"
 #include "ui/ViewMainOptionMenu.h"
 #include "ui/ViewMessagePanel.h"
 #include "ui/ViewNotifyNode.h"
+#include "ui/ViewResourceItem.h"
 #include "ui/ViewShowHeroModel.h"
 #include "ui/ViewSpeedUp.h"
 #include "ui/ViewSureOption.h"
@@ -80,6 +84,15 @@ void RegisterUISubsystem() {
   ProgressServices::Current().ShowSpeedUp = [](const response::UserQueue& queue) {
     ViewSpeedUp::ShowSpeedUp(queue);
   };
+  RegisterWindowType<ViewInputName>("ViewInputName");
+  RegisterWindowType<ViewInputStr>("ViewInputStr");
+  ComponentRegistry::Register<ViewResourceItem>("ViewResourceItem");
+  // The rename items ask for their text through the name dialog.
+  CItemManage::ShowInputName()
+      .Add([](ChangeNameType kind, const CItemManage::NameEntered& entered) {
+        ViewInputName::ShowViewInputName(kind, entered);
+      })
+      .Release();
   ComponentRegistry::Register<StatisticsGridContent>("StatisticsGridContent");
   ComponentRegistry::Register<StatisticsHeroContent>("StatisticsHeroContent");
   ComponentRegistry::Register<ViewNotifyNodeCnt>("ViewNotifyNodeCnt");

@@ -137,6 +137,20 @@ class LoginFixture : public uitest::UIRootFixture {
     return out;
   }
 
+  // Sends, then waits until the server has one more packet of the command.
+  bool Sent(int cmd, const std::function<void()>& send) {
+    const std::size_t before = Packets(cmd).size();
+    send();
+    return StepUntil([&] { return Packets(cmd).size() > before; });
+  }
+  // Runs frames until done or a little while passed (for things that must not happen).
+  void Settle() {
+    for (int i = 0; i < 20; ++i) {
+      Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
   // Connects as the login window does and waits until the reply was applied.
   bool LogIn() {
     const std::size_t before = Packets(507).size();

@@ -126,6 +126,8 @@ nlohmann::json DemoScript() {
         {{"cmd", 506},
          {"record", "response.UserProfile"},
          {"fields", {{"name", "Ada"}, {"nationalFlag", 1}}}},
+        // The binding of the account to a platform account.
+        {{"cmd", 505}, {"record", "response.PlatformBindInfo"}, {"fields", {{"pf", "facebook"}}}},
         {{"cmd", 348}, {"record", "alliance.AllianceResp"}, {"fields", {{"statusCode", 0}}}},
         {{"cmd", 349}, {"record", "alliance.AllianceResp"}, {"fields", {{"statusCode", 0}}}}}},
       {"pushes",
