@@ -118,19 +118,6 @@ class LoginFixture : public uitest::UIRootFixture {
       if (packet.cmd == cmd) out.push_back(packet);
     return out;
   }
-  // Sends, then waits until the server has one more packet of the command.
-  bool Sent(int cmd, const std::function<void()>& send) {
-    const std::size_t before = Packets(cmd).size();
-    send();
-    return StepUntil([&] { return Packets(cmd).size() > before; });
-  }
-  // Runs a few frames, waiting a little between them (for things that must not happen).
-  void Settle() {
-    for (int i = 0; i < 20; ++i) {
-      Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  }
   std::vector<int> Commands() const {
     std::vector<int> out;
     for (const auto& packet : server.Received()) out.push_back(packet.cmd);
