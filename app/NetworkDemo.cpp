@@ -223,13 +223,15 @@ class LoginDemo : public engine::Behaviour {
 }  // namespace
 
 void StartNetworkDemo(const std::optional<ServerAddress>& server) {
-  if (!server) {
+  if (server) {
+    ViewLogin::SetReleaseServer(server->host, server->port);
+  } else {
+    const auto [host, port] = ViewLogin::ReleaseServer();
     Print(
-        "no game server given (--server HOST:PORT or VARNHOLD_GAME_SERVER), so no login: "
-        "the client runs its frames until SIGINT or SIGTERM (or --frames, --seconds)");
-    return;
+        "no game server given (--server HOST:PORT or VARNHOLD_GAME_SERVER): the login goes to the "
+        "release server of the client configuration, " +
+        host + ":" + std::to_string(port));
   }
-  ViewLogin::SetReleaseServer(server->host, server->port);
 
   auto demo = engine::GameObject::Create("LoginDemo");
   engine::Object::DontDestroyOnLoad(demo);

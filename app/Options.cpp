@@ -15,7 +15,9 @@ const char* UsageText() {
          "  --frames N          stop after N frames\n"
          "  --seconds S         stop after S seconds\n"
          "  without a run length the client runs until SIGINT or SIGTERM; without a server it\n"
-         "  does not log in\n";
+         "  logs in to the release server of its configuration. Before the login the resources\n"
+         "  are updated from the server list at the setting ServerListAddress, else env\n"
+         "  VARNHOLD_SERVER_LIST, else http://127.0.0.1:8090/serverlist.xml\n";
 }
 
 std::optional<std::string> ParseServerAddress(const std::string& text, ServerAddress& out) {

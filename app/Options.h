@@ -18,7 +18,7 @@ struct ServerAddress {
 struct Options {
   std::string packagedFolder;           // read-only content (bundles, manifest, config)
   std::string writableFolder;           // downloads, settings store, caches
-  std::optional<ServerAddress> server;  // the game server; none: the client does not log in
+  std::optional<ServerAddress> server;  // the game server; none: the configuration's release server
   std::optional<long> frames;           // stop after this many frames
   std::optional<double> seconds;        // stop after this many seconds of real time
   bool help = false;

@@ -131,12 +131,15 @@ void BM_ReceiveHandOverDispatch(benchmark::State& state) {
   server.PushAt(std::chrono::milliseconds(0), ServerPacket::Text(0, "hello"));
   std::atomic<bool> connected{false};
   Network::TCPClient& client = Global::GetTcpClient();
-  client.SetSocketConnect([&](Network::TCPClient* sender, Network::SocketConnectEventArgs* e) {
-    if (e->NetSocketType == static_cast<int>(Network::NetSocketTypes::SOCKT_CMD))
-      return Global::GameSocketCommand(sender, e);
+  client.SetSocketConnect([&](Network::TCPClient*, Network::SocketConnectEventArgs* e) {
     if (e->Error == "Success") connected = true;
     Network::SocketEventManage::Remove(e);
   });
+  // As the client's own connect sets it: the messages of each read are queued together.
+  client.SetSocketMessages(
+      [](Network::TCPClient* sender, std::span<const Network::ReceivedMessage> messages) {
+        Global::GameSocketCommand(sender, messages);
+      });
   client.Connect(server.Host(), server.Port());
   while (!connected || !server.WaitForAccepted(1)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
@@ -165,6 +168,7 @@ void BM_ReceiveHandOverDispatch(benchmark::State& state) {
   }
   client.Disconnect();
   client.SetSocketConnect(nullptr);
+  client.SetSocketMessages(nullptr);
   const double n = static_cast<double>(state.iterations()) * kMessages;
   state.counters["client_msgs_per_s"] = n / clientSeconds;
   state.counters["reader_msgs_per_s"] = n / readerSeconds;

@@ -54,18 +54,52 @@ std::filesystem::path ResolvedFolder(const std::string& root) {
   return found->second;
 }
 
-// Whether some existing part of name below folder is a symbolic link (or cannot be looked at).
-// The parts after the first missing one do not exist either.
-bool HasLinkBelow(const std::filesystem::path& folder, std::string_view name) {
+// What lstat says of the parts of name below folder: whether one of them is a symbolic link (or
+// cannot be looked at), else whether the last one is a regular file. The parts after the first
+// missing one do not exist either.
+struct PartsBelow {
+  bool link = false;
+  bool regularFile = false;
+};
+
+PartsBelow LookBelow(const std::filesystem::path& folder, std::string_view name) {
   std::filesystem::path part = folder;
+  std::filesystem::file_status status;
   for (const auto& piece : std::filesystem::path(name)) {
     part /= piece;
     std::error_code ec;
-    const auto status = std::filesystem::symlink_status(part, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return false;
-    if (ec || std::filesystem::is_symlink(status)) return true;
+    status = std::filesystem::symlink_status(part, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    if (ec || std::filesystem::is_symlink(status)) return {true, false};
   }
-  return false;
+  return {false, std::filesystem::is_regular_file(status)};
+}
+
+// BundlePath, also telling whether the file is there (a regular file, through links too).
+std::optional<std::filesystem::path> Locate(const std::string& root, std::string_view name, bool& isFile) {
+  isFile = false;
+  if (!BundleConfig::IsSafeBundleName(name)) return std::nullopt;
+  const std::filesystem::path folder(root);
+  const auto path = folder / std::filesystem::path(name);
+  // The name holds no "..": without a link below the folder the path stays inside it. Looking
+  // at each part below the folder costs a few lstat calls, resolving the whole path many more.
+  const PartsBelow below = LookBelow(folder, name);
+  if (!below.link) {
+    isFile = below.regularFile;
+    return path;
+  }
+  // A link inside the folder may still point elsewhere: compare the resolved forms.
+  std::error_code ec;
+  const auto realPath = std::filesystem::weakly_canonical(path, ec);
+  if (ec) return path;  // nothing to resolve: the file is not there
+  const auto realFolder = ResolvedFolder(root);
+  const auto rel = realPath.lexically_relative(realFolder);
+  if (rel.empty() || *rel.begin() == "..") {
+    engine::Debug::LogWarning(fmt::format("Bundle name refused (outside the bundle folder): \"{}\"", name));
+    return std::nullopt;
+  }
+  isFile = std::filesystem::is_regular_file(realPath, ec);
+  return path;
 }
 
 }  // namespace
@@ -80,21 +114,14 @@ bool BundleConfig::IsSafeBundleName(std::string_view name) {
 
 std::optional<std::filesystem::path> BundleConfig::BundlePath(const std::string& root,
                                                               std::string_view name) {
-  if (!IsSafeBundleName(name)) return std::nullopt;
-  const std::filesystem::path folder(root);
-  const auto path = folder / std::filesystem::path(name);
-  // The name holds no "..": without a link below the folder the path stays inside it. Looking
-  // at each part below the folder costs a few lstat calls, resolving the whole path many more.
-  if (!HasLinkBelow(folder, name)) return path;
-  // A link inside the folder may still point elsewhere: compare the resolved forms.
-  std::error_code ec;
-  const auto realPath = std::filesystem::weakly_canonical(path, ec);
-  if (ec) return path;  // nothing to resolve: the file is not there
-  const auto realFolder = ResolvedFolder(root);
-  const auto rel = realPath.lexically_relative(realFolder);
-  if (rel.empty() || *rel.begin() == "..") {
-    engine::Debug::LogWarning(fmt::format("Bundle name refused (outside the bundle folder): \"{}\"", name));
-    return std::nullopt;
-  }
+  bool isFile;
+  return Locate(root, name, isFile);
+}
+
+std::optional<std::filesystem::path> BundleConfig::BundleFile(const std::string& root,
+                                                              std::string_view name) {
+  bool isFile;
+  auto path = Locate(root, name, isFile);
+  if (!isFile) return std::nullopt;
   return path;
 }

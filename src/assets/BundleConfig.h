@@ -28,4 +28,7 @@ class BundleConfig {
   // The file of a bundle name below a bundle folder; none (logged) for a refused name or one
   // that resolves, through links, outside the folder.
   static std::optional<std::filesystem::path> BundlePath(const std::string& root, std::string_view name);
+  // BundlePath when a regular file is there, else none: the parts looked at for links tell it,
+  // without another look at the file.
+  static std::optional<std::filesystem::path> BundleFile(const std::string& root, std::string_view name);
 };

@@ -117,8 +117,7 @@ std::string BundleLoader::MainAssetName(const std::string& bundleName) {
 
 engine::Ref<engine::AssetBundle> BundleLoader::LoadBundleFromSDCard(const std::string& bundleName) {
   if (!BundleConfig::IsSafeBundleName(bundleName)) return {};
-  if (auto local = BundleConfig::BundlePath(BundleConfig::localPathRoot(), bundleName);
-      local && IsFile(*local)) {
+  if (auto local = BundleConfig::BundleFile(BundleConfig::localPathRoot(), bundleName)) {
     // A damaged copy in the persistent folder does not hide the packaged one.
     if (auto bundle = engine::AssetBundle::LoadFromFile(local->string())) return bundle;
   }

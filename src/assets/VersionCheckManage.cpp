@@ -16,6 +16,7 @@
 #include "core/ClientContext.h"
 #include "core/Game.h"
 #include "core/GlobalData.h"
+#include "core/ViewLoadingMap.h"
 #include "data/LoadTableData.h"
 #include "net/ViewLogin.h"
 #include "platform/android/JavaBridge.h"
@@ -123,6 +124,7 @@ engine::Task VersionCheckManage::getServerList(std::string path) {
     ShowMessage("NetWork Error!", [this](BundlePart part) { startCheckVersion(part); });
     co_return;
   }
+  ShowLoadingBackGround();
   try {
     ServerListConfigData::SetCurrent(ServerListConfigData(request->response().body));
   } catch (const std::exception& e) {
@@ -310,6 +312,8 @@ void VersionCheckManage::OnLogin() {
   InitGame();
   engine::Ref<ViewLogin> login = GlobalData::NEWUI<ViewLogin>(static_cast<engine::Transform*>(nullptr));
   if (!login) return;
+  if (auto loading = ViewLoadingMap::Instance())
+    GlobalData::AddChild(&loading->transform(), &login->transform(), false, -1);
   if (updateFinish) {
     login->ReleaseSet();
     StartCoroutine(login->Login());
@@ -328,8 +332,15 @@ void VersionCheckManage::InitGame() {
   if (auto game = Game::Instance()) game->InitGameData();
 }
 
+void VersionCheckManage::ShowLoadingBackGround() {
+  if (auto loading = ViewLoadingMap::Instance()) loading->showBackGround(true, 1);
+}
+
 engine::Task VersionCheckManage::OnLoginStart() {
-  if (!updateFinish) StartDownLoadBundleCallBack();
+  if (!updateFinish) {
+    ShowLoadingBackGround();
+    StartDownLoadBundleCallBack();
+  }
   while (!updateFinish) co_await engine::WaitForNextFrame{};
   OnLogin();
 }

@@ -72,6 +72,7 @@ class VersionCheckManage : public engine::Behaviour {
   engine::Task FetchManifest(std::string address);
   void ShowMessage(const std::string& text, UpdateResourceDelegate retry);
   engine::Ref<ViewVersion> Window();
+  void ShowLoadingBackGround();  // the loading window's background 1, behind the boot
   bool m_enabledOnce = false;
   TransferProgressBar m_bar;  // the transfer on the terminal
 };

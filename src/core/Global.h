@@ -6,6 +6,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,8 +83,9 @@ class Global {
   // stop when the context goes, before the states they reach.
   static Network::TCPClient& GetTcpClient();
   // Main thread: the login is not finished any more (no pings); the client's socket listener
-  // becomes SocketConnect alone and its disconnect callback DisConnectCallBack alone, then it
-  // connects. The login request goes out when the connection reports "Success".
+  // becomes SocketConnect alone, its messages listener GameSocketCommand and its disconnect
+  // callback DisConnectCallBack alone, then it connects. The login request goes out when the connection
+  // reports "Success".
   static void SetClientConnect(const std::string& ip, int port);
   // The client's socket listener (socket threads), by the event's kind: a connect result
   // "Success" has the login request sent (on the main thread, at the start of the next frame,
@@ -100,8 +102,12 @@ class Global {
   // Sends MakeLoginRequest() as command 1 and keeps it as LastLoginRequest. Main thread.
   static bool SendLoginRequest();
   static request::LoginReq& LastLoginRequest();  // the login request sent last (diagnostics)
-  // Socket thread: queues a received message for PlayerNetwork's next frame; dropped (and its
-  // record returned) when there is no PlayerNetwork.
+  // Socket thread: queues received messages (the client's messages listener: those of one read)
+  // for PlayerNetwork's next frame, in order; dropped (and their records returned) when there
+  // is no PlayerNetwork.
+  static void GameSocketCommand(Network::TCPClient* sender,
+                                std::span<const Network::ReceivedMessage> messages);
+  // The same for a message raised as a SocketConnect event: its record goes back to the pool.
   static void GameSocketCommand(Network::TCPClient* sender, Network::SocketConnectEventArgs* e);
   // Encodes the record into a packet and sends it as command cmd; false when not connected.
   template <Network::WireBody T>

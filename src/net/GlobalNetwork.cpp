@@ -31,8 +31,15 @@ void SetFinishLogin(bool value) {
 
 // ---- [SECTION] Client and sends ----
 
-void Global::GameSocketCommand(Network::TCPClient*, Network::SocketConnectEventArgs* e) {
-  if (!Network::PlayerNetwork::QueueSocketMessage(e)) Network::SocketEventManage::Remove(e);
+void Global::GameSocketCommand(Network::TCPClient*, std::span<const Network::ReceivedMessage> messages) {
+  Network::PlayerNetwork::QueueSocketMessages(messages);
+}
+
+void Global::GameSocketCommand(Network::TCPClient* sender, Network::SocketConnectEventArgs* e) {
+  const Network::ReceivedMessage message{
+      e->CmdID, e->ErrorCode, {e->bytesData.data(), static_cast<std::size_t>(std::max(e->bytesSize, 0))}};
+  GameSocketCommand(sender, std::span<const Network::ReceivedMessage>(&message, 1));
+  Network::SocketEventManage::Remove(e);
 }
 
 bool Global::SendStrData(const std::string& text, int cmd) {
@@ -73,6 +80,10 @@ void Global::SetClientConnect(const std::string& ip, int port) {
   Network::TCPClient& client = GetTcpClient();
   // The listeners are in place before the attempt starts, so a fast "Success" is never missed.
   client.SetSocketConnect(&Global::SocketConnect);
+  client.SetSocketMessages(
+      [](Network::TCPClient* sender, std::span<const Network::ReceivedMessage> messages) {
+        GameSocketCommand(sender, messages);
+      });
   client.SetDisconnectCallBack(&Global::DisConnectCallBack);
   client.Connect(ip, port);
 }

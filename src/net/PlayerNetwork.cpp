@@ -1,5 +1,6 @@
 #include "net/PlayerNetwork.h"
 
+#include <array>
 #include <string>
 
 #include "core/AdjustSdkUtil.h"
@@ -56,6 +57,16 @@ PlayerNetworkState& State() {
   return ClientState<PlayerNetworkState>();
 }
 
+// Empties a list of the frame's messages, keeping its room unless that is above the bound.
+template <class T>
+void ClearKeepingRoom(std::vector<T>& list) {
+  if (list.capacity() * sizeof(T) > PlayerNetwork::kKeptQueueBytes) {
+    std::vector<T>().swap(list);
+  } else {
+    list.clear();
+  }
+}
+
 }  // namespace
 
 PlayerNetwork* PlayerNetwork::Instance() {
@@ -86,19 +97,18 @@ void PlayerNetwork::Start() {
 }
 
 void PlayerNetwork::OnDestroy() {
-  // Messages still waiting are not handled any more, but their records go back to the pool.
-  std::vector<SocketConnectEventArgs*> pending;
-  {
-    PlayerNetworkState& state = State();
-    std::lock_guard lock(state.instanceMutex);
-    if (state.instance.load() == this) state.instance = nullptr;
-    pending.swap(m_waitMessageList);
-  }
-  for (SocketConnectEventArgs* e : pending) SocketEventManage::Remove(e);
+  // Messages still waiting are not handled any more.
+  PlayerNetworkState& state = State();
+  std::lock_guard lock(state.instanceMutex);
+  if (state.instance.load() == this) state.instance = nullptr;
+  m_waitMessages.clear();
+  m_waitBodies.clear();
+  m_hasWaiting = false;
 }
 
 void PlayerNetwork::Update() {
   RunMessages();
+  DestroyRetiredHandlers();
   AwaitedReplies::OnFrame();
 
   const double now = engine::Time::realtimeSinceStartupAsDouble();
@@ -117,34 +127,72 @@ void PlayerNetwork::Update() {
 // [SECTION] hand-over and dispatch
 // ---------------------------------------------------------------------------------------------
 
-bool PlayerNetwork::QueueSocketMessage(SocketConnectEventArgs* e) {
+bool PlayerNetwork::QueueSocketMessages(std::span<const ReceivedMessage> messages) {
   PlayerNetworkState& state = State();
   std::lock_guard lock(state.instanceMutex);
   PlayerNetwork* network = state.instance;
   if (network == nullptr) return false;
-  network->m_waitMessageList.push_back(e);
+  for (const ReceivedMessage& m : messages) {
+    network->m_waitMessages.push_back({m.cmdId, m.status, network->m_waitBodies.size(), m.body.size()});
+    network->m_waitBodies.insert(network->m_waitBodies.end(), m.body.begin(), m.body.end());
+  }
   network->m_hasWaiting.store(true, std::memory_order_release);
   return true;
 }
 
 void PlayerNetwork::RunMessages() {
-  m_currentMessageList.clear();
   // A frame without messages takes no lock the socket threads wait for.
-  if (m_hasWaiting.load(std::memory_order_acquire)) {
+  if (!m_hasWaiting.load(std::memory_order_acquire)) return;
+  {
     std::lock_guard lock(State().instanceMutex);
-    m_currentMessageList.swap(m_waitMessageList);
+    m_currentMessages.swap(m_waitMessages);
+    m_currentBodies.swap(m_waitBodies);
     m_hasWaiting.store(false, std::memory_order_relaxed);
   }
+  // The records are the component's own and are reused a few messages at a time: they never
+  // leave the main thread, so they stay in its cache; only the bodies come from the socket
+  // threads. (Marking one done, as ProcessSocketMessage does, is all that Remove does to them.)
+  for (std::size_t first = 0; first < m_currentMessages.size(); first += kFrameRecords) {
+    const std::size_t count = std::min(kFrameRecords, m_currentMessages.size() - first);
+    while (m_frameRecords.size() < count)
+      m_frameRecords.push_back(std::make_unique<SocketConnectEventArgs>());
+    for (std::size_t i = 0; i < count; ++i) {
+      const QueuedMessage& m = m_currentMessages[first + i];
+      SocketEventManage::FillMessage(*m_frameRecords[i],
+                                     {m.cmdId, m.status, {m_currentBodies.data() + m.offset, m.size}});
+    }
+    RunRecords(count);
+  }
+  // A burst's room goes back instead of staying with the queue for good.
+  ClearKeepingRoom(m_currentMessages);
+  ClearKeepingRoom(m_currentBodies);
+  for (auto& record : m_frameRecords) {
+    if (record->bytesData.capacity() > SocketEventManage::kKeptBodyCapacity)
+      std::vector<uint8_t>().swap(record->bytesData);
+  }
+}
+
+void PlayerNetwork::RunRecords(std::size_t count) {
   // Each message on its own: one failing handler does not keep the others of the frame from
   // running.
-  for (SocketConnectEventArgs* e : m_currentMessageList) {
+  // The handlers are looked up together, under one lock; a message after a handler that
+  // changed the table (SetMsgHandler, from any thread) looks its own up again.
+  std::array<const OnReceiveServerMsgHandler*, kFrameRecords> handlers{};
+  uint64_t generation;
+  {
+    std::lock_guard lock(m_handlersMutex);
+    generation = m_handlersGeneration.load(std::memory_order_relaxed);
+    for (std::size_t i = 0; i < count; ++i) handlers[i] = FindHandlerLocked(m_frameRecords[i]->CmdID);
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    SocketConnectEventArgs* e = m_frameRecords[i].get();
     try {
-      // A handler may have ended the published component: the rest are only given back.
-      if (PlayerNetwork* current = Instance()) {
-        current->ProcessSocketMessage(e);
-      } else {
-        SocketEventManage::Remove(e);
-      }
+      // A handler may have ended the published component: the rest are not handled.
+      PlayerNetwork* current = Instance();
+      if (current == nullptr) continue;
+      const bool looked =
+          current == this && m_handlersGeneration.load(std::memory_order_acquire) == generation;
+      current->Dispatch(e, looked ? handlers[i] : current->FindHandler(e->CmdID));
     } catch (const engine::EngineException& ex) {
       engine::Debug::LogException(std::string("异常") + ex.what());
     } catch (const std::exception& ex) {
@@ -153,10 +201,23 @@ void PlayerNetwork::RunMessages() {
       engine::Debug::LogException("异常: unknown exception");
     }
   }
-  m_currentMessageList.clear();
 }
 
 void PlayerNetwork::ProcessSocketMessage(SocketConnectEventArgs* e) {
+  Dispatch(e, FindHandler(e->CmdID));
+}
+
+const OnReceiveServerMsgHandler* PlayerNetwork::FindHandler(int cmd) const {
+  std::lock_guard lock(m_handlersMutex);
+  return FindHandlerLocked(cmd);
+}
+
+const OnReceiveServerMsgHandler* PlayerNetwork::FindHandlerLocked(int cmd) const {
+  const auto it = m_msgHandlers.find(cmd);
+  return it == m_msgHandlers.end() ? nullptr : it->second.get();
+}
+
+void PlayerNetwork::Dispatch(SocketConnectEventArgs* e, const OnReceiveServerMsgHandler* handler) {
   // The record goes back to the pool however the handler ends.
   struct MarkDone {
     SocketConnectEventArgs* record;
@@ -171,20 +232,31 @@ void PlayerNetwork::ProcessSocketMessage(SocketConnectEventArgs* e) {
     }
     return;
   }
-  SharedHandler handler;
-  {
-    std::lock_guard lock(m_handlersMutex);
-    const auto it = m_msgHandlers.find(e->CmdID);
-    if (it != m_msgHandlers.end()) handler = it->second;
-  }
   if (!handler || !*handler) return;
   if (engine::Debug::IsEnabled(engine::LogLevel::Info)) engine::Debug::Log("Recv: " + CmdIdName(e->CmdID));
   (*handler)(e);
 }
 
 void PlayerNetwork::SetMsgHandler(int cmd, OnReceiveServerMsgHandler handler) {
+  auto box = std::make_unique<const OnReceiveServerMsgHandler>(std::move(handler));
   std::lock_guard lock(m_handlersMutex);
-  m_msgHandlers[cmd] = std::make_shared<const OnReceiveServerMsgHandler>(std::move(handler));
+  HandlerBox& slot = m_msgHandlers[cmd];
+  m_handlersGeneration.fetch_add(1, std::memory_order_release);
+  if (slot) {
+    m_retiredHandlers.push_back(std::move(slot));
+    m_hasRetired.store(true, std::memory_order_release);
+  }
+  slot = std::move(box);
+}
+
+void PlayerNetwork::DestroyRetiredHandlers() {
+  if (!m_hasRetired.load(std::memory_order_acquire)) return;
+  std::vector<HandlerBox> retired;
+  {
+    std::lock_guard lock(m_handlersMutex);
+    retired.swap(m_retiredHandlers);
+    m_hasRetired.store(false, std::memory_order_relaxed);
+  }
 }
 
 bool PlayerNetwork::HasMsgHandler(int cmd) const {

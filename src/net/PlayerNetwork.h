@@ -9,8 +9,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
+#include "net/ReceivedMessage.h"
 #include "net/SocketConnectEventArgs.h"
 #include "platform/engine/Component.h"
 
@@ -47,10 +50,14 @@ class PlayerNetwork : public engine::Behaviour {
 
   // The published component (any thread).
   static PlayerNetwork* Instance();
-  // Socket thread: queues e for the published component's ProcessSocketMessage at its next
-  // frame. False (nothing queued) without a component. Takes no allocation once the queue has
-  // grown to the size of a frame's messages.
-  static bool QueueSocketMessage(SocketConnectEventArgs* e);
+  // Socket thread: queues a copy of the messages (those of one read), in order, for the
+  // published component's next frame, under one lock; the frame takes a record per message and
+  // runs it through ProcessSocketMessage. False (nothing queued) without a component. Takes no
+  // allocation once the queue has grown to the size of a frame's messages (up to
+  // kKeptQueueBytes of bodies).
+  static bool QueueSocketMessages(std::span<const ReceivedMessage> messages);
+  // Body bytes the queue keeps room for between frames; a burst beyond gives its room back.
+  static constexpr std::size_t kKeptQueueBytes = std::size_t{1} << 20;
 
   // Main thread: a status of 1 or more goes to ErrorCodeManage (or the server error handler),
   // else to the handler of e's id when there is one ("Recv: " and the id's name are logged).
@@ -89,6 +96,17 @@ class PlayerNetwork : public engine::Behaviour {
   // The fixed table of command id to handler, as the subsystems registered it.
   void InitSeverMsgHandler();
   void RunMessages();
+  // Runs the first count records of m_frameRecords as ProcessSocketMessage would.
+  void RunRecords(std::size_t count);
+  // The handler of cmd, or null (FindHandlerLocked: under m_handlersMutex).
+  const OnReceiveServerMsgHandler* FindHandler(int cmd) const;
+  const OnReceiveServerMsgHandler* FindHandlerLocked(int cmd) const;
+  // ProcessSocketMessage with the handler of e's id already looked up (it stays alive until
+  // the end of the frame even when replaced meanwhile).
+  void Dispatch(SocketConnectEventArgs* e, const OnReceiveServerMsgHandler* handler);
+  static constexpr std::size_t kFrameRecords = 64;  // messages filled into records at a time
+  // Main thread, after the frame's messages: destroys the handlers replaced since the last frame.
+  void DestroyRetiredHandlers();
 
  public:
   // ---- handlers of the fixed table ----
@@ -133,18 +151,35 @@ class PlayerNetwork : public engine::Behaviour {
   static void OnReceiveCmdInitGame(SocketConnectEventArgs*) {}
 
  private:
-  // A handler is shared, so that a dispatch keeps the one it runs alive (a handler may replace
-  // itself) without copying it per message.
-  using SharedHandler = std::shared_ptr<const OnReceiveServerMsgHandler>;
-  mutable std::mutex m_handlersMutex;          // guards m_msgHandlers
-  std::map<int, SharedHandler> m_msgHandlers;  // command id -> handler
-  // Appended on socket threads, under the lock that also guards the published instance.
-  std::vector<SocketConnectEventArgs*> m_waitMessageList;
-  std::vector<SocketConnectEventArgs*> m_currentMessageList;  // run by this frame (main thread)
-  std::atomic<bool> m_hasWaiting{false};                      // m_waitMessageList is not empty
-  double m_realDeltaTime = 0;                                 // real seconds since the last frame
-  double lastSinceTime = 0;                                   // real time at the last frame
-  double m_timeInvatal = 0;                                   // seconds since the last ping
+  // A handler stays at its address while it runs: one replaced (a handler may replace itself,
+  // another thread may replace it meanwhile) is retired and destroyed after the frame's
+  // messages, so a dispatch neither copies nor counts it.
+  using HandlerBox = std::unique_ptr<const OnReceiveServerMsgHandler>;
+  mutable std::mutex m_handlersMutex;                 // guards m_msgHandlers and m_retiredHandlers
+  std::unordered_map<int, HandlerBox> m_msgHandlers;  // command id -> handler
+  std::vector<HandlerBox> m_retiredHandlers;          // replaced, destroyed after the frame
+  std::atomic<bool> m_hasRetired{false};              // m_retiredHandlers is not empty
+  std::atomic<uint64_t> m_handlersGeneration{0};      // counts changes of m_msgHandlers
+  // A queued message: its body is size bytes at offset in the queue's bodies.
+  struct QueuedMessage {
+    int cmdId;
+    int status;
+    std::size_t offset;
+    std::size_t size;
+  };
+  // The messages queued since the last frame and their bodies back to back: appended on socket
+  // threads, under the lock that also guards the published instance.
+  std::vector<QueuedMessage> m_waitMessages;
+  std::vector<uint8_t> m_waitBodies;
+  std::atomic<bool> m_hasWaiting{false};  // m_waitMessages is not empty
+  // Main thread: the messages run by this frame, swapped out of the queue, and the records they
+  // are run in (kFrameRecords at most, reused).
+  std::vector<QueuedMessage> m_currentMessages;
+  std::vector<uint8_t> m_currentBodies;
+  std::vector<std::unique_ptr<SocketConnectEventArgs>> m_frameRecords;
+  double m_realDeltaTime = 0;  // real seconds since the last frame
+  double lastSinceTime = 0;    // real time at the last frame
+  double m_timeInvatal = 0;    // seconds since the last ping
 };
 
 }  // namespace Network

@@ -11,19 +11,21 @@
 
 namespace Network {
 
+// The members every message fills and reads come first, so that a message touches the first
+// two cache lines of its record only.
 struct SocketConnectEventArgs {
+  int NetSocketType = 0;              // a NetSocketTypes value
+  int CmdID = -1;                     // command id of a received message
+  int ErrorCode = 0;                  // header status of a received message: 0 or less = success
+  int bytesSize = 0;                  // body length
+  std::vector<uint8_t> bytesData;     // body copy; at least bytesSize bytes
+  std::atomic<bool> m_remove{false};  // done: return to the pool at the next frame
   std::string Error;                  // "Success", "Connect Fail" or "Failed"
+  std::vector<std::string> fields;    // text fields (not filled by the client)
   std::string ErrorStr;               // not filled by the client
   std::string ErrorMsg;               // not filled by the client
   bool ReturnStartPage = false;       // not read
   bool ShowMsgBox = false;            // not read
-  int ErrorCode = 0;                  // header status of a received message: 0 or less = success
-  int NetSocketType = 0;              // a NetSocketTypes value
-  int CmdID = -1;                     // command id of a received message
-  std::vector<std::string> fields;    // text fields (not filled by the client)
-  std::vector<uint8_t> bytesData;     // body copy; at least bytesSize bytes
-  int bytesSize = 0;                  // body length
-  std::atomic<bool> m_remove{false};  // done: return to the pool at the next frame
 };
 
 // Handler of one command id, run on the main thread with the received message.

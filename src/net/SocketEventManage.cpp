@@ -9,8 +9,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 
 #include "core/ClientContext.h"
+#include "net/TCPGameServerCmds.h"
 #include "net/proto/TCPCmdPacketSize.h"
 
 namespace Network {
@@ -29,6 +31,7 @@ struct EventPool {
   std::vector<std::unique_ptr<SocketConnectEventArgs>> stillBusy;
   std::vector<std::unique_ptr<SocketConnectEventArgs>> freed;
   std::atomic<std::size_t> marked{0};  // records marked done since the last walk
+  std::size_t taken = 0;               // records taken since the last walk (under mutex)
   bool overBound = false;              // main thread: the last walk left more idle than kept
   std::atomic<int> trimAfterMs{SocketEventManage::kTrimAfterMs};
   // Main thread: when the pool was last found with nothing in use (a burst drained), if since.
@@ -46,7 +49,21 @@ void ClearForReuse(SocketConnectEventArgs& e) {
   } else {
     e.bytesData.clear();
   }
-  e.fields.clear();
+  if (!e.fields.empty()) e.fields.clear();  // most hold none: their line stays untouched
+}
+
+// Moves an idle record (or a new one) to the busy list, not done. Under the pool's lock.
+SocketConnectEventArgs* TakeLocked(EventPool& pool) {
+  if (pool.idle.empty()) {
+    pool.busy.push_back(std::make_unique<SocketConnectEventArgs>());
+  } else {
+    pool.busy.push_back(std::move(pool.idle.back()));
+    pool.idle.pop_back();
+  }
+  ++pool.taken;
+  SocketConnectEventArgs* e = pool.busy.back().get();
+  e->m_remove.store(false, std::memory_order_relaxed);
+  return e;
 }
 
 }  // namespace
@@ -59,14 +76,7 @@ SocketConnectEventArgs* SocketEventManage::GetNewEventArgs(const std::string& er
   SocketConnectEventArgs* e;
   {
     std::lock_guard lock(pool.mutex);
-    if (pool.idle.empty()) {
-      pool.busy.push_back(std::make_unique<SocketConnectEventArgs>());
-    } else {
-      pool.busy.push_back(std::move(pool.idle.back()));
-      pool.idle.pop_back();
-    }
-    e = pool.busy.back().get();
-    e->m_remove.store(false, std::memory_order_relaxed);
+    e = TakeLocked(pool);
   }
   // The record is the taker's alone until it is handed on; only m_remove is shared.
   e->Error = error;
@@ -77,6 +87,29 @@ SocketConnectEventArgs* SocketEventManage::GetNewEventArgs(const std::string& er
   e->bytesSize = size;
   e->ErrorCode = errorCode;
   return e;
+}
+
+void SocketEventManage::GetNewEventArgs(std::span<const ReceivedMessage> messages,
+                                        std::vector<SocketConnectEventArgs*>& out) {
+  EventPool& pool = Pool();
+  const std::size_t first = out.size();
+  {
+    std::lock_guard lock(pool.mutex);
+    for (std::size_t i = 0; i < messages.size(); ++i) out.push_back(TakeLocked(pool));
+  }
+  for (std::size_t i = 0; i < messages.size(); ++i) FillMessage(*out[first + i], messages[i]);
+}
+
+void SocketEventManage::FillMessage(SocketConnectEventArgs& e, const ReceivedMessage& message) {
+  static constexpr std::string_view kSuccess = "Success";
+  if (e.Error != kSuccess) e.Error = kSuccess;  // a reused record mostly holds it already
+  e.NetSocketType = static_cast<int>(NetSocketTypes::SOCKT_CMD);
+  e.CmdID = message.cmdId;
+  if (!e.fields.empty()) e.fields.clear();
+  e.bytesData.assign(message.body.begin(), message.body.end());
+  e.bytesSize = static_cast<int>(message.body.size());
+  e.ErrorCode = message.status;
+  e.m_remove.store(false, std::memory_order_relaxed);
 }
 
 void SocketEventManage::Remove(SocketConnectEventArgs* e) {
@@ -118,11 +151,14 @@ void SocketEventManage::OnFrame() {
       for (auto& record : pool.freed) pool.idle.push_back(std::move(record));
       pool.freed.clear();
     }
-    // While records are in use the burst goes on and every idle record is kept for it; once it
-    // has stayed drained for TrimAfterMs the pool shrinks back to
-    // kKeptIdleRecords. The records let go are destroyed after the lock.
+    // While records are in use (or were taken since the last walk, also when given back within
+    // the frame) the burst goes on and every idle record is kept for it; once it has stayed
+    // drained for TrimAfterMs the pool shrinks back to kKeptIdleRecords. The records let go are
+    // destroyed after the lock.
     const auto now = std::chrono::steady_clock::now();
-    if (!pool.busy.empty()) {
+    const bool inUse = !pool.busy.empty() || pool.taken != 0;
+    pool.taken = 0;
+    if (inUse) {
       pool.drainedSince.reset();
     } else if (!pool.drainedSince) {
       pool.drainedSince = now;

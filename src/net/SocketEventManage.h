@@ -1,6 +1,7 @@
 // The pool of socket event records. Records are taken on socket threads and given back on the
 // main thread: taking and returning happen under the pool's lock, marking done is one atomic
-// store, so a message costs one short lock on the socket thread and none on the main thread.
+// store; the messages of one socket read are taken together, so a read costs one short lock on
+// the socket thread and a message none on the main thread.
 #pragma once
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "net/ReceivedMessage.h"
 #include "net/SocketConnectEventArgs.h"
 #include "net/proto/TCPCmdPacketSize.h"
 
@@ -29,6 +31,13 @@ class SocketEventManage {
   static SocketConnectEventArgs* GetNewEventArgs(const std::string& error, int netSocketType, int cmdID,
                                                  const std::vector<std::string>& fields,
                                                  std::span<const uint8_t> bytes, int size, int errorCode);
+  // One record per message of a read, taken under one lock and appended to `out` in order: each
+  // a SOCKT_CMD event, "Success", with the message's id, status and a copy of its body.
+  static void GetNewEventArgs(std::span<const ReceivedMessage> messages,
+                              std::vector<SocketConnectEventArgs*>& out);
+  // Fills a record as the SOCKT_CMD event of a received message: "Success", the message's id,
+  // status and a copy of its body, no fields.
+  static void FillMessage(SocketConnectEventArgs& e, const ReceivedMessage& message);
   // Marks the record done; it returns to the pool at the next OnFrame.
   static void Remove(SocketConnectEventArgs* e);
   // Main thread, once per frame: returns every record marked done, with its body and fields

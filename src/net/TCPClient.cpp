@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ClientContext.h"
+#include "net/ReceivedMessage.h"
 #include "net/SocketEventManage.h"
 #include "net/TCPCmdHandler.h"
 #include "net/proto/TCPCmdPacketSize.h"
@@ -50,6 +51,8 @@ struct Connection {
   bool dataArrived = false;                                           // bSocketConnectCallbacked (strand)
   int timeoutMs = TCPClient::kConnectTimeoutMs;                       // first-data limit of the attempt
   std::deque<std::unique_ptr<TCPOutPacket>> sendQueue;                // front is being written (strand)
+  std::vector<ReceivedMessage> received;        // messages of the read being handled, not yet raised
+  std::vector<SocketConnectEventArgs*> raised;  // their records, as handed to the listener
 };
 
 int64_t LocalNowMilliseconds() {
@@ -131,6 +134,7 @@ struct TCPClient::Impl {
   std::atomic<int64_t> lastSendDataTicks{0};                  // _LastSendDataTicks
   std::atomic<bool> destroyed{false};                         // Destroy called: received messages are dropped
   SocketConnectEventHandler socketConnect;                    // SocketConnect
+  SocketMessagesHandler socketMessages;                       // listener of received messages
   SocketDisConnectCallBack disconnectCallBack;                // m_disconnectCallBack
 
   bool IsCurrent(const std::shared_ptr<Connection>& conn) {
@@ -248,10 +252,10 @@ struct TCPClient::Impl {
     }
     snTotalRecvCount() += static_cast<int64_t>(n);
     try {
-      const std::span<const uint8_t> bytes(conn->readBuffer.data(), n);
-      const int count = static_cast<int>(n);
-      int pos = 0;
-      while (pos >= 0 && pos < count) pos = conn->inPacket.WriteData(bytes, pos, count - pos);
+      conn->received.clear();
+      const int pos = conn->inPacket.WriteAll(std::span<const uint8_t>(conn->readBuffer.data(), n));
+      // The messages before a malformed one still go to the listener.
+      RaiseReceived(*conn);
       if (pos < 0) {
         // The stream cannot be followed any further (a body too large to take): close, so that
         // the disconnect path runs instead of leaving a connection nobody reads.
@@ -268,6 +272,39 @@ struct TCPClient::Impl {
       engine::Debug::LogException(std::string("Receive: ") + ex.what());
       Notify("Failed", NetSocketTypes::SOCKET_RECV);
       DoSocketClosed(conn);
+    }
+  }
+
+  // Hands the messages of the read so far to the listeners: one call of the messages listener,
+  // or, without one, a record per message (taken together) raised as a SocketConnect event each.
+  void RaiseReceived(Connection& conn) {
+    if (conn.received.empty()) return;
+    SocketMessagesHandler onMessages;
+    SocketConnectEventHandler onEvent;
+    {
+      std::lock_guard lock(mutex);
+      onMessages = socketMessages;
+      if (!onMessages) onEvent = socketConnect;
+    }
+    if (onMessages) {
+      struct ClearOnExit {
+        std::vector<ReceivedMessage>& received;
+        ~ClearOnExit() { received.clear(); }
+      } clear{conn.received};
+      onMessages(&self, conn.received);
+      return;
+    }
+    conn.raised.clear();
+    if (onEvent) SocketEventManage::GetNewEventArgs(conn.received, conn.raised);
+    conn.received.clear();
+    for (std::size_t i = 0; i < conn.raised.size(); ++i) {
+      try {
+        onEvent(&self, conn.raised[i]);
+      } catch (...) {
+        // The records the listener never got go back to the pool.
+        for (std::size_t j = i + 1; j < conn.raised.size(); ++j) SocketEventManage::Remove(conn.raised[j]);
+        throw;
+      }
     }
   }
 
@@ -322,9 +359,14 @@ bool TCPClient::Connect(const std::string& ip, int port) {
   try {
     conn = std::make_shared<Connection>(d.io);
     conn->timeoutMs = ConnectTimeoutMs();
-    conn->inPacket.SetTCPCmdPacketEvent([this](TCPInPacket& packet) {
+    // The connection owns its packet, so the packet's event refers to it without owning it.
+    conn->inPacket.SetTCPCmdPacketEvent([this, reading = conn.get()](TCPInPacket& packet) {
       if (m_impl->destroyed) return true;  // shutting down: messages are no longer handed on
-      return TCPCmdHandler::ProcessServerCmd(*this, packet.PacketCmdID(), packet.Body(), packet.Status());
+      const bool keepReading = TCPCmdHandler::ProcessServerCmd(reading->received, packet.PacketCmdID(),
+                                                               packet.Body(), packet.Status());
+      // A body assembled across reads is valid only during this call: the messages so far go now.
+      if (packet.IsBodyAssembled()) m_impl->RaiseReceived(*reading);
+      return keepReading;
     });
   } catch (const std::exception& ex) {
     engine::Debug::LogException(std::string("Connect: ") + ex.what());
@@ -445,6 +487,11 @@ void TCPClient::SetSocketConnect(SocketConnectEventHandler handler) {
   m_impl->socketConnect = std::move(handler);
 }
 
+void TCPClient::SetSocketMessages(SocketMessagesHandler handler) {
+  std::lock_guard lock(m_impl->mutex);
+  m_impl->socketMessages = std::move(handler);
+}
+
 void TCPClient::SetDisconnectCallBack(SocketDisConnectCallBack callback) {
   std::lock_guard lock(m_impl->mutex);
   m_impl->disconnectCallBack = std::move(callback);
@@ -477,16 +524,14 @@ std::string TCPClient::RemoteIP() const {
   return m_impl->serverIP;
 }
 
-void TCPClient::Raise(const char* error, NetSocketTypes type, int cmdId, const uint8_t* bytes, int size,
-                      int status) {
+void TCPClient::Raise(const char* error, NetSocketTypes type) {
   SocketConnectEventHandler handler;
   {
     std::lock_guard lock(m_impl->mutex);
     handler = m_impl->socketConnect;
   }
   SocketConnectEventArgs* e =
-      SocketEventManage::GetNewEventArgs(error, static_cast<int>(type), cmdId, {},
-                                         std::span<const uint8_t>(bytes, bytes ? size : 0), size, status);
+      SocketEventManage::GetNewEventArgs(error, static_cast<int>(type), -1, {}, {}, 0, 0);
   if (!handler) {
     SocketEventManage::Remove(e);
     return;

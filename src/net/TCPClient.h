@@ -5,16 +5,19 @@
 //
 // Threads: Connect, SendData, Disconnect and ReConnect may be called from any thread (the main
 // thread, and a listener running on a socket thread). Listener calls run on socket threads; a
-// listener hands messages over to the main thread itself. Every field shared between threads is
-// atomic or guarded by m_mutex. Never destroy a client from inside one of its own listeners.
+// listener hands messages over to the main thread itself, the messages of one read together. Every field
+// shared between threads is atomic or guarded by m_mutex. Never destroy a client from inside one of its own
+// listeners.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "net/ReceivedMessage.h"
 #include "net/SocketConnectEventArgs.h"
 #include "net/TCPGameServerCmds.h"
 
@@ -29,6 +32,10 @@ using SocketDisConnectCallBack = std::function<void()>;
 // Called with every socket event; the record comes from SocketEventManage's pool and the
 // listener gives it back (SocketEventManage::Remove) when done with it.
 using SocketConnectEventHandler = std::function<void(TCPClient* sender, SocketConnectEventArgs* e)>;
+// Called with the messages of one socket read, in arrival order; the bodies are valid only
+// during the call (the listener copies what it keeps).
+using SocketMessagesHandler =
+    std::function<void(TCPClient* sender, std::span<const ReceivedMessage> messages)>;
 
 // Address family of the socket: that of the end point actually connected to.
 enum class AddressFamily { Unknown, InterNetwork, InterNetworkV6 };
@@ -63,6 +70,9 @@ class TCPClient {
 
   // The listener of socket events (one; replaces any earlier one) and the disconnect callback.
   void SetSocketConnect(SocketConnectEventHandler handler);
+  // The listener of received messages (one; replaces any earlier one). Without one, each
+  // message goes to the SocketConnect listener as an event of its own.
+  void SetSocketMessages(SocketMessagesHandler handler);
   void SetDisconnectCallBack(SocketDisConnectCallBack callback);
 
   TCPOutPacketPool& OutPacketPool();
@@ -82,11 +92,10 @@ class TCPClient {
   static std::atomic<int>& ConnectTimeoutMs();
 
  private:
-  friend class TCPCmdHandler;
   struct Impl;
-  // Hands one event to the listener; the record goes back to the pool when there is none.
-  void Raise(const char* error, NetSocketTypes type, int cmdId = -1, const uint8_t* bytes = nullptr,
-             int size = 0, int status = 0);
+  // Hands one connection event (connect result, failure, close) to the listener; the record goes
+  // back to the pool when there is none.
+  void Raise(const char* error, NetSocketTypes type);
 
   std::unique_ptr<Impl> m_impl;  // sockets, io context and its threads, state, callbacks
 };

@@ -2,24 +2,25 @@
 
 #include <string>
 
-#include "net/TCPClient.h"
+#include "net/TCPGameServerCmds.h"
 #include "platform/engine/Debug.h"
 
 namespace Network {
 
-bool TCPCmdHandler::ProcessServerCmd(TCPClient& client, int id, std::span<const uint8_t> body, int status) {
+bool TCPCmdHandler::ProcessServerCmd(std::vector<ReceivedMessage>& read, int id,
+                                     std::span<const uint8_t> body, int status) {
   if (id == ToInt(TCPGameServerCmds::CMD_PONG)) return true;
   if (id < kFirstUnhandledId) {
-    ProcessGameStreamCmd(client, id, body, status);
+    ProcessGameStreamCmd(read, id, body, status);
   } else {
     engine::Debug::Log("客户端未处理的指令ID=" + std::to_string(id));
   }
   return true;
 }
 
-void TCPCmdHandler::ProcessGameStreamCmd(TCPClient& client, int id, std::span<const uint8_t> body,
-                                         int status) {
-  client.Raise("Success", NetSocketTypes::SOCKT_CMD, id, body.data(), static_cast<int>(body.size()), status);
+void TCPCmdHandler::ProcessGameStreamCmd(std::vector<ReceivedMessage>& read, int id,
+                                         std::span<const uint8_t> body, int status) {
+  read.push_back({id, status, body});
 }
 
 }  // namespace Network

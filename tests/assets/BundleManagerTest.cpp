@@ -132,6 +132,26 @@ TEST_F(BundleManagerTest, UnsafeBundleNamesAreRefusedAndNeverOpened) {
   EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
 }
 
+TEST(BundleConfig, BundleFileNamesOnlyARegularFileInsideTheFolder) {
+  testsupport::TempFolder root, outside;
+  root.Write("t/a.data", "a");
+  outside.Write("x.data", "x");
+  std::filesystem::create_directory_symlink(root.Path() / "t", root.Path() / "in");
+  std::filesystem::create_directory_symlink(outside.Path(), root.Path() / "out");
+  struct Case {
+    const char* name;
+    bool found;
+  } const cases[] = {{"t/a.data", true}, {"t/missing.data", false}, {"missing/a.data", false},
+                     {"t", false},       {"in/a.data", true},       {"out/x.data", false}};
+  for (const Case& c : cases) {
+    const auto file = BundleConfig::BundleFile(root.Path().string(), c.name);
+    EXPECT_EQ(file.has_value(), c.found) << c.name;
+    if (file) {
+      EXPECT_EQ(*file, root.Path() / c.name);
+    }
+  }
+}
+
 TEST_F(BundleManagerTest, ACycleInADamagedManifestEndsInsteadOfRecursing) {
   engine::BundleManifestData manifest;
   manifest.Set("t/p.xml.data", {"t/q.xml.data"});

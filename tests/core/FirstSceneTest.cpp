@@ -14,6 +14,7 @@
 #include "core/FirstScene.h"
 #include "core/Game.h"
 #include "core/Global.h"
+#include "core/ViewLoadingMap.h"
 #include "net/PlayerNetwork.h"
 #include "net/ViewLogin.h"
 #include "net/proto/response.pb.h"
@@ -122,8 +123,14 @@ TEST_F(FirstSceneTest, TheBootFetchesTheServerListUpdatesTheResourcesOverHttpThe
   ASSERT_TRUE(ui->TSPanels());
   EXPECT_NE(ui->CenterAnchor(), nullptr);
 
-  // And the login window's login, started by the start-up check.
+  // The start-up backdrop behind it, and the login window below the loading window, its login
+  // started by the start-up check.
+  const Ref<ViewLoadingMap> loading = ViewLoadingMap::Instance();
+  ASSERT_TRUE(loading);
+  ASSERT_TRUE(loading->background[1]);
+  EXPECT_TRUE(loading->background[1]->activeSelf());
   ASSERT_TRUE(ViewLogin::Instance());
+  EXPECT_EQ(ViewLogin::Instance()->transform().parent(), &loading->transform());
   ASSERT_TRUE(StepUntil([] { return Network::PlayerNetwork::Instance()->finishLogin; }));
   ASSERT_FALSE(game.Received().empty());
   EXPECT_EQ(game.Received().front().cmd, 1);

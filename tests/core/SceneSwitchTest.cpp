@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "assets/VersionCheckManage.h"
 #include "core/FirstScene.h"
 #include "core/ManagerScene.h"
 #include "core/ScreenBlackPage.h"
@@ -37,13 +34,7 @@ class SceneSwitchTest : public testing::Test {
     release = std::make_unique<support::ReleaseServer>("0", false);
     RegisterFirstScene();
     engine::SceneManager::LoadScene(kFirstSceneName);
-    // The server list comes over loopback HTTP: frames with a short pause between them.
-    for (int i = 0;
-         i < 20000 && !(VersionCheckManage::Instance() && VersionCheckManage::Instance()->isInitGame); ++i) {
-      eng.Advance(0.02);
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    ASSERT_TRUE(VersionCheckManage::Instance() && VersionCheckManage::Instance()->isInitGame);
+    ASSERT_TRUE(support::StepUntilGameStart(eng));  // the start-up check's game start
     screen = ViewLoadingMap::Instance();
     page = ScreenBlackPage::instance();
     ASSERT_TRUE(screen);

@@ -38,8 +38,11 @@ class CheckNetWorkTest : public testing::Test, public LoginFixture {
   }
   // The server closes the connection; the next ping finds it gone.
   void LoseTheConnection() {
+    const int accepted = server.Accepted();
     server.CloseAll();
-    ASSERT_TRUE(StepUntil([&] { return !Global::GetTcpClient().Connected(); }));
+    // Noticed at the next ping: the client is off, or (in the tutorial) already on again.
+    ASSERT_TRUE(
+        StepUntil([&] { return !Global::GetTcpClient().Connected() || server.Accepted() > accepted; }));
     Frame(2.1);
     Frame();  // a dialog shown by the ping starts (its close button is bound)
   }

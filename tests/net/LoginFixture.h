@@ -96,6 +96,7 @@ class LoginFixture : public uitest::UIRootFixture {
   ~LoginFixture() {
     Global::GetTcpClient().Disconnect();
     Global::GetTcpClient().SetSocketConnect(nullptr);
+    Global::GetTcpClient().SetSocketMessages(nullptr);
     Global::GetTcpClient().SetDisconnectCallBack(nullptr);
     engine::SystemInfo::SetDeviceUniqueIdentifier("");
   }

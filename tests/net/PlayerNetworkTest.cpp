@@ -193,6 +193,23 @@ TEST_F(PlayerNetworkTest, AFailingHandlerDoesNotDropTheOtherMessagesOfItsFrame) 
   EXPECT_EQ(Network::SocketEventManage::BusyCount(), 0);  // records of failed handlers too
 }
 
+TEST_F(PlayerNetworkTest, AHandlerChangedByAnEarlierMessageOfTheFrameRunsAsChanged) {
+  network->SetMsgHandler(10001, Record(10001));
+  network->SetMsgHandler(10000, [this](SocketConnectEventArgs*) {
+    network->SetMsgHandler(10001, Record(10002));  // the next message's handler
+    network->SetMsgHandler(10000, Record(10000));  // its own, while it runs
+  });
+  const int before = queued;
+  server.SendRaw(Concat(
+      {ServerPacket::Text(10000, ""), ServerPacket::Text(10001, "x"), ServerPacket::Text(10000, "again")}));
+  ASSERT_TRUE(Wait([&] { return queued == before + 3; }));  // all three wait for the same frame
+  eng.Advance(0.02);
+  ASSERT_EQ(handled.size(), 2u);
+  EXPECT_EQ(handled[0].cmd, 10002);
+  EXPECT_EQ(handled[1].cmd, 10000);
+  EXPECT_EQ(handled[1].body, "again");
+}
+
 TEST_F(PlayerNetworkTest, MessagesStillWaitingWhenTheComponentGoesGiveTheirRecordsBack) {
   eng.Advance(0.02);
   ASSERT_EQ(Network::SocketEventManage::BusyCount(), 0);

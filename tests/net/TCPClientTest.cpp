@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -45,6 +46,25 @@ class EventLog {
     });
   }
 
+  // Also takes the client's received messages through its messages listener, recording how
+  // many each call carried.
+  void AttachMessages(TCPClient& client) {
+    client.SetSocketMessages([this](TCPClient*, std::span<const Network::ReceivedMessage> messages) {
+      {
+        std::lock_guard lock(m_mutex);
+        m_callSizes.push_back(messages.size());
+        for (const Network::ReceivedMessage& m : messages)
+          m_events.push_back({static_cast<int>(NetSocketTypes::SOCKT_CMD), "Success", m.cmdId, m.status,
+                              std::vector<uint8_t>(m.body.begin(), m.body.end())});
+      }
+      m_changed.notify_all();
+    });
+  }
+  std::vector<std::size_t> MessagesCallSizes() const {
+    std::lock_guard lock(m_mutex);
+    return m_callSizes;
+  }
+
   std::vector<Event> Events() const {
     std::lock_guard lock(m_mutex);
     return m_events;
@@ -75,6 +95,7 @@ class EventLog {
   mutable std::mutex m_mutex;
   mutable std::condition_variable m_changed;
   std::vector<Event> m_events;
+  std::vector<std::size_t> m_callSizes;  // messages per call of the messages listener
 };
 
 std::unique_ptr<Network::TCPOutPacket> TextPacket(TCPClient& client, const std::string& text, int cmd) {
@@ -97,6 +118,8 @@ class TCPClientTest : public ::testing::Test {
   }
 
   TCPClientTest() { events.Attach(client); }
+
+  void CheckSplitAndMergedMessages();
 
   FakeGameServer server;
   EventLog events;
@@ -226,7 +249,9 @@ TEST_F(TCPClientTest, SendWithoutConnectionCallsDisconnectOncePerSend) {
   EXPECT_EQ(events.OfType(NetSocketTypes::SOCKET_CLOSE).size(), 1u);
 }
 
-TEST_F(TCPClientTest, SplitAndMergedMessagesArriveOnceInOrder) {
+// Sends a stream of messages first in one write, then in pieces of 1, 7 and 1000 bytes, and
+// checks that each routed message arrived once, whole and in order.
+void TCPClientTest::CheckSplitAndMergedMessages() {
   engine::LogCapture log;
   std::vector<uint8_t> stream;
   const std::vector<ServerPacket> sent = {
@@ -270,6 +295,21 @@ TEST_F(TCPClientTest, SplitAndMergedMessagesArriveOnceInOrder) {
   EXPECT_TRUE(got[4].body.empty());
   EXPECT_TRUE(log.Contains("客户端未处理的指令ID=20000"));
   EXPECT_TRUE(client.Connected());
+}
+
+TEST_F(TCPClientTest, SplitAndMergedMessagesArriveOnceInOrder) {
+  CheckSplitAndMergedMessages();
+  EXPECT_TRUE(events.MessagesCallSizes().empty());  // no messages listener: one event each
+}
+
+TEST_F(TCPClientTest, TheMessagesOfOneReadGoToTheMessagesListenerTogether) {
+  events.AttachMessages(client);
+  CheckSplitAndMergedMessages();
+  // The one write's first read holds four routed messages and the start of the long one; a
+  // message completed from earlier reads goes on its own.
+  const auto sizes = events.MessagesCallSizes();
+  ASSERT_FALSE(sizes.empty());
+  EXPECT_GT(*std::max_element(sizes.begin(), sizes.end()), 1u);
 }
 
 TEST_F(TCPClientTest, UnreadableStreamOrFailingListenerClosesTheConnection) {

@@ -1,5 +1,8 @@
 #include "tests/support/ReleaseServer.h"
 
+#include <chrono>
+#include <thread>
+
 #include "assets/VersionCheckManage.h"
 #include "platform/engine/SettingsStore.h"
 #include "tests/support/TestPaths.h"
@@ -25,6 +28,19 @@ ReleaseServer::ReleaseServer(const std::string& flag, bool publishRelease) {
 
 void ReleaseServer::SetServerList(const std::string& flag, const std::string& minVersion) {
   http.Put("/serverlist.xml", ServerListDocument(http.BaseUrl() + "app", http.BaseUrl(), flag, minVersion));
+}
+
+bool StepUntilGameStart(engine::Engine& eng, double frame) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto started = [] {
+    return VersionCheckManage::Instance() && VersionCheckManage::Instance()->isInitGame;
+  };
+  while (!started()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    eng.Advance(frame);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 std::string ReleaseServer::ReleasePath() {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/engine/Engine.h"
 #include "tests/support/HttpContentServer.h"
 
 namespace support {
@@ -29,5 +30,9 @@ class ReleaseServer {
 
   HttpContentServer http;
 };
+
+// Steps frames of `frame` seconds in real time (the server list and the transfers come over
+// HTTP) until the first scene's start-up check has started the game; false after 20 s.
+bool StepUntilGameStart(engine::Engine& eng, double frame = 0.02);
 
 }  // namespace support

@@ -10,21 +10,61 @@ namespace Network {
 
 TCPInPacket::TCPInPacket() : m_PacketBytes(TCPCmdPacketSize::MAX_SIZE) {}
 
+namespace {
+
+bool RangeInside(std::span<const std::uint8_t> buffer, int offset, int count) {
+  return offset >= 0 && count >= 0 &&
+         static_cast<std::size_t>(offset) + static_cast<std::size_t>(count) <= buffer.size();
+}
+
+// The length is read as unsigned: a negative one is as much too long as 131072 and more.
+bool BodyTooLong(std::int32_t length) {
+  return static_cast<std::uint32_t>(length) >= static_cast<std::uint32_t>(TCPCmdPacketSize::MAX_SIZE);
+}
+
+}  // namespace
+
 int TCPInPacket::WriteData(std::span<const std::uint8_t> buffer, int offset, int count) {
-  if (offset < 0 || count < 0 ||
-      static_cast<std::size_t>(offset) + static_cast<std::size_t>(count) > buffer.size())
-    return -1;
+  if (!RangeInside(buffer, offset, count)) return -1;
+  const auto handler = Event();
+  return Feed(buffer, offset, count, handler.get());
+}
+
+int TCPInPacket::WriteAll(std::span<const std::uint8_t> bytes) {
+  const auto handler = Event();
+  const int end = static_cast<int>(bytes.size());
+  int pos = 0;
+  while (pos >= 0 && pos < end) pos = Feed(bytes, pos, end - pos, handler.get());
+  return pos;
+}
+
+std::shared_ptr<const TCPInPacket::PacketEvent> TCPInPacket::Event() const {
+  std::lock_guard lock(m_lock);
+  return m_TCPCmdPacketEvent;
+}
+
+int TCPInPacket::Feed(std::span<const std::uint8_t> buffer, int offset, int count,
+                      const PacketEvent* handler) {
+  const std::uint8_t* at = buffer.data() + offset;
+  if (!m_IsWaitingData && m_CmdHeaderSize == 0 && count >= HeaderSize) {
+    // A message whose header starts here: when its body is here too it is raised from these
+    // bytes, without a copy.
+    ParseHeader(at);
+    if (BodyTooLong(_PacketDataSize)) return -1;
+    if (count - HeaderSize >= _PacketDataSize) {
+      const std::span<const std::uint8_t> body(at + HeaderSize, static_cast<std::size_t>(_PacketDataSize));
+      return Raise(body, offset + HeaderSize + _PacketDataSize, handler);
+    }
+  }
   if (!m_IsWaitingData) {
     const int take = std::min(count, HeaderSize - m_CmdHeaderSize);
-    if (take > 0) std::memcpy(m_CmdHeaderBuffer.data() + m_CmdHeaderSize, buffer.data() + offset, take);
+    if (take > 0) std::memcpy(m_CmdHeaderBuffer.data() + m_CmdHeaderSize, at, take);
     m_CmdHeaderSize += take;
     offset += take;
     count -= take;
     if (m_CmdHeaderSize < HeaderSize) return offset;
-    ParseHeader();
-    // The length is read as unsigned: a negative one is as much too long as 131072 and more.
-    if (static_cast<std::uint32_t>(_PacketDataSize) >= static_cast<std::uint32_t>(TCPCmdPacketSize::MAX_SIZE))
-      return -1;
+    ParseHeader(m_CmdHeaderBuffer.data());
+    if (BodyTooLong(_PacketDataSize)) return -1;
     m_IsWaitingData = true;
     m_PacketDataHaveSize = 0;
   }
@@ -33,12 +73,11 @@ int TCPInPacket::WriteData(std::span<const std::uint8_t> buffer, int offset, int
   m_PacketDataHaveSize += take;
   offset += take;
   if (m_PacketDataHaveSize < _PacketDataSize) return offset;
+  return Raise({m_PacketBytes.data(), static_cast<std::size_t>(_PacketDataSize)}, offset, handler);
+}
 
-  std::shared_ptr<const PacketEvent> handler;
-  {
-    std::lock_guard lock(m_lock);
-    handler = m_TCPCmdPacketEvent;
-  }
+int TCPInPacket::Raise(std::span<const std::uint8_t> body, int offset, const PacketEvent* handler) {
+  m_Body = body;
   // The next header starts clean even when the handler throws.
   struct ClearOnExit {
     TCPInPacket& packet;
@@ -48,8 +87,7 @@ int TCPInPacket::WriteData(std::span<const std::uint8_t> buffer, int offset, int
   return keepReading ? offset : -1;
 }
 
-void TCPInPacket::ParseHeader() {
-  const std::uint8_t* h = m_CmdHeaderBuffer.data();
+void TCPInPacket::ParseHeader(const std::uint8_t* h) {
   _MagicNum = static_cast<std::uint16_t>(engine::GetBigEndian(h, 2));
   _HeaderCMD = h[2];
   _PacketCmdID = static_cast<std::int16_t>(engine::GetBigEndian(h + 3, 2));
@@ -64,6 +102,7 @@ void TCPInPacket::ClearMessage() {
   m_PacketDataHaveSize = 0;
   m_IsWaitingData = false;
   m_CmdHeaderSize = 0;
+  m_Body = {};
 }
 
 void TCPInPacket::SetTCPCmdPacketEvent(PacketEvent handler) {

@@ -25,8 +25,10 @@ namespace Network {
 class TCPInPacket {
  public:
   static constexpr int HeaderSize = 15;
-  // Raised once per complete message; the body is valid only during the call. Returning false
-  // stops reception (WriteData returns -1).
+  // Raised once per complete message. A body that lies whole in the caller's bytes is read from
+  // there (valid as long as those bytes); one assembled across calls is in the packet's buffer
+  // (IsBodyAssembled) and valid only during the call. Returning false stops reception
+  // (WriteData returns -1).
   using PacketEvent = std::function<bool(TCPInPacket&)>;
 
   TCPInPacket();
@@ -36,6 +38,9 @@ class TCPInPacket {
   // more, when the event returned false, or when the range lies outside the buffer. The caller
   // calls again from the returned position until its read is used up.
   int WriteData(std::span<const std::uint8_t> buffer, int offset, int count);
+  // Feeds a whole read, every message of it: bytes.size(), or -1 as WriteData. The event is
+  // looked up once for the read.
+  int WriteAll(std::span<const std::uint8_t> bytes);
 
   // Sets the event (under the packet's lock).
   void SetTCPCmdPacketEvent(PacketEvent handler);
@@ -55,17 +60,24 @@ class TCPInPacket {
   bool IsWaitingData() const { return m_IsWaitingData; }
   int CmdHeaderSize() const { return m_CmdHeaderSize; }
   // The body of the message being raised (PacketDataSize bytes).
-  std::span<const std::uint8_t> Body() const {
-    return {m_PacketBytes.data(), static_cast<std::size_t>(_PacketDataSize)};
-  }
+  std::span<const std::uint8_t> Body() const { return m_Body; }
+  // The body being raised was assembled in the packet's buffer (not read from the caller's bytes).
+  bool IsBodyAssembled() const { return m_Body.data() == m_PacketBytes.data(); }
 
   std::any _Socket;  // the connection this packet reads for; set by its owner, cleared by Reset
 
  private:
-  void ParseHeader();
+  // One step of WriteData with the event already looked up.
+  int Feed(std::span<const std::uint8_t> buffer, int offset, int count, const PacketEvent* handler);
+  // Reads the header fields from 15 bytes.
+  void ParseHeader(const std::uint8_t* h);
+  // Raises the message whose body is `body`, then clears it for the next header.
+  int Raise(std::span<const std::uint8_t> body, int offset, const PacketEvent* handler);
   void ClearMessage();
+  std::shared_ptr<const PacketEvent> Event() const;
 
   std::vector<std::uint8_t> m_PacketBytes;  // body buffer, 131072 bytes, reused
+  std::span<const std::uint8_t> m_Body;     // body of the message being raised
   std::uint16_t _MagicNum = 0;              // header fields of the current message
   std::uint8_t _HeaderCMD = 0;
   std::int16_t _PacketCmdID = 0;

@@ -93,6 +93,23 @@ TEST(TCPInPacket, SeveralMessagesInOneReadRaiseInOrder) {
   EXPECT_EQ(r.seen.back(), (Message{3, 0, {7, 8, 9}}));
 }
 
+TEST(TCPInPacket, AWholeBodyIsReadFromTheCallersBytesACutOneIsAssembled) {
+  TCPInPacket packet;
+  std::vector<std::pair<const std::uint8_t*, bool>> raised;  // body start, assembled
+  packet.SetTCPCmdPacketEvent([&](TCPInPacket& p) {
+    raised.emplace_back(p.Body().data(), p.IsBodyAssembled());
+    return true;
+  });
+  const auto read = Join({Packet(1, 0, 2, {1, 2}), Packet(2, 0, 3, {3})});
+  EXPECT_EQ(packet.WriteAll(read), static_cast<int>(read.size()));
+  ASSERT_EQ(raised.size(), 1u);
+  EXPECT_EQ(raised[0], std::make_pair(read.data() + TCPInPacket::HeaderSize, false));
+  const std::vector<std::uint8_t> rest = {4, 5};
+  EXPECT_EQ(packet.WriteAll(rest), 2);
+  ASSERT_EQ(raised.size(), 2u);
+  EXPECT_TRUE(raised[1].second);
+}
+
 TEST(TCPInPacket, BodyLengthMustStayBelowTheBuffer) {
   struct Case {
     std::uint32_t length;
