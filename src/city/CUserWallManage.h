@@ -16,6 +16,9 @@ class CUserWallManage {
   // Each frame: advances the wall's burning timer (the fire state is updated every 0.1 s once
   // the wall's state is kept).
   static void OnFrame() {}
+  // One step of the wall's recovery while a wall repair queue runs (a 3600th of the hourly
+  // recovery once the wall's health is kept).
+  static void HealthTime() {}
 
   static response::UserWall& m_userWall();  // the wall's state
 };

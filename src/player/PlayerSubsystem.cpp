@@ -1,4 +1,4 @@
-// Registers the player's state and economy: its pushes (purchase result, month card, buffs,
+// Registers the player's state and economy: its pushes (queues, purchase result, month card, buffs,
 // items, states, lord, VIP, profile, alliance coin, rewards), its managers' parts of the login
 // reply, their frame steps, the components and windows of the player's views, and the scene
 // steps that switch the role HUD and show or hide the resource overview.
@@ -41,6 +41,8 @@
 #include "player/ViewRpgItem.h"
 #include "player/ViewSceneFlag.h"
 #include "player/ViewUseItemOption.h"
+#include "ui/ProgressServices.h"
+#include "ui/SpeedUpBlocks.h"
 #include "ui/UIComponentTypes.h"
 
 void RegisterPlayerSubsystem() {
@@ -68,6 +70,8 @@ void RegisterPlayerSubsystem() {
                         &CUserProfile::OnReceiveUserProfile_zombieAtkEndTime);
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::QYR_SER_LeagueMoney),
                         "OnReceiveLeagueMoney", &Network::PlayerNetwork::OnReceiveLeagueMoney);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::QUEUE_INFO), "OnReceiveQueueCmd",
+                        &QueueListManage::OnReceiveQueueCmd);
   MessageHandlers::Login(30, &QueueListManage::LoginReceive);
   MessageHandlers::Login(50, &CItemManage::LoginReceive);
   MessageHandlers::Login(60, &CUserStateManage::LoginReceive);
@@ -75,6 +79,13 @@ void RegisterPlayerSubsystem() {
   MessageHandlers::Login(100, &CUserGeneralManage::LoginReceive);
   FrameSteps::Add(10, &QueueListManage::OnFrame);
   FrameSteps::Add(30, &ProductBufferManage::Update);
+  auto& bars = ProgressServices::Current();
+  bars.SendQueFreeSpeedUp = [](int qid) { QueueListManage::SendQueFreeSpeedUp(qid); };
+  bars.SendQueueAllianceHelp = &QueueListManage::SendQueueAllianceHelp;
+  bars.SendQueueCancle = &QueueListManage::SendQueueCancle;
+  SpeedUpServices::Current().SearchQueueByID = [](int qid) -> std::shared_ptr<IQueueItem> {
+    return QueueListManage::SearchQueueByID(qid);
+  };
   auto& scenes = SceneServices::Current().services;
   scenes[SceneService::SetPowerStateCastle] = [] {
     ViewRoleBaseInfo::ChangePowerState(EmSceneState::Castle);

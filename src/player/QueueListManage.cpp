@@ -1,32 +1,272 @@
 #include "player/QueueListManage.h"
 
+#include <sstream>
+
 #include "core/ClientContext.h"
+#include "core/Global.h"
+#include "core/PushSdkUtil.h"
+#include "core/StringUtils.h"
+#include "data/BuildingTables.h"
+#include "data/LanguageString.h"
+#include "data/ResearchTables.h"
+#include "data/SoldierTables.h"
+#include "data/TableTool.h"
+#include "net/AwaitedReplies.h"
+#include "net/MessageHandlers.h"
+#include "net/TCPGameServerCmds.h"
+#include "net/proto/alliance.pb.h"
+#include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/Time.h"
+#include "ui/ViewMessagePanel.h"
 
 namespace {
+
+using Network::TCPGameServerCmds;
+
+// Message kinds of the completion texts.
+constexpr int kMessageTrainSolider = 2;
+constexpr int kMessageCureSolider = 4;
+constexpr int kMessageScienceResearch = 7;
+constexpr int kMessageSoldiersCave = 9;
+
 struct QueueListState {
+  SSList::SList<std::shared_ptr<QueueItem>> pool;
   float interval = 0;
-  std::vector<response::UserQueue> queues;
+  engine::Delegate<void()> changed;
+  int freeCount = 0;
 };
+
+QueueListState& State() {
+  return ClientState<QueueListState>();
+}
+
+// Every item of the store, running or not, in store order.
+template <class F>
+void ForEachItem(F visit) {
+  auto seek = State().pool.GetBusyListSeek();
+  while (auto* element = seek.GetNextElement())
+    if (element->baseElement) visit(element->baseElement);
+}
+
+template <class Keep>
+QueueListManage::QueueList Collect(Keep keep) {
+  QueueListManage::QueueList out;
+  ForEachItem([&](const std::shared_ptr<QueueItem>& item) {
+    if (keep(*item)) out.push_back(item);
+  });
+  return out;
+}
+
+int Kind(const QueueItem& item) {
+  return item.UserQueue()->type();
+}
+
 }  // namespace
 
-float& QueueListManage::m_interval() {
-  return ClientState<QueueListState>().interval;
+SSList::SList<std::shared_ptr<QueueItem>>& QueueListManage::m_queueListPool() {
+  return State().pool;
 }
 
-std::vector<response::UserQueue>& QueueListManage::m_queues() {
-  return ClientState<QueueListState>().queues;
+float& QueueListManage::m_interval() {
+  return State().interval;
 }
+
+engine::Delegate<void()>& QueueListManage::QueueChangeCallBack() {
+  return State().changed;
+}
+
+int& QueueListManage::freeCount() {
+  return State().freeCount;
+}
+
+// ---- store ----
 
 void QueueListManage::LoginReceive(const response::LoginResponse& reply) {
-  m_queues().assign(reply.queues().begin(), reply.queues().end());
+  Clear();
+  freeCount() = 0;
+  for (const auto& record : reply.queues()) UpdateAddQueue(record);
 }
+
+void QueueListManage::OnReceiveQueueCmd(const response::UserQueue& record) {
+  UpdateUserQue(record);
+  PushSdkUtil::pushQueueMessage(PushSdkUtil::kQueueInfoCommand, record);
+}
+
+void QueueListManage::UpdateUserQue(const response::UserQueue& record, int64_t marchId) {
+  if (record.pushstate() == 3) AnalysisMessage(record);
+  UpdateAddQueue(record, marchId);
+}
+
+void QueueListManage::UpdateAddQueue(const response::UserQueue& record, int64_t marchId) {
+  std::shared_ptr<QueueItem> item = SearchQueueByID(record.qid());
+  if (!item) item = IntsertNewQueue();
+  item->InitQueue(record, marchId);
+  QueueChangeCallBack()();
+}
+
+std::shared_ptr<QueueItem> QueueListManage::IntsertNewQueue() {
+  auto* element = m_queueListPool().Pop();
+  // An element keeps its item for life: a reused one is bound afresh by its taker.
+  if (!element->baseElement) element->baseElement = std::make_shared<QueueItem>();
+  return element->baseElement;
+}
+
+void QueueListManage::Clear() {
+  m_queueListPool().ClearAllBusy();
+}
+
+void QueueListManage::ClearAllQueueList() {
+  ForEachItem([](const std::shared_ptr<QueueItem>& item) { item->ClearQueue(); });
+  Clear();
+}
+
+QueueListManage::QueueList QueueListManage::GetQueueList(PROCESS_TYPE kind) {
+  return Collect(
+      [kind](const QueueItem& item) { return Kind(item) == static_cast<int>(kind) && item.Running(); });
+}
+
+QueueListManage::QueueList QueueListManage::GetAllQueueList() {
+  return Collect([](const QueueItem& item) { return item.Running(); });
+}
+
+std::shared_ptr<QueueItem> QueueListManage::GetUniQueueList(PROCESS_TYPE kind) {
+  std::shared_ptr<QueueItem> found;
+  ForEachItem([&](const std::shared_ptr<QueueItem>& item) {
+    if (!found && Kind(*item) == static_cast<int>(kind) && item->Running()) found = item;
+  });
+  return found;
+}
+
+bool QueueListManage::CanUseQueueList(int kind) {
+  bool found = false;
+  ForEachItem([&](const std::shared_ptr<QueueItem>& item) {
+    found = found || (Kind(*item) == kind && !item->Running());
+  });
+  return found;
+}
+
+std::shared_ptr<QueueItem> QueueListManage::SearchQueueByID(int qid) {
+  std::shared_ptr<QueueItem> found;
+  ForEachItem([&](const std::shared_ptr<QueueItem>& item) {
+    if (!found && item->m_qID == qid) found = item;
+  });
+  return found;
+}
+
+// ---- tick ----
 
 void QueueListManage::OnFrame() {
   float& interval = m_interval();
   interval += engine::Time::deltaTime();
   if (interval < 1.0f) return;
-  // The queue items are ticked here with m_interval once the queue store exists.
+  const float elapsed = interval;
+  // Reset before the walk: an item's tick may end in a push or a window that reads it.
   interval = 0;
+  ForEachItem([elapsed](const std::shared_ptr<QueueItem>& item) { item->OnFrame(elapsed); });
+}
+
+// ---- requests ----
+
+void QueueListManage::SendQueueCancle(const response::UserQueue* queue) {
+  if (queue == nullptr) return;
+  request::ItemReq req;
+  req.mutable_item()->set_itemid(queue->qid());
+  Global::SendData(req, TCPGameServerCmds::QUEUE_CANCEL);
+}
+
+void QueueListManage::SendQueueSpeedUp(const request::BuildingReq& req,
+                                       Network::OnReceiveServerMsgHandler handler) {
+  Global::SendData(req, TCPGameServerCmds::QUEUE_SPEEDUP, std::move(handler));
+}
+
+void QueueListManage::SendQueueHelp(const response::UserQueue& queue) {
+  request::BuildingReq req;
+  req.mutable_item1()->set_itemid(queue.qid());
+  req.set_isimmediately(false);
+  Global::SendData(req, TCPGameServerCmds::QUEUE_REQUEST_HELP);
+}
+
+void QueueListManage::SendQueFreeSpeedUp(int qid, Network::OnReceiveServerMsgHandler handler) {
+  const int cmd = Network::ToInt(TCPGameServerCmds::FREE_SPEED_UP);
+  // A pending request whose reply is no longer awaited was answered with an error status, timed
+  // out or belonged to a closed connection: it no longer blocks.
+  if (freeCount() > 0 && !Network::AwaitedReplies::IsAwaiting(cmd)) freeCount() = 0;
+  if (freeCount() > 0) return;
+  request::BuildingReq req;
+  req.mutable_item1()->set_itemid(qid);
+  ++freeCount();
+  Global::SendData(req, cmd, [handler = std::move(handler)](Network::SocketConnectEventArgs* e) {
+    if (freeCount() > 0) --freeCount();
+    OnReceiveQueueCmd(Network::MessageHandlers::Decode<response::UserQueue>(*e, "SendQueFreeSpeedUp"));
+    if (handler) handler(e);
+  });
+}
+
+void QueueListManage::SendTreatSolider(const request::ArmyListReq& req,
+                                       Network::OnReceiveServerMsgHandler handler) {
+  Global::SendData(req, TCPGameServerCmds::ARMY_TREAT, std::move(handler));
+}
+
+void QueueListManage::SendQueueAllianceHelp(const response::UserQueue& queue) {
+  alliance::AllianceReq req;
+  req.set_intparam(queue.qid());
+  Global::SendData(req, TCPGameServerCmds::QYR_NEED_HELP);
+}
+
+// ---- completion texts ----
+
+void QueueListManage::AnalysisMessage(const response::UserQueue& record) {
+  const std::shared_ptr<QueueItem> stored = SearchQueueByID(record.qid());
+  if (!stored) return;  // nothing to name the soldiers from: no message
+  std::string text;
+  switch (static_cast<PROCESS_TYPE>(record.type())) {
+    case PROCESS_TYPE::PROCESS_TYPE_Shelter: text = AnalysicCave(*stored); break;
+    case PROCESS_TYPE::PROCESS_TYPE_Hospital: text = AnalysicHeal(*stored); break;
+    case PROCESS_TYPE::PROCESS_TYPE_Army_Training: text = AnalysicTrain(*stored); break;
+    default: break;
+  }
+  if (text.empty()) return;
+  if (auto panel = ViewMessagePanel::Instance()) panel->ShowMessage(text);
+}
+
+std::string QueueListManage::AnalysicTrain(const QueueItem& item) {
+  const response::UserQueue& record = *item.UserQueue();
+  auto soldier = TableTool<SoldierClientData>::GetTableDataRow(TableType::SoldierClient, record.itemid());
+  const std::string format = ViewMessagePanel::GetMessageType(kMessageTrainSolider);
+  if (!soldier || format.empty()) return {};
+  return StringUtils::Format(format, LanguageString::String(soldier->name), record.amount());
+}
+
+std::string QueueListManage::AnalysicHeal(const QueueItem&) {
+  return ViewMessagePanel::GetMessageType(kMessageCureSolider);
+}
+
+std::string QueueListManage::AnalysicCave(const QueueItem&) {
+  return ViewMessagePanel::GetMessageType(kMessageSoldiersCave);
+}
+
+std::string QueueListManage::AnalysicScience(const QueueItem& item) {
+  const response::UserQueue& record = *item.UserQueue();
+  auto science = TableTool<ScienceClientData>::GetTableDataRow(TableType::ScienceClient,
+                                                               record.itemid() + record.level());
+  if (!science) return {};
+  const std::string level = StringUtils::Format("{0}{1}", LanguageString::String("YXty_005"), record.level());
+  return StringUtils::Format(ViewMessagePanel::GetMessageType(kMessageScienceResearch), level,
+                             LanguageString::String(science->name));
+}
+
+// ---- queue table ----
+
+std::string QueueDataExtent::AnalysisName(const QueueData& row, int index) {
+  if (row.name.empty() || index < 0) return {};
+  std::istringstream parts(row.name);
+  std::string part;
+  for (int i = 0; std::getline(parts, part, ','); ++i)
+    if (i == index) return LanguageString::String(part);
+  return {};
+}
+
+int QueueDataExtent::FreeTime(const QueueData* row) {
+  return row && row->if_free == 1 ? Global::getIntConstantConfigParam("queue_free_speedup") : 0;
 }

@@ -1,12 +1,43 @@
 #include "player/ResourceProduct.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 
+#include "core/GlobalData.h"
 #include "data/SkillTables.h"
+#include "net/proto/common.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "player/BufferType.h"
 #include "player/ProductBuffInfo.h"
+#include "player/ProductBufferManage.h"
+
+namespace {
+
+// The amount field of a resource in the record.
+int64_t Amount(const common::UserResource& record, int slot) {
+  switch (slot) {
+    case 0: return record.food();
+    case 1: return record.wood();
+    case 2: return record.stone();
+    case 3: return record.ore();
+    default: return record.silver();
+  }
+}
+
+void SetAmount(common::UserResource& record, int slot, int64_t value) {
+  switch (slot) {
+    case 0: record.set_food(value); break;
+    case 1: record.set_wood(value); break;
+    case 2: record.set_stone(value); break;
+    case 3: record.set_ore(value); break;
+    default: record.set_silver(value); break;
+  }
+}
+
+}  // namespace
 
 void ResourceProduct::UpdateResBuffer(const ProductBuffInfo& buff) {
   const EffectBuffData* row = buff.effectBuffData.get();
@@ -23,6 +54,7 @@ void ResourceProduct::UpdateResBuffer(const ProductBuffInfo& buff) {
     return;
   }
   Slot& target = m_slots[static_cast<std::size_t>(slot)];
+  target.present = true;
   const float value = static_cast<float>(buff.bufferInfo.value());
   switch (row->value_type) {
     case 1: target.baseSpeed = value / 3600.0f; break;
@@ -40,6 +72,41 @@ void ResourceProduct::Update() {
   if (!m_started) return;
   m_gathered += engine::Time::deltaTime();
   if (m_gathered <= 0.5f) return;
+  const float elapsed = m_gathered;
   m_gathered = 0.0f;
   ++m_steps;
+  for (int i = 0; i < kSlots; ++i) {
+    Slot& slot = m_slots[static_cast<std::size_t>(i)];
+    if (!slot.present || !(slot.speed > 0.0f)) continue;
+    float rate = slot.speed;
+    if (i == 0) rate -= static_cast<float>(GlobalData::GetArmyConsumeProvisions()) / 3600.0f;
+    slot.addFloatValue += elapsed * rate;
+    if (std::fabs(slot.addFloatValue) < 1.0f) continue;
+    const float whole = std::trunc(slot.addFloatValue);
+    slot.addFloatValue -= whole;
+    // The energy slot is never applied to an amount; a resource needs the record to grow.
+    const std::shared_ptr<common::UserResource> record = GlobalData::Resource();
+    if (i == kEnergySlot || !record) continue;
+    const auto type = static_cast<ResourceType>(i);
+    common::UserResource next = *record;
+    SetAmount(next, i, getFinalResourceNumber(Amount(next, i), static_cast<int64_t>(whole), type));
+    GlobalData::ResourceChange(next);
+  }
+}
+
+int64_t ResourceProduct::getResourceMaxNumber(ResourceType type) {
+  return ProductBufferManage::GetProductBufferByID(BufferType::RESOURCE_CAPACITY, "Resource",
+                                                   static_cast<int>(type));
+}
+
+int64_t ResourceProduct::getFinalResourceNumber(int64_t current, int64_t add, ResourceType type) {
+  const int64_t cap = getResourceMaxNumber(type);
+  if (current < 0) return 0;
+  if (current + add < 0) return 0;
+  if (current < cap) return std::min(current + add, cap);
+  return current;
+}
+
+void ResourceProduct::RefreshBuffProcess(int resType) {
+  if (resType >= 0 && resType < kSlots) m_slots[static_cast<std::size_t>(resType)].addFloatValue = 0.0f;
 }

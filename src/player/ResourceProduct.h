@@ -1,8 +1,13 @@
-// The production rates of the city's resources and of action energy, computed from the
-// production buffs, and the frame gate that lets production run once the login is complete.
+// The local growth of the city's resources between two resource records of the server: the
+// production rates of the five resources and of action energy, computed from the production
+// buffs, and the step that adds the whole units produced (food less the army's upkeep) to the
+// resource record, within each resource's capacity.
 #pragma once
 
 #include <array>
+#include <cstdint>
+
+#include "player/ResItem.h"
 
 struct ProductBuffInfo;
 
@@ -17,6 +22,8 @@ class ResourceProduct {
     float percentage = 0.0f;      // hundredths buff value x 0.01
     float finePercentage = 0.0f;  // ten-thousandths buff value x 0.0001
     float speed = 0.0f;
+    float addFloatValue = 0.0f;  // produced, not yet added: between -1 and 1 after a step
+    bool present = false;        // set by the slot's first buff
   };
 
   // Takes a production buff into its slot (the row's para1 for RESOURCE_OUTPUT, the energy slot
@@ -26,9 +33,18 @@ class ResourceProduct {
   void UpdateResBuffer(const ProductBuffInfo& buff);
   // Lets Update produce from now on.
   void StartResBuffCal() { m_started = true; }
-  // Each frame: gathers the frame time and, once started, runs a production step whenever more
-  // than 0.5 s have gathered.
+  // Each frame, once started: gathers the frame time and, whenever more than 0.5 s have
+  // gathered, adds the whole units each producing slot made in that time to the resource record
+  // (one resource-changed notification per resource moved) and keeps the fractions.
   void Update();
+  // The capacity of a resource: the RESOURCE_CAPACITY buffs of "Resource" and its index; 0
+  // without any.
+  static int64_t getResourceMaxNumber(ResourceType type);
+  // The amount after adding `add` to `current`: 0 below 0, at most the capacity, and a store at
+  // or above its capacity stays as it is.
+  static int64_t getFinalResourceNumber(int64_t current, int64_t add, ResourceType type);
+  // Forgets the fraction carried by that slot.
+  void RefreshBuffProcess(int resType);
 
   const Slot& GetSlot(int slot) const { return m_slots.at(static_cast<std::size_t>(slot)); }
   bool Started() const { return m_started; }

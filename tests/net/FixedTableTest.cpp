@@ -78,7 +78,6 @@ constexpr Row kFixedTable[] = {
 const std::set<int> kNotBuiltYet = {
     4,      // teleport: kingdom map, camera, bag window
     10000,  // building push
-    10001,  // queue push
     10003,  // campaign stage
     10009,  // science push
     10007,  // march info: kingdom map, rallies, marches

@@ -99,7 +99,19 @@ nlohmann::json DemoScript() {
            {"buildings", {{{"position", 1}, {"level", 5}, {"itemId", 0}}}},
            {"profile", {{"name", "Ada"}}},
            {"buffList", {{{"buffId", 102}, {"value", 30}}}},
-           {"items", {{"items", {{{"itemId", 200001}, {"itemCount", 3}}}}}}}}},
+           {"items", {{"items", {{{"itemId", 200001}, {"itemCount", 3}}}}}},
+           // A building upgrade running for ten minutes.
+           {"queues",
+            {{{"qid", 1},
+              {"type", 1},
+              {"itemId", 100004},
+              {"startTime", now},
+              {"finishTime", now + 600},
+              {"endTime", now + 600}}}}}}},
+        // The free speed-up finishes the building upgrade.
+        {{"cmd", 116},
+         {"record", "response.UserQueue"},
+         {"fields", {{"qid", 1}, {"type", 1}, {"itemId", 100004}, {"pushState", 2}}}},
         // The item commands: use, crystal shop, alliance shop; each answers with the new count.
         {{"cmd", 171}, {"record", "common.ItemSpec"}, {"fields", {{"itemId", 200001}, {"itemCount", 2}}}},
         {{"cmd", 172}, {"record", "common.ItemSpec"}, {"fields", {{"itemId", 200001}, {"itemCount", 4}}}},
@@ -155,7 +167,23 @@ nlohmann::json DemoScript() {
         {{"at_ms", 3100},
          {"cmd", 10004},
          {"record", "response.RewardInfo"},
-         {"fields", {{"type", 1}, {"exp", 40}, {"itemList", {{{"itemId", 200001}, {"itemCount", 1}}}}}}}}},
+         {"fields", {{"type", 1}, {"exp", 40}, {"itemList", {{{"itemId", 200001}, {"itemCount", 1}}}}}}},
+        // Twenty soldiers trained in five seconds: the queue, then its completion.
+        {{"at_ms", 3200},
+         {"cmd", 10001},
+         {"record", "response.UserQueue"},
+         {"fields",
+          {{"qid", 2},
+           {"type", 2},
+           {"itemId", 101},
+           {"amount", 20},
+           {"startTime", now},
+           {"finishTime", now + 5},
+           {"endTime", now + 5}}}},
+        {{"at_ms", 8200},
+         {"cmd", 10001},
+         {"record", "response.UserQueue"},
+         {"fields", {{"qid", 2}, {"type", 2}, {"itemId", 101}, {"amount", 20}, {"pushState", 3}}}}}},
   };
 }
 

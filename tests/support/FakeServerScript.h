@@ -1,7 +1,8 @@
 // The scripts of the fake game server: a JSON script's replies, echoes, stalls, closes and
 // timed pushes loaded into a server, and the local demo's script (a login reply with resources,
-// army, a buff and an item; the item commands' replies; a resource, a buff and an item push
-// after the login). The fake_server program and the tests of the demo share them.
+// army, a buff, an item and a building queue; the item and free speed-up replies; a resource, a
+// buff, an item and a training queue push after the login). The fake_server program and the
+// tests of the demo share them.
 #pragma once
 
 #include <nlohmann/json.hpp>

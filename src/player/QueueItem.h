@@ -1,0 +1,49 @@
+// One timed queue of the store: the server's record, its total time as received, its time left
+// against the server clock, and the tick raised about once a second.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "net/proto/response.pb.h"
+#include "platform/engine/GameObject.h"
+#include "ui/IQueueItem.h"
+#include "ui/ProcessTypes.h"
+
+class ProgressBase;
+
+// Held by shared pointer (the bars keep a weak one).
+class QueueItem : public IQueueItem, public std::enable_shared_from_this<QueueItem> {
+ public:
+  using OnQueTick = engine::Delegate<void()>;
+  using LoadComponentHandler = std::function<void(const engine::Ref<ProgressBase>&)>;
+
+  // Binds a record: keeps it, takes its total time (endTime - startTime as received), makes
+  // endTime the finish moment, stops an ended record (pushState 2 or 3), then drops the bars
+  // of a queue that no longer runs.
+  void InitQueue(const response::UserQueue& record, int64_t marchId = 0);
+  // While the queue runs: a new bar of that kind bound to it, handed to the handler.
+  void CreateProcess(PROCESS_TYPE_UI kind, const LoadComponentHandler& handler);
+  // When the queue does not run: its bars are finished and destroyed.
+  void RemoveProcess();
+  // The bars of this queue are finished and destroyed, running or not.
+  void ClearQueue();
+  // One tick: raises onTick, drops the bars of an ended queue, and steps the wall's recovery
+  // while a wall repair runs.
+  void OnFrame(float interval);
+
+  const response::UserQueue* UserQueue() const override { return &m_userQueue; }
+  float m_totalTime() const override { return m_total; }
+  // lastTime while startTime is below 1; otherwise endTime minus the server's now, in seconds
+  // with fraction (negative once passed).
+  float m_leftTime() const override;
+  bool Running() const { return m_leftTime() > 0.0f; }
+
+  int m_qID = 0;
+  int64_t MarchId = 0;  // the march of a march queue (kinds 5 to 7), set by the march features
+
+ private:
+  response::UserQueue m_userQueue;
+  float m_total = 0.0f;
+};

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include "core/GlobalData.h"
+#include "core/PushSdkUtil.h"
+#include "data/SoldierTables.h"
+#include "data/TextTables.h"
+#include "net/proto/alliance.pb.h"
+#include "platform/engine/Time.h"
+#include "player/QueueListManage.h"
+#include "player/UpgradeProcessManageView.h"
+#include "tests/net/LoginFixture.h"
+#include "tests/support/TableRows.h"
+#include "ui/ProgressBase.h"
+
+namespace {
+
+using namespace logintest;
+
+constexpr int kQueuePush = 10001;
+constexpr int kFreeSpeedUp = 116;
+
+int64_t Now() {
+  return GlobalData::GetServerTimeSecond();
+}
+
+// A running queue: started 100 s ago, ending `left` seconds from now.
+response::UserQueue Running(int qid, int type, int left) {
+  response::UserQueue queue;
+  queue.set_qid(qid);
+  queue.set_type(type);
+  queue.set_itemid(500 + qid);
+  queue.set_starttime(static_cast<int>(Now() - 100));
+  queue.set_finishtime(static_cast<int>(Now() + left));
+  queue.set_endtime(static_cast<int>(Now() + left));
+  return queue;
+}
+
+class QueueListManageTest : public testing::Test, public LoginFixture {
+ protected:
+  void SetUp() override {
+    auto soldier = std::make_shared<SoldierClientData>();
+    soldier->id = 101;
+    soldier->name = "Rifleman";
+    auto train = std::make_shared<MessageData>();
+    train->id = 2;
+    train->text = "{1} {0} trained";
+    testsupport::SetTableRows(TableDefine::soldier_client, std::vector{soldier});
+    testsupport::SetTableRows(TableDefine::message, std::vector{train});
+    reply = SampleReply();
+    reply.clear_queues();
+    *reply.add_queues() = Running(1, 1, 600);
+    *reply.add_queues() = Running(2, 8, 300);
+    server.ReplyTo(1, ServerPacket::Of(1, reply));
+    ASSERT_TRUE(LogIn());
+  }
+  // Pushes a queue record and waits until the store holds it as pushed.
+  bool Pushed(const response::UserQueue& queue) {
+    const int before = changes;
+    server.Push(ServerPacket::Of(kQueuePush, queue));
+    return StepUntil([&] { return changes > before; });
+  }
+
+  response::LoginResponse reply;
+  int changes = 0;
+  engine::Subscription changed = QueueListManage::QueueChangeCallBack().Add([this] { ++changes; });
+};
+
+TEST_F(QueueListManageTest, TheLoginFillsTheStoreNewestFirstWithoutNotifications) {
+  const auto all = QueueListManage::GetAllQueueList();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0]->m_qID, 2);
+  EXPECT_EQ(all[1]->m_qID, 1);
+  EXPECT_EQ(QueueListManage::GetUniQueueList(PROCESS_TYPE::PROCESS_TYPE_Science)->m_qID, 2);
+  EXPECT_EQ(QueueListManage::GetQueueList(PROCESS_TYPE::PROCESS_TYPE_Hospital).size(), 0u);
+  EXPECT_TRUE(PushSdkUtil::m_LocalPushCache().empty());
+
+  // A second login empties the store first: a queue missing from it is gone.
+  reply.clear_queues();
+  *reply.add_queues() = Running(3, 2, 50);
+  server.ReplyTo(1, ServerPacket::Of(1, reply));
+  Global::GetTcpClient().Disconnect();
+  ASSERT_TRUE(LogIn());
+  EXPECT_EQ(QueueListManage::SearchQueueByID(1), nullptr);
+  EXPECT_NE(QueueListManage::SearchQueueByID(3), nullptr);
+}
+
+TEST_F(QueueListManageTest, ARecordIsBoundAsTheServerSentIt) {
+  struct Case {
+    const char* what;
+    int startTime, lastTime, pushState;
+    float left, total;  // seconds; left within a second of the clock
+  };
+  const int64_t now = Now();
+  const Case cases[] = {
+      {"held: lastTime, not counting down", 0, 90, 0, 90, 40},
+      {"running: toward finishTime, total from endTime", static_cast<int>(now - 10), 0, 0, 200, 40},
+      {"ended silently", static_cast<int>(now - 10), 0, 2, 0, 0},
+      {"ended with its message", static_cast<int>(now - 10), 0, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    response::UserQueue queue;
+    queue.set_qid(40);
+    queue.set_type(9);
+    queue.set_starttime(c.startTime);
+    queue.set_lasttime(c.lastTime);
+    queue.set_pushstate(c.pushState);
+    queue.set_finishtime(static_cast<int>(now + 200));
+    queue.set_endtime(c.startTime + 40);  // differs from finishTime
+    QueueItem item;
+    item.InitQueue(queue);
+    EXPECT_NEAR(item.m_leftTime(), c.left, 1.5f);
+    EXPECT_FLOAT_EQ(item.m_totalTime(), c.total);
+    EXPECT_EQ(item.Running(), c.left > 0);
+  }
+}
+
+TEST_F(QueueListManageTest, APushAddsThenRebindsTheSameItemAndSchedulesItsNotification) {
+  ASSERT_TRUE(Pushed(Running(7, 2, 120)));
+  const auto item = QueueListManage::SearchQueueByID(7);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(PushSdkUtil::m_LocalPushCache().count("507"), 1u);
+
+  response::UserQueue later = Running(7, 2, 60);
+  later.set_amount(12);
+  ASSERT_TRUE(Pushed(later));
+  EXPECT_EQ(QueueListManage::SearchQueueByID(7), item);
+  EXPECT_EQ(item->UserQueue()->amount(), 12);
+  EXPECT_EQ(QueueListManage::GetAllQueueList().size(), 3u);
+}
+
+TEST_F(QueueListManageTest, AnEndingPushStopsTheQueueRemovesItsBarsAndCancelsItsNotification) {
+  for (int state : {2, 3}) {
+    SCOPED_TRACE(state);
+    ASSERT_TRUE(Pushed(Running(8, 2, 120)));
+    auto holder = engine::GameObject::Create("Bar");
+    auto bar = holder->AddComponent<ProgressBase>();
+    int finished = 0;
+    auto sub = bar->onFinish.Add([&] { ++finished; });
+    UpgradeProcessManageView::CacheProgress()[8].push_back(bar);
+
+    response::UserQueue ended = Running(8, 2, 120);
+    ended.set_pushstate(state);
+    ASSERT_TRUE(Pushed(ended));
+    const auto item = QueueListManage::SearchQueueByID(8);
+    ASSERT_NE(item, nullptr);  // ended, still found by id
+    EXPECT_FALSE(item->Running());
+    EXPECT_TRUE(QueueListManage::CanUseQueueList(2));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(UpgradeProcessManageView::CacheProgress().count(8), 0u);
+    EXPECT_EQ(PushSdkUtil::m_LocalPushCache().count("508"), 0u);
+  }
+}
+
+TEST_F(QueueListManageTest, TheTrainingMessageNamesTheSoldiersOfTheStoredRecord) {
+  response::UserQueue training = Running(9, 2, 30);
+  training.set_itemid(101);
+  training.set_amount(25);
+  ASSERT_TRUE(Pushed(training));
+  EXPECT_EQ(QueueListManage::AnalysicTrain(*QueueListManage::SearchQueueByID(9)), "25 Rifleman trained");
+  training.set_itemid(999);  // no table row
+  QueueItem unknown;
+  unknown.InitQueue(training);
+  EXPECT_EQ(QueueListManage::AnalysicTrain(unknown), "");
+}
+
+TEST_F(QueueListManageTest, AStallGivesOneTickAndTheNextComesAFullSecondLater) {
+  engine::Time::SetMaximumDeltaTime(10.0f);
+  const auto item = QueueListManage::SearchQueueByID(1);
+  int ticks = 0;
+  auto sub = item->onTick.Add([&] { ++ticks; });
+  QueueListManage::m_interval() = 0;
+  Frame(3.7);
+  EXPECT_EQ(ticks, 1);
+  Frame(0.5);
+  Frame(0.4);
+  EXPECT_EQ(ticks, 1);
+  Frame(0.1);
+  EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(QueueListManageTest, OneFreeSpeedUpAtATimeAndAnUnansweredOneNeverBlocks) {
+  response::UserQueue done = Running(1, 1, 600);
+  done.set_pushstate(2);
+  auto press = [] { QueueListManage::SendQueFreeSpeedUp(1); };
+
+  // A refusal releases the guard at once.
+  server.ReplyTo(kFreeSpeedUp, ServerPacket::Of(kFreeSpeedUp, done, 5));
+  ASSERT_TRUE(Sent(kFreeSpeedUp, press));
+  Settle();
+  EXPECT_TRUE(QueueListManage::SearchQueueByID(1)->Running());
+  EXPECT_EQ(Decode<request::BuildingReq>(Packets(kFreeSpeedUp).back()).item1().itemid(), 1);
+
+  // Unanswered: a second press sends nothing, until a new login.
+  server.AnswerWith(kFreeSpeedUp, [](const ClientPacket&) { return std::vector<ServerPacket>{}; });
+  ASSERT_TRUE(Sent(kFreeSpeedUp, press));
+  press();
+  Settle();
+  EXPECT_EQ(Packets(kFreeSpeedUp).size(), 2u);
+  Global::GetTcpClient().Disconnect();
+  ASSERT_TRUE(LogIn());
+
+  // A reply is applied like the queue push, then goes to the caller.
+  server.ReplyTo(kFreeSpeedUp, ServerPacket::Of(kFreeSpeedUp, done));
+  int answered = 0;
+  ASSERT_TRUE(
+      Sent(kFreeSpeedUp, [&] { QueueListManage::SendQueFreeSpeedUp(1, [&](auto*) { ++answered; }); }));
+  EXPECT_TRUE(StepUntil([&] { return answered == 1; }));
+  EXPECT_FALSE(QueueListManage::SearchQueueByID(1)->Running());
+  EXPECT_EQ(QueueListManage::freeCount(), 0);
+}
+
+TEST_F(QueueListManageTest, TheRequestsCarryTheQueueId) {
+  const response::UserQueue queue = Running(1, 1, 600);
+  ASSERT_TRUE(Sent(111, [&] { QueueListManage::SendQueueCancle(&queue); }));
+  EXPECT_EQ(Decode<request::ItemReq>(Packets(111).back()).item().itemid(), 1);
+  ASSERT_TRUE(Sent(113, [&] { QueueListManage::SendQueueHelp(queue); }));
+  EXPECT_EQ(Decode<request::BuildingReq>(Packets(113).back()).item1().itemid(), 1);
+  ASSERT_TRUE(Sent(307, [&] { QueueListManage::SendQueueAllianceHelp(queue); }));
+  EXPECT_EQ(Decode<alliance::AllianceReq>(Packets(307).back()).intparam(), 1);
+  QueueListManage::SendQueueCancle(nullptr);
+  Settle();
+  EXPECT_EQ(Packets(111).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QueueDataExtent, NamePartsAndTheFreeAllowanceComeFromTheRow) {
+  QueueData row;
+  row.name = "qn_a,qn_b";
+  struct Case {
+    int index;
+    const char* text;  // no text rows: the key itself
+  };
+  for (const Case& c : {Case{0, "qn_a"}, Case{1, "qn_b"}, Case{2, ""}, Case{-1, ""}})
+    EXPECT_EQ(QueueDataExtent::AnalysisName(row, c.index), c.text) << c.index;
+  row.name.clear();
+  EXPECT_EQ(QueueDataExtent::AnalysisName(row, 0), "");
+
+  Global::DicConstantConfig()["queue_free_speedup"] = "300";
+  row.if_free = 1;
+  EXPECT_EQ(QueueDataExtent::FreeTime(&row), 300);
+  row.if_free = 0;
+  EXPECT_EQ(QueueDataExtent::FreeTime(&row), 0);
+  EXPECT_EQ(QueueDataExtent::FreeTime(nullptr), 0);
+}
+
+}  // namespace
