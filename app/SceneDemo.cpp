@@ -5,7 +5,6 @@
 
 #include "core/MainGame.h"
 #include "core/ManagerScene.h"
-#include "core/SceneServices.h"
 #include "core/SoundManager.h"
 #include "core/ViewLoadingMap.h"
 #include "platform/engine/Camera.h"
@@ -43,6 +42,17 @@ class SceneDemo : public engine::Behaviour {
       Print(std::string("scene entered: ") + ManagerScene::StateName(current) + ", music " + music);
     }
     if (!m_tapped) TapBuilding();
+    // The tap as the city's driver took it: the building its ray picked, highlighted before the
+    // click goes on to whoever handles building clicks.
+    if (auto city = MainGame::Instance(); city && city->InBuildingClick != m_inClick) {
+      m_inClick = city->InBuildingClick;
+      if (m_inClick && city->BeClickedBuilding) {
+        // The ray hits the building's collider; the building is the object above it.
+        engine::Transform* building = city->BeClickedBuilding->transform().parent();
+        Print("building picked and highlighted: " +
+              (building ? building->gameObject().name() : city->BeClickedBuilding->name()));
+      }
+    }
   }
 
  private:
@@ -54,8 +64,6 @@ class SceneDemo : public engine::Behaviour {
     auto building = engine::GameObject::Find("Buildings/Building_1001");
     if (!camera || !building) return;
     m_tapped = true;
-    auto& click = SceneServices::Current().OnClickedBuilding;
-    if (!click) click = [](engine::GameObject& clicked) { Print("building clicked: " + clicked.name()); };
     const glm::vec3 at = camera->WorldToScreenPoint(building->transform().position() + glm::vec3(0, 4, 0));
     Print("tap at " + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)) +
           " on " + building->name());
@@ -71,6 +79,7 @@ class SceneDemo : public engine::Behaviour {
   EmSceneState m_entering = EmSceneState::NONE;
   EmSceneState m_current = EmSceneState::NONE;
   bool m_tapped = false;
+  bool m_inClick = false;
 };
 
 }  // namespace
