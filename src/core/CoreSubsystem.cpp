@@ -26,10 +26,10 @@
 #include "core/ViewMapNavigation.h"
 #include "platform/android/Analytics.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Physics.h"
 #include "platform/engine/SceneTypes.h"
 #include "player/CItemManage.h"
 #include "player/CUserGeneralManage.h"
+#include "ui/Layers.h"
 #include "ui/UIComponentTypes.h"
 #include "ui/UIHooks.h"
 
@@ -98,10 +98,7 @@ void RegisterCoreSubsystem() {
   ComponentRegistry::Register<TouchController>("TouchController").Field("speed", &TouchController::speed);
   ComponentRegistry::Register<ClickObj>("ClickObj");
   ComponentRegistry::Register<CameraEffect1>("CameraEffect1");
-  // The project's layers.
-  engine::LayerMask::SetLayerName(8, "Building");
-  engine::LayerMask::SetLayerName(9, "Map");
-  engine::LayerMask::SetLayerName(10, "Player");
+  layers::NameLayers();
 
   UIHooks& hooks = UIHooks::Current();
   hooks.ReportScreenView = [](std::string_view screen) {
