@@ -6,9 +6,9 @@
 #include "data/LanguageString.h"
 #include "data/TableTool.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Physics.h"
 #include "player/CItemManage.h"
 #include "player/ItemResGet.h"
+#include "ui/Layers.h"
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
@@ -19,13 +19,6 @@ namespace {
 struct ItemTipsState {
   int itemId = 0;
 };
-
-// Puts the object and every descendant on the layer (nothing for an unknown layer).
-void SetLayerDeep(engine::Transform& root, int layer) {
-  if (layer < 0) return;
-  root.gameObject().SetLayer(layer);
-  for (int i = 0; i < root.childCount(); ++i) SetLayerDeep(*root.GetChild(i), layer);
-}
 
 }  // namespace
 
@@ -86,7 +79,7 @@ void UIManager::OpenGoodTips(ViewRpgGood& item) {
   if (!tip) return;
   tip->transform().SetParent(item.transform().parent(), true);
   // Over the 3D model view the tip is drawn by that view's 2D camera.
-  if (ViewShowHeroModel::Instance()) SetLayerDeep(tip->transform(), engine::LayerMask::NameToLayer("3DUI"));
+  if (ViewShowHeroModel::Instance()) layers::SetTree(tip->transform(), layers::UI3D);
   tip->Init(item.GoodData, item.GoodData ? CItemManage::GetItemCount(item.GoodData->id) : 0);
 }
 

@@ -1,8 +1,14 @@
 #include "ui/Layers.h"
 
 #include "platform/engine/Physics.h"
+#include "platform/engine/Transform.h"
 
 namespace layers {
+
+void SetTree(engine::Transform& root, int layer) {
+  root.gameObject().SetLayer(layer);
+  for (int i = 0; i < root.childCount(); ++i) SetTree(*root.GetChild(i), layer);
+}
 
 void NameLayers() {
   engine::LayerMask::SetLayerName(Building, "Building");

@@ -3,6 +3,10 @@
 // the 2D widgets drawn over those models.
 #pragma once
 
+namespace engine {
+class Transform;
+}
+
 namespace layers {
 
 inline constexpr int UI = 5;
@@ -10,6 +14,9 @@ inline constexpr int Building = 8;
 inline constexpr int Map = 9;
 inline constexpr int Player = 10;
 inline constexpr int UI3D = 11;  // "3DUI"
+
+// Puts the object and everything below it on the layer.
+void SetTree(engine::Transform& root, int layer);
 
 // Gives the engine the project's layer names (once per process, like the project's settings).
 void NameLayers();

@@ -14,9 +14,10 @@ struct ViewShowHeroModelState {
   engine::Ref<ViewShowHeroModel> instance;
 };
 
+// Puts everything below the model (and the model itself when includeRoot) on the models' layer.
 void SetLayerBelow(engine::Transform& root, bool includeRoot) {
-  if (includeRoot) root.gameObject().SetLayer(layers::Player);
-  for (int i = 0; i < root.childCount(); ++i) SetLayerBelow(*root.GetChild(i), true);
+  if (includeRoot) return layers::SetTree(root, layers::Player);
+  for (int i = 0; i < root.childCount(); ++i) layers::SetTree(*root.GetChild(i), layers::Player);
 }
 
 void Place(engine::GameObject& model, engine::Transform* parent, const glm::vec3& position, float scale) {

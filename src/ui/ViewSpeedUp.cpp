@@ -18,11 +18,6 @@ struct ViewSpeedUpState {
   engine::Ref<ViewSpeedUp> instance;
 };
 
-void SetLayerTree(engine::Transform& root, int layer) {
-  root.gameObject().SetLayer(layer);
-  for (int i = 0; i < root.childCount(); ++i) SetLayerTree(*root.GetChild(i), layer);
-}
-
 bool IsMarch(PROCESS_TYPE type) {
   return type == PROCESS_TYPE::PROCESS_TYPE_World_Go || type == PROCESS_TYPE::PROCESS_TYPE_World_Back ||
          type == PROCESS_TYPE::PROCESS_TYPE_Rally_Wait;
@@ -64,7 +59,7 @@ engine::Ref<ViewSpeedUp> ViewSpeedUp::ShowSpeedUp(const response::UserQueue& que
   if (auto models = ViewShowHeroModel::Instance()) {
     // Over a shown 3D model the window moves into the model view's 2D root, drawn above it.
     models->AddUITo3DUI(window->transform());
-    SetLayerTree(window->transform(), layers::UI3D);
+    layers::SetTree(window->transform(), layers::UI3D);
     window->transform().SetLocalPosition(glm::vec3(0.0f));
     if (window->MPanel) window->MPanel->SetDepth(window->MPanel->depth() + 30);
     if (auto scroll = TsTools::FindChildCom<widgets::UIPanel>(&window->transform(), "Scroll"))

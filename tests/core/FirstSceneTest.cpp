@@ -66,10 +66,7 @@ class FirstSceneTest : public testing::Test {
     }
     return true;
   }
-  bool Booted() {
-    return StepUntil(
-        [] { return VersionCheckManage::Instance() && VersionCheckManage::Instance()->isInitGame; });
-  }
+  bool Booted() { return support::StepUntilGameStart(eng); }
 
   engine::Engine eng;
   testsupport::TempFolder writable;
