@@ -15,11 +15,12 @@ Ref<AnimationClip> Animation::GetClip(const std::string& name) const {
   return found == m_clips.end() ? Ref<AnimationClip>() : found->second;
 }
 
-std::string Animation::WrapModeOf(const std::string& name) const {
+const std::string& Animation::WrapModeOf(const std::string& name) const {
+  static const std::string kOnce = "Once";
   if (auto state = m_states.find(name); state != m_states.end() && !state->second.wrapMode.empty())
     return state->second.wrapMode;
-  auto clip = GetClip(name);
-  return clip ? clip->wrapMode() : std::string("Once");
+  auto clip = m_clips.find(name);
+  return clip != m_clips.end() && clip->second ? clip->second->wrapMode() : kOnce;
 }
 
 float Animation::SpeedOf(const std::string& name) const {
@@ -61,7 +62,7 @@ void Animation::Update() {
     return;
   }
   m_time += Time::deltaTime() * SpeedOf(m_playing);
-  const std::string wrapMode = WrapModeOf(m_playing);
+  const std::string& wrapMode = WrapModeOf(m_playing);
   // A looping clip goes on; one clamped for ever holds its last pose and stays playing.
   const bool goesOn = wrapMode == "Loop" || wrapMode == "PingPong" || wrapMode == "ClampForever";
   if (!goesOn && m_time >= clip->length()) {

@@ -43,7 +43,7 @@ class Animation : public Behaviour {
     m_states[name].wrapMode = std::move(wrapMode);
   }
   void SetSpeed(const std::string& name, float speed) { m_states[name].speed = speed; }
-  std::string WrapModeOf(const std::string& name) const;
+  const std::string& WrapModeOf(const std::string& name) const;
   float SpeedOf(const std::string& name) const;
 
  protected:
