@@ -5,8 +5,13 @@
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
+#include "city/ProgressCityWallBurn.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "city/ViewCityTrapRepair.h"
+#include "city/ViewCityWallDefendHero.h"
+#include "city/ViewCityWallRepair.h"
+#include "city/ViewDefendWallHeroItem.h"
+#include "city/ViewHeadQuarterItem.h"
 #include "city/ViewRecoverSoldier.h"
 #include "core/FrameSteps.h"
 #include "core/Subsystems.h"
@@ -14,6 +19,7 @@
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/PropertyValue.h"
 #include "ui/UIComponentTypes.h"
 
 void RegisterCitySubsystem() {
@@ -32,4 +38,20 @@ void RegisterCitySubsystem() {
   RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");
   RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
   engine::ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
+  RegisterWindowType<ViewCityWallRepair>("ViewCityWallRepair");
+  engine::ComponentRegistry::Register<ProgressCityWallBurn>("ProgressCityWallBurn");
+  RegisterWindowType<ViewCityWallDefendHero>("ViewCityWallDefendHero");
+  engine::ComponentRegistry::Register<ViewDefendWallHeroItem>("ViewDefendWallHeroItem");
+  engine::ComponentRegistry::Register<ViewHeadQuarterArmyItem>("ViewHeadQuarterArmyItem");
+  engine::ComponentRegistry::Register<ViewHeadQuarterCityWallItem>("ViewHeadQuarterCityWallItem");
+  engine::ComponentRegistry::Register<ViewHeadQuarterResItem>("ViewHeadQuarterResItem")
+      .Property("m_resourceType",
+                [](ViewHeadQuarterResItem& item, std::string_view text) {
+                  int type = 0;
+                  if (!engine::ParsePropertyValue(text, type) || type < 0 || type > 4) return false;
+                  item.m_resourceType = static_cast<ResourceType>(type);
+                  return true;
+                })
+      .Field("index", &ViewHeadQuarterResItem::index)
+      .Field("pageCount", &ViewHeadQuarterResItem::pageCount);
 }
