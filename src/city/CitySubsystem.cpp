@@ -1,10 +1,15 @@
 // Registers the city: its managers' parts of the login reply, their frame steps and the
 // building ring's component.
+#include "city/BuildResUpEffectItem.h"
 #include "city/BuildTile.h"
 #include "city/CBuildingManage.h"
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
+#include "city/PreConditionRows.h"
+#include "city/UnlockBuildItem.h"
+#include "city/UpNeedResItem.h"
+#include "city/UpdateBuilding.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "city/ViewCityTrapRepair.h"
 #include "city/ViewRecoverSoldier.h"
@@ -15,6 +20,21 @@
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/UIComponentTypes.h"
+
+namespace {
+
+// The upgrade windows and the rows they list.
+void RegisterUpgradeWindows() {
+  using engine::ComponentRegistry;
+  RegisterWindowType<UpdateBuilding>("UpdateBuilding");
+  ComponentRegistry::Register<UpNeedResItem>("UpNeedResItem");
+  ComponentRegistry::Register<PreBuildingLevelItem>("PreBuildingLevelItem");
+  ComponentRegistry::Register<PreItemUpBuilding>("PreItemUpBuilding");
+  ComponentRegistry::Register<BuildResUpEffectItem>("BuildResUpEffectItem");
+  ComponentRegistry::Register<UnlockBuildItem>("UnlockBuildItem");
+}
+
+}  // namespace
 
 void RegisterCitySubsystem() {
   using Network::MessageHandlers;
@@ -32,4 +52,5 @@ void RegisterCitySubsystem() {
   RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");
   RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
   engine::ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
+  RegisterUpgradeWindows();
 }
