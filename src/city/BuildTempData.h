@@ -1,10 +1,12 @@
-// The parameters one building window hands to another: the position, the building id to show
-// or to build, the kind of object and whether the position is empty.
+// The parameters that building windows hand each other: the position, the building id to show
+// or to build, its kind and whether the position is empty.
 #pragma once
+
+#include "city/CObjectType.h"
 
 struct BuildTempData {
   int m_posID = 0;
   int m_buildID = 0;
-  int m_cObjectType = 1000;  // a CObjectType; CObjectType_Max until set
+  CObjectType m_cObjectType = CObjectType_Max;
   bool isEmptyBuild = false;
 };

@@ -1,11 +1,16 @@
 // Registers the city: its managers' parts of the login reply, their frame steps and the
 // building ring's component.
+#include "city/BuildResUpEffectItem.h"
 #include "city/BuildTile.h"
 #include "city/CBuildingManage.h"
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
+#include "city/PreConditionRows.h"
 #include "city/ProgressCityWallBurn.h"
+#include "city/UnlockBuildItem.h"
+#include "city/UpNeedResItem.h"
+#include "city/UpdateBuilding.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "city/ViewCityTrapRepair.h"
 #include "city/ViewCityWallDefendHero.h"
@@ -22,6 +27,45 @@
 #include "platform/engine/PropertyValue.h"
 #include "ui/UIComponentTypes.h"
 
+namespace {
+
+// The upgrade windows and the rows they list.
+void RegisterUpgradeWindows() {
+  using engine::ComponentRegistry;
+  RegisterWindowType<UpdateBuilding>("UpdateBuilding");
+  ComponentRegistry::Register<UpNeedResItem>("UpNeedResItem");
+  ComponentRegistry::Register<PreBuildingLevelItem>("PreBuildingLevelItem");
+  ComponentRegistry::Register<PreItemUpBuilding>("PreItemUpBuilding");
+  ComponentRegistry::Register<BuildResUpEffectItem>("BuildResUpEffectItem");
+  ComponentRegistry::Register<UnlockBuildItem>("UnlockBuildItem");
+}
+
+// The wall's windows, its traps' windows, the defence statistics and the headquarters' panels.
+void RegisterWallWindows() {
+  using engine::ComponentRegistry;
+  RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");
+  RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
+  ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
+  RegisterWindowType<ViewCityWallRepair>("ViewCityWallRepair");
+  ComponentRegistry::Register<ProgressCityWallBurn>("ProgressCityWallBurn");
+  RegisterWindowType<ViewCityWallDefendHero>("ViewCityWallDefendHero");
+  ComponentRegistry::Register<ViewDefendWallHeroItem>("ViewDefendWallHeroItem");
+  ComponentRegistry::Register<ViewHeadQuarterArmyItem>("ViewHeadQuarterArmyItem");
+  ComponentRegistry::Register<ViewHeadQuarterCityWallItem>("ViewHeadQuarterCityWallItem");
+  ComponentRegistry::Register<ViewHeadQuarterResItem>("ViewHeadQuarterResItem")
+      .Property("m_resourceType",
+                [](ViewHeadQuarterResItem& item, std::string_view text) {
+                  int type = 0;
+                  if (!engine::ParsePropertyValue(text, type) || type < 0 || type > 4) return false;
+                  item.m_resourceType = static_cast<ResourceType>(type);
+                  return true;
+                })
+      .Field("index", &ViewHeadQuarterResItem::index)
+      .Field("pageCount", &ViewHeadQuarterResItem::pageCount);
+}
+
+}  // namespace
+
 void RegisterCitySubsystem() {
   using Network::MessageHandlers;
   MessageHandlers::Login(10, &CityAreaManager::LoginReceive);
@@ -34,24 +78,6 @@ void RegisterCitySubsystem() {
   FrameSteps::Add(40, &CUserWallManage::OnFrame);
   engine::ComponentRegistry::Register<BuildTile>("BuildTile");
 
-  // The wall, its traps and the city's defence.
-  RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");
-  RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
-  engine::ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
-  RegisterWindowType<ViewCityWallRepair>("ViewCityWallRepair");
-  engine::ComponentRegistry::Register<ProgressCityWallBurn>("ProgressCityWallBurn");
-  RegisterWindowType<ViewCityWallDefendHero>("ViewCityWallDefendHero");
-  engine::ComponentRegistry::Register<ViewDefendWallHeroItem>("ViewDefendWallHeroItem");
-  engine::ComponentRegistry::Register<ViewHeadQuarterArmyItem>("ViewHeadQuarterArmyItem");
-  engine::ComponentRegistry::Register<ViewHeadQuarterCityWallItem>("ViewHeadQuarterCityWallItem");
-  engine::ComponentRegistry::Register<ViewHeadQuarterResItem>("ViewHeadQuarterResItem")
-      .Property("m_resourceType",
-                [](ViewHeadQuarterResItem& item, std::string_view text) {
-                  int type = 0;
-                  if (!engine::ParsePropertyValue(text, type) || type < 0 || type > 4) return false;
-                  item.m_resourceType = static_cast<ResourceType>(type);
-                  return true;
-                })
-      .Field("index", &ViewHeadQuarterResItem::index)
-      .Field("pageCount", &ViewHeadQuarterResItem::pageCount);
+  RegisterUpgradeWindows();
+  RegisterWallWindows();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "city/CBuildingManage.h"
+#include "core/ClientContext.h"
 #include "data/LanguageString.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
@@ -10,6 +11,10 @@
 
 namespace {
 constexpr int kCollegeType = 11;
+
+struct MissionGuideState {
+  MissionGuideManage::BuildingGuide guideToBuilding;
+};
 }  // namespace
 
 void MissionGuideManage::SearchUnLock(int scienceId) {
@@ -19,4 +24,17 @@ void MissionGuideManage::SearchUnLock(int scienceId) {
     return;
   }
   if (auto ui = UIManager::Instance()) ui->AddHudText(LanguageString::GetLang("science_note_001"));
+}
+
+MissionGuideManage::BuildingGuide& MissionGuideManage::GuideToBuilding() {
+  return ClientState<MissionGuideState>().guideToBuilding;
+}
+
+void MissionGuideManage::GoToBuild(int buildID) {
+  const auto* building = CBuildingManage::GetUserCBuildingByType((buildID / 100) % 1000);
+  if (!building) {
+    if (auto ui = UIManager::Instance()) ui->AddHudText(LanguageString::GetLang("quest_guide_001"));
+    return;
+  }
+  if (GuideToBuilding()) GuideToBuilding()(buildID, building->itemid() > 0);
 }
