@@ -167,8 +167,8 @@ int64_t ViewHeadQuarterResItem::GetResCount() const {
     case ResourceType::STONE: return resource->stone();
     case ResourceType::ORE: return resource->ore();
     case ResourceType::SILVER: return resource->silver();
+    default: return 0;
   }
-  return 0;
 }
 
 int64_t ViewHeadQuarterResItem::GetData(const BuildingData* /*p_buildData: not used*/, int p_index) const {

@@ -13,7 +13,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
-#include "player/ResItem.h"
+#include "player/ResourceType.h"
 
 class ViewHeadQuarterItem : public engine::Behaviour {
  public:
