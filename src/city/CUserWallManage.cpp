@@ -6,6 +6,7 @@
 namespace {
 struct WallState {
   response::UserWall wall;
+  engine::Delegate<void()> changed;
 };
 }  // namespace
 
@@ -15,4 +16,13 @@ response::UserWall& CUserWallManage::m_userWall() {
 
 void CUserWallManage::LoginReceive(const response::LoginResponse& reply) {
   m_userWall() = reply.userwall();
+}
+
+bool CUserWallManage::IsFire(double& fireTime) {
+  fireTime = 0;
+  return false;
+}
+
+engine::Delegate<void()>& CUserWallManage::UserWallCallBack() {
+  return ClientState<WallState>().changed;
 }

@@ -2,6 +2,8 @@
 // subsystem. The login reply sets it; the frame driver advances its burning timer every frame.
 #pragma once
 
+#include "platform/engine/Delegate.h"
+
 namespace response {
 class LoginResponse;
 class UserWall;
@@ -19,6 +21,11 @@ class CUserWallManage {
   // One step of the wall's recovery while a wall repair queue runs (a 3600th of the hourly
   // recovery once the wall's health is kept).
   static void HealthTime() {}
+
+  // Whether the wall burns, with the seconds of burning left.
+  static bool IsFire(double& fireTime);
+  // Raised after every applied wall record.
+  static engine::Delegate<void()>& UserWallCallBack();
 
   static response::UserWall& m_userWall();  // the wall's state
 };

@@ -1,13 +1,16 @@
-// Registers the city: its managers' parts of the login reply, their frame steps and the
-// building ring's component.
+// Registers the city: its managers' parts of the login reply, their pushes and frame steps, and
+// the components of the home city's scene and of the building ring.
 #include "city/BuildTile.h"
+#include "city/CBaseBuildingManager.h"
 #include "city/CBuildingManage.h"
+#include "city/CSLGObject.h"
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
 #include "core/FrameSteps.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
+#include "net/TCPGameServerCmds.h"
 #include "platform/engine/ComponentRegistry.h"
 
 void RegisterCitySubsystem() {
@@ -19,4 +22,11 @@ void RegisterCitySubsystem() {
   FrameSteps::Add(20, &CBuildingManage::OnFrame);
   FrameSteps::Add(40, &CUserWallManage::OnFrame);
   engine::ComponentRegistry::Register<BuildTile>("BuildTile");
+
+  // The building store.
+  MessageHandlers::Raw(
+      Network::ToInt(Network::TcpServerGameCmds::BUILDING_INFO), "OnReceiveBuildCmd",
+      [](Network::SocketConnectEventArgs* e) { CBuildingManage::Instance().OnReceiveBuildCmd(e); });
+  engine::ComponentRegistry::Register<CSLGObject>("CSLGObject");
+  engine::ComponentRegistry::Register<CBaseBuildingManager>("CBaseBuildingManager");
 }
