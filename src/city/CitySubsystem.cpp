@@ -5,10 +5,12 @@
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
+#include "city/ViewCastleUpAward.h"
 #include "core/FrameSteps.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "ui/UIComponentTypes.h"
 
 void RegisterCitySubsystem() {
   using Network::MessageHandlers;
@@ -19,4 +21,6 @@ void RegisterCitySubsystem() {
   FrameSteps::Add(20, &CBuildingManage::OnFrame);
   FrameSteps::Add(40, &CUserWallManage::OnFrame);
   engine::ComponentRegistry::Register<BuildTile>("BuildTile");
+  // The headquarters level-up award window.
+  RegisterWindowType<ViewCastleUpAward>("ViewCastleUpAward");
 }
