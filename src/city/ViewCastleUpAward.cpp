@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "city/CBuildingManage.h"
+#include "city/CObjectType.h"
 #include "core/BIManager.h"
 #include "core/ClientContext.h"
 #include "core/GlobalData.h"
@@ -19,8 +20,6 @@
 #include "ui/UINodeManager.h"
 
 namespace {
-
-constexpr int kCitadel = 0;  // the headquarters' kind of city object
 
 // Resource kinds as the icons are indexed.
 enum ResourceKind : int { FOOD = 0, WOOD = 1, STONE = 2, ORE = 3, SILVER = 4, GOLD = 5 };
@@ -124,7 +123,8 @@ void ViewCastleUpAward::RefreshUI() {
   const auto& record = m_RewardInfo();
   if (!record) return;
   if (m_levelLabel) {
-    const response::UserBuilding* citadel = CBuildingManage::GetUserCBuildingByType(kCitadel);
+    const response::UserBuilding* citadel =
+        CBuildingManage::GetUserCBuildingByType(CObjectType::CObjectType_Citadel);
     m_levelLabel->SetText(citadel ? StringUtils::Format("{0:D2}", (citadel->level() + 1) % 100)
                                   : std::string());
   }
