@@ -116,7 +116,7 @@ void ViewCastleUpAward::Init() {
   const std::pair<int, int64_t> amounts[] = {{WOOD, res.wood()}, {STONE, res.stone()},   {ORE, res.ore()},
                                              {FOOD, res.food()}, {SILVER, res.silver()}, {GOLD, res.gold()}};
   for (const auto& [kind, amount] : amounts)
-    if (amount > 0) rewardResList.emplace_back(kind, static_cast<int>(amount));
+    if (amount > 0) rewardResList.emplace_back(kind, amount);  // 64-bit, as the record has it
 }
 
 void ViewCastleUpAward::RefreshUI() {

@@ -2,6 +2,7 @@
 // resource and a row per item of the reward record; closing it tells the reward queue.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -45,7 +46,7 @@ class ViewCastleUpAward : public PopupPanel {
   engine::Ref<widgets::UILabel> m_levelLabel;
   engine::Ref<engine::Transform> m_itemGridTr, m_itemCloneTr, m_resGridTr, m_resCloneTr;
   engine::Ref<widgets::UIGrid> m_itemGrid, m_resGrid;
-  std::vector<std::pair<int, int>> rewardResList;          // (resource kind, amount)
+  std::vector<std::pair<int, int64_t>> rewardResList;      // (resource kind, amount)
   std::vector<engine::Ref<engine::Transform>> itemTrList;  // the rows made from the two templates
 
  protected:

@@ -86,6 +86,7 @@ TEST_F(RewardNoticesTest, ABuildingUpgradeRewardOpensItsWindowOnceAndClosingClea
   auto window = AwardWindow();
   EXPECT_EQ(window->m_levelLabel->text(), "05");
   EXPECT_EQ(RowCounts(), (std::vector<std::string>{"+500", "+20", ""}));  // wood, diamonds, the item
+  EXPECT_EQ(window->rewardResList.size(), 2u);
   ASSERT_EQ(window->itemTrList.size(), 3u);
   EXPECT_EQ(TsTools::FindChildCom<widgets::UISprite>(window->itemTrList[0], "IconSprite")->spriteName(),
             "mutou");
@@ -106,9 +107,9 @@ TEST_F(RewardNoticesTest, TheNextShowingShowsOnlyItsOwnRewards) {
   ASSERT_TRUE(AwardShown());
   AwardWindow()->Close();
   Frame();
-  ASSERT_TRUE(PushReward(Reward(1, 0, 70)));
+  ASSERT_TRUE(PushReward(Reward(1, 0, 3000000000)));
   ASSERT_TRUE(AwardShown());
-  EXPECT_EQ(RowCounts(), (std::vector<std::string>{"+70"}));
+  EXPECT_EQ(RowCounts(), (std::vector<std::string>{"+3000000000"}));  // the whole 64-bit amount
   // A new reward while the window is still open replaces what it shows.
   ViewCastleUpAward::ShowViewCastleUpAward(Reward(1, 9), {});
   EXPECT_EQ(RowCounts(), (std::vector<std::string>{"+9"}));
