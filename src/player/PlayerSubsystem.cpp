@@ -11,6 +11,7 @@
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/PropertyValue.h"
+#include "player/AwardResTarget.h"
 #include "player/BackpackerPanel.h"
 #include "player/CItemManage.h"
 #include "player/CRewardManage.h"
@@ -29,6 +30,7 @@
 #include "player/QyrPayMoreView.h"
 #include "player/QyrPayView.h"
 #include "player/ResItem.h"
+#include "player/RewardManage.h"
 #include "player/UpgradeProcessManageView.h"
 #include "player/UserVipInfoManager.h"
 #include "player/ViewBuyItem.h"
@@ -71,6 +73,10 @@ void RegisterPlayerSubsystem() {
                         &CUserProfile::OnReceiveUserProfile_zombieAtkEndTime);
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::QYR_SER_LeagueMoney),
                         "OnReceiveLeagueMoney", &Network::PlayerNetwork::OnReceiveLeagueMoney);
+  MessageHandlers::Raw(Network::ToInt(Network::TcpServerGameCmds::CHANGE_SERVER), "OnReceiveTeleportCity",
+                       &Network::PlayerNetwork::OnReceiveTeleportCity);
+  MessageHandlers::Raw(Network::ToInt(Network::TCPGameServerCmds::TELEPORT_CITY), "OnReceiveTeleportCity",
+                       &Network::PlayerNetwork::OnReceiveTeleportCity);
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::QUEUE_INFO), "OnReceiveQueueCmd",
                         &QueueListManage::OnReceiveQueueCmd);
   MessageHandlers::Login(30, &QueueListManage::LoginReceive);
@@ -96,11 +102,24 @@ void RegisterPlayerSubsystem() {
   };
   scenes[SceneService::ShowResourceBar] = [] { ViewResOwnInfo::Show(true); };
   scenes[SceneService::HideResourceBar] = [] { ViewResOwnInfo::Show(false); };
+  // Pending rewards become their windows while the home city or the stage choice is shown.
+  scenes[SceneService::ShowRewardManager] = &RewardManage::ShowRewardManage;
+  scenes[SceneService::CloseRewardManager] = &RewardManage::CloseRewardManage;
   using engine::ComponentRegistry;
   RegisterWindowType<ViewRoleBaseInfo>("ViewRoleBaseInfo");
   ComponentRegistry::Register<ViewRoleBaseInfoSmall>("ViewRoleBaseInfoSmall");
   ComponentRegistry::Register<UpgradeProcessManageView>("UpgradeProcessManageView");
   ComponentRegistry::Register<Flag>("Flag");
+  RegisterWindowType<RewardManage>("RewardManage");
+  ComponentRegistry::Register<AwardResTarget>("AwardResTarget")
+      .Property("awardType", [](AwardResTarget& target, std::string_view text) {
+        int value = 0;
+        if (!engine::ParsePropertyValue(text, value) || value < 0 ||
+            value > static_cast<int>(AwardType::NONE))
+          return false;
+        target.awardType = static_cast<AwardType>(value);
+        return true;
+      });
   RegisterWindowType<ViewMultipleSelectSpeedItem>("ViewMultipleSelectSpeedItem");
   RegisterWindowType<ViewMultipleSelectUseItem>("ViewMultipleSelectUseItem");
   RegisterWindowType<ViewMultipleSelectBuyItem>("ViewMultipleSelectBuyItem");
