@@ -2,7 +2,6 @@
 
 #include "core/GlobalData.h"
 #include "core/StringUtils.h"
-#include "net/proto/common.pb.h"
 #include "platform/widgets/Tweens.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIProgressBar.h"
@@ -11,17 +10,6 @@
 namespace {
 
 constexpr widgets::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
-
-int64_t AmountOf(const common::UserResource& resource, ResourceType type) {
-  switch (type) {
-    case ResourceType::FOOD: return resource.food();
-    case ResourceType::WOOD: return resource.wood();
-    case ResourceType::STONE: return resource.stone();
-    case ResourceType::ORE: return resource.ore();
-    case ResourceType::SILVER: return resource.silver();
-    default: return 0;
-  }
-}
 
 }  // namespace
 
@@ -40,7 +28,8 @@ void ResItem::OnDisable() {
 }
 
 void ResItem::ResourceChange() {
-  if (const auto& resource = GlobalData::Resource()) Draw(AmountOf(*resource, ResType));
+  // Diamonds are no row of the overview: such a row shows 0.
+  if (GlobalData::Resource()) Draw(ResType == ResourceType::GOLD ? 0 : OwnedResource(ResType));
 }
 
 void ResItem::UpdateMaxNum(int64_t maxNum) {

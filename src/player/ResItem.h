@@ -7,14 +7,12 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/WidgetMath.h"
+#include "player/ResourceType.h"
 
 namespace widgets {
 class UILabel;
 class UIProgressBar;
 }  // namespace widgets
-
-// The resources by index: production slots, resource rows and cost rows.
-enum class ResourceType : int { FOOD = 0, WOOD = 1, STONE = 2, ORE = 3, SILVER = 4, GOLD = 5, MAX = 6 };
 
 class ResItem : public engine::Behaviour {
  public:
