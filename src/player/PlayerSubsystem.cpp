@@ -25,12 +25,16 @@
 #include "player/PayGoldCell.h"
 #include "player/PayTitle.h"
 #include "player/ProductBufferManage.h"
+#include "player/QueIdleTipsItem.h"
 #include "player/QueueListManage.h"
 #include "player/QyrPayCon.h"
 #include "player/QyrPayMoreView.h"
 #include "player/QyrPayView.h"
 #include "player/ResItem.h"
 #include "player/RewardManage.h"
+#include "player/SpeedUpByDiamon.h"
+#include "player/SpeedUpByFree.h"
+#include "player/SpeedUpByItem.h"
 #include "player/UpgradeProcessManageView.h"
 #include "player/UserVipInfoManager.h"
 #include "player/ViewBuyItem.h"
@@ -100,6 +104,13 @@ void RegisterPlayerSubsystem() {
   scenes[SceneService::SetPowerStateKindom] = [] {
     ViewRoleBaseInfo::ChangePowerState(EmSceneState::Kindom);
   };
+  scenes[SceneService::OpenUpgradeProcess] = [] {
+    if (!UpgradeProcessManageView::Instance()) UpgradeProcessManageView::ShowUpgradeProcessView();
+    if (auto list = UpgradeProcessManageView::Instance()) list->OpenAndCloseProcess(false);
+  };
+  scenes[SceneService::CloseUpgradeProcess] = [] {
+    if (auto list = UpgradeProcessManageView::Instance()) list->OpenAndCloseProcess(true);
+  };
   scenes[SceneService::ShowResourceBar] = [] { ViewResOwnInfo::Show(true); };
   scenes[SceneService::HideResourceBar] = [] { ViewResOwnInfo::Show(false); };
   // Pending rewards become their windows while the home city or the stage choice is shown.
@@ -108,7 +119,6 @@ void RegisterPlayerSubsystem() {
   using engine::ComponentRegistry;
   RegisterWindowType<ViewRoleBaseInfo>("ViewRoleBaseInfo");
   ComponentRegistry::Register<ViewRoleBaseInfoSmall>("ViewRoleBaseInfoSmall");
-  ComponentRegistry::Register<UpgradeProcessManageView>("UpgradeProcessManageView");
   ComponentRegistry::Register<Flag>("Flag");
   RegisterWindowType<RewardManage>("RewardManage");
   ComponentRegistry::Register<AwardResTarget>("AwardResTarget")
@@ -177,7 +187,19 @@ void RegisterPlayerSubsystem() {
   ComponentRegistry::Register<PayTitle>("PayTitle");
   RegisterWindowType<ViewEneryTips>("ViewEneryTips");
   RegisterWindowType<ViewResOwnInfo>("ViewResOwnInfo");
-  ComponentRegistry::Register<ResItem>("ResItem");
+  ComponentRegistry::Register<ResItem>("ResItem").Property(
+      "ResType", [](ResItem& row, std::string_view text) {
+        int value = 0;
+        if (!engine::ParsePropertyValue(text, value) || value < 0 || value > 4) return false;
+        row.ResType = static_cast<ResourceType>(value);
+        return true;
+      });
+  // The queue list, the speed-up rows and the reward fly-in.
+  RegisterWindowType<UpgradeProcessManageView>("UpgradeProcessManageView");
+  ComponentRegistry::Register<QueIdleTipsItem>("QueIdleTipsItem");
+  ComponentRegistry::Register<SpeedUpByDiamon>("SpeedUpByDiamon");
+  ComponentRegistry::Register<SpeedUpByFree>("SpeedUpByFree");
+  ComponentRegistry::Register<SpeedUpByItem>("SpeedUpByItem");
   RegisterWindowType<ViewLordUpAward>("ViewLordUpAward");
   ComponentRegistry::Register<ViewSceneFlag>("ViewSceneFlag");
 }
