@@ -12,6 +12,8 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/PropertyValue.h"
 #include "player/BackpackerPanel.h"
+#include "player/BackpackerRows.h"
+#include "player/BackpackerTypeBase.h"
 #include "player/CItemManage.h"
 #include "player/CRewardManage.h"
 #include "player/CRoleInfo.h"
@@ -145,7 +147,6 @@ void RegisterPlayerSubsystem() {
   ComponentRegistry::Register<ViewRpgItem>("ViewRpgItem");
   RegisterWindowType<QyrPayView>("QyrPayView");
   RegisterWindowType<QyrPayMoreView>("QyrPayMoreView");
-  RegisterWindowType<BackpackerPanel>("BackpackerPanel");
   ComponentRegistry::Register<PayExchangeCell>("PayExchangeCell");
   ComponentRegistry::Register<PayGoldCell>("PayGoldCell");
   ComponentRegistry::Register<PayGoldTitle>("PayGoldTitle");
@@ -155,4 +156,13 @@ void RegisterPlayerSubsystem() {
   ComponentRegistry::Register<ResItem>("ResItem");
   RegisterWindowType<ViewLordUpAward>("ViewLordUpAward");
   ComponentRegistry::Register<ViewSceneFlag>("ViewSceneFlag");
+  // The bag window: its category panels and its item rows.
+  RegisterWindowType<BackpackerPanel>("BackpackerPanel");
+  RegisterWindowType<BackpackerItemPanel>("BackpackerItemPanel");
+  RegisterWindowType<BackpackerCrystaShopPanel>("BackpackerCrystaShopPanel");
+  RegisterWindowType<BackpackerAlliancePanel>("BackpackerAlliancePanel");
+  ComponentRegistry::Register<BackpackerCrystaItem>("BackpackerCrystaItem");
+  ComponentRegistry::Register<BackpackerAllianceItem>("BackpackerAllianceItem");
+  ComponentRegistry::Register<BackPackPropSubItem>("BackPackPropSubItem");
+  ComponentRegistry::Register<BackPackPropExpItem>("BackPackPropExpItem");
 }

@@ -37,3 +37,9 @@ void UseDiamondOption::ShowNeedDiamonds(Action onButton) {
       LanguageString::GetLang("button_desc_001"), LanguageString::GetLang("button_need_money"),
       LanguageString::GetLang("button_go"));
 }
+
+void UseDiamondOption::AllianceNoEnough() {
+  ViewSureOption::ShowSureOption(Action(), LanguageString::GetLang("BB_title_007"),
+                                 LanguageString::GetLang("TS_tip_003"),
+                                 LanguageString::GetLang("Button_000"));
+}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 class UseDiamondOption {
  public:
@@ -18,4 +19,9 @@ class UseDiamondOption {
                          std::string title = {}, std::string sure = {}, std::string cancle = {});
   // The one-button notice "button_desc_001" / "button_need_money" / "button_go".
   static void ShowNeedDiamonds(Action onButton);
+  // The notice that diamonds are lacking, whose button runs the shop action.
+  static void DiamondNoEnough(Action GoToShop) { ShowNeedDiamonds(std::move(GoToShop)); }
+  // The one-button notice "BB_title_007" / "TS_tip_003" / "Button_000" that alliance coin is
+  // lacking; its button only closes it.
+  static void AllianceNoEnough();
 };
