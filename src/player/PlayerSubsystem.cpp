@@ -44,6 +44,7 @@
 #include "player/ViewRpgItem.h"
 #include "player/ViewSceneFlag.h"
 #include "player/ViewUseItemOption.h"
+#include "ui/OptionMenuActions.h"
 #include "ui/ProgressServices.h"
 #include "ui/SpeedUpBlocks.h"
 #include "ui/UIComponentTypes.h"
@@ -162,7 +163,9 @@ void RegisterPlayerSubsystem() {
   ComponentRegistry::Register<ResItem>("ResItem");
   RegisterWindowType<ViewLordUpAward>("ViewLordUpAward");
   ComponentRegistry::Register<ViewSceneFlag>("ViewSceneFlag");
-  // The bag window: its category panels and its item rows.
+  // The bag window, opened by the bag buttons of the option menus: its category panels and its
+  // item rows.
+  OptionMenuActions::Current().ShowViewBackPack = [] { BackpackerPanel::ShowViewBackPack(); };
   RegisterWindowType<BackpackerPanel>("BackpackerPanel");
   RegisterWindowType<BackpackerItemPanel>("BackpackerItemPanel");
   RegisterWindowType<BackpackerCrystaShopPanel>("BackpackerCrystaShopPanel");

@@ -7,6 +7,7 @@
 #include "player/CRoleInfo.h"
 #include "player/RoleInfo.h"
 #include "player/ViewMultipleSelectItemBase.h"
+#include "ui/OptionMenuActions.h"
 #include "ui/UINodeManager.h"
 #include "ui/ViewSureOption.h"
 
@@ -125,7 +126,10 @@ TEST_F(BagTest, TheShopsOfferOnlyRowsForSaleAtAPriceAboveZero) {
 }
 
 TEST_F(BagTest, TheCategoryComesFromTheDefaultAndTheTabIsShared) {
-  auto window = Open();
+  OptionMenuActions::Current().ShowViewBackPack();  // the option menus' bag button
+  Frame();
+  auto window = BackpackerPanel::Instance();
+  ASSERT_TRUE(window && window->gameObject().activeInHierarchy());
   EXPECT_EQ(Shown(*window), BackpackerItemPanel::Instance());
   ChooseCategory(*window, "CrystalShopToggle");
   ChooseTab(*BackpackerCrystaShopPanel::Instance(), 3);
