@@ -231,5 +231,16 @@ int BackpackerAlliancePanel::GetData() {
 
 void BackpackerAlliancePanel::OnEnable() {
   BackpackerShopPanel::OnEnable();
-  if (m_goldLabel) m_goldLabel->SetText(std::to_string(CRoleInfo::AllianceCoin()));
+  ShowCoin(CRoleInfo::AllianceCoin());
+  // Kept in step like the crystal shop's diamonds, so a buy never leaves the old balance shown.
+  CRoleInfo::AllianceChange().Add(this, &BackpackerAlliancePanel::ShowCoin);
+}
+
+void BackpackerAlliancePanel::OnDisable() {
+  BackpackerShopPanel::OnDisable();
+  CRoleInfo::AllianceChange().Remove(this, &BackpackerAlliancePanel::ShowCoin);
+}
+
+void BackpackerAlliancePanel::ShowCoin(int64_t coin) {
+  if (m_goldLabel) m_goldLabel->SetText(std::to_string(coin));
 }

@@ -129,5 +129,9 @@ class BackpackerAlliancePanel : public BackpackerShopPanel {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
+
+ private:
+  void ShowCoin(int64_t coin);
 };

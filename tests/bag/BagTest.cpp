@@ -180,6 +180,30 @@ TEST_F(BagTest, BuyingInTheCrystalShopTakesTheDiamondsAndAddsTheItemOnTheReply) 
   EXPECT_EQ(shop->Count(kSingle), 6);
 }
 
+TEST_F(BagTest, BuyingInTheAllianceShopTakesTheCoinAndKeepsTheBalanceShown) {
+  auto window = Open();
+  ASSERT_TRUE(SetAllianceCoin(250));
+  shop = std::make_shared<support::FakeShop>(prices, *GlobalData::Resource(), 250, std::map<int, int>{});
+  support::FakeShop::Serve(shop, server);
+  ChooseCategory(*window, "AllianceShopToggle");
+  auto alliance = BackpackerAlliancePanel::Instance();
+  ChooseTab(*alliance, 1);
+  ASSERT_TRUE(Click(RowOf<BackpackerAllianceItem>(*alliance, kForSale)->transform(), "BuyBtn"));
+  Frame();
+  auto picker = Picker(UIMANAGE_MUTEX::UIMANAGE_MUTEX_ViewMultipleSelectCrystal);
+  ASSERT_TRUE(picker);
+  EXPECT_EQ(picker->m_maxCount, 2);
+  picker->SelectChange(2);
+  ASSERT_TRUE(Sent(173, [&] { picker->SureOnClick(); }));  // alliance coin needs no price confirmation
+  const auto sent = Decode<request::ItemReq>(Packets(173).back());
+  EXPECT_EQ(sent.item().itemid(), kForSale);
+  EXPECT_EQ(sent.item().itemcount(), 2);
+  ASSERT_TRUE(StepUntil([&] { return CItemManage::GetItemCount(kForSale) == 2; }));
+  ASSERT_TRUE(StepUntil([&] { return CRoleInfo::AllianceCoin() == 50; }));
+  EXPECT_EQ(Text(alliance->m_goldLabel), "50");
+  EXPECT_EQ(GlobalData::Resource()->gold(), kDiamonds);
+}
+
 TEST_F(BagTest, TheBalanceDecidesBetweenTheCountPickerAndTheNotice) {
   auto window = Open();
   struct Case {
