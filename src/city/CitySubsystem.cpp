@@ -5,10 +5,18 @@
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
+#include "city/ScienceItemBase.h"
+#include "city/ScienceLevelInfo.h"
+#include "city/UpdateScience.h"
+#include "city/ViewCollege.h"
+#include "city/ViewScienceBase.h"
+#include "city/ViewScienceInfo.h"
+#include "city/ViewScienceItem.h"
 #include "core/FrameSteps.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "ui/UIComponentTypes.h"
 
 void RegisterCitySubsystem() {
   using Network::MessageHandlers;
@@ -19,4 +27,15 @@ void RegisterCitySubsystem() {
   FrameSteps::Add(20, &CBuildingManage::OnFrame);
   FrameSteps::Add(40, &CUserWallManage::OnFrame);
   engine::ComponentRegistry::Register<BuildTile>("BuildTile");
+
+  // Research: the research push and the research windows' components.
+  MessageHandlers::Push(10009, "OnReceiveResearchScience", &CScienceManage::OnReceiveResearchScience);
+  RegisterWindowType<ViewCollege>("ViewCollege");
+  RegisterWindowType<ViewScienceCategoryPanel>("ViewScienceCategoryPanel");
+  RegisterWindowType<ViewScienceInfo>("ViewScienceInfo");
+  RegisterWindowType<ScienceLevelInfo>("ScienceLevelInfo");
+  RegisterWindowType<UpdateScience>("UpdateScience");
+  engine::ComponentRegistry::Register<ViewScienceItem>("ViewScienceItem");
+  engine::ComponentRegistry::Register<ScienceItemBase>("ScienceItemBase")
+      .Field("isShowNextScience", &ScienceItemBase::isShowNextScience);
 }

@@ -1,7 +1,9 @@
 #include "player/UpgradeProcessManageView.h"
 
+#include "player/QueueListManage.h"
 #include "ui/CreateProcess.h"
 #include "ui/ProgressBase.h"
+#include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
 
 void UpgradeProcessManageView::CloseUpgradeProcessView() {
@@ -37,4 +39,12 @@ void UpgradeProcessManageView::RemoveUpgradeProcess(int qid) {
     bar->onFinish();
     engine::Object::Destroy(engine::Ref<engine::GameObject>(&bar->gameObject()));
   }
+}
+
+bool UpgradeProcessManageView::CanUseTheProcess(PROCESS_TYPE kind) {
+  constexpr int kSlots = 1;  // one running queue per kind
+  if (static_cast<int>(kind) > 16) return false;
+  if (static_cast<int>(QueueListManage::GetQueueList(kind).size()) < kSlots) return true;
+  if (auto ui = UIManager::Instance()) ui->AddHudText("[ff0000]队列[-]已经满了");
+  return false;
 }

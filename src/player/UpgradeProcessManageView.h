@@ -31,6 +31,9 @@ class UpgradeProcessManageView : public engine::Behaviour {
   static void RemoveUpgradeProcess(int qid);
   // The live bars kept under each queue id.
   static std::map<int, std::vector<engine::Ref<ProgressBase>>>& CacheProgress();
+  // The queue-slot check before a building or research request: refused (with a red HUD text)
+  // while the kind's one slot is taken; a kind above 16 is refused without a text.
+  static bool CanUseTheProcess(PROCESS_TYPE kind);
 
  protected:
   void Awake() override { Instance() = engine::Ref<UpgradeProcessManageView>(this); }

@@ -79,7 +79,6 @@ const std::set<int> kNotBuiltYet = {
     4,      // teleport: kingdom map, camera, bag window
     10000,  // building push
     10003,  // campaign stage
-    10009,  // science push
     10007,  // march info: kingdom map, rallies, marches
     10024,  // campaign map list
     10025,  // city wall push
