@@ -2,6 +2,7 @@
 // city subsystem. The login reply fills it; the frame driver walks it every frame.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Delegate.h"
@@ -31,6 +32,13 @@ class CBuildingManage {
   // The state of the first kept building whose finishTime is the queue's; 0 for a null queue or
   // when none matches.
   static int GetBuildState(const response::UserQueue* queue);
+
+  // Create (100) and upgrade (101): the record's position and target id; the diamond cost, and
+  // for an immediate one also the player's whole wood, stone, ore and food.
+  static void SendBuildCreate(const response::UserBuilding& p_userBuilding, bool isImmediately, int64_t gold);
+  static void SendBuildUp(const response::UserBuilding& p_userBuilding, bool isImmediately, int64_t gold);
+  // The number of buildings of the kind (empty positions not counted).
+  static int GetBuildCountByType(int objectType);
 
   static engine::Delegate<void(int position)>& BuildChangeCallBack();  // after a building changed
 

@@ -1,22 +1,49 @@
 // Registers the city: its managers' parts of the login reply, their frame steps and the
 // building ring's component.
+#include "city/BuffEffectItem.h"
+#include "city/BuildResUpEffectItem.h"
 #include "city/BuildTile.h"
 #include "city/CBuildingManage.h"
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
+#include "city/PreConditionRows.h"
+#include "city/PreScienceLevelItem.h"
 #include "city/ScienceItemBase.h"
 #include "city/ScienceLevelInfo.h"
+#include "city/UnlockBuildItem.h"
+#include "city/UpNeedResItem.h"
+#include "city/UpdateBuilding.h"
 #include "city/UpdateScience.h"
+#include "city/ViewCityDefenceStatistics.h"
+#include "city/ViewCityTrapRepair.h"
 #include "city/ViewCollege.h"
+#include "city/ViewRecoverSoldier.h"
 #include "city/ViewScienceBase.h"
 #include "city/ViewScienceInfo.h"
 #include "city/ViewScienceItem.h"
 #include "core/FrameSteps.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
+#include "net/TCPGameServerCmds.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/UIComponentTypes.h"
+
+namespace {
+
+// The upgrade windows and the rows they list.
+void RegisterUpgradeWindows() {
+  using engine::ComponentRegistry;
+  RegisterWindowType<UpdateBuilding>("UpdateBuilding");
+  ComponentRegistry::Register<UpNeedResItem>("UpNeedResItem");
+  ComponentRegistry::Register<PreBuildingLevelItem>("PreBuildingLevelItem");
+  ComponentRegistry::Register<PreItemUpBuilding>("PreItemUpBuilding");
+  ComponentRegistry::Register<BuildResUpEffectItem>("BuildResUpEffectItem");
+  ComponentRegistry::Register<UnlockBuildItem>("UnlockBuildItem");
+}
+
+}  // namespace
 
 void RegisterCitySubsystem() {
   using Network::MessageHandlers;
@@ -24,6 +51,8 @@ void RegisterCitySubsystem() {
   MessageHandlers::Login(20, &CBuildingManage::LoginReceive);
   MessageHandlers::Login(40, &CScienceManage::LoginReceive);
   MessageHandlers::Login(70, &CUserWallManage::LoginReceive);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::USER_WALL_IFNO), "OnReceiveUserWall",
+                        &CUserWallManage::OnReceiveUserWall);
   FrameSteps::Add(20, &CBuildingManage::OnFrame);
   FrameSteps::Add(40, &CUserWallManage::OnFrame);
   engine::ComponentRegistry::Register<BuildTile>("BuildTile");
@@ -36,6 +65,14 @@ void RegisterCitySubsystem() {
   RegisterWindowType<ScienceLevelInfo>("ScienceLevelInfo");
   RegisterWindowType<UpdateScience>("UpdateScience");
   engine::ComponentRegistry::Register<ViewScienceItem>("ViewScienceItem");
+  engine::ComponentRegistry::Register<PreScienceLevelItem>("PreScienceLevelItem");
+  engine::ComponentRegistry::Register<BuffEffectItem>("BuffEffectItem");
   engine::ComponentRegistry::Register<ScienceItemBase>("ScienceItemBase")
       .Field("isShowNextScience", &ScienceItemBase::isShowNextScience);
+
+  // The wall, its traps and the city's defence.
+  RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");
+  RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
+  engine::ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
+  RegisterUpgradeWindows();
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "city/EffectBuffClientExtend.h"
 #include "core/ClientContext.h"
 #include "core/GlobalData.h"
 #include "core/StringUtils.h"
 #include "data/LanguageString.h"
-#include "data/ListText.h"
 #include "data/ResearchTables.h"
 #include "data/SkillTables.h"
 #include "data/TableTool.h"
@@ -28,15 +28,6 @@ constexpr float kRemoveTime = 5.0f;
 // The buff kinds whose level rows show a name instead of a number.
 bool IsSpecialKind(int effectType) {
   return effectType >= 800000 && effectType <= 899999;
-}
-
-// The localised first (or, when first is false and there are two, the second) key of the
-// buff's special name; empty without one.
-std::string SpecialName(const EffectBuffClientData& buff, bool first) {
-  if (buff.special_name.empty()) return {};
-  const auto parts = SplitListText(buff.special_name, '|');
-  const std::string_view key = parts.size() == 1 || first ? parts[0] : parts[1];
-  return LanguageString::GetLang(std::string(key));
 }
 
 void Show(const engine::Ref<engine::Transform>& mark, bool shown) {
@@ -173,7 +164,7 @@ void ScienceLevelInfo::RefreshItem() {
           TableTool<EffectBuffClientData>::GetTableDataRow(TableType::EffectBuffClient, r.effect_type);
       if (!buff) return;
       if (IsSpecialKind(r.effect_type)) {
-        const std::string special = SpecialName(*buff, true);
+        const std::string special = EffectBuffClientExtend::SpecialName(*buff, true);
         label->SetText(special.empty() ? LanguageString::GetLang(buff->name) : special);
       } else if (buff->value_type == 10000) {
         label->SetText(StringUtils::Format("{0}%", static_cast<float>(r.para) / 100.0f));

@@ -1,7 +1,9 @@
 #include "city/UpdateScience.h"
 
+#include "city/BuffEffectItem.h"
 #include "city/CScienceManage.h"
 #include "city/CheckBuildingUp.h"
+#include "city/PreScienceLevelItem.h"
 #include "city/ScienceLevelInfo.h"
 #include "city/ViewScienceBase.h"
 #include "core/ClientContext.h"
@@ -11,6 +13,7 @@
 #include "data/LanguageString.h"
 #include "data/ListText.h"
 #include "data/ResearchTables.h"
+#include "data/TableTool.h"
 #include "net/proto/common.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UIButton.h"
@@ -48,7 +51,7 @@ std::shared_ptr<ScienceTempData>& UpdateScience::m_scienceTempData() {
 }
 
 void UpdateScience::ShowUpdateScience(std::shared_ptr<ScienceTempData> p_scienceTempData,
-                                      UpdateCallBack p_updateBuildingCallBack, OnClose p_closeCallBack,
+                                      UpdateCallBack p_updateBuildingCallBack, CloseCallBack p_closeCallBack,
                                       bool) {
   m_scienceTempData() = std::move(p_scienceTempData);
   processType() = PROCESS_TYPE::PROCESS_TYPE_Science;
@@ -116,7 +119,7 @@ void UpdateScience::InitData() {
   upTime = m_scienceClientData->time;
   realTime = static_cast<float>(upTime);
   resNeedList.clear();
-  for (auto& [kind, need] : resUpNeedDic) need = 0;
+  ClearNeeds();
   const std::pair<ResourceType, int64_t> needs[] = {{ResourceType::FOOD, m_scienceClientData->food},
                                                     {ResourceType::STONE, m_scienceClientData->stone},
                                                     {ResourceType::WOOD, m_scienceClientData->wood},
@@ -189,12 +192,41 @@ void UpdateScience::CreateSelfProgress() {
       });
 }
 
-void UpdateScience::CreatePreScience(const std::string&) {
-  // The prerequisite research rows are made by the row components of the upgrade windows.
+void UpdateScience::CreatePreScience(const std::string& preScience) {
+  if (preScience.empty()) return;
+  for (const std::string_view piece : SplitListText(preScience, ',')) {
+    const int id = ListPieceInt(piece, "condition_science");
+    GlobalData::NEWUI<PreScienceLevelItem>([this, id](const engine::Ref<PreScienceLevelItem>& row) {
+      if (!row) return;
+      GlobalData::AddChild(m_baseInfoParent.Get(), &row->transform());
+      if (m_uiGrid) m_uiGrid->Reposition();
+      row->Init(id);
+      row->RefreshUI();
+      copyItemList.emplace_back(&row->transform());
+    });
+  }
 }
 
 void UpdateScience::CreateUpBuffEffect() {
-  // The two effect lines are made by the effect row component of the building windows.
+  const ScienceClientData& row = *m_scienceClientData;
+  int64_t gain = row.para;
+  if (row.lv_science != 1) {
+    const auto before = TableTool<ScienceClientData>::GetTableDataRow(TableType::ScienceClient, row.id - 1);
+    gain = row.para - (before ? before->para : 0);
+  }
+  const std::pair<int, int64_t> lines[] = {{-1, row.power}, {row.effect_type, gain}};
+  for (int index = 0; index < 2; ++index) {
+    const auto [kind, value] = lines[index];
+    GlobalData::NEWUI<BuffEffectItem>(
+        [&, kind = kind, value = value](const engine::Ref<BuffEffectItem>& line) {
+          if (!line) return;
+          GlobalData::AddChild(m_ResDescGridTr.Get(), &line->transform());
+          line->Init(kind, index, value, m_scienceTempData());
+          line->RefreshUI();
+          if (m_resGrid) m_resGrid->Reposition();
+          copyItemList.emplace_back(&line->transform());
+        });
+  }
 }
 
 bool UpdateScience::ResIsEnableUp() const {
@@ -271,5 +303,5 @@ void UpdateScience::BuildInfoOnClick() {
 
 void UpdateScience::Close() {
   PopupPanel::Close();
-  if (const OnClose callback = closeCallBack()) callback();
+  if (const CloseCallBack callback = closeCallBack()) callback();
 }

@@ -22,7 +22,7 @@ class UpdateScience : public UpdatesBase {
 
   // Stores the record, shows window 74, then stores the two callbacks.
   static void ShowUpdateScience(std::shared_ptr<ScienceTempData> p_scienceTempData,
-                                UpdateCallBack p_updateBuildingCallBack, OnClose p_closeCallBack,
+                                UpdateCallBack p_updateBuildingCallBack, CloseCallBack p_closeCallBack,
                                 bool isCreate);
   // Hides window 74 and raises updateBuildingCallBack when set (it stays stored).
   static void ClosePanel();

@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "city/PreConditionRows.h"
+#include "city/UpNeedResItem.h"
 #include "core/ClientContext.h"
 #include "core/GlobalData.h"
 #include "core/StringUtils.h"
 #include "core/TimeUtil.h"
 #include "data/LanguageString.h"
-#include "net/proto/common.pb.h"
+#include "data/ListText.h"
 #include "platform/engine/Debug.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
@@ -22,56 +25,48 @@
 
 namespace {
 
-struct UpgradeWindowState {
+struct UpdatesState {
   PROCESS_TYPE processType = PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding;
   UpdatesBase::UpdateCallBack updateBuildingCallBack;
-  UpdatesBase::OnClose closeCallBack;
+  UpdatesBase::CloseCallBack closeCallBack;
 };
 
-UpgradeWindowState& State() {
-  return ClientState<UpgradeWindowState>();
+UpdatesState& State() {
+  return ClientState<UpdatesState>();
 }
 
-int64_t Owned(const common::UserResource& own, ResourceType kind) {
-  switch (kind) {
-    case ResourceType::FOOD: return own.food();
-    case ResourceType::WOOD: return own.wood();
-    case ResourceType::STONE: return own.stone();
-    case ResourceType::ORE: return own.ore();
-    case ResourceType::SILVER: return own.silver();
-  }
-  return 0;
-}
+// The kinds the price walks, in its order, with their price kinds.
+constexpr std::pair<ResourceType, ItemSpeedType> kPricedKinds[] = {
+    {ResourceType::WOOD, ItemSpeedType::Wood},
+    {ResourceType::STONE, ItemSpeedType::Stone},
+    {ResourceType::ORE, ItemSpeedType::Iron},
+    {ResourceType::FOOD, ItemSpeedType::Food},
+    {ResourceType::SILVER, ItemSpeedType::Silver}};
 
 }  // namespace
 
 PROCESS_TYPE& UpdatesBase::processType() {
   return State().processType;
 }
+
 UpdatesBase::UpdateCallBack& UpdatesBase::updateBuildingCallBack() {
   return State().updateBuildingCallBack;
 }
-UpdatesBase::OnClose& UpdatesBase::closeCallBack() {
+
+UpdatesBase::CloseCallBack& UpdatesBase::closeCallBack() {
   return State().closeCallBack;
 }
 
 void UpdatesBase::Awake() {
   tr = engine::Ref<engine::Transform>(&transform());
   GetUI();
-  for (ResourceType kind :
+  ClearNeeds();
+}
+
+void UpdatesBase::ClearNeeds() {
+  for (auto kind :
        {ResourceType::FOOD, ResourceType::WOOD, ResourceType::STONE, ResourceType::ORE, ResourceType::SILVER})
     resUpNeedDic[kind] = 0;
-}
-
-void UpdatesBase::OnEnable() {
-  InitData();
-  RefreshUI();
-  GlobalData::ResourceChangeCallBack().Add(this, &UpdatesBase::ResourceChange);
-}
-
-void UpdatesBase::OnDisable() {
-  GlobalData::DestroyItemList(copyItemList);
-  GlobalData::ResourceChangeCallBack().Remove(this, &UpdatesBase::ResourceChange);
 }
 
 void UpdatesBase::GetUI() {
@@ -94,9 +89,21 @@ void UpdatesBase::GetUI() {
   m_gold_Label = TsTools::FindChildCom<widgets::UILabel>(tr, "ImmediatelyBtn/Money_Label");
   m_upBtn = TsTools::FindChildCom<widgets::UIButton>(tr, "UpBtn");
   m_upLabel = TsTools::FindChildCom<widgets::UILabel>(tr, "UpBtn/Label");
+  // Virtual calls, so that the subclass's overrides answer.
   if (m_immediatelyBtn) m_immediatelyBtn->onClick.Add([this] { ImmediatelyOnClick(); }).Release();
   if (m_buildInfoBtn) m_buildInfoBtn->onClick.Add([this] { BuildInfoOnClick(); }).Release();
   if (m_upBtn) m_upBtn->onClick.Add([this] { UpBuildOnClick(); }).Release();
+}
+
+void UpdatesBase::OnEnable() {
+  InitData();
+  RefreshUI();
+  GlobalData::ResourceChangeCallBack().Add(this, &UpdatesBase::ResourceChange);
+}
+
+void UpdatesBase::OnDisable() {
+  GlobalData::DestroyItemList(copyItemList);
+  GlobalData::ResourceChangeCallBack().Remove(this, &UpdatesBase::ResourceChange);
 }
 
 void UpdatesBase::RefreshUI() {
@@ -105,32 +112,29 @@ void UpdatesBase::RefreshUI() {
   float percent = 1.0f;
   int64_t productValue = 0;
   ProductBufferManage::GetProductBufferByID(m_bufferType, "", 0, percent, productValue);
+  // The difference in single precision, divided in single precision, then up to a whole second.
   realTime = std::ceil(static_cast<float>(upTime - productValue) / percent);
   if (m_realTimeLabel) m_realTimeLabel->SetText(TimeTransition::GetTime(static_cast<int64_t>(realTime)));
   ResourceChange();
 }
 
 int64_t UpdatesBase::CalculateGold() const {
+  const auto& money = MoneyCalculate::Instance();
   int64_t sum = 0;
-  const auto& own = GlobalData::Resource();
-  const std::pair<ResourceType, ItemSpeedType> kinds[] = {{ResourceType::WOOD, ItemSpeedType::Wood},
-                                                          {ResourceType::STONE, ItemSpeedType::Stone},
-                                                          {ResourceType::ORE, ItemSpeedType::Iron},
-                                                          {ResourceType::FOOD, ItemSpeedType::Food},
-                                                          {ResourceType::SILVER, ItemSpeedType::Silver}};
-  for (const auto& [kind, price] : kinds) {
+  for (const auto& [kind, priceKind] : kPricedKinds) {
     const auto found = resUpNeedDic.find(kind);
     const int64_t need = found == resUpNeedDic.end() ? 0 : found->second;
-    const int64_t amount = own ? Owned(*own, kind) : 0;
-    if (amount < need) sum += MoneyCalculate::Instance().Calculate(price, static_cast<float>(need - amount));
+    const int64_t owned = OwnedResource(kind);
+    if (owned < need) sum += money.Calculate(priceKind, static_cast<float>(need - owned));
   }
-  sum += MoneyCalculate::Instance().Calculate(ItemSpeedType::Time, realTime, static_cast<int>(processType()));
+  sum += money.Calculate(ItemSpeedType::Time, realTime, static_cast<int>(processType()));
   return sum <= 0 ? 1 : sum;
 }
 
 void UpdatesBase::ResourceChange() {
   const int64_t price = CalculateGold();
-  if (m_gold_Label) m_gold_Label->SetText(StringUtils::Format("{0}", static_cast<float>(price)));
+  // The button shows the price as the runtime writes a float (1.234568E+07 beyond seven digits).
+  if (m_gold_Label) m_gold_Label->SetText(text::ToString(static_cast<float>(price)));
 }
 
 void UpdatesBase::SetLevel(int level, int maxLevel) {
@@ -138,20 +142,44 @@ void UpdatesBase::SetLevel(int level, int maxLevel) {
   if (m_levelBuildLabel) m_levelBuildLabel->SetText(StringUtils::Format("{0}/{1}", level, maxLevel));
 }
 
-void UpdatesBase::CreatePreBuilding(const std::string&) {
-  // The prerequisite-building rows are made by the row components of the upgrade windows.
+void UpdatesBase::CreatePreBuilding(const std::string& preBuild) {
+  if (preBuild.empty()) return;
+  for (const auto& piece : SplitListText(preBuild, '|')) {
+    if (piece.empty()) continue;
+    const int id = ListPieceInt(piece, "pre_build");
+    GlobalData::NEWUI<PreBuildingLevelItem>([this, id](const engine::Ref<PreBuildingLevelItem>& row) {
+      if (!row) return;
+      GlobalData::AddChild(m_baseInfoParent.Get(), &row->transform());
+      if (m_uiGrid) m_uiGrid->Reposition();
+      row->Init(id, [this] { GoToUpBuildCallBack(); });
+      row->RefreshUI();
+      copyItemList.emplace_back(&row->transform());
+    });
+  }
 }
 
 void UpdatesBase::CreateUpNeedRes() {
-  // The requirement rows are made by the row components of the upgrade windows.
+  for (const auto& [kind, need] : resNeedList) {
+    GlobalData::NEWUI<UpNeedResItem>([this, kind = kind, need = need](const engine::Ref<UpNeedResItem>& row) {
+      if (!row) return;
+      GlobalData::AddChild(m_baseInfoParent.Get(), &row->transform());
+      if (m_uiGrid) m_uiGrid->Reposition();
+      row->m_resourceType = kind;
+      row->m_needCount = need;
+      row->RefreshUI();
+      copyItemList.emplace_back(&row->transform());
+    });
+  }
 }
 
 void UpdatesBase::HideProgress() {
-  if (m_uiGrid) m_uiGrid->Reposition();
+  if (!m_uiGrid) return;
+  m_uiGrid->repositionNow = true;
+  m_uiGrid->Reposition();
 }
 
 void UpdatesBase::ImmediatelyOnClick() {
-  engine::Debug::Log("UpdatesBase: immediate upgrade asked");
+  engine::Debug::Log("[UpdatesBase] ImmediatelyOnClick");
   ViewSureOption::ShowSureOption([this] { ImmediateAffirm(); }, [this] { Cancel(); },
                                  StringUtils::Format(LanguageString::GetLang("TS_tip_001"), CalculateGold()),
                                  LanguageString::GetLang("TS_tip_002"), LanguageString::GetLang("Button_000"),
@@ -159,18 +187,14 @@ void UpdatesBase::ImmediatelyOnClick() {
 }
 
 void UpdatesBase::ImmediateAffirm() {
-  engine::Debug::Log("UpdatesBase: immediate upgrade confirmed");
+  engine::Debug::Log("[UpdatesBase] ImmediateAffirm");
 }
 
 void UpdatesBase::UpBuildOnClick() {
-  engine::Debug::Log("UpdatesBase: upgrade asked");
+  engine::Debug::Log("[UpdatesBase] UpBuildOnClick");
 }
 
 void UpdatesBase::BuildInfoOnClick() {
   if (auto registry = UINodeManager::Instance())
     registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_MUTEX_UpdateBuilding, 5.0f);
-}
-
-void UpdatesBase::Close() {
-  PopupPanel::Close();
 }

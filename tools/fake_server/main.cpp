@@ -17,6 +17,7 @@
 #include "tests/support/FakePayVerifier.h"
 #include "tests/support/FakeServerScript.h"
 #include "tests/support/ResearchAnswers.h"
+#include "tests/support/WallAnswers.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     });
     LoadScript(server, script);
     support::AddResearchAnswers(server);
+    support::AddWallAnswers(server);
     if (!payKey.empty())
       support::FakePayVerifier::Serve(std::make_shared<support::FakePayVerifier>(payKey), server);
     std::printf("fake_server: listening on %s:%u\n", server.Host().c_str(), server.Port());
