@@ -2,10 +2,12 @@
 // server on loopback answering the research request) with research tables of its own.
 //
 // Category 1 (open from college level 1): A 1100 (3 levels, at (2, 4), lines to (3, 4), (2, 2)
-// and (3, 5)), B 1200 at (3, 4) needing A 1, C 1300 at (2, 2), D 1400 at (3, 5) needing a barracks,
-// and two rows placed outside the grid. Category 2 (college level 3): E 2100, ten levels of a
-// percentage buff. Category 3 (college level 4): F 3100, a flat buff. The player has a college at
-// level 3, A at level 1 and C at its highest level 2.
+// and (3, 5)), C 1300 at (2, 2), B 1200 at (3, 4) needing A 1 with a line to (3, 5), D 1400 at
+// (3, 5) needing a barracks at level 6,
+// and two rows placed outside the grid (2, 9) and nowhere. Category 2 (college level 3): E 2100, ten levels
+// of a percentage buff. Category 3 (college level 4): F 3100, a flat buff. The player has a college at level
+// 3, A at level 1 and C at its highest level 2. G, silver and huge (no category) carry a named buff, a silver
+// cost and a wood cost far beyond 32 bits.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,6 +28,9 @@ namespace researchtest {
 using namespace logintest;
 
 constexpr int kA = 1100, kB = 1200, kC = 1300, kD = 1400, kE = 2100, kF = 3100;
+constexpr int kG = 4100;             // a named buff
+constexpr int kSilver = 4200;        // needs 5,000 silver (the player has 900)
+constexpr int kHuge = 4300;          // needs 50,000,000,000,000 wood
 constexpr int kCollegeAt3 = 101102;  // a college (type 11) at level 3
 constexpr int kPercentBuff = 501, kFlatBuff = 502, kNamedBuff = 800001;
 
@@ -83,12 +88,15 @@ class ResearchFixture : public testing::Test, public LoginFixture {
  protected:
   void SetUp() override {
     tables = tabletest::UseSampleTablesInMemory();
-    std::string rows = TechRows({kA, 1, 3, "2|4", "3|4,2|2,3|5", "", "101100"}) +
-                       TechRows({kB, 1, 2, "3|4", "", "1101", ""}) + TechRows({kC, 1, 2, "2|2", "", "", ""}) +
-                       TechRows({kD, 1, 2, "3|5", "", "", "100405"}) +
-                       TechRows({1500, 1, 1, "2|9", "", "", ""}) + TechRows({1600, 1, 1, "", "", "", ""});
+    std::string rows =
+        TechRows({kA, 1, 3, "2|4", "3|4,2|2,3|5", "", "101100"}) + TechRows({kC, 1, 2, "2|2", "", "", ""}) +
+        TechRows({kB, 1, 2, "3|4", "3|5", "1101", ""}) + TechRows({kD, 1, 2, "3|5", "", "", "100405"}) +
+        TechRows({1500, 1, 1, "2|9", "", "", ""}) + TechRows({1600, 1, 1, "", "", "", ""});
     rows += TechRows({kE, 2, 10, "1|4", "", "", ""});
     rows += TechRows({kF, 3, 2, "1|1", "", "", "", kFlatBuff});
+    rows += TechRows({kG, 4, 1, "1|1", "", "", "", kNamedBuff});
+    rows += TechRows({kSilver, 4, 1, "1|1", "", "", "", kPercentBuff, 100, 5000});
+    rows += TechRows({kHuge, 4, 1, "1|1", "", "", "", kPercentBuff, 50'000'000'000'000});
     tables->SetTable("science_client", rows);
     tables->SetTable("science_type_client",
                      CategoryRow(1, 1, 1) + CategoryRow(2, 2, 3) + CategoryRow(3, 3, 4));
