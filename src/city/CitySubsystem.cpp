@@ -1,5 +1,6 @@
 // Registers the city: its managers' parts of the login reply, their pushes and frame steps, and
 // the components of the home city's scene and of the building ring.
+#include "city/BuffEffectItem.h"
 #include "city/BuildResUpEffectItem.h"
 #include "city/BuildTile.h"
 #include "city/CBaseBuildingManager.h"
@@ -9,13 +10,21 @@
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
 #include "city/PreConditionRows.h"
+#include "city/PreScienceLevelItem.h"
+#include "city/ScienceItemBase.h"
+#include "city/ScienceLevelInfo.h"
 #include "city/UnlockBuildItem.h"
 #include "city/UpNeedResItem.h"
 #include "city/UpdateBuilding.h"
+#include "city/UpdateScience.h"
 #include "city/ViewCastleUpAward.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "city/ViewCityTrapRepair.h"
+#include "city/ViewCollege.h"
 #include "city/ViewRecoverSoldier.h"
+#include "city/ViewScienceBase.h"
+#include "city/ViewScienceInfo.h"
+#include "city/ViewScienceItem.h"
 #include "core/FrameSteps.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
@@ -57,6 +66,18 @@ void RegisterCitySubsystem() {
       [](Network::SocketConnectEventArgs* e) { CBuildingManage::Instance().OnReceiveBuildCmd(e); });
   engine::ComponentRegistry::Register<CSLGObject>("CSLGObject");
   engine::ComponentRegistry::Register<CBaseBuildingManager>("CBaseBuildingManager");
+  // Research: the research push and the research windows' components.
+  MessageHandlers::Push(10009, "OnReceiveResearchScience", &CScienceManage::OnReceiveResearchScience);
+  RegisterWindowType<ViewCollege>("ViewCollege");
+  RegisterWindowType<ViewScienceCategoryPanel>("ViewScienceCategoryPanel");
+  RegisterWindowType<ViewScienceInfo>("ViewScienceInfo");
+  RegisterWindowType<ScienceLevelInfo>("ScienceLevelInfo");
+  RegisterWindowType<UpdateScience>("UpdateScience");
+  engine::ComponentRegistry::Register<ViewScienceItem>("ViewScienceItem");
+  engine::ComponentRegistry::Register<PreScienceLevelItem>("PreScienceLevelItem");
+  engine::ComponentRegistry::Register<BuffEffectItem>("BuffEffectItem");
+  engine::ComponentRegistry::Register<ScienceItemBase>("ScienceItemBase")
+      .Field("isShowNextScience", &ScienceItemBase::isShowNextScience);
 
   // The wall, its traps and the city's defence.
   RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");

@@ -17,6 +17,7 @@
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FakePayVerifier.h"
 #include "tests/support/FakeServerScript.h"
+#include "tests/support/ResearchAnswers.h"
 #include "tests/support/ShopAnswers.h"
 #include "tests/support/WallAnswers.h"
 
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     });
     LoadScript(server, script);
     if (scriptFile.empty()) support::AddShopAnswers(server);
+    support::AddResearchAnswers(server);
     support::AddWallAnswers(server);
     const auto buildingAnswers = support::AddBuildingAnswers(server, script);
     if (!payKey.empty())
