@@ -1,23 +1,35 @@
-// Registers the city: its managers' parts of the login reply, their frame steps and the
-// building ring's component.
+// Registers the city: its managers' parts of the login reply, their pushes and frame steps, and
+// the components of the home city's scene and of the building ring.
+#include "city/BuffEffectItem.h"
 #include "city/BuildResUpEffectItem.h"
 #include "city/BuildTile.h"
+#include "city/CBaseBuildingManager.h"
 #include "city/CBuildingManage.h"
+#include "city/CSLGObject.h"
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
 #include "city/PreConditionRows.h"
+#include "city/PreScienceLevelItem.h"
 #include "city/ProgressCityWallBurn.h"
+#include "city/ScienceItemBase.h"
+#include "city/ScienceLevelInfo.h"
 #include "city/UnlockBuildItem.h"
 #include "city/UpNeedResItem.h"
 #include "city/UpdateBuilding.h"
+#include "city/UpdateScience.h"
+#include "city/ViewCastleUpAward.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "city/ViewCityTrapRepair.h"
 #include "city/ViewCityWallDefendHero.h"
 #include "city/ViewCityWallRepair.h"
+#include "city/ViewCollege.h"
 #include "city/ViewDefendWallHeroItem.h"
 #include "city/ViewHeadQuarterItem.h"
 #include "city/ViewRecoverSoldier.h"
+#include "city/ViewScienceBase.h"
+#include "city/ViewScienceInfo.h"
+#include "city/ViewScienceItem.h"
 #include "core/FrameSteps.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
@@ -78,6 +90,27 @@ void RegisterCitySubsystem() {
   FrameSteps::Add(40, &CUserWallManage::OnFrame);
   engine::ComponentRegistry::Register<BuildTile>("BuildTile");
 
+  // The building store.
+  MessageHandlers::Raw(
+      Network::ToInt(Network::TcpServerGameCmds::BUILDING_INFO), "OnReceiveBuildCmd",
+      [](Network::SocketConnectEventArgs* e) { CBuildingManage::Instance().OnReceiveBuildCmd(e); });
+  engine::ComponentRegistry::Register<CSLGObject>("CSLGObject");
+  engine::ComponentRegistry::Register<CBaseBuildingManager>("CBaseBuildingManager");
+  // Research: the research push and the research windows' components.
+  MessageHandlers::Push(10009, "OnReceiveResearchScience", &CScienceManage::OnReceiveResearchScience);
+  RegisterWindowType<ViewCollege>("ViewCollege");
+  RegisterWindowType<ViewScienceCategoryPanel>("ViewScienceCategoryPanel");
+  RegisterWindowType<ViewScienceInfo>("ViewScienceInfo");
+  RegisterWindowType<ScienceLevelInfo>("ScienceLevelInfo");
+  RegisterWindowType<UpdateScience>("UpdateScience");
+  engine::ComponentRegistry::Register<ViewScienceItem>("ViewScienceItem");
+  engine::ComponentRegistry::Register<PreScienceLevelItem>("PreScienceLevelItem");
+  engine::ComponentRegistry::Register<BuffEffectItem>("BuffEffectItem");
+  engine::ComponentRegistry::Register<ScienceItemBase>("ScienceItemBase")
+      .Field("isShowNextScience", &ScienceItemBase::isShowNextScience);
+
   RegisterUpgradeWindows();
   RegisterWallWindows();
+  // The headquarters level-up award window.
+  RegisterWindowType<ViewCastleUpAward>("ViewCastleUpAward");
 }

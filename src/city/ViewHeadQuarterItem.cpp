@@ -3,6 +3,7 @@
 #include "army/CUserTrapManage.h"
 #include "army/ViewMilitaryStatistics.h"
 #include "city/BuildTempData.h"
+#include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
 #include "city/CUserWallManage.h"
 #include "city/ViewCityDefenceStatistics.h"
@@ -120,9 +121,9 @@ std::string ViewHeadQuarterCityWallItem::GetData(int p_index) const {
 void ViewHeadQuarterCityWallItem::DetailOnClick() {
   engine::Debug::Log("ViewHeadQuarterCityWallItem DetailOnClick");
   int wallId = 0;
-  for (const auto& building : CBuildingManage::Buildings())
-    if (building.itemid() != 0 && (building.itemid() / 100) % 1000 == kCityWallType)
-      wallId = building.itemid();
+  for (const CBuilding* building : CBuildingManage::GetAllBuilding())
+    if (building && building->m_buildID != 0 && (building->m_buildID / 100) % 1000 == kCityWallType)
+      wallId = building->m_buildID;
   if (wallId == 0) return;
   BuildTempData data;
   data.m_buildID = wallId;
