@@ -10,9 +10,14 @@
 #include "city/UnlockBuildItem.h"
 #include "city/UpNeedResItem.h"
 #include "city/UpdateBuilding.h"
+#include "city/ViewCityDefenceStatistics.h"
+#include "city/ViewCityTrapRepair.h"
+#include "city/ViewRecoverSoldier.h"
 #include "core/FrameSteps.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
+#include "net/TCPGameServerCmds.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/UIComponentTypes.h"
 
@@ -37,8 +42,15 @@ void RegisterCitySubsystem() {
   MessageHandlers::Login(20, &CBuildingManage::LoginReceive);
   MessageHandlers::Login(40, &CScienceManage::LoginReceive);
   MessageHandlers::Login(70, &CUserWallManage::LoginReceive);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::USER_WALL_IFNO), "OnReceiveUserWall",
+                        &CUserWallManage::OnReceiveUserWall);
   FrameSteps::Add(20, &CBuildingManage::OnFrame);
   FrameSteps::Add(40, &CUserWallManage::OnFrame);
   engine::ComponentRegistry::Register<BuildTile>("BuildTile");
+
+  // The wall, its traps and the city's defence.
+  RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");
+  RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
+  engine::ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
   RegisterUpgradeWindows();
 }

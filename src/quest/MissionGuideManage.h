@@ -9,6 +9,11 @@ class MissionGuideManage {
  public:
   MissionGuideManage() = delete;
 
+  // Leads to the research through the college: with a college that is neither being built nor
+  // removed the research is asked for (logged until the college window exists), otherwise the
+  // floating text "science_note_001".
+  static void SearchUnLock(int scienceId);
+
   // The guide's step that points at a building (to upgrade it when it has a level, else to
   // create it); unset until the guide exists, and then nothing is pointed at.
   using BuildingGuide = std::function<void(int buildID, bool upgrade)>;
