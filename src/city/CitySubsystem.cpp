@@ -5,15 +5,20 @@
 #include "city/CBuildingManage.h"
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
+#include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
+#include "city/PatrolSoldier.h"
 #include "city/PreConditionRows.h"
 #include "city/UnlockBuildItem.h"
 #include "city/UpNeedResItem.h"
 #include "city/UpdateBuilding.h"
+#include "city/ViewCityArea.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "city/ViewCityTrapRepair.h"
 #include "city/ViewRecoverSoldier.h"
+#include "city/ViewUnlockCityArea.h"
 #include "core/FrameSteps.h"
+#include "core/SceneServices.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/TCPGameServerCmds.h"
@@ -32,6 +37,19 @@ void RegisterUpgradeWindows() {
   ComponentRegistry::Register<PreItemUpBuilding>("PreItemUpBuilding");
   ComponentRegistry::Register<BuildResUpEffectItem>("BuildResUpEffectItem");
   ComponentRegistry::Register<UnlockBuildItem>("UnlockBuildItem");
+}
+
+// The city areas: the area components, the marker, the unlock window and the patrol figures.
+void RegisterCityAreas() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<CBaseCityAreaManager>("CBaseCityAreaManager");
+  ComponentRegistry::Register<CityAreaItem>("CityAreaItem");
+  ComponentRegistry::Register<ViewCityArea>("ViewCityArea");
+  RegisterWindowType<ViewUnlockCityArea>("ViewUnlockCityArea");
+  ComponentRegistry::Register<PatrolSoldier>("PatrolSoldier");
+  SceneServices::Current().IsCityAreaUnlocked = [](int id) {
+    return CityAreaManager::GetCityAreaState(id) == EmCityAreaState::Unlock;
+  };
 }
 
 }  // namespace
@@ -53,4 +71,5 @@ void RegisterCitySubsystem() {
   RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
   engine::ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
   RegisterUpgradeWindows();
+  RegisterCityAreas();
 }
