@@ -4,6 +4,7 @@
 #include <charconv>
 #include <memory>
 
+#include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
 #include "city/CityAreaItem.h"
 #include "city/ViewUnlockCityArea.h"
@@ -71,11 +72,11 @@ void AfterEndDialogue() {
   const auto area = ViewUnlockCityArea::CurUnlockData();
   if (!area) return;
   ViewUnlockCityArea::ShowView(area);
-  for (const auto& building : CBuildingManage::Buildings()) {
-    const auto position =
-        TableTool<CityDefaultData>::GetTableDataRow(TableType::CityDefault, building.position());
+  for (CBuilding* building : CBuildingManage::GetAllBuilding()) {
+    if (!building) continue;
+    const auto& position = building->CityDefault();
     if (position && position->belong_area == area->id) {
-      CBuildingManage::BuildChangeCallBack().Invoke(building.position());
+      building->ShowBuilding();
       break;
     }
   }

@@ -1,5 +1,6 @@
 #include "citybattle/ViewCityBattleResult.h"
 
+#include "city/CBaseBuildingManager.h"
 #include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
 #include "city/ViewUnlockCityArea.h"
@@ -23,5 +24,6 @@ void ViewCityBattleResult::PopCityBattleResult() {
   // The result closes.
   if (auto ui = UIManager::Instance()) ui->HideBlankBackground();
   if (auto areas = CBaseCityAreaManager::Instance()) areas->Rebuild();
+  if (auto buildings = CBaseBuildingManager::Instance()) buildings->Init();
   CityAreaManager::UpdateBuildingState(success);
 }

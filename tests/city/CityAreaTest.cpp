@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CityFixture.h"
+#include "UpgradeFixture.h"
 #include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
 #include "city/UnlockBuildItem.h"
@@ -44,7 +44,7 @@ std::shared_ptr<CityDefaultData> Position(int id, int area, std::string kinds, s
   return row;
 }
 
-class CityAreaTest : public CityFixture {
+class CityAreaTest : public UpgradeFixture {
  protected:
   void SetUp() override {
     testsupport::SetTableRows(TableDefine::city_area,
@@ -61,10 +61,10 @@ class CityAreaTest : public CityFixture {
     campaign->hero_exp = 150;
     testsupport::SetTableRows(TableDefine::campaign_config,
                               std::vector<std::shared_ptr<BattleConfigData>>{campaign});
-    CityFixture::SetUp();
+    UpgradeFixture::SetUp();
   }
   response::LoginResponse Reply() override {
-    auto reply = CityFixture::Reply();
+    auto reply = UpgradeFixture::Reply();
     reply.clear_unlockedbattleid();
     return reply;
   }
