@@ -96,7 +96,7 @@ void BackpackerCrystaItem::BuyOnClick() {
   const auto& resource = GlobalData::Resource();
   const int64_t diamonds = resource ? resource->gold() : 0;
   if (diamonds < price) {
-    UseDiamondOption::DiamondNoEnough([] {});
+    UseDiamondOption().DiamondNoEnough([] {});
     return;
   }
   PickCount(this, diamonds / price, MultipleSelectItemType::CrystalBuyItem,
@@ -135,7 +135,7 @@ void BackpackerAllianceItem::BuyOnClick() {
   const int64_t price = m_itemServerData->price_alliance;
   const int64_t coin = CRoleInfo::AllianceCoin();
   if (coin <= price) {
-    UseDiamondOption::AllianceNoEnough();
+    UseDiamondOption().AllianceNoEnough();
     return;
   }
   PickCount(this, coin / price, MultipleSelectItemType::AllianceBuyItem,
