@@ -124,7 +124,7 @@ void ViewCastleUpAward::RefreshUI() {
   if (!record) return;
   if (m_levelLabel) {
     const response::UserBuilding* citadel =
-        CBuildingManage::GetUserCBuildingByType(CObjectType::CObjectType_Citadel);
+        CBuildingManage::GetUserBuildingByType(CObjectType::CObjectType_Citadel);
     m_levelLabel->SetText(citadel ? StringUtils::Format("{0:D2}", (citadel->level() + 1) % 100)
                                   : std::string());
   }
