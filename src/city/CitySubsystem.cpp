@@ -1,9 +1,11 @@
-// Registers the city: its managers' parts of the login reply, their frame steps and the
-// building ring's component.
+// Registers the city: its managers' parts of the login reply, their pushes and frame steps, and
+// the components of the home city's scene and of the building ring.
 #include "city/BuffEffectItem.h"
 #include "city/BuildResUpEffectItem.h"
 #include "city/BuildTile.h"
+#include "city/CBaseBuildingManager.h"
 #include "city/CBuildingManage.h"
+#include "city/CSLGObject.h"
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
@@ -15,6 +17,7 @@
 #include "city/UpNeedResItem.h"
 #include "city/UpdateBuilding.h"
 #include "city/UpdateScience.h"
+#include "city/ViewCastleUpAward.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "city/ViewCityTrapRepair.h"
 #include "city/ViewCollege.h"
@@ -57,6 +60,13 @@ void RegisterCitySubsystem() {
   FrameSteps::Add(40, &CUserWallManage::OnFrame);
   engine::ComponentRegistry::Register<BuildTile>("BuildTile");
 
+  // The building store.
+  MessageHandlers::Raw(
+      Network::ToInt(Network::TcpServerGameCmds::BUILDING_INFO), "OnReceiveBuildCmd",
+      [](Network::SocketConnectEventArgs* e) { CBuildingManage::Instance().OnReceiveBuildCmd(e); });
+  engine::ComponentRegistry::Register<CSLGObject>("CSLGObject");
+  engine::ComponentRegistry::Register<CBaseBuildingManager>("CBaseBuildingManager");
+
   // Research: the research push and the research windows' components.
   MessageHandlers::Push(10009, "OnReceiveResearchScience", &CScienceManage::OnReceiveResearchScience);
   RegisterWindowType<ViewCollege>("ViewCollege");
@@ -75,4 +85,6 @@ void RegisterCitySubsystem() {
   RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
   engine::ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
   RegisterUpgradeWindows();
+  // The headquarters level-up award window.
+  RegisterWindowType<ViewCastleUpAward>("ViewCastleUpAward");
 }

@@ -287,7 +287,7 @@ void UpdateScience::ImmediateAffirm() {
     ClosePanel();
     return;
   }
-  UseDiamondOption::ShowNeedDiamonds([this] { GoBuyGoldCallBack(); });
+  UseDiamondOption().DiamondNoEnough([this] { GoBuyGoldCallBack(); });
 }
 
 void UpdateScience::GoToUpBuildCallBack() {

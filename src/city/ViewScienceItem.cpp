@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "city/CScienceManage.h"
+#include "city/CObjectType.h"
 #include "city/CheckBuildingUp.h"
 #include "city/ViewCollege.h"
 #include "city/ViewScienceBase.h"
@@ -16,10 +17,6 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/TsTools.h"
-
-namespace {
-constexpr int kCollegeType = 11;  // CObjectType_College
-}
 
 void ViewScienceItem::Awake() {
   tr = engine::Ref<engine::Transform>(&transform());
@@ -63,7 +60,8 @@ void ViewScienceItem::InitData() {
   auto rows = TableTool<ScienceClientData>::GetTableData(TableType::ScienceClient);
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
   isLock = false;
-  const int collegeLevel = CheckBuildingUp::MaxLevelBuildType(kCollegeType);
+  CBuilding* college = nullptr;
+  const int collegeLevel = CheckBuildingUp::MaxLevelBuildType(CObjectType::CObjectType_College, college);
   auto lockWith = [this](int level) {
     isLock = true;
     buildNeedLevel = level;
