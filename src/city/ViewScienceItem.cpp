@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "city/CScienceManage.h"
 #include "city/CObjectType.h"
+#include "city/CScienceManage.h"
 #include "city/CheckBuildingUp.h"
 #include "city/ViewCollege.h"
 #include "city/ViewScienceBase.h"
