@@ -8,7 +8,9 @@
 #include "city/CSLGObject.h"
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
+#include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
+#include "city/PatrolSoldier.h"
 #include "city/PreConditionRows.h"
 #include "city/PreScienceLevelItem.h"
 #include "city/ProgressCityWallBurn.h"
@@ -19,6 +21,7 @@
 #include "city/UpdateBuilding.h"
 #include "city/UpdateScience.h"
 #include "city/ViewCastleUpAward.h"
+#include "city/ViewCityArea.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "city/ViewCityTrapRepair.h"
 #include "city/ViewCityWallDefendHero.h"
@@ -30,7 +33,9 @@
 #include "city/ViewScienceBase.h"
 #include "city/ViewScienceInfo.h"
 #include "city/ViewScienceItem.h"
+#include "city/ViewUnlockCityArea.h"
 #include "core/FrameSteps.h"
+#include "core/SceneServices.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/TCPGameServerCmds.h"
@@ -76,6 +81,19 @@ void RegisterWallWindows() {
       .Field("pageCount", &ViewHeadQuarterResItem::pageCount);
 }
 
+// The city areas: the area components, the marker, the unlock window and the patrol figures.
+void RegisterCityAreas() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<CBaseCityAreaManager>("CBaseCityAreaManager");
+  ComponentRegistry::Register<CityAreaItem>("CityAreaItem");
+  ComponentRegistry::Register<ViewCityArea>("ViewCityArea");
+  RegisterWindowType<ViewUnlockCityArea>("ViewUnlockCityArea");
+  ComponentRegistry::Register<PatrolSoldier>("PatrolSoldier");
+  SceneServices::Current().IsCityAreaUnlocked = [](int id) {
+    return CityAreaManager::GetCityAreaState(id) == EmCityAreaState::Unlock;
+  };
+}
+
 }  // namespace
 
 void RegisterCitySubsystem() {
@@ -108,9 +126,10 @@ void RegisterCitySubsystem() {
   engine::ComponentRegistry::Register<BuffEffectItem>("BuffEffectItem");
   engine::ComponentRegistry::Register<ScienceItemBase>("ScienceItemBase")
       .Field("isShowNextScience", &ScienceItemBase::isShowNextScience);
+  RegisterCityAreas();
+  // The headquarters level-up award window.
+  RegisterWindowType<ViewCastleUpAward>("ViewCastleUpAward");
 
   RegisterUpgradeWindows();
   RegisterWallWindows();
-  // The headquarters level-up award window.
-  RegisterWindowType<ViewCastleUpAward>("ViewCastleUpAward");
 }

@@ -3,7 +3,6 @@
 #include "army/CUserTrapManage.h"
 #include "army/ViewMilitaryStatistics.h"
 #include "city/BuildTempData.h"
-#include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
 #include "city/CUserWallManage.h"
 #include "city/ViewCityDefenceStatistics.h"
@@ -19,10 +18,6 @@
 #include "player/BufferType.h"
 #include "player/ProductBufferManage.h"
 #include "ui/TsTools.h"
-
-namespace {
-constexpr int kCityWallType = 1;
-}  // namespace
 
 void ViewHeadQuarterItem::Awake() {
   tr = engine::Ref<engine::Transform>(&transform());
@@ -120,13 +115,10 @@ std::string ViewHeadQuarterCityWallItem::GetData(int p_index) const {
 
 void ViewHeadQuarterCityWallItem::DetailOnClick() {
   engine::Debug::Log("ViewHeadQuarterCityWallItem DetailOnClick");
-  int wallId = 0;
-  for (const CBuilding* building : CBuildingManage::GetAllBuilding())
-    if (building && building->m_buildID != 0 && (building->m_buildID / 100) % 1000 == kCityWallType)
-      wallId = building->m_buildID;
-  if (wallId == 0) return;
+  const response::UserBuilding* wall = CBuildingManage::GetUserBuildingByType(CObjectType_CityWall);
+  if (!wall) return;
   BuildTempData data;
-  data.m_buildID = wallId;
+  data.m_buildID = wall->itemid();
   ViewCityDefenceStatistics::ShowCityWallStatistics(data);
 }
 
