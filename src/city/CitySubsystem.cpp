@@ -1,5 +1,6 @@
 // Registers the city: its managers' parts of the login reply, their pushes and frame steps, and
-// the components of the home city's scene and of the building ring.
+// the components of the home city's scene, the building ring and the city's windows.
+#include "city/BuildResUpEffectItem.h"
 #include "city/BuildTile.h"
 #include "city/CBaseBuildingManager.h"
 #include "city/CBuildingManage.h"
@@ -7,11 +8,35 @@
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
+#include "city/PreConditionRows.h"
+#include "city/UnlockBuildItem.h"
+#include "city/UpNeedResItem.h"
+#include "city/UpdateBuilding.h"
+#include "city/ViewCityDefenceStatistics.h"
+#include "city/ViewCityTrapRepair.h"
+#include "city/ViewRecoverSoldier.h"
 #include "core/FrameSteps.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/TCPGameServerCmds.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "ui/UIComponentTypes.h"
+
+namespace {
+
+// The upgrade windows and the rows they list.
+void RegisterUpgradeWindows() {
+  using engine::ComponentRegistry;
+  RegisterWindowType<UpdateBuilding>("UpdateBuilding");
+  ComponentRegistry::Register<UpNeedResItem>("UpNeedResItem");
+  ComponentRegistry::Register<PreBuildingLevelItem>("PreBuildingLevelItem");
+  ComponentRegistry::Register<PreItemUpBuilding>("PreItemUpBuilding");
+  ComponentRegistry::Register<BuildResUpEffectItem>("BuildResUpEffectItem");
+  ComponentRegistry::Register<UnlockBuildItem>("UnlockBuildItem");
+}
+
+}  // namespace
 
 void RegisterCitySubsystem() {
   using Network::MessageHandlers;
@@ -19,9 +44,17 @@ void RegisterCitySubsystem() {
   MessageHandlers::Login(20, &CBuildingManage::LoginReceive);
   MessageHandlers::Login(40, &CScienceManage::LoginReceive);
   MessageHandlers::Login(70, &CUserWallManage::LoginReceive);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::USER_WALL_IFNO), "OnReceiveUserWall",
+                        &CUserWallManage::OnReceiveUserWall);
   FrameSteps::Add(20, &CBuildingManage::OnFrame);
   FrameSteps::Add(40, &CUserWallManage::OnFrame);
   engine::ComponentRegistry::Register<BuildTile>("BuildTile");
+
+  // The wall, its traps and the city's defence.
+  RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");
+  RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
+  engine::ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
+  RegisterUpgradeWindows();
 
   // The building store.
   MessageHandlers::Raw(

@@ -17,6 +17,7 @@
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FakePayVerifier.h"
 #include "tests/support/FakeServerScript.h"
+#include "tests/support/WallAnswers.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     });
     LoadScript(server, script);
+    support::AddWallAnswers(server);
     const auto buildingAnswers = support::AddBuildingAnswers(server, script);
     if (!payKey.empty())
       support::FakePayVerifier::Serve(std::make_shared<support::FakePayVerifier>(payKey), server);
