@@ -1,7 +1,11 @@
 // Registers the city: its managers' parts of the login reply, their pushes and frame steps, and
 // the components of the home city's scene, the building ring and the city's windows.
+#include "city/BuildHeadPlatView.h"
+#include "city/BuildInfoView.h"
+#include "city/BuildInfoViewManage.h"
 #include "city/BuildResUpEffectItem.h"
 #include "city/BuildTile.h"
+#include "city/BuildUpFlagView.h"
 #include "city/CBaseBuildingManager.h"
 #include "city/CBuildingManage.h"
 #include "city/CSLGObject.h"
@@ -16,6 +20,7 @@
 #include "city/ViewCityTrapRepair.h"
 #include "city/ViewRecoverSoldier.h"
 #include "core/FrameSteps.h"
+#include "core/SceneServices.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/TCPGameServerCmds.h"
@@ -62,4 +67,10 @@ void RegisterCitySubsystem() {
       [](Network::SocketConnectEventArgs* e) { CBuildingManage::Instance().OnReceiveBuildCmd(e); });
   engine::ComponentRegistry::Register<CSLGObject>("CSLGObject");
   engine::ComponentRegistry::Register<CBaseBuildingManager>("CBaseBuildingManager");
+  engine::ComponentRegistry::Register<BuildInfoView>("BuildInfoView");
+  engine::ComponentRegistry::Register<BuildHeadPlatView>("BuildHeadPlatView");
+  engine::ComponentRegistry::Register<BuildUpFlagView>("BuildUpFlagView");
+  auto& scene = SceneServices::Current();
+  scene.ShowBuildName = &BuildInfoViewManage::ShowBuildName;
+  scene.services[SceneService::ClearBuildInfoViews] = &BuildInfoViewManage::Clear;
 }
