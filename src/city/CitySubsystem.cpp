@@ -1,8 +1,12 @@
 // Registers the city: its managers' parts of the login reply, their pushes and frame steps, and
-// the components of the home city's scene and of the building ring.
+// the components of the home city's scene, the building ring and the city's windows.
 #include "city/BuffEffectItem.h"
+#include "city/BuildHeadPlatView.h"
+#include "city/BuildInfoView.h"
+#include "city/BuildInfoViewManage.h"
 #include "city/BuildResUpEffectItem.h"
 #include "city/BuildTile.h"
+#include "city/BuildUpFlagView.h"
 #include "city/CBaseBuildingManager.h"
 #include "city/CBuildingManage.h"
 #include "city/CSLGObject.h"
@@ -114,6 +118,13 @@ void RegisterCitySubsystem() {
       [](Network::SocketConnectEventArgs* e) { CBuildingManage::Instance().OnReceiveBuildCmd(e); });
   engine::ComponentRegistry::Register<CSLGObject>("CSLGObject");
   engine::ComponentRegistry::Register<CBaseBuildingManager>("CBaseBuildingManager");
+  engine::ComponentRegistry::Register<BuildInfoView>("BuildInfoView");
+  engine::ComponentRegistry::Register<BuildHeadPlatView>("BuildHeadPlatView");
+  engine::ComponentRegistry::Register<BuildUpFlagView>("BuildUpFlagView");
+  auto& scene = SceneServices::Current();
+  scene.ShowBuildName = &BuildInfoViewManage::ShowBuildName;
+  scene.services[SceneService::ClearBuildInfoViews] = &BuildInfoViewManage::Clear;
+
   // Research: the research push and the research windows' components.
   MessageHandlers::Push(10009, "OnReceiveResearchScience", &CScienceManage::OnReceiveResearchScience);
   RegisterWindowType<ViewCollege>("ViewCollege");
