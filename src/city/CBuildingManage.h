@@ -2,8 +2,10 @@
 // city subsystem. The login reply fills it; the frame driver walks it every frame.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "city/CObjectType.h"
 #include "platform/engine/Delegate.h"
 
 namespace response {
@@ -11,11 +13,10 @@ class LoginResponse;
 class UserBuilding;
 class UserQueue;
 }  // namespace response
+class CBuilding;
 
 class CBuildingManage {
  public:
-  CBuildingManage() = delete;
-
   // Login reply: clears the store, then adds each building of `buildings` in order and raises
   // BuildChangeCallBack with its position.
   static void LoginReceive(const response::LoginResponse& reply);
@@ -32,8 +33,22 @@ class CBuildingManage {
   // when none matches.
   static int GetBuildState(const response::UserQueue* queue);
 
+  // The building of a position, or null.
+  static CBuilding* SearchBuilding(int p_buildingPosId);
+  // A building for the record's position, initialised with the record.
+  static CBuilding* InsertNewBuilding(const response::UserBuilding& p_userBuilding);
+  // Re-initialises the building of the record's position, or adds one.
+  static void UpdateAddBuilding(const response::UserBuilding& p_userBuilding);
+  // The number of buildings with an id of 1 or more of that kind.
+  static int GetBuildCountByType(CObjectType bulidType);
+  // Sends the removal (102) of the record's position: itemID is the removal item (0: the free
+  // removal that runs as a queue), isImmediately buys the item with diamonds in the same step.
+  void SendBuildingRemove(const response::UserBuilding& p_userBuilding, int itemID, bool isImmediately);
+  static CBuildingManage& Instance();
+
   static engine::Delegate<void(int position)>& BuildChangeCallBack();  // after a building changed
 
  private:
+  CBuildingManage() = default;
   static std::vector<response::UserBuilding>& m_buildings();  // the building store
 };

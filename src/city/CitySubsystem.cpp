@@ -1,14 +1,68 @@
 // Registers the city: its managers' parts of the login reply, their frame steps and the
 // building ring's component.
+#include "city/BuildInfoRows.h"
+#include "city/BuildLevelInfoBase.h"
 #include "city/BuildTile.h"
+#include "city/BuildingDismantle.h"
+#include "city/BuildingWindows.h"
 #include "city/CBuildingManage.h"
+#include "city/CSLGObject.h"
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
+#include "city/CreateBuildingView.h"
+#include "city/UpdateBuilding.h"
+#include "city/UpgradeBuildingItem.h"
 #include "core/FrameSteps.h"
+#include "core/SceneServices.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "ui/UIComponentTypes.h"
+
+namespace {
+
+// The building windows, the level information windows, the create and dismantle windows, the
+// tap on the city and the ring with the detail actions of the city's own windows.
+void RegisterBuildingWindows() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<CSLGObject>("CSLGObject");
+  RegisterWindowType<ViewBuildInfo>("ViewBuildInfo");
+  RegisterWindowType<ViewPrison>("ViewPrison");
+  RegisterWindowType<ViewCastleResBuild>("ViewCastleResBuild");
+  RegisterWindowType<ViewCellarBuild>("ViewCellarBuild");
+  ComponentRegistry::Register<BuildInfoResItem>("BuildInfoResItem");
+  ComponentRegistry::Register<BuildInfoCellarItem>("BuildInfoCellarItem");
+  ComponentRegistry::Register<BuffEffectItem>("BuffEffectItem");
+  RegisterWindowType<BuildingLevelHeadquarterInfo>("BuildingLevelHeadquarterInfo");
+  RegisterWindowType<BuildingLevelCityWall>("BuildingLevelCityWall");
+  RegisterWindowType<BuildingLevelCellarInfo>("BuildingLevelCellarInfo");
+  RegisterWindowType<BuildingLevelWatchTower>("BuildingLevelWatchTower");
+  RegisterWindowType<BuildingLevelCampInfo>("BuildingLevelCampInfo");
+  RegisterWindowType<BuildingLevelResourceInfo>("BuildingLevelResourceInfo");
+  RegisterWindowType<BuildingLevelManorInfo>("BuildingLevelManorInfo");
+  RegisterWindowType<BuildingLevelCollege>("BuildingLevelCollege");
+  RegisterWindowType<BuildingLevelForging>("BuildingLevelForging");
+  RegisterWindowType<BuildingLevelMarket>("BuildingLevelMarket");
+  RegisterWindowType<CreateBuildingView>("CreateBuildingView");
+  ComponentRegistry::Register<UpgradeBuildingItem>("UpgradeBuildingItem");
+  RegisterWindowType<BuildingDismantle>("BuildingDismantle");
+  ComponentRegistry::Register<BuildingDismantleItem>("BuildingDismantleItem");
+  RegisterWindowType<UpdateBuilding>("UpdateBuilding");
+  RegisterWindowType<BuildTile>("BuildTile");
+
+  auto& details = BuildTile::DetailActions();
+  details[CObjectType_Arena] = &ViewBuildInfo::ShowViewBuildInfo;
+  details[CObjectType_Altar] = &ViewBuildInfo::ShowViewBuildInfo;
+  details[CObjectType_Prison] = &ViewPrison::ShowViewPrison;
+  details[CObjectType_Cellar] = &ViewCellarBuild::ShowViewCellarBuild;
+  for (CObjectType kind :
+       {CObjectType_LumberYard, CObjectType_Quarry, CObjectType_Vein, CObjectType_Farm, CObjectType_Manor})
+    details[kind] = &ViewCastleResBuild::ShowViewCastleRes;
+  SceneServices::Current().OnClickedBuilding = &BuildingShow::OnClickedBuilding;
+}
+
+}  // namespace
 
 void RegisterCitySubsystem() {
   using Network::MessageHandlers;
@@ -18,5 +72,5 @@ void RegisterCitySubsystem() {
   MessageHandlers::Login(70, &CUserWallManage::LoginReceive);
   FrameSteps::Add(20, &CBuildingManage::OnFrame);
   FrameSteps::Add(40, &CUserWallManage::OnFrame);
-  engine::ComponentRegistry::Register<BuildTile>("BuildTile");
+  RegisterBuildingWindows();
 }

@@ -1,7 +1,9 @@
 #include "player/UpgradeProcessManageView.h"
 
+#include "player/QueueListManage.h"
 #include "ui/CreateProcess.h"
 #include "ui/ProgressBase.h"
+#include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
 
 void UpgradeProcessManageView::CloseUpgradeProcessView() {
@@ -37,4 +39,11 @@ void UpgradeProcessManageView::RemoveUpgradeProcess(int qid) {
     bar->onFinish();
     engine::Object::Destroy(engine::Ref<engine::GameObject>(&bar->gameObject()));
   }
+}
+
+bool UpgradeProcessManageView::CanUseTheProcess(PROCESS_TYPE kind) {
+  if (kind != PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding || QueueListManage::GetQueueList(kind).empty())
+    return true;
+  if (auto ui = UIManager::Instance()) ui->AddHudText("[ff0000]队列[-]已经满了");
+  return false;
 }
