@@ -1,13 +1,17 @@
-// Registers the army: the trap push and the traps of the login reply.
+// Registers the army: the trap push, the traps of the login reply and the selection row.
 #include "army/CUserTrapManage.h"
+#include "army/ViewSoliderSelectItem.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/response.pb.h"
+#include "platform/engine/ComponentRegistry.h"
 
 void RegisterArmySubsystem() {
   using Network::MessageHandlers;
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::TRAP_SINGLE_INFO), "OnReceiveUserTrap",
                         &CUserTrapManage::OnReceiveUserTrap);
   MessageHandlers::Login(80, &CUserTrapManage::LoginReceive);
+
+  engine::ComponentRegistry::Register<ViewSoliderSelectItem>("ViewSoliderSelectItem");
 }

@@ -82,7 +82,8 @@ BuildLevelInfoBase::OnCloseAction& BuildLevelInfoBase::onCloseCallBack() {
   return ClientState<LevelInfoState>().onClose;
 }
 
-void BuildLevelInfoBase::OpenBuildInfoPanel(const BuildTempData* p_buildTempData, OnCloseAction p_callBack) {
+void BuildLevelInfoBase::OpenBuildInfoPanel(const std::optional<BuildTempData>& p_buildTempData,
+                                            OnCloseAction p_callBack) {
   if (!p_buildTempData) {
     engine::Debug::LogError("BuildLevelInfoBase.OpenBuildInfoPanel: no building parameters");
     return;

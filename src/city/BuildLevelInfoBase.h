@@ -34,7 +34,8 @@ class BuildLevelInfoBase : public PopupPanel {
 
   // Opens the kind's window for the parameters' object kind; nothing (an error logged) without
   // parameters, nothing for a kind without a level window.
-  static void OpenBuildInfoPanel(const BuildTempData* p_buildTempData, OnCloseAction p_callBack);
+  static void OpenBuildInfoPanel(const std::optional<BuildTempData>& p_buildTempData,
+                                 OnCloseAction p_callBack);
 
   static std::optional<BuildTempData>& m_buildTempData();  // the parameters of the window opened
   static OnCloseAction& onCloseCallBack();                 // run once when the window closes

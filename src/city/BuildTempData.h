@@ -1,5 +1,5 @@
 // The parameters that building windows hand each other: the position, the building id to show
-// or to build, its kind, and whether the position is empty.
+// or to build, its kind and whether the position is empty.
 #pragma once
 
 #include "city/CObjectType.h"

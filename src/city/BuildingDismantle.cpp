@@ -1,9 +1,9 @@
 #include "city/BuildingDismantle.h"
 
-#include "city/BuildingWindows.h"
 #include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
 #include "city/CSLGObject.h"
+#include "city/ViewCastleResBuild.h"
 #include "core/ClientContext.h"
 #include "core/GlobalData.h"
 #include "core/StringUtils.h"

@@ -3,36 +3,16 @@
 #include "city/BuildInfoRows.h"
 #include "city/CBuilding.h"
 #include "city/CSLGObject.h"
+#include "city/ShowBuildWindow.h"
 #include "core/GlobalData.h"
 #include "data/LanguageString.h"
 #include "data/ListText.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/TsTools.h"
-#include "ui/UIManager.h"
-#include "ui/UINodeManager.h"
 
 namespace {
-
 using M = UIMANAGE_MUTEX;
-constexpr float kKeep = 5.0f;  // closed building windows stay hidden for reuse
-
-// Sets the current building to the object's and shows window `id` of class T under the centre
-// anchor; nothing for a null object.
-template <class T>
-void ShowBuildWindow(CSLGObject* object, M id) {
-  if (!object) return;
-  ViewBuildBase::m_cBuilding() = object->Building();
-  auto registry = UINodeManager::Instance();
-  if (!registry) return;
-  auto ui = UIManager::Instance();
-  registry->ShowUINodes<T>(id, ui ? ui->CenterAnchor() : nullptr, kKeep);
-}
-
-void HideBuildWindow(M id) {
-  if (auto registry = UINodeManager::Instance()) registry->HideUINode(id, kKeep);
-}
-
 }  // namespace
 
 void ViewBuildInfo::ShowViewBuildInfo(CSLGObject* object) {
@@ -99,26 +79,6 @@ void ViewBuildRowsBase::OnDisable() {
   GlobalData::DestroyItemList(baseInfoTrList);
 }
 
-void ViewCastleResBuild::ShowViewCastleRes(CSLGObject* object) {
-  ShowBuildWindow<ViewCastleResBuild>(object, M::UIMANAGE_MUTEX_ViewCastleResBuild);
-}
-void ViewCastleResBuild::CloseCastleResBuild() {
-  HideBuildWindow(M::UIMANAGE_MUTEX_ViewCastleResBuild);
-}
-void ViewCastleResBuild::BuildInfoCloseCallBack() {
-  ShowViewCastleRes(SelfObject());
-}
-void ViewCastleResBuild::CloseView() {
-  HideBuildWindow(M::UIMANAGE_MUTEX_ViewCastleResBuild);
-}
-void ViewCastleResBuild::RequestRow() {
-  GlobalData::NEWUI<BuildInfoResItem>(
-      [self = engine::Ref<ViewCastleResBuild>(this)](const engine::Ref<BuildInfoResItem>& row) {
-        if (self) self->AddRow(row);
-      },
-      true);
-}
-
 void ViewCellarBuild::ShowViewCellarBuild(CSLGObject* object) {
   ShowBuildWindow<ViewCellarBuild>(object, M::UIMANAGE_MUTEX_BuildingCellarView);
 }
@@ -132,6 +92,8 @@ void ViewCellarBuild::Awake() {
   tr = engine::Ref<engine::Transform>(&transform());
   GetUI();
 }
+template void ViewBuildRowsBase::AddRow(const engine::Ref<BuildInfoResItem>& row);
+
 void ViewCellarBuild::RequestRow() {
   GlobalData::NEWUI<BuildInfoCellarItem>(
       [self = engine::Ref<ViewCellarBuild>(this)](const engine::Ref<BuildInfoCellarItem>& row) {

@@ -1,6 +1,7 @@
 // The building windows that add little or nothing to the building window base: the arena and
-// altar information window, the prison window, the resource building window with its capacity,
-// upkeep and output rows, and the cellar window with its protected amount per resource.
+// altar information window, the prison window, the base of the windows with a list of rows, and
+// the cellar window with its protected amount per resource (the resource building window with
+// its capacity, upkeep and output rows is in ViewCastleResBuild.h).
 #pragma once
 
 #include <string>
@@ -62,22 +63,6 @@ class ViewBuildRowsBase : public ViewBuildBase {
 
   std::vector<std::string> m_entries;  // the des_data entries of this showing
   int m_arrived = 0;                   // rows arrived in this showing
-};
-
-// Window 42 (exclusive), for the lumber yard, quarry, ore mine, farm and manor.
-class ViewCastleResBuild : public ViewBuildRowsBase {
- public:
-  ViewCastleResBuild() = default;
-  ViewCastleResBuild(const ViewCastleResBuild& other) : ViewBuildRowsBase(other) {}
-
-  static void ShowViewCastleRes(CSLGObject* object);
-  // Hides window 42 with remove time 5.
-  static void CloseCastleResBuild();
-  void BuildInfoCloseCallBack() override;
-  void CloseView() override;
-
- protected:
-  void RequestRow() override;
 };
 
 // Window 47 (exclusive), for the cellar. Its bar keeps no hide callback.

@@ -3,17 +3,36 @@
 #include <algorithm>
 
 #include "city/CBuilding.h"
-#include "city/CObjectType.h"
 #include "core/ClientContext.h"
 #include "core/Global.h"
-#include "net/TCPGameServerCmds.h"
+#include "core/GlobalData.h"
+#include "net/proto/common.pb.h"
 #include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
 
 namespace {
+
+void SendBuilding(int cmd, const response::UserBuilding& record, bool isImmediately, int64_t gold) {
+  request::BuildingReq req;
+  req.set_position(record.position());
+  req.mutable_item1()->set_itemid(record.itemid());
+  req.set_isimmediately(isImmediately);
+  auto* cost = req.mutable_costres();
+  cost->set_gold(gold);
+  if (isImmediately) {
+    if (const auto& owned = GlobalData::Resource()) {
+      cost->set_wood(owned->wood());
+      cost->set_stone(owned->stone());
+      cost->set_ore(owned->ore());
+      cost->set_food(owned->food());
+    }
+  }
+  Global::SendData(req, cmd);
+}
+
 struct BuildingStore {
   std::vector<response::UserBuilding> buildings;
-  std::vector<std::unique_ptr<CBuilding>> objects;  // the building objects, the newest first
+  std::vector<std::unique_ptr<CBuilding>> objects;  // one per position, the newest first
   engine::Delegate<void(int position)> buildChange;
 };
 }  // namespace
@@ -27,11 +46,9 @@ std::vector<response::UserBuilding>& CBuildingManage::m_buildings() {
 }
 
 void CBuildingManage::LoginReceive(const response::LoginResponse& reply) {
-  auto& buildings = m_buildings();
-  buildings.clear();
+  m_buildings().clear();
   ClientState<BuildingStore>().objects.clear();
   for (const auto& building : reply.buildings()) {
-    buildings.push_back(building);
     UpdateAddBuilding(building);
     BuildChangeCallBack().Invoke(building.position());
   }
@@ -52,6 +69,28 @@ int CBuildingManage::GetBuildState(const response::UserQueue* queue) {
   return 0;
 }
 
+void CBuildingManage::SendBuildCreate(const response::UserBuilding& p_userBuilding, bool isImmediately,
+                                      int64_t gold) {
+  SendBuilding(100, p_userBuilding, isImmediately, gold);
+}
+
+void CBuildingManage::SendBuildUp(const response::UserBuilding& p_userBuilding, bool isImmediately,
+                                  int64_t gold) {
+  SendBuilding(101, p_userBuilding, isImmediately, gold);
+}
+
+int CBuildingManage::GetBuildCountByType(int objectType) {
+  int count = 0;
+  for (const auto& building : m_buildings())
+    if (building.itemid() >= 1 && (building.itemid() / 100) % 1000 == objectType) ++count;
+  return count;
+}
+
+CBuildingManage& CBuildingManage::Instance() {
+  static CBuildingManage instance;  // holds nothing: the store is the context's
+  return instance;
+}
+
 CBuilding* CBuildingManage::SearchBuilding(int p_buildingPosId) {
   for (const auto& building : ClientState<BuildingStore>().objects)
     if (building->m_positionID == p_buildingPosId) return building.get();
@@ -66,22 +105,18 @@ CBuilding* CBuildingManage::InsertNewBuilding(const response::UserBuilding& p_us
 }
 
 void CBuildingManage::UpdateAddBuilding(const response::UserBuilding& p_userBuilding) {
+  auto& buildings = m_buildings();
+  const auto kept = std::find_if(buildings.begin(), buildings.end(), [&](const response::UserBuilding& b) {
+    return b.position() == p_userBuilding.position();
+  });
+  if (kept != buildings.end())
+    *kept = p_userBuilding;
+  else
+    buildings.push_back(p_userBuilding);
   if (auto* building = SearchBuilding(p_userBuilding.position()))
     building->InitBuilding(p_userBuilding);
   else
     InsertNewBuilding(p_userBuilding);
-}
-
-int CBuildingManage::GetBuildCountByType(CObjectType bulidType) {
-  const auto& objects = ClientState<BuildingStore>().objects;
-  return static_cast<int>(std::count_if(objects.begin(), objects.end(), [bulidType](const auto& building) {
-    return building->m_buildID >= 1 && BuildingId::TypeOf(building->m_buildID) == bulidType;
-  }));
-}
-
-CBuildingManage& CBuildingManage::Instance() {
-  static CBuildingManage instance;  // stateless: the store lives in the client context
-  return instance;
 }
 
 void CBuildingManage::SendBuildingRemove(const response::UserBuilding& p_userBuilding, int itemID,
@@ -91,5 +126,5 @@ void CBuildingManage::SendBuildingRemove(const response::UserBuilding& p_userBui
   req.mutable_item1()->set_itemid(itemID);
   req.mutable_item1()->set_itemcount(1);
   req.set_isimmediately(isImmediately);
-  Global::SendData(req, Network::TCPGameServerCmds::BUILDING_REMOVE);
+  Global::SendData(req, 102);
 }

@@ -2,10 +2,10 @@
 // city subsystem. The login reply fills it; the frame driver walks it every frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "city/CObjectType.h"
 #include "platform/engine/Delegate.h"
 
 namespace response {
@@ -17,6 +17,9 @@ class CBuilding;
 
 class CBuildingManage {
  public:
+  // The one instance; the removal request is its operation.
+  static CBuildingManage& Instance();
+
   // Login reply: clears the store, then adds each building of `buildings` in order and raises
   // BuildChangeCallBack with its position.
   static void LoginReceive(const response::LoginResponse& reply);
@@ -33,18 +36,22 @@ class CBuildingManage {
   // when none matches.
   static int GetBuildState(const response::UserQueue* queue);
 
-  // The building of a position, or null.
+  // Create (100) and upgrade (101): the record's position and target id; the diamond cost, and
+  // for an immediate one also the player's whole wood, stone, ore and food.
+  static void SendBuildCreate(const response::UserBuilding& p_userBuilding, bool isImmediately, int64_t gold);
+  static void SendBuildUp(const response::UserBuilding& p_userBuilding, bool isImmediately, int64_t gold);
+  // The number of buildings of the kind (empty positions not counted).
+  static int GetBuildCountByType(int objectType);
+
+  // The building object of a position, or null.
   static CBuilding* SearchBuilding(int p_buildingPosId);
-  // A building for the record's position, initialised with the record.
+  // A building object for the record's position, initialised with the record.
   static CBuilding* InsertNewBuilding(const response::UserBuilding& p_userBuilding);
-  // Re-initialises the building of the record's position, or adds one.
+  // Applies a record: the position's kept record and building object are replaced, or added.
   static void UpdateAddBuilding(const response::UserBuilding& p_userBuilding);
-  // The number of buildings with an id of 1 or more of that kind.
-  static int GetBuildCountByType(CObjectType bulidType);
-  // Sends the removal (102) of the record's position: itemID is the removal item (0: the free
-  // removal that runs as a queue), isImmediately buys the item with diamonds in the same step.
+  // Removal (102) of the record's position: itemID is the removal item (0: the free removal that
+  // runs as a queue), isImmediately buys the item with diamonds in the same step.
   void SendBuildingRemove(const response::UserBuilding& p_userBuilding, int itemID, bool isImmediately);
-  static CBuildingManage& Instance();
 
   static engine::Delegate<void(int position)>& BuildChangeCallBack();  // after a building changed
 

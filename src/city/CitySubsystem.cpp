@@ -2,6 +2,7 @@
 // building ring's component.
 #include "city/BuildInfoRows.h"
 #include "city/BuildLevelInfoBase.h"
+#include "city/BuildResUpEffectItem.h"
 #include "city/BuildTile.h"
 #include "city/BuildingDismantle.h"
 #include "city/BuildingWindows.h"
@@ -11,12 +12,21 @@
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
 #include "city/CreateBuildingView.h"
+#include "city/PreConditionRows.h"
+#include "city/UnlockBuildItem.h"
+#include "city/UpNeedResItem.h"
 #include "city/UpdateBuilding.h"
 #include "city/UpgradeBuildingItem.h"
+#include "city/ViewCastleResBuild.h"
+#include "city/ViewCityDefenceStatistics.h"
+#include "city/ViewCityTrapRepair.h"
+#include "city/ViewRecoverSoldier.h"
 #include "core/FrameSteps.h"
 #include "core/SceneServices.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
+#include "net/TCPGameServerCmds.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/UIComponentTypes.h"
 
@@ -48,7 +58,6 @@ void RegisterBuildingWindows() {
   ComponentRegistry::Register<UpgradeBuildingItem>("UpgradeBuildingItem");
   RegisterWindowType<BuildingDismantle>("BuildingDismantle");
   ComponentRegistry::Register<BuildingDismantleItem>("BuildingDismantleItem");
-  RegisterWindowType<UpdateBuilding>("UpdateBuilding");
   RegisterWindowType<BuildTile>("BuildTile");
 
   auto& details = BuildTile::DetailActions();
@@ -62,6 +71,17 @@ void RegisterBuildingWindows() {
   SceneServices::Current().OnClickedBuilding = &BuildingShow::OnClickedBuilding;
 }
 
+// The upgrade windows and the rows they list.
+void RegisterUpgradeWindows() {
+  using engine::ComponentRegistry;
+  RegisterWindowType<UpdateBuilding>("UpdateBuilding");
+  ComponentRegistry::Register<UpNeedResItem>("UpNeedResItem");
+  ComponentRegistry::Register<PreBuildingLevelItem>("PreBuildingLevelItem");
+  ComponentRegistry::Register<PreItemUpBuilding>("PreItemUpBuilding");
+  ComponentRegistry::Register<BuildResUpEffectItem>("BuildResUpEffectItem");
+  ComponentRegistry::Register<UnlockBuildItem>("UnlockBuildItem");
+}
+
 }  // namespace
 
 void RegisterCitySubsystem() {
@@ -70,7 +90,15 @@ void RegisterCitySubsystem() {
   MessageHandlers::Login(20, &CBuildingManage::LoginReceive);
   MessageHandlers::Login(40, &CScienceManage::LoginReceive);
   MessageHandlers::Login(70, &CUserWallManage::LoginReceive);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::USER_WALL_IFNO), "OnReceiveUserWall",
+                        &CUserWallManage::OnReceiveUserWall);
   FrameSteps::Add(20, &CBuildingManage::OnFrame);
   FrameSteps::Add(40, &CUserWallManage::OnFrame);
+
+  // The wall, its traps and the city's defence.
+  RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");
+  RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
+  engine::ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
+  RegisterUpgradeWindows();
   RegisterBuildingWindows();
 }

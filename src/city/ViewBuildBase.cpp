@@ -19,6 +19,7 @@
 #include "player/QueueListManage.h"
 #include "ui/ProgressBars.h"
 #include "ui/TsTools.h"
+#include "ui/UINodeManager.h"
 
 namespace {
 struct CurrentBuilding {
@@ -122,6 +123,10 @@ void ViewBuildBase::QueueChange() {
   QueueHide();
 }
 
+void ViewBuildBase::HideBuildWindow(UIMANAGE_MUTEX id) {
+  if (auto registry = UINodeManager::Instance()) registry->HideUINode(id, 5.0f);
+}
+
 void ViewBuildBase::QueueHide() {
   if (m_progressCommon && m_progressCommon->gameObject().activeSelf())
     m_progressCommon->gameObject().SetActive(false);
@@ -136,7 +141,7 @@ void ViewBuildBase::BuildInfoOnClick() {
   BuildTempData data;
   data.m_buildID = m_selfCBuilding->m_buildID;
   if (auto* node = SelfObject()) data.m_cObjectType = node->ObjectType();
-  BuildLevelInfoBase::OpenBuildInfoPanel(&data, [self = engine::Ref<ViewBuildBase>(this)] {
+  BuildLevelInfoBase::OpenBuildInfoPanel(data, [self = engine::Ref<ViewBuildBase>(this)] {
     if (self) self->BuildInfoCloseCallBack();
   });
   Close();

@@ -75,6 +75,14 @@ class ViewBuildBase : public PopupPanel {
   virtual void InitData();
   virtual void RefreshUI();
 
+  // Sets the current building to the object's and shows window `id` of class T under the UI's
+  // centre anchor with remove time 5, so that it stays hidden for reuse when closed; nothing for
+  // a null object (city/ShowBuildWindow.h).
+  template <class T>
+  static void ShowBuildWindow(CSLGObject* object, UIMANAGE_MUTEX id);
+  // Hides window `id` with remove time 5.
+  static void HideBuildWindow(UIMANAGE_MUTEX id);
+
   // The building's state (its record's), 0 without a building.
   int BuildingStateNow() const;
 

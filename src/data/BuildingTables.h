@@ -16,10 +16,10 @@ class BattleConfigData;
   X(int, type)                            \
   X(std::string, pre_build)               \
   X(std::string, item)                    \
-  X(int, food)                            \
-  X(int, stone)                           \
-  X(int, wood)                            \
-  X(int, iron)                            \
+  X(std::int64_t, food)                   \
+  X(std::int64_t, stone)                  \
+  X(std::int64_t, wood)                   \
+  X(std::int64_t, iron)                   \
   X(int, time)                            \
   X(int, power)                           \
   X(int, exp)                             \

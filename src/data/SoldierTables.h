@@ -2,6 +2,7 @@
 // formation.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/ClientDataExt.h"
@@ -55,13 +56,13 @@ enum CORP_TYPE {
   X(int, wood)                                                            \
   X(int, iron)                                                            \
   X(int, silver)                                                          \
-  X(int, heal_food)                                                       \
-  X(int, heal_stone)                                                      \
-  X(int, heal_wood)                                                       \
-  X(int, heal_iron)                                                       \
-  X(int, heal_silver)                                                     \
+  X(std::int64_t, heal_food)                                              \
+  X(std::int64_t, heal_stone)                                             \
+  X(std::int64_t, heal_wood)                                              \
+  X(std::int64_t, heal_iron)                                              \
+  X(std::int64_t, heal_silver)                                            \
   X(int, time_train)                                                      \
-  X(int, time_heal)                                                       \
+  X(std::int64_t, time_heal)                                              \
   X(int, science)                                                         \
   X(int, posPriority)
 class SoldierClientData : public ClientDataExt {

@@ -9,6 +9,7 @@ void UserHeroManager::InitAllHero(std::vector<common::UserHero> heroes) {
   m_heroes.reserve(heroes.size());
   for (common::UserHero& hero : heroes)
     m_heroes.push_back(std::make_shared<common::UserHero>(std::move(hero)));
+  InitLevelTable();
 }
 
 void UserHeroManager::UpdateUserHero(const common::UserHero& hero) {

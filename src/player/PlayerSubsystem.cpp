@@ -35,6 +35,7 @@
 #include "player/ViewEneryTips.h"
 #include "player/ViewGetResource.h"
 #include "player/ViewLordUpAward.h"
+#include "player/ViewMultipleSelectExpItem.h"
 #include "player/ViewMultipleSelectItems.h"
 #include "player/ViewResOwnInfo.h"
 #include "player/ViewRoleBaseInfo.h"
@@ -103,6 +104,11 @@ void RegisterPlayerSubsystem() {
   RegisterWindowType<ViewMultipleSelectSpeedItem>("ViewMultipleSelectSpeedItem");
   RegisterWindowType<ViewMultipleSelectUseItem>("ViewMultipleSelectUseItem");
   RegisterWindowType<ViewMultipleSelectBuyItem>("ViewMultipleSelectBuyItem");
+  RegisterWindowType<ViewMultipleSelectExpItem>("ViewMultipleSelectExpItem")
+      .Field("_labTips", &ViewMultipleSelectExpItem::labTipsPath)
+      .Field("_labExpState", &ViewMultipleSelectExpItem::labExpStatePath)
+      .Field("_sprHead", &ViewMultipleSelectExpItem::sprHeadPath)
+      .Field("_sprQuality", &ViewMultipleSelectExpItem::sprQualityPath);
   RegisterWindowType<ViewGetResource>("ViewGetResource");
   RegisterWindowType<ViewGetShopSpecialItem>("ViewGetShopSpecialItem");
   ComponentRegistry::Register<ItemResGet>("ItemResGet");

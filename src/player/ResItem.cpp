@@ -26,16 +26,7 @@ void ResItem::Awake() {
 }
 
 int64_t ResItem::Owned() const {
-  const auto& resource = GlobalData::Resource();
-  if (!resource) return 0;
-  switch (m_type) {
-    case ResourceType::FOOD: return resource->food();
-    case ResourceType::WOOD: return resource->wood();
-    case ResourceType::STONE: return resource->stone();
-    case ResourceType::ORE: return resource->ore();
-    case ResourceType::SILVER: return resource->silver();
-  }
-  return 0;
+  return OwnedResource(m_type);
 }
 
 void ResItem::UpdateMaxNum(int64_t max) {

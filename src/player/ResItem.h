@@ -6,14 +6,12 @@
 #include <cstdint>
 
 #include "platform/engine/GameObject.h"
+#include "player/ResourceType.h"
 
 namespace widgets {
 class UILabel;
 class UIProgressBar;
 }  // namespace widgets
-
-// The five resources in the counters' order.
-enum class ResourceType : int { FOOD = 0, WOOD = 1, STONE = 2, ORE = 3, SILVER = 4 };
 
 class ResItem : public engine::Behaviour {
  public:

@@ -1,5 +1,8 @@
 #include "player/UpgradeProcessManageView.h"
 
+#include <algorithm>
+#include <set>
+
 #include "player/QueueListManage.h"
 #include "ui/CreateProcess.h"
 #include "ui/ProgressBase.h"
@@ -42,8 +45,16 @@ void UpgradeProcessManageView::RemoveUpgradeProcess(int qid) {
 }
 
 bool UpgradeProcessManageView::CanUseTheProcess(PROCESS_TYPE kind) {
-  if (kind != PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding || QueueListManage::GetQueueList(kind).empty())
-    return true;
+  // The kinds that may run one queue at a time.
+  static const std::set<int> kLimited = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  constexpr int kMostAtOnce = 1;
+  const int index = static_cast<int>(kind);
+  if (index > 16) return false;
+  if (!kLimited.contains(index)) return true;
+  const auto queues = QueueListManage::GetQueueList(kind);
+  const auto running =
+      std::count_if(queues.begin(), queues.end(), [](const auto& q) { return q && q->Running(); });
+  if (running < kMostAtOnce) return true;
   if (auto ui = UIManager::Instance()) ui->AddHudText("[ff0000]队列[-]已经满了");
   return false;
 }

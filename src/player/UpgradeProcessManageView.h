@@ -29,8 +29,9 @@ class UpgradeProcessManageView : public engine::Behaviour {
                                    const LoadComponentHandler& handler);
   // Finishes (onFinish) and destroys the bars kept under the queue id.
   static void RemoveUpgradeProcess(int qid);
-  // Whether another queue of the kind may start: a building queue only while none runs; on a
-  // refusal the red "queue full" text has been shown.
+  // The queue-slot check before a request starts a queue of the kind: refused (with the red HUD
+  // text "[ff0000]队列[-]已经满了") while a limited kind already runs its one queue; a kind above
+  // 16 is refused without a text.
   static bool CanUseTheProcess(PROCESS_TYPE kind);
   // The live bars kept under each queue id.
   static std::map<int, std::vector<engine::Ref<ProgressBase>>>& CacheProgress();

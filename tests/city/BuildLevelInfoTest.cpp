@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "CityFixture.h"
+#include "BuildingWindowFixture.h"
 #include "city/BuildLevelInfoBase.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/TouchDriver.h"
 
 namespace {
 
-using namespace citytest;
+using namespace buildwindows;
 using M = UIMANAGE_MUTEX;
 
 // Eight levels of a kind; each column holds "x|<n>" so that every kind's rule has a value.
@@ -33,7 +33,7 @@ std::shared_ptr<BuildingDesData> Kind(int type, std::string desMore = "more") {
   return row;
 }
 
-class BuildLevelInfoTest : public testing::Test, public CityFixture {
+class BuildLevelInfoTest : public testing::Test, public BuildingWindowFixture {
  protected:
   void SetUp() override {
     std::vector<std::shared_ptr<BuildingData>> levels;
@@ -52,7 +52,7 @@ class BuildLevelInfoTest : public testing::Test, public CityFixture {
     data.m_buildID = BuildingId::Of(type, level == 0 ? 1 : level);
     data.m_cObjectType = static_cast<CObjectType>(type);
     data.isEmptyBuild = level == 0;
-    BuildLevelInfoBase::OpenBuildInfoPanel(&data, std::move(onClose));
+    BuildLevelInfoBase::OpenBuildInfoPanel(data, std::move(onClose));
     Frame();
     return Window<BuildLevelInfoBase>(id);
   }
@@ -217,7 +217,7 @@ TEST_F(BuildLevelInfoTest, OnlySomeKindsReopenTheCallingWindow) {
   int reopened = 0;
   EXPECT_FALSE(Open(CObjectType_Prison, 2, M::UIMANAGE_BuildingLevelCollege, [&] { ++reopened; }));
   engine::LogCapture log;
-  BuildLevelInfoBase::OpenBuildInfoPanel(nullptr, {});
+  BuildLevelInfoBase::OpenBuildInfoPanel(std::nullopt, {});
   EXPECT_FALSE(log.Entries().empty());
 }
 

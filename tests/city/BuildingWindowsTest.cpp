@@ -3,20 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "CityFixture.h"
+#include "BuildingWindowFixture.h"
 #include "city/BuildInfoRows.h"
 #include "city/BuildingWindows.h"
+#include "city/ViewCastleResBuild.h"
 #include "core/GlobalData.h"
 #include "player/BufferType.h"
 
 namespace {
 
-using namespace citytest;
+using namespace buildwindows;
 using M = UIMANAGE_MUTEX;
 
 constexpr const char* kFourRows = "i0|k0,i1|k1,i2|k2,i3|k3";
 
-class BuildingWindowsTest : public testing::Test, public CityFixture {
+class BuildingWindowsTest : public testing::Test, public BuildingWindowFixture {
  protected:
   void SetUp() override {
     Start({Level(CObjectType_Farm, 3, "x|5000"), Level(CObjectType_LumberYard, 2, "x|4000"),

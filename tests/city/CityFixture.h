@@ -1,119 +1,125 @@
-// The building windows' world: a logged-in client (UI root, registry, fake game server), building
-// rows made in the test, and buildings in the store with a scene node each, as the city scene
-// links them.
+// The city windows' world: the logged-in client of the login tests (UI root, fake game server on
+// loopback) with building rows of its own: a headquarters, a barracks whose next level needs a
+// headquarters level, an item and three resources, a farm, and a diamond curve that prices one
+// diamond per missing unit and per second.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "city/CBuilding.h"
-#include "city/CBuildingManage.h"
-#include "city/CObjectType.h"
-#include "city/CSLGObject.h"
 #include "data/BuildingTables.h"
+#include "data/ItemTables.h"
 #include "data/SkillTables.h"
 #include "data/TableDefine.h"
-#include "player/QueueListManage.h"
+#include "platform/widgets/TouchDriver.h"
+#include "platform/widgets/UILabel.h"
+#include "player/MoneyCalculate.h"
 #include "tests/net/LoginFixture.h"
 #include "tests/support/TableRows.h"
-#include "ui/UINodeManager.h"
 
 namespace citytest {
 
 using namespace logintest;
 
-// One level row of a kind: id 100000 + type * 100 + level - 1.
-inline std::shared_ptr<BuildingData> Level(int type, int level, std::string para1 = "",
-                                           int destroyTime = 60) {
+constexpr int kHeadquarters4 = 100003;  // type 0, level 4
+constexpr int kHeadquarters5 = 100004;
+constexpr int kBarracks5 = 100404;    // type 4, level 5: the player's
+constexpr int kBarracks6 = 100405;    // its next level
+constexpr int kBarracksTop = 100425;  // level index 25: beyond the highest level
+constexpr int kFarm1 = 100900;        // type 9, a creation
+constexpr int kPermit = 220112;       // the barracks' prerequisite item
+constexpr int kBarracksPosition = 7;
+constexpr int kFreePosition = 12;
+
+inline std::shared_ptr<BuildingData> Building(int id, int64_t food, int64_t stone, int64_t wood, int64_t iron,
+                                              int time, std::string preBuild = "", std::string item = "",
+                                              int power = 0, std::string para1 = "", std::string para2 = "") {
   auto row = std::make_shared<BuildingData>();
-  row->id = BuildingId::Of(type, level);
-  row->level = level;
-  row->type = type;
-  row->num = 1;
-  row->power = 10 * level;
-  row->destroy_time = destroyTime;
+  row->id = id;
+  row->level = id % 100 + 1;
+  row->type = (id / 100) % 1000;
+  row->food = food;
+  row->stone = stone;
+  row->wood = wood;
+  row->iron = iron;
+  row->time = time;
+  row->pre_build = std::move(preBuild);
+  row->item = std::move(item);
+  row->power = power;
   row->para1 = std::move(para1);
+  row->para2 = std::move(para2);
   return row;
 }
 
-// The description row of a kind.
-inline std::shared_ptr<BuildingDesData> Description(int type, std::string desData = "") {
+inline std::shared_ptr<BuildingDesData> Description(int id, std::string name, std::string effects = "") {
   auto row = std::make_shared<BuildingDesData>();
-  row->id = BuildingId::DesIdOf(BuildingId::Of(type, 1));
-  row->name = "name_" + std::to_string(type);
-  row->icon = "icon_" + std::to_string(type);
-  row->des_data = std::move(desData);
-  row->des_fuction = "function_" + std::to_string(type);
+  row->id = id;
+  row->name = std::move(name);
+  row->icon = "icon_" + row->name;
+  row->des_upgrade_effect = std::move(effects);
   return row;
 }
 
-class CityFixture : public LoginFixture {
- public:
-  // Logs in (a reply without buildings), then sets the tables.
-  void Start(std::vector<std::shared_ptr<BuildingData>> levels,
-             std::vector<std::shared_ptr<BuildingDesData>> kinds) {
+class CityFixture : public testing::Test, public LoginFixture {
+ protected:
+  void SetUp() override {
+    SetBuildingRows(
+        {Building(kHeadquarters4, 0, 0, 0, 0, 60), Building(kHeadquarters5, 0, 0, 0, 0, 120),
+         Building(kBarracks5, 0, 0, 0, 0, 60, "", "", 100, "7001|500", "7002|10"),
+         Building(kBarracks6, 1000, 0, 2000, 300, 600, "100004", "220112|3", 160, "7001|700", "7002|10"),
+         Building(kBarracksTop, 0, 0, 0, 0, 60), Building(kFarm1, 500, 0, 0, 0, 30)});
+    testsupport::SetTableRows(TableDefine::building_des,
+                              std::vector<std::shared_ptr<BuildingDesData>>{
+                                  Description(100000, "name_hq"),
+                                  Description(100400, "name_barracks", "0|cap_might,1|cap_train,2|cap_none"),
+                                  Description(100900, "name_farm", "1|cap_food")});
+    auto item = std::make_shared<ItemClientData>();
+    item->id = kPermit;
+    item->name = "item_permit";
+    testsupport::SetTableRows(TableDefine::item_client, std::vector<std::shared_ptr<ItemClientData>>{item});
+    auto percent = std::make_shared<EffectBuffClientData>();
+    percent->id = 7001;
+    percent->value_type = 100;
+    testsupport::SetTableRows(TableDefine::effect_buff_client,
+                              std::vector<std::shared_ptr<EffectBuffClientData>>{percent});
+    // One diamond per missing unit and per second of waiting.
+    for (auto kind : {ItemSpeedType::Time, ItemSpeedType::Wood, ItemSpeedType::Stone, ItemSpeedType::Iron,
+                      ItemSpeedType::Food, ItemSpeedType::Silver})
+      MoneyCalculate::Instance().GoldCalculateDic[kind] = {1.0f, 1.0f};
+    server.ReplyTo(1, ServerPacket::Of(1, Reply()));
+    ASSERT_TRUE(LogIn());
+  }
+
+  static void SetBuildingRows(const std::vector<std::shared_ptr<BuildingData>>& rows) {
+    testsupport::SetTableRows(TableDefine::building, rows);
+  }
+
+  // The login reply: a headquarters at level 4 and the barracks at level 5; food 12,000, wood
+  // 8,000, stone 3,000, ore 1,500, 50 diamonds.
+  virtual response::LoginResponse Reply() {
     auto reply = SampleReply();
     reply.clear_buildings();
     reply.clear_queues();
-    server.ReplyTo(1, ServerPacket::Of(1, reply));
-    ASSERT_TRUE(LogIn());
-    testsupport::SetTableRows(TableDefine::building, levels);
-    testsupport::SetTableRows(TableDefine::building_des, kinds);
+    auto* hq = reply.add_buildings();
+    hq->set_position(1);
+    hq->set_itemid(kHeadquarters4);
+    auto* barracks = reply.add_buildings();
+    barracks->set_position(kBarracksPosition);
+    barracks->set_itemid(kBarracks5);
+    return reply;
   }
-
-  // A building at a position, with its scene node.
-  CSLGObject* Place(int position, int buildId, int state = 0, int finishTime = 0) {
-    response::UserBuilding record;
-    record.set_position(position);
-    record.set_itemid(buildId);
-    record.set_level(buildId ? BuildingId::LevelOf(buildId) : 0);
-    record.set_state(state);
-    record.set_finishtime(finishTime);
-    CBuildingManage::UpdateAddBuilding(record);
-    auto node = engine::GameObject::Create(std::to_string(position));
-    auto slg = node->AddComponent<CSLGObject>();
-    slg->SetBuilding(CBuildingManage::SearchBuilding(position));
-    nodes.push_back(node);
-    return slg.Get();
-  }
-
-  // A running building queue of the item id, ending at `finish` (server seconds).
-  void Queue(int qid, int itemId, int finish) {
-    response::UserQueue queue;
-    queue.set_qid(qid);
-    queue.set_type(1);
-    queue.set_itemid(itemId);
-    queue.set_starttime(static_cast<int>(GlobalData::GetServerTimeSecond() - 10));
-    queue.set_finishtime(finish);
-    queue.set_endtime(finish);
-    QueueListManage::UpdateAddQueue(queue);
-  }
-  static int Later(int seconds) { return static_cast<int>(GlobalData::GetServerTimeSecond() + seconds); }
 
   template <class T>
-  engine::Ref<T> Window(UIMANAGE_MUTEX id) const {
-    return registry->GetUINode<T>(id);
+  bool Pushed(int cmd, const T& record, const std::function<bool()>& applied) {
+    server.Push(ServerPacket::Of(cmd, record));
+    return StepUntil(applied);
   }
-  // The window of the slot exists and is shown.
-  bool Shown(UIMANAGE_MUTEX id) const {
-    auto window = registry->GetUINode<PopupPanel>(id);
-    return window && window->gameObject().activeSelf();
+  static std::string Text(const engine::Ref<widgets::UILabel>& label) {
+    return label ? label->text() : "<none>";
   }
-
-  std::vector<engine::Ref<engine::GameObject>> nodes;
 };
-
-// The text of a label below a root, or "<none>".
-inline std::string TextAt(const engine::Transform& root, std::string_view path) {
-  auto child = root.Find(path);
-  auto label = child ? child->gameObject().GetComponent<widgets::UILabel>() : engine::Ref<widgets::UILabel>();
-  return label ? label->text() : "<none>";
-}
-
-inline bool ActiveAt(const engine::Transform& root, std::string_view path) {
-  auto child = root.Find(path);
-  return child && child->gameObject().activeSelf();
-}
 
 }  // namespace citytest

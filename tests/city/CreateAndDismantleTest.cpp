@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "CityFixture.h"
+#include "BuildingWindowFixture.h"
 #include "city/BuildingDismantle.h"
-#include "city/BuildingWindows.h"
 #include "city/CreateBuildingView.h"
 #include "city/UpdateBuilding.h"
 #include "city/UpgradeBuildingItem.h"
+#include "city/ViewCastleResBuild.h"
 #include "data/ItemTables.h"
 #include "platform/widgets/TouchDriver.h"
 #include "player/CItemManage.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace citytest;
+using namespace buildwindows;
 using M = UIMANAGE_MUTEX;
 using widgets::TouchDriver;
 
@@ -39,7 +39,7 @@ std::shared_ptr<CityAreaData> Area(int id, int campaign) {
   return row;
 }
 
-class CreateAndDismantleTest : public testing::Test, public CityFixture {
+class CreateAndDismantleTest : public testing::Test, public BuildingWindowFixture {
  protected:
   void SetUp() override {
     auto quarry = Level(CObjectType_Quarry, 1);
@@ -58,11 +58,6 @@ class CreateAndDismantleTest : public testing::Test, public CityFixture {
     item->id = BuildingDismantleItem::kRemovalItem;
     item->price_shop = kRemovalPrice;
     testsupport::SetTableRows(TableDefine::item, std::vector{item});
-    AddTemplate(
-        "Prefabs/UI/UpdateBuilding.prefab",
-        R"(<Template><GameObject name="UpdateBuilding" layer="5"><Component type="UpdateBuilding"/>)"
-        R"(<GameObject name="Btn_Close" layer="5"><Component type="UISprite" width="40" height="40"/>)"
-        R"(<Component type="UIButton"/></GameObject></GameObject></Template>)");
     Place(20, BuildingId::Of(CObjectType_LumberYard, 1));  // the one lumber yard allowed
     Place(21, BuildingId::Of(CObjectType_Quarry, 1));      // one of two quarries
   }
@@ -132,7 +127,7 @@ TEST_F(CreateAndDismantleTest, ClosingTheBuildingWindowBringsTheListBackStarting
   Frame();
   EXPECT_FALSE(Shown(M::UIMANAGE_MUTEX_BuildingUpgradeView));
   ASSERT_TRUE(Shown(M::UIMANAGE_MUTEX_UpdateBuilding));
-  const BuildTempData& data = UpdateBuilding::m_buidlTempData();
+  const BuildTempData& data = *UpdateBuilding::m_buidlTempData();
   EXPECT_EQ(data.m_posID, 10);
   EXPECT_EQ(data.m_buildID, BuildingId::Of(CObjectType_Farm, 1));
   EXPECT_EQ(data.m_cObjectType, CObjectType_Farm);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CityFixture.h"
+#include "BuildingWindowFixture.h"
 #include "city/BuildLevelInfoBase.h"
 #include "city/BuildingDismantle.h"
 #include "city/BuildingWindows.h"
@@ -11,14 +11,14 @@
 
 namespace {
 
-using namespace citytest;
+using namespace buildwindows;
 using M = UIMANAGE_MUTEX;
 using widgets::TouchDriver;
 
 constexpr int kAltar = CObjectType_Altar;  // its window is the plain building window
 constexpr int kCellar = CObjectType_Cellar;
 
-class ViewBuildBaseTest : public testing::Test, public CityFixture {
+class ViewBuildBaseTest : public testing::Test, public BuildingWindowFixture {
  protected:
   void SetUp() override {
     std::vector<std::shared_ptr<BuildingData>> levels;
@@ -120,16 +120,12 @@ TEST_F(ViewBuildBaseTest, TheLevelWindowComesBackToTheSameBuilding) {
 }
 
 TEST_F(ViewBuildBaseTest, TheUpgradeWindowGetsTheNextLevelAndReturnsOrHidesThisWindow) {
-  AddTemplate("Prefabs/UI/UpdateBuilding.prefab",
-              R"(<Template><GameObject name="UpdateBuilding" layer="5"><Component type="UpdateBuilding"/>)"
-              R"(<GameObject name="Btn_Close" layer="5"><Component type="UISprite" width="40" height="40"/>)"
-              R"(<Component type="UIButton"/></GameObject></GameObject></Template>)");
   auto window = OpenAltar(6);
   ASSERT_TRUE(TouchDriver::Click(window->transform(), "Info/UpBtn"));
   Frame();
-  EXPECT_EQ(UpdateBuilding::m_buidlTempData().m_posID, 7);
-  EXPECT_EQ(UpdateBuilding::m_buidlTempData().m_buildID, BuildingId::Of(kAltar, 7));
-  EXPECT_EQ(UpdateBuilding::m_buidlTempData().m_cObjectType, CObjectType_Altar);
+  EXPECT_EQ(UpdateBuilding::m_buidlTempData()->m_posID, 7);
+  EXPECT_EQ(UpdateBuilding::m_buidlTempData()->m_buildID, BuildingId::Of(kAltar, 7));
+  EXPECT_EQ(UpdateBuilding::m_buidlTempData()->m_cObjectType, CObjectType_Altar);
   ASSERT_TRUE(Shown(M::UIMANAGE_MUTEX_UpdateBuilding));
 
   // Closed without a request: the building window is back.

@@ -58,10 +58,14 @@ class ItemsFixture : public testing::Test, public LoginFixture {
     tables->SetTable("special_item_shop",
                      "<Data id=\"7\" item_id=\"230005\" item_number=\"5\" price=\"80\" "
                      "name=\"n\" desc=\"d\"/>");
+    AddTables(*tables);
     LoadTableData::Instance().LoadAllTable();
     server.ReplyTo(1, ServerPacket::Of(1, SampleReply()));
     ASSERT_TRUE(LogIn());
   }
+
+  // A test's own tables, set before the tables are loaded.
+  virtual void AddTables(tabletest::MemoryTableSource& tables) { (void)tables; }
 
   // Pushes a record and waits until `applied`.
   template <class T>

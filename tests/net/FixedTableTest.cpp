@@ -82,7 +82,6 @@ const std::set<int> kNotBuiltYet = {
     10009,  // science push
     10007,  // march info: kingdom map, rallies, marches
     10024,  // campaign map list
-    10025,  // city wall push
     10026,  // campaign chapter reward
     10018,  // world info
     10015,  // march list: kingdom map

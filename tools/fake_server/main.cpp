@@ -16,6 +16,7 @@
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FakePayVerifier.h"
 #include "tests/support/FakeServerScript.h"
+#include "tests/support/WallAnswers.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     });
     LoadScript(server, script);
+    support::AddWallAnswers(server);
     if (!payKey.empty())
       support::FakePayVerifier::Serve(std::make_shared<support::FakePayVerifier>(payKey), server);
     std::printf("fake_server: listening on %s:%u\n", server.Host().c_str(), server.Port());

@@ -1,0 +1,40 @@
+#include "quest/MissionGuideManage.h"
+
+#include <string>
+
+#include "city/CBuildingManage.h"
+#include "core/ClientContext.h"
+#include "data/LanguageString.h"
+#include "net/proto/response.pb.h"
+#include "platform/engine/Debug.h"
+#include "ui/UIManager.h"
+
+namespace {
+constexpr int kCollegeType = 11;
+
+struct MissionGuideState {
+  MissionGuideManage::BuildingGuide guideToBuilding;
+};
+}  // namespace
+
+void MissionGuideManage::SearchUnLock(int scienceId) {
+  const response::UserBuilding* college = CBuildingManage::GetUserCBuildingByType(kCollegeType);
+  if (college && college->state() != 1 && college->state() != 3) {
+    engine::Debug::Log("SearchUnLock " + std::to_string(scienceId));
+    return;
+  }
+  if (auto ui = UIManager::Instance()) ui->AddHudText(LanguageString::GetLang("science_note_001"));
+}
+
+MissionGuideManage::BuildingGuide& MissionGuideManage::GuideToBuilding() {
+  return ClientState<MissionGuideState>().guideToBuilding;
+}
+
+void MissionGuideManage::GoToBuild(int buildID) {
+  const auto* building = CBuildingManage::GetUserCBuildingByType((buildID / 100) % 1000);
+  if (!building) {
+    if (auto ui = UIManager::Instance()) ui->AddHudText(LanguageString::GetLang("quest_guide_001"));
+    return;
+  }
+  if (GuideToBuilding()) GuideToBuilding()(buildID, building->itemid() > 0);
+}
