@@ -1,6 +1,7 @@
 #include "city/UpgradeBuildingItem.h"
 
 #include "city/CObjectType.h"
+#include "city/CheckBuildingUp.h"
 #include "city/CreateBuildingView.h"
 #include "data/LanguageString.h"
 #include "data/TableTool.h"
@@ -34,5 +35,8 @@ void UpgradeBuildingItem::RefreshUI() {
 }
 
 void UpgradeBuildingItem::BtnUpgradeBuilding() {
-  if (m_parentView) m_parentView->CreateBuilding(buildID);
+  if (CheckBuildingUp::PreBuildLevelIsEnableUp(buildID))
+    CreateBuildingView::CreateBuilding(buildID);
+  else
+    CreateBuildingView::OpenUpgradeBuilding(buildID);
 }

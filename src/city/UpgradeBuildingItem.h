@@ -24,7 +24,8 @@ class UpgradeBuildingItem : public engine::Behaviour {
   void Init(int p_buildID, const response::UserBuilding& p_userBuilding);
   void RefreshUI();
   void Show(bool value) { gameObject().SetActive(value); }
-  // The row's button: the create-building window opens the kind's building window.
+  // The row's button: the kind's building window, through the create-building window (which
+  // closes before the building window opens when the prerequisites are met, after it otherwise).
   void BtnUpgradeBuilding();
 
   engine::Ref<CreateBuildingView> m_parentView;
