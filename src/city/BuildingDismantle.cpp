@@ -81,7 +81,7 @@ void BuildingDismantleItem::BuyOnClick() {
   const auto& role = GlobalData::RoleData();
   const int64_t diamonds = role ? role->Diamond : 0;
   if (diamonds < price) {
-    UseDiamondOption::ShowNeedDiamonds([] { QyrPayCon::OpenExchangeInforView(); });
+    UseDiamondOption().DiamondNoEnough([] { QyrPayCon::OpenExchangeInforView(); });
     return;
   }
   const engine::Ref<BuildingDismantleItem> self(this);

@@ -4,5 +4,10 @@
 
 void CSLGObject::SetBuilding(CBuilding* building) {
   m_building = building;
-  if (building) building->SetCSLGObject(this);
+  if (building != nullptr) building->SetCSLGObject(this);
+}
+
+void CSLGObject::OnDestroy() {
+  // The building outlives the scene: it forgets the node that goes with it.
+  if (m_building != nullptr && m_building->GetCSLGObject() == this) m_building->SetCSLGObject(nullptr);
 }

@@ -1,20 +1,26 @@
-// The scene node of a building position (or of another touchable object of the home city): the
-// kind of object it is and the building it shows.
+// The component on each building position node of the home-city scene (and on other touchable
+// objects of the city): what kind of object a tap reached, and the position's building.
 #pragma once
 
 #include "city/CObjectType.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Component.h"
 
 class CBuilding;
 
 class CSLGObject : public engine::Behaviour {
  public:
+  CSLGObject() = default;
+  CSLGObject(const CSLGObject& other) : engine::Behaviour(other), m_ObjectType(other.m_ObjectType) {}
+
   CObjectType ObjectType() const { return m_ObjectType; }
-  void SetObjectType(CObjectType value) { m_ObjectType = value; }
+  void SetObjectType(CObjectType type) { m_ObjectType = type; }
   CBuilding* Building() const { return m_building; }
-  // Links the building both ways, which recomputes this node's kind.
+  // Links the building; a building also learns this node, which recomputes the node's kind.
   void SetBuilding(CBuilding* building);
 
   CObjectType m_ObjectType = CObjectType_Tile;
-  CBuilding* m_building = nullptr;  // owned by the building store, which lives for the whole run
+  CBuilding* m_building = nullptr;  // owned by the building store, which lives for the run
+
+ protected:
+  void OnDestroy() override;
 };

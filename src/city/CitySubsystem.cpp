@@ -1,11 +1,12 @@
-// Registers the city: its managers' parts of the login reply, their frame steps and the
-// building ring's component.
+// Registers the city: its managers' parts of the login reply, their pushes and frame steps, the
+// components of the home city's scene, its windows, the tap on the city and the building ring.
 #include "city/BuildInfoRows.h"
 #include "city/BuildLevelInfoBase.h"
 #include "city/BuildResUpEffectItem.h"
 #include "city/BuildTile.h"
 #include "city/BuildingDismantle.h"
 #include "city/BuildingWindows.h"
+#include "city/CBaseBuildingManager.h"
 #include "city/CBuildingManage.h"
 #include "city/CSLGObject.h"
 #include "city/CScienceManage.h"
@@ -18,6 +19,7 @@
 #include "city/UpdateBuilding.h"
 #include "city/UpgradeBuildingItem.h"
 #include "city/ViewCastleResBuild.h"
+#include "city/ViewCastleUpAward.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "city/ViewCityTrapRepair.h"
 #include "city/ViewRecoverSoldier.h"
@@ -36,7 +38,6 @@ namespace {
 // tap on the city and the ring with the detail actions of the city's own windows.
 void RegisterBuildingWindows() {
   using engine::ComponentRegistry;
-  ComponentRegistry::Register<CSLGObject>("CSLGObject");
   RegisterWindowType<ViewBuildInfo>("ViewBuildInfo");
   RegisterWindowType<ViewPrison>("ViewPrison");
   RegisterWindowType<ViewCastleResBuild>("ViewCastleResBuild");
@@ -95,10 +96,19 @@ void RegisterCitySubsystem() {
   FrameSteps::Add(20, &CBuildingManage::OnFrame);
   FrameSteps::Add(40, &CUserWallManage::OnFrame);
 
+  // The building store.
+  MessageHandlers::Raw(
+      Network::ToInt(Network::TcpServerGameCmds::BUILDING_INFO), "OnReceiveBuildCmd",
+      [](Network::SocketConnectEventArgs* e) { CBuildingManage::Instance().OnReceiveBuildCmd(e); });
+  engine::ComponentRegistry::Register<CSLGObject>("CSLGObject");
+  engine::ComponentRegistry::Register<CBaseBuildingManager>("CBaseBuildingManager");
+
   // The wall, its traps and the city's defence.
   RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");
   RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
   engine::ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
   RegisterUpgradeWindows();
+  // The headquarters level-up award window.
+  RegisterWindowType<ViewCastleUpAward>("ViewCastleUpAward");
   RegisterBuildingWindows();
 }

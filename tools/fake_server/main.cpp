@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/engine/AtomicFile.h"
+#include "tests/support/BuildingAnswers.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FakePayVerifier.h"
 #include "tests/support/FakeServerScript.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     });
     LoadScript(server, script);
     support::AddWallAnswers(server);
+    const auto buildingAnswers = support::AddBuildingAnswers(server, script);
     if (!payKey.empty())
       support::FakePayVerifier::Serve(std::make_shared<support::FakePayVerifier>(payKey), server);
     std::printf("fake_server: listening on %s:%u\n", server.Host().c_str(), server.Port());
