@@ -15,6 +15,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "player/QueueListManage.h"
+#include "ui/ProgressServices.h"
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
 #include "ui/ViewSpeedUp.h"
@@ -230,7 +231,7 @@ void BuildingShow::OnClickedBuilding(engine::GameObject& sceneObject) {
     if (!IsTappable(kind)) return;
     switch (kind) {
       case CObjectType_SoldiersCave:
-        if (const auto& shelter = Current().ShowViewHiddenArmyHole) shelter();
+        if (const auto& shelter = ProgressServices::Current().ShowViewHiddenArmyHole) shelter();
         break;
       case CObjectType_Tile: CreateBuildingView::ShowUpgradeView(object.Get()); break;
       case CObjectType_Battle: ShowRedText("ui_tip_003"); break;

@@ -100,9 +100,9 @@ class BuildingShow {
   // The scene driver's tap on a building's scene object, after its highlight.
   static void OnClickedBuilding(engine::GameObject& sceneObject);
 
-  // What a tap reaches in other parts of the client, each filled by its owner (empty: nothing).
+  // What a tap reaches in other parts of the client, each filled by its owner (empty: nothing);
+  // the shelter window is the queue bars' hook (ProgressServices::ShowViewHiddenArmyHole).
   struct Services {
-    std::function<void()> ShowViewHiddenArmyHole;           // the shelter (or sheltering) window
     std::function<bool(engine::GameObject&)> ClickComingZ;  // the zombie marker's click; false: none here
     std::function<bool(engine::Transform&)> ShowCampaign;   // a city area below the parent; false: none
   };

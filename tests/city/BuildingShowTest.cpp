@@ -11,6 +11,7 @@
 #include "platform/widgets/TouchDriver.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UISprite.h"
+#include "ui/ProgressServices.h"
 #include "ui/ViewSpeedUp.h"
 
 namespace {
@@ -56,7 +57,7 @@ class BuildingShowTest : public testing::Test, public BuildingWindowFixture {
 
 TEST_F(BuildingShowTest, ATapOpensTheListTheShelterATextOrTheRingByKind) {
   int shelters = 0;
-  BuildingShow::Current().ShowViewHiddenArmyHole = [&] { ++shelters; };
+  ProgressServices::Current().ShowViewHiddenArmyHole = [&] { ++shelters; };
 
   Tap(Place(40, 0));  // an empty position
   Frame();
