@@ -14,9 +14,11 @@
 
 #include "platform/engine/AtomicFile.h"
 #include "tests/support/BuildingAnswers.h"
+#include "tests/support/CityAreaAnswers.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FakePayVerifier.h"
 #include "tests/support/FakeServerScript.h"
+#include "tests/support/ResearchAnswers.h"
 #include "tests/support/ShopAnswers.h"
 #include "tests/support/WallAnswers.h"
 
@@ -102,7 +104,9 @@ int main(int argc, char** argv) {
     });
     LoadScript(server, script);
     if (scriptFile.empty()) support::AddShopAnswers(server);
+    support::AddResearchAnswers(server);
     support::AddWallAnswers(server);
+    support::AddCityAreaAnswers(server);
     const auto buildingAnswers = support::AddBuildingAnswers(server, script);
     if (!payKey.empty())
       support::FakePayVerifier::Serve(std::make_shared<support::FakePayVerifier>(payKey), server);
