@@ -139,6 +139,14 @@ TEST_F(HeadquartersTest, TheWallPanelsDetailShowsTheStatisticsOfTheWall) {
   EXPECT_EQ(ViewCityDefenceStatistics::m_buildTempData().m_buildID, BuildingId::Of(CObjectType_CityWall, 2));
 }
 
+TEST_F(HeadquartersTest, TheArmyPanelsDetailShowsTheArmyStatistics) {
+  auto view = Open();
+  ASSERT_TRUE(view);
+  widgets::TouchDriver::Click(view->transform(), "Panels/Army/IVBtn");
+  Frame();
+  EXPECT_TRUE(Shown(M::MilitaryStatistics));
+}
+
 TEST_F(HeadquartersTest, TheRingsDetailActionOpensTheHeadquarters) {
   const auto& details = BuildTile::DetailActions();
   ASSERT_TRUE(details.count(CObjectType_Citadel));
