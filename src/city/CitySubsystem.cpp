@@ -11,6 +11,7 @@
 #include "city/CityAreaManager.h"
 #include "city/PreConditionRows.h"
 #include "city/PreScienceLevelItem.h"
+#include "city/ProgressCityWallBurn.h"
 #include "city/ScienceItemBase.h"
 #include "city/ScienceLevelInfo.h"
 #include "city/UnlockBuildItem.h"
@@ -20,7 +21,11 @@
 #include "city/ViewCastleUpAward.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "city/ViewCityTrapRepair.h"
+#include "city/ViewCityWallDefendHero.h"
+#include "city/ViewCityWallRepair.h"
 #include "city/ViewCollege.h"
+#include "city/ViewDefendWallHeroItem.h"
+#include "city/ViewHeadQuarterItem.h"
 #include "city/ViewRecoverSoldier.h"
 #include "city/ViewScienceBase.h"
 #include "city/ViewScienceInfo.h"
@@ -31,6 +36,7 @@
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/PropertyValue.h"
 #include "ui/UIComponentTypes.h"
 
 namespace {
@@ -44,6 +50,30 @@ void RegisterUpgradeWindows() {
   ComponentRegistry::Register<PreItemUpBuilding>("PreItemUpBuilding");
   ComponentRegistry::Register<BuildResUpEffectItem>("BuildResUpEffectItem");
   ComponentRegistry::Register<UnlockBuildItem>("UnlockBuildItem");
+}
+
+// The wall's windows, its traps' windows, the defence statistics and the headquarters' panels.
+void RegisterWallWindows() {
+  using engine::ComponentRegistry;
+  RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");
+  RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
+  ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
+  RegisterWindowType<ViewCityWallRepair>("ViewCityWallRepair");
+  ComponentRegistry::Register<ProgressCityWallBurn>("ProgressCityWallBurn");
+  RegisterWindowType<ViewCityWallDefendHero>("ViewCityWallDefendHero");
+  ComponentRegistry::Register<ViewDefendWallHeroItem>("ViewDefendWallHeroItem");
+  ComponentRegistry::Register<ViewHeadQuarterArmyItem>("ViewHeadQuarterArmyItem");
+  ComponentRegistry::Register<ViewHeadQuarterCityWallItem>("ViewHeadQuarterCityWallItem");
+  ComponentRegistry::Register<ViewHeadQuarterResItem>("ViewHeadQuarterResItem")
+      .Property("m_resourceType",
+                [](ViewHeadQuarterResItem& item, std::string_view text) {
+                  int type = 0;
+                  if (!engine::ParsePropertyValue(text, type) || type < 0 || type > 4) return false;
+                  item.m_resourceType = static_cast<ResourceType>(type);
+                  return true;
+                })
+      .Field("index", &ViewHeadQuarterResItem::index)
+      .Field("pageCount", &ViewHeadQuarterResItem::pageCount);
 }
 
 }  // namespace
@@ -66,7 +96,6 @@ void RegisterCitySubsystem() {
       [](Network::SocketConnectEventArgs* e) { CBuildingManage::Instance().OnReceiveBuildCmd(e); });
   engine::ComponentRegistry::Register<CSLGObject>("CSLGObject");
   engine::ComponentRegistry::Register<CBaseBuildingManager>("CBaseBuildingManager");
-
   // Research: the research push and the research windows' components.
   MessageHandlers::Push(10009, "OnReceiveResearchScience", &CScienceManage::OnReceiveResearchScience);
   RegisterWindowType<ViewCollege>("ViewCollege");
@@ -79,12 +108,9 @@ void RegisterCitySubsystem() {
   engine::ComponentRegistry::Register<BuffEffectItem>("BuffEffectItem");
   engine::ComponentRegistry::Register<ScienceItemBase>("ScienceItemBase")
       .Field("isShowNextScience", &ScienceItemBase::isShowNextScience);
-
-  // The wall, its traps and the city's defence.
-  RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");
-  RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
-  engine::ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
-  RegisterUpgradeWindows();
   // The headquarters level-up award window.
   RegisterWindowType<ViewCastleUpAward>("ViewCastleUpAward");
+
+  RegisterUpgradeWindows();
+  RegisterWallWindows();
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
 #include "city/CObjectType.h"
 #include "core/BIManager.h"
@@ -124,8 +123,9 @@ void ViewCastleUpAward::RefreshUI() {
   const auto& record = m_RewardInfo();
   if (!record) return;
   if (m_levelLabel) {
-    const CBuilding* citadel = CBuildingManage::GetUserCBuildingByType(CObjectType::CObjectType_Citadel);
-    m_levelLabel->SetText(citadel ? StringUtils::Format("{0:D2}", (citadel->m_userBuilding.level() + 1) % 100)
+    const response::UserBuilding* citadel =
+        CBuildingManage::GetUserBuildingByType(CObjectType::CObjectType_Citadel);
+    m_levelLabel->SetText(citadel ? StringUtils::Format("{0:D2}", (citadel->level() + 1) % 100)
                                   : std::string());
   }
   itemTrList.clear();

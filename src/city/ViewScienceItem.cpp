@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "city/CObjectType.h"
 #include "city/CScienceManage.h"
 #include "city/CheckBuildingUp.h"
 #include "city/ViewCollege.h"
@@ -61,7 +60,7 @@ void ViewScienceItem::InitData() {
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
   isLock = false;
   CBuilding* college = nullptr;
-  const int collegeLevel = CheckBuildingUp::MaxLevelBuildType(CObjectType::CObjectType_College, college);
+  const int collegeLevel = CheckBuildingUp::MaxLevelBuildType(CObjectType_College, college);
   auto lockWith = [this](int level) {
     isLock = true;
     buildNeedLevel = level;
