@@ -1,14 +1,20 @@
 // Registers the city: its managers' parts of the login reply, their pushes and frame steps, and
-// the components of the home city's scene and of the building ring.
+// the components of the home city's scene, the building ring and the city's windows.
 #include "city/BuffEffectItem.h"
+#include "city/BuildHeadPlatView.h"
+#include "city/BuildInfoView.h"
+#include "city/BuildInfoViewManage.h"
 #include "city/BuildResUpEffectItem.h"
 #include "city/BuildTile.h"
+#include "city/BuildUpFlagView.h"
 #include "city/CBaseBuildingManager.h"
 #include "city/CBuildingManage.h"
 #include "city/CSLGObject.h"
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
+#include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
+#include "city/PatrolSoldier.h"
 #include "city/PreConditionRows.h"
 #include "city/PreScienceLevelItem.h"
 #include "city/ProgressCityWallBurn.h"
@@ -19,6 +25,7 @@
 #include "city/UpdateBuilding.h"
 #include "city/UpdateScience.h"
 #include "city/ViewCastleUpAward.h"
+#include "city/ViewCityArea.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "city/ViewCityTrapRepair.h"
 #include "city/ViewCityWallDefendHero.h"
@@ -30,7 +37,9 @@
 #include "city/ViewScienceBase.h"
 #include "city/ViewScienceInfo.h"
 #include "city/ViewScienceItem.h"
+#include "city/ViewUnlockCityArea.h"
 #include "core/FrameSteps.h"
+#include "core/SceneServices.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/TCPGameServerCmds.h"
@@ -76,6 +85,19 @@ void RegisterWallWindows() {
       .Field("pageCount", &ViewHeadQuarterResItem::pageCount);
 }
 
+// The city areas: the area components, the marker, the unlock window and the patrol figures.
+void RegisterCityAreas() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<CBaseCityAreaManager>("CBaseCityAreaManager");
+  ComponentRegistry::Register<CityAreaItem>("CityAreaItem");
+  ComponentRegistry::Register<ViewCityArea>("ViewCityArea");
+  RegisterWindowType<ViewUnlockCityArea>("ViewUnlockCityArea");
+  ComponentRegistry::Register<PatrolSoldier>("PatrolSoldier");
+  SceneServices::Current().IsCityAreaUnlocked = [](int id) {
+    return CityAreaManager::GetCityAreaState(id) == EmCityAreaState::Unlock;
+  };
+}
+
 }  // namespace
 
 void RegisterCitySubsystem() {
@@ -96,6 +118,13 @@ void RegisterCitySubsystem() {
       [](Network::SocketConnectEventArgs* e) { CBuildingManage::Instance().OnReceiveBuildCmd(e); });
   engine::ComponentRegistry::Register<CSLGObject>("CSLGObject");
   engine::ComponentRegistry::Register<CBaseBuildingManager>("CBaseBuildingManager");
+  engine::ComponentRegistry::Register<BuildInfoView>("BuildInfoView");
+  engine::ComponentRegistry::Register<BuildHeadPlatView>("BuildHeadPlatView");
+  engine::ComponentRegistry::Register<BuildUpFlagView>("BuildUpFlagView");
+  auto& scene = SceneServices::Current();
+  scene.ShowBuildName = &BuildInfoViewManage::ShowBuildName;
+  scene.services[SceneService::ClearBuildInfoViews] = &BuildInfoViewManage::Clear;
+
   // Research: the research push and the research windows' components.
   MessageHandlers::Push(10009, "OnReceiveResearchScience", &CScienceManage::OnReceiveResearchScience);
   RegisterWindowType<ViewCollege>("ViewCollege");
@@ -108,6 +137,7 @@ void RegisterCitySubsystem() {
   engine::ComponentRegistry::Register<BuffEffectItem>("BuffEffectItem");
   engine::ComponentRegistry::Register<ScienceItemBase>("ScienceItemBase")
       .Field("isShowNextScience", &ScienceItemBase::isShowNextScience);
+  RegisterCityAreas();
   // The headquarters level-up award window.
   RegisterWindowType<ViewCastleUpAward>("ViewCastleUpAward");
 
