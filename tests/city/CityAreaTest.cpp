@@ -303,4 +303,41 @@ TEST_F(LostAreaTest, ALostBattleRestoresTheEffectAndReopensTheCampaignAtTheNextE
   EXPECT_EQ(opened, std::vector<int>{302});
 }
 
+TEST_F(CityAreaSceneTest, TheAreaBattleInformationComesBackToItsCaller) {
+  response::CityAreaBattleResp info;
+  bool answered = false;
+  CityAreaManager::GetCityAreaInfo(101, [&](const response::CityAreaBattleResp& reply) {
+    info = reply;
+    answered = true;
+  });
+  ASSERT_TRUE(StepUntil([&] { return answered; }));
+  EXPECT_EQ(Decode<request::IdReq>(Packets(103).back()).id(), 101);
+  EXPECT_EQ(info.battleid(), 101);
+  EXPECT_EQ(info.power(), 3000);
+}
+
+TEST_F(CityAreaSceneTest, TheMarkerShowsTheLockOrTheBattleSignAndStaysDisabledOnceInBattle) {
+  Ref<ViewCityArea> marker;
+  ViewCityArea::ShowCityArea([&](const Ref<ViewCityArea>& made) { marker = made; });
+  ASSERT_TRUE(marker);
+  marker->transform().SetParent(Center(), false);
+  Frame();
+  struct Case {
+    EmCityAreaState state;
+    bool lock, battle, enabled;
+  };
+  const Case cases[] = {{EmCityAreaState::Lock, true, false, true},
+                        {EmCityAreaState::CanUnLock, false, true, true},
+                        {EmCityAreaState::Unlock, false, false, true},
+                        {EmCityAreaState::Battle, false, false, false},
+                        {EmCityAreaState::CanUnLock, false, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    marker->UpdateSate(c.state);
+    EXPECT_EQ(marker->_lock->activeSelf(), c.lock);
+    EXPECT_EQ(marker->_battle->activeSelf(), c.battle);
+    EXPECT_EQ(marker->_btn->isEnabled(), c.enabled);
+  }
+}
+
 }  // namespace
