@@ -1,8 +1,12 @@
 // Registers the city: its managers' parts of the login reply, their pushes and frame steps, and
-// the components of the home city's scene and of the building ring.
+// the components of the home city's scene, the building ring and the city's windows.
 #include "city/BuffEffectItem.h"
+#include "city/BuildHeadPlatView.h"
+#include "city/BuildInfoView.h"
+#include "city/BuildInfoViewManage.h"
 #include "city/BuildResUpEffectItem.h"
 #include "city/BuildTile.h"
+#include "city/BuildUpFlagView.h"
 #include "city/CBaseBuildingManager.h"
 #include "city/CBuildingManage.h"
 #include "city/CSLGObject.h"
@@ -57,19 +61,6 @@ void RegisterUpgradeWindows() {
   ComponentRegistry::Register<UnlockBuildItem>("UnlockBuildItem");
 }
 
-// The city areas: the area components, the marker, the unlock window and the patrol figures.
-void RegisterCityAreas() {
-  using engine::ComponentRegistry;
-  ComponentRegistry::Register<CBaseCityAreaManager>("CBaseCityAreaManager");
-  ComponentRegistry::Register<CityAreaItem>("CityAreaItem");
-  ComponentRegistry::Register<ViewCityArea>("ViewCityArea");
-  RegisterWindowType<ViewUnlockCityArea>("ViewUnlockCityArea");
-  ComponentRegistry::Register<PatrolSoldier>("PatrolSoldier");
-  SceneServices::Current().IsCityAreaUnlocked = [](int id) {
-    return CityAreaManager::GetCityAreaState(id) == EmCityAreaState::Unlock;
-  };
-}
-
 // The wall's windows, its traps' windows, the defence statistics and the headquarters' panels.
 void RegisterWallWindows() {
   using engine::ComponentRegistry;
@@ -94,6 +85,19 @@ void RegisterWallWindows() {
       .Field("pageCount", &ViewHeadQuarterResItem::pageCount);
 }
 
+// The city areas: the area components, the marker, the unlock window and the patrol figures.
+void RegisterCityAreas() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<CBaseCityAreaManager>("CBaseCityAreaManager");
+  ComponentRegistry::Register<CityAreaItem>("CityAreaItem");
+  ComponentRegistry::Register<ViewCityArea>("ViewCityArea");
+  RegisterWindowType<ViewUnlockCityArea>("ViewUnlockCityArea");
+  ComponentRegistry::Register<PatrolSoldier>("PatrolSoldier");
+  SceneServices::Current().IsCityAreaUnlocked = [](int id) {
+    return CityAreaManager::GetCityAreaState(id) == EmCityAreaState::Unlock;
+  };
+}
+
 }  // namespace
 
 void RegisterCitySubsystem() {
@@ -114,6 +118,13 @@ void RegisterCitySubsystem() {
       [](Network::SocketConnectEventArgs* e) { CBuildingManage::Instance().OnReceiveBuildCmd(e); });
   engine::ComponentRegistry::Register<CSLGObject>("CSLGObject");
   engine::ComponentRegistry::Register<CBaseBuildingManager>("CBaseBuildingManager");
+  engine::ComponentRegistry::Register<BuildInfoView>("BuildInfoView");
+  engine::ComponentRegistry::Register<BuildHeadPlatView>("BuildHeadPlatView");
+  engine::ComponentRegistry::Register<BuildUpFlagView>("BuildUpFlagView");
+  auto& scene = SceneServices::Current();
+  scene.ShowBuildName = &BuildInfoViewManage::ShowBuildName;
+  scene.services[SceneService::ClearBuildInfoViews] = &BuildInfoViewManage::Clear;
+
   // Research: the research push and the research windows' components.
   MessageHandlers::Push(10009, "OnReceiveResearchScience", &CScienceManage::OnReceiveResearchScience);
   RegisterWindowType<ViewCollege>("ViewCollege");
@@ -126,10 +137,10 @@ void RegisterCitySubsystem() {
   engine::ComponentRegistry::Register<BuffEffectItem>("BuffEffectItem");
   engine::ComponentRegistry::Register<ScienceItemBase>("ScienceItemBase")
       .Field("isShowNextScience", &ScienceItemBase::isShowNextScience);
+  RegisterCityAreas();
   // The headquarters level-up award window.
   RegisterWindowType<ViewCastleUpAward>("ViewCastleUpAward");
 
   RegisterUpgradeWindows();
   RegisterWallWindows();
-  RegisterCityAreas();
 }

@@ -1,9 +1,9 @@
 #include "city/ViewBuildBase.h"
 
+#include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
 #include "core/ClientContext.h"
 #include "core/StringUtils.h"
-#include "data/BuildingTables.h"
 #include "data/LanguageString.h"
 #include "data/TableTool.h"
 #include "platform/widgets/UILabel.h"
@@ -13,13 +13,18 @@
 #include "ui/TsTools.h"
 
 namespace {
+constexpr int kMaxLevel = 25;
 struct BuildWindowState {
-  std::optional<response::UserBuilding> current;
+  CBuilding* current = nullptr;
 };
 }  // namespace
 
-std::optional<response::UserBuilding>& ViewBuildBase::m_cBuilding() {
+CBuilding*& ViewBuildBase::m_cBuilding() {
   return ClientState<BuildWindowState>().current;
+}
+
+CSLGObject* ViewBuildBase::SelfObject() const {
+  return m_selfCBuilding ? m_selfCBuilding->GetCSLGObject() : nullptr;
 }
 
 void ViewBuildBase::Awake() {
@@ -43,14 +48,14 @@ void ViewBuildBase::OnDisable() {
 void ViewBuildBase::GetUI() {
   m_typeLabel = TsTools::FindChildCom<widgets::UILabel>(tr, "Top/Lab_Type");
   m_buildIcon = TsTools::FindChildCom<widgets::UISprite>(tr, "Info/IconBuild");
-  m_levelSlider = TsTools::FindChildCom<widgets::UISlider>(tr, "Info/LevelSolider");
+  m_levelSlider = TsTools::FindChildCom<widgets::UIProgressBar>(tr, "Info/LevelSolider");
   m_levelPercent = TsTools::FindChildCom<widgets::UILabel>(tr, "Info/LevelSolider/Lab_OwnCount");
 }
 
 void ViewBuildBase::InitData() {
   if (m_cBuilding()) m_selfCBuilding = m_cBuilding();
   if (!m_selfCBuilding) return;
-  const int id = m_selfCBuilding->itemid();
+  const int id = m_selfCBuilding->m_buildID;
   m_buildData = TableTool<BuildingData>::GetTableDataRow(TableType::BuildingData, id);
   m_buildDesData = TableTool<BuildingDesData>::GetTableDataRow(TableType::BuildingDesData, id / 100 * 100);
 }

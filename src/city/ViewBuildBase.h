@@ -4,50 +4,48 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
-#include "net/proto/response.pb.h"
+#include "data/BuildingTables.h"
 #include "ui/PopupPanel.h"
 
+class CBuilding;
+class CSLGObject;
 namespace widgets {
 class UILabel;
-class UISlider;
+class UIProgressBar;
 class UISprite;
 }  // namespace widgets
-class BuildingData;
-class BuildingDesData;
 
 class ViewBuildBase : public PopupPanel {
  public:
-  static constexpr int kMaxLevel = 25;
-
-  ViewBuildBase() = default;
-  ViewBuildBase(const ViewBuildBase& other) : PopupPanel(other) {}
-
   // The current building: every building window's show sets it just before opening.
-  static std::optional<response::UserBuilding>& m_cBuilding();
+  static CBuilding*& m_cBuilding();
 
-  virtual void InitData();
-  virtual void GetUI();
-  virtual void RefreshUI();
+  // Any building change closes the window.
+  void BuildChange(int position);
   virtual void QueueChange() {}
   virtual void BuildInfoCloseCallBack() = 0;
   virtual void CloseView() = 0;
-  // Any building change closes the window.
-  void BuildChange(int position);
+  CSLGObject* SelfObject() const;
 
   engine::Ref<engine::Transform> tr;
-  std::optional<response::UserBuilding> m_selfCBuilding;  // this window's building
+  CBuilding* m_selfCBuilding = nullptr;  // taken from m_cBuilding each time the window is shown
   std::shared_ptr<BuildingData> m_buildData;
   std::shared_ptr<BuildingDesData> m_buildDesData;
-  engine::Ref<widgets::UILabel> m_typeLabel;     // "Top/Lab_Type"
-  engine::Ref<widgets::UISprite> m_buildIcon;    // "Info/IconBuild"
-  engine::Ref<widgets::UISlider> m_levelSlider;  // "Info/LevelSolider"
-  engine::Ref<widgets::UILabel> m_levelPercent;  // "Info/LevelSolider/Lab_OwnCount"
+  engine::Ref<widgets::UILabel> m_typeLabel;          // "Top/Lab_Type"
+  engine::Ref<widgets::UISprite> m_buildIcon;         // "Info/IconBuild"
+  engine::Ref<widgets::UIProgressBar> m_levelSlider;  // "Info/LevelSolider"
+  engine::Ref<widgets::UILabel> m_levelPercent;       // "Info/LevelSolider/Lab_OwnCount"
   bool isMaxLevel = false;
 
  protected:
+  ViewBuildBase() = default;
+  ViewBuildBase(const ViewBuildBase& other) : PopupPanel(other) {}
+
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  virtual void GetUI();
+  virtual void InitData();
+  virtual void RefreshUI();
 };
