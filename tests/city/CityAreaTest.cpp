@@ -19,6 +19,7 @@
 #include "player/UserInfo.h"
 #include "quest/ViewGuideTalk.h"
 #include "tests/support/CityAreaAnswers.h"
+#include "ui/UIFollowTarget.h"
 #include "ui/ViewMessagePanel.h"
 
 namespace {
@@ -200,6 +201,9 @@ TEST_F(CityAreaSceneTest, EachAreaShowsItsState) {
   ASSERT_TRUE(next->m_viewCityArea);
   EXPECT_TRUE(next->m_viewCityArea->_battle->activeSelf());
   EXPECT_FALSE(next->m_viewCityArea->_lock->activeSelf());
+  ASSERT_TRUE(next->m_viewCityArea->_follow);
+  EXPECT_EQ(next->m_viewCityArea->_follow->target.Get(), next->_root.Get())
+      << "the marker stays over its anchor";
   EXPECT_FALSE(Active(next->_cloud.Get()));
   ASSERT_TRUE(next->_castle);
   EXPECT_EQ(next->_castle->name(), "castle");
