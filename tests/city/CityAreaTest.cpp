@@ -344,4 +344,14 @@ TEST_F(CityAreaSceneTest, TheMarkerShowsTheLockOrTheBattleSignAndStaysDisabledOn
   }
 }
 
+TEST_F(CityAreaSceneTest, FinishingTheAreaBattleRecordsTheWinAndPlaysTheEndDialogue) {
+  ViewUnlockCityArea::CurUnlockData() = TableTool<CityAreaData>::GetTableDataRow(TableType::CityArea, 302);
+  EXPECT_TRUE(CityAreaManager::FinishBattle(true));
+  EXPECT_EQ(CityAreaManager::LstUserCityArea(), std::vector<int>{101});
+  EXPECT_EQ(CityAreaManager::_maxCurBattleId(), 102);
+  EXPECT_EQ(dialogues, std::vector<int>{1002});
+  EXPECT_TRUE(
+      UINodeManager::Instance()->GetUINode<ViewUnlockCityArea>(UIMANAGE_MUTEX::UIMANAGE_ViewUnlockCityArea));
+}
+
 }  // namespace

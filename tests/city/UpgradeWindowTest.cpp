@@ -13,6 +13,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "player/CItemManage.h"
+#include "ui/ProgressBars.h"
 #include "ui/UINodeManager.h"
 #include "ui/ViewSureOption.h"
 
@@ -235,6 +236,13 @@ TEST_F(UpgradeWindowTest, TheUpgradeButtonRefusesInItsOrderAndSendsNothing) {
     }
     auto window = Open(kBarracks6);
     ASSERT_TRUE(window);
+    if (c.queueBusy) {
+      // The running building queue is the first row of the list, as a bar.
+      ASSERT_GT(window->m_baseInfoParent->childCount(), 0);
+      EXPECT_TRUE(
+          window->m_baseInfoParent->GetChild(0)->gameObject().GetComponent<ProgressUpPanelBuildItem>())
+          << window->m_baseInfoParent->GetChild(0)->gameObject().name();
+    }
     const auto before = HudTexts().size();
     ASSERT_TRUE(widgets::TouchDriver::Click(window->transform(), "UpBtn"));
     Settle();
@@ -243,6 +251,8 @@ TEST_F(UpgradeWindowTest, TheUpgradeButtonRefusesInItsOrderAndSendsNothing) {
     EXPECT_EQ(texts.back(), c.text);
     EXPECT_TRUE(window->gameObject().activeSelf());
     EXPECT_TRUE(Packets(101).empty());
+    UINodeManager::Instance()->HideUINode(UIMANAGE_MUTEX::UIMANAGE_MUTEX_UpdateBuilding, 5.0f);
+    Frame();
   }
 }
 
