@@ -163,7 +163,7 @@ TEST_F(UpgradeWindowTest, AneedOfTheLastBuildingNeverEntersThePriceOfTheNext) {
 
 TEST_F(UpgradeWindowTest, PricesAndAmountsStay64BitFromTheTableToTheTextsAndTheRequest) {
   // A level that costs five billion food, priced one diamond per unit: the row, the price and the
-  // request carry the whole amounts; the button writes the price as the runtime writes a float.
+  // request carry the whole amounts, and the button writes the price with all its digits.
   SetBuildingRows({Building(kBarracks5, 0, 0, 0, 0, 60), Building(kBarracks6, 5'000'000'000, 0, 0, 0, 0)});
   ASSERT_TRUE(SetResources(12000, 8000, 1500, 9'000'000'000));
   auto window = Open(kBarracks6);
@@ -172,7 +172,7 @@ TEST_F(UpgradeWindowTest, PricesAndAmountsStay64BitFromTheTableToTheTextsAndTheR
   EXPECT_EQ(Labels(needs), (std::vector<std::string>{"[ff0000]12,000[-]/5,000,000,000"}));
   const int64_t price = window->CalculateGold();
   EXPECT_EQ(price, 4'999'988'224) << "5,000,000,000 - 12,000 in single precision, no narrowing to 32 bits";
-  EXPECT_EQ(Text(window->m_gold_Label), "4.999988E+09");
+  EXPECT_EQ(Text(window->m_gold_Label), "4999988224");
 
   ASSERT_TRUE(widgets::TouchDriver::Click(window->transform(), "ImmediatelyBtn"));
   Frame();
@@ -185,7 +185,7 @@ TEST_F(UpgradeWindowTest, PricesAndAmountsStay64BitFromTheTableToTheTextsAndTheR
   EXPECT_EQ(sent.costres().food(), 12000) << "the whole stock goes with an immediate upgrade";
 }
 
-TEST_F(UpgradeWindowTest, AHugePriceIsInExponentFormOnTheButtonAndInDigitsInTheQuestion) {
+TEST_F(UpgradeWindowTest, AHugePriceIsWrittenInAllItsDigitsOnTheButtonAndInTheQuestion) {
   SetBuildingRows({Building(kBarracks5, 0, 0, 0, 0, 60), Building(kBarracks6, 0, 0, 0, 0, 12'345'978)});
   auto text = std::make_shared<TextData>();
   text->id = "TS_tip_001";
@@ -194,7 +194,7 @@ TEST_F(UpgradeWindowTest, AHugePriceIsInExponentFormOnTheButtonAndInDigitsInTheQ
   auto window = Open(kBarracks6);
   ASSERT_TRUE(window);
   EXPECT_EQ(window->CalculateGold(), 12'345'678);
-  EXPECT_EQ(Text(window->m_gold_Label), "1.234568E+07");
+  EXPECT_EQ(Text(window->m_gold_Label), "12345678") << "all the digits, not a float's 1.234568E+07";
   window->ImmediatelyOnClick();
   Frame();
   auto dialog = UINodeManager::Instance()->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
