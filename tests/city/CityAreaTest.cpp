@@ -13,6 +13,7 @@
 #include "citybattle/ViewCampaign.h"
 #include "core/Scenes.h"
 #include "data/CampaignTables.h"
+#include "data/TextTables.h"
 #include "platform/engine/Rendering.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/widgets/UIButton.h"
@@ -270,11 +271,18 @@ TEST_F(CityAreaSceneTest, WinningTheCampaignOpensTheNextAreaItsMarkerAndItsEffec
   EXPECT_EQ(Text(window->_labTips2), "tips_east");
 
   // Closing it shows the battle's experience once and forgets the area under attack.
+  auto reward = std::make_shared<TextData>();
+  reward->id = "battle_reward";
+  reward->US = "Lord +{0}, heroes +{1}";
+  testsupport::SetTableRows(TableDefine::text, std::vector<std::shared_ptr<TextData>>{reward});
+  window->Close();
   window->Close();
   EXPECT_FALSE(ViewUnlockCityArea::CurUnlockData());
   auto panel = ViewMessagePanel::Instance();
   ASSERT_TRUE(panel);
-  EXPECT_EQ(panel->m_gridTr->childCount(), 1);
+  ASSERT_EQ(panel->m_gridTr->childCount(), 1);
+  EXPECT_EQ(panel->m_gridTr->GetChild(0)->gameObject().GetComponent<MessageItem>()->m_meg,
+            "Lord +200, heroes +150");
 }
 
 class LostAreaTest : public CityAreaSceneTest {
