@@ -1,11 +1,12 @@
-// The kinds of objects of the home city: the building types, an empty position and a battle
-// object. A building id's type is (id / 100) % 1000.
+// The kinds of objects of the home city and the states of a building record. A building's kind
+// and level are one integer, the key of its building row, written 1TTTLL: the helpers below
+// read it.
 #pragma once
 
 enum CObjectType : int {
   CObjectType_Begin = -5,
   CObjectType_Arena = -3,
-  CObjectType_Tile = -1,
+  CObjectType_Tile = -1,  // an empty position
   CObjectType_Citadel = 0,
   CObjectType_CityWall = 1,
   CObjectType_Cellar = 2,
@@ -24,7 +25,36 @@ enum CObjectType : int {
   CObjectType_WarHall = 15,
   CObjectType_Prison = 16,
   CObjectType_Altar = 17,
-  CObjectType_SoldiersCave = 900,
-  CObjectType_Battle = 901,
-  CObjectType_Max = 1000,
+  CObjectType_SoldiersCave = 900,  // the shelter
+  CObjectType_Battle = 901,        // a touchable battle object of the city
+  CObjectType_Max = 1000,          // no kind at all, in window parameters
 };
+
+// The `state` of a building record (scoped: NONE is a name other enumerations use too).
+enum class BuildingState : int {
+  BuildingState_Normal = 0,
+  BuildingState_Building = 1,
+  BuildingState_Upgrade = 2,
+  BuildingState_Delete = 3,
+  NONE = 4,  // only the state a building object was drawn with before its first drawing
+};
+
+// The building id scheme: id = 100000 + type * 100 + level - 1 (0: an empty position).
+namespace BuildingId {
+inline constexpr int kEmpty = 0;
+constexpr int TypeOf(int id) {
+  return (id / 100) % 1000;
+}
+constexpr int LevelOf(int id) {
+  return id % 100 + 1;
+}
+constexpr int LevelIndexOf(int id) {
+  return id % 100;
+}
+constexpr int DesIdOf(int id) {
+  return (id / 100) * 100;
+}  // the description row shared by all levels
+constexpr int Of(int type, int level) {
+  return 100000 + type * 100 + level - 1;
+}
+}  // namespace BuildingId

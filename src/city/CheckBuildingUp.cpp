@@ -1,78 +1,75 @@
 #include "city/CheckBuildingUp.h"
 
-#include <algorithm>
 #include <map>
-#include <string>
 
+#include "city/BuildingDataExtend.h"
+#include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
 #include "core/GlobalData.h"
 #include "data/BuildingTables.h"
 #include "data/ListText.h"
 #include "net/proto/common.pb.h"
-#include "net/proto/response.pb.h"
 #include "player/CItemManage.h"
 #include "player/QueueListManage.h"
 
 namespace {
 
-std::shared_ptr<BuildingData> Row(int buildID) {
+std::shared_ptr<BuildingData> RowOf(int buildID) {
   return TableTool<BuildingData>::GetTableDataRow(TableType::BuildingData, buildID);
-}
-
-int ToInt(std::string_view text, std::string_view column) {
-  return ListPieceInt(text, column);
 }
 
 }  // namespace
 
 bool CheckBuildingUp::QueueIsEnableUp(PROCESS_TYPE process_type) {
-  for (const auto& queue : QueueListManage::GetQueueList(process_type))
-    if (queue && queue->m_leftTime() > 0.0f) return false;
+  for (const auto& item : QueueListManage::GetQueueList(process_type)) {
+    if (item && item->m_leftTime() > 0.0f) return false;
+  }
   return true;
 }
 
 bool CheckBuildingUp::ResIsEnableUp(int buildID) {
-  const auto row = Row(buildID);
-  const auto& resource = GlobalData::Resource();
+  const auto row = RowOf(buildID);
   if (!row) return false;
+  const auto& resource = GlobalData::Resource();
   const common::UserResource none;
-  const common::UserResource& owned = resource ? *resource : none;
-  return owned.wood() >= row->wood && owned.stone() >= row->stone && owned.ore() >= row->iron &&
-         owned.food() >= row->food;
+  const common::UserResource& have = resource ? *resource : none;
+  return have.wood() >= row->wood && have.stone() >= row->stone && have.ore() >= row->iron &&
+         have.food() >= row->food;
 }
 
 bool CheckBuildingUp::PreBuildLevelIsEnableUp(int buildID) {
-  if (buildID % 100 >= 25) return false;
-  const auto row = Row(buildID);
+  if (BuildingId::LevelIndexOf(buildID) >= BuildingDataExtend::MaxLevel) return false;
+  const auto row = RowOf(buildID);
   if (!row) return false;
-  return PreBuildLevelIsEnableUp(row->pre_build);
+  if (row->pre_build.empty()) return true;
+  return PreBuildLevelIsEnableUp(std::string_view(row->pre_build));
 }
 
 bool CheckBuildingUp::PreBuildLevelIsEnableUp(std::string_view preBuild) {
   if (preBuild.empty()) return true;
-  std::map<int, int> needed;  // type -> level
-  for (const auto& part : SplitListText(preBuild, '|')) {
-    if (part.empty()) continue;
-    const int id = ToInt(part, "pre_build");
-    needed[(id / 100) % 1000] = id % 100 + 1;
+  std::map<int, int> needed;  // type -> level; a later id of a type replaces an earlier one
+  for (const auto piece : SplitListText(preBuild, '|')) {
+    const int id = ListPieceInt(piece, "pre_build");
+    needed[BuildingId::TypeOf(id)] = BuildingId::LevelOf(id);
   }
-  for (const auto& building : CBuildingManage::Buildings()) {
-    const int id = building.itemid();
-    if (!Row(id)) continue;
-    const auto found = needed.find((id / 100) % 1000);
-    if (found != needed.end() && id % 100 + 1 >= found->second) needed.erase(found);
+  for (const CBuilding* building : CBuildingManage::GetAllBuilding()) {
+    if (!building->GetBuildingData()) continue;
+    const auto it = needed.find(BuildingId::TypeOf(building->m_buildID));
+    if (it != needed.end() && BuildingId::LevelOf(building->m_buildID) >= it->second) needed.erase(it);
   }
   return needed.empty();
 }
 
 bool CheckBuildingUp::PreItemIsEnableUp(int buildID) {
-  const auto row = Row(buildID);
+  const auto row = RowOf(buildID);
   if (!row) return false;
-  for (const auto& entry : SplitListText(row->item, ',')) {
+  if (row->item.empty()) return true;
+  for (const auto entry : SplitListText(row->item, ',')) {
     if (entry.empty()) continue;
     const auto parts = SplitListText(entry, '|');
-    const int count = parts.size() > 1 ? ToInt(parts[1], "item") : 1;
-    if (CItemManage::GetItemCount(ToInt(parts[0], "item")) < count) return false;
+    const int itemId = ListPieceInt(parts[0], "item");
+    const int count = parts.size() > 1 ? ListPieceInt(parts[1], "item") : 1;
+    if (CItemManage::GetItemCount(itemId) < count) return false;
   }
   return true;
 }
@@ -82,16 +79,26 @@ bool CheckBuildingUp::GoldIsEnough(int64_t p_gold) {
   return (resource ? resource->gold() : 0) >= p_gold;
 }
 
-int CheckBuildingUp::MaxLevelBuildType(int type) {
+bool CheckBuildingUp::BuildEnableUp(int buildID) {
+  return QueueIsEnableUp(PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding) && ResIsEnableUp(buildID) &&
+         PreBuildLevelIsEnableUp(buildID) && PreItemIsEnableUp(buildID);
+}
+
+int CheckBuildingUp::MaxLevelBuildType(CObjectType type, CBuilding*& f_cbuilding) {
   int best = 0;
-  for (const auto& building : CBuildingManage::Buildings()) {
-    const int id = building.itemid();
-    if (!Row(id) || (id / 100) % 1000 != type) continue;
-    best = std::max(best, id % 100 + 1);
+  f_cbuilding = nullptr;
+  for (CBuilding* building : CBuildingManage::GetAllBuilding()) {
+    if (!building->GetBuildingData() || BuildingId::TypeOf(building->m_buildID) != type) continue;
+    const int level = BuildingId::LevelOf(building->m_buildID);
+    if (level > best) {
+      best = level;
+      f_cbuilding = building;
+    }
   }
   return best;
 }
 
-bool CheckBuildingUp::HasBuildReachCondition(int type, int level) {
-  return MaxLevelBuildType(type) >= level;
+bool CheckBuildingUp::HasBuildReachCondition(CObjectType type, int level) {
+  CBuilding* building = nullptr;
+  return MaxLevelBuildType(type, building) >= level;
 }

@@ -1,29 +1,36 @@
-// Yes-or-no checks of whether a building level may be started: a free queue, enough resources,
-// the prerequisite buildings and items, enough diamonds, the highest level of a building type.
+// Yes-or-no checks that decide whether a building level (or a research level, for the
+// prerequisite text) may be started: a free queue, resources, prerequisite buildings and items,
+// diamonds, and the highest level reached by a building type. They change nothing.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "city/CObjectType.h"
 #include "ui/ProcessTypes.h"
+
+class CBuilding;
 
 class CheckBuildingUp {
  public:
   CheckBuildingUp() = delete;
 
-  // False when a running queue entry of the kind has more than 0 seconds left.
+  // buildID is the id of the level to reach (the current id + 1 for an upgrade).
+  // False while a running item of the kind has more than 0 seconds left.
   static bool QueueIsEnableUp(PROCESS_TYPE process_type);
-  // The row's wood, stone, iron and food against the player's amounts; false without a row.
+  // Wood, stone, ore and food at least the row's costs; false without a row.
   static bool ResIsEnableUp(int buildID);
-  // The prerequisite buildings of the row; false at level index 25 or more or without a row.
+  // False beyond the highest level or without a row; else the row's prerequisite buildings.
   static bool PreBuildLevelIsEnableUp(int buildID);
-  // A prerequisite text ("|"-joined building ids): met when the player has each type at its level.
+  // "id|id...": each id asks for a building of its type at its level or higher.
   static bool PreBuildLevelIsEnableUp(std::string_view preBuild);
-  // The prerequisite items of the row ("," entries of an id and an optional "|count").
+  // The row's items ("id[|count],..."; a missing count is 1) are all owned; false without a row.
   static bool PreItemIsEnableUp(int buildID);
-  // The diamond balance covers the price.
   static bool GoldIsEnough(int64_t p_gold);
-  // The highest level among the player's buildings of the type (0 when none).
-  static int MaxLevelBuildType(int type);
-  static bool HasBuildReachCondition(int type, int level);
+  // Queue, resources, prerequisite buildings and items, in that order (diamonds are not asked).
+  static bool BuildEnableUp(int buildID);
+  // The highest level of the type among the player's buildings and that building (the first in
+  // walk order among equals); 0 and null when there is none.
+  static int MaxLevelBuildType(CObjectType type, CBuilding*& f_cbuilding);
+  static bool HasBuildReachCondition(CObjectType type, int level);
 };

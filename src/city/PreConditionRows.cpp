@@ -44,7 +44,7 @@ void PreBuildingLevelItem::RefreshUI() {
   if (!buildingData || !m_buildingDesData) return;
   const int level = buildingData->id % 100 + 1;
   const int type = (m_buildingDesData->id / 100) % 1000;
-  const bool met = CheckBuildingUp::HasBuildReachCondition(type, level);
+  const bool met = CheckBuildingUp::HasBuildReachCondition(static_cast<CObjectType>(type), level);
   Show(m_goToBtn, !met);
   Write(m_contentLabel, StringUtils::Format(met ? "[FFFFFFFF]{0}:Lv.{1}[-]" : "[FF0000FF]{0}:Lv.{1}[-]",
                                             LanguageString::GetLang(m_buildingDesData->name), level));

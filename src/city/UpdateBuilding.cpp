@@ -209,9 +209,9 @@ void UpdateBuilding::Send(bool isImmediately, int64_t gold) const {
   record.set_position(subject->m_posID);
   record.set_itemid(subject->m_buildID);
   if (subject->m_buildID % 100 != 0)
-    CBuildingManage::SendBuildUp(record, isImmediately, gold);
+    CBuildingManage::Instance().SendBuildUp(record, isImmediately, gold);
   else
-    CBuildingManage::SendBuildCreate(record, isImmediately, gold);
+    CBuildingManage::Instance().SendBuildCreate(record, isImmediately, gold);
 }
 
 void UpdateBuilding::UpBuildOnClick() {

@@ -67,7 +67,7 @@ BaseLevelInfo::BaseLevelInfo() {
   if (!general) return;
   _level = general->level();
   level = Text(_level);
-  const auto citadel = CBuildingManage::GetUserCBuildingByType(0);
+  const auto citadel = CBuildingManage::GetUserBuildingByType(CObjectType_Citadel);
   if (citadel) {
     _blevel = citadel->level();
     blevel = Text(_blevel);

@@ -33,7 +33,6 @@ PushSdkState& State() {
 }
 
 constexpr int64_t kTicksPerDelaySecond = 1'000'000;
-constexpr int kBuildingDeleteState = 3;  // BuildingState_Delete
 
 // The queue types and the texts of their notifications.
 const char* QueueText(int type) {
@@ -172,7 +171,8 @@ void PushSdkUtil::InitLocalCache() {
 
 void PushSdkUtil::pushQueueMessage(int command, const response::UserQueue& queue) {
   if (command != kQueueInfoCommand || queue.itemid() == 0) return;
-  if (queue.type() == 1 && CBuildingManage::GetBuildState(&queue) == kBuildingDeleteState) return;
+  if (queue.type() == 1 && CBuildingManage::GetBuildState(&queue) == BuildingState::BuildingState_Delete)
+    return;
   const char* key = QueueText(queue.type());
   int64_t seconds = static_cast<int64_t>(queue.finishtime()) - GlobalData::GetServerTimeSecond();
   if (queue.pushstate() == 2 || queue.pushstate() == 3) seconds = 0;

@@ -44,13 +44,10 @@ constexpr Counter kCounters[] = {
     {ResourceType::SILVER, "silver", "silver_unlock"},
 };
 
-// The citadel's level: the building of kind 0 (its id's kind digits, id / 100 % 1000); 0 without.
+// The citadel's level as the server counts it: the first built headquarters; 0 without.
 int CitadelLevel() {
-  const auto& buildings = CBuildingManage::Buildings();
-  const auto citadel = std::find_if(buildings.begin(), buildings.end(), [](const response::UserBuilding& b) {
-    return b.itemid() / 100 % 1000 == 0;
-  });
-  return citadel == buildings.end() ? 0 : citadel->level();
+  const auto* citadel = CBuildingManage::GetUserBuildingByType(CObjectType_Citadel);
+  return citadel ? citadel->level() : 0;
 }
 
 bool IsHttps(const std::string& address) {

@@ -1,0 +1,129 @@
+#include "city/CBaseBuildingManager.h"
+
+#include "city/CBuilding.h"
+#include "city/CBuildingManage.h"
+#include "city/CSLGObject.h"
+#include "city/CheckBuildingUp.h"
+#include "core/ClientContext.h"
+#include "core/GlobalData.h"
+#include "data/BuildingTables.h"
+#include "data/InvariantNumber.h"
+#include "net/proto/common.pb.h"
+#include "net/proto/response.pb.h"
+#include "platform/engine/Debug.h"
+#include "player/CItemManage.h"
+
+namespace {
+struct InstanceSlot {
+  engine::Ref<CBaseBuildingManager> instance;
+};
+
+// Whether the change from `before` to `after` crossed the cost: enough on one side, short on
+// the other.
+bool Crossed(int64_t before, int64_t after, int64_t cost) {
+  return (before >= cost) != (after >= cost);
+}
+}  // namespace
+
+engine::Ref<CBaseBuildingManager>& CBaseBuildingManager::Instance() {
+  return ClientState<InstanceSlot>().instance;
+}
+
+void CBaseBuildingManager::Awake() {
+  Instance() = engine::Ref<CBaseBuildingManager>(this);
+  tr = engine::Ref<engine::Transform>(&transform());
+}
+
+void CBaseBuildingManager::OnEnable() {
+  GetCBuildings();
+  m_buildChanged =
+      CBuildingManage::BuildChangeCallBack().Add([this](int position) { BuildingChange(position); });
+  m_resourceChanged = GlobalData::ResourceChangeCallBack().Add([this] { ResourceChangeCallBack(); });
+  m_itemChanged = CItemManage::ItemChangeCallBack().Add([this] { m_allDirty = true; });
+}
+
+void CBaseBuildingManager::OnDisable() {
+  m_buildChanged.Reset();
+  m_resourceChanged.Reset();
+  m_itemChanged.Reset();
+}
+
+void CBaseBuildingManager::OnDestroy() {
+  if (Instance().Get() == this) Instance().Reset();
+}
+
+void CBaseBuildingManager::Init() {
+  GetCBuildings();
+}
+
+void CBaseBuildingManager::GetCBuildings() {
+  cSLGObjectDic.clear();
+  m_allDirty = true;
+  for (int i = 0; i < transform().childCount(); ++i) {
+    auto child = transform().GetChild(i);
+    int position = 0;
+    if (ParseInvariantInt(child->name(), position) != NumberParse::Ok) {
+      engine::Debug::LogError("CBaseBuildingManager: the child \"" + child->name() + "\" is no position id");
+      continue;
+    }
+    auto node = child->gameObject().GetComponent<CSLGObject>();
+    if (!node) node = child->gameObject().AddComponent<CSLGObject>();
+    CBuilding* building = CBuildingManage::SearchBuilding(position);
+    if (building == nullptr) {
+      response::UserBuilding empty;
+      empty.set_position(position);
+      building = CBuildingManage::InsertNewBuilding(empty);
+    }
+    node->SetBuilding(building);
+    building->ShowBuilding();
+    cSLGObjectDic[position] = node;
+  }
+}
+
+void CBaseBuildingManager::BuildingChange(int p_positionID) {
+  m_allDirty = true;  // the prerequisites of other buildings may have changed too
+  const auto it = cSLGObjectDic.find(p_positionID);
+  if (it == cSLGObjectDic.end() || !it->second || it->second->Building() == nullptr) return;
+  it->second->Building()->ShowBuilding();
+}
+
+void CBaseBuildingManager::ResourceChangeCallBack() {
+  m_resourcePending = true;
+}
+
+void CBaseBuildingManager::LateUpdate() {
+  RefreshArrows();
+}
+
+CBaseBuildingManager::Amounts CBaseBuildingManager::CurrentAmounts() {
+  const auto& resource = GlobalData::Resource();
+  if (!resource) return {};
+  return {resource->wood(), resource->stone(), resource->ore(), resource->food()};
+}
+
+void CBaseBuildingManager::RefreshArrows() {
+  if (!m_resourcePending) return;
+  m_resourcePending = false;
+  const Amounts now = CurrentAmounts();
+  const bool queueFree = CheckBuildingUp::QueueIsEnableUp(PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding);
+  const bool all = m_allDirty || queueFree != m_lastQueueFree;
+  for (const auto& [position, node] : cSLGObjectDic) {
+    CBuilding* building = node ? node->Building() : nullptr;
+    if (building == nullptr) continue;
+    if (!all) {
+      // Only the resource check can have changed: it changes only when a cost was crossed.
+      const auto next =
+          TableTool<BuildingData>::GetTableDataRow(TableType::BuildingData, building->m_buildID + 1);
+      if (!next) continue;
+      const std::array<int64_t, 4> cost{next->wood, next->stone, next->iron, next->food};
+      bool crossed = false;
+      for (std::size_t i = 0; i < cost.size() && !crossed; ++i)
+        crossed = Crossed(m_lastAmounts[i], now[i], cost[i]);
+      if (!crossed) continue;
+    }
+    building->CreateBuildUpArrow();
+  }
+  m_allDirty = false;
+  m_lastQueueFree = queueFree;
+  m_lastAmounts = now;
+}

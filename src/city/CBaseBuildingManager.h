@@ -1,0 +1,58 @@
+// The component on the home-city scene's building root: links each position node (a child
+// named with the position id) to its building in the store, redraws a position when the store
+// reports a change, and keeps the upgrade arrows in step with the resources.
+//
+// The arrows follow every resource change, but a change is only noted when it happens and the
+// arrows are worked out at most once a frame, after the frame's updates: only the buildings
+// whose next level's cost the change crossed, unless something else an arrow depends on (the
+// buildings, the bag, the building queue) changed since, which refreshes them all.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+#include "platform/engine/Delegate.h"
+#include "platform/engine/GameObject.h"
+
+class CSLGObject;
+
+class CBaseBuildingManager : public engine::Behaviour {
+ public:
+  // The building root of the open home city.
+  static engine::Ref<CBaseBuildingManager>& Instance();
+
+  // Links the nodes again (after a city-area battle's result).
+  void Init();
+  // Empties the links; links each child node to the store's building of its position (adding an
+  // empty one when the store has none), draws it and keeps the node.
+  void GetCBuildings();
+  // The store's change of a position: redraws it.
+  void BuildingChange(int p_positionID);
+  // A resource change: the arrows are worked out after this frame's updates.
+  void ResourceChangeCallBack();
+  // Works out the arrows a pending resource change may have changed (the LateUpdate step).
+  void RefreshArrows();
+
+  engine::Ref<engine::Transform> tr;
+  std::map<int, engine::Ref<CSLGObject>> cSLGObjectDic;  // by position id
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  using Amounts = std::array<int64_t, 4>;  // wood, stone, ore, food
+  static Amounts CurrentAmounts();
+
+  engine::Subscription m_buildChanged;
+  engine::Subscription m_resourceChanged;
+  engine::Subscription m_itemChanged;
+  bool m_resourcePending = false;  // a resource change waits for this frame's refresh
+  bool m_allDirty = true;          // something besides the resources changed since the last refresh
+  bool m_lastQueueFree = true;     // the building queue's check at the last refresh
+  Amounts m_lastAmounts{};         // the resources at the last refresh
+};

@@ -1,0 +1,219 @@
+#include "city/CBuilding.h"
+
+#include "assets/AssetPool.h"
+#include "city/BuildInfoViewManage.h"
+#include "city/CSLGObject.h"
+#include "city/CUserWallManage.h"
+#include "city/CheckBuildingUp.h"
+#include "city/CityAreaManager.h"
+#include "core/GlobalData.h"
+#include "data/BuildingTables.h"
+#include "platform/engine/Debug.h"
+#include "platform/text/Format.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+void DestroyObject(engine::Ref<engine::GameObject>& object) {
+  if (object) engine::Object::Destroy(object);
+  object.Reset();
+}
+
+bool IsWorkState(BuildingState state) {
+  return state == BuildingState::BuildingState_Building || state == BuildingState::BuildingState_Upgrade ||
+         state == BuildingState::BuildingState_Delete;
+}
+
+engine::Ref<engine::GameObject> LoadedObject(const std::shared_ptr<HandlerParam>& param) {
+  return param ? param->assetObj.As<engine::GameObject>() : engine::Ref<engine::GameObject>();
+}
+
+}  // namespace
+
+CBuilding::CBuilding()
+    : m_wallChanged(CUserWallManage::UserWallCallBack().Add([this] { UserWallChange(); })) {}
+
+CBuilding::~CBuilding() = default;
+
+void CBuilding::InitBuilding(const response::UserBuilding& p_userBuilding) {
+  m_positionID = p_userBuilding.position();
+  m_userBuilding = p_userBuilding;
+  m_hasRecord = true;
+  m_buildID = p_userBuilding.itemid();
+  m_buildingData = TableTool<BuildingData>::GetTableDataRow(TableType::BuildingData, m_buildID);
+  m_buildDesData =
+      TableTool<BuildingDesData>::GetTableDataRow(TableType::BuildingDesData, BuildingId::DesIdOf(m_buildID));
+  m_cityDefaultData = TableTool<CityDefaultData>::GetTableDataRow(TableType::CityDefault, m_positionID);
+  ResetOjbectType();
+}
+
+void CBuilding::ResetOjbectType() {
+  if (m_slgObject == nullptr || !m_hasRecord) return;
+  const int id = m_userBuilding.itemid();
+  m_slgObject->SetObjectType(id < 1 ? CObjectType_Tile : static_cast<CObjectType>(BuildingId::TypeOf(id)));
+}
+
+void CBuilding::SetCSLGObject(CSLGObject* node) {
+  m_slgObject = node;
+  ResetOjbectType();
+}
+
+engine::Transform* CBuilding::PositionNode() const {
+  return m_slgObject != nullptr ? &m_slgObject->transform() : nullptr;
+}
+
+void CBuilding::ShowBuilding() {
+  if (auto ui = UIManager::Instance()) ui->DoCoroutine(LoadBuilding());
+}
+
+engine::Task CBuilding::LoadBuilding() {
+  co_await engine::WaitForEndOfFrame{};
+  std::string shape;
+  if (m_buildDesData) {
+    shape = m_buildDesData->shape;
+  } else if (m_cityDefaultData) {
+    if (CityAreaManager::GetCityAreaState(m_cityDefaultData->belong_area) != EmCityAreaState::Unlock)
+      co_return;
+    shape = m_cityDefaultData->plot;
+  }
+  if (!shape.empty()) {
+    if (m_buildingObj && m_buildingObj->name().starts_with(shape)) {
+      CreateBuildHeadView();
+      CreateBuildUpArrow();
+    } else {
+      DestroyObject(m_buildingObj);
+      AssetPool::Instance().Build.LoadAsset<engine::GameObject>(
+          shape, [this](const std::shared_ptr<HandlerParam>& param) { LoadBuildingCallBack(param); });
+    }
+  } else if (m_buildingObj) {
+    DestroyObject(m_buildingObj);
+    BuildInfoViewManage::RecycleBuilding(this);
+  }
+
+  const auto state = static_cast<BuildingState>(m_userBuilding.state());
+  if (IsWorkState(currentBuildState) && state == BuildingState::BuildingState_Normal) {
+    DestroyObject(m_buildingModel);
+    AssetPool::Instance().Effect.LoadAsset<engine::GameObject>(
+        buildFinishEffect,
+        [this](const std::shared_ptr<HandlerParam>& param) { m_buildingModel = LoadObj(param); });
+  } else if (IsWorkState(state)) {
+    if (m_buildingModel) co_return;
+    AssetPool::Instance().Effect.LoadAsset<engine::GameObject>(
+        buildingModelName, [this](const std::shared_ptr<HandlerParam>& param) {
+          auto copy = LoadObj(param);
+          if (!m_buildingModel) m_buildingModel = copy;
+        });
+  }
+  currentBuildState = state;
+  CreateFireEffect();
+}
+
+void CBuilding::LoadBuildingCallBack(const std::shared_ptr<HandlerParam>& param) {
+  const auto loaded = LoadedObject(param);
+  if (!loaded) return;
+  const auto& source = loaded->transform();
+  const glm::vec3 scale = source.localScale();
+  const glm::vec3 position = source.localPosition();
+  const glm::quat rotation = source.localRotation();
+  m_buildingObj = engine::Object::Instantiate(loaded);
+  auto& copy = m_buildingObj->transform();
+  copy.SetParent(PositionNode(), false);
+  copy.SetLocalScale(scale);
+  copy.SetLocalPosition(position);
+  copy.SetLocalRotation(rotation);
+  CreateBuildHeadView();
+  CreateBuildUpArrow();
+}
+
+void CBuilding::CreateBuildHeadView() {
+  if (!m_buildingObj) return;
+  BuildInfoViewManage::SetBuilding(this);
+  if (!m_buildingData) return;
+  auto anchor = m_buildingObj->transform().Find(lvPos);
+  lvTarget = anchor ? anchor : engine::Ref<engine::Transform>(PositionNode());
+  DestroyObject(lvModel);
+  AssetPool::Instance().BuildSub.LoadAsset<engine::GameObject>(
+      text::Format(lvModelName, BuildingId::LevelOf(m_buildID)),
+      [this](const std::shared_ptr<HandlerParam>& param) {
+        const auto loaded = LoadedObject(param);
+        if (!loaded) return;
+        lvModel = engine::Object::Instantiate(loaded);
+        GlobalData::AddChild(lvTarget.Get(), &lvModel->transform());
+      });
+}
+
+void CBuilding::CreateBuildUpArrow() {
+  if (!m_buildingObj || !m_buildingData) return;
+  const bool up = CheckBuildingUp::BuildEnableUp(m_buildID + 1);
+  if (arrowModel) {
+    if (arrowModel->activeSelf() != up) arrowModel->SetActive(up);
+    return;
+  }
+  if (!up || m_arrowPending) return;
+  if (auto ui = UIManager::Instance()) {
+    m_arrowPending = true;
+    ui->DoCoroutine(ShowArrowAtFrameEnd());
+  }
+}
+
+engine::Task CBuilding::ShowArrowAtFrameEnd() {
+  co_await engine::WaitForEndOfFrame{};
+  m_arrowPending = false;
+  if (arrowModel || !m_buildingObj) co_return;
+  auto anchor = m_buildingObj->transform().Find(arrowPos);
+  arrowTarget = anchor ? anchor : engine::Ref<engine::Transform>(PositionNode());
+  AssetPool::Instance().BuildSub.LoadAsset<engine::GameObject>(
+      arrowModelName, [this](const std::shared_ptr<HandlerParam>& param) {
+        const auto loaded = LoadedObject(param);
+        if (!loaded) return;
+        arrowModel = engine::Object::Instantiate(loaded);
+        GlobalData::AddChild(arrowTarget.Get(), &arrowModel->transform());
+      });
+}
+
+void CBuilding::UserWallChange() {
+  CreateFireEffect();
+}
+
+void CBuilding::CreateFireEffect() {
+  if (!m_buildingData || !m_buildDesData) return;
+  double fireTime = 0;
+  if (CUserWallManage::IsFire(fireTime)) {
+    if (m_buildingFire) return;  // one fire per building
+    AssetPool::Instance().Effect.LoadAsset<engine::GameObject>(
+        buildFireEffect,
+        [this](const std::shared_ptr<HandlerParam>& param) { m_buildingFire = LoadObj(param); });
+  } else {
+    DestroyObject(m_buildingFire);
+  }
+}
+
+engine::Ref<engine::GameObject> CBuilding::LoadObj(const std::shared_ptr<HandlerParam>& param) {
+  const auto loaded = LoadedObject(param);
+  if (!loaded) {
+    engine::Debug::LogError("CBuilding: the effect " + (param ? param->assetName : std::string()) +
+                            " did not load");
+    return {};
+  }
+  engine::Transform* node = PositionNode();
+  if (node == nullptr) return {};
+  auto copy = engine::Object::Instantiate(loaded);
+  GlobalData::AddChild(node, &copy->transform());
+  copy->SetActive(true);
+  return copy;
+}
+
+void CBuilding::Clear() {
+  engine::Transform* node = PositionNode();
+  if (node == nullptr) return;
+  for (int i = node->childCount() - 1; i >= 0; --i) {
+    auto child = node->GetChild(i);
+    if (!child || child->name() == "MeshCollider" || child->name() == "Placeality") continue;
+    engine::Object::Destroy(engine::Ref<engine::GameObject>(&child->gameObject()));
+  }
+  m_slgObject->SetObjectType(CObjectType_Tile);
+}
+
+void CBuilding::OnDestory() {
+  DestroyObject(m_buildingObj);
+}

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include "city/BuildingDataExtend.h"
+#include "city/CheckBuildingUp.h"
+#include "city/CityAreaManager.h"
+#include "core/GlobalData.h"
+#include "data/SkillTables.h"
+#include "quest/CMissionManage.h"
+#include "tests/city/CityFixture.h"
+
+namespace {
+
+using namespace citytest;
+
+class BuildingStoreTest : public testing::Test, public CityFixture {};
+
+std::vector<int> WalkPositions() {
+  std::vector<int> positions;
+  for (const CBuilding* building : CBuildingManage::GetAllBuilding())
+    positions.push_back(building->m_positionID);
+  return positions;
+}
+
+TEST_F(BuildingStoreTest, TheLoginFillsOneBuildingPerPositionAndRaisesEachChangeWithoutMessages) {
+  ViewMessagePanel::Show();
+  ASSERT_TRUE(LogInWith({Record(1, kHeadquarters1 + 4), Record(2, kBarracks1 + 2), Record(3, 0)}));
+  EXPECT_EQ(changedPositions, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(WalkPositions(), (std::vector<int>{3, 2, 1}));  // the most recently added first
+  const CBuilding* barracks = CBuildingManage::SearchBuilding(2);
+  ASSERT_NE(barracks, nullptr);
+  EXPECT_EQ(barracks->m_buildID, kBarracks1 + 2);
+  ASSERT_TRUE(barracks->GetBuildingData());
+  EXPECT_EQ(barracks->GetBuildingData()->id, kBarracks1 + 2);
+  ASSERT_TRUE(barracks->GetBuildingDesData());
+  EXPECT_EQ(barracks->GetBuildingDesData()->name, "Barracks");
+  ASSERT_TRUE(barracks->CityDefault());
+  EXPECT_EQ(barracks->CityDefault()->id, 2);
+  EXPECT_FALSE(CBuildingManage::SearchBuilding(3)->GetBuildingData());
+  EXPECT_EQ(CBuildingManage::SearchBuilding(9), nullptr);
+  EXPECT_TRUE(Toasts().empty());
+
+  // A second login (a reconnect) empties the store first; a reply without buildings leaves it empty.
+  changedPositions.clear();
+  RefillWith({});
+  EXPECT_TRUE(changedPositions.empty());
+  EXPECT_TRUE(CBuildingManage::GetAllBuilding().empty());
+  EXPECT_EQ(CBuildingManage::SearchBuilding(2), nullptr);
+}
+
+// One push after the login's barracks at level 5 (position 2) and an empty position 3.
+struct PushCase {
+  const char* name;
+  response::UserBuilding before;  // pushed first, when its position is set
+  response::UserBuilding push;
+  std::vector<std::string> toasts;
+};
+
+TEST_F(BuildingStoreTest, APushShowsTheLevelUpMessageOnlyForALevelGainedOrANewBuilding) {
+  const PushCase cases[] = {
+      {"an upgrade starts: no message", {}, Record(2, kBarracks1 + 4, 2, 999), {}},
+      {"an upgrade ends: the new level",
+       Record(2, kBarracks1 + 4, 2, 999),
+       Record(2, kBarracks1 + 5),
+       {"Barracks reached Lv 6"}},
+      {"a building on an empty position", {}, Record(3, kBarracks1), {"Barracks reached Lv 1"}},
+      {"the same id again", {}, Record(2, kBarracks1 + 4), {}},
+      {"the same level-1 id again", Record(3, kBarracks1), Record(3, kBarracks1), {}},
+      {"two levels at once", {}, Record(2, kBarracks1 + 6), {}},
+      {"a position the store does not hold", {}, Record(8, kBarracks1), {}},
+      {"a removal that ended (no description row)", {}, Record(2, 0), {}},
+  };
+  ASSERT_TRUE(LogInWith({}));
+  ViewMessagePanel::Show();
+  for (const PushCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RefillWith({Record(2, kBarracks1 + 4), Record(3, 0)});
+    if (c.before.has_position()) {
+      ASSERT_TRUE(Pushed(c.before));
+    }
+    const std::size_t shown = Toasts().size();
+    ASSERT_TRUE(Pushed(c.push));
+    const auto toasts = Toasts();
+    EXPECT_EQ(std::vector<std::string>(toasts.begin() + static_cast<std::ptrdiff_t>(shown), toasts.end()),
+              c.toasts);
+    const CBuilding* building = CBuildingManage::SearchBuilding(c.push.position());
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(building->m_buildID, c.push.itemid());
+    EXPECT_EQ(building->GetBuildingState(), c.push.state());
+  }
+}
+
+TEST_F(BuildingStoreTest, APushMovesExactlyThatBuildingAndRaisesEachEventOnce) {
+  ASSERT_TRUE(
+      LogInWith({Record(1, kHeadquarters1 + 3), Record(2, kBarracks1 + 4), Record(3, kBarracks1 + 4)}));
+  int might = 0, missions = 0;
+  std::vector<MightType> mightTypes;
+  auto mightSub = GlobalData::onChangeMight().Add([&](MightType type) {
+    ++might;
+    mightTypes.push_back(type);
+  });
+  auto missionSub = CMissionManage::ReceiveMissionCallBack().Add([&] { ++missions; });
+  changedPositions.clear();
+  ASSERT_TRUE(Pushed(Record(3, kBarracks1 + 5)));
+  Settle();
+  EXPECT_EQ(changedPositions, (std::vector<int>{3}));
+  EXPECT_EQ(mightTypes, (std::vector<MightType>{MightType::Build}));
+  EXPECT_EQ(missions, 1);
+  EXPECT_EQ(CBuildingManage::SearchBuilding(3)->m_buildID, kBarracks1 + 5);
+  EXPECT_EQ(CBuildingManage::SearchBuilding(2)->m_buildID, kBarracks1 + 4);
+  EXPECT_EQ(CBuildingManage::SearchBuilding(1)->m_buildID, kHeadquarters1 + 3);
+  EXPECT_EQ(CBuildingManage::GetAllBuilding().size(), 3u);
+}
+
+TEST_F(BuildingStoreTest, AnEmptyPushIsIgnoredAndNeverClearsTheStore) {
+  ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4)}));
+  changedPositions.clear();
+  server.Push(ServerPacket{kBuildingPush, 0, {}});
+  Settle();
+  ASSERT_TRUE(Pushed(Record(2, kBarracks1 + 5)));  // the next push shows the first one was taken
+  EXPECT_EQ(changedPositions, (std::vector<int>{2}));
+  EXPECT_EQ(CBuildingManage::SearchBuilding(2)->m_buildID, kBarracks1 + 5);
+  EXPECT_EQ(CBuildingManage::GetAllBuilding().size(), 1u);
+}
+
+TEST_F(BuildingStoreTest, TheLastRemovalRecordIsKeptUntilTheNextLogin) {
+  ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4), Record(3, kLumberYard1)}));
+  EXPECT_EQ(CBuildingManage::GetDeleteingBuild(), nullptr);
+  ASSERT_TRUE(Pushed(Record(2, kBarracks1 + 4, 3, 500)));
+  ASSERT_TRUE(Pushed(Record(2, 0)));
+  ASSERT_TRUE(Pushed(Record(3, kLumberYard1 + 1)));
+  const auto* deleting = CBuildingManage::GetDeleteingBuild();
+  ASSERT_NE(deleting, nullptr);
+  EXPECT_EQ(deleting->position(), 2);
+  EXPECT_EQ(deleting->finishtime(), 500);
+  RefillWith({Record(2, kBarracks1 + 4)});
+  EXPECT_EQ(CBuildingManage::GetDeleteingBuild(), nullptr);
+}
+
+TEST_F(BuildingStoreTest, LookupsByTypeSkipEmptyPositionsWhoseIdAlsoReadsAsTheHeadquarters) {
+  ASSERT_TRUE(LogInWith(
+      {Record(3, 0), Record(1, kHeadquarters1 + 2), Record(2, kBarracks1 + 1), Record(4, kBarracks1 + 7)}));
+  EXPECT_EQ(CBuildingManage::GetBuildCountByType(CObjectType_Citadel), 1);
+  EXPECT_EQ(CBuildingManage::GetBuildCountByType(CObjectType_Barracks), 2);
+  EXPECT_EQ(CBuildingManage::GetBuildCountByType(CObjectType_Farm), 0);
+  const auto* headquarters = CBuildingManage::GetUserBuildingByType(CObjectType_Citadel);
+  ASSERT_NE(headquarters, nullptr);
+  EXPECT_EQ(headquarters->position(), 1);
+  // The first of the type in the order the positions entered the store, not the walk order.
+  EXPECT_EQ(CBuildingManage::GetUserCBuildingByType(CObjectType_Barracks)->m_positionID, 2);
+  EXPECT_EQ(CBuildingManage::GetUserBuildingByType(CObjectType_Farm), nullptr);
+  EXPECT_EQ(CBuildingManage::GetUserCBuildingByType(CObjectType_Farm), nullptr);
+}
+
+TEST_F(BuildingStoreTest, TheBuildStateOfAQueueIsThatOfTheBuildingEndingWithIt) {
+  ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4, 2, 700), Record(3, kLumberYard1, 3, 800)}));
+  auto state = [](int finish) {
+    response::UserQueue queue;
+    queue.set_finishtime(finish);
+    return CBuildingManage::GetBuildState(&queue);
+  };
+  EXPECT_EQ(CBuildingManage::GetBuildState(nullptr), BuildingState::BuildingState_Normal);
+  EXPECT_EQ(state(700), BuildingState::BuildingState_Upgrade);
+  EXPECT_EQ(state(800), BuildingState::BuildingState_Delete);
+  EXPECT_EQ(state(900), BuildingState::BuildingState_Normal);
+}
+
+TEST_F(BuildingStoreTest, TheHighestOfTwoEqualBuildingsIsTheOneThatEnteredLast) {
+  ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4), Record(3, kBarracks1 + 4), Record(1, kBarracks1 + 1)}));
+  CBuilding* highest = nullptr;
+  EXPECT_EQ(CheckBuildingUp::MaxLevelBuildType(CObjectType_Barracks, highest), 5);
+  ASSERT_NE(highest, nullptr);
+  EXPECT_EQ(highest->m_positionID, 3);
+}
+
+TEST_F(BuildingStoreTest, ABuildingIdIsFoundWhereItsKindStandsOrOnTheLowestFreePositionThatAllowsIt) {
+  // Position 4 lies in the locked area 2; 2 and 3 are free positions of the open home area.
+  ASSERT_TRUE(LogInWith({Record(1, kHeadquarters1), Record(3, 0), Record(2, 0), Record(4, 0)}));
+  EXPECT_EQ(CBuildingManage::SearchBuildingWithBuildID(kBarracks1, false)->m_positionID, 2);
+  EXPECT_EQ(CBuildingManage::SearchBuildingWithBuildID(kHeadquarters1 + 1, true)->m_positionID, 1);
+  // Not shown by any scene: only the fuzzy search takes it.
+  EXPECT_EQ(CBuildingManage::SearchBuildingWithBuildID(kHeadquarters1 + 1, false), nullptr);
+  ASSERT_TRUE(Pushed(Record(2, kBarracks1 + 3)));
+  EXPECT_EQ(CBuildingManage::SearchBuildingWithBuildID(kBarracks1, true)->m_positionID, 2);
+  EXPECT_EQ(CBuildingManage::SearchBuildingWithBuildID(kLumberYard1, false)->m_positionID, 3);
+  ASSERT_TRUE(Pushed(Record(3, kLumberYard1)));
+  EXPECT_EQ(CBuildingManage::SearchBuildingWithBuildID(kLumberYard1 + 30, false),
+            nullptr);  // no row, no match
+  EXPECT_EQ(CBuildingManage::SearchBuildingWithBuildID(BuildingId::Of(CObjectType_Farm, 1), false), nullptr);
+}
+
+// The requests as they go on the wire.
+TEST_F(BuildingStoreTest, TheRequestsCarryThePositionTheTargetAndForFinishingAtOnceTheStocks) {
+  ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4)}));
+  common::UserResource stocks;
+  stocks.set_wood(11);
+  stocks.set_stone(22);
+  stocks.set_ore(33);
+  stocks.set_food(44);
+  stocks.set_silver(55);
+  stocks.set_gold(66);
+  GlobalData::ResourceChange(stocks);
+  auto& manage = CBuildingManage::Instance();
+  ASSERT_TRUE(Sent(101, [&] { manage.SendBuildUp(Record(2, kBarracks1 + 5), false, 0); }));
+  ASSERT_TRUE(Sent(101, [&] { manage.SendBuildUp(Record(2, kBarracks1 + 5), true, 17); }));
+  ASSERT_TRUE(Sent(100, [&] { manage.SendBuildCreate(Record(3, kLumberYard1), false, 0); }));
+  ASSERT_TRUE(Sent(102, [&] { manage.SendBuildingRemove(Record(2, kBarracks1 + 4), 220050, true); }));
+
+  const auto normal = Decode<request::BuildingReq>(Packets(101)[0]);
+  EXPECT_EQ(normal.position(), 2);
+  EXPECT_EQ(normal.item1().itemid(), kBarracks1 + 5);
+  EXPECT_FALSE(normal.item1().has_itemcount());
+  EXPECT_FALSE(normal.isimmediately());
+  EXPECT_EQ(normal.costres().gold(), 0);
+  EXPECT_FALSE(normal.costres().has_wood());
+  const auto atOnce = Decode<request::BuildingReq>(Packets(101)[1]);
+  EXPECT_TRUE(atOnce.isimmediately());
+  EXPECT_EQ(atOnce.costres().gold(), 17);
+  EXPECT_EQ(atOnce.costres().wood(), 11);
+  EXPECT_EQ(atOnce.costres().stone(), 22);
+  EXPECT_EQ(atOnce.costres().ore(), 33);
+  EXPECT_EQ(atOnce.costres().food(), 44);
+  EXPECT_FALSE(atOnce.costres().has_silver());
+  const auto create = Decode<request::BuildingReq>(Packets(100)[0]);
+  EXPECT_EQ(create.position(), 3);
+  EXPECT_EQ(create.item1().itemid(), kLumberYard1);
+  const auto remove = Decode<request::BuildingReq>(Packets(102)[0]);
+  EXPECT_EQ(remove.position(), 2);
+  EXPECT_EQ(remove.item1().itemid(), 220050);
+  EXPECT_EQ(remove.item1().itemcount(), 1);
+  EXPECT_TRUE(remove.isimmediately());
+  EXPECT_FALSE(remove.has_costres());
+}
+
+TEST(BuildingRows, ExtraValuesMoreDataAndSpecialNames) {
+  BuildingData level;
+  EXPECT_EQ(BuildingDataExtend::GetExtra(nullptr), "");
+  EXPECT_EQ(BuildingDataExtend::GetExtra(&level), "");
+  level.para_extra = "extra_key";
+  EXPECT_EQ(BuildingDataExtend::GetExtra(&level), "extra_key");  // the key's text: no text row here
+  level.para_extra = "x|1500";
+  EXPECT_EQ(BuildingDataExtend::GetExtra(&level), "15%");
+  level.para_extra = "x|1599";
+  EXPECT_EQ(BuildingDataExtend::GetExtra(&level), "15%");
+
+  BuildingDesData des;
+  des.des_more_data = "a|b";
+  EXPECT_TRUE(BuildingDesDataExtend::DesMoreDataArr(des).empty());
+  des.des_more = "more";
+  EXPECT_EQ(BuildingDesDataExtend::DesMoreDataArr(des), (std::vector<std::string>{"a", "b"}));
+
+  EffectBuffClientData buff;
+  EXPECT_EQ(EffectBuffClientExtend::SpecialName(buff, true), "");
+  buff.special_name = "one";
+  EXPECT_EQ(EffectBuffClientExtend::SpecialName(buff, false), "one");
+  buff.special_name = "one|two";
+  EXPECT_EQ(EffectBuffClientExtend::SpecialName(buff, true), "one");
+  EXPECT_EQ(EffectBuffClientExtend::SpecialName(buff, false), "two");
+}
+
+}  // namespace
