@@ -1,8 +1,16 @@
-// Registers the city: its managers' parts of the login reply, their pushes and frame steps, and
-// the components of the home city's scene and of the building ring.
+// Registers the city: its managers' parts of the login reply, their pushes and frame steps, the
+// components of the home city's scene, its windows, the tap on the city and the building ring.
 #include "city/BuffEffectItem.h"
+#include "city/BuildHeadPlatView.h"
+#include "city/BuildInfoRows.h"
+#include "city/BuildInfoView.h"
+#include "city/BuildInfoViewManage.h"
+#include "city/BuildLevelInfoBase.h"
 #include "city/BuildResUpEffectItem.h"
 #include "city/BuildTile.h"
+#include "city/BuildUpFlagView.h"
+#include "city/BuildingDismantle.h"
+#include "city/BuildingWindows.h"
 #include "city/CBaseBuildingManager.h"
 #include "city/CBuildingManage.h"
 #include "city/CSLGObject.h"
@@ -10,6 +18,7 @@
 #include "city/CUserWallManage.h"
 #include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
+#include "city/CreateBuildingView.h"
 #include "city/PatrolSoldier.h"
 #include "city/PreConditionRows.h"
 #include "city/PreScienceLevelItem.h"
@@ -20,6 +29,8 @@
 #include "city/UpNeedResItem.h"
 #include "city/UpdateBuilding.h"
 #include "city/UpdateScience.h"
+#include "city/UpgradeBuildingItem.h"
+#include "city/ViewCastleResBuild.h"
 #include "city/ViewCastleUpAward.h"
 #include "city/ViewCityArea.h"
 #include "city/ViewCityDefenceStatistics.h"
@@ -45,6 +56,44 @@
 #include "ui/UIComponentTypes.h"
 
 namespace {
+
+// The building windows, the level information windows, the create and dismantle windows, the
+// tap on the city and the ring with the detail actions of the city's own windows.
+void RegisterBuildingWindows() {
+  using engine::ComponentRegistry;
+  RegisterWindowType<ViewBuildInfo>("ViewBuildInfo");
+  RegisterWindowType<ViewPrison>("ViewPrison");
+  RegisterWindowType<ViewCastleResBuild>("ViewCastleResBuild");
+  RegisterWindowType<ViewCellarBuild>("ViewCellarBuild");
+  ComponentRegistry::Register<BuildInfoResItem>("BuildInfoResItem");
+  ComponentRegistry::Register<BuildInfoCellarItem>("BuildInfoCellarItem");
+  ComponentRegistry::Register<BuffEffectItem>("BuffEffectItem");
+  RegisterWindowType<BuildingLevelHeadquarterInfo>("BuildingLevelHeadquarterInfo");
+  RegisterWindowType<BuildingLevelCityWall>("BuildingLevelCityWall");
+  RegisterWindowType<BuildingLevelCellarInfo>("BuildingLevelCellarInfo");
+  RegisterWindowType<BuildingLevelWatchTower>("BuildingLevelWatchTower");
+  RegisterWindowType<BuildingLevelCampInfo>("BuildingLevelCampInfo");
+  RegisterWindowType<BuildingLevelResourceInfo>("BuildingLevelResourceInfo");
+  RegisterWindowType<BuildingLevelManorInfo>("BuildingLevelManorInfo");
+  RegisterWindowType<BuildingLevelCollege>("BuildingLevelCollege");
+  RegisterWindowType<BuildingLevelForging>("BuildingLevelForging");
+  RegisterWindowType<BuildingLevelMarket>("BuildingLevelMarket");
+  RegisterWindowType<CreateBuildingView>("CreateBuildingView");
+  ComponentRegistry::Register<UpgradeBuildingItem>("UpgradeBuildingItem");
+  RegisterWindowType<BuildingDismantle>("BuildingDismantle");
+  ComponentRegistry::Register<BuildingDismantleItem>("BuildingDismantleItem");
+  RegisterWindowType<BuildTile>("BuildTile");
+
+  auto& details = BuildTile::DetailActions();
+  details[CObjectType_Arena] = &ViewBuildInfo::ShowViewBuildInfo;
+  details[CObjectType_Altar] = &ViewBuildInfo::ShowViewBuildInfo;
+  details[CObjectType_Prison] = &ViewPrison::ShowViewPrison;
+  details[CObjectType_Cellar] = &ViewCellarBuild::ShowViewCellarBuild;
+  for (CObjectType kind :
+       {CObjectType_LumberYard, CObjectType_Quarry, CObjectType_Vein, CObjectType_Farm, CObjectType_Manor})
+    details[kind] = &ViewCastleResBuild::ShowViewCastleRes;
+  SceneServices::Current().OnClickedBuilding = &BuildingShow::OnClickedBuilding;
+}
 
 // The upgrade windows and the rows they list.
 void RegisterUpgradeWindows() {
@@ -106,7 +155,6 @@ void RegisterCitySubsystem() {
                         &CUserWallManage::OnReceiveUserWall);
   FrameSteps::Add(20, &CBuildingManage::OnFrame);
   FrameSteps::Add(40, &CUserWallManage::OnFrame);
-  engine::ComponentRegistry::Register<BuildTile>("BuildTile");
 
   // The building store.
   MessageHandlers::Raw(
@@ -114,6 +162,13 @@ void RegisterCitySubsystem() {
       [](Network::SocketConnectEventArgs* e) { CBuildingManage::Instance().OnReceiveBuildCmd(e); });
   engine::ComponentRegistry::Register<CSLGObject>("CSLGObject");
   engine::ComponentRegistry::Register<CBaseBuildingManager>("CBaseBuildingManager");
+  engine::ComponentRegistry::Register<BuildInfoView>("BuildInfoView");
+  engine::ComponentRegistry::Register<BuildHeadPlatView>("BuildHeadPlatView");
+  engine::ComponentRegistry::Register<BuildUpFlagView>("BuildUpFlagView");
+  auto& scene = SceneServices::Current();
+  scene.ShowBuildName = &BuildInfoViewManage::ShowBuildName;
+  scene.services[SceneService::ClearBuildInfoViews] = &BuildInfoViewManage::Clear;
+
   // Research: the research push and the research windows' components.
   MessageHandlers::Push(10009, "OnReceiveResearchScience", &CScienceManage::OnReceiveResearchScience);
   RegisterWindowType<ViewCollege>("ViewCollege");
@@ -123,7 +178,6 @@ void RegisterCitySubsystem() {
   RegisterWindowType<UpdateScience>("UpdateScience");
   engine::ComponentRegistry::Register<ViewScienceItem>("ViewScienceItem");
   engine::ComponentRegistry::Register<PreScienceLevelItem>("PreScienceLevelItem");
-  engine::ComponentRegistry::Register<BuffEffectItem>("BuffEffectItem");
   engine::ComponentRegistry::Register<ScienceItemBase>("ScienceItemBase")
       .Field("isShowNextScience", &ScienceItemBase::isShowNextScience);
   RegisterCityAreas();
@@ -132,4 +186,5 @@ void RegisterCitySubsystem() {
 
   RegisterUpgradeWindows();
   RegisterWallWindows();
+  RegisterBuildingWindows();
 }
