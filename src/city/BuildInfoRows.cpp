@@ -110,38 +110,3 @@ void BuildInfoCellarItem::RefreshUI() {
   BuildInfoRowBase::RefreshUI();
   if (m_countLabel) m_countLabel->SetText(StringUtils::FormatNum(m_count));
 }
-
-void BuffEffectItem::Awake() {
-  tr = engine::Ref<engine::Transform>(&transform());
-  m_icon = TsTools::FindChildCom<widgets::UISprite>(tr, "Icon");
-  m_desLabel = TsTools::FindChildCom<widgets::UILabel>(tr, "Des_Label");
-}
-
-void BuffEffectItem::Init(int buffId, int index, int64_t value,
-                          std::shared_ptr<ScienceTempData> scienceTempData) {
-  m_buffID = buffId;
-  m_index = index;
-  m_value = value;
-  m_scienceTempData = std::move(scienceTempData);
-}
-
-void BuffEffectItem::RefreshUI() {
-  if (m_index == 0) {
-    if (m_icon) m_icon->SetSpriteName("pow_icon");
-    if (m_desLabel)
-      m_desLabel->SetText(StringUtils::Format("{0}{1}", LanguageString::GetLang("JZty_001"), m_value));
-    return;
-  }
-  const auto row = TableTool<EffectBuffClientData>::GetTableDataRow(TableType::EffectBuffClient, m_buffID);
-  if (!row) return;
-  if (m_icon) m_icon->SetSpriteName(row->icon);
-  if (!m_desLabel) return;
-  if (m_buffID >= 800000 && m_buffID <= 899999) {
-    std::string name = EffectBuffClientExtend::SpecialName(*row, false);
-    m_desLabel->SetText(name.empty() ? LanguageString::GetLang(row->name) : name);
-  } else if (row->value_type == 10000) {
-    m_desLabel->SetText(StringUtils::Format("{0} +{1}%", LanguageString::GetLang(row->name), m_value / 100));
-  } else if (row->value_type == 1) {
-    m_desLabel->SetText(StringUtils::Format("{0} +{1}", LanguageString::GetLang(row->name), m_value));
-  }
-}

@@ -1,6 +1,5 @@
 // The list rows of the building windows: a resource building's capacity, upkeep and output
-// (BuildInfoResItem), a cellar's protected amount of one resource (BuildInfoCellarItem), and one
-// effect row of the research upgrade window (BuffEffectItem).
+// (BuildInfoResItem) and a cellar's protected amount of one resource (BuildInfoCellarItem).
 #pragma once
 
 #include <cstdint>
@@ -11,7 +10,6 @@
 #include "platform/engine/GameObject.h"
 #include "player/ResItem.h"
 
-class ScienceTempData;
 namespace widgets {
 class UILabel;
 class UISprite;
@@ -67,24 +65,4 @@ class BuildInfoCellarItem : public BuildInfoRowBase {
 
  protected:
   void GetData() override;
-};
-
-class BuffEffectItem : public engine::Behaviour {
- public:
-  BuffEffectItem() = default;
-  BuffEffectItem(const BuffEffectItem& other) : engine::Behaviour(other) {}
-
-  void Init(int buffId, int index, int64_t value, std::shared_ptr<ScienceTempData> scienceTempData);
-  void RefreshUI();
-
-  engine::Ref<engine::Transform> tr;
-  engine::Ref<widgets::UISprite> m_icon;     // "Icon"
-  engine::Ref<widgets::UILabel> m_desLabel;  // "Des_Label"
-  int m_buffID = 0;
-  int m_index = 0;  // 0 the might row, 1 and up the effect rows
-  int64_t m_value = 0;
-  std::shared_ptr<ScienceTempData> m_scienceTempData;  // the research of the row (kept, not read here)
-
- protected:
-  void Awake() override;
 };

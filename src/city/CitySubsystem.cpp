@@ -1,5 +1,6 @@
 // Registers the city: its managers' parts of the login reply, their pushes and frame steps, the
 // components of the home city's scene, its windows, the tap on the city and the building ring.
+#include "city/BuffEffectItem.h"
 #include "city/BuildInfoRows.h"
 #include "city/BuildLevelInfoBase.h"
 #include "city/BuildResUpEffectItem.h"
@@ -11,18 +12,35 @@
 #include "city/CSLGObject.h"
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
+#include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
 #include "city/CreateBuildingView.h"
+#include "city/PatrolSoldier.h"
 #include "city/PreConditionRows.h"
+#include "city/PreScienceLevelItem.h"
+#include "city/ProgressCityWallBurn.h"
+#include "city/ScienceItemBase.h"
+#include "city/ScienceLevelInfo.h"
 #include "city/UnlockBuildItem.h"
 #include "city/UpNeedResItem.h"
 #include "city/UpdateBuilding.h"
+#include "city/UpdateScience.h"
 #include "city/UpgradeBuildingItem.h"
 #include "city/ViewCastleResBuild.h"
 #include "city/ViewCastleUpAward.h"
+#include "city/ViewCityArea.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "city/ViewCityTrapRepair.h"
+#include "city/ViewCityWallDefendHero.h"
+#include "city/ViewCityWallRepair.h"
+#include "city/ViewCollege.h"
+#include "city/ViewDefendWallHeroItem.h"
+#include "city/ViewHeadQuarterItem.h"
 #include "city/ViewRecoverSoldier.h"
+#include "city/ViewScienceBase.h"
+#include "city/ViewScienceInfo.h"
+#include "city/ViewScienceItem.h"
+#include "city/ViewUnlockCityArea.h"
 #include "core/FrameSteps.h"
 #include "core/SceneServices.h"
 #include "core/Subsystems.h"
@@ -30,6 +48,7 @@
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/PropertyValue.h"
 #include "ui/UIComponentTypes.h"
 
 namespace {
@@ -44,7 +63,6 @@ void RegisterBuildingWindows() {
   RegisterWindowType<ViewCellarBuild>("ViewCellarBuild");
   ComponentRegistry::Register<BuildInfoResItem>("BuildInfoResItem");
   ComponentRegistry::Register<BuildInfoCellarItem>("BuildInfoCellarItem");
-  ComponentRegistry::Register<BuffEffectItem>("BuffEffectItem");
   RegisterWindowType<BuildingLevelHeadquarterInfo>("BuildingLevelHeadquarterInfo");
   RegisterWindowType<BuildingLevelCityWall>("BuildingLevelCityWall");
   RegisterWindowType<BuildingLevelCellarInfo>("BuildingLevelCellarInfo");
@@ -66,6 +84,7 @@ void RegisterBuildingWindows() {
   details[CObjectType_Altar] = &ViewBuildInfo::ShowViewBuildInfo;
   details[CObjectType_Prison] = &ViewPrison::ShowViewPrison;
   details[CObjectType_Cellar] = &ViewCellarBuild::ShowViewCellarBuild;
+  details[CObjectType_College] = [](CSLGObject* object) { ViewCollege::ShowViewCollege(object); };
   for (CObjectType kind :
        {CObjectType_LumberYard, CObjectType_Quarry, CObjectType_Vein, CObjectType_Farm, CObjectType_Manor})
     details[kind] = &ViewCastleResBuild::ShowViewCastleRes;
@@ -81,6 +100,43 @@ void RegisterUpgradeWindows() {
   ComponentRegistry::Register<PreItemUpBuilding>("PreItemUpBuilding");
   ComponentRegistry::Register<BuildResUpEffectItem>("BuildResUpEffectItem");
   ComponentRegistry::Register<UnlockBuildItem>("UnlockBuildItem");
+}
+
+// The wall's windows, its traps' windows, the defence statistics and the headquarters' panels.
+void RegisterWallWindows() {
+  using engine::ComponentRegistry;
+  RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");
+  RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
+  ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
+  RegisterWindowType<ViewCityWallRepair>("ViewCityWallRepair");
+  ComponentRegistry::Register<ProgressCityWallBurn>("ProgressCityWallBurn");
+  RegisterWindowType<ViewCityWallDefendHero>("ViewCityWallDefendHero");
+  ComponentRegistry::Register<ViewDefendWallHeroItem>("ViewDefendWallHeroItem");
+  ComponentRegistry::Register<ViewHeadQuarterArmyItem>("ViewHeadQuarterArmyItem");
+  ComponentRegistry::Register<ViewHeadQuarterCityWallItem>("ViewHeadQuarterCityWallItem");
+  ComponentRegistry::Register<ViewHeadQuarterResItem>("ViewHeadQuarterResItem")
+      .Property("m_resourceType",
+                [](ViewHeadQuarterResItem& item, std::string_view text) {
+                  int type = 0;
+                  if (!engine::ParsePropertyValue(text, type) || type < 0 || type > 4) return false;
+                  item.m_resourceType = static_cast<ResourceType>(type);
+                  return true;
+                })
+      .Field("index", &ViewHeadQuarterResItem::index)
+      .Field("pageCount", &ViewHeadQuarterResItem::pageCount);
+}
+
+// The city areas: the area components, the marker, the unlock window and the patrol figures.
+void RegisterCityAreas() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<CBaseCityAreaManager>("CBaseCityAreaManager");
+  ComponentRegistry::Register<CityAreaItem>("CityAreaItem");
+  ComponentRegistry::Register<ViewCityArea>("ViewCityArea");
+  RegisterWindowType<ViewUnlockCityArea>("ViewUnlockCityArea");
+  ComponentRegistry::Register<PatrolSoldier>("PatrolSoldier");
+  SceneServices::Current().IsCityAreaUnlocked = [](int id) {
+    return CityAreaManager::GetCityAreaState(id) == EmCityAreaState::Unlock;
+  };
 }
 
 }  // namespace
@@ -102,13 +158,23 @@ void RegisterCitySubsystem() {
       [](Network::SocketConnectEventArgs* e) { CBuildingManage::Instance().OnReceiveBuildCmd(e); });
   engine::ComponentRegistry::Register<CSLGObject>("CSLGObject");
   engine::ComponentRegistry::Register<CBaseBuildingManager>("CBaseBuildingManager");
-
-  // The wall, its traps and the city's defence.
-  RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");
-  RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
-  engine::ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
-  RegisterUpgradeWindows();
+  // Research: the research push and the research windows' components.
+  MessageHandlers::Push(10009, "OnReceiveResearchScience", &CScienceManage::OnReceiveResearchScience);
+  RegisterWindowType<ViewCollege>("ViewCollege");
+  RegisterWindowType<ViewScienceCategoryPanel>("ViewScienceCategoryPanel");
+  RegisterWindowType<ViewScienceInfo>("ViewScienceInfo");
+  RegisterWindowType<ScienceLevelInfo>("ScienceLevelInfo");
+  RegisterWindowType<UpdateScience>("UpdateScience");
+  engine::ComponentRegistry::Register<ViewScienceItem>("ViewScienceItem");
+  engine::ComponentRegistry::Register<PreScienceLevelItem>("PreScienceLevelItem");
+  engine::ComponentRegistry::Register<BuffEffectItem>("BuffEffectItem");
+  engine::ComponentRegistry::Register<ScienceItemBase>("ScienceItemBase")
+      .Field("isShowNextScience", &ScienceItemBase::isShowNextScience);
+  RegisterCityAreas();
   // The headquarters level-up award window.
   RegisterWindowType<ViewCastleUpAward>("ViewCastleUpAward");
+
+  RegisterUpgradeWindows();
+  RegisterWallWindows();
   RegisterBuildingWindows();
 }

@@ -34,9 +34,7 @@ void RedHudText(const std::string& key) {
 
 // Whether the player has a record of the research group (at any level).
 bool HasResearchGroup(int groupId) {
-  for (const auto& science : CScienceManage::m_sciences())
-    if (science.scienceid() == groupId) return true;
-  return false;
+  return CScienceManage::GetScienceWityGroupID(groupId) != nullptr;
 }
 
 }  // namespace
@@ -114,7 +112,6 @@ void ViewCityTrapRepair::RefreshUI() {
   std::shared_ptr<QueueItem> queue;
   const response::UserQueue* record = nullptr;
   if (HasTrainQueue(queue, record) && m_ProgressCommonItem) {
-    m_ProgressCommonItem->gameObject().SetActive(true);
     m_ProgressCommonItem->SetProcessQueueItem(queue);
     m_ProgressCommonItem->hideCallBack.Remove(this, &ViewCityTrapRepair::HideProgress);
     m_ProgressCommonItem->hideCallBack.Add(this, &ViewCityTrapRepair::HideProgress);

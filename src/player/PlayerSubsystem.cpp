@@ -13,6 +13,8 @@
 #include "platform/engine/PropertyValue.h"
 #include "player/AwardResTarget.h"
 #include "player/BackpackerPanel.h"
+#include "player/BackpackerRows.h"
+#include "player/BackpackerTypeBase.h"
 #include "player/CItemManage.h"
 #include "player/CRewardManage.h"
 #include "player/CRoleInfo.h"
@@ -48,6 +50,7 @@
 #include "player/ViewRpgItem.h"
 #include "player/ViewSceneFlag.h"
 #include "player/ViewUseItemOption.h"
+#include "ui/OptionMenuActions.h"
 #include "ui/ProgressServices.h"
 #include "ui/SpeedUpBlocks.h"
 #include "ui/UIComponentTypes.h"
@@ -180,7 +183,6 @@ void RegisterPlayerSubsystem() {
   ComponentRegistry::Register<ViewRpgItem>("ViewRpgItem");
   RegisterWindowType<QyrPayView>("QyrPayView");
   RegisterWindowType<QyrPayMoreView>("QyrPayMoreView");
-  RegisterWindowType<BackpackerPanel>("BackpackerPanel");
   ComponentRegistry::Register<PayExchangeCell>("PayExchangeCell");
   ComponentRegistry::Register<PayGoldCell>("PayGoldCell");
   ComponentRegistry::Register<PayGoldTitle>("PayGoldTitle");
@@ -202,4 +204,15 @@ void RegisterPlayerSubsystem() {
   ComponentRegistry::Register<SpeedUpByItem>("SpeedUpByItem");
   RegisterWindowType<ViewLordUpAward>("ViewLordUpAward");
   ComponentRegistry::Register<ViewSceneFlag>("ViewSceneFlag");
+  // The bag window, opened by the bag buttons of the option menus: its category panels and its
+  // item rows.
+  OptionMenuActions::Current().ShowViewBackPack = [] { BackpackerPanel::ShowViewBackPack(); };
+  RegisterWindowType<BackpackerPanel>("BackpackerPanel");
+  RegisterWindowType<BackpackerItemPanel>("BackpackerItemPanel");
+  RegisterWindowType<BackpackerCrystaShopPanel>("BackpackerCrystaShopPanel");
+  RegisterWindowType<BackpackerAlliancePanel>("BackpackerAlliancePanel");
+  ComponentRegistry::Register<BackpackerCrystaItem>("BackpackerCrystaItem");
+  ComponentRegistry::Register<BackpackerAllianceItem>("BackpackerAllianceItem");
+  ComponentRegistry::Register<BackPackPropSubItem>("BackPackPropSubItem");
+  ComponentRegistry::Register<BackPackPropExpItem>("BackPackPropExpItem");
 }

@@ -1,6 +1,7 @@
 #include "player/UpgradeProcessManageView.h"
 
 #include "city/CBuildingManage.h"
+#include "city/CObjectType.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "data/LanguageString.h"
@@ -17,8 +18,6 @@
 #include "ui/UINodeManager.h"
 
 namespace {
-
-constexpr int kCollege = 11;  // the city object type whose presence allows research queues
 
 struct UpgradeProcessState {
   engine::Ref<UpgradeProcessManageView> instance;
@@ -201,7 +200,7 @@ void UpgradeProcessManageView::OpenAndCloseProcess(bool close) {
 void UpgradeProcessManageView::QueueChange() {
   allQueueList = QueueListManage::GetAllQueueList();
   int idleBuild = Global::getIntConstantConfigParam("default_build_queue");
-  int idleResearch = CBuildingManage::GetUserCBuildingByType(static_cast<CObjectType>(kCollege)) == nullptr
+  int idleResearch = CBuildingManage::GetUserBuildingByType(CObjectType_College) == nullptr
                          ? 0
                          : Global::getIntConstantConfigParam("default_research_queue");
   engine::Ref<UpgradeProcessManageView> self(this);

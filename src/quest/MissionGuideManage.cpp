@@ -30,7 +30,8 @@ MissionGuideManage::BuildingGuide& MissionGuideManage::GuideToBuilding() {
 }
 
 void MissionGuideManage::GoToBuild(int buildID) {
-  const auto* building = CBuildingManage::GetUserBuildingByType(static_cast<CObjectType>(BuildingId::TypeOf(buildID)));
+  const auto* building =
+      CBuildingManage::GetUserBuildingByType(static_cast<CObjectType>(BuildingId::TypeOf(buildID)));
   if (!building) {
     if (auto ui = UIManager::Instance()) ui->AddHudText(LanguageString::GetLang("quest_guide_001"));
     return;

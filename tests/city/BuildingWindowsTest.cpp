@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BuildingWindowFixture.h"
+#include "city/BuffEffectItem.h"
 #include "city/BuildInfoRows.h"
 #include "city/BuildingWindows.h"
 #include "city/ViewCastleResBuild.h"

@@ -52,8 +52,10 @@ class CreateAndDismantleTest : public testing::Test, public BuildingWindowFixtur
                              std::to_string(BuildingId::Of(CObjectType_Quarry, 1)) + "|" +
                              std::to_string(BuildingId::Of(CObjectType_Farm, 1)) + "|999999";
     testsupport::SetTableRows(TableDefine::city_default,
-                              std::vector{Position(10, 1, list), Position(11, 2, list), Position(12, 1, "")});
-    testsupport::SetTableRows(TableDefine::city_area, std::vector{Area(1, -1), Area(2, 5)});
+                              std::vector{Position(10, 1, list), Position(11, 2, list), Position(12, 1, ""),
+                                          Position(13, 3, list)});
+    // The login won campaign 4: 5 is the next one to fight, 9 is out of reach.
+    testsupport::SetTableRows(TableDefine::city_area, std::vector{Area(1, -1), Area(2, 9), Area(3, 5)});
     auto item = std::make_shared<ItemData>();
     item->id = BuildingDismantleItem::kRemovalItem;
     item->price_shop = kRemovalPrice;
@@ -112,11 +114,16 @@ TEST_F(CreateAndDismantleTest, TheListHoldsTheKindsThePlayerMayStillAdd) {
   EXPECT_TRUE(Rows().empty());
 }
 
-TEST_F(CreateAndDismantleTest, ALockedAreaRefusesWithARedText) {
+TEST_F(CreateAndDismantleTest, OnlyALockedAreaRefusesWithARedText) {
   CreateBuildingView::ShowUpgradeView(Place(11, 0));
   Frame();
   EXPECT_FALSE(Shown(M::UIMANAGE_MUTEX_BuildingUpgradeView));
   EXPECT_EQ(HudTexts(), (std::vector<std::string>{"[ff0000]需要解锁战役才能建造[-]"}));
+
+  CreateBuildingView::ShowUpgradeView(Place(13, 0));  // an area that may be unlocked next
+  Frame();
+  EXPECT_TRUE(Shown(M::UIMANAGE_MUTEX_BuildingUpgradeView));
+  EXPECT_EQ(HudTexts().size(), 1u);
 }
 
 TEST_F(CreateAndDismantleTest, ClosingTheBuildingWindowBringsTheListBackStartingABuildDoesNot) {

@@ -77,7 +77,6 @@ constexpr Row kFixedTable[] = {
 // one takes its id off this list.
 const std::set<int> kNotBuiltYet = {
     10003,  // campaign stage
-    10009,  // science push
     10007,  // march info: kingdom map, rallies, marches
     10024,  // campaign map list
     10026,  // campaign chapter reward
