@@ -61,7 +61,7 @@ class SceneDemo : public engine::Behaviour {
     auto city = MainGame::Instance();
     if (!city || !city->LoadFinish) return;
     auto camera = engine::Camera::main();
-    auto building = engine::GameObject::Find("Buildings/Building_1001");
+    auto building = engine::GameObject::Find("Buildings/1");
     if (!camera || !building) return;
     m_tapped = true;
     const glm::vec3 at = camera->WorldToScreenPoint(building->transform().position() + glm::vec3(0, 4, 0));

@@ -1,15 +1,38 @@
-// The head views over the home city's buildings: a status icon and the name, one view per
-// building with a model, pooled.
+// The head views over the home city's buildings (BuildInfoView): one per building with a model,
+// hidden ones kept in a pool of ten for reuse; every icon is refreshed on each queue change, and
+// the names follow the city camera's drag.
 #pragma once
 
+#include <map>
+
+#include "assets/Pool.h"
+#include "platform/engine/Delegate.h"
+#include "platform/engine/Object.h"
+
+class BuildInfoView;
 class CBuilding;
 
 class BuildInfoViewManage {
  public:
   BuildInfoViewManage() = delete;
+  static constexpr int kPoolCapacity = 10;
 
-  // Gives the building a view, or refreshes its view.
+  // Gives the building a view (from the pool, or a new one under the building-head layer), or
+  // refreshes the view it has.
   static void SetBuilding(CBuilding* building);
-  // Takes the building's view back.
+  // Hides the building's view and takes it back into the pool (the pool destroys any beyond ten).
   static void RecycleBuilding(CBuilding* building);
+  // Shows or hides every name; nothing when the value is unchanged.
+  static void ShowBuildName(bool value);
+  // Refreshes every icon (subscribed to the queue change once, when the class is first used).
+  static void QueueChange();
+  static void ResetIcon() { QueueChange(); }
+  // Drops every view: destroys those in use, forgets the pooled ones (at the city's end).
+  static void Clear();
+  // Whether the building shows a status icon, and which (0 nothing running, 2 needs care).
+  static bool BuildTypeIcon(const CBuilding& building, int& icon);
+
+  static std::map<CBuilding*, engine::Ref<BuildInfoView>>& objectDic();
+  static ObjectPool& objectPool();
+  static bool& isShowBuildName();
 };

@@ -1,10 +1,14 @@
 // Registers the city: its managers' parts of the login reply, their pushes and frame steps, the
 // components of the home city's scene, its windows, the tap on the city and the building ring.
 #include "city/BuffEffectItem.h"
+#include "city/BuildHeadPlatView.h"
 #include "city/BuildInfoRows.h"
+#include "city/BuildInfoView.h"
+#include "city/BuildInfoViewManage.h"
 #include "city/BuildLevelInfoBase.h"
 #include "city/BuildResUpEffectItem.h"
 #include "city/BuildTile.h"
+#include "city/BuildUpFlagView.h"
 #include "city/BuildingDismantle.h"
 #include "city/BuildingWindows.h"
 #include "city/CBaseBuildingManager.h"
@@ -158,6 +162,13 @@ void RegisterCitySubsystem() {
       [](Network::SocketConnectEventArgs* e) { CBuildingManage::Instance().OnReceiveBuildCmd(e); });
   engine::ComponentRegistry::Register<CSLGObject>("CSLGObject");
   engine::ComponentRegistry::Register<CBaseBuildingManager>("CBaseBuildingManager");
+  engine::ComponentRegistry::Register<BuildInfoView>("BuildInfoView");
+  engine::ComponentRegistry::Register<BuildHeadPlatView>("BuildHeadPlatView");
+  engine::ComponentRegistry::Register<BuildUpFlagView>("BuildUpFlagView");
+  auto& scene = SceneServices::Current();
+  scene.ShowBuildName = &BuildInfoViewManage::ShowBuildName;
+  scene.services[SceneService::ClearBuildInfoViews] = &BuildInfoViewManage::Clear;
+
   // Research: the research push and the research windows' components.
   MessageHandlers::Push(10009, "OnReceiveResearchScience", &CScienceManage::OnReceiveResearchScience);
   RegisterWindowType<ViewCollege>("ViewCollege");

@@ -11,6 +11,7 @@
 #include "ui/StatisticsRows.h"
 #include "ui/TipsView.h"
 #include "ui/UIComponentTypes.h"
+#include "ui/UIFollowTarget.h"
 #include "ui/UIManager.h"
 #include "ui/UIManager3D.h"
 #include "ui/UINodeManager.h"
@@ -105,4 +106,7 @@ void RegisterUISubsystem() {
   ComponentRegistry::Register<ViewProgressSpeedUp>("ViewProgressSpeedUp");
   ComponentRegistry::Register<ViewProgressUpTrainSolider>("ViewProgressUpTrainSolider");
   ComponentRegistry::Register<ViewProgressUpTreatSolider>("ViewProgressUpTreatSolider");
+
+  // Widgets that follow a point of the 3D scene.
+  ComponentRegistry::Register<UIFollowTarget>("UIFollowTarget");
 }

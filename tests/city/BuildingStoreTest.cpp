@@ -6,13 +6,13 @@
 #include "core/GlobalData.h"
 #include "data/SkillTables.h"
 #include "quest/CMissionManage.h"
-#include "tests/city/CityFixture.h"
+#include "tests/city/BuildingFixture.h"
 
 namespace {
 
-using namespace citytest;
+using namespace buildingtest;
 
-class BuildingStoreTest : public testing::Test, public CityFixture {};
+class BuildingStoreTest : public testing::Test, public BuildingFixture {};
 
 std::vector<int> WalkPositions() {
   std::vector<int> positions;

@@ -77,7 +77,7 @@ class MainGameTest : public testing::Test {
 };
 
 TEST_F(MainGameTest, ATapOnABuildingHighlightsItThenReachesItsClick) {
-  const glm::vec3 at = ScreenOf("Building_1002");
+  const glm::vec3 at = ScreenOf("Buildings/2");
   Tap(at);
   ASSERT_TRUE(city->InBuildingClick);
   ASSERT_EQ(city->renderBuilding.size(), 1u);
@@ -86,7 +86,7 @@ TEST_F(MainGameTest, ATapOnABuildingHighlightsItThenReachesItsClick) {
   Tap(at);  // during the highlight: ignored
   Frames(12);
   EXPECT_FALSE(city->InBuildingClick);
-  EXPECT_EQ(clicked, (std::vector<std::string>{"Building_1002"}));
+  EXPECT_EQ(clicked, (std::vector<std::string>{"2"}));
   EXPECT_FLOAT_EQ(material->GetFloat("_FloatValue"), 1.0f);
 }
 

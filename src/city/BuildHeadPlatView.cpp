@@ -1,0 +1,35 @@
+#include "city/BuildHeadPlatView.h"
+
+#include "city/CObjectType.h"
+#include "data/BuildingTables.h"
+#include "platform/engine/Debug.h"
+#include "platform/widgets/UILabel.h"
+#include "ui/UIFollowTarget.h"
+
+void BuildHeadPlatView::Awake() {
+  tr = engine::Ref<engine::Transform>(&transform());
+  if (auto label = transform().Find("LevelBG/Level"))
+    m_buildingLevelLabel = label->gameObject().GetComponent<widgets::UILabel>();
+  if (auto background = transform().Find("LevelBG"))
+    m_levelBG = engine::Ref<engine::GameObject>(&background->gameObject());
+  uiFollowTatget = GetComponent<UIFollowTarget>();
+  if (!uiFollowTatget) uiFollowTatget = gameObject().AddComponent<UIFollowTarget>();
+}
+
+void BuildHeadPlatView::SetTarget(const engine::Ref<engine::Transform>& p_targetTr,
+                                  std::shared_ptr<BuildingData> p_buildData,
+                                  const response::UserBuilding& p_userBuilding) {
+  if (uiFollowTatget) uiFollowTatget->SetTarget(p_targetTr);
+  m_buidingData = std::move(p_buildData);
+  m_userBuilding = std::make_shared<response::UserBuilding>(p_userBuilding);
+}
+
+void BuildHeadPlatView::RefreshUI() {
+  if (!m_userBuilding) {
+    engine::Debug::LogError("BuildHeadPlatView: no building record to show");
+    return;
+  }
+  if (m_buidingData && m_buildingLevelLabel)
+    m_buildingLevelLabel->SetText(std::to_string(BuildingId::LevelOf(m_buidingData->id)));
+  if (m_levelBG) m_levelBG->SetActive(m_buidingData != nullptr);
+}

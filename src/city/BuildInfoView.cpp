@@ -1,0 +1,81 @@
+#include "city/BuildInfoView.h"
+
+#include "city/BuildInfoViewManage.h"
+#include "city/CBuilding.h"
+#include "data/BuildingTables.h"
+#include "data/InvariantNumber.h"
+#include "data/LanguageString.h"
+#include "data/ListText.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+#include "ui/UIFollowTarget.h"
+
+namespace {
+
+constexpr float kHeadOffset = 60.0f;  // the view sits this many UI units above the building
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool value) {
+  if (object && object->activeSelf() != value) object->SetActive(value);
+}
+
+template <class W>
+engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<W>& widget) {
+  return widget ? engine::Ref<engine::GameObject>(&widget->gameObject()) : engine::Ref<engine::GameObject>();
+}
+
+}  // namespace
+
+void BuildInfoView::Awake() {
+  if (!tr) tr = engine::Ref<engine::Transform>(&transform());
+  if (!uiFollowTarget) uiFollowTarget = GetComponent<UIFollowTarget>();
+  if (!uiFollowTarget) uiFollowTarget = gameObject().AddComponent<UIFollowTarget>();
+  if (!m_icon) {
+    if (auto icon = transform().Find("Icon")) m_icon = icon->gameObject().GetComponent<widgets::UISprite>();
+  }
+  if (!m_buildName) {
+    if (auto name = transform().Find("BuildNameLabel"))
+      m_buildName = name->gameObject().GetComponent<widgets::UILabel>();
+  }
+}
+
+void BuildInfoView::RemapReferences(const engine::InstanceMap& map) {
+  tr = map.Remap(tr);
+  uiFollowTarget = map.Remap(uiFollowTarget);
+  m_icon = map.Remap(m_icon);
+  m_buildName = map.Remap(m_buildName);
+}
+
+void BuildInfoView::SetBuilding(CBuilding* building) {
+  m_cBuilding = building;
+  ReSetIcon();
+  if (building != nullptr && building->BuildingGObject() && uiFollowTarget) {
+    uiFollowTarget->SetTarget(engine::Ref<engine::Transform>(&building->BuildingGObject()->transform()));
+    uiFollowTarget->SetOffset(0.0f, kHeadOffset, 0.0f);
+  }
+}
+
+void BuildInfoView::ReSetIcon() {
+  if (!gameObject().activeSelf()) Show(true);
+  int icon = 0;
+  const bool shown = m_cBuilding != nullptr && BuildInfoViewManage::BuildTypeIcon(*m_cBuilding, icon);
+  SetShown(ObjectOf(m_icon), shown);
+  if (shown && m_icon) m_icon->SetSpriteName(iconArr[static_cast<std::size_t>(icon)]);
+}
+
+void BuildInfoView::Show(bool value) {
+  gameObject().SetActive(value);
+}
+
+void BuildInfoView::ShowName(bool value) {
+  const auto des = m_cBuilding != nullptr ? m_cBuilding->GetBuildingDesData() : nullptr;
+  const bool shown = des != nullptr && value;
+  SetShown(ObjectOf(m_buildName), shown);
+  if (!shown || !m_buildName) return;
+  m_buildName->SetText(LanguageString::GetLang(des->name));
+  if (des->offset.empty()) return;
+  const auto parts = SplitListText(des->offset, '_');
+  if (parts.size() < 2) return;
+  const float x = static_cast<float>(ListPieceInt(parts[0], "offset"));
+  const float y = static_cast<float>(ListPieceInt(parts[1], "offset"));
+  m_buildName->transform().SetLocalPosition(glm::vec3(x, y, 0.0f));
+}

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include "city/BuildInfoView.h"
+#include "city/BuildInfoViewManage.h"
+#include "city/CBaseBuildingManager.h"
+#include "city/CSLGObject.h"
+#include "core/GlobalData.h"
+#include "net/proto/common.pb.h"
+#include "platform/widgets/UISprite.h"
+#include "player/QueueListManage.h"
+#include "tests/city/BuildingFixture.h"
+
+namespace {
+
+using namespace buildingtest;
+using engine::GameObject;
+using engine::Ref;
+
+// A model with the anchors of the level model and the arrow.
+std::string Model(const std::string& name) {
+  return "<Template><GameObject name=\"" + name +
+         "\"><Component type=\"MeshRenderer\"/><GameObject name=\"LvPos\"/><GameObject name=\"ArrowPos\"/>"
+         "</GameObject></Template>";
+}
+
+// A queue of the kind running for another minute.
+response::UserQueue Running(int qid, int kind) {
+  const auto now = static_cast<int>(GlobalData::GetServerTimeSecond());
+  response::UserQueue queue;
+  queue.set_qid(qid);
+  queue.set_type(kind);
+  queue.set_starttime(now);
+  queue.set_finishtime(now + 60);
+  queue.set_endtime(now + 60);
+  return queue;
+}
+
+class CityBuildingsTest : public testing::Test, public BuildingFixture {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"castle", "barracks", "lumberyard", "plot_castle", "plot_field"})
+      AddTemplate(std::string("Building/") + name + ".prefab", Model(name));
+  }
+
+  // The home city's building root with the positions 1 to 4, as the scene holds it.
+  void OpenCity() {
+    root = GameObject::Create("Buildings");
+    for (int position = 1; position <= 4; ++position) {
+      auto node = GameObject::Create(std::to_string(position));
+      node->transform().SetParent(&root->transform(), false);
+      node->AddComponent<CSLGObject>();
+      auto collider = GameObject::Create("MeshCollider");
+      collider->transform().SetParent(&node->transform(), false);
+    }
+    city = root->AddComponent<CBaseBuildingManager>();
+    Frames(2);
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+  }
+
+  static CBuilding& At(int position) { return *CBuildingManage::SearchBuilding(position); }
+  static std::string ModelName(int position) {
+    const auto& model = At(position).BuildingGObject();
+    return model ? model->name() : "<none>";
+  }
+  static std::string LevelModelName(int position) {
+    const auto& level = At(position).lvModel;
+    return level ? level->name() : "<none>";
+  }
+  static bool ArrowShown(int position) {
+    const auto& arrow = At(position).arrowModel;
+    return arrow && arrow->activeSelf();
+  }
+  // The names of the children of the position node.
+  std::vector<std::string> NodeChildren(int position) const {
+    std::vector<std::string> names;
+    auto node = root->transform().Find(std::to_string(position));
+    for (int i = 0; i < node->childCount(); ++i) names.push_back(node->GetChild(i)->name());
+    return names;
+  }
+  static void SetWood(int64_t wood) {
+    common::UserResource resource = *GlobalData::Resource();
+    resource.set_wood(wood);
+    GlobalData::ResourceChange(resource);
+  }
+
+  Ref<GameObject> root;
+  Ref<CBaseBuildingManager> city;
+};
+
+TEST_F(CityBuildingsTest, TheLoginBuildsOneObjectPerPositionInTheSceneWithItsLevelModel) {
+  ASSERT_TRUE(LogInWith({Record(1, kHeadquarters1 + 3), Record(2, kBarracks1 + 4), Record(3, 0)}));
+  OpenCity();
+  EXPECT_EQ(ModelName(1), "castle(Clone)");
+  EXPECT_EQ(LevelModelName(1), "BuildingLv_4(Clone)");
+  EXPECT_EQ(At(1).lvModel->transform().parent()->name(), "LvPos");
+  EXPECT_EQ(ModelName(2), "barracks(Clone)");
+  EXPECT_EQ(LevelModelName(2), "BuildingLv_5(Clone)");
+  EXPECT_EQ(&At(2).BuildingGObject()->transform().parent()->gameObject(),
+            &root->transform().Find("2")->gameObject());
+  // An empty position of the open area shows its ground, without a level model.
+  EXPECT_EQ(ModelName(3), "plot_field(Clone)");
+  EXPECT_EQ(LevelModelName(3), "<none>");
+  // The position without a record gets an empty building; its area is locked: nothing shows.
+  ASSERT_NE(CBuildingManage::SearchBuilding(4), nullptr);
+  EXPECT_EQ(ModelName(4), "<none>");
+  EXPECT_EQ(city->cSLGObjectDic.size(), 4u);
+  EXPECT_EQ(At(1).GetCSLGObject()->ObjectType(), CObjectType_Citadel);
+  EXPECT_EQ(At(2).GetCSLGObject()->ObjectType(), CObjectType_Barracks);
+  EXPECT_EQ(At(3).GetCSLGObject()->ObjectType(), CObjectType_Tile);
+  EXPECT_EQ(At(2).currentBuildState, BuildingState::BuildingState_Normal);
+  EXPECT_FALSE(At(2).m_buildingModel);  // first drawn idle: no effect
+}
+
+TEST_F(CityBuildingsTest, ALevelPushRedrawsExactlyThatBuildingWithoutReloadingItsModel) {
+  ASSERT_TRUE(
+      LogInWith({Record(1, kHeadquarters1 + 3), Record(2, kBarracks1 + 4), Record(3, kBarracks1 + 4)}));
+  OpenCity();
+  const GameObject* model2 = At(2).BuildingGObject().Get();
+  const GameObject* level3 = At(3).lvModel.Get();
+  const GameObject* level1 = At(1).lvModel.Get();
+  changedPositions.clear();
+  ASSERT_TRUE(Pushed(Record(2, kBarracks1 + 5)));
+  Frames(2);
+  EXPECT_EQ(changedPositions, (std::vector<int>{2}));
+  EXPECT_EQ(At(2).BuildingGObject().Get(), model2);
+  EXPECT_EQ(LevelModelName(2), "BuildingLv_6(Clone)");
+  EXPECT_EQ(At(3).lvModel.Get(), level3);
+  EXPECT_EQ(At(1).lvModel.Get(), level1);
+  EXPECT_EQ(LevelModelName(3), "BuildingLv_5(Clone)");
+}
+
+TEST_F(CityBuildingsTest, AnUpgradeShowsItsWorkAndItsEndPlaysTheFinishOnce) {
+  ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4)}));
+  OpenCity();
+  ASSERT_TRUE(Pushed(Record(2, kBarracks1 + 4, 2, 900)));
+  Frames(2);
+  ASSERT_TRUE(At(2).m_buildingModel);
+  EXPECT_EQ(At(2).m_buildingModel->name(), "BuildIngEffect(Clone)");
+  // Drawn again while the work runs: the effect stays, one of it.
+  const GameObject* working = At(2).m_buildingModel.Get();
+  At(2).ShowBuilding();
+  Frames(2);
+  EXPECT_EQ(At(2).m_buildingModel.Get(), working);
+  ASSERT_TRUE(Pushed(Record(2, kBarracks1 + 5)));
+  Frames(2);
+  ASSERT_TRUE(At(2).m_buildingModel);
+  EXPECT_EQ(At(2).m_buildingModel->name(), "BuildFinish(Clone)");
+  const GameObject* finish = At(2).m_buildingModel.Get();
+  At(2).ShowBuilding();  // idle drawn again: no second finish
+  Frames(2);
+  EXPECT_EQ(At(2).m_buildingModel.Get(), finish);
+  auto children = NodeChildren(2);
+  EXPECT_EQ(std::count(children.begin(), children.end(), "BuildIngEffect(Clone)"), 0);
+  EXPECT_EQ(std::count(children.begin(), children.end(), "BuildFinish(Clone)"), 1);
+}
+
+TEST_F(CityBuildingsTest, ARemovalThatEndedShowsThePositionsGroundAndClearKeepsTheCollider) {
+  ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4)}));
+  OpenCity();
+  ASSERT_TRUE(Pushed(Record(2, 0)));
+  Frames(2);
+  EXPECT_EQ(ModelName(2), "plot_field(Clone)");
+  EXPECT_EQ(At(2).GetCSLGObject()->ObjectType(), CObjectType_Tile);
+  At(2).Clear();
+  Frames(1);
+  EXPECT_EQ(NodeChildren(2), (std::vector<std::string>{"MeshCollider"}));
+}
+
+TEST_F(CityBuildingsTest, ArrowsFollowTheNextLevelsConditionsOnTheNextResourceChange) {
+  // Every level above the first costs 100 wood; the login gives 8,000.
+  ASSERT_TRUE(LogInWith({Record(1, kHeadquarters1 + 3), Record(2, kBarracks1 + 4)}));
+  OpenCity();
+  EXPECT_TRUE(ArrowShown(1));
+  EXPECT_TRUE(ArrowShown(2));
+  SetWood(99);
+  SetWood(50);  // several changes in one frame: one refresh after the frame's updates
+  EXPECT_TRUE(ArrowShown(2));
+  Frames(2);
+  EXPECT_FALSE(ArrowShown(1));
+  EXPECT_FALSE(ArrowShown(2));
+  SetWood(100);
+  Frames(2);
+  EXPECT_TRUE(ArrowShown(2));
+
+  // A building upgrade starting blocks every arrow at the next resource change, although no
+  // cost was crossed.
+  QueueListManage::UpdateAddQueue(Running(31, 1));
+  Frames(2);
+  EXPECT_TRUE(ArrowShown(2));  // arrows follow the resources, not the queue
+  SetWood(101);
+  Frames(2);
+  EXPECT_FALSE(ArrowShown(1));
+  EXPECT_FALSE(ArrowShown(2));
+}
+
+TEST_F(CityBuildingsTest, TheTopLevelShowsNoArrowAndLevelsWithoutARowNoLevelModel) {
+  ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 24), Record(3, kBarracks1 + 40)}));
+  OpenCity();
+  EXPECT_EQ(LevelModelName(2), "BuildingLv_25(Clone)");
+  EXPECT_FALSE(ArrowShown(2));
+  EXPECT_EQ(ModelName(3), "barracks(Clone)");  // the description row is shared by all levels
+  EXPECT_EQ(LevelModelName(3), "<none>");
+  EXPECT_FALSE(At(3).arrowModel);
+}
+
+// ---- status icons and names ----
+
+std::string IconOf(const CBuilding& building) {
+  const auto it = BuildInfoViewManage::objectDic().find(const_cast<CBuilding*>(&building));
+  if (it == BuildInfoViewManage::objectDic().end() || !it->second) return "<no view>";
+  const auto& icon = it->second->m_icon;
+  return icon && icon->gameObject().activeSelf() ? icon->spriteName() : "<hidden>";
+}
+
+TEST_F(CityBuildingsTest, EachBuildingWithAModelHasAViewWhoseIconFollowsTheQueues) {
+  ASSERT_TRUE(LogInWith({Record(1, kHeadquarters1 + 3), Record(2, kBarracks1 + 4), Record(3, 0)}));
+  OpenCity();
+  EXPECT_EQ(BuildInfoViewManage::objectDic().size(), 3u);
+  EXPECT_EQ(IconOf(At(2)), "img_tip_kongxian");  // barracks with nothing training
+  EXPECT_EQ(IconOf(At(1)), "<hidden>");
+  EXPECT_EQ(IconOf(At(3)), "<hidden>");
+  server.Push(ServerPacket::Of(10001, Running(41, 2)));
+  ASSERT_TRUE(StepUntil([] { return IconOf(At(2)) == "<hidden>"; }));
+}
+
+struct IconCase {
+  const char* name;
+  int type;
+  std::vector<int> queueKinds;  // queues that run
+  int64_t wounded;
+  std::string icon;  // empty: none shown
+};
+
+TEST_F(CityBuildingsTest, TheStatusIconOfEachKind) {
+  const IconCase cases[] = {
+      {"wall, nothing repaired", 1, {}, 0, "img_tip_yiyuan"},
+      {"wall, traps repaired only", 1, {15}, 0, "img_tip_yiyuan"},
+      {"wall, walls repaired only", 1, {16}, 0, "img_tip_yiyuan"},
+      {"wall, both repaired", 1, {15, 16}, 0, ""},
+      {"barracks idle", 4, {}, 0, "img_tip_kongxian"},
+      {"barracks training", 4, {2}, 0, ""},
+      {"hospital, wounded waiting", 5, {}, 3, "img_tip_yiyuan"},
+      {"hospital, no wounded", 5, {}, 0, ""},
+      {"hospital healing", 5, {4}, 3, ""},
+      {"college idle", 11, {}, 0, "img_tip_kongxian"},
+      {"college researching", 11, {8}, 0, ""},
+      {"shelter idle", 900, {}, 0, "img_tip_kongxian"},
+      {"shelter in use", 900, {10}, 0, ""},
+      {"farm", 9, {}, 0, ""},
+      {"headquarters", 0, {}, 0, ""},
+  };
+  ASSERT_TRUE(LogInWith({}));
+  const std::array<std::string, 3> sprites{"img_tip_kongxian", "img_tip_suo", "img_tip_yiyuan"};
+  for (const IconCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QueueListManage::Clear();
+    int qid = 100;
+    for (int kind : c.queueKinds) QueueListManage::UpdateAddQueue(Running(++qid, kind));
+    GlobalData::LstArmy().clear();
+    response::UserArmy army;
+    army.set_armyid(101);
+    army.set_wounded(c.wounded);
+    GlobalData::LstArmy().push_back(army);
+    CBuilding building;
+    building.InitBuilding(Record(5, BuildingId::Of(c.type, 1)));
+    int icon = -1;
+    const bool shown = BuildInfoViewManage::BuildTypeIcon(building, icon);
+    EXPECT_EQ(shown ? sprites[static_cast<std::size_t>(icon)] : "", c.icon);
+  }
+  CBuilding never;
+  int icon = -1;
+  EXPECT_FALSE(BuildInfoViewManage::BuildTypeIcon(never, icon));  // no record, no icon
+}
+
+TEST_F(CityBuildingsTest, RecycledViewsArePooledUpToTenAndComeBackVisible) {
+  ASSERT_TRUE(LogInWith({}));
+  std::vector<std::unique_ptr<CBuilding>> buildings;
+  for (int i = 0; i < 11; ++i) {
+    buildings.push_back(std::make_unique<CBuilding>());
+    buildings.back()->InitBuilding(Record(20 + i, kBarracks1));
+    BuildInfoViewManage::SetBuilding(buildings.back().get());
+  }
+  ASSERT_EQ(BuildInfoViewManage::objectDic().size(), 11u);
+  const Ref<BuildInfoView> last = BuildInfoViewManage::objectDic()[buildings[10].get()];
+  for (auto& building : buildings) BuildInfoViewManage::RecycleBuilding(building.get());
+  Frame();
+  EXPECT_EQ(BuildInfoViewManage::objectPool().Count(), 10);
+  EXPECT_FALSE(last);  // the eleventh was destroyed
+  const Ref<GameObject> top = BuildInfoViewManage::objectPool().objectStack.back();
+  EXPECT_FALSE(top->activeSelf());
+  BuildInfoViewManage::SetBuilding(buildings[0].get());
+  EXPECT_EQ(BuildInfoViewManage::objectDic()[buildings[0].get()]->gameObject().GetInstanceID(),
+            top->GetInstanceID());
+  EXPECT_TRUE(top->activeSelf());
+  EXPECT_EQ(BuildInfoViewManage::objectPool().Count(), 9);
+  for (auto& building : buildings) BuildInfoViewManage::RecycleBuilding(building.get());
+  BuildInfoViewManage::Clear();
+}
+
+TEST_F(CityBuildingsTest, NamesShowWhileDraggingAndAnUnchangedValueTouchesNoLabel) {
+  ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4), Record(3, 0)}));
+  OpenCity();
+  auto view = [](int position) { return BuildInfoViewManage::objectDic()[&At(position)]; };
+  auto label = [&](int position) { return view(position)->m_buildName; };
+  EXPECT_FALSE(label(2)->gameObject().activeSelf());
+  BuildInfoViewManage::ShowBuildName(true);
+  EXPECT_TRUE(label(2)->gameObject().activeSelf());
+  EXPECT_EQ(label(2)->text(), "Barracks");
+  EXPECT_FALSE(label(3)->gameObject().activeSelf());  // no description row: hidden
+  label(2)->SetText("touched");
+  BuildInfoViewManage::ShowBuildName(true);
+  EXPECT_EQ(label(2)->text(), "touched");
+  BuildInfoViewManage::ShowBuildName(false);
+  EXPECT_FALSE(label(2)->gameObject().activeSelf());
+}
+
+}  // namespace
