@@ -50,6 +50,10 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: profile changed: name Ada, VIP level 2 (350 points)",
       "varnhold: alliance coin changed: 1200",
       "varnhold: reward pending: type 1",
+      // The scripted taps: the empty position's list, then the farm's ring and its window.
+      "varnhold: create-building list for position 1 (pos_castle): 1 kinds: 100000",
+      "varnhold: ring over position 2: Farm, buttons \"Details\" and \"Upgrade\"",
+      "varnhold: building window: Farm level 3/25; Farm capacity 20000; Army food upkeep per hour",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;

@@ -9,6 +9,7 @@
 #include "city/UpdateBuilding.h"
 #include "city/UpgradeBuildingItem.h"
 #include "city/ViewCastleResBuild.h"
+#include "core/StringUtils.h"
 #include "data/ItemTables.h"
 #include "platform/widgets/TouchDriver.h"
 #include "player/CItemManage.h"
@@ -92,6 +93,8 @@ class CreateAndDismantleTest : public testing::Test, public BuildingWindowFixtur
     Frame();
     return Window<BuildingDismantle>(M::UIIMAAGE_MUTEX_BuildingDismantle);
   }
+  // The removal question for the cellar at level 3 (its might: 30).
+  static std::string Removal() { return StringUtils::Format(LanguageString::GetLang("JZcc_006"), 30); }
   request::BuildingReq LastRemoval() const { return Decode<request::BuildingReq>(Packets(102).back()); }
 };
 
@@ -161,7 +164,7 @@ TEST_F(CreateAndDismantleTest, TheItemRowOffersUseWhenOwnedElseBuy) {
 
   ASSERT_TRUE(TouchDriver::Click(window->transform(), "Item1/UseBtn"));
   Frame();
-  EXPECT_EQ(DialogText(), "JZcc_006");
+  EXPECT_EQ(DialogText(), Removal());
   ASSERT_TRUE(Sent(102, [&] { Confirm(); }));
   EXPECT_EQ(LastRemoval().position(), 30);
   EXPECT_EQ(LastRemoval().item1().itemid(), BuildingDismantleItem::kRemovalItem);
@@ -180,7 +183,7 @@ TEST_F(CreateAndDismantleTest, BuyingTheItemNeedsItsPriceInDiamonds) {
   GlobalData::RoleData()->Diamond = kRemovalPrice - 1;
   ASSERT_TRUE(TouchDriver::Click(window->transform(), "Item1/BuyBtn"));
   Frame();
-  EXPECT_EQ(DialogText(), "button_desc_001");
+  EXPECT_EQ(DialogText(), LanguageString::GetLang("button_desc_001"));
   Dialog()->CloseCallBack = nullptr;
   registry->HideUINode(M::SureOption, 0.0f);
   Frame();
@@ -188,9 +191,9 @@ TEST_F(CreateAndDismantleTest, BuyingTheItemNeedsItsPriceInDiamonds) {
   GlobalData::RoleData()->Diamond = kRemovalPrice;  // exactly enough
   ASSERT_TRUE(TouchDriver::Click(window->transform(), "Item1/BuyBtn"));
   Frame();
-  EXPECT_EQ(DialogText(), "TS_tip_001");
+  EXPECT_EQ(DialogText(), StringUtils::Format(LanguageString::GetLang("TS_tip_001"), kRemovalPrice));
   Confirm();
-  EXPECT_EQ(DialogText(), "JZcc_006");
+  EXPECT_EQ(DialogText(), Removal());
   ASSERT_TRUE(Sent(102, [&] { Confirm(); }));
   EXPECT_EQ(LastRemoval().item1().itemid(), BuildingDismantleItem::kRemovalItem);
   EXPECT_TRUE(LastRemoval().isimmediately());
@@ -203,7 +206,7 @@ TEST_F(CreateAndDismantleTest, TheFreeRemovalRunsAsAQueueAndAFullQueueSendsNothi
   auto window = OpenDismantle(0);
   ASSERT_TRUE(TouchDriver::Click(window->transform(), "Item2/FreeRemoveBtn"));
   Frame();
-  EXPECT_EQ(DialogText(), "JZcc_006");
+  EXPECT_EQ(DialogText(), Removal());
   Confirm();
   Settle();
   EXPECT_TRUE(Packets(102).empty());
