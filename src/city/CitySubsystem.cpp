@@ -67,6 +67,7 @@ void RegisterBuildingWindows() {
   RegisterWindowType<ViewCellarBuild>("ViewCellarBuild");
   ComponentRegistry::Register<BuildInfoResItem>("BuildInfoResItem");
   ComponentRegistry::Register<BuildInfoCellarItem>("BuildInfoCellarItem");
+  ComponentRegistry::Register<BuffEffectItem>("BuffEffectItem");
   RegisterWindowType<BuildingLevelHeadquarterInfo>("BuildingLevelHeadquarterInfo");
   RegisterWindowType<BuildingLevelCityWall>("BuildingLevelCityWall");
   RegisterWindowType<BuildingLevelCellarInfo>("BuildingLevelCellarInfo");
@@ -185,7 +186,6 @@ void RegisterCitySubsystem() {
   RegisterWindowType<UpdateScience>("UpdateScience");
   engine::ComponentRegistry::Register<ViewScienceItem>("ViewScienceItem");
   engine::ComponentRegistry::Register<PreScienceLevelItem>("PreScienceLevelItem");
-  engine::ComponentRegistry::Register<BuffEffectItem>("BuffEffectItem");
   engine::ComponentRegistry::Register<ScienceItemBase>("ScienceItemBase")
       .Field("isShowNextScience", &ScienceItemBase::isShowNextScience);
   RegisterCityAreas();

@@ -3,6 +3,7 @@
 #include "city/BuildingDataExtend.h"
 #include "city/CheckBuildingUp.h"
 #include "city/CityAreaManager.h"
+#include "city/EffectBuffClientExtend.h"
 #include "core/GlobalData.h"
 #include "data/SkillTables.h"
 #include "quest/CMissionManage.h"
