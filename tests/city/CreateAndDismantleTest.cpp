@@ -11,6 +11,7 @@
 #include "city/ViewCastleResBuild.h"
 #include "core/StringUtils.h"
 #include "data/ItemTables.h"
+#include "platform/engine/Debug.h"
 #include "platform/widgets/TouchDriver.h"
 #include "player/CItemManage.h"
 #include "player/RoleInfo.h"
@@ -153,6 +154,26 @@ TEST_F(CreateAndDismantleTest, ClosingTheBuildingWindowBringsTheListBackStarting
   UpdateBuilding::ClosePanel();  // the build was sent
   Frame();
   EXPECT_FALSE(Shown(M::UIMANAGE_MUTEX_BuildingUpgradeView));
+}
+
+TEST_F(CreateAndDismantleTest, AKeptPositionWhoseSceneWentOpensNothing) {
+  CSLGObject* position = Place(10, 0);
+  CreateBuildingView::ShowUpgradeView(position);
+  Frame();
+  CreateBuildingView::CloseUpgradeView();
+  BuildingDismantle::ShowBuildDismantle(position);
+  Frame();
+  BuildingDismantle::CloseBuildDismantle();
+  for (auto& node : nodes) engine::Object::Destroy(node);  // the city scene is left
+  Frame();
+  engine::LogCapture log;
+  CreateBuildingView::CloseUpgradeCallBack();
+  CreateBuildingView::CreateBuilding(BuildingId::Of(CObjectType_Farm, 1));
+  BuildingDismantle::ShowBuildDismantle(BuildingDismantle::m_cSLGOjbect().Get());
+  Frame();
+  EXPECT_FALSE(Shown(M::UIMANAGE_MUTEX_BuildingUpgradeView));
+  EXPECT_FALSE(Shown(M::UIMANAGE_MUTEX_UpdateBuilding));
+  EXPECT_FALSE(log.Entries().empty());  // the missing position is logged
 }
 
 TEST_F(CreateAndDismantleTest, TheItemRowOffersUseWhenOwnedElseBuy) {
