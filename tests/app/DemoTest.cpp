@@ -53,6 +53,10 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: profile changed: name Ada, VIP level 2 (350 points)",
       "varnhold: alliance coin changed: 1200",
       "varnhold: reward pending: type 1",
+      // The scripted taps: the empty position's list, then the farm's ring and its window.
+      "varnhold: create-building list for position 1 (pos_castle): 1 kinds: 100000",
+      "varnhold: ring over position 2: Farm, buttons \"Details\" and \"Upgrade\"",
+      "varnhold: building window: Farm level 3/25; Farm capacity 20000; Army food upkeep per hour",
       // The home-city tour ends with a research bought at once.
       "varnhold: research at once sent (command 181): row 10101 for ",
       "varnhold: research record: technology 10100 at level 1, state 0",
