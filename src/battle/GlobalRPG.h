@@ -3,11 +3,17 @@
 // battle subsystem adds its hooks here as it grows.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "core/ClientContext.h"
 #include "platform/engine/GameObject.h"
+
+// The battle engine's record of the local user.
+struct RPGUserInfo {
+  int64_t userID = 0;
+};
 
 class GlobalRPG {
  public:
@@ -19,6 +25,8 @@ class GlobalRPG {
 
   // Loads a model of a kind (0 monster, 1 formation, 3 effect, 4 hero) and calls back with a copy.
   static LoadResHandler& LoadResCallBack() { return ClientState<Hooks>().loadRes; }
+  // The local user as the battle engine knows it (kept equal to the player's user id).
+  static RPGUserInfo& m_userInfo() { return ClientState<Hooks>().userInfo; }
   // A constant of the static data by key (empty when not configured).
   static ConstantConfigParamHandler& rpgConstantConfigParam() {
     return ClientState<Hooks>().constantConfigParam;
@@ -28,5 +36,6 @@ class GlobalRPG {
   struct Hooks {
     LoadResHandler loadRes;
     ConstantConfigParamHandler constantConfigParam;
+    RPGUserInfo userInfo;
   };
 };

@@ -1,5 +1,6 @@
 // Registers the city: its managers' parts of the login reply, their pushes and frame steps, and
 // the components of the home city's scene, the building ring and the city's windows.
+#include "city/BuffEffectItem.h"
 #include "city/BuildHeadPlatView.h"
 #include "city/BuildInfoView.h"
 #include "city/BuildInfoViewManage.h"
@@ -13,12 +14,21 @@
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
 #include "city/PreConditionRows.h"
+#include "city/PreScienceLevelItem.h"
+#include "city/ScienceItemBase.h"
+#include "city/ScienceLevelInfo.h"
 #include "city/UnlockBuildItem.h"
 #include "city/UpNeedResItem.h"
 #include "city/UpdateBuilding.h"
+#include "city/UpdateScience.h"
+#include "city/ViewCastleUpAward.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "city/ViewCityTrapRepair.h"
+#include "city/ViewCollege.h"
 #include "city/ViewRecoverSoldier.h"
+#include "city/ViewScienceBase.h"
+#include "city/ViewScienceInfo.h"
+#include "city/ViewScienceItem.h"
 #include "core/FrameSteps.h"
 #include "core/SceneServices.h"
 #include "core/Subsystems.h"
@@ -55,12 +65,6 @@ void RegisterCitySubsystem() {
   FrameSteps::Add(40, &CUserWallManage::OnFrame);
   engine::ComponentRegistry::Register<BuildTile>("BuildTile");
 
-  // The wall, its traps and the city's defence.
-  RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");
-  RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
-  engine::ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
-  RegisterUpgradeWindows();
-
   // The building store.
   MessageHandlers::Raw(
       Network::ToInt(Network::TcpServerGameCmds::BUILDING_INFO), "OnReceiveBuildCmd",
@@ -73,4 +77,25 @@ void RegisterCitySubsystem() {
   auto& scene = SceneServices::Current();
   scene.ShowBuildName = &BuildInfoViewManage::ShowBuildName;
   scene.services[SceneService::ClearBuildInfoViews] = &BuildInfoViewManage::Clear;
+
+  // Research: the research push and the research windows' components.
+  MessageHandlers::Push(10009, "OnReceiveResearchScience", &CScienceManage::OnReceiveResearchScience);
+  RegisterWindowType<ViewCollege>("ViewCollege");
+  RegisterWindowType<ViewScienceCategoryPanel>("ViewScienceCategoryPanel");
+  RegisterWindowType<ViewScienceInfo>("ViewScienceInfo");
+  RegisterWindowType<ScienceLevelInfo>("ScienceLevelInfo");
+  RegisterWindowType<UpdateScience>("UpdateScience");
+  engine::ComponentRegistry::Register<ViewScienceItem>("ViewScienceItem");
+  engine::ComponentRegistry::Register<PreScienceLevelItem>("PreScienceLevelItem");
+  engine::ComponentRegistry::Register<BuffEffectItem>("BuffEffectItem");
+  engine::ComponentRegistry::Register<ScienceItemBase>("ScienceItemBase")
+      .Field("isShowNextScience", &ScienceItemBase::isShowNextScience);
+
+  // The wall, its traps and the city's defence.
+  RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");
+  RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
+  engine::ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
+  RegisterUpgradeWindows();
+  // The headquarters level-up award window.
+  RegisterWindowType<ViewCastleUpAward>("ViewCastleUpAward");
 }

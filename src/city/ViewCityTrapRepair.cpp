@@ -34,9 +34,7 @@ void RedHudText(const std::string& key) {
 
 // Whether the player has a record of the research group (at any level).
 bool HasResearchGroup(int groupId) {
-  for (const auto& science : CScienceManage::m_sciences())
-    if (science.scienceid() == groupId) return true;
-  return false;
+  return CScienceManage::GetScienceWityGroupID(groupId) != nullptr;
 }
 
 }  // namespace

@@ -13,4 +13,7 @@ class CMarchManage {
   static bool IsMarchUpperLimit();
   // The marches in the player's march queue (none until the queue is kept).
   static int64_t MarchQueueCount() { return 0; }
+  // Speeds a march up with an item (command 145): owned (buyAndUse false, gold 0) or bought with
+  // that many diamonds and used at once.
+  static void UpSpeedMarchItem(int itemID, int64_t marchID, bool buyAndUse, int gold);
 };

@@ -36,10 +36,21 @@ void BackpackerItemBase::Init(int itemId) {
   m_itemServerData = TableTool<ItemData>::GetTableDataRow(TableType::ItemServerData, itemId);
 }
 
-void BackpackerItemBase::Refresh() {
-  if (!isSetInit) return;
+void BackpackerItemBase::ReadCount() {
   m_CitemCell = CItemManage::SearchItemCell(m_itemID);
   m_itemCount = m_CitemCell ? m_CitemCell->ItemCount() : 0;
+}
+
+void BackpackerItemBase::ItemChange() {
+  ReadCount();
+  if (m_ownrCountLabel)
+    m_ownrCountLabel->SetText(
+        StringUtils::Format("{0}{1}", LanguageString::GetLang("BB_ui_000"), m_itemCount));
+}
+
+void BackpackerItemBase::Refresh() {
+  if (!isSetInit) return;
+  ReadCount();
   if (!m_itemClientData) return;
   const std::string quality = std::to_string(m_itemClientData->quality);
   if (m_BorderSprite) m_BorderSprite->SetSpriteName(quality);
@@ -47,9 +58,7 @@ void BackpackerItemBase::Refresh() {
   if (m_itemBg) m_itemBg->SetSpriteName(quality + "_bg");
   if (m_iconCountLabel) m_iconCountLabel->SetText(m_itemClientData->icon_num);
   if (m_nameLable) m_nameLable->SetText(ItemClientDataExtent::GetName(m_itemClientData.get()));
-  if (m_ownrCountLabel)
-    m_ownrCountLabel->SetText(
-        StringUtils::Format("{0}{1}", LanguageString::GetLang("BB_ui_000"), m_itemCount));
+  ItemChange();
   if (m_descriptLabel)
     m_descriptLabel->SetText(StringUtils::Format(LanguageString::GetLang(m_itemClientData->description),
                                                  m_itemClientData->text_para1));

@@ -1,6 +1,6 @@
-// The bag list row that item rows of other windows derive from: one item with its quality
-// border, icon, name, description and owned count, and a use button; while enabled it redraws
-// on every bag change. This holds what the item windows use of it; the bag window extends it.
+// The bag list row that the bag window's rows and item rows of other windows derive from: one
+// item with its quality border, icon, name, description and owned count, and a use button;
+// while enabled it redraws on every bag change.
 #pragma once
 
 #include <memory>
@@ -20,6 +20,10 @@ class BackpackerItemBase : public engine::Behaviour {
   virtual void Init(int itemId);
   virtual void Refresh();
   virtual void UseItemOnClick() {}
+  // Re-reads the owned count and writes it into the owned label.
+  void ItemChange();
+  // The owned count as last read.
+  int GetItemCount() const { return m_itemCount; }
 
   engine::Ref<engine::Transform> tr;
   int m_itemID = -1;
@@ -36,4 +40,7 @@ class BackpackerItemBase : public engine::Behaviour {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  void ReadCount();
 };

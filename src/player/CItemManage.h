@@ -137,9 +137,10 @@ class CItemManage {
   // The name dialog for a kind, with what to do with the name entered (the name dialog listens).
   using NameEntered = std::function<void(const std::string& name)>;
   static engine::Delegate<void(ChangeNameType, const NameEntered&)>& ShowInputName();
+  // The reply to a use (the speed-up rows use items through the queue's command as well).
+  static void OnReceiveUseItemSpec(const common::ItemSpec& spec);
 
  private:
-  static void OnReceiveUseItemSpec(const common::ItemSpec& spec);
   static void OnReceiveBuyItem(const common::ItemSpec& spec);
   static void SendUse(const common::ItemSpec& item, bool isImmediately);
   static void SetCurrentUse(const common::ItemSpec& item);

@@ -108,7 +108,7 @@ void ItemResGet::BuyOnClick() {
   const int64_t price = m_itemServerData->price_shop;
   if (price <= 0) return;  // never listed: nothing to divide by
   if (diamonds < price) {
-    UseDiamondOption::ShowNeedDiamonds({});  // its button only closes the notice
+    UseDiamondOption().DiamondNoEnough({});  // its button only closes the notice
     return;
   }
   engine::Ref<ItemResGet> self(this);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "data/ItemTables.h"
+#include "data/TableTool.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -33,4 +35,16 @@ int RewardNumber(const std::string& piece) {
   int value = 0;
   std::from_chars(piece.data(), piece.data() + piece.size(), value);
   return value;
+}
+
+std::vector<ItemNumberData> RewardItems(const RewardClientData& reward) {
+  std::vector<ItemNumberData> items;
+  if (reward.item.empty()) return items;
+  const auto ids = SplitRewardList(reward.item);
+  const auto counts = SplitRewardList(reward.num);
+  for (std::size_t i = 0; i < ids.size() && i < counts.size(); ++i)
+    items.push_back(
+        {TableTool<ItemClientData>::GetTableDataRow(TableType::ItemClientData, RewardNumber(ids[i])),
+         RewardNumber(counts[i])});
+  return items;
 }

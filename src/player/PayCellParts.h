@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "player/ItemNumberData.h"
 
+class RewardClientData;
 namespace widgets {
 class UIButton;
 class UILabel;
@@ -26,3 +28,6 @@ struct PayCellWidgets {
 std::vector<std::string> SplitRewardList(const std::string& text);
 // The whole number a piece of such a list holds; 0 when it holds none.
 int RewardNumber(const std::string& piece);
+// The items of a reward row with their counts, position by position of its `item` and `num`
+// lists (as far as both reach); an item without a display row has none. Empty for an empty list.
+std::vector<ItemNumberData> RewardItems(const RewardClientData& reward);

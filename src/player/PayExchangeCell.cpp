@@ -82,15 +82,7 @@ void PayExchangeCell::Init(const response::ExchangeInfo* pack) {
   const auto reward =
       TableTool<RewardClientData>::GetTableDataRow(TableType::RewardClientData, pack->reward());
   if (!reward) return;
-  rewardItemList.clear();
-  if (!reward->item.empty()) {
-    const auto ids = SplitRewardList(reward->item);
-    const auto counts = SplitRewardList(reward->num);
-    for (std::size_t i = 0; i < ids.size() && i < counts.size(); ++i)
-      rewardItemList.push_back(
-          {TableTool<ItemClientData>::GetTableDataRow(TableType::ItemClientData, RewardNumber(ids[i])),
-           RewardNumber(counts[i])});
-  }
+  rewardItemList = RewardItems(*reward);
 
   int start = 1;
   if (pack->defaultgold() == pack->gold()) {

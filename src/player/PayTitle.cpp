@@ -24,6 +24,6 @@ void PayTitle::RefreshDimaond() {
 }
 
 void PayTitle::OnBuy() {
-  BackpackerPanel::category() = BackpackerPanel::kCrystalShop;
+  BackpackerPanel::Category() = BackpackerPanel::kCrystalShop;
   BackpackerPanel::ShowViewBackPack();
 }

@@ -11,7 +11,10 @@
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/PropertyValue.h"
+#include "player/AwardResTarget.h"
 #include "player/BackpackerPanel.h"
+#include "player/BackpackerRows.h"
+#include "player/BackpackerTypeBase.h"
 #include "player/CItemManage.h"
 #include "player/CRewardManage.h"
 #include "player/CRoleInfo.h"
@@ -24,11 +27,16 @@
 #include "player/PayGoldCell.h"
 #include "player/PayTitle.h"
 #include "player/ProductBufferManage.h"
+#include "player/QueIdleTipsItem.h"
 #include "player/QueueListManage.h"
 #include "player/QyrPayCon.h"
 #include "player/QyrPayMoreView.h"
 #include "player/QyrPayView.h"
 #include "player/ResItem.h"
+#include "player/RewardManage.h"
+#include "player/SpeedUpByDiamon.h"
+#include "player/SpeedUpByFree.h"
+#include "player/SpeedUpByItem.h"
 #include "player/UpgradeProcessManageView.h"
 #include "player/UserVipInfoManager.h"
 #include "player/ViewBuyItem.h"
@@ -42,6 +50,7 @@
 #include "player/ViewRpgItem.h"
 #include "player/ViewSceneFlag.h"
 #include "player/ViewUseItemOption.h"
+#include "ui/OptionMenuActions.h"
 #include "ui/ProgressServices.h"
 #include "ui/SpeedUpBlocks.h"
 #include "ui/UIComponentTypes.h"
@@ -71,6 +80,10 @@ void RegisterPlayerSubsystem() {
                         &CUserProfile::OnReceiveUserProfile_zombieAtkEndTime);
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::QYR_SER_LeagueMoney),
                         "OnReceiveLeagueMoney", &Network::PlayerNetwork::OnReceiveLeagueMoney);
+  MessageHandlers::Raw(Network::ToInt(Network::TcpServerGameCmds::CHANGE_SERVER), "OnReceiveTeleportCity",
+                       &Network::PlayerNetwork::OnReceiveTeleportCity);
+  MessageHandlers::Raw(Network::ToInt(Network::TCPGameServerCmds::TELEPORT_CITY), "OnReceiveTeleportCity",
+                       &Network::PlayerNetwork::OnReceiveTeleportCity);
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::QUEUE_INFO), "OnReceiveQueueCmd",
                         &QueueListManage::OnReceiveQueueCmd);
   MessageHandlers::Login(30, &QueueListManage::LoginReceive);
@@ -94,13 +107,32 @@ void RegisterPlayerSubsystem() {
   scenes[SceneService::SetPowerStateKindom] = [] {
     ViewRoleBaseInfo::ChangePowerState(EmSceneState::Kindom);
   };
+  scenes[SceneService::OpenUpgradeProcess] = [] {
+    if (!UpgradeProcessManageView::Instance()) UpgradeProcessManageView::ShowUpgradeProcessView();
+    if (auto list = UpgradeProcessManageView::Instance()) list->OpenAndCloseProcess(false);
+  };
+  scenes[SceneService::CloseUpgradeProcess] = [] {
+    if (auto list = UpgradeProcessManageView::Instance()) list->OpenAndCloseProcess(true);
+  };
   scenes[SceneService::ShowResourceBar] = [] { ViewResOwnInfo::Show(true); };
   scenes[SceneService::HideResourceBar] = [] { ViewResOwnInfo::Show(false); };
+  // Pending rewards become their windows while the home city or the stage choice is shown.
+  scenes[SceneService::ShowRewardManager] = &RewardManage::ShowRewardManage;
+  scenes[SceneService::CloseRewardManager] = &RewardManage::CloseRewardManage;
   using engine::ComponentRegistry;
   RegisterWindowType<ViewRoleBaseInfo>("ViewRoleBaseInfo");
   ComponentRegistry::Register<ViewRoleBaseInfoSmall>("ViewRoleBaseInfoSmall");
-  ComponentRegistry::Register<UpgradeProcessManageView>("UpgradeProcessManageView");
   ComponentRegistry::Register<Flag>("Flag");
+  RegisterWindowType<RewardManage>("RewardManage");
+  ComponentRegistry::Register<AwardResTarget>("AwardResTarget")
+      .Property("awardType", [](AwardResTarget& target, std::string_view text) {
+        int value = 0;
+        if (!engine::ParsePropertyValue(text, value) || value < 0 ||
+            value > static_cast<int>(AwardType::NONE))
+          return false;
+        target.awardType = static_cast<AwardType>(value);
+        return true;
+      });
   RegisterWindowType<ViewMultipleSelectSpeedItem>("ViewMultipleSelectSpeedItem");
   RegisterWindowType<ViewMultipleSelectUseItem>("ViewMultipleSelectUseItem");
   RegisterWindowType<ViewMultipleSelectBuyItem>("ViewMultipleSelectBuyItem");
@@ -151,14 +183,36 @@ void RegisterPlayerSubsystem() {
   ComponentRegistry::Register<ViewRpgItem>("ViewRpgItem");
   RegisterWindowType<QyrPayView>("QyrPayView");
   RegisterWindowType<QyrPayMoreView>("QyrPayMoreView");
-  RegisterWindowType<BackpackerPanel>("BackpackerPanel");
   ComponentRegistry::Register<PayExchangeCell>("PayExchangeCell");
   ComponentRegistry::Register<PayGoldCell>("PayGoldCell");
   ComponentRegistry::Register<PayGoldTitle>("PayGoldTitle");
   ComponentRegistry::Register<PayTitle>("PayTitle");
   RegisterWindowType<ViewEneryTips>("ViewEneryTips");
   RegisterWindowType<ViewResOwnInfo>("ViewResOwnInfo");
-  ComponentRegistry::Register<ResItem>("ResItem");
+  ComponentRegistry::Register<ResItem>("ResItem").Property(
+      "ResType", [](ResItem& row, std::string_view text) {
+        int value = 0;
+        if (!engine::ParsePropertyValue(text, value) || value < 0 || value > 4) return false;
+        row.ResType = static_cast<ResourceType>(value);
+        return true;
+      });
+  // The queue list, the speed-up rows and the reward fly-in.
+  RegisterWindowType<UpgradeProcessManageView>("UpgradeProcessManageView");
+  ComponentRegistry::Register<QueIdleTipsItem>("QueIdleTipsItem");
+  ComponentRegistry::Register<SpeedUpByDiamon>("SpeedUpByDiamon");
+  ComponentRegistry::Register<SpeedUpByFree>("SpeedUpByFree");
+  ComponentRegistry::Register<SpeedUpByItem>("SpeedUpByItem");
   RegisterWindowType<ViewLordUpAward>("ViewLordUpAward");
   ComponentRegistry::Register<ViewSceneFlag>("ViewSceneFlag");
+  // The bag window, opened by the bag buttons of the option menus: its category panels and its
+  // item rows.
+  OptionMenuActions::Current().ShowViewBackPack = [] { BackpackerPanel::ShowViewBackPack(); };
+  RegisterWindowType<BackpackerPanel>("BackpackerPanel");
+  RegisterWindowType<BackpackerItemPanel>("BackpackerItemPanel");
+  RegisterWindowType<BackpackerCrystaShopPanel>("BackpackerCrystaShopPanel");
+  RegisterWindowType<BackpackerAlliancePanel>("BackpackerAlliancePanel");
+  ComponentRegistry::Register<BackpackerCrystaItem>("BackpackerCrystaItem");
+  ComponentRegistry::Register<BackpackerAllianceItem>("BackpackerAllianceItem");
+  ComponentRegistry::Register<BackPackPropSubItem>("BackPackPropSubItem");
+  ComponentRegistry::Register<BackPackPropExpItem>("BackPackPropExpItem");
 }

@@ -1,55 +1,67 @@
 #include "player/ResItem.h"
 
-#include "core/ClientContext.h"
 #include "core/GlobalData.h"
 #include "core/StringUtils.h"
-#include "net/proto/common.pb.h"
 #include "platform/widgets/Tweens.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIProgressBar.h"
-#include "platform/widgets/WidgetMath.h"
 #include "ui/TsTools.h"
 
 namespace {
-struct ResItemState {
-  double armyFoodUpkeep = 0.0;
-};
+
+constexpr widgets::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+
 }  // namespace
 
-double& ResItem::ArmyFoodUpkeep() {
-  return ClientState<ResItemState>().armyFoodUpkeep;
-}
-
 void ResItem::Awake() {
-  labNum = TsTools::FindChildCom<widgets::UILabel>(&transform(), "Lab_Num");
-  bar = TsTools::FindChildCom<widgets::UIProgressBar>(&transform(), "Bar");
+  _labNum = TsTools::FindChildCom<widgets::UILabel>(&transform(), "Lab_Num");
+  _barNum = TsTools::FindChildCom<widgets::UIProgressBar>(&transform(), "Bar");
 }
 
-int64_t ResItem::Owned() const {
-  return OwnedResource(m_type);
+void ResItem::OnEnable() {
+  GlobalData::ResourceChangeCallBack().Add(this, &ResItem::ResourceChange);
+  ResourceChange();
 }
 
-void ResItem::UpdateMaxNum(int64_t max) {
-  m_max = max;
-  const int64_t owned = Owned();
-  if (labNum) labNum->SetText(StringUtils::FormatResNum(owned));
-  // A maximum of 0 or less shows a full bar.
-  if (bar)
-    bar->SetValue(max > 0 ? static_cast<float>(static_cast<double>(owned) / static_cast<double>(max)) : 1.0f);
+void ResItem::OnDisable() {
+  GlobalData::ResourceChangeCallBack().Remove(this, &ResItem::ResourceChange);
+}
+
+void ResItem::ResourceChange() {
+  // Diamonds are no row of the overview: such a row shows 0.
+  if (GlobalData::Resource()) Draw(ResType == ResourceType::GOLD ? 0 : OwnedResource(ResType));
+}
+
+void ResItem::UpdateMaxNum(int64_t maxNum) {
+  _maxCount = maxNum;
+  Draw(_curCount);
+}
+
+void ResItem::Draw(int64_t amount) {
+  _curCount = amount;
+  // Without a maximum (no capacity yet) the bar shows full rather than dividing by 0.
+  if (_barNum)
+    _barNum->SetValue(_maxCount > 0
+                          ? static_cast<float>(static_cast<double>(amount) / static_cast<double>(_maxCount))
+                          : 1.0f);
+  if (_labNum) _labNum->SetText(StringUtils::FormatResNum(amount));
 }
 
 void ResItem::UpdateColor() {
-  if (!labNum) return;
+  if (!_labNum) return;
   const bool starving =
-      ArmyFoodUpkeep() > static_cast<double>(GlobalData::GetResOutPut(static_cast<int>(ResourceType::FOOD)));
-  auto pulse = labNum->gameObject().GetComponent<widgets::TweenColor>();
+      GlobalData::GetResOutPut(static_cast<int>(ResourceType::FOOD)) < GlobalData::GetArmyConsumeProvisions();
   if (!starving) {
-    if (pulse) pulse->SetEnabled(false);
-    labNum->SetColor(widgets::kWhite);
+    if (auto blink = _labNum->gameObject().GetComponent<widgets::TweenAlpha>()) blink->SetEnabled(false);
+    _textColor = widgets::kWhite;
+    _labNum->SetColor(_textColor);
     return;
   }
-  constexpr widgets::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
-  pulse = widgets::TweenColor::Begin(labNum->gameObject(), 0.5f, widgets::Color{1.0f, 0.0f, 0.0f, 0.35f});
-  pulse->from = kRed;
-  pulse->style = widgets::UITweener::Style::PingPong;
+  _textColor = kRed;
+  _labNum->SetColor(_textColor);
+  auto blink = widgets::UITweener::BeginOn<widgets::TweenAlpha>(_labNum->gameObject(), 0.7f);
+  blink->from = 0.6f;
+  blink->to = 1.0f;
+  blink->style = widgets::UITweener::Style::Loop;
+  blink->method = widgets::UITweener::Method::EaseInOut;
 }

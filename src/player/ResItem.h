@@ -1,11 +1,12 @@
-// One resource counter of the resource overview: the owned amount of its resource and a bar of
-// that amount against its maximum; the food counter also warns, in red, while the army eats more
-// food than the city makes.
+// One resource row of the resource overview: the owned amount in short form and a bar of it
+// against the maximum its window supplies; it follows every change of the resource record while
+// enabled, and the food row warns in blinking red while the army eats more than the farms make.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/WidgetMath.h"
 #include "player/ResourceType.h"
 
 namespace widgets {
@@ -15,24 +16,29 @@ class UIProgressBar;
 
 class ResItem : public engine::Behaviour {
  public:
-  // The army's food upkeep per hour, as the army reports it (class-wide; 0 until it does).
-  static double& ArmyFoodUpkeep();
+  ResItem() = default;
+  ResItem(const ResItem& other) : engine::Behaviour(other), ResType(other.ResType) {}
 
-  void Init(ResourceType type) { m_type = type; }
-  // Sets the bar's maximum and redraws the owned amount against it.
-  void UpdateMaxNum(int64_t max);
-  // A red pulse while the army's food upkeep exceeds the food output, white otherwise.
+  void Init(ResourceType type) { ResType = type; }
+  // Sets the maximum and redraws the last amount against it.
+  void UpdateMaxNum(int64_t maxNum);
+  // Red and blinking while the food output per hour is below the army's upkeep, else white.
   void UpdateColor();
-  // The owned amount of the counter's resource (0 before the first report).
-  int64_t Owned() const;
+  // Redraws from the current resource record.
+  void ResourceChange();
 
-  engine::Ref<widgets::UILabel> labNum;     // "Lab_Num"
-  engine::Ref<widgets::UIProgressBar> bar;  // "Bar"
-  int64_t m_max = 0;
+  ResourceType ResType = ResourceType::FOOD;    // template
+  engine::Ref<widgets::UILabel> _labNum;        // "Lab_Num"
+  engine::Ref<widgets::UIProgressBar> _barNum;  // "Bar"
+  int64_t _maxCount = 0;
+  int64_t _curCount = 0;
+  widgets::Color _textColor = widgets::kWhite;
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
-  ResourceType m_type = ResourceType::FOOD;
+  void Draw(int64_t amount);
 };

@@ -21,3 +21,7 @@ void RoleInfo::UpdateAlaicneInfo(const alliance::AllianceInfo* info) {
   if (chat) chat->QuiteAlliance();
   CUserProfile::m_userProfile().set_allianceid(0);
 }
+
+bool RoleInfo::IsSelfCity(const common::Position& position) const {
+  return position.k() == ServerLine && position.x() == X && position.y() == Y;
+}

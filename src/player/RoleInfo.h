@@ -11,6 +11,7 @@
 #include "alliance/QyrAlianceController.h"
 #include "hero/UserHeroManager.h"
 #include "net/proto/alliance.pb.h"
+#include "net/proto/common.pb.h"
 #include "net/proto/response.pb.h"
 #include "player/QyrPayCon.h"
 
@@ -20,6 +21,8 @@ class RoleInfo {
   // tag and the player's rank; without one the chat goes back to the world channel, the alliance
   // windows close, the chat leaves the alliance and the profile's alliance id becomes 0.
   void UpdateAlaicneInfo(const alliance::AllianceInfo* info);
+  // The position is the home city's cell in the kingdom the client is on.
+  bool IsSelfCity(const common::Position& position) const;
 
   int ServerLine = 0;  // the kingdom the client is on
   int X = 0;           // the home city's map cell

@@ -10,6 +10,8 @@ class StateData {
   void InitState(const response::UserState& record) { m_state = record; }
   // The record; null before the first InitState.
   const response::UserState* UserState() const { return m_state ? &*m_state : nullptr; }
+  // Replaces the record.
+  void SetUserState(const response::UserState& record) { m_state = record; }
   // The record's effectId, -1 without a record.
   int EffectID() const { return m_state ? m_state->effectid() : -1; }
   void Clear() {}

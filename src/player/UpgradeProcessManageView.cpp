@@ -1,60 +1,257 @@
 #include "player/UpgradeProcessManageView.h"
 
-#include <algorithm>
-#include <set>
-
+#include "city/CBuildingManage.h"
+#include "city/CObjectType.h"
+#include "core/Global.h"
+#include "core/GlobalData.h"
+#include "data/LanguageString.h"
+#include "platform/engine/Debug.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIGrid.h"
+#include "platform/widgets/UILabel.h"
+#include "player/QueIdleTipsItem.h"
 #include "player/QueueListManage.h"
 #include "ui/CreateProcess.h"
 #include "ui/ProgressBase.h"
+#include "ui/TsTools.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
+
+namespace {
+
+struct UpgradeProcessState {
+  engine::Ref<UpgradeProcessManageView> instance;
+  engine::Ref<widgets::UIGrid> grid;
+  std::map<int, engine::Ref<ProgressBase>> listBars;
+  std::map<int, UpgradeProcessManageView::BarList> bars;
+  std::array<int, 17> maxProcessType{};
+  bool maxFilled = false;
+};
+
+UpgradeProcessState& State() {
+  return ClientState<UpgradeProcessState>();
+}
+
+void DestroyBar(const engine::Ref<ProgressBase>& bar) {
+  if (bar) engine::Object::Destroy(engine::Ref<engine::GameObject>(&bar->gameObject()));
+}
+
+}  // namespace
+
+engine::Ref<UpgradeProcessManageView>& UpgradeProcessManageView::Instance() {
+  return State().instance;
+}
+
+std::map<int, UpgradeProcessManageView::BarList>& UpgradeProcessManageView::allProgressBaseDic() {
+  return State().bars;
+}
+
+std::map<int, engine::Ref<ProgressBase>>& UpgradeProcessManageView::progressBaseDic() {
+  return State().listBars;
+}
+
+engine::Ref<widgets::UIGrid>& UpgradeProcessManageView::m_progressUIGrid() {
+  return State().grid;
+}
+
+std::array<int, 17>& UpgradeProcessManageView::m_maxProcessType() {
+  auto& state = State();
+  if (!state.maxFilled) {
+    state.maxProcessType.fill(1);
+    state.maxFilled = true;
+  }
+  return state.maxProcessType;
+}
+
+const std::map<PROCESS_TYPE, std::string>& UpgradeProcessManageView::queueFullDic() {
+  // The same for every client: the kinds that are limited and the text naming each.
+  static const std::map<PROCESS_TYPE, std::string> keys = {
+      {PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding, "ZJMdl_017"},
+      {PROCESS_TYPE::PROCESS_TYPE_Army_Training, "ZJMdl_019"},
+      {PROCESS_TYPE::PROCESS_TYPE_Hospital, "ZJMdl_021"},
+      {PROCESS_TYPE::PROCESS_TYPE_World_Go, "ZJMdl_023"},
+      {PROCESS_TYPE::PROCESS_TYPE_World_Back, "ZJMdl_023"},
+      {PROCESS_TYPE::PROCESS_TYPE_Rally_Wait, "ZJMdl_025"},
+      {PROCESS_TYPE::PROCESS_TYPE_Science, "ZJMdl_018"},
+      {PROCESS_TYPE::PROCESS_TYPE_Equip, "ZJMdl_020"},
+      {PROCESS_TYPE::PROCESS_TYPE_Shelter, "ZJMdl_024"},
+      {PROCESS_TYPE::PROCESS_TYPE_Vip_Queue, "ZJMdl_026"},
+      {PROCESS_TYPE::PROCESS_TYPE_Alchemy, "ZJMdl_027"},
+  };
+  return keys;
+}
+
+// ---- the static side ----
+
+void UpgradeProcessManageView::ShowUpgradeProcessView() {
+  auto registry = UINodeManager::Instance();
+  if (!registry) return;
+  auto ui = UIManager::Instance();
+  engine::Transform* anchor = ui && ui->m_anchorTopLeft ? &ui->m_anchorTopLeft->transform() : nullptr;
+  registry->ShowUINodes<UpgradeProcessManageView>(UIMANAGE_MUTEX::UIMANAGE_MUTEX_AllProcessView, anchor,
+                                                  -1.0f);
+}
 
 void UpgradeProcessManageView::CloseUpgradeProcessView() {
   if (auto registry = UINodeManager::Instance())
     registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_MUTEX_AllProcessView, -1.0f);
 }
 
-std::map<int, std::vector<engine::Ref<ProgressBase>>>& UpgradeProcessManageView::CacheProgress() {
-  return ClientState<InstanceSlot>().bars;
+bool UpgradeProcessManageView::CanUseTheProcess(PROCESS_TYPE kind) {
+  const auto& limited = queueFullDic();
+  const int index = static_cast<int>(kind);
+  if (index > 16) return false;
+  if (index < 0) return true;  // no kind of queue: nothing to limit
+  const auto running = static_cast<int>(QueueListManage::GetQueueList(kind).size());
+  if (running < m_maxProcessType()[static_cast<std::size_t>(index)] || !limited.count(kind)) return true;
+  if (auto ui = UIManager::Instance()) ui->AddHudText("[ff0000]队列[-]已经满了");
+  return false;
 }
 
 void UpgradeProcessManageView::GetNewUpgradeProcess(const std::shared_ptr<IQueueItem>& queue,
                                                     PROCESS_TYPE_UI kind,
                                                     const LoadComponentHandler& handler) {
-  if (!queue || !queue->UserQueue()) return;
-  const int qid = queue->UserQueue()->qid();
-  CreateProcess(queue, kind, [&](const engine::Ref<ProgressBase>& bar) {
+  const char* name = ProcessTemplateName(kind);
+  if (!*name) return;
+  TsTools::SpawUI<ProgressBase>(name, [&](const engine::Ref<ProgressBase>& bar) {
+    if (!bar || !queue) return;  // made, but left unbound and unregistered
+    bar->SetProcessQueueItem(queue);
     if (!handler) return;
-    CacheProgress()[qid].push_back(bar);
+    CacheProgress(queue->UserQueue(), bar);
     handler(bar);
   });
 }
 
+void UpgradeProcessManageView::CacheProgress(const response::UserQueue* record,
+                                             const engine::Ref<ProgressBase>& bar) {
+  if (!record) {
+    engine::Debug::LogError("CacheProgress: the bar has no queue record");
+    return;
+  }
+  allProgressBaseDic()[record->qid()].push_back(bar);
+}
+
 void UpgradeProcessManageView::RemoveUpgradeProcess(int qid) {
-  auto& cache = CacheProgress();
-  const auto it = cache.find(qid);
-  if (it == cache.end()) return;
+  progressBaseDic().erase(qid);
+  auto& registered = allProgressBaseDic();
+  const auto it = registered.find(qid);
+  if (it == registered.end()) return;
   // Taken out first: a finish handler may make or remove bars itself.
-  std::vector<engine::Ref<ProgressBase>> bars = std::move(it->second);
-  cache.erase(it);
+  BarList bars = std::move(it->second);
+  registered.erase(it);
   for (const auto& bar : bars) {
     if (!bar) continue;
     bar->onFinish();
-    engine::Object::Destroy(engine::Ref<engine::GameObject>(&bar->gameObject()));
+    DestroyBar(bar);
+  }
+  RefreshPosition();
+}
+
+void UpgradeProcessManageView::RefreshPosition() {
+  if (auto& grid = m_progressUIGrid()) {
+    grid->Reposition();
+    grid->repositionNow = true;
   }
 }
 
-bool UpgradeProcessManageView::CanUseTheProcess(PROCESS_TYPE kind) {
-  // The kinds that may run one queue at a time.
-  static const std::set<int> kLimited = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-  constexpr int kMostAtOnce = 1;
-  const int index = static_cast<int>(kind);
-  if (index > 16) return false;
-  if (!kLimited.contains(index)) return true;
-  const auto queues = QueueListManage::GetQueueList(kind);
-  const auto running =
-      std::count_if(queues.begin(), queues.end(), [](const auto& q) { return q && q->Running(); });
-  if (running < kMostAtOnce) return true;
-  if (auto ui = UIManager::Instance()) ui->AddHudText("[ff0000]队列[-]已经满了");
-  return false;
+// ---- the window ----
+
+void UpgradeProcessManageView::Awake() {
+  Instance() = engine::Ref<UpgradeProcessManageView>(this);
+  m_processParent = transform().Find("ProcessParent");
+  m_progressUIGrid() = m_processParent ? m_processParent->gameObject().GetComponent<widgets::UIGrid>()
+                                       : engine::Ref<widgets::UIGrid>();
+  m_maxProcessType().fill(1);
+  if (auto tips = transform().Find("Tips")) m_tips = engine::Ref<engine::GameObject>(&tips->gameObject());
+  m_queueCountLabel = TsTools::FindChildCom<widgets::UILabel>(&transform(), "Tips/Count_Label");
+  m_openArrow = TsTools::FindChildCom<widgets::UIButton>(&transform(), "OpenBtn/OpenArrow");
+  m_closeArrow = TsTools::FindChildCom<widgets::UIButton>(&transform(), "OpenBtn/CloseArrow");
+  for (const auto& arrow : {m_openArrow, m_closeArrow})
+    if (arrow) arrow->onClick.Add(this, &UpgradeProcessManageView::OpenCloseProcess);
+  _tipsQueIdleItem = gameObject().GetComponentInChildren<QueIdleTipsItem>(true);
+}
+
+void UpgradeProcessManageView::OnEnable() {
+  QueueChange();
+  QueueListManage::QueueChangeCallBack().Add(this, &UpgradeProcessManageView::QueueChange);
+  SetOpen();
+}
+
+void UpgradeProcessManageView::OnDisable() {
+  for (const auto& [qid, bar] : progressBaseDic()) DestroyBar(bar);
+  progressBaseDic().clear();
+  QueueListManage::QueueChangeCallBack().Remove(this, &UpgradeProcessManageView::QueueChange);
+}
+
+void UpgradeProcessManageView::OnDestroy() {
+  progressBaseDic().clear();
+  if (Instance().Get() == this) {
+    Instance() = nullptr;
+    m_progressUIGrid() = nullptr;
+  }
+}
+
+void UpgradeProcessManageView::OpenAndCloseProcess(bool close) {
+  gameObject().SetActive(true);
+  m_processOpen = !close;
+  SetOpen();
+}
+
+void UpgradeProcessManageView::QueueChange() {
+  allQueueList = QueueListManage::GetAllQueueList();
+  int idleBuild = Global::getIntConstantConfigParam("default_build_queue");
+  int idleResearch = CBuildingManage::GetUserBuildingByType(CObjectType_College) == nullptr
+                         ? 0
+                         : Global::getIntConstantConfigParam("default_research_queue");
+  engine::Ref<UpgradeProcessManageView> self(this);
+  for (const auto& queue : allQueueList) {
+    const auto kind = static_cast<PROCESS_TYPE>(queue->UserQueue()->type());
+    if (kind == PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding) --idleBuild;
+    if (kind == PROCESS_TYPE::PROCESS_TYPE_Science) --idleResearch;
+    const auto shown = progressBaseDic().find(queue->m_qID);
+    if (shown != progressBaseDic().end() && shown->second) {
+      shown->second->SetProcessQueueItem(queue);
+      continue;
+    }
+    GetNewUpgradeProcess(queue, PROCESS_TYPE_UI::PROCESS_Type_CityProcess,
+                         [self](const engine::Ref<ProgressBase>& bar) {
+                           if (self) self->CreateCityProgressCallBack(bar);
+                         });
+  }
+  OnChangeTipQueCount(idleBuild, idleResearch);
+  SetOpen();
+  if (m_queueCountLabel) m_queueCountLabel->SetText(std::to_string(allQueueList.size()));
+  if (auto& grid = m_progressUIGrid()) grid->Reposition();
+}
+
+void UpgradeProcessManageView::SetOpen() {
+  if (m_processParent) m_processParent->gameObject().SetActive(m_processOpen);
+  if (m_tips) m_tips->SetActive(!m_processOpen && !allQueueList.empty());
+  if (m_openArrow) m_openArrow->gameObject().SetActive(m_processOpen);
+  if (m_closeArrow) m_closeArrow->gameObject().SetActive(!m_processOpen);
+}
+
+void UpgradeProcessManageView::OpenCloseProcess() {
+  if (!gameObject().activeSelf()) gameObject().SetActive(true);
+  m_processOpen = !m_processOpen;
+  SetOpen();
+}
+
+void UpgradeProcessManageView::OnChangeTipQueCount(int buildCount, int developCount) {
+  if (!_tipsQueIdleItem) return;
+  _tipsQueIdleItem->gameObject().SetActive(buildCount + developCount > 0);
+  _tipsQueIdleItem->InitContent(buildCount, developCount);
+  if (auto& grid = m_progressUIGrid()) grid->Reposition();
+}
+
+void UpgradeProcessManageView::CreateCityProgressCallBack(const engine::Ref<ProgressBase>& bar) {
+  if (!bar) return;
+  GlobalData::AddChild(m_processParent.Get(), &bar->transform());
+  if (const response::UserQueue* record = bar->DataUserQueue()) {
+    auto& shown = progressBaseDic();
+    const auto older = shown.find(record->qid());
+    if (older != shown.end() && older->second && older->second != bar) DestroyBar(older->second);
+    shown[record->qid()] = bar;
+  }
+  RefreshPosition();
 }

@@ -6,7 +6,8 @@
 class UserInfo {
  public:
   int64_t userID() const { return m_usetID; }
-  void SetUserID(int64_t value) { m_usetID = value; }
+  // Keeps the id, and the battle engine's copy of it.
+  void SetUserID(int64_t value);
 
   int64_t m_usetID = 0;  // the game user id
 };

@@ -6,16 +6,17 @@
 
 namespace {
 struct VipState {
-  std::optional<response::UserVipInfo> vipInfo;
+  std::optional<response::ClientUserVipInfo> vipInfo;
 };
 }  // namespace
 
-std::optional<response::UserVipInfo>& UserVipInfoManager::VipInfo() {
+std::optional<response::ClientUserVipInfo>& UserVipInfoManager::VipInfo() {
   return ClientState<VipState>().vipInfo;
 }
 
 void UserVipInfoManager::OnRecvVipInfo(const response::UserVipInfo& info) {
-  VipInfo() = info;
+  VipInfo() = response::ClientUserVipInfo{};
+  VipInfo()->record = info;
   response::UserProfile& profile = CUserProfile::m_userProfile();
   profile.set_viplevel(info.viplevel());
   profile.set_vippoints(info.vippoint());

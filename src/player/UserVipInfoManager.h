@@ -3,9 +3,7 @@
 
 #include <optional>
 
-namespace response {
-class UserVipInfo;
-}
+#include "net/records/UserVipInfoExt.h"
 
 class UserVipInfoManager {
  public:
@@ -15,5 +13,7 @@ class UserVipInfoManager {
   // UserProfileChange (through CUserProfile::UpdateData).
   static void OnRecvVipInfo(const response::UserVipInfo& info);
 
-  static std::optional<response::UserVipInfo>& VipInfo();  // none before the first push
+  // The last record with its streak points (worked out afresh for each push); none before the
+  // first push.
+  static std::optional<response::ClientUserVipInfo>& VipInfo();
 };

@@ -75,12 +75,13 @@ void BuyUseCrystaItem::MultipleUseItemOnClick() {
 void BuyUseCrystaItem::BuyUseOnClick() {
   if (!m_itemServerData) return;
   engine::Ref<BuyUseCrystaItem> self(this);
-  UseDiamondOption::UseDiamond(
+  UseDiamondOption().UseDiamond(
       m_itemServerData->price_shop,
       [self] {
         if (self) self->BuyCallBack(1);
       },
-      [] {}, [] {}, "TS_tip_003", "Button_000", "JZui_006");
+      [] {}, [] {}, LanguageString::GetLang("TS_tip_003"), LanguageString::GetLang("Button_000"),
+      LanguageString::GetLang("JZui_006"));
 }
 
 void BuyUseCrystaItem::BuyCallBack(int64_t count) {

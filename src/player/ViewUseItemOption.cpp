@@ -56,7 +56,7 @@ void ViewUseItemOption::BuyUseOnClick() {
   auto close = [self] {
     if (self) self->Close();
   };
-  UseDiamondOption::UseDiamond(
+  UseDiamondOption().UseDiamond(
       m_price,
       [self] {
         if (!self) return;

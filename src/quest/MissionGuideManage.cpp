@@ -3,6 +3,7 @@
 #include <string>
 
 #include "city/CBuildingManage.h"
+#include "city/CObjectType.h"
 #include "core/ClientContext.h"
 #include "data/LanguageString.h"
 #include "net/proto/response.pb.h"
@@ -10,16 +11,13 @@
 #include "ui/UIManager.h"
 
 namespace {
-constexpr int kCollegeType = 11;
-
 struct MissionGuideState {
   MissionGuideManage::BuildingGuide guideToBuilding;
 };
 }  // namespace
 
 void MissionGuideManage::SearchUnLock(int scienceId) {
-  const response::UserBuilding* college =
-      CBuildingManage::GetUserBuildingByType(static_cast<CObjectType>(kCollegeType));
+  const response::UserBuilding* college = CBuildingManage::GetUserBuildingByType(CObjectType_College);
   if (college && college->state() != 1 && college->state() != 3) {
     engine::Debug::Log("SearchUnLock " + std::to_string(scienceId));
     return;
@@ -33,7 +31,7 @@ MissionGuideManage::BuildingGuide& MissionGuideManage::GuideToBuilding() {
 
 void MissionGuideManage::GoToBuild(int buildID) {
   const auto* building =
-      CBuildingManage::GetUserBuildingByType(static_cast<CObjectType>((buildID / 100) % 1000));
+      CBuildingManage::GetUserBuildingByType(static_cast<CObjectType>(BuildingId::TypeOf(buildID)));
   if (!building) {
     if (auto ui = UIManager::Instance()) ui->AddHudText(LanguageString::GetLang("quest_guide_001"));
     return;

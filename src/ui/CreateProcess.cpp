@@ -1,6 +1,6 @@
 #include "ui/CreateProcess.h"
 
-#include "ui/TsTools.h"
+#include "player/UpgradeProcessManageView.h"
 
 const char* ProcessTemplateName(PROCESS_TYPE_UI kind) {
   switch (kind) {
@@ -20,11 +20,7 @@ const char* ProcessTemplateName(PROCESS_TYPE_UI kind) {
 
 void CreateProcess(const std::shared_ptr<IQueueItem>& queue, PROCESS_TYPE_UI kind,
                    const std::function<void(const engine::Ref<ProgressBase>&)>& callback) {
-  const char* name = ProcessTemplateName(kind);
-  if (!queue || !(queue->m_leftTime() > 0.0f) || !*name) return;
-  TsTools::SpawUI<ProgressBase>(name, [&](const engine::Ref<ProgressBase>& bar) {
-    if (!bar) return;
-    bar->SetProcessQueueItem(queue);
-    if (callback) callback(bar);
-  });
+  if (!queue || !(queue->m_leftTime() > 0.0f)) return;
+  // Made and kept by the queue list, so that the bar finishes with its queue.
+  UpgradeProcessManageView::GetNewUpgradeProcess(queue, kind, callback);
 }

@@ -1,51 +1,48 @@
-// What the speed-up window needs of its blocks and item rows, whose working belongs to the
-// timed-queue share of the player subsystem: the diamond and free blocks take the queue and
-// follow its countdown; an item row takes an item, the queue and whether it may be used many
-// times. The blocks tell the open window to lay out again when they show or hide.
+// What the speed-up window holds of its two blocks, whose working belongs to the timed-queue
+// share of the player subsystem: the diamond block and the free block each take the queue
+// record and entry, follow the queue's countdown in whole seconds, and ask the open window to
+// lay out again when they hide.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/ClientContext.h"
+#include "data/BuildingTables.h"
 #include "platform/engine/GameObject.h"
 #include "ui/IQueueItem.h"
 
-// The diamond block and the free block of the speed-up window.
+class SpeedUpByItem;
+namespace widgets {
+class UILabel;
+class UISprite;
+}  // namespace widgets
+
 class SpeedUpBlock : public engine::Behaviour {
  public:
-  virtual void Init(const response::UserQueue& queue, const std::shared_ptr<IQueueItem>& item) {
-    m_queue = queue;
-    m_item = item;
-  }
-  virtual void OnTick(int64_t seconds) { m_leftSeconds = seconds; }
+  // Keeps the record and the entry and looks up the queue table row of the record's type.
+  virtual void Init(const response::UserQueue& queue, const std::shared_ptr<IQueueItem>& item);
+  // The window's countdown, in whole seconds left.
+  virtual void OnTick(int64_t seconds) { leftTime = seconds; }
+  // Sets the block's active state when it differs.
+  void Show(bool show);
 
-  const response::UserQueue& Queue() const { return m_queue; }
-  int64_t LeftSeconds() const { return m_leftSeconds; }
+  std::optional<response::UserQueue> m_userQueue;
+  std::weak_ptr<IQueueItem> m_queItem;
+  std::shared_ptr<QueueData> m_queueData;
+  int64_t leftTime = 0;  // seconds still to pay for or to wait, as the block counts them
+  engine::Ref<widgets::UISprite> m_borderSprite;               // "BorderSprite"
+  engine::Ref<widgets::UILabel> m_nameLabel, m_descriptLabel;  // "NameLabel", "DescriptLabel"
 
- private:
-  response::UserQueue m_queue;
-  std::weak_ptr<IQueueItem> m_item;
-  int64_t m_leftSeconds = 0;
-};
-
-// One speed-up item row of the speed-up window.
-class SpeedUpItemRow : public engine::Behaviour {
- public:
-  virtual void Init(int itemId, const response::UserQueue& queue, bool canMultipleUse) {
-    m_itemId = itemId;
-    m_queue = queue;
-    _canMultipleUse = canMultipleUse;
-  }
-  virtual void Refresh() {}
-
-  int ItemId() const { return m_itemId; }
-  bool _canMultipleUse = true;
-
- private:
-  int m_itemId = 0;
-  response::UserQueue m_queue;
+ protected:
+  // Finds the border, name and description shared by both blocks.
+  void Awake() override;
+  // Hides the block and lays the open speed-up window out again.
+  void HideAndReposition();
+  // The entry's time left in whole seconds, a fraction counting as a full second.
+  static int64_t WholeSecondsLeft(const IQueueItem& item);
 };
 
 // The queue store and the row factory the window reads. State of the client context; the
@@ -56,5 +53,5 @@ struct SpeedUpServices {
 
   std::function<std::shared_ptr<IQueueItem>(int qid)> SearchQueueByID;
   // Requests one item row; the handler receives it (or absent) now or on a later frame.
-  std::function<void(std::function<void(const engine::Ref<SpeedUpItemRow>&)>)> NewSpeedUpByItem;
+  std::function<void(std::function<void(const engine::Ref<SpeedUpByItem>&)>)> NewSpeedUpByItem;
 };

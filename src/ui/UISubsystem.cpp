@@ -8,7 +8,6 @@
 #include "ui/MultipleSelectBase.h"
 #include "ui/ProgressBars.h"
 #include "ui/ProgressServices.h"
-#include "ui/SpeedUpBlocks.h"
 #include "ui/StatisticsRows.h"
 #include "ui/TipsView.h"
 #include "ui/UIComponentTypes.h"
@@ -80,8 +79,6 @@ void RegisterUISubsystem() {
   RegisterWindowType<ViewShowHeroModel>("ViewShowHeroModel")
       .Field("CamModel", &ViewShowHeroModel::camModelPath)
       .Field("Cam3DUI", &ViewShowHeroModel::cam3DUIPath);
-  ComponentRegistry::Register<SpeedUpBlock>("SpeedUpBlock");
-  ComponentRegistry::Register<SpeedUpItemRow>("SpeedUpItemRow");
   ProgressServices::Current().ShowSpeedUp = [](const response::UserQueue& queue) {
     ViewSpeedUp::ShowSpeedUp(queue);
   };

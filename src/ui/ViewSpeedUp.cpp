@@ -133,17 +133,17 @@ void ViewSpeedUp::BuildItemRows() {
   engine::Ref<ViewSpeedUp> self(this);
   for (const auto& item : wanted) {
     m_pending.push_back(item);
-    auto arrived = [self](const engine::Ref<SpeedUpItemRow>& row) {
+    auto arrived = [self](const engine::Ref<SpeedUpByItem>& row) {
       if (self) self->RowArrived(row);
     };
     if (services.NewSpeedUpByItem)
       services.NewSpeedUpByItem(arrived);
     else
-      TsTools::SpawUI<SpeedUpItemRow>("SpeedUpByItem", arrived);
+      TsTools::SpawUI<SpeedUpByItem>("SpeedUpByItem", arrived);
   }
 }
 
-void ViewSpeedUp::RowArrived(const engine::Ref<SpeedUpItemRow>& row) {
+void ViewSpeedUp::RowArrived(const engine::Ref<SpeedUpByItem>& row) {
   if (!row || m_pending.empty()) return;
   auto item = m_pending.front();  // whichever request this row answers
   m_pending.erase(m_pending.begin());

@@ -12,6 +12,7 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "player/CItemManage.h"
+#include "player/SpeedUpByItem.h"
 #include "ui/PopupPanel.h"
 #include "ui/ProcessTypes.h"
 #include "ui/ProgressBars.h"
@@ -53,7 +54,7 @@ class ViewSpeedUp : public PopupPanel {
 
  private:
   void BuildItemRows();
-  void RowArrived(const engine::Ref<SpeedUpItemRow>& row);
+  void RowArrived(const engine::Ref<SpeedUpByItem>& row);
   void CloseWindow();
 
   std::vector<std::shared_ptr<ItemData>> m_pending;  // items waiting for their row

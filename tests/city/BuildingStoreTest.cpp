@@ -6,13 +6,13 @@
 #include "core/GlobalData.h"
 #include "data/SkillTables.h"
 #include "quest/CMissionManage.h"
-#include "tests/city/BuildingFixture.h"
+#include "tests/city/CityFixture.h"
 
 namespace {
 
-using namespace buildingtest;
+using namespace citytest;
 
-class BuildingStoreTest : public testing::Test, public BuildingFixture {};
+class BuildingStoreTest : public testing::Test, public CityFixture {};
 
 std::vector<int> WalkPositions() {
   std::vector<int> positions;

@@ -8,11 +8,11 @@
 #include "net/proto/common.pb.h"
 #include "platform/widgets/UISprite.h"
 #include "player/QueueListManage.h"
-#include "tests/city/BuildingFixture.h"
+#include "tests/city/CityFixture.h"
 
 namespace {
 
-using namespace buildingtest;
+using namespace citytest;
 using engine::GameObject;
 using engine::Ref;
 
@@ -35,7 +35,7 @@ response::UserQueue Running(int qid, int kind) {
   return queue;
 }
 
-class CityBuildingsTest : public testing::Test, public BuildingFixture {
+class CityBuildingsTest : public testing::Test, public CityFixture {
  protected:
   void SetUp() override {
     for (const char* name : {"castle", "barracks", "lumberyard", "plot_castle", "plot_field"})

@@ -1,125 +1,147 @@
-// The city windows' world: the logged-in client of the login tests (UI root, fake game server on
-// loopback) with building rows of its own: a headquarters, a barracks whose next level needs a
-// headquarters level, an item and three resources, a farm, and a diamond curve that prices one
-// diamond per missing unit and per second.
+// The city tests' world: the login world of the connection tests (UI root, sample tables, Game,
+// PlayerNetwork and a fake game server on loopback) with a small building table of its own:
+// headquarters, barracks and lumber yard levels, their descriptions, three positions in the
+// home area and one in a locked area, and the level-up message.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "city/CBuilding.h"
+#include "city/CBuildingManage.h"
+#include "city/CObjectType.h"
 #include "data/BuildingTables.h"
-#include "data/ItemTables.h"
-#include "data/SkillTables.h"
 #include "data/TableDefine.h"
-#include "platform/widgets/TouchDriver.h"
-#include "platform/widgets/UILabel.h"
-#include "player/MoneyCalculate.h"
+#include "data/TextTables.h"
 #include "tests/net/LoginFixture.h"
 #include "tests/support/TableRows.h"
+#include "ui/ViewMessagePanel.h"
 
 namespace citytest {
 
 using namespace logintest;
 
-constexpr int kHeadquarters4 = 100003;  // type 0, level 4
-constexpr int kHeadquarters5 = 100004;
-constexpr int kBarracks5 = 100404;    // type 4, level 5: the player's
-constexpr int kBarracks6 = 100405;    // its next level
-constexpr int kBarracksTop = 100425;  // level index 25: beyond the highest level
-constexpr int kFarm1 = 100900;        // type 9, a creation
-constexpr int kPermit = 220112;       // the barracks' prerequisite item
-constexpr int kBarracksPosition = 7;
-constexpr int kFreePosition = 12;
+constexpr int kBuildingPush = 10000;
+constexpr int kHeadquarters1 = BuildingId::Of(CObjectType_Citadel, 1);   // 100000
+constexpr int kBarracks1 = BuildingId::Of(CObjectType_Barracks, 1);      // 100400
+constexpr int kLumberYard1 = BuildingId::Of(CObjectType_LumberYard, 1);  // 100600
 
-inline std::shared_ptr<BuildingData> Building(int id, int64_t food, int64_t stone, int64_t wood, int64_t iron,
-                                              int time, std::string preBuild = "", std::string item = "",
-                                              int power = 0, std::string para1 = "", std::string para2 = "") {
+inline response::UserBuilding Record(int position, int itemId, int state = 0, int finishTime = 0) {
+  response::UserBuilding record;
+  record.set_position(position);
+  record.set_itemid(itemId);
+  record.set_level(BuildingId::LevelOf(itemId));
+  record.set_state(state);
+  record.set_finishtime(finishTime);
+  return record;
+}
+
+inline std::shared_ptr<BuildingData> Level(int id, int wood = 0, int stone = 0, int iron = 0, int food = 0,
+                                           std::string preBuild = "", std::string item = "") {
   auto row = std::make_shared<BuildingData>();
   row->id = id;
-  row->level = id % 100 + 1;
-  row->type = (id / 100) % 1000;
-  row->food = food;
-  row->stone = stone;
+  row->level = BuildingId::LevelOf(id);
+  row->type = BuildingId::TypeOf(id);
   row->wood = wood;
+  row->stone = stone;
   row->iron = iron;
-  row->time = time;
+  row->food = food;
   row->pre_build = std::move(preBuild);
   row->item = std::move(item);
-  row->power = power;
-  row->para1 = std::move(para1);
-  row->para2 = std::move(para2);
   return row;
 }
 
-inline std::shared_ptr<BuildingDesData> Description(int id, std::string name, std::string effects = "") {
+inline std::shared_ptr<BuildingDesData> Description(int id, std::string name, std::string shape) {
   auto row = std::make_shared<BuildingDesData>();
   row->id = id;
   row->name = std::move(name);
-  row->icon = "icon_" + row->name;
-  row->des_upgrade_effect = std::move(effects);
+  row->shape = std::move(shape);
   return row;
 }
 
-class CityFixture : public testing::Test, public LoginFixture {
- protected:
-  void SetUp() override {
-    SetBuildingRows(
-        {Building(kHeadquarters4, 0, 0, 0, 0, 60), Building(kHeadquarters5, 0, 0, 0, 0, 120),
-         Building(kBarracks5, 0, 0, 0, 0, 60, "", "", 100, "7001|500", "7002|10"),
-         Building(kBarracks6, 1000, 0, 2000, 300, 600, "100004", "220112|3", 160, "7001|700", "7002|10"),
-         Building(kBarracksTop, 0, 0, 0, 0, 60), Building(kFarm1, 500, 0, 0, 0, 30)});
-    testsupport::SetTableRows(TableDefine::building_des,
-                              std::vector<std::shared_ptr<BuildingDesData>>{
-                                  Description(100000, "name_hq"),
-                                  Description(100400, "name_barracks", "0|cap_might,1|cap_train,2|cap_none"),
-                                  Description(100900, "name_farm", "1|cap_food")});
-    auto item = std::make_shared<ItemClientData>();
-    item->id = kPermit;
-    item->name = "item_permit";
-    testsupport::SetTableRows(TableDefine::item_client, std::vector<std::shared_ptr<ItemClientData>>{item});
-    auto percent = std::make_shared<EffectBuffClientData>();
-    percent->id = 7001;
-    percent->value_type = 100;
-    testsupport::SetTableRows(TableDefine::effect_buff_client,
-                              std::vector<std::shared_ptr<EffectBuffClientData>>{percent});
-    // One diamond per missing unit and per second of waiting.
-    for (auto kind : {ItemSpeedType::Time, ItemSpeedType::Wood, ItemSpeedType::Stone, ItemSpeedType::Iron,
-                      ItemSpeedType::Food, ItemSpeedType::Silver})
-      MoneyCalculate::Instance().GoldCalculateDic[kind] = {1.0f, 1.0f};
-    server.ReplyTo(1, ServerPacket::Of(1, Reply()));
-    ASSERT_TRUE(LogIn());
-  }
+inline std::shared_ptr<CityDefaultData> Position(int id, std::string list, int area, std::string plot) {
+  auto row = std::make_shared<CityDefaultData>();
+  row->id = id;
+  row->building_list = std::move(list);
+  row->belong_area = area;
+  row->plot = std::move(plot);
+  return row;
+}
 
-  static void SetBuildingRows(const std::vector<std::shared_ptr<BuildingData>>& rows) {
-    testsupport::SetTableRows(TableDefine::building, rows);
-  }
+inline std::shared_ptr<CityAreaData> Area(int id, int campaign) {
+  auto row = std::make_shared<CityAreaData>();
+  row->id = id;
+  row->campaign_id = campaign;
+  return row;
+}
 
-  // The login reply: a headquarters at level 4 and the barracks at level 5; food 12,000, wood
-  // 8,000, stone 3,000, ore 1,500, 50 diamonds.
-  virtual response::LoginResponse Reply() {
+// Sets the city's tables: every level 1 to 25 of the three kinds (costing 100 wood each level
+// above the first), their descriptions, the positions and areas, and the level-up message.
+inline void SetCityTables() {
+  std::vector<std::shared_ptr<BuildingData>> levels;
+  for (const int first : {kHeadquarters1, kBarracks1, kLumberYard1})
+    for (int index = 0; index < 25; ++index) levels.push_back(Level(first + index, index == 0 ? 0 : 100));
+  testsupport::SetTableRows(TableDefine::building, levels);
+  testsupport::SetTableRows(TableDefine::building_des,
+                            std::vector{Description(kHeadquarters1, "Headquarters", "castle"),
+                                        Description(kBarracks1, "Barracks", "barracks"),
+                                        Description(kLumberYard1, "Lumber Yard", "lumberyard")});
+  testsupport::SetTableRows(
+      TableDefine::city_default,
+      std::vector{Position(1, "100000", 1, "plot_castle"), Position(2, "100400|100600", 1, "plot_field"),
+                  Position(3, "100400|100600", 1, "plot_field"),
+                  Position(4, "100400|100600", 2, "plot_field")});
+  testsupport::SetTableRows(TableDefine::city_area, std::vector{Area(1, -1), Area(2, 101)});
+  auto message = std::make_shared<MessageData>();
+  message->id = 1;
+  message->text = "{1} reached {0}";
+  testsupport::SetTableRows(TableDefine::message, std::vector{message});
+}
+
+class CityFixture : public LoginFixture {
+ public:
+  // Logs in with these buildings (and no queues).
+  bool LogInWith(const std::vector<response::UserBuilding>& buildings) {
+    SetCityTables();
     auto reply = SampleReply();
     reply.clear_buildings();
     reply.clear_queues();
-    auto* hq = reply.add_buildings();
-    hq->set_position(1);
-    hq->set_itemid(kHeadquarters4);
-    auto* barracks = reply.add_buildings();
-    barracks->set_position(kBarracksPosition);
-    barracks->set_itemid(kBarracks5);
-    return reply;
+    for (const auto& record : buildings) *reply.add_buildings() = record;
+    server.ReplyTo(1, ServerPacket::Of(1, reply));
+    return LogIn();
   }
 
-  template <class T>
-  bool Pushed(int cmd, const T& record, const std::function<bool()>& applied) {
-    server.Push(ServerPacket::Of(cmd, record));
-    return StepUntil(applied);
+  // Fills the store again as a later login reply with these buildings does.
+  void RefillWith(const std::vector<response::UserBuilding>& buildings) {
+    response::LoginResponse reply;
+    for (const auto& record : buildings) *reply.add_buildings() = record;
+    CBuildingManage::LoginReceive(reply);
   }
-  static std::string Text(const engine::Ref<widgets::UILabel>& label) {
-    return label ? label->text() : "<none>";
+
+  // Pushes the record and waits until the store raised its change.
+  bool Pushed(const response::UserBuilding& record) {
+    const int before = changes;
+    server.Push(ServerPacket::Of(kBuildingPush, record));
+    return StepUntil([&] { return changes > before; });
   }
+
+  // The toast lines shown so far.
+  std::vector<std::string> Toasts() const {
+    std::vector<std::string> texts;
+    auto panel = ViewMessagePanel::Instance();
+    if (!panel) return texts;
+    for (int i = 0; i < panel->m_gridTr->childCount(); ++i)
+      texts.push_back(panel->m_gridTr->GetChild(i)->gameObject().GetComponent<MessageItem>()->m_meg);
+    return texts;
+  }
+
+  int changes = 0;
+  std::vector<int> changedPositions;
+  engine::Subscription counter = CBuildingManage::BuildChangeCallBack().Add([this](int position) {
+    ++changes;
+    changedPositions.push_back(position);
+  });
 };
 
 }  // namespace citytest

@@ -3,7 +3,7 @@
 // upgrade and immediate requests its two buttons send.
 #include <vector>
 
-#include "CityFixture.h"
+#include "UpgradeFixture.h"
 #include "city/BuildResUpEffectItem.h"
 #include "city/CBuildingManage.h"
 #include "city/PreConditionRows.h"
@@ -20,7 +20,7 @@ namespace {
 using namespace citytest;
 using engine::Ref;
 
-class UpgradeWindowTest : public CityFixture {
+class UpgradeWindowTest : public UpgradeFixture {
  protected:
   Ref<UpdateBuilding> Open(int buildId, int position = kBarracksPosition, bool empty = false) {
     BuildTempData data;

@@ -21,7 +21,7 @@ TEST(RowTables, SampleRowsReadTheirColumns) {
   EXPECT_EQ(building->pre_build, "100302");
   EXPECT_EQ(building->item, "200001|1");
 
-  const auto science = TableTool<ScienceClientData>::GetTableDataRow(TableType::ScienceClient, 10102);
+  const auto science = TableTool<ScienceClientData>::GetTableDataRow(TableType::ScienceClient, 10202);
   ASSERT_NE(science, nullptr);
   EXPECT_EQ(science->wood, 5000000000LL);  // beyond 32 bits
   EXPECT_EQ(science->stone, 0);

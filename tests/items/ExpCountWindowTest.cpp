@@ -97,6 +97,13 @@ TEST_F(ExpCountWindowTest, AHeroAboveTheCapLeavesTheLineAsItWas) {
   EXPECT_EQ(Text(window->_labExpState), "");
 }
 
+TEST_F(ExpCountWindowTest, AMaximumOfZeroReachesNothing) {
+  auto window = Show(Hero(2, 30), 0);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->m_maxCount, 0);
+  EXPECT_EQ(Text(window->_labExpState), "Lv.2(30%)->Lv.2(30%)");
+}
+
 TEST_F(ExpCountWindowTest, ConfirmingHandsTheCountBackAndTheWindowIsMadeAnewEachTime) {
   int64_t got = -1;
   auto window = Show(Hero(1, 0), 2, [&](int64_t count) { got = count; });

@@ -76,9 +76,7 @@ constexpr Row kFixedTable[] = {
 // Rows whose handler's subsystem (or the target its handler needs) is not built yet. Building
 // one takes its id off this list.
 const std::set<int> kNotBuiltYet = {
-    4,      // teleport: kingdom map, camera, bag window
     10003,  // campaign stage
-    10009,  // science push
     10007,  // march info: kingdom map, rallies, marches
     10024,  // campaign map list
     10026,  // campaign chapter reward
@@ -92,7 +90,6 @@ const std::set<int> kNotBuiltYet = {
     10032,  // alliance rank: chat attributes
     10033,  // rallies
     10034, 10035, 10036,
-    142,    // teleport
     10162,  // monster refresh: kingdom map cells
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ClientContext.h"
+#include "core/EventManager.h"
 #include "net/AwaitedReplies.h"
 #include "net/proto/request.pb.h"
 #include "platform/android/Attribution.h"
@@ -16,10 +17,12 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/SystemInfo.h"
 #include "player/QyrPayCon.h"
+#include "player/QyrPayView.h"
 #include "social/QyrChatController.h"
 #include "tests/net/LoginFixture.h"
 #include "tests/support/FakePayVerifier.h"
 #include "tests/support/TempFolder.h"
+#include "ui/UINodeManager.h"
 #include "ui/ViewMessagePanel.h"
 
 namespace {
@@ -157,6 +160,23 @@ TEST_F(PurchaseRelayTest, ARefusedPurchaseIsNeitherConsumedNorCredited) {
   EXPECT_EQ(app.attribution->events.size(), 1u);  // the login's only
   app.Settle();
   EXPECT_EQ(app.Packets(kPay).size(), 1u);  // no retry
+}
+
+TEST_F(PurchaseRelayTest, ARefusedPurchaseNeverSaysTheDiamondsArrivedNorDoesClosingTheShop) {
+  auto start = NewStart("a-key-the-server-does-not-know");
+  AppRun& app = start->app;
+  engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
+  ASSERT_TRUE(app.LogIn());
+  QyrPayCon::OpenExchangeInforView();
+  auto shop = UINodeManager::Instance()->GetUINode<QyrPayView>(UIMANAGE_MUTEX::UIMANAGE_PayView);
+  ASSERT_TRUE(shop);
+  QyrPayCon::Player().Pay("gold_0", "5");
+  ASSERT_TRUE(app.StepUntil([&] { return app.Toasts().size() == 1; }));
+  shop->Close();
+  app.Settle();
+
+  EXPECT_FALSE(shop->gameObject().activeSelf());
+  EXPECT_EQ(app.Toasts(), std::vector<std::string>{"Purchase failed error code:2"});
 }
 
 TEST_F(PurchaseRelayTest, AReplyThatComesTwiceConsumesOnce) {

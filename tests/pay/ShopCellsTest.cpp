@@ -21,36 +21,16 @@
 #include "player/QyrPayView.h"
 #include "player/RoleInfo.h"
 #include "social/QyrChatController.h"
-#include "tests/data/TableFixture.h"
-#include "tests/ui/UIFixture.h"
+#include "tests/pay/PayFixture.h"
 #include "ui/TsTools.h"
 #include "ui/ViewMessagePanel.h"
 
 namespace {
 
-response::ExchangeInfo Pack(int id, int type, int defaultGold, int gold, int reward) {
-  response::ExchangeInfo pack;
-  pack.set_id(id);
-  pack.set_type(type);
-  pack.set_productid("gold_1");
-  pack.set_defaultgold(defaultGold);
-  pack.set_gold(gold);
-  pack.set_reward(reward);
-  pack.set_name("success_pay");
-  return pack;
-}
+using paytest::Pack;
 
-class ShopCellsTest : public testing::Test, public uitest::UIRootFixture {
+class ShopCellsTest : public paytest::PayFixture {
  protected:
-  ShopCellsTest() {
-    tabletest::LoadSampleTables();
-    LanguageString::languageType() = LANGUAGE_TYPE::EN;
-    StartUIRoot();
-    chat = engine::GameObject::Create("QyrChatController")->AddComponent<QyrChatController>();
-    java = std::make_shared<android::RecordingJavaBridge>();
-    android::JavaBridge::SetCurrent(java);
-  }
-
   engine::Ref<PayExchangeCell> NewExchange(const response::ExchangeInfo& pack) {
     auto cell = GlobalData::NewGameObject("Exchange1000")->GetComponent<PayExchangeCell>();
     cell->Init(&pack);
@@ -63,9 +43,6 @@ class ShopCellsTest : public testing::Test, public uitest::UIRootFixture {
   static bool Active(const engine::Ref<PayExchangeCell>& cell, const char* path) {
     return cell->transform().Find(path)->gameObject().activeSelf();
   }
-
-  engine::Ref<QyrChatController> chat;
-  std::shared_ptr<android::RecordingJavaBridge> java;
 };
 
 TEST_F(ShopCellsTest, ABonusTakesTheFirstSlotAndTheItemsTheOthers) {
@@ -127,11 +104,11 @@ TEST_F(ShopCellsTest, TheGoldCellShowsItsOneItemAndKeepsTheTemplateForMore) {
   QyrPayCon::OpenExchangeInforView();
   auto view = registry->GetUINode<QyrPayView>(UIMANAGE_MUTEX::UIMANAGE_PayView);
   ASSERT_TRUE(view);
-  ASSERT_EQ(view->m_cells.size(), 3u);
-  auto one = view->m_cells[0]->gameObject().GetComponent<PayGoldCell>();
-  auto two = view->m_cells[1]->gameObject().GetComponent<PayGoldCell>();
+  ASSERT_EQ(view->m_gridTr->childCount(), 3);
+  auto one = view->m_gridTr->GetChild(0)->gameObject().GetComponent<PayGoldCell>();
+  auto two = view->m_gridTr->GetChild(1)->gameObject().GetComponent<PayGoldCell>();
   ASSERT_TRUE(one && two);
-  EXPECT_TRUE(view->m_cells[2]->gameObject().GetComponent<PayExchangeCell>());
+  EXPECT_TRUE(view->m_gridTr->GetChild(2)->gameObject().GetComponent<PayExchangeCell>());
   EXPECT_EQ(one->m_widgets.labTitale->text(), "280 Diamonds");
   EXPECT_EQ(one->m_widgets.labBoxNumber->text(), "500");
   EXPECT_EQ(two->m_widgets.labBoxNumber->text(), "");  // two items: left as the template has it
@@ -150,11 +127,11 @@ TEST_F(ShopCellsTest, TheHeaderShowsDiamondsOnlyOnceThePlayerIsLoadedAndAfterAPu
   GlobalData::RoleData()->Diamond = 1234;
   QyrPayCon::OpenExchangeInforView();
   auto view = registry->GetUINode<QyrPayView>(UIMANAGE_MUTEX::UIMANAGE_PayView);
-  ASSERT_TRUE(view && view->m_title);
-  EXPECT_EQ(view->m_title->labDimaond->text(), "");
+  ASSERT_TRUE(view && view->tilecell);
+  EXPECT_EQ(view->tilecell->labDimaond->text(), "");
   GlobalData::RoleData()->Loaded = true;
   EventManager::instance()->Fire(EventManagerType::PaySuccess);
-  EXPECT_EQ(view->m_title->labDimaond->text(), "1,234");
+  EXPECT_EQ(view->tilecell->labDimaond->text(), "1,234");
   ASSERT_EQ(panel->m_gridTr->childCount(), 1);
 }
 

@@ -137,7 +137,7 @@ TEST(CUserProfile, TheVipPushSetsTheProfilesVipAndRaisesTheChangeOnce) {
   EXPECT_EQ(CUserProfile::m_userProfile().viplevel(), 3);
   EXPECT_EQ(CUserProfile::m_userProfile().vippoints(), 4500);
   EXPECT_EQ(CUserProfile::UserName(), "Ada");
-  EXPECT_EQ(UserVipInfoManager::VipInfo()->vippoint(), 4500);
+  EXPECT_EQ(UserVipInfoManager::VipInfo()->record.vippoint(), 4500);
 }
 
 TEST(CUserProfile, TheZombieAttackPushTakesOnlyItsEndTime) {

@@ -137,7 +137,7 @@ TEST_F(QueueListManageTest, AnEndingPushStopsTheQueueRemovesItsBarsAndCancelsIts
     auto bar = holder->AddComponent<ProgressBase>();
     int finished = 0;
     auto sub = bar->onFinish.Add([&] { ++finished; });
-    UpgradeProcessManageView::CacheProgress()[8].push_back(bar);
+    UpgradeProcessManageView::allProgressBaseDic()[8].push_back(bar);
 
     response::UserQueue ended = Running(8, 2, 120);
     ended.set_pushstate(state);
@@ -147,7 +147,7 @@ TEST_F(QueueListManageTest, AnEndingPushStopsTheQueueRemovesItsBarsAndCancelsIts
     EXPECT_FALSE(item->Running());
     EXPECT_TRUE(QueueListManage::CanUseQueueList(2));
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(UpgradeProcessManageView::CacheProgress().count(8), 0u);
+    EXPECT_EQ(UpgradeProcessManageView::allProgressBaseDic().count(8), 0u);
     EXPECT_EQ(PushSdkUtil::m_LocalPushCache().count("508"), 0u);
   }
 }

@@ -83,36 +83,41 @@ TEST_F(ResOwnInfoTest, MaximumsFollowCapacityBuffsOnlyWhileShown) {
   auto view = Open();
   ASSERT_TRUE(view);
   auto& food = *view->dicRes[ResourceType::FOOD];
-  EXPECT_EQ(food.m_max, 0);
+  EXPECT_EQ(food._maxCount, 0);
   Buff(kCapacityBuff, 5000);
-  EXPECT_EQ(food.m_max, 5000);
+  EXPECT_EQ(food._maxCount, 5000);
   Buff(kOutputBuff, 100);  // output: the colour only
-  EXPECT_EQ(food.m_max, 5000);
+  EXPECT_EQ(food._maxCount, 5000);
 
   ViewResOwnInfo::Show(false);  // hidden during a battle
   Buff(kCapacityBuff, 8000);
   ViewResOwnInfo::Show(true);
   Frame();
-  EXPECT_EQ(food.m_max, 5000);  // shown again: nothing recomputed
+  EXPECT_EQ(food._maxCount, 5000);  // shown again: nothing recomputed
   Buff(kCapacityBuff, 9000);
-  EXPECT_EQ(food.m_max, 9000);
+  EXPECT_EQ(food._maxCount, 9000);
 }
 
 TEST_F(ResOwnInfoTest, FoodPulsesRedWhileTheArmyEatsMoreThanTheCityMakes) {
   auto view = Open();
   ASSERT_TRUE(view);
   auto& food = *view->dicRes[ResourceType::FOOD];
-  ResItem::ArmyFoodUpkeep() = 50;  // no food output at all
+  response::UserArmy soldiers;  // 50 soldiers eating 1 food an hour each, and no food output at all
+  soldiers.set_armyid(1001);
+  soldiers.set_freecount(50);
+  GlobalData::LstArmy() = {soldiers};
   view->UpdateOutput();
-  auto pulse = food.labNum->gameObject().GetComponent<widgets::TweenColor>();
+  auto pulse = food._labNum->gameObject().GetComponent<widgets::TweenAlpha>();
   ASSERT_TRUE(pulse);
   EXPECT_TRUE(pulse->enabled());
-  EXPECT_EQ(pulse->style, widgets::UITweener::Style::PingPong);
+  EXPECT_EQ(pulse->style, widgets::UITweener::Style::Loop);
+  EXPECT_EQ(food._textColor.r, 1.0f);
+  EXPECT_EQ(food._textColor.g, 0.0f);
   Buff(kOutputBuff, 100);  // an output buff: the colour is checked again
-  ResItem::ArmyFoodUpkeep() = 0;
+  GlobalData::LstArmy().clear();
   view->UpdateOutput();
   EXPECT_FALSE(pulse->enabled());
-  EXPECT_EQ(food.labNum->color(), widgets::kWhite);
+  EXPECT_EQ(food._labNum->color(), widgets::kWhite);
 }
 
 TEST_F(ResOwnInfoTest, TheQuestionnaireOpensOnlyHttpsAddresses) {

@@ -5,9 +5,9 @@
 #include "UIFixture.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UpDownScrollView.h"
+#include "player/SpeedUpByItem.h"
 #include "ui/MultipleSelectBase.h"
 #include "ui/ProgressBars.h"
-#include "ui/SpeedUpBlocks.h"
 #include "ui/StatisticsRows.h"
 #include "ui/TsTools.h"
 
@@ -30,7 +30,7 @@ TEST_F(BuildingBlockTemplatesTest, EachCommonTemplateLoadsCleanWithItsComponent)
   ExpectSpawns<ProgressCommonItem>("ProgressCommonItem");
   ExpectSpawns<ViewProgressSpeedUp>("ViewProgressSpeedUp");
   ExpectSpawns<MultipleSelectBase>("MultipleSelect");
-  ExpectSpawns<SpeedUpItemRow>("SpeedUpByItem");
+  ExpectSpawns<SpeedUpByItem>("SpeedUpByItem");
   ExpectSpawns<StatisticsGridContent>("StatisticsGridContent");
   ExpectSpawns<StatisticsHeroContent>("StatisticsHeroContent");
   engine::Ref<widgets::UpDownScrollView> list;

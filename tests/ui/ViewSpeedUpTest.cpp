@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "UIFixture.h"
+#include "core/Global.h"
 #include "data/LanguageString.h"
 #include "platform/widgets/UIPanel.h"
+#include "player/SpeedUpByItem.h"
 #include "tests/data/TableFixture.h"
 #include "ui/Layers.h"
-#include "ui/SpeedUpBlocks.h"
 #include "ui/TsTools.h"
 #include "ui/ViewShowHeroModel.h"
 #include "ui/ViewSpeedUp.h"
@@ -75,7 +76,7 @@ class ViewSpeedUpTest : public testing::Test, public uitest::UIRootFixture {
   static std::vector<int> RowItems(const ViewSpeedUp& window) {
     std::vector<int> out;
     for (const auto& t : window.copyItemList)
-      out.push_back(t->gameObject().GetComponent<SpeedUpItemRow>()->ItemId());
+      out.push_back(t->gameObject().GetComponent<SpeedUpByItem>()->m_itemID);
     return out;
   }
   std::map<int, std::shared_ptr<QueueEntry>> queues;
@@ -93,7 +94,7 @@ TEST_F(ViewSpeedUpTest, ABuildingListsTheItemsUpToTheFirstThatExceedsTheTimeLeft
   EXPECT_TRUE(window->m_speedUpByFree->gameObject().activeSelf());
   for (const auto& t : window->copyItemList) {
     EXPECT_EQ(t->parent(), &window->_grid->transform());
-    EXPECT_TRUE(t->gameObject().GetComponent<SpeedUpItemRow>()->_canMultipleUse);
+    EXPECT_TRUE(t->gameObject().GetComponent<SpeedUpByItem>()->_canMultipleUse);
   }
 }
 
@@ -104,7 +105,7 @@ TEST_F(ViewSpeedUpTest, MarchesListEveryMarchItemSingleUseExceptTheRallyWait) {
     ASSERT_TRUE(window);
     EXPECT_EQ(RowItems(*window), std::vector<int>({6, 5}));
     for (const auto& t : window->copyItemList)
-      EXPECT_EQ(t->gameObject().GetComponent<SpeedUpItemRow>()->_canMultipleUse, multiple);
+      EXPECT_EQ(t->gameObject().GetComponent<SpeedUpByItem>()->_canMultipleUse, multiple);
     EXPECT_EQ(window->_labTittle->text(), LanguageString::GetLang("queue_speed_pop_06"));
     window->Close();
     Frame();
@@ -129,8 +130,10 @@ TEST_F(ViewSpeedUpTest, TheCountdownFeedsTheBlocksAndTheEndClosesTheWindow) {
   auto queue = queues[1];
   queue->Tick(1.0f);
   EXPECT_EQ(window->LeftTime, 3);
-  EXPECT_EQ(window->m_speedUpByFree->LeftSeconds(), 3);
-  EXPECT_EQ(window->m_speedUpByDiamon->LeftSeconds(), 3);
+  // Both blocks take the free allowance of a building queue off the seconds given.
+  const int allowance = Global::getIntConstantConfigParam("queue_free_speedup");
+  EXPECT_EQ(window->m_speedUpByFree->leftTime, 3 - allowance);
+  EXPECT_EQ(window->m_speedUpByDiamon->leftTime, 3 - allowance);
   queue->Tick(3.0f);  // -0.5 s: the countdown reaches 0
   Frame();
   EXPECT_FALSE(window);

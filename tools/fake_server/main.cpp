@@ -17,6 +17,8 @@
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FakePayVerifier.h"
 #include "tests/support/FakeServerScript.h"
+#include "tests/support/ResearchAnswers.h"
+#include "tests/support/ShopAnswers.h"
 #include "tests/support/WallAnswers.h"
 
 namespace {
@@ -38,8 +40,10 @@ const char* kUsage =
     "  --port-file FILE  write the port listened on to FILE once listening\n"
     "  --script FILE     JSON script; without one: echo command 0, answer 1 with a login reply and 115\n"
     "                    with the server time, push 10002 (resources grown) 1 s after each accept\n"
-    "                    (the login carries a buff and an item; the item, rename, name check, flag\n"
-    "                    and alliance rename commands are answered; push 10013 (a buff) 1.5 s and\n"
+    "                    (the login carries a buff and an item; the item use and the two shops\n"
+    "                    take items, diamonds and alliance coin from a bag and purse of their own and\n"
+    "                    push the new balance; the rename, name check, flag and alliance rename\n"
+    "                    commands are answered; push 10013 (a buff) 1.5 s and\n"
     "                    10008 (an item) 2 s after each accept, then from 2.5 s a bag list, a shield,\n"
     "                    the lord, VIP, the zombie attack's end, the alliance coin and a reward; the\n"
     "                    login holds a building queue that 116 (free speed-up) finishes, and 10001\n"
@@ -98,6 +102,8 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     });
     LoadScript(server, script);
+    if (scriptFile.empty()) support::AddShopAnswers(server);
+    support::AddResearchAnswers(server);
     support::AddWallAnswers(server);
     const auto buildingAnswers = support::AddBuildingAnswers(server, script);
     if (!payKey.empty())

@@ -1,0 +1,158 @@
+// The main screen's queue list over the UI root: the queue-slot check, the idle-queue tip, the
+// fold, and the bars of an ending queue finishing together wherever they are shown.
+#include <gtest/gtest.h>
+
+#include "core/GlobalData.h"
+#include "core/SceneServices.h"
+#include "data/LanguageString.h"
+#include "platform/engine/Debug.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+#include "player/QueIdleTipsItem.h"
+#include "player/QueueListManage.h"
+#include "player/UpgradeProcessManageView.h"
+#include "tests/data/TableFixture.h"
+#include "tests/ui/UIFixture.h"
+#include "ui/HudText.h"
+#include "ui/ProgressBase.h"
+#include "ui/ViewSpeedUp.h"
+
+namespace {
+
+response::UserQueue Running(int qid, int type, int left) {
+  const auto now = static_cast<int>(GlobalData::GetServerTimeSecond());
+  response::UserQueue queue;
+  queue.set_qid(qid);
+  queue.set_type(type);
+  queue.set_starttime(now - 100);
+  queue.set_finishtime(now + left);
+  queue.set_endtime(now + left);
+  return queue;
+}
+
+response::UserQueue Ended(int qid, int type) {
+  response::UserQueue queue;
+  queue.set_qid(qid);
+  queue.set_type(type);
+  queue.set_pushstate(2);
+  return queue;
+}
+
+class QueueOverviewTest : public testing::Test, public uitest::UIRootFixture {
+ protected:
+  QueueOverviewTest() {
+    tabletest::LoadSampleTables();
+    LanguageString::languageType() = LANGUAGE_TYPE::EN;
+    StartUIRoot();
+  }
+  engine::Ref<UpgradeProcessManageView> Open() {
+    SceneServices::Run(SceneService::OpenUpgradeProcess);
+    Frame();
+    return UpgradeProcessManageView::Instance();
+  }
+  std::vector<std::string> HudTexts() const {
+    std::vector<std::string> out;
+    for (int i = 0; ui->m_hudTextPanel && i < ui->m_hudTextPanel->childCount(); ++i)
+      if (auto text = ui->m_hudTextPanel->GetChild(i)->gameObject().GetComponent<HudText>())
+        out.push_back(text->LabText()->text());
+    return out;
+  }
+  // The list's bars under "ProcessParent", the tip row excluded.
+  static int ListBars(const UpgradeProcessManageView& view) {
+    int bars = 0;
+    for (int i = 0; i < view.m_processParent->childCount(); ++i)
+      if (view.m_processParent->GetChild(i)->gameObject().GetComponent<ProgressBase>()) ++bars;
+    return bars;
+  }
+};
+
+TEST_F(QueueOverviewTest, OnlyTheLimitedKindsAreRefusedWhileOneRuns) {
+  for (int kind : {1, 3, 16})
+    EXPECT_TRUE(UpgradeProcessManageView::CanUseTheProcess(static_cast<PROCESS_TYPE>(kind)));
+  for (int kind : {1, 3, 16}) QueueListManage::UpdateUserQue(Running(kind, kind, 600));
+  struct Case {
+    int kind;
+    bool allowed;
+    bool text;
+  };
+  for (const Case& c :
+       {Case{1, false, true}, Case{3, true, false}, Case{16, true, false}, Case{17, false, false}}) {
+    SCOPED_TRACE(c.kind);
+    const auto before = HudTexts().size();
+    EXPECT_EQ(UpgradeProcessManageView::CanUseTheProcess(static_cast<PROCESS_TYPE>(c.kind)), c.allowed);
+    const auto texts = HudTexts();
+    ASSERT_EQ(texts.size(), before + (c.text ? 1 : 0));
+    if (c.text) {
+      EXPECT_EQ(texts.back(), "[ff0000]队列[-]已经满了");
+    }
+  }
+}
+
+TEST_F(QueueOverviewTest, TheTipNamesTheIdleBuildingQueueUntilOneRuns) {
+  auto view = Open();  // no college: no research queue
+  ASSERT_TRUE(view && view->_tipsQueIdleItem);
+  auto& tip = *view->_tipsQueIdleItem;
+  EXPECT_TRUE(tip.gameObject().activeSelf());
+  EXPECT_EQ(tip.m_stateArr[0], LanguageString::GetLang("ZJMdl_030"));
+  EXPECT_EQ(tip.m_icon->spriteName(), "queue_icon_1");
+  for (int i = 0; i < 3; ++i) Frame(0.02);  // the blink shows the new text at once
+  EXPECT_EQ(tip.m_content_Label->text(), LanguageString::GetLang("ZJMdl_030"));
+
+  QueueListManage::UpdateUserQue(Running(1, 1, 600));
+  EXPECT_FALSE(tip.gameObject().activeSelf());
+  EXPECT_EQ(ListBars(*view), 1);
+}
+
+TEST_F(QueueOverviewTest, FoldingShowsTheCountOnlyWhileQueuesRun) {
+  auto view = Open();
+  view->OpenAndCloseProcess(true);
+  EXPECT_FALSE(view->m_processParent->gameObject().activeSelf());
+  EXPECT_FALSE(view->m_tips->activeSelf());
+  EXPECT_TRUE(view->m_closeArrow->gameObject().activeSelf());
+
+  QueueListManage::UpdateUserQue(Running(1, 1, 600));
+  QueueListManage::UpdateUserQue(Running(2, 2, 300));
+  EXPECT_TRUE(view->m_tips->activeSelf());
+  EXPECT_EQ(view->m_queueCountLabel->text(), "2");
+  view->OpenCloseProcess();  // the arrow unfolds it
+  EXPECT_TRUE(view->m_processParent->gameObject().activeSelf());
+  EXPECT_FALSE(view->m_tips->activeSelf());
+  EXPECT_TRUE(view->m_openArrow->gameObject().activeSelf());
+  EXPECT_EQ(ListBars(*view), 2);  // two changes, one bar per queue
+}
+
+TEST_F(QueueOverviewTest, AnEndingQueueFinishesAndDestroysEveryBarOfIt) {
+  auto view = Open();
+  QueueListManage::UpdateUserQue(Running(1, 1, 600));
+  QueueListManage::UpdateUserQue(Running(2, 8, 600));
+  auto speedUp = ViewSpeedUp::ShowSpeedUp(Running(1, 1, 600));
+  Frame();
+  ASSERT_TRUE(speedUp && speedUp->bar);
+  ASSERT_EQ(UpgradeProcessManageView::allProgressBaseDic()[1].size(), 2u);  // the list's and the window's
+  int finished = 0;
+  for (const auto& bar : UpgradeProcessManageView::allProgressBaseDic()[1])
+    bar->onFinish.Add([&] { ++finished; }).Release();
+  engine::Ref<ProgressBase> listBar = UpgradeProcessManageView::progressBaseDic()[1];
+
+  QueueListManage::UpdateUserQue(Ended(1, 1));
+  EXPECT_EQ(finished, 2);
+  Frame();
+  EXPECT_FALSE(listBar);
+  EXPECT_FALSE(speedUp);  // it closed itself on its bar's finish
+  EXPECT_EQ(ListBars(*view), 1);
+  EXPECT_EQ(UpgradeProcessManageView::progressBaseDic().count(1), 0u);
+}
+
+TEST_F(QueueOverviewTest, ABarAskedForWithoutAQueueIsMadeButNotKept) {
+  int handed = 0;
+  UpgradeProcessManageView::GetNewUpgradeProcess(nullptr, PROCESS_TYPE_UI::PROCESS_Type_Common,
+                                                 [&](const engine::Ref<ProgressBase>&) { ++handed; });
+  EXPECT_EQ(handed, 0);
+  EXPECT_TRUE(UpgradeProcessManageView::allProgressBaseDic().empty());
+  engine::LogCapture log;
+  UpgradeProcessManageView::CacheProgress(nullptr, {});
+  EXPECT_TRUE(UpgradeProcessManageView::allProgressBaseDic().empty());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CacheProgress"));
+}
+
+}  // namespace
