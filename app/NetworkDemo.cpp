@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ResearchDemo.h"
 #include "SceneDemo.h"
 #include "assets/ServerListConfigData.h"
 #include "assets/VersionCheckManage.h"
@@ -237,6 +238,7 @@ void StartNetworkDemo(const std::optional<ServerAddress>& server) {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<LoginDemo>();
   StartSceneDemo();
+  StartResearchDemo();
 }
 
 }  // namespace app

@@ -35,9 +35,3 @@ std::vector<std::string> BuildingDesDataExtend::DesMoreDataArr(const BuildingDes
   if (buildingDesData.des_more.empty()) return {};
   return Pieces(buildingDesData.des_more_data, '|');
 }
-
-std::string EffectBuffClientExtend::SpecialName(const EffectBuffClientData& effectData, bool first) {
-  if (effectData.special_name.empty()) return {};
-  const auto parts = SplitListText(effectData.special_name, '|');
-  return LanguageString::String(std::string(parts.size() == 1 || first ? parts[0] : parts[1]));
-}

@@ -6,7 +6,6 @@
 
 class BuildingData;
 class BuildingDesData;
-class EffectBuffClientData;
 
 class BuildingDataExtend {
  public:
@@ -20,10 +19,4 @@ class BuildingDesDataExtend {
  public:
   // des_more_data split at "|"; empty when des_more is empty.
   static std::vector<std::string> DesMoreDataArr(const BuildingDesData& buildingDesData);
-};
-
-class EffectBuffClientExtend {
- public:
-  // The localised first or second "|" part of special_name (the only part when there is one).
-  static std::string SpecialName(const EffectBuffClientData& effectData, bool first);
 };

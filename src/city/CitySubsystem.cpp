@@ -1,34 +1,50 @@
-// Registers the city: its managers' parts of the login reply, their pushes and frame steps, and
-// the components of the home city's scene, the building ring and the city's windows.
+// Registers the city: its managers' parts of the login reply, their pushes and frame steps, the
+// components of the home city's scene, its windows, the tap on the city and the building ring.
 #include "city/BuffEffectItem.h"
 #include "city/BuildHeadPlatView.h"
+#include "city/BuildInfoRows.h"
 #include "city/BuildInfoView.h"
 #include "city/BuildInfoViewManage.h"
+#include "city/BuildLevelInfoBase.h"
 #include "city/BuildResUpEffectItem.h"
 #include "city/BuildTile.h"
 #include "city/BuildUpFlagView.h"
+#include "city/BuildingDismantle.h"
+#include "city/BuildingWindows.h"
 #include "city/CBaseBuildingManager.h"
 #include "city/CBuildingManage.h"
 #include "city/CSLGObject.h"
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
+#include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
+#include "city/CreateBuildingView.h"
+#include "city/PatrolSoldier.h"
 #include "city/PreConditionRows.h"
 #include "city/PreScienceLevelItem.h"
+#include "city/ProgressCityWallBurn.h"
 #include "city/ScienceItemBase.h"
 #include "city/ScienceLevelInfo.h"
 #include "city/UnlockBuildItem.h"
 #include "city/UpNeedResItem.h"
 #include "city/UpdateBuilding.h"
 #include "city/UpdateScience.h"
+#include "city/UpgradeBuildingItem.h"
+#include "city/ViewCastleResBuild.h"
 #include "city/ViewCastleUpAward.h"
+#include "city/ViewCityArea.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "city/ViewCityTrapRepair.h"
+#include "city/ViewCityWallDefendHero.h"
+#include "city/ViewCityWallRepair.h"
 #include "city/ViewCollege.h"
+#include "city/ViewDefendWallHeroItem.h"
+#include "city/ViewHeadQuarterItem.h"
 #include "city/ViewRecoverSoldier.h"
 #include "city/ViewScienceBase.h"
 #include "city/ViewScienceInfo.h"
 #include "city/ViewScienceItem.h"
+#include "city/ViewUnlockCityArea.h"
 #include "core/FrameSteps.h"
 #include "core/SceneServices.h"
 #include "core/Subsystems.h"
@@ -36,9 +52,48 @@
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/PropertyValue.h"
 #include "ui/UIComponentTypes.h"
 
 namespace {
+
+// The building windows, the level information windows, the create and dismantle windows, the
+// tap on the city and the ring with the detail actions of the city's own windows.
+void RegisterBuildingWindows() {
+  using engine::ComponentRegistry;
+  RegisterWindowType<ViewBuildInfo>("ViewBuildInfo");
+  RegisterWindowType<ViewPrison>("ViewPrison");
+  RegisterWindowType<ViewCastleResBuild>("ViewCastleResBuild");
+  RegisterWindowType<ViewCellarBuild>("ViewCellarBuild");
+  ComponentRegistry::Register<BuildInfoResItem>("BuildInfoResItem");
+  ComponentRegistry::Register<BuildInfoCellarItem>("BuildInfoCellarItem");
+  ComponentRegistry::Register<BuffEffectItem>("BuffEffectItem");
+  RegisterWindowType<BuildingLevelHeadquarterInfo>("BuildingLevelHeadquarterInfo");
+  RegisterWindowType<BuildingLevelCityWall>("BuildingLevelCityWall");
+  RegisterWindowType<BuildingLevelCellarInfo>("BuildingLevelCellarInfo");
+  RegisterWindowType<BuildingLevelWatchTower>("BuildingLevelWatchTower");
+  RegisterWindowType<BuildingLevelCampInfo>("BuildingLevelCampInfo");
+  RegisterWindowType<BuildingLevelResourceInfo>("BuildingLevelResourceInfo");
+  RegisterWindowType<BuildingLevelManorInfo>("BuildingLevelManorInfo");
+  RegisterWindowType<BuildingLevelCollege>("BuildingLevelCollege");
+  RegisterWindowType<BuildingLevelForging>("BuildingLevelForging");
+  RegisterWindowType<BuildingLevelMarket>("BuildingLevelMarket");
+  RegisterWindowType<CreateBuildingView>("CreateBuildingView");
+  ComponentRegistry::Register<UpgradeBuildingItem>("UpgradeBuildingItem");
+  RegisterWindowType<BuildingDismantle>("BuildingDismantle");
+  ComponentRegistry::Register<BuildingDismantleItem>("BuildingDismantleItem");
+  RegisterWindowType<BuildTile>("BuildTile");
+
+  auto& details = BuildTile::DetailActions();
+  details[CObjectType_Arena] = &ViewBuildInfo::ShowViewBuildInfo;
+  details[CObjectType_Altar] = &ViewBuildInfo::ShowViewBuildInfo;
+  details[CObjectType_Prison] = &ViewPrison::ShowViewPrison;
+  details[CObjectType_Cellar] = &ViewCellarBuild::ShowViewCellarBuild;
+  for (CObjectType kind :
+       {CObjectType_LumberYard, CObjectType_Quarry, CObjectType_Vein, CObjectType_Farm, CObjectType_Manor})
+    details[kind] = &ViewCastleResBuild::ShowViewCastleRes;
+  SceneServices::Current().OnClickedBuilding = &BuildingShow::OnClickedBuilding;
+}
 
 // The upgrade windows and the rows they list.
 void RegisterUpgradeWindows() {
@@ -49,6 +104,43 @@ void RegisterUpgradeWindows() {
   ComponentRegistry::Register<PreItemUpBuilding>("PreItemUpBuilding");
   ComponentRegistry::Register<BuildResUpEffectItem>("BuildResUpEffectItem");
   ComponentRegistry::Register<UnlockBuildItem>("UnlockBuildItem");
+}
+
+// The wall's windows, its traps' windows, the defence statistics and the headquarters' panels.
+void RegisterWallWindows() {
+  using engine::ComponentRegistry;
+  RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");
+  RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
+  ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
+  RegisterWindowType<ViewCityWallRepair>("ViewCityWallRepair");
+  ComponentRegistry::Register<ProgressCityWallBurn>("ProgressCityWallBurn");
+  RegisterWindowType<ViewCityWallDefendHero>("ViewCityWallDefendHero");
+  ComponentRegistry::Register<ViewDefendWallHeroItem>("ViewDefendWallHeroItem");
+  ComponentRegistry::Register<ViewHeadQuarterArmyItem>("ViewHeadQuarterArmyItem");
+  ComponentRegistry::Register<ViewHeadQuarterCityWallItem>("ViewHeadQuarterCityWallItem");
+  ComponentRegistry::Register<ViewHeadQuarterResItem>("ViewHeadQuarterResItem")
+      .Property("m_resourceType",
+                [](ViewHeadQuarterResItem& item, std::string_view text) {
+                  int type = 0;
+                  if (!engine::ParsePropertyValue(text, type) || type < 0 || type > 4) return false;
+                  item.m_resourceType = static_cast<ResourceType>(type);
+                  return true;
+                })
+      .Field("index", &ViewHeadQuarterResItem::index)
+      .Field("pageCount", &ViewHeadQuarterResItem::pageCount);
+}
+
+// The city areas: the area components, the marker, the unlock window and the patrol figures.
+void RegisterCityAreas() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<CBaseCityAreaManager>("CBaseCityAreaManager");
+  ComponentRegistry::Register<CityAreaItem>("CityAreaItem");
+  ComponentRegistry::Register<ViewCityArea>("ViewCityArea");
+  RegisterWindowType<ViewUnlockCityArea>("ViewUnlockCityArea");
+  ComponentRegistry::Register<PatrolSoldier>("PatrolSoldier");
+  SceneServices::Current().IsCityAreaUnlocked = [](int id) {
+    return CityAreaManager::GetCityAreaState(id) == EmCityAreaState::Unlock;
+  };
 }
 
 }  // namespace
@@ -63,7 +155,6 @@ void RegisterCitySubsystem() {
                         &CUserWallManage::OnReceiveUserWall);
   FrameSteps::Add(20, &CBuildingManage::OnFrame);
   FrameSteps::Add(40, &CUserWallManage::OnFrame);
-  engine::ComponentRegistry::Register<BuildTile>("BuildTile");
 
   // The building store.
   MessageHandlers::Raw(
@@ -87,15 +178,13 @@ void RegisterCitySubsystem() {
   RegisterWindowType<UpdateScience>("UpdateScience");
   engine::ComponentRegistry::Register<ViewScienceItem>("ViewScienceItem");
   engine::ComponentRegistry::Register<PreScienceLevelItem>("PreScienceLevelItem");
-  engine::ComponentRegistry::Register<BuffEffectItem>("BuffEffectItem");
   engine::ComponentRegistry::Register<ScienceItemBase>("ScienceItemBase")
       .Field("isShowNextScience", &ScienceItemBase::isShowNextScience);
-
-  // The wall, its traps and the city's defence.
-  RegisterWindowType<ViewCityTrapRepair>("ViewCityTrapRepair");
-  RegisterWindowType<ViewCityDefenceStatistics>("ViewCityDefenceStatistics");
-  engine::ComponentRegistry::Register<ViewRecoverSoldier>("ViewRecoverSoldier");
-  RegisterUpgradeWindows();
+  RegisterCityAreas();
   // The headquarters level-up award window.
   RegisterWindowType<ViewCastleUpAward>("ViewCastleUpAward");
+
+  RegisterUpgradeWindows();
+  RegisterWallWindows();
+  RegisterBuildingWindows();
 }

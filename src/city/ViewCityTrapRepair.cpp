@@ -112,7 +112,6 @@ void ViewCityTrapRepair::RefreshUI() {
   std::shared_ptr<QueueItem> queue;
   const response::UserQueue* record = nullptr;
   if (HasTrainQueue(queue, record) && m_ProgressCommonItem) {
-    m_ProgressCommonItem->gameObject().SetActive(true);
     m_ProgressCommonItem->SetProcessQueueItem(queue);
     m_ProgressCommonItem->hideCallBack.Remove(this, &ViewCityTrapRepair::HideProgress);
     m_ProgressCommonItem->hideCallBack.Add(this, &ViewCityTrapRepair::HideProgress);

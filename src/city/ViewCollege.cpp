@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "city/CSLGObject.h"
 #include "city/ViewScienceItem.h"
 #include "core/ClientContext.h"
 #include "core/GlobalData.h"
@@ -26,9 +27,9 @@ engine::Ref<ViewCollege>& ViewCollege::Instance() {
   return ClientState<CollegeState>().instance;
 }
 
-void ViewCollege::ShowViewCollege(const response::UserBuilding* p_cSLGOjbect) {
+void ViewCollege::ShowViewCollege(CSLGObject* p_cSLGOjbect) {
   if (!p_cSLGOjbect) return;
-  m_cBuilding() = *p_cSLGOjbect;
+  m_cBuilding() = p_cSLGOjbect->Building();
   ShowViewCollege();
 }
 
@@ -46,7 +47,7 @@ void ViewCollege::CloseCollege() {
 }
 
 void ViewCollege::BuildInfoCloseCallBack() {
-  ShowViewCollege(m_selfCBuilding ? &*m_selfCBuilding : nullptr);
+  ShowViewCollege(SelfObject());
 }
 
 void ViewCollege::Awake() {

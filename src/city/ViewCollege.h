@@ -18,7 +18,7 @@ class ViewCollege : public ViewBuildBase {
   static engine::Ref<ViewCollege>& Instance();  // the window while its object exists
 
   // The building window show of the college: a null building does nothing.
-  static void ShowViewCollege(const response::UserBuilding* p_cSLGOjbect);
+  static void ShowViewCollege(CSLGObject* p_cSLGOjbect);
   // Shows window 69 again without changing the current building.
   static void ShowViewCollege();
   static void CloseCollege();

@@ -11,6 +11,7 @@
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FakeServerScript.h"
 #include "tests/support/ReleaseServer.h"
+#include "tests/support/ResearchAnswers.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
@@ -20,6 +21,7 @@ namespace {
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   support::FakeGameServer server;
   support::LoadScript(server, support::DemoScript());
+  support::AddResearchAnswers(server);
   // The start-up check's server list and resource release, named to the program as scripts/demo
   // does (the test's own settings, which the release server also names it in, go to a folder of
   // their own).
@@ -50,6 +52,9 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: profile changed: name Ada, VIP level 2 (350 points)",
       "varnhold: alliance coin changed: 1200",
       "varnhold: reward pending: type 1",
+      // The home-city tour ends with a research bought at once.
+      "varnhold: research at once sent (command 181): row 10101 for ",
+      "varnhold: research record: technology 10100 at level 1, state 0",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;

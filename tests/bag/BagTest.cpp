@@ -88,6 +88,22 @@ TEST_F(BagTest, TheOwnedItemsOfATabAreListedInBagOrderWithTiesByIdAndNoneUsedUp)
   EXPECT_EQ(row->m_itemIcon->spriteName(), "icon_300002");
 }
 
+TEST_F(BagTest, ANewTabPutsTheScrolledListBackAtItsStartAMomentLater) {
+  auto window = Open();
+  auto panel = Shown(*window);
+  const glm::vec3 start = panel->m_scrollView->localPosition();
+  panel->m_scrollView->SetLocalPosition(start + glm::vec3(0, 300, 0));  // scrolled down
+  panel->m_scrollViewPanel->SetClipOffset(glm::vec2(0, -300));
+  panel->m_scrollBar->SetValue(0.7f);
+  ChooseTab(*panel, 3);
+  EXPECT_FLOAT_EQ(panel->m_scrollBar->value(), 0.7f);  // not yet
+  Frame(0.15);
+  EXPECT_FLOAT_EQ(panel->m_scrollBar->value(), 0.0f);
+  EXPECT_EQ(panel->m_scrollView->localPosition(), start);
+  EXPECT_EQ(panel->m_scrollViewPanel->clipOffset(), glm::vec2(0.0f));
+  EXPECT_EQ(panel->m_scrollViewPanel->baseClipRegion(), glm::vec4(0, 0, 716, 420));
+}
+
 TEST_F(BagTest, AnItemWhoseCountFallsToZeroLeavesTheOwnedItems) {
   auto window = Open();
   auto panel = Shown(*window);

@@ -3,16 +3,17 @@
 #include "city/BuildingDataExtend.h"
 #include "city/CheckBuildingUp.h"
 #include "city/CityAreaManager.h"
+#include "city/EffectBuffClientExtend.h"
 #include "core/GlobalData.h"
 #include "data/SkillTables.h"
 #include "quest/CMissionManage.h"
-#include "tests/city/CityFixture.h"
+#include "tests/city/BuildingFixture.h"
 
 namespace {
 
-using namespace citytest;
+using namespace buildingtest;
 
-class BuildingStoreTest : public testing::Test, public CityFixture {};
+class BuildingStoreTest : public testing::Test, public BuildingFixture {};
 
 std::vector<int> WalkPositions() {
   std::vector<int> positions;

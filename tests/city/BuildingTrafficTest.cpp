@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "player/QueueListManage.h"
-#include "tests/city/CityFixture.h"
+#include "tests/city/BuildingFixture.h"
 #include "tests/support/BuildingAnswers.h"
 
 namespace {
 
-using namespace citytest;
+using namespace buildingtest;
 using namespace std::chrono_literals;
 
 // The requests against the fake server's building answers: the work starts as a queue, and its
 // end brings the building's new record.
-class BuildingTrafficTest : public testing::Test, public CityFixture {
+class BuildingTrafficTest : public testing::Test, public BuildingFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4), Record(3, 0)}));

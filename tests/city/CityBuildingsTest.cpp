@@ -8,11 +8,11 @@
 #include "net/proto/common.pb.h"
 #include "platform/widgets/UISprite.h"
 #include "player/QueueListManage.h"
-#include "tests/city/CityFixture.h"
+#include "tests/city/BuildingFixture.h"
 
 namespace {
 
-using namespace citytest;
+using namespace buildingtest;
 using engine::GameObject;
 using engine::Ref;
 
@@ -35,7 +35,7 @@ response::UserQueue Running(int qid, int kind) {
   return queue;
 }
 
-class CityBuildingsTest : public testing::Test, public CityFixture {
+class CityBuildingsTest : public testing::Test, public BuildingFixture {
  protected:
   void SetUp() override {
     for (const char* name : {"castle", "barracks", "lumberyard", "plot_castle", "plot_field"})

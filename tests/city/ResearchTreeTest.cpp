@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "ResearchFixture.h"
+#include "city/CBuilding.h"
+#include "city/CBuildingManage.h"
+#include "city/CObjectType.h"
+#include "city/CSLGObject.h"
 #include "city/ScienceItemBase.h"
 #include "city/ScienceOpenCollege.h"
 #include "city/ViewCollege.h"
@@ -67,10 +71,10 @@ class ResearchTreeTest : public ResearchFixture {
     return out;
   }
   engine::Ref<ViewCollege> OpenCollege() {
-    const response::UserBuilding* college = nullptr;
-    for (const auto& building : reply.buildings())
-      if (building.itemid() == kCollegeAt3) college = &building;
-    ViewCollege::ShowViewCollege(college);
+    // The college's object in the city, tapped.
+    auto node = engine::GameObject::Create("college")->AddComponent<CSLGObject>();
+    node->SetBuilding(CBuildingManage::GetUserCBuildingByType(CObjectType::CObjectType_College));
+    ViewCollege::ShowViewCollege(node.Get());
     Frame();
     return registry->GetUINode<ViewCollege>(UIMANAGE_MUTEX::UIMANAGE_ViewCollege);
   }
@@ -195,8 +199,11 @@ TEST_F(ResearchTreeTest, LeavingACategoryKeepsItsScrollPositionAndAnotherCategor
 }
 
 TEST_F(ResearchTreeTest, TheCollegeListsTheCategoriesByOrderWithTheirLocksAndResearchMarks) {
+  ViewCollege::ShowViewCollege(nullptr);  // no building: nothing opens
+  EXPECT_FALSE(registry->GetUINode<ViewCollege>(UIMANAGE_MUTEX::UIMANAGE_ViewCollege));
   auto college = OpenCollege();
   ASSERT_TRUE(college);
+  EXPECT_EQ(college->m_selfCBuilding->m_buildID, kCollegeAt3);
   ASSERT_EQ(college->itemList.size(), 3u);
   auto economy = CategoryTile(*college, 1), military = CategoryTile(*college, 2),
        third = CategoryTile(*college, 3);

@@ -5,11 +5,11 @@
 #include "net/proto/common.pb.h"
 #include "player/CItemManage.h"
 #include "player/QueueListManage.h"
-#include "tests/city/CityFixture.h"
+#include "tests/city/BuildingFixture.h"
 
 namespace {
 
-using namespace citytest;
+using namespace buildingtest;
 
 constexpr int kPermit = 220112;
 constexpr int kTarget = BuildingId::Of(CObjectType_Farm, 3);  // the level the checks are asked about
@@ -29,7 +29,7 @@ struct CheckCase {
   bool queue, resources, buildings, items, all;
 };
 
-class UpgradeChecksTest : public testing::Test, public CityFixture {
+class UpgradeChecksTest : public testing::Test, public BuildingFixture {
  protected:
   void SetUp() override { ASSERT_TRUE(LogInWith({})); }
 

@@ -9,6 +9,7 @@
 #include "city/PreConditionRows.h"
 #include "city/UpNeedResItem.h"
 #include "city/UpdateBuilding.h"
+#include "data/TextTables.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "player/CItemManage.h"
@@ -58,7 +59,8 @@ class UpgradeWindowTest : public UpgradeFixture {
   }
   bool SetResources(int64_t food, int64_t wood, int64_t ore, int64_t gold) {
     return Pushed(10002, Resources(food, wood, ore, gold), [=] {
-      return GlobalData::Resource()->gold() == gold && GlobalData::Resource()->food() == food;
+      const auto& owned = GlobalData::Resource();
+      return owned->food() == food && owned->wood() == wood && owned->ore() == ore && owned->gold() == gold;
     });
   }
   // The headquarters at level 5, as the store holds it after the server's report.
@@ -119,4 +121,229 @@ TEST_F(UpgradeWindowTest, EffectRowsShowWhatTheNextLevelAdds) {
   // Might 160 - 100; the percentage parameter 500 -> 700 of value type 100; the second parameter unchanged.
   EXPECT_EQ(effects, (std::vector<std::string>{"cap_might60", "cap_train2%", ""}));
 }
+
+TEST_F(UpgradeWindowTest, ThePriceCountsTheMissingResourcesAndTheBuffedTime) {
+  // Wood 8,000 of 2,000 and food 12,000 of 1,000 are covered; ore 100 of 300 is 200 short.
+  ASSERT_TRUE(SetResources(12000, 8000, 100, 50));
+  auto window = Open(kBarracks6);
+  ASSERT_TRUE(window);
+  // 600 s less the free speed-up of 300 s of the building queue, and the 200 ore.
+  EXPECT_EQ(window->CalculateGold(), 300 + 200);
+  EXPECT_EQ(Text(window->m_gold_Label), "500");
+  // The price follows the resources while the window is open: the ore arrives, the time is left.
+  ASSERT_TRUE(SetResources(12000, 8000, 300, 51));
+  EXPECT_EQ(Text(window->m_gold_Label), "300");
+}
+
+TEST_F(UpgradeWindowTest, AFlatReductionBeyondTheTimeLeavesAPriceOfOne) {
+  testsupport::SetEffectBuffs(
+      {testsupport::EffectBuff(18001, static_cast<int>(BufferType::CONSTRUCT_SPEED), 1)});
+  testsupport::GiveBuff(18001, 1000);
+  auto window = Open(kBarracks6);
+  ASSERT_TRUE(window);
+  EXPECT_LE(window->realTime, 0.0f);
+  EXPECT_EQ(window->CalculateGold(), 1);
+  EXPECT_EQ(Text(window->m_gold_Label), "1");
+}
+
+TEST_F(UpgradeWindowTest, AneedOfTheLastBuildingNeverEntersThePriceOfTheNext) {
+  // The barracks needs ore the player lacks; the farm built after it needs food only.
+  ASSERT_TRUE(SetResources(12000, 8000, 0, 50));
+  auto barracks = Open(kBarracks6);
+  ASSERT_TRUE(barracks);
+  EXPECT_EQ(barracks->CalculateGold(), 300 + 300);
+  UINodeManager::Instance()->HideUINode(UIMANAGE_MUTEX::UIMANAGE_MUTEX_UpdateBuilding, 5.0f);
+  Frame();
+  auto farm = Open(kFarm1, kFreePosition, true);
+  ASSERT_EQ(farm.Get(), barracks.Get()) << "the registry shows the kept window again";
+  EXPECT_EQ(farm->resUpNeedDic[ResourceType::ORE], 0);
+  EXPECT_EQ(farm->CalculateGold(), 1) << "its 30 s are within the free speed-up";
+}
+
+TEST_F(UpgradeWindowTest, PricesAndAmountsStay64BitFromTheTableToTheTextsAndTheRequest) {
+  // A level that costs five billion food, priced one diamond per unit: the row, the price and the
+  // request carry the whole amounts; the button writes the price as the runtime writes a float.
+  SetBuildingRows({Building(kBarracks5, 0, 0, 0, 0, 60), Building(kBarracks6, 5'000'000'000, 0, 0, 0, 0)});
+  ASSERT_TRUE(SetResources(12000, 8000, 1500, 9'000'000'000));
+  auto window = Open(kBarracks6);
+  ASSERT_TRUE(window);
+  const auto needs = Rows<UpNeedResItem>(*window);
+  EXPECT_EQ(Labels(needs), (std::vector<std::string>{"[ff0000]12,000[-]/5,000,000,000"}));
+  const int64_t price = window->CalculateGold();
+  EXPECT_EQ(price, 4'999'988'224) << "5,000,000,000 - 12,000 in single precision, no narrowing to 32 bits";
+  EXPECT_EQ(Text(window->m_gold_Label), "4.999988E+09");
+
+  ASSERT_TRUE(widgets::TouchDriver::Click(window->transform(), "ImmediatelyBtn"));
+  Frame();
+  auto dialog = UINodeManager::Instance()->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(Sent(101, [&] { dialog->SureOnClick(); }));
+  const auto sent = Decode<request::BuildingReq>(Packets(101).back());
+  EXPECT_TRUE(sent.isimmediately());
+  EXPECT_EQ(sent.costres().gold(), price);
+  EXPECT_EQ(sent.costres().food(), 12000) << "the whole stock goes with an immediate upgrade";
+}
+
+TEST_F(UpgradeWindowTest, AHugePriceIsInExponentFormOnTheButtonAndInDigitsInTheQuestion) {
+  SetBuildingRows({Building(kBarracks5, 0, 0, 0, 0, 60), Building(kBarracks6, 0, 0, 0, 0, 12'345'978)});
+  auto text = std::make_shared<TextData>();
+  text->id = "TS_tip_001";
+  text->US = "Finish at once for {0} diamonds?";
+  testsupport::SetTableRows(TableDefine::text, std::vector<std::shared_ptr<TextData>>{text});
+  auto window = Open(kBarracks6);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->CalculateGold(), 12'345'678);
+  EXPECT_EQ(Text(window->m_gold_Label), "1.234568E+07");
+  window->ImmediatelyOnClick();
+  Frame();
+  auto dialog = UINodeManager::Instance()->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(Text(dialog->m_contentLabel), "Finish at once for 12345678 diamonds?");
+}
+
+TEST_F(UpgradeWindowTest, TheUpgradeButtonRefusesInItsOrderAndSendsNothing) {
+  struct Case {
+    const char* name;
+    int64_t ore;
+    bool headquarters;
+    int permits;
+    bool queueBusy;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"resources and prerequisites missing", 0, false, 0, false, "[ff0000]XX_019[-]"},
+      {"headquarters too low", 1500, false, 3, false, "[ff0000]XX_018[-]"},
+      {"permits missing", 1500, true, 2, false, "[ff0000]XX_018[-]"},
+      {"building queue busy", 1500, true, 3, true, "[ff0000]XX_020[-]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(SetResources(12000, 8000, c.ore, 50));
+    if (c.headquarters) GiveHeadquarters5();
+    ASSERT_TRUE(GivePermits(c.permits));
+    if (c.queueBusy) {
+      response::UserQueue queue;
+      queue.set_qid(31);
+      queue.set_type(1);
+      queue.set_starttime(static_cast<int32_t>(GlobalData::GetServerTimeSecond() - 10));
+      queue.set_itemid(kBarracks5);
+      queue.set_finishtime(static_cast<int32_t>(GlobalData::GetServerTimeSecond() + 600));
+      queue.set_endtime(static_cast<int32_t>(GlobalData::GetServerTimeSecond() + 600));
+      ASSERT_TRUE(Pushed(10001, queue, [] {
+        return !QueueListManage::GetQueueList(PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding).empty();
+      }));
+    }
+    auto window = Open(kBarracks6);
+    ASSERT_TRUE(window);
+    const auto before = HudTexts().size();
+    ASSERT_TRUE(widgets::TouchDriver::Click(window->transform(), "UpBtn"));
+    Settle();
+    const auto texts = HudTexts();
+    ASSERT_EQ(texts.size(), before + 1);
+    EXPECT_EQ(texts.back(), c.text);
+    EXPECT_TRUE(window->gameObject().activeSelf());
+    EXPECT_TRUE(Packets(101).empty());
+  }
+}
+
+TEST_F(UpgradeWindowTest, TheUpgradeButtonSendsTheUpgradeAndClosesOnce) {
+  GiveHeadquarters5();
+  ASSERT_TRUE(GivePermits(3));
+  auto window = Open(kBarracks6);
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(Sent(101, [&] { widgets::TouchDriver::Click(window->transform(), "UpBtn"); }));
+  const auto sent = Decode<request::BuildingReq>(Packets(101).back());
+  EXPECT_EQ(sent.position(), kBarracksPosition);
+  EXPECT_EQ(sent.item1().itemid(), kBarracks6);
+  EXPECT_FALSE(sent.isimmediately());
+  EXPECT_EQ(sent.costres().gold(), 0);
+  EXPECT_FALSE(window->gameObject().activeSelf());
+  EXPECT_EQ(updates, 1);
+  UpdateBuilding::ClosePanel();
+  EXPECT_EQ(updates, 1) << "the update callback is raised once and cleared";
+  EXPECT_TRUE(Packets(100).empty());
+}
+
+TEST_F(UpgradeWindowTest, ACreationShowsLevelZeroAndSendsTheCreateRequest) {
+  auto window = Open(kFarm1, kFreePosition, true);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(Text(window->m_levelBuildLabel), "0/25");
+  EXPECT_EQ(Text(window->m_immediateLabel), "Button_010");
+  EXPECT_EQ(Text(window->m_upLabel), "JZui_000");
+  ASSERT_TRUE(Sent(100, [&] { widgets::TouchDriver::Click(window->transform(), "UpBtn"); }));
+  const auto sent = Decode<request::BuildingReq>(Packets(100).back());
+  EXPECT_EQ(sent.position(), kFreePosition);
+  EXPECT_EQ(sent.item1().itemid(), kFarm1);
+  EXPECT_TRUE(Packets(101).empty());
+}
+
+TEST_F(UpgradeWindowTest, TheTopLevelHidesTheUpgradeButtonAndTheTimesButKeepsTheDiamondButton) {
+  auto window = Open(kBarracksTop);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(Text(window->m_levelBuildLabel), "25/25");
+  EXPECT_FALSE(Shown(window->m_upBtn.Get()));
+  for (const auto& label :
+       {window->m_upTimeLabel, window->m_upTimeLabel_2, window->m_realTimeLabel, window->m_realTimeLabel_2})
+    EXPECT_FALSE(Shown(label.Get()));
+  EXPECT_TRUE(Shown(window->m_immediatelyBtn.Get()));
+}
+
+TEST_F(UpgradeWindowTest, TheDiamondButtonAsksWhenOnlyResourcesAndTheQueueAreMissing) {
+  GiveHeadquarters5();
+  ASSERT_TRUE(GivePermits(3));
+  ASSERT_TRUE(SetResources(12000, 8000, 0, 10'000));
+  auto window = Open(kBarracks6);
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(widgets::TouchDriver::Click(window->transform(), "ImmediatelyBtn"));
+  Frame();
+  auto dialog = UINodeManager::Instance()->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
+  ASSERT_TRUE(dialog && dialog->gameObject().activeSelf());
+  ASSERT_TRUE(Sent(101, [&] { dialog->SureOnClick(); }));
+  const auto sent = Decode<request::BuildingReq>(Packets(101).back());
+  EXPECT_TRUE(sent.isimmediately());
+  EXPECT_EQ(sent.costres().gold(), 300 + 300);
+  EXPECT_EQ(sent.costres().wood(), 8000);
+  EXPECT_EQ(sent.costres().ore(), 0);
+  EXPECT_EQ(updates, 1);
+}
+
+TEST_F(UpgradeWindowTest, TooFewDiamondsShowsTheNotEnoughDialogAndSendsNothing) {
+  GiveHeadquarters5();
+  ASSERT_TRUE(GivePermits(3));
+  auto window = Open(kBarracks6);  // price 300, 50 diamonds
+  ASSERT_TRUE(window);
+  window->ImmediateAffirm();
+  Settle();
+  auto dialog = UINodeManager::Instance()->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(Text(dialog->m_contentLabel), "button_desc_001");
+  EXPECT_TRUE(Packets(101).empty());
+  EXPECT_TRUE(window->gameObject().activeSelf());
+}
+
+TEST_F(UpgradeWindowTest, BuyingTheMissingItemRedrawsTheOpenWindowOnly) {
+  auto window = Open(kBarracks6);
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(GivePermits(3));
+  Frame();
+  auto items = Rows<PreItemUpBuilding>(*window);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(Text(items[0]->m_contentLabel), "[FFFFFFFF]item_permit:3/3[-]");
+  EXPECT_FALSE(Shown(items[0]->m_addBtn.Get()));
+
+  UINodeManager::Instance()->HideUINode(UIMANAGE_MUTEX::UIMANAGE_MUTEX_UpdateBuilding, 5.0f);
+  Frame();
+  EXPECT_TRUE(window->copyItemList.empty());
+  ASSERT_TRUE(GivePermits(1));
+  EXPECT_TRUE(window->copyItemList.empty()) << "a hidden window does not redraw";
+}
+
+TEST_F(UpgradeWindowTest, TheCloseCallbackRunsOnceWhenTheWindowCloses) {
+  auto window = Open(kBarracks6);
+  ASSERT_TRUE(window);
+  window->Close();
+  window->Close();
+  EXPECT_EQ(closes, 1);
+}
+
 }  // namespace

@@ -177,7 +177,7 @@ TEST_F(LoginTest, TheManagersAreFilledInTheirOrder) {
   CBuildingManage::BuildChangeCallBack().Remove(token);
   EXPECT_EQ(builtPositions, std::vector<int>{1});
   EXPECT_EQ(CMissionManage::m_quests().size(), 1u);
-  EXPECT_EQ(CityAreaManager::m_unlockedBattleIds(), std::vector<int>{4});
+  EXPECT_EQ(CityAreaManager::LstUserCityArea(), std::vector<int>{4});
   EXPECT_NE(QueueListManage::SearchQueueByID(9), nullptr);
   EXPECT_EQ(CItemManage::GetItemCount(200001), 3);
   EXPECT_EQ(CItemManage::SearchItemCell(3101), nullptr);  // no display row

@@ -369,9 +369,11 @@ TEST_F(UINodeManagerTest, ASharedIdHandsOutTheClassAskedFor) {
 
 TEST_F(UINodeManagerTest, EveryShowClosesTheBuildingRing) {
   auto ring = engine::GameObject::Create("BuildTile");
-  ring->AddComponent<BuildTile>();
+  BuildTile::Instance() = ring->AddComponent<BuildTile>();
   Show(M::MessageBox);
-  EXPECT_FALSE(ring->activeSelf());
+  EXPECT_FALSE(BuildTile::Instance());
+  Frame();
+  EXPECT_FALSE(ring);  // destroyed, not kept
 }
 
 TEST_F(UINodeManagerTest, TheRegistrysDestructionRemovesEveryWindow) {

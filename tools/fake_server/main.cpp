@@ -14,6 +14,7 @@
 
 #include "platform/engine/AtomicFile.h"
 #include "tests/support/BuildingAnswers.h"
+#include "tests/support/CityAreaAnswers.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FakePayVerifier.h"
 #include "tests/support/FakeServerScript.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     if (scriptFile.empty()) support::AddShopAnswers(server);
     support::AddResearchAnswers(server);
     support::AddWallAnswers(server);
+    support::AddCityAreaAnswers(server);
     const auto buildingAnswers = support::AddBuildingAnswers(server, script);
     if (!payKey.empty())
       support::FakePayVerifier::Serve(std::make_shared<support::FakePayVerifier>(payKey), server);

@@ -1,4 +1,4 @@
-// The city tests' world: the login world of the connection tests (UI root, sample tables, Game,
+// The building tests' world: the login world of the connection tests (UI root, sample tables, Game,
 // PlayerNetwork and a fake game server on loopback) with a small building table of its own:
 // headquarters, barracks and lumber yard levels, their descriptions, three positions in the
 // home area and one in a locked area, and the level-up message.
@@ -18,7 +18,7 @@
 #include "tests/support/TableRows.h"
 #include "ui/ViewMessagePanel.h"
 
-namespace citytest {
+namespace buildingtest {
 
 using namespace logintest;
 
@@ -99,7 +99,7 @@ inline void SetCityTables() {
   testsupport::SetTableRows(TableDefine::message, std::vector{message});
 }
 
-class CityFixture : public LoginFixture {
+class BuildingFixture : public LoginFixture {
  public:
   // Logs in with these buildings (and no queues).
   bool LogInWith(const std::vector<response::UserBuilding>& buildings) {
@@ -144,4 +144,4 @@ class CityFixture : public LoginFixture {
   });
 };
 
-}  // namespace citytest
+}  // namespace buildingtest

@@ -1,0 +1,15 @@
+// The result of a city-area battle. This holds what the city areas need of it until its window
+// exists: whether the replayed battle was won, and the result's steps for an area battle, which
+// ends at once in the result: the win recorded and the area's effect changed, then, as the
+// result closes, the backdrop hidden, the areas rebuilt and the after-battle steps run.
+#pragma once
+
+class ViewCityBattleResult {
+ public:
+  ViewCityBattleResult() = delete;
+
+  // The replay being played was a victory.
+  static bool IsSuccess();
+  // The result of the battle for the area under attack; nothing without one.
+  static void PopCityBattleResult();
+};

@@ -1,0 +1,306 @@
+// The city areas: the state rule and the login fill, the marker's settings key, and the whole
+// road of an area over the fake server: the marker opens the campaign, the attack goes out three
+// seconds later from the frame loop, and the replay's result opens the next area, its marker and
+// its effects, with the unlock window.
+#include <string>
+#include <vector>
+
+#include "UpgradeFixture.h"
+#include "city/CityAreaItem.h"
+#include "city/CityAreaManager.h"
+#include "city/UnlockBuildItem.h"
+#include "city/ViewUnlockCityArea.h"
+#include "citybattle/ViewCampaign.h"
+#include "core/Scenes.h"
+#include "data/CampaignTables.h"
+#include "platform/engine/Rendering.h"
+#include "platform/engine/SettingsStore.h"
+#include "platform/widgets/UIButton.h"
+#include "player/UserInfo.h"
+#include "quest/ViewGuideTalk.h"
+#include "tests/support/CityAreaAnswers.h"
+#include "ui/ViewMessagePanel.h"
+
+namespace {
+
+using namespace citytest;
+using engine::Ref;
+
+std::shared_ptr<CityAreaData> Area(int id, int campaign, std::string castle = "", std::string end = "") {
+  auto row = std::make_shared<CityAreaData>();
+  row->id = id;
+  row->campaign_id = campaign;
+  row->castle = std::move(castle);
+  row->end_dialogue_id = std::move(end);
+  return row;
+}
+
+std::shared_ptr<CityDefaultData> Position(int id, int area, std::string kinds, std::string name = "") {
+  auto row = std::make_shared<CityDefaultData>();
+  row->id = id;
+  row->belong_area = area;
+  row->building_list = std::move(kinds);
+  row->name = std::move(name);
+  return row;
+}
+
+class CityAreaTest : public UpgradeFixture {
+ protected:
+  void SetUp() override {
+    testsupport::SetTableRows(TableDefine::city_area,
+                              std::vector<std::shared_ptr<CityAreaData>>{
+                                  Area(301, -1), Area(302, 101, "castle_east", "1002"),
+                                  Area(303, 102, "castle_north"), Area(304, 103, "castle_south")});
+    testsupport::SetTableRows(TableDefine::city_default, std::vector<std::shared_ptr<CityDefaultData>>{
+                                                             Position(20, 302, "100400|100900"),
+                                                             Position(21, 302, "100400", "tips_east"),
+                                                             Position(22, 303, "100900", "tips_north")});
+    auto campaign = std::make_shared<BattleConfigData>();
+    campaign->id = 101;
+    campaign->lord_exp = 200;
+    campaign->hero_exp = 150;
+    testsupport::SetTableRows(TableDefine::campaign_config,
+                              std::vector<std::shared_ptr<BattleConfigData>>{campaign});
+    UpgradeFixture::SetUp();
+  }
+  response::LoginResponse Reply() override {
+    auto reply = UpgradeFixture::Reply();
+    reply.clear_unlockedbattleid();
+    return reply;
+  }
+  static response::LoginResponse Won(std::vector<int> ids) {
+    response::LoginResponse reply;
+    for (int id : ids) reply.add_unlockedbattleid(id);
+    return reply;
+  }
+  static EmCityAreaState State(int area) { return CityAreaManager::GetCityAreaState(area); }
+};
+
+TEST_F(CityAreaTest, AFirstLoginMakesTheFirstPositiveCampaignTheNext) {
+  EXPECT_EQ(CityAreaManager::_maxCurBattleId(), 101);
+  EXPECT_EQ(State(301), EmCityAreaState::Unlock) << "a negative campaign is open from the start";
+  EXPECT_EQ(State(302), EmCityAreaState::CanUnLock);
+  EXPECT_EQ(State(303), EmCityAreaState::Lock);
+  EXPECT_EQ(State(0), EmCityAreaState::Lock) << "an area without a table row is locked";
+}
+
+TEST_F(CityAreaTest, TheWonListMovesTheCurrentCampaignOn) {
+  struct Case {
+    std::vector<int> won;
+    int current;
+  };
+  const Case cases[] = {{{}, 101}, {{101, 102}, 103}, {{102, 101}, 103}, {{5}, 6}, {{5, 101}, 102}};
+  for (const auto& c : cases) {
+    CityAreaManager::_maxCurBattleId() = 0;  // a first login of the run
+    CityAreaManager::LoginReceive(Won(c.won));
+    EXPECT_EQ(CityAreaManager::_maxCurBattleId(), c.current) << ::testing::PrintToString(c.won);
+    EXPECT_EQ(CityAreaManager::LstUserCityArea(), c.won);
+  }
+}
+
+TEST_F(CityAreaTest, ALaterLoginKeepsTheCurrentCampaignAndRaisesItOnlyFromWinsAtOrAboveIt) {
+  CityAreaManager::UpdateLst(101);
+  EXPECT_EQ(CityAreaManager::_maxCurBattleId(), 102);
+  CityAreaManager::LoginReceive(Won({101}));
+  EXPECT_EQ(CityAreaManager::_maxCurBattleId(), 102);
+  CityAreaManager::LoginReceive(Won({101, 102}));
+  EXPECT_EQ(CityAreaManager::_maxCurBattleId(), 103);
+  EXPECT_EQ(State(302), EmCityAreaState::Unlock);
+  EXPECT_EQ(State(303), EmCityAreaState::Unlock);
+  EXPECT_EQ(State(304), EmCityAreaState::CanUnLock);
+}
+
+TEST_F(CityAreaTest, TheMarkerKeyBelongsToThePlayerAndIsForgottenOnceTheCampaignIsWon) {
+  EXPECT_EQ(CityAreaManager::UnlockKey(101), "880001_area_unlock_101");
+  engine::SettingsStore::SetInt("880001_area_unlock_101", 1);
+  EXPECT_EQ(State(302), EmCityAreaState::Battle);
+  const auto player = std::exchange(GlobalData::m_userInfo(), std::make_shared<UserInfo>());
+  EXPECT_EQ(State(302), EmCityAreaState::CanUnLock) << "another account on the device";
+  GlobalData::m_userInfo() = player;
+  CityAreaManager::LoginReceive(Won({}));
+  EXPECT_EQ(State(302), EmCityAreaState::Battle) << "a campaign not won keeps its key";
+  CityAreaManager::LoginReceive(Won({101}));
+  EXPECT_FALSE(engine::SettingsStore::HasKey("880001_area_unlock_101"));
+  EXPECT_EQ(State(302), EmCityAreaState::Unlock);
+}
+
+TEST_F(CityAreaTest, EffectNamesTakeTheThirdDigitOfTheArea) {
+  EXPECT_EQ(CityAreaItem::EffectName(302, false), "block_2_1");
+  EXPECT_EQ(CityAreaItem::EffectName(302, true), "block_2_2");
+  EXPECT_EQ(CityAreaItem::EffectName(7, false), "block_7_1");
+}
+
+TEST_F(CityAreaTest, FinishingWithoutAnAreaUnderAttackChangesNothing) {
+  EXPECT_FALSE(CityAreaManager::FinishBattle(true));
+  EXPECT_TRUE(CityAreaManager::LstUserCityArea().empty());
+  EXPECT_EQ(CityAreaManager::_maxCurBattleId(), 101);
+}
+
+// The home city's areas in a scene, with the castles and effects of the building pool.
+class CityAreaSceneTest : public CityAreaTest {
+ protected:
+  void SetUp() override {
+    for (const char* name :
+         {"castle_east", "castle_north", "block_2_1", "block_2_2", "block_3_1", "block_3_2"})
+      AddTemplate(std::string("Building/") + name + ".prefab",
+                  std::string("<Template><GameObject name=\"") + name +
+                      "\"><Component type=\"MeshRenderer\"/><GameObject name=\"" + name +
+                      "\"/></GameObject></Template>");
+    CityAreaTest::SetUp();
+    support::AddCityAreaAnswers(server, outcome);
+    ViewCampaign::Opener() = [this](const std::shared_ptr<CityAreaData>& row, EmCityAreaState state,
+                                    std::function<void()>) {
+      opened.push_back(row ? row->id : 0);
+      openedState = state;
+    };
+    ViewGuideTalk::Player() = [this](int dialog, std::function<void()> done) {
+      dialogues.push_back(dialog);
+      done();
+    };
+    areas = engine::GameObject::Create("CityAreas");
+    for (int id : {301, 302, 303, 304}) {
+      auto anchor = engine::GameObject::Create(std::to_string(id));
+      anchor->transform().SetParent(&areas->transform(), false);
+      anchor->transform().SetLocalPosition(glm::vec3(static_cast<float>(id), 0.0f, 0.0f));
+      for (const char* child : {"castle", "cloud", "campos"}) {
+        auto part = engine::GameObject::Create(child);
+        part->transform().SetParent(&anchor->transform(), false);
+      }
+    }
+    areas->AddComponent<CBaseCityAreaManager>();
+    Built();
+  }
+  // Frames until every area that is not open has its component started.
+  void Built() {
+    for (int i = 0; i < 20; ++i) Frame();
+  }
+  Ref<CityAreaItem> Item(int area) const {
+    const auto& items = CityAreaItem::DicCityAreaItem();
+    const auto found = items.find(area);
+    return found == items.end() ? Ref<CityAreaItem>() : found->second;
+  }
+  // The template an area's effect was made from (its templates carry a child of their name).
+  static std::string Effect(const CityAreaItem& item) {
+    if (!item._effect1 || item._effect1->name() != "effect" || item._effect1->transform().childCount() == 0)
+      return "<none>";
+    return item._effect1->transform().GetChild(0)->gameObject().name();
+  }
+  static bool Active(const engine::Transform* t) { return t && t->gameObject().activeSelf(); }
+
+  fight::FightResult outcome = fight::VICTORY;
+  Ref<engine::GameObject> areas;
+  std::vector<int> opened, dialogues;
+  EmCityAreaState openedState = EmCityAreaState::Lock;
+};
+
+TEST_F(CityAreaSceneTest, EachAreaShowsItsState) {
+  EXPECT_FALSE(Item(301)) << "an open area keeps no component";
+  auto next = Item(302);
+  ASSERT_TRUE(next);
+  ASSERT_TRUE(next->m_viewCityArea);
+  EXPECT_TRUE(next->m_viewCityArea->_battle->activeSelf());
+  EXPECT_FALSE(next->m_viewCityArea->_lock->activeSelf());
+  EXPECT_FALSE(Active(next->_cloud.Get()));
+  ASSERT_TRUE(next->_castle);
+  EXPECT_EQ(next->_castle->name(), "castle");
+  EXPECT_FALSE(next->_castle->GetComponent<engine::MeshRenderer>()->enabled())
+      << "campaign 101 hides its castle mesh";
+  EXPECT_EQ(Effect(*next), "block_2_1");
+  auto locked = Item(303);
+  ASSERT_TRUE(locked && locked->m_viewCityArea);
+  EXPECT_TRUE(locked->m_viewCityArea->_lock->activeSelf());
+  EXPECT_FALSE(locked->m_viewCityArea->_battle->activeSelf());
+  EXPECT_FALSE(locked->_castle);
+}
+
+TEST_F(CityAreaSceneTest, WinningTheCampaignOpensTheNextAreaItsMarkerAndItsEffects) {
+  auto next = Item(302);
+  ASSERT_TRUE(next && next->m_viewCityArea);
+  ASSERT_TRUE(widgets::TouchDriver::Click(next->m_viewCityArea->_btn->gameObject()));
+  Frame();
+  EXPECT_EQ(engine::SettingsStore::GetInt("880001_area_unlock_101"), 1);
+  EXPECT_EQ(State(302), EmCityAreaState::Battle);
+  EXPECT_EQ(opened, std::vector<int>{302});
+  EXPECT_EQ(openedState, EmCityAreaState::Battle);
+  EXPECT_FALSE(next->m_viewCityArea->_btn->isEnabled());
+
+  // The campaign window names the area and sends the attack: the battle effect starts at once,
+  // the request only after three seconds of frames.
+  ViewUnlockCityArea::CurUnlockData() = TableTool<CityAreaData>::GetTableDataRow(TableType::CityArea, 302);
+  request::AttackAreaBattleReq req;
+  req.set_battleid(101);
+  req.set_areaid(302);
+  req.add_hero(7);
+  int replies = 0;
+  CityAreaManager::SendBattle(req, [&] { ++replies; });
+  EXPECT_EQ(Effect(*next), "block_2_2");
+  for (int i = 0; i < 100; ++i) Frame();  // two seconds
+  Settle();
+  EXPECT_TRUE(Packets(104).empty());
+  ASSERT_TRUE(StepUntil([&] { return replies == 1; }));
+  EXPECT_EQ(Decode<request::AttackAreaBattleReq>(Packets(104).back()).battleid(), 101);
+
+  // The replay was a victory: the next campaign is current, the areas are rebuilt.
+  EXPECT_EQ(CityAreaManager::LstUserCityArea(), std::vector<int>{101});
+  EXPECT_EQ(State(302), EmCityAreaState::Unlock);
+  EXPECT_EQ(State(303), EmCityAreaState::CanUnLock);
+  Built();
+  EXPECT_FALSE(Item(302)) << "the opened area's component is gone";
+  auto north = Item(303);
+  ASSERT_TRUE(north && north->m_viewCityArea);
+  EXPECT_TRUE(north->m_viewCityArea->_battle->activeSelf());
+  ASSERT_TRUE(north->_castle);
+  EXPECT_EQ(Effect(*north), "block_3_1");
+
+  // The end dialogue, then the unlock window with each building kind of the area once.
+  EXPECT_EQ(dialogues, std::vector<int>{1002});
+  auto window =
+      UINodeManager::Instance()->GetUINode<ViewUnlockCityArea>(UIMANAGE_MUTEX::UIMANAGE_ViewUnlockCityArea);
+  ASSERT_TRUE(window);
+  Frame();
+  std::vector<int> kinds;
+  for (int i = 0; i < window->_grid->transform().childCount(); ++i)
+    if (auto row = window->_grid->transform().GetChild(i)->gameObject().GetComponent<UnlockBuildItem>())
+      kinds.push_back(row->_building ? row->_building->id : -1);
+  EXPECT_EQ(kinds, (std::vector<int>{100400, 100900}));
+  EXPECT_EQ(Text(window->_labTips2), "tips_east");
+
+  // Closing it shows the battle's experience once and forgets the area under attack.
+  window->Close();
+  EXPECT_FALSE(ViewUnlockCityArea::CurUnlockData());
+  auto panel = ViewMessagePanel::Instance();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->m_gridTr->childCount(), 1);
+}
+
+class LostAreaTest : public CityAreaSceneTest {
+ protected:
+  void SetUp() override {
+    outcome = fight::DEFEAT;
+    CityAreaSceneTest::SetUp();
+  }
+};
+
+TEST_F(LostAreaTest, ALostBattleRestoresTheEffectAndReopensTheCampaignAtTheNextEntry) {
+  auto next = Item(302);
+  ASSERT_TRUE(next);
+  ViewUnlockCityArea::CurUnlockData() = TableTool<CityAreaData>::GetTableDataRow(TableType::CityArea, 302);
+  int replies = 0;
+  request::AttackAreaBattleReq req;
+  req.set_battleid(101);
+  CityAreaManager::SendBattle(req, [&] { ++replies; });
+  ASSERT_TRUE(StepUntil([&] { return replies == 1; }));
+  EXPECT_TRUE(CityAreaManager::LstUserCityArea().empty());
+  EXPECT_EQ(State(302), EmCityAreaState::CanUnLock);
+  EXPECT_TRUE(ViewUnlockCityArea::CurUnlockData()) << "after a lost battle the area stays named";
+  EXPECT_TRUE(opened.empty());
+  Built();
+  // The next entry of the home city reopens the campaign with the toast.
+  ASSERT_FALSE(SceneCastle::OnEntered().IsEmpty());
+  SceneCastle::OnEntered().Invoke();
+  Frame();
+  Frame();
+  EXPECT_EQ(opened, std::vector<int>{302});
+}
+
+}  // namespace
