@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "city/CBuilding.h"
+#include "city/CBuildingManage.h"
 #include "core/MainGame.h"
 #include "core/ManagerScene.h"
 #include "core/SoundManager.h"
@@ -64,12 +66,23 @@ class SceneDemo : public engine::Behaviour {
     auto building = engine::GameObject::Find("Buildings/1");
     if (!camera || !building) return;
     m_tapped = true;
+    PrintBuildings();
     const glm::vec3 at = camera->WorldToScreenPoint(building->transform().position() + glm::vec3(0, 4, 0));
     Print("tap at " + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)) +
           " on " + building->name());
     engine::Input::SetMousePosition(glm::vec3(at.x, at.y, 0.0f));
     engine::Input::SetMouseButton(0, true);
     StartCoroutine(Release());
+  }
+  // The city's buildings as the scene shows them: each position's model and level model.
+  static void PrintBuildings() {
+    for (const CBuilding* building : CBuildingManage::GetAllBuilding()) {
+      if (!building->BuildingGObject()) continue;
+      Print("building drawn: position " + std::to_string(building->m_positionID) + ", " +
+            building->BuildingGObject()->name() +
+            (building->lvModel ? ", level model " + building->lvModel->name() : std::string()) +
+            (building->m_buildingModel ? ", effect " + building->m_buildingModel->name() : std::string()));
+    }
   }
   static engine::Task Release() {
     co_await engine::WaitForNextFrame{};
