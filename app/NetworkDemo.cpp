@@ -7,6 +7,7 @@
 #include <string>
 
 #include "QueueDemo.h"
+#include "ResearchDemo.h"
 #include "SceneDemo.h"
 #include "assets/ServerListConfigData.h"
 #include "assets/VersionCheckManage.h"
@@ -65,8 +66,9 @@ std::string Army() {
 std::string Bag() {
   std::string bag;
   for (const CItemCell* cell : CItemManage::GetAllItemData())
-    bag += (bag.empty() ? "" : ", ") + std::to_string(cell->ItemCount()) + " of item " +
-           std::to_string(cell->m_id);
+    if (cell->ItemCount() > 0)  // a cell used up is no longer in the bag
+      bag += (bag.empty() ? "" : ", ") + std::to_string(cell->ItemCount()) + " of item " +
+             std::to_string(cell->m_id);
   return bag.empty() ? std::string("empty") : bag;
 }
 
@@ -239,6 +241,7 @@ void StartNetworkDemo(const std::optional<ServerAddress>& server) {
   demo->AddComponent<LoginDemo>();
   StartSceneDemo();
   StartQueueDemo();
+  StartResearchDemo();
 }
 
 }  // namespace app

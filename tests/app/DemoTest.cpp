@@ -12,6 +12,7 @@
 #include "tests/support/FakeServerScript.h"
 #include "tests/support/QueueAnswers.h"
 #include "tests/support/ReleaseServer.h"
+#include "tests/support/ResearchAnswers.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
@@ -22,6 +23,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   support::FakeGameServer server;
   const auto script = support::DemoScript();
   support::LoadScript(server, script);
+  support::AddResearchAnswers(server);
   const support::QueueAnswers queues(server, support::LoginReplyOf(script));
   // The start-up check's server list and resource release, named to the program as scripts/demo
   // does (the test's own settings, which the release server also names it in, go to a folder of
@@ -58,11 +60,14 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: queues changed: healing 1001 (",
       "varnhold: speed-up window open for healing 1001; buying and using item 200010 for 20 diamonds",
       "varnhold: confirming the diamonds (command 112)",
-      "silver 900, diamonds 30",
+      "silver 900, diamonds 130",
       "varnhold: the free finish is offered; pressing it (command 116)",
       "healing 1001 (ended), building 1 (4",
       "varnhold: speed-up window open for building 1; finishing it for ",
       "building 1 (ended)",
+      // The home-city tour ends with a research bought at once.
+      "varnhold: research at once sent (command 181): row 10101 for ",
+      "varnhold: research record: technology 10100 at level 1, state 0",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;

@@ -285,6 +285,11 @@ TEST_F(ResearchWindowsTest, WhileTheTechnologyIsResearchedTheWindowShowsItsBarAn
   EXPECT_EQ(window->m_queueParent->childCount(), 1);  // its own bar
   // The first research queue entry also has its bar in the info list.
   EXPECT_EQ(window->m_progressTrList.size(), 2u);
+  // Another research change redraws the window with each bar once.
+  ASSERT_TRUE(PushScience(Science(kA, 2, 0)));
+  Frame();
+  EXPECT_EQ(window->m_progressTrList.size(), 2u);
+  EXPECT_EQ(window->m_queueParent->childCount(), 1);
 }
 
 TEST_F(ResearchWindowsTest, ClosingTheResearchWindowBringsTheDetailBack) {
