@@ -101,6 +101,21 @@ TEST_F(QueueServerTest, DiamondsFinishAQueueAndAFreeSpeedUpBeyondTheAllowanceIsR
   EXPECT_TRUE(StepUntil([] { return GlobalData::Resource()->gold() == 460; }));
 }
 
+TEST_F(QueueServerTest, HelpMarksTheQueueAndACancelEndsItSilently) {
+  auto healing = Heal(10);
+  ASSERT_TRUE(healing);
+  QueueListManage::SendQueueHelp(*healing->UserQueue());
+  ASSERT_TRUE(StepUntil([&] { return healing->UserQueue()->helpflag() == 1; }));
+  QueueListManage::SendQueueAllianceHelp(*healing->UserQueue());  // answered the same way
+  Settle();
+  EXPECT_EQ(healing->UserQueue()->helpflag(), 1);
+  QueueListManage::SendQueueCancle(healing->UserQueue());
+  ASSERT_TRUE(Ends(healing));
+  EXPECT_EQ(healing->UserQueue()->pushstate(), 2);
+  EXPECT_EQ(answers->Queue(1001)->pushstate(), 2);
+  EXPECT_TRUE(UpgradeProcessManageView::CanUseTheProcess(PROCESS_TYPE::PROCESS_TYPE_Hospital));
+}
+
 TEST_F(QueueServerTest, TheServerClockEndsAQueueOnceAndTheNextLoginKeepsTheRunningOnes) {
   auto building = QueueListManage::SearchQueueByID(1);
   ASSERT_TRUE(building);
