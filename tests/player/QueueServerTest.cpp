@@ -13,6 +13,7 @@
 #include "tests/net/LoginFixture.h"
 #include "tests/support/QueueAnswers.h"
 #include "ui/ProgressBase.h"
+#include "ui/ViewSpeedUp.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ TEST_F(QueueServerTest, AHealingQueueIsSpedUpWithAnItemThenFinishedFree) {
   EXPECT_NEAR(healing->m_leftTime(), 20 * QueueAnswers::kHealSecondsPerSoldier, 2.0);
   EXPECT_FALSE(UpgradeProcessManageView::CanUseTheProcess(PROCESS_TYPE::PROCESS_TYPE_Hospital));
 
+  auto window = ViewSpeedUp::ShowSpeedUp(*healing->UserQueue());
+  ASSERT_TRUE(window);
   request::BuildingReq req;
   req.mutable_item1()->set_itemid(1001);
   req.mutable_item2()->set_itemid(kTimeItem);
@@ -79,9 +82,13 @@ TEST_F(QueueServerTest, AHealingQueueIsSpedUpWithAnItemThenFinishedFree) {
   ASSERT_TRUE(StepUntil([&] { return healing->m_leftTime() < 150; }));
   EXPECT_NEAR(healing->m_leftTime(), 100, 2.0);
   EXPECT_EQ(answers->Queue(1001)->finishtime(), healing->UserQueue()->finishtime());
+  for (int i = 0; i < 4; ++i) Frame(0.3);  // the next tick: the window's bar shows the new time
+  EXPECT_NEAR(static_cast<double>(window->LeftTime), 100, 2.0);
 
   QueueListManage::SendQueFreeSpeedUp(1001);  // 100 s is within the free allowance
   ASSERT_TRUE(Ends(healing));
+  Frame();
+  EXPECT_FALSE(window);  // its bar finished with the queue
   EXPECT_EQ(QueueListManage::freeCount(), 0);
   EXPECT_EQ(healing->UserQueue()->pushstate(), 3);
 }
