@@ -240,8 +240,8 @@ void StartNetworkDemo(const std::optional<ServerAddress>& server) {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<LoginDemo>();
   StartSceneDemo();
-  StartQueueDemo();
   StartResearchDemo();
+  StartQueueDemo();
 }
 
 }  // namespace app

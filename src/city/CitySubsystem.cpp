@@ -92,10 +92,18 @@ void RegisterBuildingWindows() {
   details[CObjectType_Altar] = &ViewBuildInfo::ShowViewBuildInfo;
   details[CObjectType_Prison] = &ViewPrison::ShowViewPrison;
   details[CObjectType_Cellar] = &ViewCellarBuild::ShowViewCellarBuild;
+  details[CObjectType_College] = [](CSLGObject* object) { ViewCollege::ShowViewCollege(object); };
   for (CObjectType kind :
        {CObjectType_LumberYard, CObjectType_Quarry, CObjectType_Vein, CObjectType_Farm, CObjectType_Manor})
     details[kind] = &ViewCastleResBuild::ShowViewCastleRes;
   SceneServices::Current().OnClickedBuilding = &BuildingShow::OnClickedBuilding;
+  // A tap next to a locked area's marker: the first area marker at or below the tapped object's
+  // parent opens its campaign.
+  BuildingShow::Current().ShowCampaign = [](engine::Transform& parent) {
+    auto area = parent.gameObject().GetComponentInChildren<CityAreaItem>();
+    if (area) area->ShowCampaign();
+    return static_cast<bool>(area);
+  };
 }
 
 // The upgrade windows and the rows they list.

@@ -8,11 +8,10 @@
 
 #include "assets/VersionCheckManage.h"
 #include "platform/engine/Paths.h"
+#include "tests/support/DemoAnswers.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FakeServerScript.h"
-#include "tests/support/QueueAnswers.h"
 #include "tests/support/ReleaseServer.h"
-#include "tests/support/ResearchAnswers.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
@@ -23,8 +22,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   support::FakeGameServer server;
   const auto script = support::DemoScript();
   support::LoadScript(server, script);
-  support::AddResearchAnswers(server);
-  const support::QueueAnswers queues(server, support::LoginReplyOf(script));
+  const support::DemoAnswers answers(server, script);
   // The start-up check's server list and resource release, named to the program as scripts/demo
   // does (the test's own settings, which the release server also names it in, go to a folder of
   // their own).
@@ -55,6 +53,13 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: profile changed: name Ada, VIP level 2 (350 points)",
       "varnhold: alliance coin changed: 1200",
       "varnhold: reward pending: type 1",
+      // The scripted taps: the empty position's list, then the farm's ring and its window.
+      "varnhold: create-building list for position 1 (pos_castle): 1 kinds: 100000",
+      "varnhold: ring over position 2: Farm, buttons \"Details\" and \"Upgrade\"",
+      "varnhold: building window: Farm level 3/25; Farm capacity 20000; Army food upkeep per hour",
+      // The home-city tour ends with a research bought at once.
+      "varnhold: research at once sent (command 181): row 10101 for ",
+      "varnhold: research record: technology 10100 at level 1, state 0",
       "varnhold: queues: building 1 (",
       "varnhold: healing 20 wounded soldiers (command 163)",
       "varnhold: queues changed: healing 1001 (",
@@ -65,9 +70,6 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "healing 1001 (ended), building 1 (4",
       "varnhold: speed-up window open for building 1; finishing it for ",
       "building 1 (ended)",
-      // The home-city tour ends with a research bought at once.
-      "varnhold: research at once sent (command 181): row 10101 for ",
-      "varnhold: research record: technology 10100 at level 1, state 0",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;

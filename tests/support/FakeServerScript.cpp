@@ -106,7 +106,10 @@ nlohmann::json DemoScript() {
            {"y", 342},
            {"power", 4321},
            {"kingdom", {{"originalKingdom", 3}, {"currentKingdom", 3}}},
-           {"buildings", {{{"position", 1}, {"level", 5}, {"itemId", 0}}}},
+           // An empty position (1) and a farm at level 3 (2), which the scene demo taps.
+           {"buildings",
+            {{{"position", 1}, {"level", 5}, {"itemId", 0}},
+             {{"position", 2}, {"level", 3}, {"itemId", 100902}}}},
            {"profile", {{"name", "Ada"}}},
            {"buffList", {{{"buffId", 102}, {"value", 30}}}},
            {"items", {{"items", {{{"itemId", 200001}, {"itemCount", 3}}}}}},

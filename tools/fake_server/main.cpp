@@ -13,15 +13,10 @@
 #include <thread>
 
 #include "platform/engine/AtomicFile.h"
-#include "tests/support/BuildingAnswers.h"
-#include "tests/support/CityAreaAnswers.h"
+#include "tests/support/DemoAnswers.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FakePayVerifier.h"
 #include "tests/support/FakeServerScript.h"
-#include "tests/support/QueueAnswers.h"
-#include "tests/support/ResearchAnswers.h"
-#include "tests/support/ShopAnswers.h"
-#include "tests/support/WallAnswers.h"
 
 namespace {
 
@@ -109,12 +104,7 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     });
     LoadScript(server, script);
-    if (scriptFile.empty()) support::AddShopAnswers(server);
-    support::AddResearchAnswers(server);
-    support::AddWallAnswers(server);
-    support::AddCityAreaAnswers(server);
-    const auto buildingAnswers = support::AddBuildingAnswers(server, script);
-    const support::QueueAnswers queues(server, support::LoginReplyOf(script));
+    const support::DemoAnswers answers(server, script, scriptFile.empty());
     if (!payKey.empty())
       support::FakePayVerifier::Serve(std::make_shared<support::FakePayVerifier>(payKey), server);
     std::printf("fake_server: listening on %s:%u\n", server.Host().c_str(), server.Port());
