@@ -99,6 +99,8 @@ TEST_F(QueueServerTest, DiamondsFinishAQueueAndAFreeSpeedUpBeyondTheAllowanceIsR
   QueueListManage::SendQueFreeSpeedUp(1001);
   Settle();
   EXPECT_TRUE(healing->Running());  // refused: the guard is released by the error status
+  ASSERT_TRUE(Sent(116, [] { QueueListManage::SendQueFreeSpeedUp(1001); }));
+  Settle();
   request::BuildingReq req;
   req.mutable_item1()->set_itemid(1001);
   req.mutable_item2()->set_itemid(0);
