@@ -4,6 +4,8 @@
 #include <string>
 
 #include "city/BuildTile.h"
+#include "city/CBuilding.h"
+#include "city/CBuildingManage.h"
 #include "city/CreateBuildingView.h"
 #include "city/ViewCastleResBuild.h"
 #include "core/MainGame.h"
@@ -77,32 +79,35 @@ class SceneDemo : public engine::Behaviour {
 
  private:
   // What the player does once the city has flown in, each step when the client has answered the
-  // last: a tap on the empty position 1 opens its create-building list, which is closed; a tap
-  // on the farm at position 2 opens its ring, whose detail button opens the farm's window.
+  // last: a tap on the empty position 5 opens its create-building list, which is closed; a tap
+  // on the farm at position 3 opens its ring, whose detail button opens the farm's window.
   enum class Step { TapEmpty, CreateList, TapFarm, Ring, FarmWindow, Done };
   void FollowTheTaps() {
     auto city = MainGame::Instance();
     switch (m_step) {
       case Step::TapEmpty:
-        if (TapBuilding("1")) m_step = Step::CreateList;
+        if (TapBuilding("5")) {
+          PrintBuildings();
+          m_step = Step::CreateList;
+        }
         break;
       case Step::CreateList:
         if (auto list = ShownWindow<CreateBuildingView>(UIMANAGE_MUTEX::UIMANAGE_MUTEX_BuildingUpgradeView)) {
           std::string kinds;
           for (const auto& row : list->upgradeBuildingList)
             if (row) kinds += " " + row->gameObject().name();
-          Print("create-building list for position 1 (" + LabelAt(list->transform(), "TitleBG/Label") +
+          Print("create-building list for position 5 (" + LabelAt(list->transform(), "TitleBG/Label") +
                 "): " + std::to_string(list->upgradeBuildingList.size()) + " kinds:" + kinds);
           widgets::TouchDriver::Click(list->transform(), "Btn_Close");
           m_step = Step::TapFarm;
         }
         break;
       case Step::TapFarm:
-        if (city && !city->InBuildingClick && TapBuilding("2")) m_step = Step::Ring;
+        if (city && !city->InBuildingClick && TapBuilding("3")) m_step = Step::Ring;
         break;
       case Step::Ring:
         if (auto ring = BuildTile::Instance()) {
-          Print("ring over position 2: " + LabelAt(ring->transform(), "LabelName") + ", buttons \"" +
+          Print("ring over position 3: " + LabelAt(ring->transform(), "LabelName") + ", buttons \"" +
                 LabelAt(ring->transform(), "BtnInfo/Label") + "\" and \"" +
                 LabelAt(ring->transform(), "BtnLevelUp/Label") + "\"");
           widgets::TouchDriver::Click(ring->transform(), "BtnInfo");
@@ -139,6 +144,16 @@ class SceneDemo : public engine::Behaviour {
     engine::Input::SetMouseButton(0, true);
     StartCoroutine(Release());
     return true;
+  }
+  // The city's buildings as the scene shows them: each position's model and level model.
+  static void PrintBuildings() {
+    for (const CBuilding* building : CBuildingManage::GetAllBuilding()) {
+      if (!building->BuildingGObject()) continue;
+      Print("building drawn: position " + std::to_string(building->m_positionID) + ", " +
+            building->BuildingGObject()->name() +
+            (building->lvModel ? ", level model " + building->lvModel->name() : std::string()) +
+            (building->m_buildingModel ? ", effect " + building->m_buildingModel->name() : std::string()));
+    }
   }
   static engine::Task Release() {
     co_await engine::WaitForNextFrame{};
