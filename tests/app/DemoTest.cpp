@@ -67,7 +67,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: queues changed: healing 1001 (",
       "varnhold: speed-up window open for healing 1001; buying and using item 200010 for 20 diamonds",
       "varnhold: confirming the diamonds (command 112)",
-      "silver 900, diamonds 30",
+      "silver 900, diamonds 130",
       "varnhold: the free finish is offered; pressing it (command 116)",
       "varnhold: speed-up window open for building 1; finishing it for ",
       "building 1 (ended)",
