@@ -53,9 +53,9 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: alliance coin changed: 1200",
       "varnhold: reward pending: type 1",
       // The scripted taps: the empty position's list, then the farm's ring and its window.
-      "varnhold: create-building list for position 1 (pos_castle): 1 kinds: 100000",
-      "varnhold: ring over position 2: Farm, buttons \"Details\" and \"Upgrade\"",
-      "varnhold: building window: Farm level 3/25; Farm capacity 20000; Army food upkeep per hour",
+      "varnhold: create-building list for position 5 (pos_field_4): 1 kinds: 100500",
+      "varnhold: ring over position 3: Farm, buttons \"Details\" and \"Upgrade\"",
+      "varnhold: building window: Farm level 2/25; Farm capacity 10000; Army food upkeep per hour",
       // The home-city tour ends with a research bought at once.
       "varnhold: research at once sent (command 181): row 10101 for ",
       "varnhold: research record: technology 10100 at level 1, state 0",
