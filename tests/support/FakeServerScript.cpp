@@ -74,6 +74,16 @@ void LoadScript(FakeGameServer& server, const nlohmann::json& script) {
   }
 }
 
+std::optional<response::LoginResponse> LoginReplyOf(const nlohmann::json& script) {
+  RegisterRecordFiles();
+  for (const auto& reply : script.value("replies", nlohmann::json::array())) {
+    if (reply.value("cmd", -1) != 1) continue;
+    const ServerPacket packet = PacketFrom(reply);
+    if (auto login = Network::DataHelper::BytesToObject<response::LoginResponse>(packet.body)) return *login;
+  }
+  return std::nullopt;
+}
+
 nlohmann::json DemoScript() {
   const int now = static_cast<int>(std::time(nullptr));
   const nlohmann::json resources = {{"food", 12000}, {"wood", 8000},  {"stone", 3000},
@@ -116,10 +126,6 @@ nlohmann::json DemoScript() {
               {"startTime", now},
               {"finishTime", now + 600},
               {"endTime", now + 600}}}}}}},
-        // The free speed-up finishes the building upgrade.
-        {{"cmd", 116},
-         {"record", "response.UserQueue"},
-         {"fields", {{"qid", 1}, {"type", 1}, {"itemId", 100004}, {"pushState", 2}}}},
         // The item commands: use, crystal shop, alliance shop; each answers with the new count.
         {{"cmd", 171}, {"record", "common.ItemSpec"}, {"fields", {{"itemId", 200001}, {"itemCount", 2}}}},
         {{"cmd", 172}, {"record", "common.ItemSpec"}, {"fields", {{"itemId", 200001}, {"itemCount", 4}}}},
