@@ -18,6 +18,7 @@
 #include "city/CUserWallManage.h"
 #include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
+#include "city/CityWallItemBase.h"
 #include "city/CreateBuildingView.h"
 #include "city/PatrolSoldier.h"
 #include "city/PreConditionRows.h"
@@ -35,6 +36,7 @@
 #include "city/ViewCityArea.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "city/ViewCityTrapRepair.h"
+#include "city/ViewCityWall.h"
 #include "city/ViewCityWallDefendHero.h"
 #include "city/ViewCityWallRepair.h"
 #include "city/ViewCollege.h"
@@ -44,6 +46,7 @@
 #include "city/ViewScienceBase.h"
 #include "city/ViewScienceInfo.h"
 #include "city/ViewScienceItem.h"
+#include "city/ViewSupremeHeadquarters.h"
 #include "city/ViewUnlockCityArea.h"
 #include "core/FrameSteps.h"
 #include "core/SceneServices.h"
@@ -128,6 +131,16 @@ void RegisterWallWindows() {
                 })
       .Field("index", &ViewHeadQuarterResItem::index)
       .Field("pageCount", &ViewHeadQuarterResItem::pageCount);
+  RegisterWindowType<ViewCityWall>("ViewCityWall");
+  ComponentRegistry::Register<CityWallGuardingHero>("CityWallGuardingHero");
+  ComponentRegistry::Register<CityWallRepair>("CityWallRepair");
+  ComponentRegistry::Register<CityWallTrapFactory>("CityWallTrapFactory");
+  ComponentRegistry::Register<CityWallTrapRepair>("CityWallTrapRepair");
+  RegisterWindowType<ViewSupremeHeadquarters>("ViewSupremeHeadquarters");
+  auto& details = BuildTile::DetailActions();
+  details[CObjectType_CityWall] = static_cast<void (*)(CSLGObject*)>(&ViewCityWall::ShowViewCityWall);
+  details[CObjectType_Citadel] =
+      static_cast<void (*)(CSLGObject*)>(&ViewSupremeHeadquarters::ShowViewSupremeHeadquarters);
 }
 
 // The city areas: the area components, the marker, the unlock window and the patrol figures.
