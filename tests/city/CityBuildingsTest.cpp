@@ -4,6 +4,8 @@
 #include "city/BuildInfoViewManage.h"
 #include "city/CBaseBuildingManager.h"
 #include "city/CSLGObject.h"
+#include "city/CUserWallManage.h"
+#include "city/CityAreaManager.h"
 #include "core/GlobalData.h"
 #include "net/proto/common.pb.h"
 #include "platform/widgets/UISprite.h"
@@ -143,6 +145,7 @@ TEST_F(CityBuildingsTest, AnUpgradeShowsItsWorkAndItsEndPlaysTheFinishOnce) {
   At(2).ShowBuilding();
   Frames(2);
   EXPECT_EQ(At(2).m_buildingModel.Get(), working);
+  EXPECT_EQ(At(2).currentBuildState, BuildingState::BuildingState_Upgrade);
   ASSERT_TRUE(Pushed(Record(2, kBarracks1 + 5)));
   Frames(2);
   ASSERT_TRUE(At(2).m_buildingModel);
@@ -166,6 +169,37 @@ TEST_F(CityBuildingsTest, ARemovalThatEndedShowsThePositionsGroundAndClearKeepsT
   At(2).Clear();
   Frames(1);
   EXPECT_EQ(NodeChildren(2), (std::vector<std::string>{"MeshCollider"}));
+}
+
+TEST_F(CityBuildingsTest, ALockedAreaKeepsItsPositionsAsTheyWereUntilItOpens) {
+  ASSERT_TRUE(LogInWith({Record(2, kBarracks1)}));
+  OpenCity();
+  EXPECT_EQ(ModelName(4), "<none>");  // area 2 waits for campaign 101
+  CityAreaManager::LstUserCityArea().push_back(101);
+  At(4).ShowBuilding();
+  Frames(2);
+  EXPECT_EQ(ModelName(4), "plot_field(Clone)");
+}
+
+TEST_F(CityBuildingsTest, TheWallsFireBurnsOverEachBuildingWhileItLasts) {
+  ASSERT_TRUE(LogInWith({Record(1, kHeadquarters1), Record(2, kBarracks1), Record(3, 0)}));
+  OpenCity();
+  EXPECT_FALSE(At(2).m_buildingFire);
+  response::UserWall wall;
+  wall.set_health(100);
+  wall.set_firetime(static_cast<int>(GlobalData::GetServerTimeSecond() + 60));
+  CUserWallManage::UpdateUserWall(wall);
+  ASSERT_TRUE(At(1).m_buildingFire);
+  EXPECT_EQ(At(1).m_buildingFire->name(), "BuildIngFire(Clone)");
+  ASSERT_TRUE(At(2).m_buildingFire);
+  EXPECT_FALSE(At(3).m_buildingFire);  // an empty position has no rows
+  const GameObject* fire = At(2).m_buildingFire.Get();
+  CUserWallManage::UpdateUserWall(wall);  // still burning: the one fire stays
+  EXPECT_EQ(At(2).m_buildingFire.Get(), fire);
+  wall.set_firetime(static_cast<int>(GlobalData::GetServerTimeSecond() - 1));
+  CUserWallManage::UpdateUserWall(wall);
+  Frames(1);
+  EXPECT_FALSE(At(2).m_buildingFire);
 }
 
 TEST_F(CityBuildingsTest, ArrowsFollowTheNextLevelsConditionsOnTheNextResourceChange) {
