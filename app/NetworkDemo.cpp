@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "QueueDemo.h"
 #include "ResearchDemo.h"
 #include "SceneDemo.h"
 #include "assets/ServerListConfigData.h"
@@ -239,6 +240,7 @@ void StartNetworkDemo(const std::optional<ServerAddress>& server) {
   demo->AddComponent<LoginDemo>();
   StartSceneDemo();
   StartResearchDemo();
+  StartQueueDemo();
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 // The client program against the demo's script on a loopback fake game server: after the login
 // it reports the resource, buff, item and the other player-state pushes as its model applied
-// them.
+// them, and plays a healing queue through its speed-ups and the building queue's diamond finish.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,10 +8,10 @@
 
 #include "assets/VersionCheckManage.h"
 #include "platform/engine/Paths.h"
+#include "tests/support/DemoAnswers.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FakeServerScript.h"
 #include "tests/support/ReleaseServer.h"
-#include "tests/support/ResearchAnswers.h"
 #include "tests/support/RunTool.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
@@ -20,8 +20,9 @@ namespace {
 
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   support::FakeGameServer server;
-  support::LoadScript(server, support::DemoScript());
-  support::AddResearchAnswers(server);
+  const auto script = support::DemoScript();
+  support::LoadScript(server, script);
+  const support::DemoAnswers answers(server, script);
   // The start-up check's server list and resource release, named to the program as scripts/demo
   // does (the test's own settings, which the release server also names it in, go to a folder of
   // their own).
@@ -52,9 +53,26 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: profile changed: name Ada, VIP level 2 (350 points)",
       "varnhold: alliance coin changed: 1200",
       "varnhold: reward pending: type 1",
+      // The city's positions as the scene drew them.
+      "varnhold: building drawn: position 1, plot_castle(Clone)",
+      "varnhold: building drawn: position 2, farm(Clone), level model BuildingLv_3(Clone)",
+      // The scripted taps: the empty position's list, then the farm's ring and its window.
+      "varnhold: create-building list for position 1 (pos_castle): 1 kinds: 100000",
+      "varnhold: ring over position 2: Farm, buttons \"Details\" and \"Upgrade\"",
+      "varnhold: building window: Farm level 3/25; Farm capacity 20000; Army food upkeep per hour",
       // The home-city tour ends with a research bought at once.
       "varnhold: research at once sent (command 181): row 10101 for ",
       "varnhold: research record: technology 10100 at level 1, state 0",
+      "varnhold: queues: building 1 (",
+      "varnhold: healing 20 wounded soldiers (command 163)",
+      "varnhold: queues changed: healing 1001 (",
+      "varnhold: speed-up window open for healing 1001; buying and using item 200010 for 20 diamonds",
+      "varnhold: confirming the diamonds (command 112)",
+      "silver 900, diamonds 30",
+      "varnhold: the free finish is offered; pressing it (command 116)",
+      "healing 1001 (ended), building 1 (4",
+      "varnhold: speed-up window open for building 1; finishing it for ",
+      "building 1 (ended)",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;

@@ -67,7 +67,8 @@ TEST_F(BuildingShowTest, ATapOpensTheListTheShelterATextOrTheRingByKind) {
   Tap(Thing(CObjectType_SoldiersCave));
   EXPECT_EQ(shelters, 1);
   Tap(Thing(CObjectType_Battle));
-  EXPECT_EQ(HudTexts(), (std::vector<std::string>{"[ff0000]ui_tip_003[-]"}));
+  EXPECT_EQ(HudTexts(),
+            (std::vector<std::string>{"[ff0000]" + LanguageString::GetLang("ui_tip_003") + "[-]"}));
   Tap(Thing(CObjectType_Begin));
   Tap(Thing(CObjectType_Max));
   EXPECT_FALSE(Ring());
@@ -98,7 +99,7 @@ TEST_F(BuildingShowTest, TheDetailButtonShowsTheKindsOwnSpriteAndText) {
     Tap(Place(++position, BuildingId::Of(c.kind, 5)));
     ASSERT_TRUE(Ring());
     EXPECT_EQ(Sprite(Ring()->m_BtnInfo), c.sprite);
-    EXPECT_EQ(RingText("BtnInfo/Label"), c.text);
+    EXPECT_EQ(RingText("BtnInfo/Label"), LanguageString::GetLang(c.text));
     EXPECT_TRUE(Ring()->m_BtnNormal->activeSelf());
     EXPECT_FALSE(Ring()->m_BtnEquip->activeSelf());
   }
@@ -124,7 +125,7 @@ TEST_F(BuildingShowTest, TheLevelUpButtonFollowsTheLevelAndTheState) {
     SCOPED_TRACE(c.what);
     Tap(Place(++position, BuildingId::Of(CObjectType_Cellar, c.level), c.state));
     ASSERT_TRUE(Ring());
-    EXPECT_EQ(RingText("BtnLevelUp/Label"), c.text);
+    EXPECT_EQ(RingText("BtnLevelUp/Label"), LanguageString::GetLang(c.text));
     EXPECT_EQ(Sprite(Ring()->m_BtnLevelUp), c.sprite);
     EXPECT_EQ(Ring()->m_BtnLevelUp->GetComponent<widgets::UIButton>()->isEnabled(), c.enabled);
   }

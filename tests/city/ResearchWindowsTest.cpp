@@ -244,8 +244,8 @@ TEST_F(ResearchWindowsTest, TheDiamondButtonConfirmsAndSendsAPriceBeyondThirtyTw
   EXPECT_EQ(price,
             MoneyCalculate::Instance().Calculate(ItemSpeedType::Wood, 50'000'000'000'000.0f - 8000.0f) +
                 MoneyCalculate::Instance().Calculate(ItemSpeedType::Time, 600.0f, 8));
-  // The button writes the runtime's float form; the dialog the whole number.
-  EXPECT_EQ(Text(window->m_gold_Label), StringUtils::Format("{0}", static_cast<float>(price)));
+  // The button and the dialog write the whole 64-bit number.
+  EXPECT_EQ(Text(window->m_gold_Label), std::to_string(price));
 
   // Not enough diamonds: the notice, nothing sent.
   widgets::TouchDriver::Click(window->m_immediatelyBtn->gameObject());
