@@ -133,6 +133,22 @@ TEST_F(CityBuildingsTest, ALevelPushRedrawsExactlyThatBuildingWithoutReloadingIt
   EXPECT_EQ(LevelModelName(3), "BuildingLv_5(Clone)");
 }
 
+TEST_F(CityBuildingsTest, ALoginFillWhileTheCityIsOpenRedrawsEachPositionFromItsNewRecord) {
+  ASSERT_TRUE(LogInWith({Record(1, kHeadquarters1 + 3), Record(2, kBarracks1 + 4)}));
+  OpenCity();
+  CBuilding* before = &At(2);
+  RefillWith({Record(1, kHeadquarters1 + 3), Record(2, kBarracks1 + 6)});  // as after a reconnect
+  Frames(2);
+  ASSERT_NE(&At(2), before);                    // the pool gave the position another building object
+  EXPECT_EQ(before->GetCSLGObject(), nullptr);  // the old object let go of the node
+  ASSERT_NE(At(2).GetCSLGObject(), nullptr);
+  EXPECT_EQ(LevelModelName(2), "BuildingLv_7(Clone)");
+  EXPECT_EQ(At(2).GetCSLGObject()->Building(), &At(2));
+  const auto children = NodeChildren(2);
+  EXPECT_EQ(std::count(children.begin(), children.end(), "barracks(Clone)"), 1);
+  EXPECT_EQ(BuildInfoViewManage::objectDic().count(before), 0u);
+}
+
 TEST_F(CityBuildingsTest, AnUpgradeShowsItsWorkAndItsEndPlaysTheFinishOnce) {
   ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4)}));
   OpenCity();
