@@ -245,6 +245,33 @@ TEST_F(CityBuildingsTest, ArrowsFollowTheNextLevelsConditionsOnTheNextResourceCh
   EXPECT_FALSE(ArrowShown(2));
 }
 
+TEST_F(CityBuildingsTest, TwoArrowRequestsInOneFrameMakeOneArrow) {
+  ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4)}));
+  SetWood(0);
+  OpenCity();
+  ASSERT_FALSE(At(2).arrowModel);
+  SetWood(500);
+  At(2).CreateBuildUpArrow();
+  At(2).CreateBuildUpArrow();
+  Frames(2);
+  ASSERT_TRUE(At(2).arrowModel);
+  const auto anchor = At(2).BuildingGObject()->transform().Find("ArrowPos");
+  ASSERT_TRUE(anchor);
+  EXPECT_EQ(anchor->childCount(), 1);
+}
+
+TEST_F(CityBuildingsTest, LeavingTheCityUnlinksItsBuildingsFromTheGoneNodes) {
+  ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4)}));
+  OpenCity();
+  EXPECT_EQ(CBuildingManage::SearchBuildingWithBuildID(kBarracks1, false), &At(2));
+  engine::Object::Destroy(root);
+  Frames(1);
+  EXPECT_EQ(At(2).GetCSLGObject(), nullptr);
+  // Not shown any more: the search points at the lowest free position that allows a barracks.
+  EXPECT_EQ(CBuildingManage::SearchBuildingWithBuildID(kBarracks1, false), &At(3));
+  EXPECT_EQ(CBuildingManage::SearchBuildingWithBuildID(kBarracks1, true), &At(2));
+}
+
 TEST_F(CityBuildingsTest, TheTopLevelShowsNoArrowAndLevelsWithoutARowNoLevelModel) {
   ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 24), Record(3, kBarracks1 + 40)}));
   OpenCity();
