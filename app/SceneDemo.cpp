@@ -79,14 +79,14 @@ class SceneDemo : public engine::Behaviour {
 
  private:
   // What the player does once the city has flown in, each step when the client has answered the
-  // last: a tap on the empty position 1 opens its create-building list, which is closed; a tap
-  // on the farm at position 2 opens its ring, whose detail button opens the farm's window.
+  // last: a tap on the empty position 5 opens its create-building list, which is closed; a tap
+  // on the farm at position 3 opens its ring, whose detail button opens the farm's window.
   enum class Step { TapEmpty, CreateList, TapFarm, Ring, FarmWindow, Done };
   void FollowTheTaps() {
     auto city = MainGame::Instance();
     switch (m_step) {
       case Step::TapEmpty:
-        if (TapBuilding("1")) {
+        if (TapBuilding("5")) {
           PrintBuildings();
           m_step = Step::CreateList;
         }
@@ -96,18 +96,18 @@ class SceneDemo : public engine::Behaviour {
           std::string kinds;
           for (const auto& row : list->upgradeBuildingList)
             if (row) kinds += " " + row->gameObject().name();
-          Print("create-building list for position 1 (" + LabelAt(list->transform(), "TitleBG/Label") +
+          Print("create-building list for position 5 (" + LabelAt(list->transform(), "TitleBG/Label") +
                 "): " + std::to_string(list->upgradeBuildingList.size()) + " kinds:" + kinds);
           widgets::TouchDriver::Click(list->transform(), "Btn_Close");
           m_step = Step::TapFarm;
         }
         break;
       case Step::TapFarm:
-        if (city && !city->InBuildingClick && TapBuilding("2")) m_step = Step::Ring;
+        if (city && !city->InBuildingClick && TapBuilding("3")) m_step = Step::Ring;
         break;
       case Step::Ring:
         if (auto ring = BuildTile::Instance()) {
-          Print("ring over position 2: " + LabelAt(ring->transform(), "LabelName") + ", buttons \"" +
+          Print("ring over position 3: " + LabelAt(ring->transform(), "LabelName") + ", buttons \"" +
                 LabelAt(ring->transform(), "BtnInfo/Label") + "\" and \"" +
                 LabelAt(ring->transform(), "BtnLevelUp/Label") + "\"");
           widgets::TouchDriver::Click(ring->transform(), "BtnInfo");

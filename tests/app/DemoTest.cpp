@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 
 #include "assets/VersionCheckManage.h"
@@ -53,13 +54,12 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: profile changed: name Ada, VIP level 2 (350 points)",
       "varnhold: alliance coin changed: 1200",
       "varnhold: reward pending: type 1",
-      // The city's positions as the scene drew them.
-      "varnhold: building drawn: position 1, plot_castle(Clone)",
-      "varnhold: building drawn: position 2, farm(Clone), level model BuildingLv_3(Clone)",
-      // The scripted taps: the empty position's list, then the farm's ring and its window.
-      "varnhold: create-building list for position 1 (pos_castle): 1 kinds: 100000",
-      "varnhold: ring over position 2: Farm, buttons \"Details\" and \"Upgrade\"",
-      "varnhold: building window: Farm level 3/25; Farm capacity 20000; Army food upkeep per hour",
+      // The city's buildings drawn from the login reply, then the scripted taps: the empty
+      // position's list, then the farm's ring and its window.
+      "varnhold: building drawn: position 1, castle(Clone), level model BuildingLv_4(Clone)",
+      "varnhold: create-building list for position 5 (pos_field_4): 1 kinds: 100500",
+      "varnhold: ring over position 3: Farm, buttons \"Details\" and \"Upgrade\"",
+      "varnhold: building window: Farm level 2/25; Farm capacity 10000; Army food upkeep per hour",
       // The home-city tour ends with a research bought at once.
       "varnhold: research at once sent (command 181): row 10101 for ",
       "varnhold: research record: technology 10100 at level 1, state 0",
@@ -70,12 +70,16 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: confirming the diamonds (command 112)",
       "silver 900, diamonds 30",
       "varnhold: the free finish is offered; pressing it (command 116)",
-      "healing 1001 (ended), building 1 (4",
       "varnhold: speed-up window open for building 1; finishing it for ",
       "building 1 (ended)",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+  // The healing ends while the building queue still runs (the training queue the script pushes
+  // may stand between them, as its push and the healing race).
+  EXPECT_TRUE(std::regex_search(
+      run.output, std::regex(R"(healing 1001 \(ended\), (training 2 \(ended\), )?building 1 \(4)")))
+      << run.output;
 }
 
 }  // namespace

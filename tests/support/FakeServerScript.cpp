@@ -106,10 +106,15 @@ nlohmann::json DemoScript() {
            {"y", 342},
            {"power", 4321},
            {"kingdom", {{"originalKingdom", 3}, {"currentKingdom", 3}}},
-           // An empty position (1) and a farm at level 3 (2), which the scene demo taps.
+           // The headquarters upgrading to level 5 (the queue below), a barracks, a farm and a
+           // college; positions 5 and 6 of the home area are free, 7 and 8 lie in a locked area.
            {"buildings",
-            {{{"position", 1}, {"level", 5}, {"itemId", 0}},
-             {{"position", 2}, {"level", 3}, {"itemId", 100902}}}},
+            {{{"position", 1}, {"level", 4}, {"itemId", 100003}, {"state", 2}, {"finishTime", now + 600}},
+             {{"position", 2}, {"level", 1}, {"itemId", 100400}},
+             {{"position", 3}, {"level", 2}, {"itemId", 100901}},
+             {{"position", 4}, {"level", 1}, {"itemId", 101100}},
+             {{"position", 5}, {"itemId", 0}},
+             {{"position", 6}, {"itemId", 0}}}},
            {"profile", {{"name", "Ada"}}},
            {"buffList", {{{"buffId", 102}, {"value", 30}}}},
            {"items", {{"items", {{{"itemId", 200001}, {"itemCount", 3}}}}}},
