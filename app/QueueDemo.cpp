@@ -71,9 +71,9 @@ class QueueDemo : public engine::Behaviour {
     }};
     Print("queues: " + Queues());
     QueueListManage::QueueChangeCallBack().Add(this, &QueueDemo::OnQueues);
-    // The player acts once the home city is on screen and the server's first pushes are in.
+    // The player acts once the home city is on screen.
     co_await engine::WaitUntil{[] { return ManagerScene::CurrentSceneState() == EmSceneState::Castle; }};
-    co_await engine::WaitForSeconds{2.5f};
+    co_await engine::WaitForSeconds{0.5f};
 
     Print("healing " + std::to_string(kWounded) + " wounded soldiers (command 163)");
     request::ArmyListReq treat;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 #include <string>
 
 #include "assets/VersionCheckManage.h"
@@ -68,7 +67,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: queues changed: healing 1001 (",
       "varnhold: speed-up window open for healing 1001; buying and using item 200010 for 20 diamonds",
       "varnhold: confirming the diamonds (command 112)",
-      "silver 900, diamonds 30",
+      "silver 900, diamonds 130",
       "varnhold: the free finish is offered; pressing it (command 116)",
       "varnhold: speed-up window open for building 1; finishing it for ",
       "building 1 (ended)",
@@ -77,9 +76,10 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
   // The healing ends while the building queue still runs (the training queue the script pushes
   // may stand between them, as its push and the healing race).
-  EXPECT_TRUE(std::regex_search(
-      run.output, std::regex(R"(healing 1001 \(ended\), (training 2 \(ended\), )?building 1 \(4)")))
-      << run.output;
+  const bool healedFirst =
+      run.output.find("healing 1001 (ended), building 1 (4") != std::string::npos ||
+      run.output.find("healing 1001 (ended), training 2 (ended), building 1 (4") != std::string::npos;
+  EXPECT_TRUE(healedFirst) << run.output;
 }
 
 }  // namespace

@@ -211,6 +211,11 @@ TEST_F(CityAreaSceneTest, EachAreaShowsItsState) {
   EXPECT_FALSE(next->_castle->GetComponent<engine::MeshRenderer>()->enabled())
       << "campaign 101 hides its castle mesh";
   EXPECT_EQ(Effect(*next), "block_2_1");
+  // The component's own cloud takes the day tint (area 302 is not open: no night yet).
+  auto cloud = next->transform().Find("cloud");
+  ASSERT_TRUE(cloud);
+  EXPECT_EQ(cloud->gameObject().GetComponent<engine::MeshRenderer>()->material()->GetColor("Tint Color"),
+            glm::vec4(0.463f, 0.447f, 0.427f, 1.0f));
   auto locked = Item(303);
   ASSERT_TRUE(locked && locked->m_viewCityArea);
   EXPECT_TRUE(locked->m_viewCityArea->_lock->activeSelf());

@@ -13,6 +13,7 @@
 #include "tests/net/LoginFixture.h"
 #include "tests/support/QueueAnswers.h"
 #include "ui/ProgressBase.h"
+#include "ui/ViewSpeedUp.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ TEST_F(QueueServerTest, AHealingQueueIsSpedUpWithAnItemThenFinishedFree) {
   EXPECT_NEAR(healing->m_leftTime(), 20 * QueueAnswers::kHealSecondsPerSoldier, 2.0);
   EXPECT_FALSE(UpgradeProcessManageView::CanUseTheProcess(PROCESS_TYPE::PROCESS_TYPE_Hospital));
 
+  auto window = ViewSpeedUp::ShowSpeedUp(*healing->UserQueue());
+  ASSERT_TRUE(window);
   request::BuildingReq req;
   req.mutable_item1()->set_itemid(1001);
   req.mutable_item2()->set_itemid(kTimeItem);
@@ -79,9 +82,13 @@ TEST_F(QueueServerTest, AHealingQueueIsSpedUpWithAnItemThenFinishedFree) {
   ASSERT_TRUE(StepUntil([&] { return healing->m_leftTime() < 150; }));
   EXPECT_NEAR(healing->m_leftTime(), 100, 2.0);
   EXPECT_EQ(answers->Queue(1001)->finishtime(), healing->UserQueue()->finishtime());
+  for (int i = 0; i < 4; ++i) Frame(0.3);  // the next tick: the window's bar shows the new time
+  EXPECT_NEAR(static_cast<double>(window->LeftTime), 100, 2.0);
 
   QueueListManage::SendQueFreeSpeedUp(1001);  // 100 s is within the free allowance
   ASSERT_TRUE(Ends(healing));
+  Frame();
+  EXPECT_FALSE(window);  // its bar finished with the queue
   EXPECT_EQ(QueueListManage::freeCount(), 0);
   EXPECT_EQ(healing->UserQueue()->pushstate(), 3);
 }
@@ -92,6 +99,8 @@ TEST_F(QueueServerTest, DiamondsFinishAQueueAndAFreeSpeedUpBeyondTheAllowanceIsR
   QueueListManage::SendQueFreeSpeedUp(1001);
   Settle();
   EXPECT_TRUE(healing->Running());  // refused: the guard is released by the error status
+  ASSERT_TRUE(Sent(116, [] { QueueListManage::SendQueFreeSpeedUp(1001); }));
+  Settle();
   request::BuildingReq req;
   req.mutable_item1()->set_itemid(1001);
   req.mutable_item2()->set_itemid(0);
@@ -99,6 +108,21 @@ TEST_F(QueueServerTest, DiamondsFinishAQueueAndAFreeSpeedUpBeyondTheAllowanceIsR
   QueueListManage::SendQueueSpeedUp(req, [](Network::SocketConnectEventArgs*) {});
   ASSERT_TRUE(Ends(healing));
   EXPECT_TRUE(StepUntil([] { return GlobalData::Resource()->gold() == 460; }));
+}
+
+TEST_F(QueueServerTest, HelpMarksTheQueueAndACancelEndsItSilently) {
+  auto healing = Heal(10);
+  ASSERT_TRUE(healing);
+  QueueListManage::SendQueueHelp(*healing->UserQueue());
+  ASSERT_TRUE(StepUntil([&] { return healing->UserQueue()->helpflag() == 1; }));
+  QueueListManage::SendQueueAllianceHelp(*healing->UserQueue());  // answered the same way
+  Settle();
+  EXPECT_EQ(healing->UserQueue()->helpflag(), 1);
+  QueueListManage::SendQueueCancle(healing->UserQueue());
+  ASSERT_TRUE(Ends(healing));
+  EXPECT_EQ(healing->UserQueue()->pushstate(), 2);
+  EXPECT_EQ(answers->Queue(1001)->pushstate(), 2);
+  EXPECT_TRUE(UpgradeProcessManageView::CanUseTheProcess(PROCESS_TYPE::PROCESS_TYPE_Hospital));
 }
 
 TEST_F(QueueServerTest, TheServerClockEndsAQueueOnceAndTheNextLoginKeepsTheRunningOnes) {

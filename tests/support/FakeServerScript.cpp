@@ -87,7 +87,7 @@ std::optional<response::LoginResponse> LoginReplyOf(const nlohmann::json& script
 nlohmann::json DemoScript() {
   const int now = static_cast<int>(std::time(nullptr));
   const nlohmann::json resources = {{"food", 12000}, {"wood", 8000},  {"stone", 3000},
-                                    {"ore", 1500},   {"silver", 900}, {"gold", 50}};
+                                    {"ore", 1500},   {"silver", 900}, {"gold", 150}};
   nlohmann::json produced = resources;  // the push a second later: the farms and mills produced
   produced["food"] = 12600;
   produced["wood"] = 8400;

@@ -1,5 +1,6 @@
 #include "tests/support/QueueAnswers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <mutex>
