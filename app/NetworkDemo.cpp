@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "QueueDemo.h"
+#include "ResearchDemo.h"
 #include "SceneDemo.h"
 #include "assets/ServerListConfigData.h"
 #include "assets/VersionCheckManage.h"
@@ -64,8 +66,9 @@ std::string Army() {
 std::string Bag() {
   std::string bag;
   for (const CItemCell* cell : CItemManage::GetAllItemData())
-    bag += (bag.empty() ? "" : ", ") + std::to_string(cell->ItemCount()) + " of item " +
-           std::to_string(cell->m_id);
+    if (cell->ItemCount() > 0)  // a cell used up is no longer in the bag
+      bag += (bag.empty() ? "" : ", ") + std::to_string(cell->ItemCount()) + " of item " +
+             std::to_string(cell->m_id);
   return bag.empty() ? std::string("empty") : bag;
 }
 
@@ -237,6 +240,8 @@ void StartNetworkDemo(const std::optional<ServerAddress>& server) {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<LoginDemo>();
   StartSceneDemo();
+  StartResearchDemo();
+  StartQueueDemo();
 }
 
 }  // namespace app

@@ -3,6 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "city/BuildTile.h"
+#include "city/CBuilding.h"
+#include "city/CBuildingManage.h"
+#include "city/CreateBuildingView.h"
+#include "city/ViewCastleResBuild.h"
 #include "core/MainGame.h"
 #include "core/ManagerScene.h"
 #include "core/SoundManager.h"
@@ -10,6 +15,9 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/widgets/TouchDriver.h"
+#include "platform/widgets/UILabel.h"
+#include "ui/UINodeManager.h"
 
 namespace app {
 namespace {
@@ -17,6 +25,20 @@ namespace {
 void Print(const std::string& line) {
   std::printf("varnhold: %s\n", line.c_str());
   std::fflush(stdout);
+}
+
+std::string LabelAt(const engine::Transform& root, std::string_view path) {
+  auto child = root.Find(path);
+  auto label = child ? child->gameObject().GetComponent<widgets::UILabel>() : engine::Ref<widgets::UILabel>();
+  return label ? label->text() : std::string();
+}
+
+// The window of a slot while it is shown.
+template <class T>
+engine::Ref<T> ShownWindow(UIMANAGE_MUTEX id) {
+  auto registry = UINodeManager::Instance();
+  auto window = registry ? registry->GetUINode<T>(id) : engine::Ref<T>();
+  return window && window->gameObject().activeInHierarchy() ? window : engine::Ref<T>();
 }
 
 class SceneDemo : public engine::Behaviour {
@@ -41,7 +63,7 @@ class SceneDemo : public engine::Behaviour {
                 std::to_string(static_cast<int>(sound->_audioBGSource->time())) + " s";
       Print(std::string("scene entered: ") + ManagerScene::StateName(current) + ", music " + music);
     }
-    if (!m_tapped) TapBuilding();
+    FollowTheTaps();
     // The tap as the city's driver took it: the building its ray picked, highlighted before the
     // click goes on to whoever handles building clicks.
     if (auto city = MainGame::Instance(); city && city->InBuildingClick != m_inClick) {
@@ -56,20 +78,82 @@ class SceneDemo : public engine::Behaviour {
   }
 
  private:
-  // Once the city has flown in: a press and a release at the first building's screen point.
-  void TapBuilding() {
+  // What the player does once the city has flown in, each step when the client has answered the
+  // last: a tap on the empty position 5 opens its create-building list, which is closed; a tap
+  // on the farm at position 3 opens its ring, whose detail button opens the farm's window.
+  enum class Step { TapEmpty, CreateList, TapFarm, Ring, FarmWindow, Done };
+  void FollowTheTaps() {
     auto city = MainGame::Instance();
-    if (!city || !city->LoadFinish) return;
+    switch (m_step) {
+      case Step::TapEmpty:
+        if (TapBuilding("5")) {
+          PrintBuildings();
+          m_step = Step::CreateList;
+        }
+        break;
+      case Step::CreateList:
+        if (auto list = ShownWindow<CreateBuildingView>(UIMANAGE_MUTEX::UIMANAGE_MUTEX_BuildingUpgradeView)) {
+          std::string kinds;
+          for (const auto& row : list->upgradeBuildingList)
+            if (row) kinds += " " + row->gameObject().name();
+          Print("create-building list for position 5 (" + LabelAt(list->transform(), "TitleBG/Label") +
+                "): " + std::to_string(list->upgradeBuildingList.size()) + " kinds:" + kinds);
+          widgets::TouchDriver::Click(list->transform(), "Btn_Close");
+          m_step = Step::TapFarm;
+        }
+        break;
+      case Step::TapFarm:
+        if (city && !city->InBuildingClick && TapBuilding("3")) m_step = Step::Ring;
+        break;
+      case Step::Ring:
+        if (auto ring = BuildTile::Instance()) {
+          Print("ring over position 3: " + LabelAt(ring->transform(), "LabelName") + ", buttons \"" +
+                LabelAt(ring->transform(), "BtnInfo/Label") + "\" and \"" +
+                LabelAt(ring->transform(), "BtnLevelUp/Label") + "\"");
+          widgets::TouchDriver::Click(ring->transform(), "BtnInfo");
+          m_step = Step::FarmWindow;
+        }
+        break;
+      case Step::FarmWindow:
+        if (auto window =
+                ShownWindow<ViewCastleResBuild>(UIMANAGE_MUTEX::UIMANAGE_MUTEX_ViewCastleResBuild)) {
+          std::string rows;
+          for (const auto& row : window->baseInfoTrList)
+            if (row) rows += "; " + LabelAt(*row, "Lab_Des") + " " + LabelAt(*row, "Count_Label");
+          Print("building window: " + LabelAt(window->transform(), "Top/Lab_Type") + " level " +
+                LabelAt(window->transform(), "Info/LevelSolider/Lab_OwnCount") + rows);
+          m_step = Step::Done;
+        }
+        break;
+      case Step::Done: break;
+    }
+  }
+
+  // A press and a release at the screen point of the building position `name`; false until the
+  // city has flown in.
+  bool TapBuilding(const std::string& name) {
+    auto city = MainGame::Instance();
+    if (!city || !city->LoadFinish) return false;
     auto camera = engine::Camera::main();
-    auto building = engine::GameObject::Find("Buildings/1");
-    if (!camera || !building) return;
-    m_tapped = true;
+    auto building = engine::GameObject::Find("Buildings/" + name);
+    if (!camera || !building) return false;
     const glm::vec3 at = camera->WorldToScreenPoint(building->transform().position() + glm::vec3(0, 4, 0));
     Print("tap at " + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)) +
           " on " + building->name());
     engine::Input::SetMousePosition(glm::vec3(at.x, at.y, 0.0f));
     engine::Input::SetMouseButton(0, true);
     StartCoroutine(Release());
+    return true;
+  }
+  // The city's buildings as the scene shows them: each position's model and level model.
+  static void PrintBuildings() {
+    for (const CBuilding* building : CBuildingManage::GetAllBuilding()) {
+      if (!building->BuildingGObject()) continue;
+      Print("building drawn: position " + std::to_string(building->m_positionID) + ", " +
+            building->BuildingGObject()->name() +
+            (building->lvModel ? ", level model " + building->lvModel->name() : std::string()) +
+            (building->m_buildingModel ? ", effect " + building->m_buildingModel->name() : std::string()));
+    }
   }
   static engine::Task Release() {
     co_await engine::WaitForNextFrame{};
@@ -78,7 +162,7 @@ class SceneDemo : public engine::Behaviour {
 
   EmSceneState m_entering = EmSceneState::NONE;
   EmSceneState m_current = EmSceneState::NONE;
-  bool m_tapped = false;
+  Step m_step = Step::TapEmpty;
   bool m_inClick = false;
 };
 

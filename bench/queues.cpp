@@ -2,8 +2,8 @@
 // second (108,000 frames): 50 running queues, each with a subscriber to its tick, and 5
 // producing resources, stepped by the engine's frames as the frame loop steps them. The
 // reference runs the same engine frames with a plain step that decrements 50 counters. Both are
-// timed in the same iterations; ratio = project / reference (lower is better), noted in
-// docs/economy.md.
+// timed in the same iterations; ratio = project / reference (lower is better), with the time of
+// one frame of each, noted in docs/PERFORMANCE.md.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -110,6 +110,9 @@ void BM_QueuesAndProductionForAnHour(benchmark::State& state) {
   if (tickCount == 0) state.SkipWithError("the queues never ticked");
   benchmark::DoNotOptimize(GlobalData::Resource()->food());
   bench::SetRatio(state, projectSeconds, plainSeconds);
+  const double frames = static_cast<double>(state.iterations()) * kFrames;
+  state.counters["project_ns_per_frame"] = 1e9 * projectSeconds / frames;
+  state.counters["reference_ns_per_frame"] = 1e9 * plainSeconds / frames;
 }
 BENCHMARK(BM_QueuesAndProductionForAnHour)->Unit(benchmark::kMillisecond)->Iterations(3);
 

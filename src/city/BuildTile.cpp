@@ -88,7 +88,8 @@ void BuildTile::OpenBuildTile(CSLGObject* object) {
     // The same building is the one at the same position: two buildings of one kind and level
     // share an id, never a position.
     const CBuilding* building = object->Building();
-    if (open->m_CSLGOjbect == object || (building && open->m_positionID == building->m_positionID)) return;
+    if (open->m_CSLGOjbect.Get() == object || (building && open->m_positionID == building->m_positionID))
+      return;
     open->OnCloseClick();
   }
   auto ui = UIManager::Instance();
@@ -115,7 +116,7 @@ int BuildTile::BuildingStateNow() const {
 
 void BuildTile::InitBuildTile(CSLGObject* object) {
   InitBuildInfoDic();
-  m_CSLGOjbect = object;
+  m_CSLGOjbect = engine::Ref<CSLGObject>(object);
   if (!object) return;
   const CObjectType kind = object->ObjectType();
   const auto icon = m_SpecialIconFile.find(kind);
@@ -155,7 +156,7 @@ void BuildTile::InitBuildTile(CSLGObject* object) {
 void BuildTile::OnMessageClick() {
   if (m_CSLGOjbect) {
     const auto action = m_BuildInfoDic.find(m_CSLGOjbect->ObjectType());
-    if (action != m_BuildInfoDic.end() && action->second) action->second(m_CSLGOjbect);
+    if (action != m_BuildInfoDic.end() && action->second) action->second(m_CSLGOjbect.Get());
   }
   OnCloseClick();
 }

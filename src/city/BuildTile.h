@@ -11,11 +11,11 @@
 #include <string>
 
 #include "city/CObjectType.h"
+#include "city/CSLGObject.h"
 #include "core/ClientContext.h"
 #include "platform/engine/GameObject.h"
 #include "ui/PopupPanel.h"
 
-class CSLGObject;
 class QueueItem;
 namespace widgets {
 class UIButton;
@@ -58,7 +58,7 @@ class BuildTile : public PopupPanel {
   // The building queue of the ring's building, or null.
   std::shared_ptr<QueueItem> getQueueItem() const;
 
-  CSLGObject* Object() const { return m_CSLGOjbect; }
+  CSLGObject* Object() const { return m_CSLGOjbect.Get(); }
 
   engine::Ref<engine::GameObject> m_BtnInfo;     // "BtnInfo": the detail button
   engine::Ref<widgets::UILabel> m_LabelInfo;     // "BtnInfo/Label"
@@ -67,7 +67,7 @@ class BuildTile : public PopupPanel {
   engine::Ref<engine::GameObject> m_BtnLevelUp;  // "BtnLevelUp", its text the child "Label"
   engine::Ref<widgets::UILabel> m_LabelName;     // "LabelName"
   int m_BuildId = 0;                             // the ring's building id; 0 once closed
-  CSLGObject* m_CSLGOjbect = nullptr;            // the tapped object
+  engine::Ref<CSLGObject> m_CSLGOjbect;          // the tapped object (absent once destroyed)
   std::map<CObjectType, ClickBuildingHandler> m_BuildInfoDic;
   std::map<CObjectType, std::string> m_SpecialIconFile;
   std::map<CObjectType, std::string> m_SpecialIconName;

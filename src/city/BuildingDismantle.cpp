@@ -26,7 +26,7 @@
 namespace {
 
 struct DismantleState {
-  CSLGObject* node = nullptr;
+  engine::Ref<CSLGObject> node;
 };
 
 constexpr UIMANAGE_MUTEX kWindow = UIMANAGE_MUTEX::UIIMAAGE_MUTEX_BuildingDismantle;
@@ -96,12 +96,12 @@ void BuildingDismantleItem::BuyOnClick() {
 
 // ---- the window ----
 
-CSLGObject*& BuildingDismantle::m_cSLGOjbect() {
+engine::Ref<CSLGObject>& BuildingDismantle::m_cSLGOjbect() {
   return ClientState<DismantleState>().node;
 }
 
 void BuildingDismantle::ShowBuildDismantle(CSLGObject* p_cSLGOjbect) {
-  m_cSLGOjbect() = p_cSLGOjbect;
+  m_cSLGOjbect() = engine::Ref<CSLGObject>(p_cSLGOjbect);
   auto registry = UINodeManager::Instance();
   if (!registry) return;
   auto ui = UIManager::Instance();
@@ -113,7 +113,7 @@ void BuildingDismantle::CloseBuildDismantle() {
 }
 
 CBuilding* BuildingDismantle::NodeBuilding(const char* step) {
-  CSLGObject* node = m_cSLGOjbect();
+  CSLGObject* node = m_cSLGOjbect().Get();
   if (!node || !node->Building()) {
     engine::Debug::LogError(std::string("BuildingDismantle.") + step + ": no building to remove");
     return nullptr;

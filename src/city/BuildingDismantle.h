@@ -5,12 +5,12 @@
 #include <functional>
 #include <memory>
 
+#include "city/CSLGObject.h"
 #include "data/BuildingTables.h"
 #include "player/BackpackerItemBase.h"
 #include "ui/PopupPanel.h"
 
 class CBuilding;
-class CSLGObject;
 namespace widgets {
 class UIButton;
 class UILabel;
@@ -53,7 +53,8 @@ class BuildingDismantle : public PopupPanel {
   BuildingDismantle() = default;
   BuildingDismantle(const BuildingDismantle& other) : PopupPanel(other) {}
 
-  static CSLGObject*& m_cSLGOjbect();  // the building's node, kept from one show to the next
+  // The building's node, kept from one show to the next (absent once the node is destroyed).
+  static engine::Ref<CSLGObject>& m_cSLGOjbect();
 
   // Keeps the node and opens window 46 with remove time 5.
   static void ShowBuildDismantle(CSLGObject* p_cSLGOjbect);

@@ -1,5 +1,6 @@
 #include "city/CBaseBuildingManager.h"
 
+#include "city/BuildInfoViewManage.h"
 #include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
 #include "city/CSLGObject.h"
@@ -84,7 +85,19 @@ void CBaseBuildingManager::BuildingChange(int p_positionID) {
   m_allDirty = true;  // the prerequisites of other buildings may have changed too
   const auto it = cSLGObjectDic.find(p_positionID);
   if (it == cSLGObjectDic.end() || !it->second || it->second->Building() == nullptr) return;
-  it->second->Building()->ShowBuilding();
+  CSLGObject& node = *it->second;
+  // A login fill while the city is open (a reconnect) gives the position a building object of
+  // its own from the pool: the one drawn here so far takes its objects away and the new one is
+  // linked and drawn, instead of the old object with its old record.
+  CBuilding* current = CBuildingManage::SearchBuilding(p_positionID);
+  if (current != nullptr && current != node.Building()) {
+    CBuilding* old = node.Building();
+    BuildInfoViewManage::RecycleBuilding(old);
+    old->Clear();
+    old->SetCSLGObject(nullptr);
+    node.SetBuilding(current);
+  }
+  node.Building()->ShowBuilding();
 }
 
 void CBaseBuildingManager::ResourceChangeCallBack() {

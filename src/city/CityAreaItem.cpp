@@ -85,12 +85,18 @@ void CityAreaItem::DestroyMarker() {
   m_viewCityArea = {};
 }
 
+std::function<void()> CityAreaItem::ClickAction() {
+  // The marker may outlive this component by a frame: its tap then does nothing.
+  return [self = engine::Ref<CityAreaItem>(this)] {
+    if (self) self->OnClickItem();
+  };
+}
+
 void CityAreaItem::LoadMarker() {
   ViewCityArea::ShowCityArea([this](const engine::Ref<ViewCityArea>& marker) {
     if (!marker) return;
     m_viewCityArea = marker;
-    marker->SetTarget(
-        _cityAreaData, _state, [this] { OnClickItem(); }, _root.Get());
+    marker->SetTarget(_cityAreaData, _state, ClickAction(), _root.Get());
     auto ui = UIManager::Instance();
     GlobalData::AddChild(ui ? ui->m_buildHead.Get() : nullptr, &marker->transform(), false, -1);
   });
@@ -108,8 +114,7 @@ void CityAreaItem::UpdateState(EmCityAreaState state, bool isNullRoot) {
         return;
       }
       m_viewCityArea->gameObject().SetActive(true);
-      m_viewCityArea->SetTarget(
-          _cityAreaData, _state, [this] { OnClickItem(); }, _root.Get());
+      m_viewCityArea->SetTarget(_cityAreaData, _state, ClickAction(), _root.Get());
       return;
     case EmCityAreaState::CanUnLock:
       DestroyMarker();

@@ -3,6 +3,7 @@
 // area's battle begins or is lost.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,6 +51,7 @@ class CityAreaItem : public engine::Behaviour {
   engine::Task StartNew();
   engine::Task LoadCampaign();
   void LoadMarker();
+  std::function<void()> ClickAction();
   void EnsureCastleAndEffect(bool isNullRoot);
   // Loads an effect of the area held as _effect1 under the castle anchor.
   void LoadEffect(bool battle);

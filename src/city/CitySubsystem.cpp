@@ -18,6 +18,7 @@
 #include "city/CUserWallManage.h"
 #include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
+#include "city/CityWallItemBase.h"
 #include "city/CreateBuildingView.h"
 #include "city/PatrolSoldier.h"
 #include "city/PreConditionRows.h"
@@ -35,6 +36,7 @@
 #include "city/ViewCityArea.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "city/ViewCityTrapRepair.h"
+#include "city/ViewCityWall.h"
 #include "city/ViewCityWallDefendHero.h"
 #include "city/ViewCityWallRepair.h"
 #include "city/ViewCollege.h"
@@ -44,6 +46,7 @@
 #include "city/ViewScienceBase.h"
 #include "city/ViewScienceInfo.h"
 #include "city/ViewScienceItem.h"
+#include "city/ViewSupremeHeadquarters.h"
 #include "city/ViewUnlockCityArea.h"
 #include "core/FrameSteps.h"
 #include "core/SceneServices.h"
@@ -89,10 +92,18 @@ void RegisterBuildingWindows() {
   details[CObjectType_Altar] = &ViewBuildInfo::ShowViewBuildInfo;
   details[CObjectType_Prison] = &ViewPrison::ShowViewPrison;
   details[CObjectType_Cellar] = &ViewCellarBuild::ShowViewCellarBuild;
+  details[CObjectType_College] = [](CSLGObject* object) { ViewCollege::ShowViewCollege(object); };
   for (CObjectType kind :
        {CObjectType_LumberYard, CObjectType_Quarry, CObjectType_Vein, CObjectType_Farm, CObjectType_Manor})
     details[kind] = &ViewCastleResBuild::ShowViewCastleRes;
   SceneServices::Current().OnClickedBuilding = &BuildingShow::OnClickedBuilding;
+  // A tap next to a locked area's marker: the first area marker at or below the tapped object's
+  // parent opens its campaign.
+  BuildingShow::Current().ShowCampaign = [](engine::Transform& parent) {
+    auto area = parent.gameObject().GetComponentInChildren<CityAreaItem>();
+    if (area) area->ShowCampaign();
+    return static_cast<bool>(area);
+  };
 }
 
 // The upgrade windows and the rows they list.
@@ -128,6 +139,16 @@ void RegisterWallWindows() {
                 })
       .Field("index", &ViewHeadQuarterResItem::index)
       .Field("pageCount", &ViewHeadQuarterResItem::pageCount);
+  RegisterWindowType<ViewCityWall>("ViewCityWall");
+  ComponentRegistry::Register<CityWallGuardingHero>("CityWallGuardingHero");
+  ComponentRegistry::Register<CityWallRepair>("CityWallRepair");
+  ComponentRegistry::Register<CityWallTrapFactory>("CityWallTrapFactory");
+  ComponentRegistry::Register<CityWallTrapRepair>("CityWallTrapRepair");
+  RegisterWindowType<ViewSupremeHeadquarters>("ViewSupremeHeadquarters");
+  auto& details = BuildTile::DetailActions();
+  details[CObjectType_CityWall] = static_cast<void (*)(CSLGObject*)>(&ViewCityWall::ShowViewCityWall);
+  details[CObjectType_Citadel] =
+      static_cast<void (*)(CSLGObject*)>(&ViewSupremeHeadquarters::ShowViewSupremeHeadquarters);
 }
 
 // The city areas: the area components, the marker, the unlock window and the patrol figures.

@@ -23,7 +23,7 @@
 namespace {
 
 struct CreateBuildingState {
-  CSLGObject* node = nullptr;
+  engine::Ref<CSLGObject> node;  // absent once the node is destroyed
 };
 
 constexpr UIMANAGE_MUTEX kWindow = UIMANAGE_MUTEX::UIMANAGE_MUTEX_BuildingUpgradeView;
@@ -35,12 +35,12 @@ std::shared_ptr<CityDefaultData> PositionRow(const CSLGObject* node) {
 
 }  // namespace
 
-CSLGObject*& CreateBuildingView::m_cSLGObject() {
+engine::Ref<CSLGObject>& CreateBuildingView::m_cSLGObject() {
   return ClientState<CreateBuildingState>().node;
 }
 
 void CreateBuildingView::ShowUpgradeView(CSLGObject* cSLGObject) {
-  m_cSLGObject() = cSLGObject;
+  m_cSLGObject() = engine::Ref<CSLGObject>(cSLGObject);
   const auto row = PositionRow(cSLGObject);
   if (!row) return;
   auto ui = UIManager::Instance();
@@ -57,7 +57,7 @@ void CreateBuildingView::CloseUpgradeView() {
 }
 
 bool CreateBuildingView::OpenBuildingWindow(int p_buildId) {
-  CSLGObject* node = m_cSLGObject();
+  CSLGObject* node = m_cSLGObject().Get();
   if (!node || !node->Building()) {
     engine::Debug::LogError("CreateBuildingView: no position to build on");
     return false;
@@ -82,7 +82,7 @@ void CreateBuildingView::OpenUpgradeBuilding(int p_buildId) {
 }
 
 void CreateBuildingView::CloseUpgradeCallBack() {
-  ShowUpgradeView(m_cSLGObject());
+  ShowUpgradeView(m_cSLGObject().Get());
 }
 
 void CreateBuildingView::Awake() {
@@ -92,7 +92,7 @@ void CreateBuildingView::Awake() {
 }
 
 void CreateBuildingView::OnEnable() {
-  CSLGObject* node = m_cSLGObject();
+  CSLGObject* node = m_cSLGObject().Get();
   if (!node || !node->Building()) return;
   m_cityDefaultData = PositionRow(node);
   if (!m_cityDefaultData) return;

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "city/CSLGObject.h"
 #include "data/BuildingTables.h"
 #include "platform/engine/GameObject.h"
 #include "ui/PopupPanel.h"
 
-class CSLGObject;
 namespace widgets {
 class UIGrid;
 class UILabel;
@@ -23,7 +23,7 @@ class CreateBuildingView : public PopupPanel {
   CreateBuildingView(const CreateBuildingView& other) : PopupPanel(other) {}
 
   // The touched position node, kept from one show to the next.
-  static CSLGObject*& m_cSLGObject();
+  static engine::Ref<CSLGObject>& m_cSLGObject();
 
   // Keeps the node; refuses a position in a locked area with a red text; else opens window 0.
   static void ShowUpgradeView(CSLGObject* cSLGObject);

@@ -45,7 +45,7 @@ void Hide() {
 }
 
 void ShowWidget(const engine::Component* widget, bool shown) {
-  if (widget) const_cast<engine::GameObject&>(widget->gameObject()).SetActive(shown);
+  if (widget) widget->gameObject().SetActive(shown);
 }
 
 }  // namespace

@@ -150,6 +150,9 @@ void UpdateScience::RefreshUI() {
   if (m_immediateLabel) m_immediateLabel->SetText(LanguageString::GetLang("JZui_004"));
   if (m_upLabel) m_upLabel->SetText(LanguageString::GetLang("JZui_003"));
   GlobalData::DestroyItemList(copyItemList);
+  // The bars of the last redraw make way for the new ones, so a research change while the
+  // window is open shows each queue once.
+  GlobalData::DestroyItemList(m_progressTrList);
   CreateProgress();
   CreatePreBuilding(row.condition_building);
   CreatePreScience(row.condition_science);

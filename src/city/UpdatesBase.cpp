@@ -133,8 +133,9 @@ int64_t UpdatesBase::CalculateGold() const {
 
 void UpdatesBase::ResourceChange() {
   const int64_t price = CalculateGold();
-  // The button shows the price as the runtime writes a float (1.234568E+07 beyond seven digits).
-  if (m_gold_Label) m_gold_Label->SetText(text::ToString(static_cast<float>(price)));
+  // The price is written as the 64-bit integer it is: all its digits, never a float's rounded
+  // exponent form.
+  if (m_gold_Label) m_gold_Label->SetText(text::ToString(price));
 }
 
 void UpdatesBase::SetLevel(int level, int maxLevel) {

@@ -4,12 +4,14 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/TsTools.h"
+#include "ui/UIFollowTarget.h"
 
 void ViewCityArea::ShowCityArea(const std::function<void(const engine::Ref<ViewCityArea>&)>& loadFinish) {
   GlobalData::NEWUI<ViewCityArea>(loadFinish);
 }
 
 void ViewCityArea::Awake() {
+  _follow = GetComponent<UIFollowTarget>();
   _btn = TsTools::FindChildCom<widgets::UIButton>(&transform(), "Btn");
   if (auto lock = transform().Find("Btn/Lock")) _lock = engine::Ref<engine::GameObject>(&lock->gameObject());
   if (auto battle = transform().Find("Btn/Battle"))
@@ -21,10 +23,12 @@ void ViewCityArea::SetTarget(const std::shared_ptr<CityAreaData>& areaId, EmCity
   _state = state;
   _tar = engine::Ref<engine::Transform>(ts);
   _onClick = std::move(onClick);
+  if (_follow) _follow->SetTarget(_tar);
   _cityAreaData = areaId;
 }
 
 void ViewCityArea::Start() {
+  if (_follow) _follow->SetTarget(_tar);
   if (_battle)
     if (auto sprite = _battle->GetComponent<widgets::UISprite>()) sprite->SetEnabled(false);
   if (_btn)

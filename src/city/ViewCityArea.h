@@ -12,6 +12,7 @@
 namespace widgets {
 class UIButton;
 }
+class UIFollowTarget;
 
 class ViewCityArea : public engine::Behaviour {
  public:
@@ -26,6 +27,7 @@ class ViewCityArea : public engine::Behaviour {
   // The lock while locked, the battle sign while it can be opened; Battle disables the button.
   void UpdateSate(EmCityAreaState state);
 
+  engine::Ref<UIFollowTarget> _follow;      // keeps the marker over _tar; may be missing
   engine::Ref<engine::Transform> _tar;      // the area anchor to stay over
   engine::Ref<widgets::UIButton> _btn;      // "Btn"
   engine::Ref<engine::GameObject> _lock;    // "Btn/Lock"

@@ -3,6 +3,7 @@
 #include "army/CUserTrapManage.h"
 #include "army/ViewMilitaryStatistics.h"
 #include "city/BuildTempData.h"
+#include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
 #include "city/CUserWallManage.h"
 #include "city/ViewCityDefenceStatistics.h"
@@ -115,10 +116,15 @@ std::string ViewHeadQuarterCityWallItem::GetData(int p_index) const {
 
 void ViewHeadQuarterCityWallItem::DetailOnClick() {
   engine::Debug::Log("ViewHeadQuarterCityWallItem DetailOnClick");
-  const response::UserBuilding* wall = CBuildingManage::GetUserBuildingByType(CObjectType_CityWall);
-  if (!wall) return;
+  // The last wall in the store's walk order.
+  int wallId = 0;
+  for (const CBuilding* building : CBuildingManage::GetAllBuilding())
+    if (building && building->m_buildID != 0 &&
+        BuildingId::TypeOf(building->m_buildID) == CObjectType_CityWall)
+      wallId = building->m_buildID;
+  if (wallId == 0) return;
   BuildTempData data;
-  data.m_buildID = wall->itemid();
+  data.m_buildID = wallId;
   ViewCityDefenceStatistics::ShowCityWallStatistics(data);
 }
 

@@ -71,12 +71,11 @@ void ViewScienceItem::InitData() {
     const ScienceClientData& row = *rows[i];
     if (row.type_science != m_scienceType->type) continue;
     // The building condition of a row is one building id here; a row naming several ("|")
-    // is judged by its first.
+    // is judged by its first, and an empty one asks for no building.
+    const bool needsBuilding = !row.condition_building.empty();
     const int buildID =
-        row.condition_building.empty()
-            ? 0
-            : ListPieceInt(SplitListText(row.condition_building, '|')[0], "condition_building");
-    if (i == 0 && !CheckBuildingUp::PreBuildLevelIsEnableUp(buildID))
+        needsBuilding ? ListPieceInt(SplitListText(row.condition_building, '|')[0], "condition_building") : 0;
+    if (i == 0 && needsBuilding && !CheckBuildingUp::PreBuildLevelIsEnableUp(buildID))
       lockWith(buildID);
     else if (collegeLevel < m_scienceType->unlock_science_level)
       lockWith(m_scienceType->unlock_science_level);

@@ -78,6 +78,10 @@ void BackpackerPanel::Awake() {
 void BackpackerPanel::OnEnable() {
   CItemManage::ItemChangeCallBack().Add(this, &BackpackerPanel::ItemDataChange);
   Category() = DefaultCategory() + 1;
+  // The toggles follow the category shown (silently), or a toggle left on from the last showing
+  // would mark another category and tapping the shown one's toggle would do nothing.
+  for (std::size_t p = 0; p < categoryToggleList.size(); ++p)
+    if (categoryToggleList[p]) categoryToggleList[p]->Set(Category() == static_cast<int>(p) + 1, false);
   RefreshPanels();
 }
 

@@ -1,5 +1,8 @@
 #include "player/BackpackerRows.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/GlobalData.h"
 #include "net/proto/common.pb.h"
 #include "player/BackpackerTypeBase.h"
@@ -33,12 +36,12 @@ void UseUnlessSpecial(const std::shared_ptr<ItemData>& rule, int itemId, int64_t
 }
 
 // The count picker from 1 to max of the kind; its confirmation runs `then` on the row while the
-// row still exists.
+// row still exists. A request carries a 32-bit count, so a 64-bit balance never offers more.
 template <class Row>
 void PickCount(Row* row, int64_t max, MultipleSelectItemType kind, void (Row::*then)(int64_t)) {
   engine::Ref<Row> self(row);
   ViewMultipleSelectItemBase::ShowViewMultipleSelect(
-      row->m_itemID, 1, max, [] {},
+      row->m_itemID, 1, std::min<int64_t>(max, std::numeric_limits<int32_t>::max()), [] {},
       [self, then](int64_t count) {
         if (Row* live = self.Get()) (live->*then)(count);
       },

@@ -33,6 +33,7 @@
 #include "player/QyrPayMoreView.h"
 #include "player/QyrPayView.h"
 #include "player/ResItem.h"
+#include "player/ResourceItemMove.h"
 #include "player/RewardManage.h"
 #include "player/SpeedUpByDiamon.h"
 #include "player/SpeedUpByFree.h"
@@ -202,6 +203,7 @@ void RegisterPlayerSubsystem() {
   ComponentRegistry::Register<SpeedUpByDiamon>("SpeedUpByDiamon");
   ComponentRegistry::Register<SpeedUpByFree>("SpeedUpByFree");
   ComponentRegistry::Register<SpeedUpByItem>("SpeedUpByItem");
+  ComponentRegistry::Register<ResourceItemMove>("ResourceItemMove");
   RegisterWindowType<ViewLordUpAward>("ViewLordUpAward");
   ComponentRegistry::Register<ViewSceneFlag>("ViewSceneFlag");
   // The bag window, opened by the bag buttons of the option menus: its category panels and its

@@ -28,15 +28,6 @@ void SpeedUpByItem::Awake() {
   if (m_buyUseBtn) m_buyUseBtn->onClick.Add(this, &SpeedUpByItem::BuyUseOnClick);
 }
 
-// The base's step refreshes and follows bag changes with the (virtual) Refresh of this row.
-void SpeedUpByItem::OnEnable() {
-  BackpackerItemBase::OnEnable();
-}
-
-void SpeedUpByItem::OnDisable() {
-  BackpackerItemBase::OnDisable();
-}
-
 void SpeedUpByItem::Init(int itemId, const response::UserQueue& queue, bool multiUse) {
   BackpackerItemBase::Init(itemId);
   _canMultipleUse = multiUse;

@@ -31,9 +31,9 @@ class SpeedUpByItem : public BackpackerItemBase {
   bool _canMultipleUse = true;
 
  protected:
+  // Enabled and disabled as the bag row: it refreshes and follows bag changes with this row's
+  // Refresh.
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   // Command 112 with the queue, the item and the count; the reply updates the bag.

@@ -7,15 +7,15 @@
 
 class StateData {
  public:
-  void InitState(const response::UserState& record) { m_state = record; }
+  void InitState(const response::UserState& record) { m_userState = record; }
   // The record; null before the first InitState.
-  const response::UserState* UserState() const { return m_state ? &*m_state : nullptr; }
+  const response::UserState* UserState() const { return m_userState ? &*m_userState : nullptr; }
   // Replaces the record.
-  void SetUserState(const response::UserState& record) { m_state = record; }
+  void SetUserState(const response::UserState& record) { m_userState = record; }
   // The record's effectId, -1 without a record.
-  int EffectID() const { return m_state ? m_state->effectid() : -1; }
+  int EffectID() const { return m_userState ? m_userState->effectid() : -1; }
   void Clear() {}
 
  private:
-  std::optional<response::UserState> m_state;
+  std::optional<response::UserState> m_userState;
 };

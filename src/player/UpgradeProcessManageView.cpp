@@ -200,7 +200,7 @@ void UpgradeProcessManageView::OpenAndCloseProcess(bool close) {
 void UpgradeProcessManageView::QueueChange() {
   allQueueList = QueueListManage::GetAllQueueList();
   int idleBuild = Global::getIntConstantConfigParam("default_build_queue");
-  int idleResearch = CBuildingManage::GetUserBuildingByType(CObjectType_College) == nullptr
+  int idleResearch = CBuildingManage::GetBuildCountByType(CObjectType_College) < 1
                          ? 0
                          : Global::getIntConstantConfigParam("default_research_queue");
   engine::Ref<UpgradeProcessManageView> self(this);

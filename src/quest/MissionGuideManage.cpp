@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
 #include "city/CObjectType.h"
+#include "city/CheckBuildingUp.h"
+#include "city/ScienceOpenCollege.h"
 #include "core/ClientContext.h"
 #include "data/LanguageString.h"
 #include "net/proto/response.pb.h"
@@ -17,9 +20,12 @@ struct MissionGuideState {
 }  // namespace
 
 void MissionGuideManage::SearchUnLock(int scienceId) {
-  const response::UserBuilding* college = CBuildingManage::GetUserBuildingByType(CObjectType_College);
-  if (college && college->state() != 1 && college->state() != 3) {
-    engine::Debug::Log("SearchUnLock " + std::to_string(scienceId));
+  CBuilding* college = nullptr;
+  CheckBuildingUp::MaxLevelBuildType(CObjectType_College, college);
+  const int state = college ? college->GetBuildingState() : 0;
+  if (college && state != static_cast<int>(BuildingState::BuildingState_Building) &&
+      state != static_cast<int>(BuildingState::BuildingState_Delete)) {
+    ScienceOpenCollege::OpenCollege(scienceId);
     return;
   }
   if (auto ui = UIManager::Instance()) ui->AddHudText(LanguageString::GetLang("science_note_001"));

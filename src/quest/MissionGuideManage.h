@@ -9,9 +9,8 @@ class MissionGuideManage {
  public:
   MissionGuideManage() = delete;
 
-  // Leads to the research through the college: with a college that is neither being built nor
-  // removed the research is asked for (logged until the college window exists), otherwise the
-  // floating text "science_note_001".
+  // Leads to the research through the highest college: when it is neither being built nor
+  // removed, the college opens on the research; otherwise the floating text "science_note_001".
   static void SearchUnLock(int scienceId);
 
   // The guide's step that points at a building (to upgrade it when it has a level, else to

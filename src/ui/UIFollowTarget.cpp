@@ -1,17 +1,30 @@
 #include "ui/UIFollowTarget.h"
 
+#include "core/ClientContext.h"
 #include "platform/engine/Camera.h"
 #include "platform/widgets/UICamera.h"
 #include "ui/UIManager.h"
 
 namespace {
 
-// The UI root's camera, else the first UI camera (a UI root made without its usual path).
-widgets::UICamera* UiCamera() {
-  if (auto ui = UIManager::Instance()) {
-    if (auto camera = ui->UiCamera()) return camera.Get();
+// The two cameras the followers project through, kept while they stay in use: finding them walks
+// the whole scene, and the city has a view over each of its buildings. A kept camera that went
+// away, or was switched off, is looked up again.
+struct FollowCameras {
+  engine::Ref<engine::Camera> main;
+  engine::Ref<widgets::UICamera> ui;  // the UI root's camera, else the first UI camera
+};
+
+const FollowCameras& Cameras() {
+  auto& cameras = ClientState<FollowCameras>();
+  if (!cameras.main || !cameras.main->isMainCamera || !cameras.main->isActiveAndEnabled())
+    cameras.main = engine::Camera::main();
+  if (!cameras.ui || !cameras.ui->isActiveAndEnabled()) {
+    cameras.ui.Reset();
+    if (auto root = UIManager::Instance()) cameras.ui = root->UiCamera();
+    if (!cameras.ui) cameras.ui = engine::Ref<widgets::UICamera>(widgets::UICamera::first());
   }
-  return widgets::UICamera::first();
+  return cameras;
 }
 
 }  // namespace
@@ -30,9 +43,10 @@ void UIFollowTarget::Show(bool value) {
 }
 
 glm::vec3 UIFollowTarget::UIToWorldPos(const engine::Transform& p_target) {
-  const auto camera = engine::Camera::main();
-  widgets::UICamera* uiCamera = UiCamera();
-  if (!camera || uiCamera == nullptr) return glm::vec3(0.0f);
+  const auto& cameras = Cameras();
+  const auto& camera = cameras.main;
+  const auto& uiCamera = cameras.ui;
+  if (!camera || !uiCamera) return glm::vec3(0.0f);
   const glm::vec3 screen = camera->WorldToScreenPoint(p_target.position());
   glm::vec3 world = uiCamera->ScreenToWorldPoint(glm::vec3(screen.x, screen.y, 0.0f));
   world.z = 0.0f;

@@ -1,6 +1,6 @@
 // The client program against the demo's script on a loopback fake game server: after the login
 // it reports the resource, buff, item and the other player-state pushes as its model applied
-// them.
+// them, and plays a healing queue through its speed-ups and the building queue's diamond finish.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 
 #include "assets/VersionCheckManage.h"
 #include "platform/engine/Paths.h"
+#include "tests/support/DemoAnswers.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FakeServerScript.h"
 #include "tests/support/ReleaseServer.h"
@@ -19,7 +20,9 @@ namespace {
 
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   support::FakeGameServer server;
-  support::LoadScript(server, support::DemoScript());
+  const auto script = support::DemoScript();
+  support::LoadScript(server, script);
+  const support::DemoAnswers answers(server, script);
   // The start-up check's server list and resource release, named to the program as scripts/demo
   // does (the test's own settings, which the release server also names it in, go to a folder of
   // their own).
@@ -50,9 +53,33 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: profile changed: name Ada, VIP level 2 (350 points)",
       "varnhold: alliance coin changed: 1200",
       "varnhold: reward pending: type 1",
+      // The city's buildings drawn from the login reply, then the scripted taps: the empty
+      // position's list, then the farm's ring and its window.
+      "varnhold: building drawn: position 1, castle(Clone), level model BuildingLv_4(Clone)",
+      "varnhold: create-building list for position 5 (pos_field_4): 1 kinds: 100500",
+      "varnhold: ring over position 3: Farm, buttons \"Details\" and \"Upgrade\"",
+      "varnhold: building window: Farm level 2/25; Farm capacity 10000; Army food upkeep per hour",
+      // The home-city tour ends with a research bought at once.
+      "varnhold: research at once sent (command 181): row 10101 for ",
+      "varnhold: research record: technology 10100 at level 1, state 0",
+      "varnhold: queues: building 1 (",
+      "varnhold: healing 20 wounded soldiers (command 163)",
+      "varnhold: queues changed: healing 1001 (",
+      "varnhold: speed-up window open for healing 1001; buying and using item 200010 for 20 diamonds",
+      "varnhold: confirming the diamonds (command 112)",
+      "silver 900, diamonds 130",
+      "varnhold: the free finish is offered; pressing it (command 116)",
+      "varnhold: speed-up window open for building 1; finishing it for ",
+      "building 1 (ended)",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+  // The healing ends while the building queue still runs (the training queue the script pushes
+  // may stand between them, as its push and the healing race).
+  const bool healedFirst =
+      run.output.find("healing 1001 (ended), building 1 (4") != std::string::npos ||
+      run.output.find("healing 1001 (ended), training 2 (ended), building 1 (4") != std::string::npos;
+  EXPECT_TRUE(healedFirst) << run.output;
 }
 
 }  // namespace

@@ -162,6 +162,12 @@ TEST_F(BagTest, TheCategoryComesFromTheDefaultAndTheTabIsShared) {
   window = Open();
   EXPECT_EQ(BackpackerPanel::Category(), 2);
   EXPECT_EQ(Shown(*window), BackpackerCrystaShopPanel::Instance());
+  // The toggles mark the category shown, not the one last chosen, so each still switches.
+  std::vector<bool> on;
+  for (const auto& toggle : window->categoryToggleList) on.push_back(toggle->value());
+  EXPECT_EQ(on, (std::vector<bool>{false, true, false}));
+  ChooseCategory(*window, "ItemsToggle");
+  EXPECT_EQ(Shown(*window), BackpackerItemPanel::Instance());
 }
 
 TEST_F(BagTest, BuyingInTheCrystalShopTakesTheDiamondsAndAddsTheItemOnTheReply) {
@@ -228,11 +234,16 @@ TEST_F(BagTest, TheBalanceDecidesBetweenTheCountPickerAndTheNotice) {
     int64_t maximum;  // -1: the not-enough notice
     const char* notice;
   };
-  // An exact diamond balance buys one; an alliance coin equal to the price does not.
+  // An exact diamond balance buys one; an alliance coin equal to the price does not. A balance
+  // worth more than a request's 32-bit count offers that count at most.
+  constexpr int64_t kHuge = 300'000'000'000;
+  constexpr int64_t kMostOneRequest = 2'147'483'647;
   for (const Case& c :
        {Case{"CrystalShopToggle", 250, 2, ""}, Case{"CrystalShopToggle", 100, 1, ""},
-        Case{"CrystalShopToggle", 99, -1, "button_desc_001"}, Case{"AllianceShopToggle", 250, 2, ""},
-        Case{"AllianceShopToggle", 100, -1, "BB_title_007"}}) {
+        Case{"CrystalShopToggle", 99, -1, "button_desc_001"},
+        Case{"CrystalShopToggle", kHuge, kMostOneRequest, ""}, Case{"AllianceShopToggle", 250, 2, ""},
+        Case{"AllianceShopToggle", 100, -1, "BB_title_007"},
+        Case{"AllianceShopToggle", kHuge, kMostOneRequest, ""}}) {
     const bool crystal = std::string(c.toggle) == "CrystalShopToggle";
     ASSERT_TRUE(crystal ? SetDiamonds(c.balance) : SetAllianceCoin(c.balance));
     ChooseCategory(*window, c.toggle);

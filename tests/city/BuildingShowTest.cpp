@@ -8,8 +8,10 @@
 #include "city/BuildingWindows.h"
 #include "city/UpdateBuilding.h"
 #include "core/SceneServices.h"
+#include "platform/engine/Camera.h"
 #include "platform/widgets/TouchDriver.h"
 #include "platform/widgets/UIButton.h"
+#include "platform/widgets/UICamera.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/ProgressServices.h"
 #include "ui/ViewSpeedUp.h"
@@ -67,7 +69,8 @@ TEST_F(BuildingShowTest, ATapOpensTheListTheShelterATextOrTheRingByKind) {
   Tap(Thing(CObjectType_SoldiersCave));
   EXPECT_EQ(shelters, 1);
   Tap(Thing(CObjectType_Battle));
-  EXPECT_EQ(HudTexts(), (std::vector<std::string>{"[ff0000]ui_tip_003[-]"}));
+  EXPECT_EQ(HudTexts(),
+            (std::vector<std::string>{"[ff0000]" + LanguageString::GetLang("ui_tip_003") + "[-]"}));
   Tap(Thing(CObjectType_Begin));
   Tap(Thing(CObjectType_Max));
   EXPECT_FALSE(Ring());
@@ -77,6 +80,32 @@ TEST_F(BuildingShowTest, ATapOpensTheListTheShelterATextOrTheRingByKind) {
   ASSERT_TRUE(Ring());
   EXPECT_EQ(RingText("LabelName"), "name_2");
   EXPECT_EQ(Ring()->m_BuildId, BuildingId::Of(CObjectType_Cellar, 5));
+}
+
+TEST_F(BuildingShowTest, TheRingOpensOverTheBuildingOnTheScreen) {
+  auto eye = engine::GameObject::Create("Main Camera");
+  eye->AddComponent<engine::Camera>()->isMainCamera = true;  // at the origin, looking along +Z
+  auto uiEye = engine::GameObject::Create("UICamera");
+  uiEye->transform().SetPosition(glm::vec3(100.0f, 50.0f, 0.0f));
+  ui->_uiCamera = uiEye->AddComponent<widgets::UICamera>();
+  nodes.push_back(eye);
+  nodes.push_back(uiEye);
+
+  CSLGObject* ahead = Place(45, BuildingId::Of(CObjectType_Cellar, 5));
+  ahead->transform().SetPosition(glm::vec3(0.0f, 0.0f, 20.0f));  // the middle of the screen
+  Tap(ahead);
+  ASSERT_TRUE(Ring());
+  const glm::vec3 middle = Ring()->transform().position();
+  EXPECT_NEAR(middle.x, 100.0f, 1e-3f);
+  EXPECT_NEAR(middle.y, 50.0f, 1e-3f);
+  EXPECT_EQ(middle.z, 0.0f);
+
+  CSLGObject* right = Place(46, BuildingId::Of(CObjectType_Cellar, 5));
+  right->transform().SetPosition(glm::vec3(5.0f, 3.0f, 20.0f));
+  Tap(right);
+  ASSERT_TRUE(Ring());
+  EXPECT_GT(Ring()->transform().position().x, 100.0f);
+  EXPECT_GT(Ring()->transform().position().y, 50.0f);
 }
 
 TEST_F(BuildingShowTest, TheDetailButtonShowsTheKindsOwnSpriteAndText) {
@@ -98,7 +127,7 @@ TEST_F(BuildingShowTest, TheDetailButtonShowsTheKindsOwnSpriteAndText) {
     Tap(Place(++position, BuildingId::Of(c.kind, 5)));
     ASSERT_TRUE(Ring());
     EXPECT_EQ(Sprite(Ring()->m_BtnInfo), c.sprite);
-    EXPECT_EQ(RingText("BtnInfo/Label"), c.text);
+    EXPECT_EQ(RingText("BtnInfo/Label"), LanguageString::GetLang(c.text));
     EXPECT_TRUE(Ring()->m_BtnNormal->activeSelf());
     EXPECT_FALSE(Ring()->m_BtnEquip->activeSelf());
   }
@@ -124,7 +153,7 @@ TEST_F(BuildingShowTest, TheLevelUpButtonFollowsTheLevelAndTheState) {
     SCOPED_TRACE(c.what);
     Tap(Place(++position, BuildingId::Of(CObjectType_Cellar, c.level), c.state));
     ASSERT_TRUE(Ring());
-    EXPECT_EQ(RingText("BtnLevelUp/Label"), c.text);
+    EXPECT_EQ(RingText("BtnLevelUp/Label"), LanguageString::GetLang(c.text));
     EXPECT_EQ(Sprite(Ring()->m_BtnLevelUp), c.sprite);
     EXPECT_EQ(Ring()->m_BtnLevelUp->GetComponent<widgets::UIButton>()->isEnabled(), c.enabled);
   }

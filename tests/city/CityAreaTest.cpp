@@ -13,12 +13,14 @@
 #include "citybattle/ViewCampaign.h"
 #include "core/Scenes.h"
 #include "data/CampaignTables.h"
+#include "data/TextTables.h"
 #include "platform/engine/Rendering.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/widgets/UIButton.h"
 #include "player/UserInfo.h"
 #include "quest/ViewGuideTalk.h"
 #include "tests/support/CityAreaAnswers.h"
+#include "ui/UIFollowTarget.h"
 #include "ui/ViewMessagePanel.h"
 
 namespace {
@@ -200,12 +202,20 @@ TEST_F(CityAreaSceneTest, EachAreaShowsItsState) {
   ASSERT_TRUE(next->m_viewCityArea);
   EXPECT_TRUE(next->m_viewCityArea->_battle->activeSelf());
   EXPECT_FALSE(next->m_viewCityArea->_lock->activeSelf());
+  ASSERT_TRUE(next->m_viewCityArea->_follow);
+  EXPECT_EQ(next->m_viewCityArea->_follow->target.Get(), next->_root.Get())
+      << "the marker stays over its anchor";
   EXPECT_FALSE(Active(next->_cloud.Get()));
   ASSERT_TRUE(next->_castle);
   EXPECT_EQ(next->_castle->name(), "castle");
   EXPECT_FALSE(next->_castle->GetComponent<engine::MeshRenderer>()->enabled())
       << "campaign 101 hides its castle mesh";
   EXPECT_EQ(Effect(*next), "block_2_1");
+  // The component's own cloud takes the day tint (area 302 is not open: no night yet).
+  auto cloud = next->transform().Find("cloud");
+  ASSERT_TRUE(cloud);
+  EXPECT_EQ(cloud->gameObject().GetComponent<engine::MeshRenderer>()->material()->GetColor("Tint Color"),
+            glm::vec4(0.463f, 0.447f, 0.427f, 1.0f));
   auto locked = Item(303);
   ASSERT_TRUE(locked && locked->m_viewCityArea);
   EXPECT_TRUE(locked->m_viewCityArea->_lock->activeSelf());
@@ -266,11 +276,18 @@ TEST_F(CityAreaSceneTest, WinningTheCampaignOpensTheNextAreaItsMarkerAndItsEffec
   EXPECT_EQ(Text(window->_labTips2), "tips_east");
 
   // Closing it shows the battle's experience once and forgets the area under attack.
+  auto reward = std::make_shared<TextData>();
+  reward->id = "battle_reward";
+  reward->US = "Lord +{0}, heroes +{1}";
+  testsupport::SetTableRows(TableDefine::text, std::vector<std::shared_ptr<TextData>>{reward});
+  window->Close();
   window->Close();
   EXPECT_FALSE(ViewUnlockCityArea::CurUnlockData());
   auto panel = ViewMessagePanel::Instance();
   ASSERT_TRUE(panel);
-  EXPECT_EQ(panel->m_gridTr->childCount(), 1);
+  ASSERT_EQ(panel->m_gridTr->childCount(), 1);
+  EXPECT_EQ(panel->m_gridTr->GetChild(0)->gameObject().GetComponent<MessageItem>()->m_meg,
+            "Lord +200, heroes +150");
 }
 
 class LostAreaTest : public CityAreaSceneTest {
@@ -301,6 +318,53 @@ TEST_F(LostAreaTest, ALostBattleRestoresTheEffectAndReopensTheCampaignAtTheNextE
   Frame();
   Frame();
   EXPECT_EQ(opened, std::vector<int>{302});
+}
+
+TEST_F(CityAreaSceneTest, TheAreaBattleInformationComesBackToItsCaller) {
+  response::CityAreaBattleResp info;
+  bool answered = false;
+  CityAreaManager::GetCityAreaInfo(101, [&](const response::CityAreaBattleResp& reply) {
+    info = reply;
+    answered = true;
+  });
+  ASSERT_TRUE(StepUntil([&] { return answered; }));
+  EXPECT_EQ(Decode<request::IdReq>(Packets(103).back()).id(), 101);
+  EXPECT_EQ(info.battleid(), 101);
+  EXPECT_EQ(info.power(), 3000);
+}
+
+TEST_F(CityAreaSceneTest, TheMarkerShowsTheLockOrTheBattleSignAndStaysDisabledOnceInBattle) {
+  Ref<ViewCityArea> marker;
+  ViewCityArea::ShowCityArea([&](const Ref<ViewCityArea>& made) { marker = made; });
+  ASSERT_TRUE(marker);
+  marker->transform().SetParent(Center(), false);
+  Frame();
+  struct Case {
+    EmCityAreaState state;
+    bool lock, battle, enabled;
+  };
+  const Case cases[] = {{EmCityAreaState::Lock, true, false, true},
+                        {EmCityAreaState::CanUnLock, false, true, true},
+                        {EmCityAreaState::Unlock, false, false, true},
+                        {EmCityAreaState::Battle, false, false, false},
+                        {EmCityAreaState::CanUnLock, false, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    marker->UpdateSate(c.state);
+    EXPECT_EQ(marker->_lock->activeSelf(), c.lock);
+    EXPECT_EQ(marker->_battle->activeSelf(), c.battle);
+    EXPECT_EQ(marker->_btn->isEnabled(), c.enabled);
+  }
+}
+
+TEST_F(CityAreaSceneTest, FinishingTheAreaBattleRecordsTheWinAndPlaysTheEndDialogue) {
+  ViewUnlockCityArea::CurUnlockData() = TableTool<CityAreaData>::GetTableDataRow(TableType::CityArea, 302);
+  EXPECT_TRUE(CityAreaManager::FinishBattle(true));
+  EXPECT_EQ(CityAreaManager::LstUserCityArea(), std::vector<int>{101});
+  EXPECT_EQ(CityAreaManager::_maxCurBattleId(), 102);
+  EXPECT_EQ(dialogues, std::vector<int>{1002});
+  EXPECT_TRUE(
+      UINodeManager::Instance()->GetUINode<ViewUnlockCityArea>(UIMANAGE_MUTEX::UIMANAGE_ViewUnlockCityArea));
 }
 
 }  // namespace

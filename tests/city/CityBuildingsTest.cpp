@@ -4,6 +4,8 @@
 #include "city/BuildInfoViewManage.h"
 #include "city/CBaseBuildingManager.h"
 #include "city/CSLGObject.h"
+#include "city/CUserWallManage.h"
+#include "city/CityAreaManager.h"
 #include "core/GlobalData.h"
 #include "net/proto/common.pb.h"
 #include "platform/widgets/UISprite.h"
@@ -131,6 +133,22 @@ TEST_F(CityBuildingsTest, ALevelPushRedrawsExactlyThatBuildingWithoutReloadingIt
   EXPECT_EQ(LevelModelName(3), "BuildingLv_5(Clone)");
 }
 
+TEST_F(CityBuildingsTest, ALoginFillWhileTheCityIsOpenRedrawsEachPositionFromItsNewRecord) {
+  ASSERT_TRUE(LogInWith({Record(1, kHeadquarters1 + 3), Record(2, kBarracks1 + 4)}));
+  OpenCity();
+  CBuilding* before = &At(2);
+  RefillWith({Record(1, kHeadquarters1 + 3), Record(2, kBarracks1 + 6)});  // as after a reconnect
+  Frames(2);
+  ASSERT_NE(&At(2), before);                    // the pool gave the position another building object
+  EXPECT_EQ(before->GetCSLGObject(), nullptr);  // the old object let go of the node
+  ASSERT_NE(At(2).GetCSLGObject(), nullptr);
+  EXPECT_EQ(LevelModelName(2), "BuildingLv_7(Clone)");
+  EXPECT_EQ(At(2).GetCSLGObject()->Building(), &At(2));
+  const auto children = NodeChildren(2);
+  EXPECT_EQ(std::count(children.begin(), children.end(), "barracks(Clone)"), 1);
+  EXPECT_EQ(BuildInfoViewManage::objectDic().count(before), 0u);
+}
+
 TEST_F(CityBuildingsTest, AnUpgradeShowsItsWorkAndItsEndPlaysTheFinishOnce) {
   ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4)}));
   OpenCity();
@@ -143,6 +161,7 @@ TEST_F(CityBuildingsTest, AnUpgradeShowsItsWorkAndItsEndPlaysTheFinishOnce) {
   At(2).ShowBuilding();
   Frames(2);
   EXPECT_EQ(At(2).m_buildingModel.Get(), working);
+  EXPECT_EQ(At(2).currentBuildState, BuildingState::BuildingState_Upgrade);
   ASSERT_TRUE(Pushed(Record(2, kBarracks1 + 5)));
   Frames(2);
   ASSERT_TRUE(At(2).m_buildingModel);
@@ -166,6 +185,37 @@ TEST_F(CityBuildingsTest, ARemovalThatEndedShowsThePositionsGroundAndClearKeepsT
   At(2).Clear();
   Frames(1);
   EXPECT_EQ(NodeChildren(2), (std::vector<std::string>{"MeshCollider"}));
+}
+
+TEST_F(CityBuildingsTest, ALockedAreaKeepsItsPositionsAsTheyWereUntilItOpens) {
+  ASSERT_TRUE(LogInWith({Record(2, kBarracks1)}));
+  OpenCity();
+  EXPECT_EQ(ModelName(4), "<none>");  // area 2 waits for campaign 101
+  CityAreaManager::LstUserCityArea().push_back(101);
+  At(4).ShowBuilding();
+  Frames(2);
+  EXPECT_EQ(ModelName(4), "plot_field(Clone)");
+}
+
+TEST_F(CityBuildingsTest, TheWallsFireBurnsOverEachBuildingWhileItLasts) {
+  ASSERT_TRUE(LogInWith({Record(1, kHeadquarters1), Record(2, kBarracks1), Record(3, 0)}));
+  OpenCity();
+  EXPECT_FALSE(At(2).m_buildingFire);
+  response::UserWall wall;
+  wall.set_health(100);
+  wall.set_firetime(static_cast<int>(GlobalData::GetServerTimeSecond() + 60));
+  CUserWallManage::UpdateUserWall(wall);
+  ASSERT_TRUE(At(1).m_buildingFire);
+  EXPECT_EQ(At(1).m_buildingFire->name(), "BuildIngFire(Clone)");
+  ASSERT_TRUE(At(2).m_buildingFire);
+  EXPECT_FALSE(At(3).m_buildingFire);  // an empty position has no rows
+  const GameObject* fire = At(2).m_buildingFire.Get();
+  CUserWallManage::UpdateUserWall(wall);  // still burning: the one fire stays
+  EXPECT_EQ(At(2).m_buildingFire.Get(), fire);
+  wall.set_firetime(static_cast<int>(GlobalData::GetServerTimeSecond() - 1));
+  CUserWallManage::UpdateUserWall(wall);
+  Frames(1);
+  EXPECT_FALSE(At(2).m_buildingFire);
 }
 
 TEST_F(CityBuildingsTest, ArrowsFollowTheNextLevelsConditionsOnTheNextResourceChange) {
@@ -193,6 +243,33 @@ TEST_F(CityBuildingsTest, ArrowsFollowTheNextLevelsConditionsOnTheNextResourceCh
   Frames(2);
   EXPECT_FALSE(ArrowShown(1));
   EXPECT_FALSE(ArrowShown(2));
+}
+
+TEST_F(CityBuildingsTest, TwoArrowRequestsInOneFrameMakeOneArrow) {
+  ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4)}));
+  SetWood(0);
+  OpenCity();
+  ASSERT_FALSE(At(2).arrowModel);
+  SetWood(500);
+  At(2).CreateBuildUpArrow();
+  At(2).CreateBuildUpArrow();
+  Frames(2);
+  ASSERT_TRUE(At(2).arrowModel);
+  const auto anchor = At(2).BuildingGObject()->transform().Find("ArrowPos");
+  ASSERT_TRUE(anchor);
+  EXPECT_EQ(anchor->childCount(), 1);
+}
+
+TEST_F(CityBuildingsTest, LeavingTheCityUnlinksItsBuildingsFromTheGoneNodes) {
+  ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4)}));
+  OpenCity();
+  EXPECT_EQ(CBuildingManage::SearchBuildingWithBuildID(kBarracks1, false), &At(2));
+  engine::Object::Destroy(root);
+  Frames(1);
+  EXPECT_EQ(At(2).GetCSLGObject(), nullptr);
+  // Not shown any more: the search points at the lowest free position that allows a barracks.
+  EXPECT_EQ(CBuildingManage::SearchBuildingWithBuildID(kBarracks1, false), &At(3));
+  EXPECT_EQ(CBuildingManage::SearchBuildingWithBuildID(kBarracks1, true), &At(2));
 }
 
 TEST_F(CityBuildingsTest, TheTopLevelShowsNoArrowAndLevelsWithoutARowNoLevelModel) {

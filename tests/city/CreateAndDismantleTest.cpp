@@ -9,7 +9,9 @@
 #include "city/UpdateBuilding.h"
 #include "city/UpgradeBuildingItem.h"
 #include "city/ViewCastleResBuild.h"
+#include "core/StringUtils.h"
 #include "data/ItemTables.h"
+#include "platform/engine/Debug.h"
 #include "platform/widgets/TouchDriver.h"
 #include "player/CItemManage.h"
 #include "player/RoleInfo.h"
@@ -52,9 +54,10 @@ class CreateAndDismantleTest : public testing::Test, public BuildingWindowFixtur
                              std::to_string(BuildingId::Of(CObjectType_Quarry, 1)) + "|" +
                              std::to_string(BuildingId::Of(CObjectType_Farm, 1)) + "|999999";
     testsupport::SetTableRows(TableDefine::city_default,
-                              std::vector{Position(10, 1, list), Position(11, 2, list), Position(12, 1, "")});
-    // Area 3's campaign is the next to fight (it can be unlocked); area 2's comes after it.
-    testsupport::SetTableRows(TableDefine::city_area, std::vector{Area(1, -1), Area(3, 5), Area(2, 6)});
+                              std::vector{Position(10, 1, list), Position(11, 2, list), Position(12, 1, ""),
+                                          Position(13, 3, list)});
+    // The login won campaign 4: 5 is the next one to fight, 9 is out of reach.
+    testsupport::SetTableRows(TableDefine::city_area, std::vector{Area(1, -1), Area(2, 9), Area(3, 5)});
     auto item = std::make_shared<ItemData>();
     item->id = BuildingDismantleItem::kRemovalItem;
     item->price_shop = kRemovalPrice;
@@ -91,6 +94,8 @@ class CreateAndDismantleTest : public testing::Test, public BuildingWindowFixtur
     Frame();
     return Window<BuildingDismantle>(M::UIIMAAGE_MUTEX_BuildingDismantle);
   }
+  // The removal question for the cellar at level 3 (its might: 30).
+  static std::string Removal() { return StringUtils::Format(LanguageString::GetLang("JZcc_006"), 30); }
   request::BuildingReq LastRemoval() const { return Decode<request::BuildingReq>(Packets(102).back()); }
 };
 
@@ -113,11 +118,16 @@ TEST_F(CreateAndDismantleTest, TheListHoldsTheKindsThePlayerMayStillAdd) {
   EXPECT_TRUE(Rows().empty());
 }
 
-TEST_F(CreateAndDismantleTest, ALockedAreaRefusesWithARedText) {
+TEST_F(CreateAndDismantleTest, OnlyALockedAreaRefusesWithARedText) {
   CreateBuildingView::ShowUpgradeView(Place(11, 0));
   Frame();
   EXPECT_FALSE(Shown(M::UIMANAGE_MUTEX_BuildingUpgradeView));
   EXPECT_EQ(HudTexts(), (std::vector<std::string>{"[ff0000]需要解锁战役才能建造[-]"}));
+
+  CreateBuildingView::ShowUpgradeView(Place(13, 0));  // an area that may be unlocked next
+  Frame();
+  EXPECT_TRUE(Shown(M::UIMANAGE_MUTEX_BuildingUpgradeView));
+  EXPECT_EQ(HudTexts().size(), 1u);
 }
 
 TEST_F(CreateAndDismantleTest, ClosingTheBuildingWindowBringsTheListBackStartingABuildDoesNot) {
@@ -146,6 +156,26 @@ TEST_F(CreateAndDismantleTest, ClosingTheBuildingWindowBringsTheListBackStarting
   EXPECT_FALSE(Shown(M::UIMANAGE_MUTEX_BuildingUpgradeView));
 }
 
+TEST_F(CreateAndDismantleTest, AKeptPositionWhoseSceneWentOpensNothing) {
+  CSLGObject* position = Place(10, 0);
+  CreateBuildingView::ShowUpgradeView(position);
+  Frame();
+  CreateBuildingView::CloseUpgradeView();
+  BuildingDismantle::ShowBuildDismantle(position);
+  Frame();
+  BuildingDismantle::CloseBuildDismantle();
+  for (auto& node : nodes) engine::Object::Destroy(node);  // the city scene is left
+  Frame();
+  engine::LogCapture log;
+  CreateBuildingView::CloseUpgradeCallBack();
+  CreateBuildingView::CreateBuilding(BuildingId::Of(CObjectType_Farm, 1));
+  BuildingDismantle::ShowBuildDismantle(BuildingDismantle::m_cSLGOjbect().Get());
+  Frame();
+  EXPECT_FALSE(Shown(M::UIMANAGE_MUTEX_BuildingUpgradeView));
+  EXPECT_FALSE(Shown(M::UIMANAGE_MUTEX_UpdateBuilding));
+  EXPECT_FALSE(log.Entries().empty());  // the missing position is logged
+}
+
 TEST_F(CreateAndDismantleTest, TheItemRowOffersUseWhenOwnedElseBuy) {
   auto window = OpenDismantle(1);
   ASSERT_TRUE(window);
@@ -155,7 +185,7 @@ TEST_F(CreateAndDismantleTest, TheItemRowOffersUseWhenOwnedElseBuy) {
 
   ASSERT_TRUE(TouchDriver::Click(window->transform(), "Item1/UseBtn"));
   Frame();
-  EXPECT_EQ(DialogText(), "JZcc_006");
+  EXPECT_EQ(DialogText(), Removal());
   ASSERT_TRUE(Sent(102, [&] { Confirm(); }));
   EXPECT_EQ(LastRemoval().position(), 30);
   EXPECT_EQ(LastRemoval().item1().itemid(), BuildingDismantleItem::kRemovalItem);
@@ -174,7 +204,7 @@ TEST_F(CreateAndDismantleTest, BuyingTheItemNeedsItsPriceInDiamonds) {
   GlobalData::RoleData()->Diamond = kRemovalPrice - 1;
   ASSERT_TRUE(TouchDriver::Click(window->transform(), "Item1/BuyBtn"));
   Frame();
-  EXPECT_EQ(DialogText(), "button_desc_001");
+  EXPECT_EQ(DialogText(), LanguageString::GetLang("button_desc_001"));
   Dialog()->CloseCallBack = nullptr;
   registry->HideUINode(M::SureOption, 0.0f);
   Frame();
@@ -182,9 +212,9 @@ TEST_F(CreateAndDismantleTest, BuyingTheItemNeedsItsPriceInDiamonds) {
   GlobalData::RoleData()->Diamond = kRemovalPrice;  // exactly enough
   ASSERT_TRUE(TouchDriver::Click(window->transform(), "Item1/BuyBtn"));
   Frame();
-  EXPECT_EQ(DialogText(), "TS_tip_001");
+  EXPECT_EQ(DialogText(), StringUtils::Format(LanguageString::GetLang("TS_tip_001"), kRemovalPrice));
   Confirm();
-  EXPECT_EQ(DialogText(), "JZcc_006");
+  EXPECT_EQ(DialogText(), Removal());
   ASSERT_TRUE(Sent(102, [&] { Confirm(); }));
   EXPECT_EQ(LastRemoval().item1().itemid(), BuildingDismantleItem::kRemovalItem);
   EXPECT_TRUE(LastRemoval().isimmediately());
@@ -197,7 +227,7 @@ TEST_F(CreateAndDismantleTest, TheFreeRemovalRunsAsAQueueAndAFullQueueSendsNothi
   auto window = OpenDismantle(0);
   ASSERT_TRUE(TouchDriver::Click(window->transform(), "Item2/FreeRemoveBtn"));
   Frame();
-  EXPECT_EQ(DialogText(), "JZcc_006");
+  EXPECT_EQ(DialogText(), Removal());
   Confirm();
   Settle();
   EXPECT_TRUE(Packets(102).empty());

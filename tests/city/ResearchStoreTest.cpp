@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "ResearchFixture.h"
+#include "core/BIManager.h"
 #include "core/GlobalData.h"
 #include "data/ResearchTables.h"
 #include "data/TableTool.h"
 #include "net/proto/request.pb.h"
 #include "platform/engine/Time.h"
+#include "platform/http/WWWForm.h"
+#include "tests/support/HttpContentServer.h"
 #include "ui/ViewMessagePanel.h"
 
 namespace {
@@ -144,6 +147,30 @@ TEST_F(ResearchStoreTest, ANullRowSendsNothingAndAnErrorReplyLeavesTheStoreAndTh
   Settle();
   EXPECT_EQ(CScienceManage::SearchScienceCell(kA)->Level(), 1);
   EXPECT_EQ(changes, 0);
+}
+
+TEST_F(ResearchStoreTest, EveryPushAndEveryReplyPostsTheResearchAction) {
+  support::HttpContentServer analytics;
+  BIManager::_url() = analytics.BaseUrl() + "client/loading";
+  auto research = [&] {
+    std::vector<std::string> exts;
+    for (const auto& body : analytics.Posts("/client/loading"))
+      for (const auto& [key, value] : http::WWWForm::Decode(body))
+        if (key == "step" && value == "RESEARCH")
+          for (const auto& [k, ext] : http::WWWForm::Decode(body))
+            if (k == "ext") exts.push_back(ext);
+    return exts;
+  };
+  ASSERT_TRUE(PushScience(Science(kB, 1, 1)));
+  ASSERT_TRUE(StepUntil([&] { return research().size() == 1; }));
+  server.ReplyTo(181, ServerPacket::Of(181, Science(kB, 2, 0)));
+  ASSERT_TRUE(Sent(181, [] { CScienceManage::SendResearchScience(Row(kB + 2).get(), 0, false); }));
+  ASSERT_TRUE(StepUntil([&] { return research().size() == 2; }));
+  const auto exts = research();
+  EXPECT_NE(exts[0].find("\"techid\":\"1200\",\"techlev\":\"1\",\"state\":\"1\""), std::string::npos)
+      << exts[0];
+  EXPECT_NE(exts[1].find("\"techlev\":\"2\",\"state\":\"0\""), std::string::npos) << exts[1];
+  BIManager::_url().clear();
 }
 
 TEST_F(ResearchStoreTest, AConditionIsMetAtTheRowsLevelOrHigher) {

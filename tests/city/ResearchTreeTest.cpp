@@ -232,6 +232,29 @@ TEST_F(ResearchTreeTest, TheCollegeListsTheCategoriesByOrderWithTheirLocksAndRes
   EXPECT_TRUE(Shown(Tile(*tree, 2, 2)->m_researching));
 }
 
+TEST_F(ResearchTreeTest, TheTablesLowestRowLocksItsCategoryOnlyByABuildingItNames) {
+  auto college = OpenCollege();
+  ASSERT_TRUE(college);
+  auto economy = CategoryTile(*college, 1);  // holds the table's lowest row, A's first level
+  ASSERT_TRUE(economy);
+  const auto lowest = TableTool<ScienceClientData>::GetTableDataRow(TableType::ScienceClient, kA + 1);
+  ASSERT_TRUE(lowest);
+  struct Case {
+    const char* condition;
+    bool locked;
+    int needLevel;
+  };
+  // A college row with no prerequisites of its own; none at all; a building without a row.
+  for (const Case& c : {Case{"101100", false, 0}, Case{"", false, 0}, Case{"100410", true, 100410}}) {
+    lowest->condition_building = c.condition;
+    economy->InitData();
+    EXPECT_EQ(economy->isLock, c.locked) << '"' << c.condition << '"';
+    if (c.locked) {
+      EXPECT_EQ(economy->buildNeedLevel, c.needLevel) << c.condition;
+    }
+  }
+}
+
 TEST_F(ResearchTreeTest, ATapOnATileOpensItsDetailAndClosingTheDetailShowsTheTreeAgain) {
   auto window = OpenCategory(1);
   ASSERT_TRUE(widgets::TouchDriver::Click(Tile(*window, 3, 4)->gameObject()));

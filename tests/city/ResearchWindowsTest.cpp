@@ -244,8 +244,8 @@ TEST_F(ResearchWindowsTest, TheDiamondButtonConfirmsAndSendsAPriceBeyondThirtyTw
   EXPECT_EQ(price,
             MoneyCalculate::Instance().Calculate(ItemSpeedType::Wood, 50'000'000'000'000.0f - 8000.0f) +
                 MoneyCalculate::Instance().Calculate(ItemSpeedType::Time, 600.0f, 8));
-  // The button writes the runtime's float form; the dialog the whole number.
-  EXPECT_EQ(Text(window->m_gold_Label), StringUtils::Format("{0}", static_cast<float>(price)));
+  // The button and the dialog write the whole 64-bit number.
+  EXPECT_EQ(Text(window->m_gold_Label), std::to_string(price));
 
   // Not enough diamonds: the notice, nothing sent.
   widgets::TouchDriver::Click(window->m_immediatelyBtn->gameObject());
@@ -285,6 +285,11 @@ TEST_F(ResearchWindowsTest, WhileTheTechnologyIsResearchedTheWindowShowsItsBarAn
   EXPECT_EQ(window->m_queueParent->childCount(), 1);  // its own bar
   // The first research queue entry also has its bar in the info list.
   EXPECT_EQ(window->m_progressTrList.size(), 2u);
+  // Another research change redraws the window with each bar once.
+  ASSERT_TRUE(PushScience(Science(kA, 2, 0)));
+  Frame();
+  EXPECT_EQ(window->m_progressTrList.size(), 2u);
+  EXPECT_EQ(window->m_queueParent->childCount(), 1);
 }
 
 TEST_F(ResearchWindowsTest, ClosingTheResearchWindowBringsTheDetailBack) {

@@ -13,6 +13,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "player/CItemManage.h"
+#include "ui/ProgressBars.h"
 #include "ui/UINodeManager.h"
 #include "ui/ViewSureOption.h"
 
@@ -162,7 +163,7 @@ TEST_F(UpgradeWindowTest, AneedOfTheLastBuildingNeverEntersThePriceOfTheNext) {
 
 TEST_F(UpgradeWindowTest, PricesAndAmountsStay64BitFromTheTableToTheTextsAndTheRequest) {
   // A level that costs five billion food, priced one diamond per unit: the row, the price and the
-  // request carry the whole amounts; the button writes the price as the runtime writes a float.
+  // request carry the whole amounts, and the button writes the price with all its digits.
   SetBuildingRows({Building(kBarracks5, 0, 0, 0, 0, 60), Building(kBarracks6, 5'000'000'000, 0, 0, 0, 0)});
   ASSERT_TRUE(SetResources(12000, 8000, 1500, 9'000'000'000));
   auto window = Open(kBarracks6);
@@ -171,7 +172,7 @@ TEST_F(UpgradeWindowTest, PricesAndAmountsStay64BitFromTheTableToTheTextsAndTheR
   EXPECT_EQ(Labels(needs), (std::vector<std::string>{"[ff0000]12,000[-]/5,000,000,000"}));
   const int64_t price = window->CalculateGold();
   EXPECT_EQ(price, 4'999'988'224) << "5,000,000,000 - 12,000 in single precision, no narrowing to 32 bits";
-  EXPECT_EQ(Text(window->m_gold_Label), "4.999988E+09");
+  EXPECT_EQ(Text(window->m_gold_Label), "4999988224");
 
   ASSERT_TRUE(widgets::TouchDriver::Click(window->transform(), "ImmediatelyBtn"));
   Frame();
@@ -184,7 +185,7 @@ TEST_F(UpgradeWindowTest, PricesAndAmountsStay64BitFromTheTableToTheTextsAndTheR
   EXPECT_EQ(sent.costres().food(), 12000) << "the whole stock goes with an immediate upgrade";
 }
 
-TEST_F(UpgradeWindowTest, AHugePriceIsInExponentFormOnTheButtonAndInDigitsInTheQuestion) {
+TEST_F(UpgradeWindowTest, AHugePriceIsWrittenInAllItsDigitsOnTheButtonAndInTheQuestion) {
   SetBuildingRows({Building(kBarracks5, 0, 0, 0, 0, 60), Building(kBarracks6, 0, 0, 0, 0, 12'345'978)});
   auto text = std::make_shared<TextData>();
   text->id = "TS_tip_001";
@@ -193,7 +194,7 @@ TEST_F(UpgradeWindowTest, AHugePriceIsInExponentFormOnTheButtonAndInDigitsInTheQ
   auto window = Open(kBarracks6);
   ASSERT_TRUE(window);
   EXPECT_EQ(window->CalculateGold(), 12'345'678);
-  EXPECT_EQ(Text(window->m_gold_Label), "1.234568E+07");
+  EXPECT_EQ(Text(window->m_gold_Label), "12345678") << "all the digits, not a float's 1.234568E+07";
   window->ImmediatelyOnClick();
   Frame();
   auto dialog = UINodeManager::Instance()->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
@@ -235,6 +236,13 @@ TEST_F(UpgradeWindowTest, TheUpgradeButtonRefusesInItsOrderAndSendsNothing) {
     }
     auto window = Open(kBarracks6);
     ASSERT_TRUE(window);
+    if (c.queueBusy) {
+      // The running building queue is the first row of the list, as a bar.
+      ASSERT_GT(window->m_baseInfoParent->childCount(), 0);
+      EXPECT_TRUE(
+          window->m_baseInfoParent->GetChild(0)->gameObject().GetComponent<ProgressUpPanelBuildItem>())
+          << window->m_baseInfoParent->GetChild(0)->gameObject().name();
+    }
     const auto before = HudTexts().size();
     ASSERT_TRUE(widgets::TouchDriver::Click(window->transform(), "UpBtn"));
     Settle();
@@ -243,6 +251,8 @@ TEST_F(UpgradeWindowTest, TheUpgradeButtonRefusesInItsOrderAndSendsNothing) {
     EXPECT_EQ(texts.back(), c.text);
     EXPECT_TRUE(window->gameObject().activeSelf());
     EXPECT_TRUE(Packets(101).empty());
+    UINodeManager::Instance()->HideUINode(UIMANAGE_MUTEX::UIMANAGE_MUTEX_UpdateBuilding, 5.0f);
+    Frame();
   }
 }
 

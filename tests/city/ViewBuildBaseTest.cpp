@@ -153,7 +153,7 @@ TEST_F(ViewBuildBaseTest, TheRemoveButtonHandsOverToTheDismantleWindow) {
   Frame();
   EXPECT_FALSE(Shown(M::UIMANAGE_MUTEX_BuildingCellarView));
   EXPECT_TRUE(Shown(M::UIIMAAGE_MUTEX_BuildingDismantle));
-  EXPECT_EQ(BuildingDismantle::m_cSLGOjbect(), cellar);
+  EXPECT_EQ(BuildingDismantle::m_cSLGOjbect().Get(), cellar);
 }
 
 TEST_F(ViewBuildBaseTest, AShowWithoutAnObjectKeepsTheLastBuilding) {

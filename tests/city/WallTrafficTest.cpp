@@ -6,8 +6,13 @@
 
 #include "army/CUserTrapManage.h"
 #include "city/CUserWallManage.h"
+#include "city/ViewCityWallDefendHero.h"
 #include "data/SoldierTables.h"
+#include "hero/ViewHeroArraySelect.h"
 #include "net/proto/common.pb.h"
+#include "platform/widgets/TouchDriver.h"
+#include "player/BufferType.h"
+#include "player/RoleInfo.h"
 #include "tests/city/WallRecords.h"
 #include "tests/net/LoginFixture.h"
 #include "tests/support/TableRows.h"
@@ -104,6 +109,26 @@ TEST_F(WallTrafficTest, ATrapRepairCarriesTheChoiceAndItsReplyUpdatesTheStore) {
   EXPECT_EQ(req.costres().wood(), 8000);
   ASSERT_TRUE(StepUntil([] { return CUserTrapManage::GetTrapCount() == 45; }));
   EXPECT_EQ(CUserTrapManage::GetTrapInjuredCount(), 0);
+}
+
+TEST_F(WallTrafficTest, ThePickersChoiceGoesOutAsTheDefenders) {
+  std::vector<common::UserHero> owned(2);
+  owned[0].set_heroid(12);
+  owned[1].set_heroid(30);
+  GlobalData::RoleData()->HeroManager.InitAllHero(owned);
+  testsupport::SetEffectBuffs({testsupport::EffectBuff(9601, static_cast<int>(BufferType::HERO_SLOTS), 1)});
+  testsupport::GiveBuff(9601, 2);
+  ViewCityWallDefendHero::ShowViewCityDefendHero(nullptr);
+  Frame();
+  auto view = registry->GetUINode<ViewCityWallDefendHero>(UIMANAGE_MUTEX::UIMANAGE_ViewCityWallDefendHero);
+  ASSERT_TRUE(view);
+  widgets::TouchDriver::Click(view->m_SelectHeroGrid->GetChild(1)->gameObject());
+  auto picker = registry->GetUINode<ViewHeroArraySelect>(UIMANAGE_MUTEX::UIMANAGE_ViewHeroArraySelect);
+  ASSERT_TRUE(picker);
+  ASSERT_TRUE(WallChanged([&] { picker->SelectOnClick({Hero(30), Hero(12), Hero(44)}); }));  // at most 2
+  const auto req = Decode<request::SetHeroListReq>(Packets(kDefend).back());
+  EXPECT_EQ(std::vector<int>(req.heroid().begin(), req.heroid().end()), (std::vector<int>{30, 12, 0, 0, 0}));
+  EXPECT_EQ(view->m_defendHeroList.size(), 2u);  // the reply redrew the window
 }
 
 }  // namespace

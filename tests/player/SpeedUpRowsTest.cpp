@@ -3,6 +3,8 @@
 // the free speed-up (116) or the march's speed-up (145) to the fake game server.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "core/StringUtils.h"
@@ -273,6 +275,38 @@ TEST_F(SpeedUpRowsTest, TheDiamondConfirmationFillsEmptyTextsAndRechecksTheDiamo
   EXPECT_EQ(Text(notice->m_contentLabel), LanguageString::GetLang("button_desc_001"));
   ASSERT_TRUE(widgets::TouchDriver::Click(notice->transform(), "BG/Type1/Btn_Sure"));
   EXPECT_EQ(shop, 1);
+}
+
+TEST_F(SpeedUpRowsTest, EachLackingNoticeHasItsTextsAndOnlyTheShopOnesRunTheirAction) {
+  struct Case {
+    const char* what;
+    std::function<void(UseDiamondOption&, std::function<void()>)> show;
+    const char *content, *title, *button;
+    bool runs;
+  };
+  const Case cases[] = {
+      {"diamonds", [](UseDiamondOption& o, auto shop) { o.DiamondNoEnough(shop); }, "button_desc_001",
+       "button_need_money", "button_go", true},
+      {"silver", [](UseDiamondOption& o, auto shop) { o.SilverNoEnough(shop); }, "scout_006", "scout_005",
+       "button_go", true},
+      {"alliance", [](UseDiamondOption& o, auto) { o.AllianceNoEnough(); }, "BB_title_007", "TS_tip_003",
+       "Button_000", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int shop = 0;
+    UseDiamondOption option;
+    c.show(option, [&] { ++shop; });
+    Frame();
+    auto notice = registry->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(Text(notice->m_contentLabel), LanguageString::GetLang(c.content));
+    EXPECT_EQ(Text(notice->m_titleLabel), LanguageString::GetLang(c.title));
+    EXPECT_EQ(Text(notice->type1SureLabel), LanguageString::GetLang(c.button));
+    ASSERT_TRUE(widgets::TouchDriver::Click(notice->transform(), "BG/Type1/Btn_Sure"));
+    EXPECT_EQ(shop, c.runs ? 1 : 0);
+    Frame();
+  }
 }
 
 }  // namespace

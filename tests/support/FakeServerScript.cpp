@@ -74,10 +74,20 @@ void LoadScript(FakeGameServer& server, const nlohmann::json& script) {
   }
 }
 
+std::optional<response::LoginResponse> LoginReplyOf(const nlohmann::json& script) {
+  RegisterRecordFiles();
+  for (const auto& reply : script.value("replies", nlohmann::json::array())) {
+    if (reply.value("cmd", -1) != 1) continue;
+    const ServerPacket packet = PacketFrom(reply);
+    if (auto login = Network::DataHelper::BytesToObject<response::LoginResponse>(packet.body)) return *login;
+  }
+  return std::nullopt;
+}
+
 nlohmann::json DemoScript() {
   const int now = static_cast<int>(std::time(nullptr));
   const nlohmann::json resources = {{"food", 12000}, {"wood", 8000},  {"stone", 3000},
-                                    {"ore", 1500},   {"silver", 900}, {"gold", 50}};
+                                    {"ore", 1500},   {"silver", 900}, {"gold", 150}};
   nlohmann::json produced = resources;  // the push a second later: the farms and mills produced
   produced["food"] = 12600;
   produced["wood"] = 8400;
@@ -96,7 +106,15 @@ nlohmann::json DemoScript() {
            {"y", 342},
            {"power", 4321},
            {"kingdom", {{"originalKingdom", 3}, {"currentKingdom", 3}}},
-           {"buildings", {{{"position", 1}, {"level", 5}, {"itemId", 0}}}},
+           // The headquarters upgrading to level 5 (the queue below), a barracks, a farm and a
+           // college; positions 5 and 6 of the home area are free, 7 and 8 lie in a locked area.
+           {"buildings",
+            {{{"position", 1}, {"level", 4}, {"itemId", 100003}, {"state", 2}, {"finishTime", now + 600}},
+             {{"position", 2}, {"level", 1}, {"itemId", 100400}},
+             {{"position", 3}, {"level", 2}, {"itemId", 100901}},
+             {{"position", 4}, {"level", 1}, {"itemId", 101100}},
+             {{"position", 5}, {"itemId", 0}},
+             {{"position", 6}, {"itemId", 0}}}},
            {"profile", {{"name", "Ada"}}},
            {"buffList", {{{"buffId", 102}, {"value", 30}}}},
            {"items", {{"items", {{{"itemId", 200001}, {"itemCount", 3}}}}}},
@@ -108,10 +126,6 @@ nlohmann::json DemoScript() {
               {"startTime", now},
               {"finishTime", now + 600},
               {"endTime", now + 600}}}}}}},
-        // The free speed-up finishes the building upgrade.
-        {{"cmd", 116},
-         {"record", "response.UserQueue"},
-         {"fields", {{"qid", 1}, {"type", 1}, {"itemId", 100004}, {"pushState", 2}}}},
         // The item commands: use, crystal shop, alliance shop; each answers with the new count.
         {{"cmd", 171}, {"record", "common.ItemSpec"}, {"fields", {{"itemId", 200001}, {"itemCount", 2}}}},
         {{"cmd", 172}, {"record", "common.ItemSpec"}, {"fields", {{"itemId", 200001}, {"itemCount", 4}}}},

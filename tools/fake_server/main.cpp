@@ -13,14 +13,10 @@
 #include <thread>
 
 #include "platform/engine/AtomicFile.h"
-#include "tests/support/BuildingAnswers.h"
-#include "tests/support/CityAreaAnswers.h"
+#include "tests/support/DemoAnswers.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/FakePayVerifier.h"
 #include "tests/support/FakeServerScript.h"
-#include "tests/support/ResearchAnswers.h"
-#include "tests/support/ShopAnswers.h"
-#include "tests/support/WallAnswers.h"
 
 namespace {
 
@@ -47,8 +43,16 @@ const char* kUsage =
     "                    commands are answered; push 10013 (a buff) 1.5 s and\n"
     "                    10008 (an item) 2 s after each accept, then from 2.5 s a bag list, a shield,\n"
     "                    the lord, VIP, the zombie attack's end, the alliance coin and a reward; the\n"
-    "                    login holds a building queue that 116 (free speed-up) finishes, and 10001\n"
-    "                    brings a training queue at 3.2 s and its completion at 8.2 s)\n"
+    "                    login holds a building queue, and 10001 brings a training queue at 3.2 s\n"
+    "                    and its completion at 8.2 s)\n"
+    "                    Queues, whatever the script: 163 (healing) starts one, 112 speeds it up\n"
+    "                    with an item or diamonds, 116 finishes one within 300 s free, 111 cancels,\n"
+    "                    113 and 307 ask help; each change is pushed as 10001, and so is each\n"
+    "                    queue's completion when its time is up; a later login lists the queues\n"
+    "                    still running\n"
+    "                    Always: building create, upgrade and remove (100 to 102) start a five-second\n"
+    "                    building queue and push the building's new record at its end (at once\n"
+    "                    when finished with diamonds)\n"
     "  --seconds S       stop after S seconds (default: until SIGINT or SIGTERM)\n"
     "  --pay-key KEY     verify store purchases (601) signed with KEY and credit their diamonds\n"
     "script: {\"echo\": [0], \"close_on\": [id], \"stall_on\": [id],\n"
@@ -103,11 +107,7 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     });
     LoadScript(server, script);
-    if (scriptFile.empty()) support::AddShopAnswers(server);
-    support::AddResearchAnswers(server);
-    support::AddWallAnswers(server);
-    support::AddCityAreaAnswers(server);
-    const auto buildingAnswers = support::AddBuildingAnswers(server, script);
+    const support::DemoAnswers answers(server, script, scriptFile.empty());
     if (!payKey.empty())
       support::FakePayVerifier::Serve(std::make_shared<support::FakePayVerifier>(payKey), server);
     std::printf("fake_server: listening on %s:%u\n", server.Host().c_str(), server.Port());

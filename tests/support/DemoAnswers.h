@@ -1,0 +1,30 @@
+// What the fake game server answers in the demo beyond its script: the shops, research, the
+// wall, the city areas, the buildings and the timed queues, each as a game server would. The
+// fake server program and the demo's test serve the same answers through this one list.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/FakeGameServer.h"
+
+namespace support {
+
+class BuildingAnswers;
+class QueueAnswers;
+
+class DemoAnswers {
+ public:
+  // Answers through the server while this object lives. `shop` adds the shop's answers, which
+  // keep a bag and purse of their own (left out when a script of the caller's own is served).
+  DemoAnswers(FakeGameServer& server, const nlohmann::json& script, bool shop = true);
+  ~DemoAnswers();
+  DemoAnswers(const DemoAnswers&) = delete;
+  DemoAnswers& operator=(const DemoAnswers&) = delete;
+
+ private:
+  std::unique_ptr<BuildingAnswers> m_buildings;
+  std::unique_ptr<QueueAnswers> m_queues;
+};
+
+}  // namespace support

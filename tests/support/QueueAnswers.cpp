@@ -1,0 +1,238 @@
+#include "tests/support/QueueAnswers.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <mutex>
+#include <vector>
+
+#include "net/TCPGameServerCmds.h"
+#include "net/proto/DataHelper.h"
+#include "net/proto/alliance.pb.h"
+#include "net/proto/request.pb.h"
+
+namespace support {
+
+using Network::TCPGameServerCmds;
+using Network::ToInt;
+
+struct QueueAnswers::State {
+  FakeGameServer* server = nullptr;
+  mutable std::mutex lock;
+  std::map<int, response::UserQueue> queues;  // by queue id
+  common::UserResource resource;
+  std::map<int, int> bag;  // item id -> count
+  std::map<int, SpeedUpItem> items;
+  int nextQid = 1001;
+  int64_t clockOffset = 0;  // the server's clock ahead of this machine's, as its login tells
+
+  int Now() const { return static_cast<int>(std::time(nullptr) + clockOffset); }
+};
+
+namespace {
+
+constexpr int kQueueInfo = 10001;
+constexpr int kResourceInfo = 10002;
+constexpr int kHealing = 4;
+
+template <class T>
+T RequestOf(const ClientPacket& packet) {
+  auto record = Network::DataHelper::BytesToObject<T>(packet.Inflated());
+  return record ? *record : T();
+}
+
+bool HasEnded(const response::UserQueue& queue) {
+  return queue.pushstate() == 2 || queue.pushstate() == 3;
+}
+
+// A held queue (start below 1) runs until the server changes it; a counting one until its finish.
+bool Runs(const response::UserQueue& queue, int now) {
+  return !HasEnded(queue) && (queue.starttime() < 1 || queue.finishtime() > now);
+}
+
+// The record that tells the client a queue has ended (3: finished, 2: removed).
+response::UserQueue Ended(response::UserQueue queue, int state) {
+  queue.set_pushstate(state);
+  return queue;
+}
+
+ServerPacket Refused(int cmd) {
+  return ServerPacket{cmd, QueueAnswers::kRefused, {}};
+}
+
+}  // namespace
+
+std::map<int, QueueAnswers::SpeedUpItem> QueueAnswers::SampleItems() {
+  return {{200010, {300, 20}}};
+}
+
+QueueAnswers::QueueAnswers(FakeGameServer& server, std::optional<response::LoginResponse> login,
+                           std::map<int, SpeedUpItem> items)
+    : m_state(std::make_shared<State>()) {
+  State& seed = *m_state;
+  seed.server = &server;
+  seed.items = std::move(items);
+  if (login) {
+    for (const auto& queue : login->queues()) seed.queues[queue.qid()] = queue;
+    seed.resource = login->resource();
+    if (login->servertime() > 0) seed.clockOffset = login->servertime() - std::time(nullptr);
+    for (const auto& item : login->items().items()) seed.bag[item.itemid()] = item.itemcount();
+  }
+  const std::shared_ptr<State> state = m_state;
+
+  if (login) {
+    server.AnswerWith(1, [state, reply = *login](const ClientPacket&) {
+      response::LoginResponse current = reply;
+      std::lock_guard guard(state->lock);
+      current.clear_queues();
+      const int now = state->Now();
+      current.set_servertime(now);
+      for (const auto& [qid, queue] : state->queues)
+        if (Runs(queue, now)) *current.add_queues() = queue;
+      *current.mutable_resource() = state->resource;
+      current.mutable_items()->clear_items();
+      for (const auto& [id, count] : state->bag) {
+        auto* item = current.mutable_items()->add_items();
+        item->set_itemid(id);
+        item->set_itemcount(count);
+      }
+      return std::vector{ServerPacket::Of(1, current)};
+    });
+  }
+
+  const int treat = ToInt(TCPGameServerCmds::ARMY_TREAT);
+  server.AnswerWith(treat, [state, treat](const ClientPacket& packet) {
+    const auto req = RequestOf<request::ArmyListReq>(packet);
+    int soldiers = 0;
+    for (const auto& entry : req.armylist()) soldiers += std::max(0, entry.item().itemcount());
+    std::lock_guard guard(state->lock);
+    const int now = state->Now();
+    for (const auto& [qid, queue] : state->queues)
+      if (queue.type() == kHealing && Runs(queue, now)) return std::vector{Refused(treat)};  // one at a time
+    if (soldiers <= 0) return std::vector{Refused(treat)};
+    response::UserQueue queue;
+    queue.set_qid(state->nextQid++);
+    queue.set_type(kHealing);
+    queue.set_amount(soldiers);
+    queue.set_starttime(now);
+    queue.set_finishtime(now + soldiers * kHealSecondsPerSoldier);
+    queue.set_endtime(queue.finishtime());
+    state->queues[queue.qid()] = queue;
+    return std::vector{ServerPacket::Of(treat, queue), ServerPacket::Of(kQueueInfo, queue)};
+  });
+
+  const int speedUp = ToInt(TCPGameServerCmds::QUEUE_SPEEDUP);
+  server.AnswerWith(speedUp, [state, speedUp](const ClientPacket& packet) {
+    const auto req = RequestOf<request::BuildingReq>(packet);
+    std::lock_guard guard(state->lock);
+    const int now = state->Now();
+    const auto found = state->queues.find(req.item1().itemid());
+    if (found == state->queues.end() || !Runs(found->second, now)) return std::vector{Refused(speedUp)};
+    response::UserQueue& queue = found->second;
+    std::vector<ServerPacket> out;
+    if (req.item2().itemid() == 0) {
+      // Finished at once for the diamonds the client priced, which must be there.
+      const int64_t price = req.costres().gold();
+      if (price < 1 || price > state->resource.gold()) return std::vector{Refused(speedUp)};
+      state->resource.set_gold(state->resource.gold() - price);
+      queue.set_finishtime(now);
+      out.push_back(ServerPacket{speedUp, 0, {}});
+      out.push_back(ServerPacket::Of(kResourceInfo, state->resource));
+    } else {
+      const auto item = state->items.find(req.item2().itemid());
+      const int count = req.item2().itemcount();
+      if (item == state->items.end() || count < 1) return std::vector{Refused(speedUp)};
+      int& owned = state->bag[item->first];
+      if (req.isimmediately()) {
+        // Bought and used at once: one item for its price.
+        if (count != 1 || item->second.price > state->resource.gold()) return std::vector{Refused(speedUp)};
+        state->resource.set_gold(state->resource.gold() - item->second.price);
+        out.push_back(ServerPacket::Of(kResourceInfo, state->resource));
+      } else {
+        if (owned < count) return std::vector{Refused(speedUp)};
+        owned -= count;
+      }
+      queue.set_finishtime(std::max(now, queue.finishtime() - item->second.seconds * count));
+      common::ItemSpec left;
+      left.set_itemid(item->first);
+      left.set_itemcount(owned);
+      out.insert(out.begin(), ServerPacket::Of(speedUp, left));
+    }
+    queue.set_endtime(queue.finishtime());
+    out.push_back(ServerPacket::Of(kQueueInfo, Runs(queue, now) ? queue : Ended(queue, 3)));
+    if (!Runs(queue, now)) queue.set_pushstate(3);
+    return out;
+  });
+
+  const int free = ToInt(TCPGameServerCmds::FREE_SPEED_UP);
+  server.AnswerWith(free, [state, free](const ClientPacket& packet) {
+    const auto req = RequestOf<request::BuildingReq>(packet);
+    std::lock_guard guard(state->lock);
+    const int now = state->Now();
+    const auto found = state->queues.find(req.item1().itemid());
+    if (found == state->queues.end() || !Runs(found->second, now) ||
+        found->second.finishtime() - now > kFreeSeconds)
+      return std::vector{Refused(free)};
+    found->second.set_pushstate(3);
+    return std::vector{ServerPacket::Of(free, found->second)};
+  });
+
+  const int cancel = ToInt(TCPGameServerCmds::QUEUE_CANCEL);
+  server.AnswerWith(cancel, [state, cancel](const ClientPacket& packet) {
+    const auto req = RequestOf<request::ItemReq>(packet);
+    std::lock_guard guard(state->lock);
+    const auto found = state->queues.find(req.item().itemid());
+    if (found == state->queues.end() || !Runs(found->second, state->Now()))
+      return std::vector{Refused(cancel)};
+    found->second.set_pushstate(2);
+    return std::vector{ServerPacket::Of(kQueueInfo, found->second)};
+  });
+
+  // Help asked, by the queue bar (113) or from the alliance (307): the queue carries the flag.
+  auto askHelp = [state](int cmd, int qid) {
+    std::lock_guard guard(state->lock);
+    const auto found = state->queues.find(qid);
+    if (found == state->queues.end() || !Runs(found->second, state->Now())) return std::vector{Refused(cmd)};
+    found->second.set_helpflag(1);
+    return std::vector{ServerPacket::Of(kQueueInfo, found->second)};
+  };
+  const int help = ToInt(TCPGameServerCmds::QUEUE_REQUEST_HELP);
+  server.AnswerWith(help, [askHelp, help](const ClientPacket& packet) {
+    return askHelp(help, RequestOf<request::BuildingReq>(packet).item1().itemid());
+  });
+  const int allianceHelp = ToInt(TCPGameServerCmds::QYR_NEED_HELP);
+  server.AnswerWith(allianceHelp, [askHelp, allianceHelp](const ClientPacket& packet) {
+    return askHelp(allianceHelp, RequestOf<alliance::AllianceReq>(packet).intparam());
+  });
+
+  m_timer = std::jthread([state](std::stop_token stop) {
+    while (!stop.stop_requested()) {
+      std::vector<response::UserQueue> due;
+      {
+        std::lock_guard guard(state->lock);
+        const int now = state->Now();
+        for (auto& [qid, queue] : state->queues) {
+          if (HasEnded(queue) || queue.starttime() < 1 || queue.finishtime() > now) continue;
+          queue.set_pushstate(3);
+          due.push_back(queue);
+        }
+      }
+      for (const auto& queue : due) state->server->Push(ServerPacket::Of(kQueueInfo, queue));
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  });
+}
+
+QueueAnswers::~QueueAnswers() {
+  m_timer.request_stop();
+  if (m_timer.joinable()) m_timer.join();
+}
+
+std::optional<response::UserQueue> QueueAnswers::Queue(int qid) const {
+  std::lock_guard guard(m_state->lock);
+  const auto found = m_state->queues.find(qid);
+  if (found == m_state->queues.end()) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace support

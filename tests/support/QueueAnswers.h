@@ -1,0 +1,50 @@
+// The fake game server's side of the timed queues: it keeps the player's queues, resources and
+// bag from a login reply and answers as the game server would: the login with the queues still
+// running, the healing of wounded soldiers (163) with a new healing queue, speed-ups with items
+// or diamonds (112) and free ones within the allowance (116), cancels (111) and help requests
+// (113, 307); every change goes out as a queue push (10001) and, while it lives, a timer pushes
+// each queue's completion when its finish moment comes. Answers run on the socket thread.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "net/proto/response.pb.h"
+#include "tests/support/FakeGameServer.h"
+
+namespace support {
+
+class QueueAnswers {
+ public:
+  // What a speed-up item does and costs.
+  struct SpeedUpItem {
+    int seconds = 0;
+    int price = 0;  // diamonds, when bought and used at once
+  };
+  static constexpr int kHealSecondsPerSoldier = 20;
+  static constexpr int kFreeSeconds = 300;  // the free allowance, as the sample constants give it
+  static constexpr int kRefused = 1;        // the status of a refused request
+  // The sample content's time speed-up item (5 minutes, 20 diamonds).
+  static std::map<int, SpeedUpItem> SampleItems();
+
+  // Seeds the queues, resources and bag from `login` and, when one is given, answers the login
+  // with it and the current state. Answers through the server while this object lives.
+  QueueAnswers(FakeGameServer& server, std::optional<response::LoginResponse> login,
+               std::map<int, SpeedUpItem> items = SampleItems());
+  ~QueueAnswers();
+  QueueAnswers(const QueueAnswers&) = delete;
+  QueueAnswers& operator=(const QueueAnswers&) = delete;
+
+  // The server's copy of a queue, if it has one.
+  std::optional<response::UserQueue> Queue(int qid) const;
+
+  struct State;
+
+ private:
+  std::shared_ptr<State> m_state;
+  std::jthread m_timer;  // pushes completions
+};
+
+}  // namespace support
