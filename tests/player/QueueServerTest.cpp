@@ -38,8 +38,8 @@ class QueueServerTest : public testing::Test, public LoginFixture {
     building->set_qid(1);
     building->set_type(1);
     building->set_starttime(now - 60);
-    building->set_finishtime(now + 1);
-    building->set_endtime(now + 1);
+    building->set_finishtime(now + 3);
+    building->set_endtime(now + 3);
     answers.emplace(server, login);
     ASSERT_TRUE(LogIn());
   }
@@ -129,10 +129,13 @@ TEST_F(QueueServerTest, TheServerClockEndsAQueueOnceAndTheNextLoginKeepsTheRunni
   auto building = QueueListManage::SearchQueueByID(1);
   ASSERT_TRUE(building);
   int endings = 0;
+  bool made = false;
   building->CreateProcess(PROCESS_TYPE_UI::PROCESS_Type_Common, [&](const engine::Ref<ProgressBase>& bar) {
+    made = true;
     bar->onFinish.Add([&] { ++endings; }).Release();
   });
-  ASSERT_TRUE(StepUntil([&] { return building->UserQueue()->pushstate() == 3; }, std::chrono::seconds(5)));
+  ASSERT_TRUE(made);  // still running
+  ASSERT_TRUE(StepUntil([&] { return building->UserQueue()->pushstate() == 3; }));
   auto healing = Heal(5);
   ASSERT_TRUE(healing);
   for (int i = 0; i < 8; ++i) Frame(0.3);  // ticks after the end

@@ -31,6 +31,12 @@ struct QueueAnswers::State {
 
 namespace {
 
+constexpr int kTreat = ToInt(TCPGameServerCmds::ARMY_TREAT);
+constexpr int kSpeedUp = ToInt(TCPGameServerCmds::QUEUE_SPEEDUP);
+constexpr int kFree = ToInt(TCPGameServerCmds::FREE_SPEED_UP);
+constexpr int kCancel = ToInt(TCPGameServerCmds::QUEUE_CANCEL);
+constexpr int kHelp = ToInt(TCPGameServerCmds::QUEUE_REQUEST_HELP);
+constexpr int kAllianceHelp = ToInt(TCPGameServerCmds::QYR_NEED_HELP);
 constexpr int kQueueInfo = 10001;
 constexpr int kResourceInfo = 10002;
 constexpr int kHealing = 4;
@@ -100,16 +106,15 @@ QueueAnswers::QueueAnswers(FakeGameServer& server, std::optional<response::Login
     });
   }
 
-  const int treat = ToInt(TCPGameServerCmds::ARMY_TREAT);
-  server.AnswerWith(treat, [state, treat](const ClientPacket& packet) {
+  server.AnswerWith(kTreat, [state](const ClientPacket& packet) {
     const auto req = RequestOf<request::ArmyListReq>(packet);
     int soldiers = 0;
     for (const auto& entry : req.armylist()) soldiers += std::max(0, entry.item().itemcount());
     std::lock_guard guard(state->lock);
     const int now = state->Now();
     for (const auto& [qid, queue] : state->queues)
-      if (queue.type() == kHealing && Runs(queue, now)) return std::vector{Refused(treat)};  // one at a time
-    if (soldiers <= 0) return std::vector{Refused(treat)};
+      if (queue.type() == kHealing && Runs(queue, now)) return std::vector{Refused(kTreat)};  // one at a time
+    if (soldiers <= 0) return std::vector{Refused(kTreat)};
     response::UserQueue queue;
     queue.set_qid(state->nextQid++);
     queue.set_type(kHealing);
@@ -118,45 +123,44 @@ QueueAnswers::QueueAnswers(FakeGameServer& server, std::optional<response::Login
     queue.set_finishtime(now + soldiers * kHealSecondsPerSoldier);
     queue.set_endtime(queue.finishtime());
     state->queues[queue.qid()] = queue;
-    return std::vector{ServerPacket::Of(treat, queue), ServerPacket::Of(kQueueInfo, queue)};
+    return std::vector{ServerPacket::Of(kTreat, queue), ServerPacket::Of(kQueueInfo, queue)};
   });
 
-  const int speedUp = ToInt(TCPGameServerCmds::QUEUE_SPEEDUP);
-  server.AnswerWith(speedUp, [state, speedUp](const ClientPacket& packet) {
+  server.AnswerWith(kSpeedUp, [state](const ClientPacket& packet) {
     const auto req = RequestOf<request::BuildingReq>(packet);
     std::lock_guard guard(state->lock);
     const int now = state->Now();
     const auto found = state->queues.find(req.item1().itemid());
-    if (found == state->queues.end() || !Runs(found->second, now)) return std::vector{Refused(speedUp)};
+    if (found == state->queues.end() || !Runs(found->second, now)) return std::vector{Refused(kSpeedUp)};
     response::UserQueue& queue = found->second;
     std::vector<ServerPacket> out;
     if (req.item2().itemid() == 0) {
       // Finished at once for the diamonds the client priced, which must be there.
       const int64_t price = req.costres().gold();
-      if (price < 1 || price > state->resource.gold()) return std::vector{Refused(speedUp)};
+      if (price < 1 || price > state->resource.gold()) return std::vector{Refused(kSpeedUp)};
       state->resource.set_gold(state->resource.gold() - price);
       queue.set_finishtime(now);
-      out.push_back(ServerPacket{speedUp, 0, {}});
+      out.push_back(ServerPacket{kSpeedUp, 0, {}});
       out.push_back(ServerPacket::Of(kResourceInfo, state->resource));
     } else {
       const auto item = state->items.find(req.item2().itemid());
       const int count = req.item2().itemcount();
-      if (item == state->items.end() || count < 1) return std::vector{Refused(speedUp)};
+      if (item == state->items.end() || count < 1) return std::vector{Refused(kSpeedUp)};
       int& owned = state->bag[item->first];
       if (req.isimmediately()) {
         // Bought and used at once: one item for its price.
-        if (count != 1 || item->second.price > state->resource.gold()) return std::vector{Refused(speedUp)};
+        if (count != 1 || item->second.price > state->resource.gold()) return std::vector{Refused(kSpeedUp)};
         state->resource.set_gold(state->resource.gold() - item->second.price);
         out.push_back(ServerPacket::Of(kResourceInfo, state->resource));
       } else {
-        if (owned < count) return std::vector{Refused(speedUp)};
+        if (owned < count) return std::vector{Refused(kSpeedUp)};
         owned -= count;
       }
       queue.set_finishtime(std::max(now, queue.finishtime() - item->second.seconds * count));
       common::ItemSpec left;
       left.set_itemid(item->first);
       left.set_itemcount(owned);
-      out.insert(out.begin(), ServerPacket::Of(speedUp, left));
+      out.insert(out.begin(), ServerPacket::Of(kSpeedUp, left));
     }
     queue.set_endtime(queue.finishtime());
     out.push_back(ServerPacket::Of(kQueueInfo, Runs(queue, now) ? queue : Ended(queue, 3)));
@@ -164,26 +168,24 @@ QueueAnswers::QueueAnswers(FakeGameServer& server, std::optional<response::Login
     return out;
   });
 
-  const int free = ToInt(TCPGameServerCmds::FREE_SPEED_UP);
-  server.AnswerWith(free, [state, free](const ClientPacket& packet) {
+  server.AnswerWith(kFree, [state](const ClientPacket& packet) {
     const auto req = RequestOf<request::BuildingReq>(packet);
     std::lock_guard guard(state->lock);
     const int now = state->Now();
     const auto found = state->queues.find(req.item1().itemid());
     if (found == state->queues.end() || !Runs(found->second, now) ||
         found->second.finishtime() - now > kFreeSeconds)
-      return std::vector{Refused(free)};
+      return std::vector{Refused(kFree)};
     found->second.set_pushstate(3);
-    return std::vector{ServerPacket::Of(free, found->second)};
+    return std::vector{ServerPacket::Of(kFree, found->second)};
   });
 
-  const int cancel = ToInt(TCPGameServerCmds::QUEUE_CANCEL);
-  server.AnswerWith(cancel, [state, cancel](const ClientPacket& packet) {
+  server.AnswerWith(kCancel, [state](const ClientPacket& packet) {
     const auto req = RequestOf<request::ItemReq>(packet);
     std::lock_guard guard(state->lock);
     const auto found = state->queues.find(req.item().itemid());
     if (found == state->queues.end() || !Runs(found->second, state->Now()))
-      return std::vector{Refused(cancel)};
+      return std::vector{Refused(kCancel)};
     found->second.set_pushstate(2);
     return std::vector{ServerPacket::Of(kQueueInfo, found->second)};
   });
@@ -196,13 +198,11 @@ QueueAnswers::QueueAnswers(FakeGameServer& server, std::optional<response::Login
     found->second.set_helpflag(1);
     return std::vector{ServerPacket::Of(kQueueInfo, found->second)};
   };
-  const int help = ToInt(TCPGameServerCmds::QUEUE_REQUEST_HELP);
-  server.AnswerWith(help, [askHelp, help](const ClientPacket& packet) {
-    return askHelp(help, RequestOf<request::BuildingReq>(packet).item1().itemid());
+  server.AnswerWith(kHelp, [askHelp](const ClientPacket& packet) {
+    return askHelp(kHelp, RequestOf<request::BuildingReq>(packet).item1().itemid());
   });
-  const int allianceHelp = ToInt(TCPGameServerCmds::QYR_NEED_HELP);
-  server.AnswerWith(allianceHelp, [askHelp, allianceHelp](const ClientPacket& packet) {
-    return askHelp(allianceHelp, RequestOf<alliance::AllianceReq>(packet).intparam());
+  server.AnswerWith(kAllianceHelp, [askHelp](const ClientPacket& packet) {
+    return askHelp(kAllianceHelp, RequestOf<alliance::AllianceReq>(packet).intparam());
   });
 
   m_timer = std::jthread([state](std::stop_token stop) {

@@ -13,6 +13,10 @@
 #include <string>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Network {
 namespace {
 
@@ -65,12 +69,23 @@ struct FastEntry {
   const MessagePlan* nested = nullptr;
 };
 
+// What the rewrite of a flat record (see MessagePlan::flat) knows of a tag byte. The low byte
+// is 0 when it is not one of the type's tags, else the tag plus 1 (so that one compare with the
+// least tag allowed tells both). The high byte is the least tag that may follow it (a multiple
+// of 8), plus kDropZero for an optional number, whose one-byte value 00 is its default.
+constexpr unsigned kDropZero = 1;
+constexpr unsigned kLeastTag = 0xF8;
+
 struct MessagePlan {
   // No required numbers and only zero or empty defaults, here and in every nested type: an
   // encoding without a 00 byte is then in wire form (a number or text at such a default is
   // written with a 00 byte).
   bool zeroDefaultsOnly = false;
-  std::array<FastEntry, 128> fast{};                       // by one-byte tag
+  std::array<FastEntry, 128> fast{};  // by one-byte tag
+  // Every field a number or flag with a one-byte tag, optional with default 0 or repeated: the
+  // record is then rewritten field by field (WriteFlatFields) with this table.
+  bool flat = false;
+  std::array<std::uint16_t, 256> flatTags{};               // by tag byte
   std::vector<FieldPlan> fields;                           // by ascending number
   std::vector<const FieldPlan*> byNumber;                  // dense index for numbers up to kDenseLimit
   std::vector<std::vector<std::uint8_t>> requiredDefault;  // tag and default value, per required number
@@ -231,7 +246,17 @@ class PlanCache {
     for (const FieldPlan& f : plan.fields)
       if (f.number < kDenseLimit) dense = std::max(dense, f.number + 1);
     plan.byNumber.assign(dense, nullptr);
+    plan.flat = std::all_of(plan.fields.begin(), plan.fields.end(), [](const FieldPlan& f) {
+      const FastEntry fast = FastFor(f);
+      return f.number < 16 && (fast.action == Fast::ZeroVarint || fast.action == Fast::KeepVarint);
+    });
     for (FieldPlan& f : plan.fields) {
+      if (plan.flat) {
+        const unsigned tag = static_cast<unsigned>(f.number) << 3 | f.wireType;
+        const unsigned after = static_cast<unsigned>(f.repeated ? f.number : f.number + 1) << 3 |
+                               (f.rule == Rule::OptionalNumber ? kDropZero : 0);
+        plan.flatTags[tag] = static_cast<std::uint16_t>(after << 8 | (tag + 1));
+      }
       if (f.number < kDenseLimit) plan.byNumber[f.number] = &f;
       if (f.number < 16) plan.fast[f.number << 3 | f.wireType] = FastFor(f);
       if (f.rule != Rule::RequiredNumber) continue;
@@ -327,6 +352,13 @@ PlanCache& Plans() {
   if (p == end) return false;
   if (std::endian::native != std::endian::little || end - p > 32)
     return std::memchr(p, 0, static_cast<std::size_t>(end - p)) != nullptr;
+#if defined(__SSE2__)
+  if (end - p <= 16 && limit - p >= 16) {  // the usual small record: one 16-byte compare
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())));
+    return (zeros & ((1u << (end - p)) - 1)) != 0;
+  }
+#endif
   while (p < end) {
     std::uint64_t word = ~std::uint64_t{0};
     const std::ptrdiff_t rest = end - p;
@@ -567,6 +599,15 @@ class Writer {
       m_used -= static_cast<std::size_t>(-by);
     std::memmove(At(pos + by), At(pos), tail);
   }
+  // Room for n bytes at Size() (and the slack past them), written through the pointer and
+  // counted by Commit.
+  std::uint8_t* Reserve(std::size_t n) {
+    if (m_out.size() - m_used < n + kSlack) [[unlikely]]
+      m_out.resize(std::max(m_out.size() * 2, m_used + n + kSlack));
+    return m_out.data() + m_used;
+  }
+  // Counts what was written through Reserve's pointer, up to end.
+  void Commit(const std::uint8_t* end) { m_used = static_cast<std::size_t>(end - m_out.data()); }
   void Finish() { m_out.resize(m_used); }
 
  private:
@@ -641,6 +682,81 @@ void WriteNested(const MessagePlan& type, const std::uint8_t* afterTag, const Re
   run = payload.end;
 }
 
+// Writes the wire form of a flat record's fields [p, end) at to and returns the end of what it
+// wrote, never more than it read, with 16 bytes of room past that: a kept field goes as one
+// fixed-size copy, an optional number holding 00 is left out. From the first byte that is not
+// one of the type's fields in order (unknown fields, or an unreadable rest) the bytes are
+// copied as they stand, as WriteFields does.
+[[gnu::always_inline]] inline std::uint8_t* WriteFlatFields(const MessagePlan& plan, const std::uint8_t* p,
+                                                            const std::uint8_t* end,
+                                                            const std::uint8_t* limit, std::uint8_t* to) {
+  unsigned least = 0;  // the least tag the next field may have
+  // A field (tag and value, at most 11 bytes) from one 8-byte load while 16 bytes can be read.
+  const std::uint8_t* const fastEnd = limit - p >= 16 ? std::min(end, limit - 15) : p;
+  while (std::endian::native == std::endian::little && p < fastEnd) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    const unsigned entry = plan.flatTags[word & 0xFF];
+    const std::uint64_t stops = ~word & 0x8080808080808000ull;  // value bytes that end it
+    if (((entry & 0xFF) <= least) | (stops == 0)) break;
+    const std::uint8_t* const next = p + std::countr_zero(stops) / 8 + 1;
+    if (next > end) break;
+    std::memcpy(to, p, 16);  // into the slack
+    const bool drop = (entry >> 8 & kDropZero) != 0 && (word & 0xFF00) == 0;
+    to += drop ? 0 : next - p;
+    least = entry >> 8 & kLeastTag;
+    p = next;
+  }
+  // The general form of the same, near the end of the buffer or for a long value.
+  while (p < end) {
+    const unsigned entry = plan.flatTags[*p];
+    if ((entry & 0xFF) <= least) break;
+    const int length = VarintLength(p + 1, end, limit);
+    if (length == 0) break;
+    const auto size = static_cast<std::size_t>(length) + 1;
+    if ((entry >> 8 & kDropZero) == 0 || p[1] != 0) {
+      std::memcpy(to, p, size);
+      to += size;
+    }
+    least = entry >> 8 & kLeastTag;
+    p += size;
+  }
+  if (p != end) std::memcpy(to, p, static_cast<std::size_t>(end - p));
+  return to + (end - p);
+}
+
+// Writes the entries of a nested field of a flat type that follow each other from p (the tag),
+// each behind the same one-byte tag and a one-byte length (the usual small record): one in
+// wire form stays in the run, any other is written anew. Returns where it stopped; the general
+// path goes on from there (p itself when the first entry is not such).
+const std::uint8_t* WriteFlatEntries(const MessagePlan& type, bool repeated, const std::uint8_t* p,
+                                     const Reader& in, const std::uint8_t*& run, Writer& out) {
+  const std::uint8_t tag = *p;
+  const std::uint8_t* const end = in.end;
+  const std::uint8_t* const limit = in.limit;
+  std::uint8_t* to = out.Reserve(static_cast<std::size_t>(end - run));  // what follows only gets shorter
+  do {
+    if (end - p < 2 || p[1] >= 0x80 || p[1] > end - p - 2) break;
+    const std::uint8_t* const payload = p + 2;
+    const std::uint8_t* const next = payload + p[1];
+    if (HasZeroByte(payload, next, limit)) {
+      const auto kept = static_cast<std::size_t>(payload - run);  // up to and with the tag and the length
+      if (kept <= 16 && limit - run >= 16)
+        std::memcpy(to, run, 16);
+      else
+        std::memcpy(to, run, kept);
+      to += kept;
+      std::uint8_t* const length = to - 1;
+      to = WriteFlatFields(type, payload, next, limit, to);
+      *length = static_cast<std::uint8_t>(to - length - 1);  // never longer than it was
+      run = next;
+    }
+    p = next;
+  } while (repeated && p < end && *p == tag);
+  out.Commit(to);
+  return p;
+}
+
 // Writes the wire form of one record's encoding in one pass. Bytes that stay are copied in
 // runs; a nested record that may differ is written in place behind its tag. The reading
 // position is kept in a local so that the loop over one-byte tags stays in registers.
@@ -662,6 +778,13 @@ void WriteFields(const MessagePlan& plan, Reader in, Writer& out) {
       if (number < lastKnown || (number == lastKnown && !fast.repeated)) break;
       lastKnown = number;
       if (required.Pending()) required.WriteBelow(static_cast<std::uint64_t>(number), start, run, in, out);
+      if (fast.action == Fast::Nested && fast.nested->flat) {
+        if (const std::uint8_t* next = WriteFlatEntries(*fast.nested, fast.repeated, start, in, run, out);
+            next != start) {
+          p = next;
+          continue;
+        }
+      }
       ++p;
       if (fast.action == Fast::ZeroVarint || fast.action == Fast::KeepVarint) {
         if (p < end && *p < 0x80) {  // a one-byte value
@@ -736,10 +859,14 @@ void WriteFields(const MessagePlan& plan, Reader in, Writer& out) {
 }
 
 void WriteWireForm(const MessagePlan& plan, Reader in, Writer& out) {
-  if (plan.required.empty())
+  if (plan.flat) {
+    std::uint8_t* const to = out.Reserve(static_cast<std::size_t>(in.end - in.p));  // it only gets shorter
+    out.Commit(WriteFlatFields(plan, in.p, in.end, in.limit, to));
+  } else if (plan.required.empty()) {
     WriteFields<NoRequiredNumbers>(plan, in, out);
-  else
+  } else {
     WriteFields<RequiredNumbers>(plan, in, out);
+  }
 }
 
 }  // namespace

@@ -29,6 +29,13 @@ constexpr const char* kProbeFile = R"(
     field { name: "a" number: 1 label: LABEL_OPTIONAL type: TYPE_INT32 }
   }
   message_type {
+    name: "Row"
+    field { name: "id" number: 1 label: LABEL_OPTIONAL type: TYPE_INT32 }
+    field { name: "kind" number: 2 label: LABEL_OPTIONAL type: TYPE_ENUM type_name: ".probe.Kind" }
+    field { name: "marks" number: 3 label: LABEL_REPEATED type: TYPE_INT32 }
+    field { name: "big" number: 4 label: LABEL_OPTIONAL type: TYPE_INT64 }
+  }
+  message_type {
     name: "Probe"
     field { name: "num" number: 1 label: LABEL_OPTIONAL type: TYPE_INT32 }
     field { name: "big" number: 2 label: LABEL_OPTIONAL type: TYPE_INT64 }
@@ -41,6 +48,7 @@ constexpr const char* kProbeFile = R"(
     field { name: "items" number: 9 label: LABEL_REPEATED type: TYPE_MESSAGE type_name: ".probe.Inner" }
     field { name: "kind" number: 10 label: LABEL_OPTIONAL type: TYPE_ENUM type_name: ".probe.Kind" }
     field { name: "real" number: 11 label: LABEL_OPTIONAL type: TYPE_DOUBLE }
+    field { name: "rows" number: 12 label: LABEL_REPEATED type: TYPE_MESSAGE type_name: ".probe.Row" }
     field { name: "fifteen" number: 15 label: LABEL_OPTIONAL type: TYPE_INT32 }
   }
   message_type {
@@ -144,6 +152,37 @@ TEST(DataHelper, EncodesFieldRulesExactly) {
          SetA(r.AddMessage(&m, F(m, "items")), 3);
        },
        "3A 00 4A 00 4A 00 4A 02 08 03"},
+      // Records of numbers only are rewritten field by field; these cases hold the same rules.
+      {"records of numbers only: zeros left out, repeated zeros kept, long values whole", "Probe",
+       [](Message& m, auto& r) {
+         for (int id : {0, 300}) {
+           Message* row = r.AddMessage(&m, F(m, "rows"));
+           const auto& rr = *row->GetReflection();
+           rr.SetInt32(row, F(*row, "id"), id);
+           rr.SetEnumValue(row, F(*row, "kind"), 0);
+           for (int mark : {0, 5}) rr.AddInt32(row, F(*row, "marks"), mark);
+           rr.SetInt64(row, F(*row, "big"), id == 0 ? -1 : 0);
+         }
+         r.SetInt32(&m, F(m, "fifteen"), 0);
+       },
+       "62 0F 18 00 18 05 20 FF FF FF FF FF FF FF FF FF 01 62 07 08 AC 02 18 00 18 05"},
+      {"unknown fields of a record of numbers only stay as they stand", "Probe",
+       [](Message& m, auto& r) {
+         Message* row = r.AddMessage(&m, F(m, "rows"));
+         const auto& rr = *row->GetReflection();
+         rr.SetInt32(row, F(*row, "id"), 0);
+         rr.SetInt64(row, F(*row, "big"), 7);
+         rr.MutableUnknownFields(row)->AddVarint(1, 0);  // a known number after a higher one
+         rr.MutableUnknownFields(row)->AddVarint(9, 0);
+       },
+       "62 06 20 07 08 00 48 00"},
+      {"a record of numbers only on its own", "Row",
+       [](Message& m, auto& r) {
+         r.SetInt32(&m, F(m, "id"), 0);
+         r.AddInt32(&m, F(m, "marks"), 0);
+         r.SetInt64(&m, F(m, "big"), 0);
+       },
+       "18 00"},
       {"required fields never set", "Strict", [](Message&, auto&) {}, "08 00 20 00"},
       {"required fields set to zero and empty", "Strict",
        [](Message& m, auto& r) {
