@@ -147,6 +147,12 @@ TEST_F(CityBuildingsTest, ALoginFillWhileTheCityIsOpenRedrawsEachPositionFromIts
   const auto children = NodeChildren(2);
   EXPECT_EQ(std::count(children.begin(), children.end(), "barracks(Clone)"), 1);
   EXPECT_EQ(BuildInfoViewManage::objectDic().count(before), 0u);
+  // A position the refill named no record for is in the store again, empty, drawn once.
+  ASSERT_NE(CBuildingManage::SearchBuilding(3), nullptr);
+  EXPECT_EQ(At(3).GetCSLGObject()->Building(), &At(3));
+  const auto ground = NodeChildren(3);
+  EXPECT_EQ(std::count(ground.begin(), ground.end(), "plot_field(Clone)"), 1);
+  EXPECT_EQ(CBuildingManage::SearchBuildingWithBuildID(kLumberYard1, false), &At(3));
 }
 
 TEST_F(CityBuildingsTest, AnUpgradeShowsItsWorkAndItsEndPlaysTheFinishOnce) {
