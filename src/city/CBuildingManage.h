@@ -16,7 +16,7 @@ class UserBuilding;
 class UserQueue;
 }  // namespace response
 namespace Network {
-class SocketConnectEventArgs;
+struct SocketConnectEventArgs;
 }
 
 class CBuilding;
