@@ -14,7 +14,6 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
-#include "player/QyrPayCon.h"
 #include "player/RoleInfo.h"
 #include "player/UpgradeProcessManageView.h"
 #include "player/UseDiamondOption.h"
@@ -39,14 +38,8 @@ std::string RemovalQuestion(const BuildingData* row) {
 
 // ---- the removal item's row ----
 
-void BuildingDismantleItem::Awake() {
-  BackpackerItemBase::Awake();
-  m_buyBtn = TsTools::FindChildCom<widgets::UIButton>(tr, "BuyBtn");
-  if (m_buyBtn) m_buyBtn->onClick.Add(this, &BuildingDismantleItem::BuyOnClick);
-}
-
 void BuildingDismantleItem::Init(int itemID, CBuilding* cBuilding, std::function<void()> closeCallBack) {
-  BackpackerItemBase::Init(itemID);
+  BackpackerCrystaItem::Init(itemID);
   m_cBuilding = cBuilding;
   m_buildingData = cBuilding ? cBuilding->GetBuildingData() : nullptr;
   CloseCallBack = std::move(closeCallBack);
@@ -54,7 +47,7 @@ void BuildingDismantleItem::Init(int itemID, CBuilding* cBuilding, std::function
 }
 
 void BuildingDismantleItem::Refresh() {
-  BackpackerItemBase::Refresh();
+  BackpackerCrystaItem::Refresh();
   if (!m_cBuilding) return;  // not initialised yet
   if (m_useBtn) m_useBtn->gameObject().SetActive(m_itemCount >= 1);
   if (m_buyBtn) m_buyBtn->gameObject().SetActive(m_itemCount < 1);
@@ -81,7 +74,7 @@ void BuildingDismantleItem::BuyOnClick() {
   const auto& role = GlobalData::RoleData();
   const int64_t diamonds = role ? role->Diamond : 0;
   if (diamonds < price) {
-    UseDiamondOption().DiamondNoEnough([] { QyrPayCon::OpenExchangeInforView(); });
+    UseDiamondOption().DiamondNoEnough([] {});  // the shop row's go-to-shop action: nothing
     return;
   }
   const engine::Ref<BuildingDismantleItem> self(this);

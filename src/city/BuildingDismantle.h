@@ -7,7 +7,7 @@
 
 #include "city/CSLGObject.h"
 #include "data/BuildingTables.h"
-#include "player/BackpackerItemBase.h"
+#include "player/BackpackerRows.h"
 #include "ui/PopupPanel.h"
 
 class CBuilding;
@@ -17,31 +17,28 @@ class UILabel;
 class UISprite;
 }  // namespace widgets
 
-// The removal item's row: the use button while the player owns one, else the buy button.
-class BuildingDismantleItem : public BackpackerItemBase {
+// The removal item's row, a diamond shop row: the use button while the player owns one, else the
+// buy button with the item's price.
+class BuildingDismantleItem : public BackpackerCrystaItem {
  public:
   static constexpr int kRemovalItem = 220112;
 
   BuildingDismantleItem() = default;
-  BuildingDismantleItem(const BuildingDismantleItem& other) : BackpackerItemBase(other) {}
+  BuildingDismantleItem(const BuildingDismantleItem& other) : BackpackerCrystaItem(other) {}
 
-  using BackpackerItemBase::Init;
+  using BackpackerCrystaItem::Init;
   // The base row with the item, then the building, its row and the callback after a request.
   void Init(int itemID, CBuilding* cBuilding, std::function<void()> closeCallBack);
   void Refresh() override;
   // Confirms, then removes with an owned item.
   void UseItemOnClick() override;
   // Offers the item for its shop price, then confirms and removes buying it in the same step;
-  // too few diamonds show the notice with the way to the shop.
-  void BuyOnClick();
+  // too few diamonds show the notice.
+  void BuyOnClick() override;
 
   CBuilding* m_cBuilding = nullptr;
   std::shared_ptr<BuildingData> m_buildingData;
   std::function<void()> CloseCallBack;
-  engine::Ref<widgets::UIButton> m_buyBtn;  // "BuyBtn"
-
- protected:
-  void Awake() override;
 
  private:
   // The removal confirmation ("JZcc_006" with the might the building gives), then the request.

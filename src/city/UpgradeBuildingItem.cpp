@@ -1,8 +1,10 @@
 #include "city/UpgradeBuildingItem.h"
 
+#include "city/CBuildingManage.h"
 #include "city/CObjectType.h"
 #include "city/CheckBuildingUp.h"
 #include "city/CreateBuildingView.h"
+#include "core/StringUtils.h"
 #include "data/LanguageString.h"
 #include "data/TableTool.h"
 #include "platform/widgets/UIButton.h"
@@ -14,6 +16,8 @@ void UpgradeBuildingItem::Awake() {
   m_icon = TsTools::FindChildCom<widgets::UISprite>(&transform(), "Icon");
   m_title = TsTools::FindChildCom<widgets::UILabel>(&transform(), "Lab_Title");
   m_describe = TsTools::FindChildCom<widgets::UILabel>(&transform(), "Lab_Describe");
+  m_owned = TsTools::FindChildCom<widgets::UILabel>(&transform(), "Lab_Owned");
+  m_disableCreate = TsTools::FindChildCom<widgets::UISprite>(&transform(), "Lab_DisableCreate");
   if (auto button = gameObject().GetComponent<widgets::UIButton>())
     button->onClick.Add(this, &UpgradeBuildingItem::BtnUpgradeBuilding);
 }
@@ -28,10 +32,17 @@ void UpgradeBuildingItem::Init(int p_buildID, const response::UserBuilding& p_us
 }
 
 void UpgradeBuildingItem::RefreshUI() {
-  if (!m_buildingDesData) return;
+  Show(buildData != nullptr);
+  if (!buildData || !m_buildingDesData) return;
   if (m_icon) m_icon->SetSpriteName(m_buildingDesData->icon);
   if (m_title) m_title->SetText(LanguageString::GetLang(m_buildingDesData->name));
   if (m_describe) m_describe->SetText(LanguageString::GetLang(m_buildingDesData->des_new));
+  const auto type = static_cast<CObjectType>(BuildingId::TypeOf(buildID));
+  if (m_owned)
+    m_owned->SetText(StringUtils::Format("{0}{1}", LanguageString::GetLang("BB_ui_000"),
+                                         CBuildingManage::GetBuildCountByType(type)));
+  enableCreate = CheckBuildingUp::PreBuildLevelIsEnableUp(buildID);
+  if (m_disableCreate) m_disableCreate->gameObject().SetActive(!enableCreate);
 }
 
 void UpgradeBuildingItem::BtnUpgradeBuilding() {

@@ -44,6 +44,7 @@ inline std::shared_ptr<BuildingDesData> Description(int type, std::string desDat
   row->name = "name_" + std::to_string(type);
   row->icon = "icon_" + std::to_string(type);
   row->des_data = std::move(desData);
+  row->des_new = "new_" + std::to_string(type);
   row->des_fuction = "function_" + std::to_string(type);
   return row;
 }

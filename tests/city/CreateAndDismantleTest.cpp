@@ -62,6 +62,10 @@ class CreateAndDismantleTest : public testing::Test, public BuildingWindowFixtur
     item->id = BuildingDismantleItem::kRemovalItem;
     item->price_shop = kRemovalPrice;
     testsupport::SetTableRows(TableDefine::item, std::vector{item});
+    auto client = std::make_shared<ItemClientData>();
+    client->id = BuildingDismantleItem::kRemovalItem;
+    client->use = 1;
+    testsupport::SetTableRows(TableDefine::item_client, std::vector{client});
     Place(20, BuildingId::Of(CObjectType_LumberYard, 1));  // the one lumber yard allowed
     Place(21, BuildingId::Of(CObjectType_Quarry, 1));      // one of two quarries
   }
@@ -97,6 +101,26 @@ class CreateAndDismantleTest : public testing::Test, public BuildingWindowFixtur
   // The removal question for the cellar at level 3 (its might: 30).
   static std::string Removal() { return StringUtils::Format(LanguageString::GetLang("JZcc_006"), 30); }
   request::BuildingReq LastRemoval() const { return Decode<request::BuildingReq>(Packets(102).back()); }
+  // The quarry needs a lumber yard (owned), the farm a level-2 headquarters (none); the hospital
+  // has no description row.
+  static void SetPrerequisites() {
+    auto quarry = Level(CObjectType_Quarry, 1);
+    quarry->num = 2;
+    quarry->pre_build = std::to_string(BuildingId::Of(CObjectType_LumberYard, 1));
+    auto farm = Level(CObjectType_Farm, 1);
+    farm->pre_build = std::to_string(BuildingId::Of(CObjectType_Citadel, 2));
+    testsupport::SetTableRows(TableDefine::building,
+                              std::vector{Level(CObjectType_LumberYard, 1), quarry, farm,
+                                          Level(CObjectType_Hospital, 1), Level(CObjectType_Cellar, 3)});
+  }
+  // The list's row of a kind, or absent.
+  engine::Ref<UpgradeBuildingItem> ListRow(int buildId) const {
+    if (auto window = Window<CreateBuildingView>(M::UIMANAGE_MUTEX_BuildingUpgradeView))
+      for (const auto& row : window->upgradeBuildingList)
+        if (row->gameObject().name() == std::to_string(buildId))
+          return row->gameObject().GetComponent<UpgradeBuildingItem>();
+    return {};
+  }
 };
 
 TEST_F(CreateAndDismantleTest, TheListHoldsTheKindsThePlayerMayStillAdd) {
@@ -116,6 +140,82 @@ TEST_F(CreateAndDismantleTest, TheListHoldsTheKindsThePlayerMayStillAdd) {
   Frame();
   EXPECT_TRUE(Shown(M::UIMANAGE_MUTEX_BuildingUpgradeView));
   EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(CreateAndDismantleTest, AKindRowShowsItsTextsTheCountOwnedAndALockWhilePrerequisitesLack) {
+  SetPrerequisites();
+  const std::string owned = LanguageString::GetLang("BB_ui_000");
+  struct Case {
+    const char* what;
+    int type;
+    std::string owned;
+    bool locked;
+  };
+  for (const Case& c : {Case{"one of two quarries, prerequisite met", CObjectType_Quarry, owned + "1", false},
+                        Case{"no farm yet, headquarters too low", CObjectType_Farm, owned + "0", true}}) {
+    SCOPED_TRACE(c.what);
+    auto row = GlobalData::NEWUI<UpgradeBuildingItem>(nullptr);
+    ASSERT_TRUE(row);
+    row->Init(BuildingId::Of(c.type, 1), response::UserBuilding{});
+    row->RefreshUI();
+    EXPECT_TRUE(row->gameObject().activeSelf());
+    EXPECT_EQ(TextAt(row->transform(), "Lab_Title"), "name_" + std::to_string(c.type));
+    EXPECT_EQ(TextAt(row->transform(), "Lab_Describe"), "new_" + std::to_string(c.type));
+    EXPECT_EQ(TextAt(row->transform(), "Lab_Owned"), c.owned);
+    EXPECT_EQ(ActiveAt(row->transform(), "Lab_DisableCreate"), c.locked);
+    EXPECT_EQ(row->enableCreate, !c.locked);
+  }
+
+  auto row = GlobalData::NEWUI<UpgradeBuildingItem>(nullptr);
+  row->Init(999999, response::UserBuilding{});  // no level row: the row is hidden
+  row->RefreshUI();
+  EXPECT_FALSE(row->gameObject().activeSelf());
+  row->Init(BuildingId::Of(CObjectType_Hospital, 1), response::UserBuilding{});  // no description
+  row->RefreshUI();
+  EXPECT_TRUE(row->gameObject().activeSelf());
+  EXPECT_EQ(TextAt(row->transform(), "Lab_Title"), "");
+  EXPECT_EQ(row->m_userBuilding.itemid(), 999999);  // the record keeps the id the row held before
+}
+
+TEST_F(CreateAndDismantleTest, ARowKeepsACopyOfThePositionsRecord) {
+  CreateBuildingView::ShowUpgradeView(Place(10, 0));
+  Frame();
+  auto row = ListRow(BuildingId::Of(CObjectType_Farm, 1));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->m_userBuilding.position(), 10);
+  EXPECT_EQ(row->m_userBuilding.itemid(), -1);                                 // a new row held no id
+  EXPECT_EQ(CBuildingManage::SearchBuilding(10)->m_userBuilding.itemid(), 0);  // still empty
+}
+
+TEST_F(CreateAndDismantleTest, EveryRowLeadsToItsKindsBuildingWindowAndBack) {
+  SetPrerequisites();
+  struct Case {
+    const char* what;
+    int type;
+  };
+  for (const Case& c : {Case{"prerequisites met: the list closes first", CObjectType_Quarry},
+                        Case{"prerequisites lacking: the window opens first", CObjectType_Farm}}) {
+    SCOPED_TRACE(c.what);
+    CreateBuildingView::ShowUpgradeView(Place(10, 0));
+    Frame();
+    auto row = ListRow(BuildingId::Of(c.type, 1));
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(TouchDriver::Click(row->gameObject()));
+    Frame();
+    EXPECT_FALSE(Shown(M::UIMANAGE_MUTEX_BuildingUpgradeView));
+    ASSERT_TRUE(Shown(M::UIMANAGE_MUTEX_UpdateBuilding));
+    const BuildTempData& data = *UpdateBuilding::m_buidlTempData();
+    EXPECT_EQ(data.m_posID, 10);
+    EXPECT_EQ(data.m_buildID, BuildingId::Of(c.type, 1));
+    EXPECT_EQ(data.m_cObjectType, c.type);
+    EXPECT_TRUE(data.isEmptyBuild);
+    ASSERT_TRUE(TouchDriver::Click(Window<UpdateBuilding>(M::UIMANAGE_MUTEX_UpdateBuilding)->transform(),
+                                   "Btn_Close"));
+    Frame();
+    EXPECT_TRUE(Shown(M::UIMANAGE_MUTEX_BuildingUpgradeView));
+    CreateBuildingView::CloseUpgradeView();
+    Frame();
+  }
 }
 
 TEST_F(CreateAndDismantleTest, OnlyALockedAreaRefusesWithARedText) {
@@ -197,6 +297,7 @@ TEST_F(CreateAndDismantleTest, TheItemRowOffersUseWhenOwnedElseBuy) {
   window = OpenDismantle(0);
   EXPECT_FALSE(ActiveAt(window->transform(), "Item1/UseBtn"));
   EXPECT_TRUE(ActiveAt(window->transform(), "Item1/BuyBtn"));
+  EXPECT_EQ(TextAt(window->transform(), "Item1/BuyBtn/CostLabel"), std::to_string(kRemovalPrice));
 }
 
 TEST_F(CreateAndDismantleTest, BuyingTheItemNeedsItsPriceInDiamonds) {
@@ -205,9 +306,11 @@ TEST_F(CreateAndDismantleTest, BuyingTheItemNeedsItsPriceInDiamonds) {
   ASSERT_TRUE(TouchDriver::Click(window->transform(), "Item1/BuyBtn"));
   Frame();
   EXPECT_EQ(DialogText(), LanguageString::GetLang("button_desc_001"));
-  Dialog()->CloseCallBack = nullptr;
-  registry->HideUINode(M::SureOption, 0.0f);
+  ASSERT_TRUE(TouchDriver::Click(Dialog()->transform(), "BG/Type1/Btn_Sure"));  // its go button
   Frame();
+  EXPECT_FALSE(Shown(M::SureOption));
+  EXPECT_FALSE(Shown(M::UIMANAGE_PayView));  // the shop row's go-to-shop action does nothing
+  EXPECT_TRUE(Packets(102).empty());
 
   GlobalData::RoleData()->Diamond = kRemovalPrice;  // exactly enough
   ASSERT_TRUE(TouchDriver::Click(window->transform(), "Item1/BuyBtn"));
