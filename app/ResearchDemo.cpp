@@ -49,7 +49,8 @@ class ResearchDemo : public engine::Behaviour {
   }
 
   engine::Task Research() {
-    co_await engine::WaitForSeconds{1.0f};
+    // The tour that starts this demo has left no window open.
+    co_await engine::WaitForNextFrame{};
     ScienceOpenCollege::OpenCollege(kFirstResearch);
     co_await engine::WaitForNextFrame{};
     auto registry = UINodeManager::Instance();
