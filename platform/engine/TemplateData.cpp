@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -20,8 +21,8 @@ constexpr int kMaxDepth = 128;
 class Parser {
  public:
   explicit Parser(std::string_view xml) {
-    for (std::size_t i = 0; i < xml.size(); ++i)
-      if (xml[i] == '\n') m_newlines.push_back(i);
+    for (auto at = xml.find('\n'); at != std::string_view::npos; at = xml.find('\n', at + 1))
+      m_newlines.push_back(at);
   }
 
   bool Fail(const pugi::xml_node& at, std::string message) {
@@ -67,7 +68,10 @@ class Parser {
       } else if (tag == "Component") {
         TemplateComponent component;
         component.line = Line(child);
-        for (const auto& attribute : child.attributes()) {
+        const auto attributes = child.attributes();
+        component.properties.reserve(
+            static_cast<std::size_t>(std::distance(attributes.begin(), attributes.end())));
+        for (const auto& attribute : attributes) {
           if (std::strcmp(attribute.name(), "type") == 0)
             component.type = attribute.value();
           else

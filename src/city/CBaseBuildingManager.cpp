@@ -24,6 +24,12 @@ struct InstanceSlot {
 bool Crossed(int64_t before, int64_t after, int64_t cost) {
   return (before >= cost) != (after >= cost);
 }
+// Takes a building's objects and view from the node it drew at, and unlinks it.
+void TakeAway(CBuilding& building) {
+  BuildInfoViewManage::RecycleBuilding(&building);
+  building.Clear();
+  building.SetCSLGObject(nullptr);
+}
 }  // namespace
 
 engine::Ref<CBaseBuildingManager>& CBaseBuildingManager::Instance() {
@@ -69,14 +75,8 @@ void CBaseBuildingManager::GetCBuildings() {
     }
     auto node = child->gameObject().GetComponent<CSLGObject>();
     if (!node) node = child->gameObject().AddComponent<CSLGObject>();
-    CBuilding* building = CBuildingManage::SearchBuilding(position);
-    if (building == nullptr) {
-      response::UserBuilding empty;
-      empty.set_position(position);
-      building = CBuildingManage::InsertNewBuilding(empty);
-    }
-    node->SetBuilding(building);
-    building->ShowBuilding();
+    LinkNode(*node, position);
+    node->Building()->ShowBuilding();
     cSLGObjectDic[position] = node;
   }
 }
@@ -86,18 +86,40 @@ void CBaseBuildingManager::BuildingChange(int p_positionID) {
   const auto it = cSLGObjectDic.find(p_positionID);
   if (it == cSLGObjectDic.end() || !it->second || it->second->Building() == nullptr) return;
   CSLGObject& node = *it->second;
-  // A login fill while the city is open (a reconnect) gives the position a building object of
+  // A login fill while the city is open (a reconnect) gives each position a building object of
   // its own from the pool: the one drawn here so far takes its objects away and the new one is
-  // linked and drawn, instead of the old object with its old record.
-  CBuilding* current = CBuildingManage::SearchBuilding(p_positionID);
-  if (current != nullptr && current != node.Building()) {
-    CBuilding* old = node.Building();
-    BuildInfoViewManage::RecycleBuilding(old);
-    old->Clear();
-    old->SetCSLGObject(nullptr);
-    node.SetBuilding(current);
+  // linked and drawn, instead of the old object with its old record. The positions the fill
+  // named no record for are linked again after the fill (in LateUpdate).
+  if (CBuildingManage::SearchBuilding(p_positionID) != node.Building()) {
+    LinkNode(node, p_positionID);
+    m_relinkPending = true;
   }
   node.Building()->ShowBuilding();
+}
+
+bool CBaseBuildingManager::LinkNode(CSLGObject& node, int position) {
+  CBuilding* current = CBuildingManage::SearchBuilding(position);
+  if (current == nullptr) {
+    response::UserBuilding empty;
+    empty.set_position(position);
+    current = CBuildingManage::InsertNewBuilding(empty);
+  }
+  CBuilding* old = node.Building();
+  if (old != current) {
+    // The object drawn here so far, and the new one when the pool reused it from another node,
+    // take their objects away.
+    if (old != nullptr && old->GetCSLGObject() == &node) TakeAway(*old);
+    if (current->GetCSLGObject() != nullptr && current->GetCSLGObject() != &node) TakeAway(*current);
+  }
+  node.SetBuilding(current);
+  return old != current;
+}
+
+void CBaseBuildingManager::RelinkAll() {
+  m_relinkPending = false;
+  for (const auto& [position, node] : cSLGObjectDic) {
+    if (node && LinkNode(*node, position)) node->Building()->ShowBuilding();
+  }
 }
 
 void CBaseBuildingManager::ResourceChangeCallBack() {
@@ -105,6 +127,7 @@ void CBaseBuildingManager::ResourceChangeCallBack() {
 }
 
 void CBaseBuildingManager::LateUpdate() {
+  if (m_relinkPending) RelinkAll();
   RefreshArrows();
 }
 

@@ -47,10 +47,16 @@ class CBaseBuildingManager : public engine::Behaviour {
  private:
   using Amounts = std::array<int64_t, 4>;  // wood, stone, ore, food
   static Amounts CurrentAmounts();
+  // Links the node to the store's building of the position, adding an empty one when the store
+  // has none; a building that drew there before takes its objects away. True when the link changed.
+  bool LinkNode(CSLGObject& node, int position);
+  // After a login fill: every node to the store's new building objects.
+  void RelinkAll();
 
   engine::Subscription m_buildChanged;
   engine::Subscription m_resourceChanged;
   engine::Subscription m_itemChanged;
+  bool m_relinkPending = false;    // a login fill gave the positions new building objects
   bool m_resourcePending = false;  // a resource change waits for this frame's refresh
   bool m_allDirty = true;          // something besides the resources changed since the last refresh
   bool m_lastQueueFree = true;     // the building queue's check at the last refresh

@@ -14,6 +14,10 @@
 
 namespace {
 
+// The finish effect plays once and then goes, so that the next build or upgrade of the building
+// shows its construction effect again (a remaining effect object keeps that from loading).
+constexpr float kFinishEffectSeconds = 2.0f;
+
 void DestroyObject(engine::Ref<engine::GameObject>& object) {
   if (object) engine::Object::Destroy(object);
   object.Reset();
@@ -94,8 +98,10 @@ engine::Task CBuilding::LoadBuilding() {
   if (IsWorkState(currentBuildState) && state == BuildingState::BuildingState_Normal) {
     DestroyObject(m_buildingModel);
     AssetPool::Instance().Effect.LoadAsset<engine::GameObject>(
-        buildFinishEffect,
-        [this](const std::shared_ptr<HandlerParam>& param) { m_buildingModel = LoadObj(param); });
+        buildFinishEffect, [this](const std::shared_ptr<HandlerParam>& param) {
+          m_buildingModel = LoadObj(param);
+          if (m_buildingModel) engine::Object::Destroy(m_buildingModel, kFinishEffectSeconds);
+        });
   } else if (IsWorkState(state)) {
     if (m_buildingModel) co_return;
     AssetPool::Instance().Effect.LoadAsset<engine::GameObject>(
@@ -176,9 +182,9 @@ void CBuilding::UserWallChange() {
 }
 
 void CBuilding::CreateFireEffect() {
-  if (!m_buildingData || !m_buildDesData) return;
   double fireTime = 0;
-  if (CUserWallManage::IsFire(fireTime)) {
+  const bool burns = m_buildingData && m_buildDesData && CUserWallManage::IsFire(fireTime);
+  if (burns) {
     if (m_buildingFire) return;  // one fire per building
     AssetPool::Instance().Effect.LoadAsset<engine::GameObject>(
         buildFireEffect,

@@ -3,6 +3,7 @@
 #include "city/BuildTempData.h"
 #include "city/CBuilding.h"
 #include "city/CSLGObject.h"
+#include "city/ShowBuildWindow.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "platform/widgets/UIButton.h"
 #include "ui/TsTools.h"
@@ -14,9 +15,7 @@ constexpr float kKeep = 5.0f;
 }  // namespace
 
 void ViewCityWall::ShowViewCityWall(CSLGObject* object) {
-  if (!object) return;
-  m_cBuilding() = object->Building();
-  ShowViewCityWall();
+  ShowBuildWindow<ViewCityWall>(object, UIMANAGE_MUTEX::UIMANAGE_ViewCityWall);
 }
 
 void ViewCityWall::ShowViewCityWall() {
@@ -28,8 +27,7 @@ void ViewCityWall::ShowViewCityWall() {
 }
 
 void ViewCityWall::CloseCityWall() {
-  if (auto registry = UINodeManager::Instance())
-    registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_ViewCityWall, kKeep);
+  HideBuildWindow(UIMANAGE_MUTEX::UIMANAGE_ViewCityWall);
 }
 
 void ViewCityWall::OnEnable() {

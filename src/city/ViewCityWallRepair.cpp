@@ -44,7 +44,7 @@ void ViewCityWallRepair::Awake() {
   m_progressCityWallBurn =
       TsTools::FindChildCom<ProgressCityWallBurn>(&transform(), "Middle/ProgressCityWallBurn");
   m_progressCityWallRepair =
-      TsTools::FindChildCom<ProgressCommonItem>(&transform(), "Middle/ProgressCityWallRepair");
+      TsTools::FindChildCom<ProgressBase>(&transform(), "Middle/ProgressCityWallRepair");
 }
 
 void ViewCityWallRepair::OnEnable() {

@@ -8,7 +8,7 @@
 #include "city/ProgressCityWallBurn.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/PopupPanel.h"
-#include "ui/ProgressBars.h"
+#include "ui/ProgressBase.h"
 
 class ViewCityWallRepair : public PopupPanel {
  public:
@@ -32,7 +32,7 @@ class ViewCityWallRepair : public PopupPanel {
   engine::Ref<engine::Transform> tr;
   engine::Ref<widgets::UILabel> m_desLabel;                  // "Middle/Lab_Des"
   engine::Ref<ProgressCityWallBurn> m_progressCityWallBurn;  // "Middle/ProgressCityWallBurn"
-  engine::Ref<ProgressCommonItem> m_progressCityWallRepair;  // "Middle/ProgressCityWallRepair"
+  engine::Ref<ProgressBase> m_progressCityWallRepair;        // "Middle/ProgressCityWallRepair"
   int state = 0;
 
  protected:

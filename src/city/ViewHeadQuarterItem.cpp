@@ -30,7 +30,7 @@ void ViewHeadQuarterItem::Awake() {
   for (int i = 0; m_desParent && i < m_desParent->childCount(); ++i)
     m_desClassList.push_back(
         TsTools::FindChildCom<widgets::UILabel>(m_desParent->GetChild(i).Get(), "Lab_Des"));
-  m_cObjectType = kCObjectTypeCitadel;
+  m_cObjectType = CObjectType_Citadel;
   m_buildingId = kHeadquartersId;
   m_buildingData = TableTool<BuildingData>::GetTableDataRow(TableType::BuildingData, m_buildingId);
   m_buildingDesData = TableTool<BuildingDesData>::GetTableDataRow(TableType::BuildingDesData, m_buildingId);

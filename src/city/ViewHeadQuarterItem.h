@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "city/CObjectType.h"
 #include "data/BuildingTables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"
@@ -17,8 +18,6 @@
 
 class ViewHeadQuarterItem : public engine::Behaviour {
  public:
-  static constexpr int kCObjectTypeCitadel = 0;
-  static constexpr int kCObjectTypeMax = 1000;
   static constexpr int kHeadquartersId = 100000;  // the headquarters at level 1
 
   ViewHeadQuarterItem() = default;
@@ -33,7 +32,7 @@ class ViewHeadQuarterItem : public engine::Behaviour {
   engine::Ref<widgets::UIButton> m_detailBtn;                 // "IVBtn"
   engine::Ref<engine::Transform> m_desParent;                 // "DesParent"
   std::vector<engine::Ref<widgets::UILabel>> m_desClassList;  // "Lab_Des" of each child of "DesParent"
-  int m_cObjectType = kCObjectTypeMax;
+  CObjectType m_cObjectType = CObjectType_Max;                // the headquarters once created
   int m_buildingId = 0;
   std::shared_ptr<BuildingData> m_buildingData;
   std::shared_ptr<BuildingDesData> m_buildingDesData;

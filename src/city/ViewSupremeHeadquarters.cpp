@@ -3,6 +3,7 @@
 #include <string>
 
 #include "city/CSLGObject.h"
+#include "city/ShowBuildWindow.h"
 #include "core/GlobalData.h"
 #include "net/ViewChangeName.h"
 #include "net/proto/alliance.pb.h"
@@ -22,9 +23,7 @@ constexpr float kKeep = 5.0f;
 }  // namespace
 
 void ViewSupremeHeadquarters::ShowViewSupremeHeadquarters(CSLGObject* p_cSLGOjbect) {
-  if (!p_cSLGOjbect) return;
-  m_cBuilding() = p_cSLGOjbect->Building();
-  ShowViewSupremeHeadquarters();
+  ShowBuildWindow<ViewSupremeHeadquarters>(p_cSLGOjbect, UIMANAGE_MUTEX::UIMANAGE_ViewSupremeHeadquarters);
 }
 
 void ViewSupremeHeadquarters::ShowViewSupremeHeadquarters() {
@@ -36,8 +35,7 @@ void ViewSupremeHeadquarters::ShowViewSupremeHeadquarters() {
 }
 
 void ViewSupremeHeadquarters::CloseView() {
-  if (auto registry = UINodeManager::Instance())
-    registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_ViewSupremeHeadquarters, kKeep);
+  HideBuildWindow(UIMANAGE_MUTEX::UIMANAGE_ViewSupremeHeadquarters);
 }
 
 void ViewSupremeHeadquarters::BuildInfoCloseCallBack() {

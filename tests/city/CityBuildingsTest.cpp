@@ -147,6 +147,12 @@ TEST_F(CityBuildingsTest, ALoginFillWhileTheCityIsOpenRedrawsEachPositionFromIts
   const auto children = NodeChildren(2);
   EXPECT_EQ(std::count(children.begin(), children.end(), "barracks(Clone)"), 1);
   EXPECT_EQ(BuildInfoViewManage::objectDic().count(before), 0u);
+  // A position the refill named no record for is in the store again, empty, drawn once.
+  ASSERT_NE(CBuildingManage::SearchBuilding(3), nullptr);
+  EXPECT_EQ(At(3).GetCSLGObject()->Building(), &At(3));
+  const auto ground = NodeChildren(3);
+  EXPECT_EQ(std::count(ground.begin(), ground.end(), "plot_field(Clone)"), 1);
+  EXPECT_EQ(CBuildingManage::SearchBuildingWithBuildID(kLumberYard1, false), &At(3));
 }
 
 TEST_F(CityBuildingsTest, AnUpgradeShowsItsWorkAndItsEndPlaysTheFinishOnce) {
@@ -173,6 +179,17 @@ TEST_F(CityBuildingsTest, AnUpgradeShowsItsWorkAndItsEndPlaysTheFinishOnce) {
   auto children = NodeChildren(2);
   EXPECT_EQ(std::count(children.begin(), children.end(), "BuildIngEffect(Clone)"), 0);
   EXPECT_EQ(std::count(children.begin(), children.end(), "BuildFinish(Clone)"), 1);
+  // The finish plays, then goes; the next upgrade shows its work and its end again.
+  for (int i = 0; i < 10; ++i) Frame(0.5);  // a frame's time step is capped at a third of a second
+  EXPECT_FALSE(At(2).m_buildingModel);
+  ASSERT_TRUE(Pushed(Record(2, kBarracks1 + 5, 2, 900)));
+  Frames(2);
+  ASSERT_TRUE(At(2).m_buildingModel);
+  EXPECT_EQ(At(2).m_buildingModel->name(), "BuildIngEffect(Clone)");
+  ASSERT_TRUE(Pushed(Record(2, kBarracks1 + 6)));
+  Frames(2);
+  ASSERT_TRUE(At(2).m_buildingModel);
+  EXPECT_EQ(At(2).m_buildingModel->name(), "BuildFinish(Clone)");
 }
 
 TEST_F(CityBuildingsTest, ARemovalThatEndedShowsThePositionsGroundAndClearKeepsTheCollider) {
@@ -212,6 +229,9 @@ TEST_F(CityBuildingsTest, TheWallsFireBurnsOverEachBuildingWhileItLasts) {
   const GameObject* fire = At(2).m_buildingFire.Get();
   CUserWallManage::UpdateUserWall(wall);  // still burning: the one fire stays
   EXPECT_EQ(At(2).m_buildingFire.Get(), fire);
+  ASSERT_TRUE(Pushed(Record(1, 0)));  // the headquarters' position emptied: its fire goes too
+  Frames(2);
+  EXPECT_FALSE(At(1).m_buildingFire);
   wall.set_firetime(static_cast<int>(GlobalData::GetServerTimeSecond() - 1));
   CUserWallManage::UpdateUserWall(wall);
   Frames(1);

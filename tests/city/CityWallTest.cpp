@@ -108,20 +108,21 @@ TEST_F(CityWallTest, SalvageableTrapsAreTheDamagedTimesTheSalvageFactor) {
   EXPECT_EQ(RowOf<CityWallTrapFactory>(*view, "TrapFactory")->m_countLabel->text(), "20/50");
 }
 
-TEST_F(CityWallTest, EachRowOpensItsWindowAndItsCloseBringsTheWallBack) {
+TEST_F(CityWallTest, EachRowAndTheInformationOpenTheirWindowWhoseCloseBringsTheWallBack) {
   SetWall(300, -5, 0);
   struct Case {
-    const char* row;
+    const char* button;
     M window;
   };
-  for (const Case& c : {Case{"GuardingHero", M::UIMANAGE_ViewCityWallDefendHero},
-                        Case{"Repair", M::UIMANAGE_ViewCityWallRepair},
-                        Case{"TrapFactory", M::UIMANAGE_ViewCityWallTrapFactory},
-                        Case{"TrapRepair", M::UIMANAGE_ViewCityTrapRepair}}) {
-    SCOPED_TRACE(c.row);
+  for (const Case& c : {Case{"Rows/GuardingHero", M::UIMANAGE_ViewCityWallDefendHero},
+                        Case{"Rows/Repair", M::UIMANAGE_ViewCityWallRepair},
+                        Case{"Rows/TrapFactory", M::UIMANAGE_ViewCityWallTrapFactory},
+                        Case{"Rows/TrapRepair", M::UIMANAGE_ViewCityTrapRepair},
+                        Case{"Info/BuildInfoBtn", M::UIMANAGE_BuildingLevelCityWall}}) {
+    SCOPED_TRACE(c.button);
     auto view = Open();
     ASSERT_TRUE(view);
-    widgets::TouchDriver::Click(view->transform(), std::string("Rows/") + c.row);
+    widgets::TouchDriver::Click(view->transform(), c.button);
     Frame();
     EXPECT_TRUE(Shown(c.window));
     EXPECT_FALSE(Shown(M::UIMANAGE_ViewCityWall));

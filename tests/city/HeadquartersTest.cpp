@@ -147,6 +147,19 @@ TEST_F(HeadquartersTest, TheArmyPanelsDetailShowsTheArmyStatistics) {
   EXPECT_TRUE(Shown(M::MilitaryStatistics));
 }
 
+TEST_F(HeadquartersTest, TheBuildingInformationClosesBackToTheHeadquarters) {
+  auto view = Open();
+  ASSERT_TRUE(view);
+  ASSERT_TRUE(widgets::TouchDriver::Click(view->transform(), "Info/BuildInfoBtn"));
+  Frame();
+  EXPECT_FALSE(Shown(M::UIMANAGE_ViewSupremeHeadquarters));
+  ASSERT_TRUE(Shown(M::UIMANAGE_BuildingLevelHeadquarterInfo));
+  registry->GetUINode<PopupPanel>(M::UIMANAGE_BuildingLevelHeadquarterInfo)->Close();
+  Frame();
+  EXPECT_TRUE(Shown(M::UIMANAGE_ViewSupremeHeadquarters));
+  EXPECT_EQ(view->m_selfCBuilding, citadel->Building());
+}
+
 TEST_F(HeadquartersTest, TheRingsDetailActionOpensTheHeadquarters) {
   const auto& details = BuildTile::DetailActions();
   ASSERT_TRUE(details.count(CObjectType_Citadel));

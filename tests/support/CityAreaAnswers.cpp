@@ -19,8 +19,8 @@ T Decode(const ClientPacket& packet) {
 }  // namespace
 
 void AddCityAreaAnswers(FakeGameServer& server, fight::FightResult outcome) {
-  const int info = Network::ToInt(Network::TCPGameServerCmds::GET_AREA_BATTLE_INFO);
-  server.AnswerWith(info, [info](const ClientPacket& packet) {
+  constexpr int info = Network::ToInt(Network::TCPGameServerCmds::GET_AREA_BATTLE_INFO);
+  server.AnswerWith(info, [](const ClientPacket& packet) {
     const auto req = Decode<request::IdReq>(packet);
     response::CityAreaBattleResp reply;
     reply.set_battleid(req.id());
@@ -30,8 +30,8 @@ void AddCityAreaAnswers(FakeGameServer& server, fight::FightResult outcome) {
     reply.set_power(3000);
     return std::vector<ServerPacket>{ServerPacket::Of(info, reply)};
   });
-  const int attack = Network::ToInt(Network::TCPGameServerCmds::ATTACK_FOR_LOCKED_AREA);
-  server.AnswerWith(attack, [attack, outcome](const ClientPacket& packet) {
+  constexpr int attack = Network::ToInt(Network::TCPGameServerCmds::ATTACK_FOR_LOCKED_AREA);
+  server.AnswerWith(attack, [outcome](const ClientPacket& packet) {
     const auto req = Decode<request::AttackAreaBattleReq>(packet);
     fight::FightReplayLog replay;
     replay.set_reportid(900000 + req.battleid());

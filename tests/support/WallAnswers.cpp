@@ -32,8 +32,8 @@ void AddWallAnswers(FakeGameServer& server, const response::LoginResponse& seed)
   state->wall = seed.userwall();
   for (const auto& trap : seed.usertraplist()) *state->traps.add_usertraplist() = trap;
 
-  const int defend = Network::ToInt(Network::TCPGameServerCmds::CITY_WALL_HERO_DEFEND);
-  server.AnswerWith(defend, [state, defend](const ClientPacket& packet) {
+  constexpr int defend = Network::ToInt(Network::TCPGameServerCmds::CITY_WALL_HERO_DEFEND);
+  server.AnswerWith(defend, [state](const ClientPacket& packet) {
     const auto req = Decode<request::SetHeroListReq>(packet);
     std::lock_guard guard(state->lock);
     auto id = [&](int i) { return i < req.heroid_size() ? req.heroid(i) : 0; };
@@ -45,8 +45,8 @@ void AddWallAnswers(FakeGameServer& server, const response::LoginResponse& seed)
     return std::vector{ServerPacket::Of(defend, state->wall)};
   });
 
-  const int repair = Network::ToInt(Network::TCPGameServerCmds::TRAP_REPAIRE);
-  server.AnswerWith(repair, [state, repair](const ClientPacket& packet) {
+  constexpr int repair = Network::ToInt(Network::TCPGameServerCmds::TRAP_REPAIRE);
+  server.AnswerWith(repair, [state](const ClientPacket& packet) {
     const auto req = Decode<request::ArmyListReq>(packet);
     std::lock_guard guard(state->lock);
     response::UserTrapList changed;
