@@ -7,7 +7,6 @@
 #include <string>
 
 #include "QueueDemo.h"
-#include "ResearchDemo.h"
 #include "SceneDemo.h"
 #include "assets/ServerListConfigData.h"
 #include "assets/VersionCheckManage.h"
@@ -239,8 +238,8 @@ void StartNetworkDemo(const std::optional<ServerAddress>& server) {
   auto demo = engine::GameObject::Create("LoginDemo");
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<LoginDemo>();
+  // The scene demo's tour starts the research demo, which starts the queue demo's player part.
   StartSceneDemo();
-  StartResearchDemo();
   StartQueueDemo();
 }
 

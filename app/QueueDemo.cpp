@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "core/ManagerScene.h"
 #include "net/PlayerNetwork.h"
@@ -57,20 +58,29 @@ std::string Queues() {
 }
 
 class QueueDemo : public engine::Behaviour {
+ public:
+  // The player's part, once.
+  void Play() {
+    if (!std::exchange(m_playing, true)) StartCoroutine(Run());
+  }
+
  protected:
-  void Start() override { StartCoroutine(Run()); }
+  void Start() override { StartCoroutine(Report()); }
   void OnDisable() override { QueueListManage::QueueChangeCallBack().Remove(this, &QueueDemo::OnQueues); }
 
  private:
   void OnQueues() { Print("queues changed: " + Queues()); }
 
-  engine::Task Run() {
+  engine::Task Report() {
     co_await engine::WaitUntil{[] {
       auto* network = Network::PlayerNetwork::Instance();
       return network != nullptr && network->finishLogin;
     }};
     Print("queues: " + Queues());
     QueueListManage::QueueChangeCallBack().Add(this, &QueueDemo::OnQueues);
+  }
+
+  engine::Task Run() {
     // The player acts once the home city is on screen.
     co_await engine::WaitUntil{[] { return ManagerScene::CurrentSceneState() == EmSceneState::Castle; }};
     co_await engine::WaitForSeconds{0.5f};
@@ -127,6 +137,8 @@ class QueueDemo : public engine::Behaviour {
     widgets::TouchDriver::Click(diamond->transform(), "ImmediatelyBtn");
     co_await engine::WaitUntil{[&] { return !building->Running(); }};
   }
+
+  bool m_playing = false;
 };
 
 }  // namespace
@@ -135,6 +147,11 @@ void StartQueueDemo() {
   auto demo = engine::GameObject::Create("QueueDemo");
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<QueueDemo>();
+}
+
+void PlayQueueDemo() {
+  auto demo = engine::GameObject::Find("QueueDemo");
+  if (auto queues = demo ? demo->GetComponent<QueueDemo>() : engine::Ref<QueueDemo>()) queues->Play();
 }
 
 }  // namespace app

@@ -8,5 +8,7 @@ namespace app {
 
 // Called with the login demo; the reports run on a kept object.
 void StartQueueDemo();
+// Called by the research demo once its research is done with: the player's part.
+void PlayQueueDemo();
 
 }  // namespace app

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
+#include "QueueDemo.h"
 #include "city/CScienceManage.h"
 #include "city/ScienceOpenCollege.h"
 #include "city/UpdateScience.h"
@@ -47,7 +49,8 @@ class ResearchDemo : public engine::Behaviour {
   }
 
   engine::Task Research() {
-    co_await engine::WaitForSeconds{1.0f};
+    // The tour that starts this demo has left no window open.
+    co_await engine::WaitForNextFrame{};
     ScienceOpenCollege::OpenCollege(kFirstResearch);
     co_await engine::WaitForNextFrame{};
     auto registry = UINodeManager::Instance();
@@ -55,29 +58,44 @@ class ResearchDemo : public engine::Behaviour {
                            : engine::Ref<ViewScienceInfo>();
     if (!detail || !Click(detail->m_researchBtn)) {
       Print("research: the detail window did not open");
+      Next();
       co_return;
     }
     co_await engine::WaitForNextFrame{};
     auto window = registry->GetUINode<UpdateScience>(UIMANAGE_MUTEX::UIMANAGE_UpdateScience);
     if (!window || !Click(window->m_immediatelyBtn)) {
       Print("research: the research window did not open");
+      Next();
       co_return;
     }
     const int64_t price = window->CalculateGold();
     auto dialog = registry->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
-    if (!dialog) co_return;
+    if (!dialog) {
+      Next();
+      co_return;
+    }
     Print("research at once sent (command 181): row " + std::to_string(window->m_scienceClientData->id) +
           " for " + std::to_string(price) + " diamonds");
+    m_sent = true;
     dialog->SureOnClick();
+  }
+
+  // The queue demo follows once the research is done with, so that their dialogs never meet.
+  void Next() {
+    if (std::exchange(m_next, true)) return;
+    PlayQueueDemo();
   }
 
   void OnScienceChange() {
     for (const CScienceCell* cell : CScienceManage::GetAllItemData())
       Print("research record: technology " + std::to_string(cell->m_groupID) + " at level " +
             std::to_string(cell->Level()) + ", state " + std::to_string(cell->State()));
+    if (m_sent) Next();
   }
 
   bool m_started = false;
+  bool m_sent = false;  // the research request is out
+  bool m_next = false;  // the queue demo has been started
 };
 
 }  // namespace

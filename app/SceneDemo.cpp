@@ -3,24 +3,32 @@
 #include <cstdio>
 #include <string>
 
+#include "ResearchDemo.h"
 #include "city/BuildTile.h"
 #include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
+#include "city/CSLGObject.h"
 #include "city/CreateBuildingView.h"
+#include "city/UpdateBuilding.h"
 #include "city/ViewCastleResBuild.h"
 #include "core/MainGame.h"
 #include "core/ManagerScene.h"
 #include "core/SoundManager.h"
 #include "core/ViewLoadingMap.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/widgets/TouchDriver.h"
+#include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/UINodeManager.h"
+#include "ui/ViewSureOption.h"
 
 namespace app {
 namespace {
+
+constexpr int kBarracks = 2;  // the barracks' position in the demo's login
 
 void Print(const std::string& line) {
   std::printf("varnhold: %s\n", line.c_str());
@@ -43,6 +51,10 @@ engine::Ref<T> ShownWindow(UIMANAGE_MUTEX id) {
 
 class SceneDemo : public engine::Behaviour {
  protected:
+  void OnDestroy() override {
+    CBuildingManage::BuildChangeCallBack().Remove(this, &SceneDemo::OnBuildChange);
+  }
+
   void Update() override {
     const EmSceneState entering = ManagerScene::enteringScene();
     if (entering != m_entering) {
@@ -80,8 +92,23 @@ class SceneDemo : public engine::Behaviour {
  private:
   // What the player does once the city has flown in, each step when the client has answered the
   // last: a tap on the empty position 5 opens its create-building list, which is closed; a tap
-  // on the farm at position 3 opens its ring, whose detail button opens the farm's window.
-  enum class Step { TapEmpty, CreateList, TapFarm, Ring, FarmWindow, Done };
+  // on the farm at position 3 opens its ring, whose detail button opens the farm's window, which
+  // is closed; a tap on the barracks opens its ring, whose upgrade button opens the upgrade
+  // window, whose diamond button and dialog upgrade it at once. The research follows once the
+  // new record is in.
+  enum class Step {
+    TapEmpty,
+    CreateList,
+    TapFarm,
+    Ring,
+    FarmWindow,
+    TapBarracks,
+    BarracksRing,
+    UpgradeWindow,
+    DiamondDialog,
+    Upgrading,
+    Done
+  };
   void FollowTheTaps() {
     auto city = MainGame::Instance();
     switch (m_step) {
@@ -106,7 +133,7 @@ class SceneDemo : public engine::Behaviour {
         if (city && !city->InBuildingClick && TapBuilding("3")) m_step = Step::Ring;
         break;
       case Step::Ring:
-        if (auto ring = BuildTile::Instance()) {
+        if (auto ring = RingOver(3)) {
           Print("ring over position 3: " + LabelAt(ring->transform(), "LabelName") + ", buttons \"" +
                 LabelAt(ring->transform(), "BtnInfo/Label") + "\" and \"" +
                 LabelAt(ring->transform(), "BtnLevelUp/Label") + "\"");
@@ -122,13 +149,71 @@ class SceneDemo : public engine::Behaviour {
             if (row) rows += "; " + LabelAt(*row, "Lab_Des") + " " + LabelAt(*row, "Count_Label");
           Print("building window: " + LabelAt(window->transform(), "Top/Lab_Type") + " level " +
                 LabelAt(window->transform(), "Info/LevelSolider/Lab_OwnCount") + rows);
-          m_step = Step::Done;
+          widgets::TouchDriver::Click(window->transform(), "Btn_Close");
+          m_step = Step::TapBarracks;
         }
+        break;
+      case Step::TapBarracks:
+        if (city && !city->InBuildingClick &&
+            !ShownWindow<ViewCastleResBuild>(UIMANAGE_MUTEX::UIMANAGE_MUTEX_ViewCastleResBuild) &&
+            TapBuilding(std::to_string(kBarracks)))
+          m_step = Step::BarracksRing;
+        break;
+      case Step::BarracksRing:
+        if (auto ring = RingOver(kBarracks)) {
+          widgets::TouchDriver::Click(ring->transform(), "BtnLevelUp");
+          m_step = Step::UpgradeWindow;
+        }
+        break;
+      case Step::UpgradeWindow:
+        if (auto window = ShownWindow<UpdateBuilding>(UIMANAGE_MUTEX::UIMANAGE_MUTEX_UpdateBuilding);
+            window && window->m_immediatelyBtn) {
+          m_upgradeWindow = window;
+          widgets::TouchDriver::Click(window->m_immediatelyBtn->gameObject());
+          m_step = Step::DiamondDialog;
+        }
+        break;
+      case Step::DiamondDialog:
+        if (auto dialog = ShownWindow<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
+            dialog && m_upgradeWindow) {
+          const auto& subject = UpdateBuilding::m_buidlTempData();
+          Print("building upgrade at once sent (command 101): position " +
+                std::to_string(subject ? subject->m_posID : 0) + " to " +
+                std::to_string(subject ? subject->m_buildID : 0) + " for " +
+                std::to_string(m_upgradeWindow->CalculateGold()) + " diamonds");
+          CBuildingManage::BuildChangeCallBack().Add(this, &SceneDemo::OnBuildChange);
+          widgets::TouchDriver::Click(dialog->transform(), "BG/Type0/Btn_Sure");
+          m_upgradeWindow = {};
+          m_step = Step::Upgrading;
+        }
+        break;
+      case Step::Upgrading:
+        // OnBuildChange moves on once the new record is in.
         break;
       case Step::Done: break;
     }
   }
 
+  // The ring once it stands over the building position `position`.
+  static engine::Ref<BuildTile> RingOver(int position) {
+    auto ring = BuildTile::Instance();
+    const CBuilding* building = ring && ring->Object() ? ring->Object()->Building() : nullptr;
+    return building && building->m_positionID == position ? ring : engine::Ref<BuildTile>();
+  }
+  // The barracks' record as the client's building change event delivers it; the research starts
+  // once it stands at its new level.
+  void OnBuildChange(int position) {
+    if (position != kBarracks || m_step != Step::Upgrading) return;
+    const CBuilding* building = CBuildingManage::SearchBuilding(position);
+    if (!building) return;
+    const response::UserBuilding& record = building->m_userBuilding;
+    Print("building record: position " + std::to_string(record.position()) + ", id " +
+          std::to_string(record.itemid()) + ", level " + std::to_string(record.level()) + ", state " +
+          std::to_string(record.state()));
+    if (record.state() != 0) return;
+    m_step = Step::Done;
+    StartResearchDemo();
+  }
   // A press and a release at the screen point of the building position `name`; false until the
   // city has flown in.
   bool TapBuilding(const std::string& name) {
@@ -163,6 +248,7 @@ class SceneDemo : public engine::Behaviour {
   EmSceneState m_entering = EmSceneState::NONE;
   EmSceneState m_current = EmSceneState::NONE;
   Step m_step = Step::TapEmpty;
+  engine::Ref<UpdateBuilding> m_upgradeWindow;  // while its diamond dialog is awaited
   bool m_inClick = false;
 };
 

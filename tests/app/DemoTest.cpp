@@ -1,6 +1,7 @@
 // The client program against the demo's script on a loopback fake game server: after the login
 // it reports the resource, buff, item and the other player-state pushes as its model applied
-// them, and plays a healing queue through its speed-ups and the building queue's diamond finish.
+// them, upgrades the barracks at once for diamonds through its windows, buys a research at once and
+// plays a healing queue through its speed-ups and the building queue's diamond finish.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -59,6 +60,9 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: create-building list for position 5 (pos_field_4): 1 kinds: 100500",
       "varnhold: ring over position 3: Farm, buttons \"Details\" and \"Upgrade\"",
       "varnhold: building window: Farm level 2/25; Farm capacity 10000; Army food upkeep per hour",
+      // Then the barracks' ring and upgrade window, upgraded at once for diamonds.
+      "varnhold: building upgrade at once sent (command 101): position 2 to 100401 for ",
+      "varnhold: building record: position 2, id 100401, level 2, state 0",
       // The home-city tour ends with a research bought at once.
       "varnhold: research at once sent (command 181): row 10101 for ",
       "varnhold: research record: technology 10100 at level 1, state 0",
@@ -74,6 +78,13 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+  // Each step waits for the last one's effect: the upgrade's record, then the research, then
+  // the healing.
+  const auto upgraded = run.output.find("varnhold: building record: position 2, id 100401");
+  const auto researched = run.output.find("varnhold: research record: technology 10100 at level 1");
+  const auto healing = run.output.find("varnhold: healing 20 wounded soldiers");
+  EXPECT_LT(upgraded, run.output.find("varnhold: research at once sent")) << run.output;
+  EXPECT_LT(researched, healing) << run.output;
   // The healing ends while the building queue still runs (the training queue the script pushes
   // may stand between them, as its push and the healing race).
   const bool healedFirst =
