@@ -135,9 +135,9 @@ class SceneDemo : public engine::Behaviour {
       case Step::Ring:
         if (auto ring = RingOver(3)) {
           Print("ring over position 3: " + LabelAt(ring->transform(), "LabelName") + ", buttons \"" +
-                LabelAt(ring->transform(), "BtnInfo/Label") + "\" and \"" +
-                LabelAt(ring->transform(), "BtnLevelUp/Label") + "\"");
-          widgets::TouchDriver::Click(ring->transform(), "BtnInfo");
+                LabelAt(ring->transform(), "BtnNormal/BtnInfo/Label") + "\" and \"" +
+                LabelAt(ring->transform(), "BtnNormal/BtnLevelUp/Label") + "\"");
+          widgets::TouchDriver::Click(ring->transform(), "BtnNormal/BtnInfo");
           m_step = Step::FarmWindow;
         }
         break;
@@ -161,7 +161,7 @@ class SceneDemo : public engine::Behaviour {
         break;
       case Step::BarracksRing:
         if (auto ring = RingOver(kBarracks)) {
-          widgets::TouchDriver::Click(ring->transform(), "BtnLevelUp");
+          widgets::TouchDriver::Click(ring->transform(), "BtnNormal/BtnLevelUp");
           m_step = Step::UpgradeWindow;
         }
         break;

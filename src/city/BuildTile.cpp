@@ -68,14 +68,14 @@ void BuildTile::Bind(const char* path, void (BuildTile::*handler)()) {
 
 void BuildTile::Awake() {
   const engine::Transform& root = transform();
-  m_BtnInfo = Child(root, "BtnInfo");
-  m_LabelInfo = TsTools::FindChildCom<widgets::UILabel>(&root, "BtnInfo/Label");
+  m_BtnInfo = Child(root, "BtnNormal/BtnInfo");
+  m_LabelInfo = TsTools::FindChildCom<widgets::UILabel>(&root, "BtnNormal/BtnInfo/Label");
   m_BtnNormal = Child(root, "BtnNormal");
   m_BtnEquip = Child(root, "BtnEquip");
-  m_BtnLevelUp = Child(root, "BtnLevelUp");
+  m_BtnLevelUp = Child(root, "BtnNormal/BtnLevelUp");
   m_LabelName = TsTools::FindChildCom<widgets::UILabel>(&root, "LabelName");
-  Bind("BtnInfo", &BuildTile::OnMessageClick);
-  Bind("BtnLevelUp", &BuildTile::OnLevelUpClick);
+  Bind("BtnNormal/BtnInfo", &BuildTile::OnMessageClick);
+  Bind("BtnNormal/BtnLevelUp", &BuildTile::OnLevelUpClick);
   Bind("BtnClose", &BuildTile::OnCloseClick);
   Bind("BtnEquip/BtnEquipAll", &BuildTile::OnEquipAllClick);
   Bind("BtnEquip/BtnArmor", &BuildTile::OnArmorClick);

@@ -60,11 +60,11 @@ class BuildTile : public PopupPanel {
 
   CSLGObject* Object() const { return m_CSLGOjbect.Get(); }
 
-  engine::Ref<engine::GameObject> m_BtnInfo;     // "BtnInfo": the detail button
-  engine::Ref<widgets::UILabel> m_LabelInfo;     // "BtnInfo/Label"
+  engine::Ref<engine::GameObject> m_BtnInfo;     // "BtnNormal/BtnInfo": the detail button
+  engine::Ref<widgets::UILabel> m_LabelInfo;     // "BtnNormal/BtnInfo/Label"
   engine::Ref<engine::GameObject> m_BtnNormal;   // "BtnNormal": the ordinary group
   engine::Ref<engine::GameObject> m_BtnEquip;    // "BtnEquip": the forging plant's group
-  engine::Ref<engine::GameObject> m_BtnLevelUp;  // "BtnLevelUp", its text the child "Label"
+  engine::Ref<engine::GameObject> m_BtnLevelUp;  // "BtnNormal/BtnLevelUp", its text the child "Label"
   engine::Ref<widgets::UILabel> m_LabelName;     // "LabelName"
   int m_BuildId = 0;                             // the ring's building id; 0 once closed
   engine::Ref<CSLGObject> m_CSLGOjbect;          // the tapped object (absent once destroyed)

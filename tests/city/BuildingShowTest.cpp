@@ -127,7 +127,7 @@ TEST_F(BuildingShowTest, TheDetailButtonShowsTheKindsOwnSpriteAndText) {
     Tap(Place(++position, BuildingId::Of(c.kind, 5)));
     ASSERT_TRUE(Ring());
     EXPECT_EQ(Sprite(Ring()->m_BtnInfo), c.sprite);
-    EXPECT_EQ(RingText("BtnInfo/Label"), LanguageString::GetLang(c.text));
+    EXPECT_EQ(RingText("BtnNormal/BtnInfo/Label"), LanguageString::GetLang(c.text));
     EXPECT_TRUE(Ring()->m_BtnNormal->activeSelf());
     EXPECT_FALSE(Ring()->m_BtnEquip->activeSelf());
   }
@@ -153,7 +153,7 @@ TEST_F(BuildingShowTest, TheLevelUpButtonFollowsTheLevelAndTheState) {
     SCOPED_TRACE(c.what);
     Tap(Place(++position, BuildingId::Of(CObjectType_Cellar, c.level), c.state));
     ASSERT_TRUE(Ring());
-    EXPECT_EQ(RingText("BtnLevelUp/Label"), LanguageString::GetLang(c.text));
+    EXPECT_EQ(RingText("BtnNormal/BtnLevelUp/Label"), LanguageString::GetLang(c.text));
     EXPECT_EQ(Sprite(Ring()->m_BtnLevelUp), c.sprite);
     EXPECT_EQ(Ring()->m_BtnLevelUp->GetComponent<widgets::UIButton>()->isEnabled(), c.enabled);
   }
@@ -187,7 +187,7 @@ TEST_F(BuildingShowTest, AWorkingBuildingSpeedsUpItsOwnQueue) {
   for (auto [object, qid] : {std::pair{early, 1}, std::pair{late, 2}}) {
     SCOPED_TRACE(qid);
     Tap(object);
-    ASSERT_TRUE(TouchDriver::Click(Ring()->transform(), "BtnLevelUp"));
+    ASSERT_TRUE(TouchDriver::Click(Ring()->transform(), "BtnNormal/BtnLevelUp"));
     Frame();
     ASSERT_TRUE(Shown(M::SpeedUp));
     EXPECT_EQ(ViewSpeedUp::Instance()->DataQue.qid(), qid);
@@ -198,7 +198,7 @@ TEST_F(BuildingShowTest, AWorkingBuildingSpeedsUpItsOwnQueue) {
 
   // Shown at work without a queue: the detail action instead.
   Tap(Place(82, BuildingId::Of(CObjectType_Cellar, 24), 1));
-  ASSERT_TRUE(TouchDriver::Click(Ring()->transform(), "BtnLevelUp"));
+  ASSERT_TRUE(TouchDriver::Click(Ring()->transform(), "BtnNormal/BtnLevelUp"));
   Frame();
   EXPECT_TRUE(Shown(M::UIMANAGE_MUTEX_BuildingCellarView));
   EXPECT_FALSE(Ring());
@@ -206,7 +206,7 @@ TEST_F(BuildingShowTest, AWorkingBuildingSpeedsUpItsOwnQueue) {
 
 TEST_F(BuildingShowTest, AnIdleBuildingOpensTheUpgradeToItsNextLevel) {
   Tap(Place(90, BuildingId::Of(CObjectType_Cellar, 6)));
-  ASSERT_TRUE(TouchDriver::Click(Ring()->transform(), "BtnLevelUp"));
+  ASSERT_TRUE(TouchDriver::Click(Ring()->transform(), "BtnNormal/BtnLevelUp"));
   Frame();
   ASSERT_TRUE(Shown(M::UIMANAGE_MUTEX_UpdateBuilding));
   EXPECT_EQ(UpdateBuilding::m_buidlTempData()->m_posID, 90);
@@ -220,7 +220,7 @@ TEST_F(BuildingShowTest, AnIdleBuildingOpensTheUpgradeToItsNextLevel) {
   CSLGObject* top = Place(91, BuildingId::Of(CObjectType_Cellar, 25));
   CBuildingManage::SearchBuilding(91)->m_userBuilding.set_level(1);
   Tap(top);
-  ASSERT_TRUE(TouchDriver::Click(Ring()->transform(), "BtnLevelUp"));
+  ASSERT_TRUE(TouchDriver::Click(Ring()->transform(), "BtnNormal/BtnLevelUp"));
   Frame();
   EXPECT_FALSE(Shown(M::UIMANAGE_MUTEX_UpdateBuilding));
   EXPECT_TRUE(Ring());
@@ -228,14 +228,14 @@ TEST_F(BuildingShowTest, AnIdleBuildingOpensTheUpgradeToItsNextLevel) {
 
 TEST_F(BuildingShowTest, TheDetailButtonOpensTheBuildingsWindowAndClosesTheRing) {
   Tap(Place(95, BuildingId::Of(CObjectType_Cellar, 5)));
-  ASSERT_TRUE(TouchDriver::Click(Ring()->transform(), "BtnInfo"));
+  ASSERT_TRUE(TouchDriver::Click(Ring()->transform(), "BtnNormal/BtnInfo"));
   Frame();
   EXPECT_TRUE(Shown(M::UIMANAGE_MUTEX_BuildingCellarView));
   EXPECT_FALSE(Ring());
 
   // A kind whose window is not built here closes the ring all the same.
   Tap(Place(96, BuildingId::Of(CObjectType_College, 5)));
-  ASSERT_TRUE(TouchDriver::Click(Ring()->transform(), "BtnInfo"));
+  ASSERT_TRUE(TouchDriver::Click(Ring()->transform(), "BtnNormal/BtnInfo"));
   Frame();
   EXPECT_FALSE(Ring());
 }
@@ -247,6 +247,9 @@ TEST_F(BuildingShowTest, TheForgingPlantHasOnlyItsOwnGroupWhoseButtonsAreNotRead
     ASSERT_TRUE(Ring());
     EXPECT_FALSE(Ring()->m_BtnNormal->activeSelf());
     EXPECT_TRUE(Ring()->m_BtnEquip->activeSelf());
+    // The detail and level-up buttons belong to the ordinary group and go with it.
+    EXPECT_FALSE(Ring()->m_BtnInfo->activeInHierarchy());
+    EXPECT_FALSE(Ring()->m_BtnLevelUp->activeInHierarchy());
     ASSERT_TRUE(TouchDriver::Click(Ring()->transform(), button));
     Frame();
     EXPECT_FALSE(Ring());
