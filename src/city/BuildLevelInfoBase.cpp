@@ -29,11 +29,13 @@ struct LevelInfoState {
 
 using M = UIMANAGE_MUTEX;
 
-// The labels of the children of `parent`, in child order; children without a label are left out.
-std::vector<engine::Ref<widgets::UILabel>> ChildLabels(const engine::Transform* parent, int skip = 0) {
+// The labels of the children of `parent` from child `firstChild` on, in child order; children
+// without a label are left out, and so are the first `skip` that have one.
+std::vector<engine::Ref<widgets::UILabel>> ChildLabels(const engine::Transform* parent, int skip = 0,
+                                                       int firstChild = 0) {
   std::vector<engine::Ref<widgets::UILabel>> labels;
   if (!parent) return labels;
-  for (int i = 0; i < parent->childCount(); ++i) {
+  for (int i = firstChild; i < parent->childCount(); ++i) {
     auto label = parent->GetChild(i)->gameObject().GetComponent<widgets::UILabel>();
     if (!label) continue;
     if (skip > 0) {
@@ -260,7 +262,7 @@ void BuildLevelInfoBase::InitItemUI() {
     clone->gameObject().SetActive(true);
     hideDestroyList.push_back(clone);
   }
-  extraDesList = ChildLabels(hideDestroyList.empty() ? nullptr : hideDestroyList.back().Get(), 1);
+  extraDesList = ChildLabels(hideDestroyList.empty() ? nullptr : hideDestroyList.back().Get(), 0, 1);
   for (size_t j = 1; j < m_extraAwardList.size(); ++j) {
     const int index = static_cast<int>(j);
     extraInfoItemList.push_back(CreateItem(extraInfoItemTr, index, index));

@@ -158,6 +158,18 @@ TEST_F(BuildLevelInfoTest, ExtraAwardsGetTheirDescriptionAndOneRowPerLevel) {
   window = Open(CObjectType_Cellar, 2, M::UIMANAGE_MUTEX_BuildingLevelCellarInfo);
   EXPECT_TRUE(window->hideDestroyList.empty());
   EXPECT_TRUE(window->extraInfoItemList.empty());
+
+  // The description's labels are those of its children from the second child on, whether or
+  // not the first child has a label.
+  BuildingLevelCellarInfo::CloseBuildingLevelResourceInfo();
+  Frame();
+  kind->des_extra_reward = "extra_desc";
+  auto spacer = engine::GameObject::Create("Spacer");
+  spacer->transform().SetParent(window->m_ExtraAwardDesParent.Get(), false);
+  spacer->transform().SetAsFirstSibling();
+  window = Open(CObjectType_Cellar, 2, M::UIMANAGE_MUTEX_BuildingLevelCellarInfo);
+  ASSERT_EQ(window->extraDesList.size(), 2u);
+  EXPECT_EQ(window->extraDesList[0]->text(), "extra_desc");
 }
 
 TEST_F(BuildLevelInfoTest, AKindWithoutMoreTextShowsOnlyItsName) {
