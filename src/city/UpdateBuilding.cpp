@@ -4,6 +4,7 @@
 
 #include "city/BuildLevelInfoBase.h"
 #include "city/BuildResUpEffectItem.h"
+#include "city/BuildingDataExtend.h"
 #include "city/CBuildingManage.h"
 #include "city/CheckBuildingUp.h"
 #include "city/PreConditionRows.h"
@@ -28,8 +29,6 @@
 #include "ui/ViewSureOption.h"
 
 namespace {
-
-constexpr int kMaxLevel = 25;  // the highest building level
 
 struct UpdateBuildingState {
   std::optional<BuildTempData> subject;
@@ -128,8 +127,8 @@ void UpdateBuilding::RefreshUI() {
   if (m_typeLabel) m_typeLabel->SetText(LanguageString::GetLang(m_buildDesData->name));
   if (m_typeIcon) m_typeIcon->SetSpriteName(m_buildDesData->icon);
   const int level = m_buildData->id % 100;
-  SetLevel(level, kMaxLevel);
-  const bool canRise = level < kMaxLevel;
+  SetLevel(level, BuildingDataExtend::MaxLevel);
+  const bool canRise = level < BuildingDataExtend::MaxLevel;
   ShowWidget(m_upBtn.Get(), canRise);
   for (const auto* label :
        {m_upTimeLabel.Get(), m_upTimeLabel_2.Get(), m_realTimeLabel.Get(), m_realTimeLabel_2.Get()})

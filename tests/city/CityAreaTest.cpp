@@ -367,4 +367,29 @@ TEST_F(CityAreaSceneTest, FinishingTheAreaBattleRecordsTheWinAndPlaysTheEndDialo
       UINodeManager::Instance()->GetUINode<ViewUnlockCityArea>(UIMANAGE_MUTEX::UIMANAGE_ViewUnlockCityArea));
 }
 
+TEST_F(CityAreaSceneTest, ARebuildGivesAnAreaInBattleItsCastleAndEffectButNoMarker) {
+  const Ref<CityAreaItem> before = Item(302);
+  ASSERT_TRUE(before && before->m_viewCityArea);
+  engine::SettingsStore::SetInt(CityAreaManager::UnlockKey(101), 1);
+  CBaseCityAreaManager::Instance()->Rebuild();
+  Built();
+  EXPECT_FALSE(before) << "the rebuild replaces the area's component";
+  auto item = Item(302);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->_state, EmCityAreaState::Battle);
+  EXPECT_FALSE(item->m_viewCityArea);
+  ASSERT_TRUE(item->_castle);
+  EXPECT_EQ(item->_castle->transform().parent(), item->_castleRoot.Get());
+  EXPECT_EQ(Effect(*item), "block_2_1");
+  EXPECT_FALSE(Active(item->_cloud.Get()));
+}
+
+TEST_F(CityAreaSceneTest, AnAreaIsFoundAtItsAnchorAndAnAreaWithoutComponentAtZero) {
+  const auto manager = CBaseCityAreaManager::Instance();
+  ASSERT_TRUE(manager);
+  EXPECT_EQ(manager->GetCityAreaById(303), glm::vec3(303.0f, 0.0f, 0.0f));
+  EXPECT_EQ(manager->GetCityAreaById(301), glm::vec3(0.0f)) << "an open area keeps no component";
+  EXPECT_EQ(manager->GetCityAreaById(999), glm::vec3(0.0f));
+}
+
 }  // namespace
