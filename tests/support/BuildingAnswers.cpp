@@ -64,7 +64,7 @@ struct BuildingAnswers::State {
   std::thread timer;
 
   std::vector<ServerPacket> Answer(Work work, const ClientPacket& packet) {
-    const auto req = Network::DataHelper::BytesToObject<request::BuildingReq>(packet.Inflated());
+    const auto req = packet.Decoded<request::BuildingReq>();
     if (!req) return {};
     std::lock_guard lock(mutex);
     const int position = req->position();

@@ -7,21 +7,10 @@
 
 namespace support {
 
-namespace {
-
-template <class T>
-T Decode(const ClientPacket& packet) {
-  const auto body = packet.Inflated();
-  auto record = Network::DataHelper::BytesToObject<T>(body);
-  return record ? *record : T();
-}
-
-}  // namespace
-
 void AddCityAreaAnswers(FakeGameServer& server, fight::FightResult outcome) {
   constexpr int info = Network::ToInt(Network::TCPGameServerCmds::GET_AREA_BATTLE_INFO);
   server.AnswerWith(info, [](const ClientPacket& packet) {
-    const auto req = Decode<request::IdReq>(packet);
+    const auto req = packet.Request<request::IdReq>();
     response::CityAreaBattleResp reply;
     reply.set_battleid(req.id());
     auto* army = reply.add_army();
@@ -32,7 +21,7 @@ void AddCityAreaAnswers(FakeGameServer& server, fight::FightResult outcome) {
   });
   constexpr int attack = Network::ToInt(Network::TCPGameServerCmds::ATTACK_FOR_LOCKED_AREA);
   server.AnswerWith(attack, [outcome](const ClientPacket& packet) {
-    const auto req = Decode<request::AttackAreaBattleReq>(packet);
+    const auto req = packet.Request<request::AttackAreaBattleReq>();
     fight::FightReplayLog replay;
     replay.set_reportid(900000 + req.battleid());
     replay.set_result(outcome);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,16 @@ struct ClientPacket {
   std::vector<uint8_t> Inflated() const;
   // The body as UTF-8 text (the string commands).
   std::string Text() const { return {body.begin(), body.end()}; }
+  // The body decoded as the request record T; nothing when it does not decode.
+  template <class T>
+  std::optional<T> Decoded() const {
+    return Network::DataHelper::BytesToObject<T>(Inflated());
+  }
+  // The same, with a record of defaults for a body that does not decode.
+  template <class T>
+  T Request() const {
+    return Decoded<T>().value_or(T());
+  }
 };
 
 // One packet the server sends.

@@ -41,12 +41,6 @@ constexpr int kQueueInfo = 10001;
 constexpr int kResourceInfo = 10002;
 constexpr int kHealing = 4;
 
-template <class T>
-T RequestOf(const ClientPacket& packet) {
-  auto record = Network::DataHelper::BytesToObject<T>(packet.Inflated());
-  return record ? *record : T();
-}
-
 bool HasEnded(const response::UserQueue& queue) {
   return queue.pushstate() == 2 || queue.pushstate() == 3;
 }
@@ -107,7 +101,7 @@ QueueAnswers::QueueAnswers(FakeGameServer& server, std::optional<response::Login
   }
 
   server.AnswerWith(kTreat, [state](const ClientPacket& packet) {
-    const auto req = RequestOf<request::ArmyListReq>(packet);
+    const auto req = packet.Request<request::ArmyListReq>();
     int soldiers = 0;
     for (const auto& entry : req.armylist()) soldiers += std::max(0, entry.item().itemcount());
     std::lock_guard guard(state->lock);
@@ -127,7 +121,7 @@ QueueAnswers::QueueAnswers(FakeGameServer& server, std::optional<response::Login
   });
 
   server.AnswerWith(kSpeedUp, [state](const ClientPacket& packet) {
-    const auto req = RequestOf<request::BuildingReq>(packet);
+    const auto req = packet.Request<request::BuildingReq>();
     std::lock_guard guard(state->lock);
     const int now = state->Now();
     const auto found = state->queues.find(req.item1().itemid());
@@ -169,7 +163,7 @@ QueueAnswers::QueueAnswers(FakeGameServer& server, std::optional<response::Login
   });
 
   server.AnswerWith(kFree, [state](const ClientPacket& packet) {
-    const auto req = RequestOf<request::BuildingReq>(packet);
+    const auto req = packet.Request<request::BuildingReq>();
     std::lock_guard guard(state->lock);
     const int now = state->Now();
     const auto found = state->queues.find(req.item1().itemid());
@@ -181,7 +175,7 @@ QueueAnswers::QueueAnswers(FakeGameServer& server, std::optional<response::Login
   });
 
   server.AnswerWith(kCancel, [state](const ClientPacket& packet) {
-    const auto req = RequestOf<request::ItemReq>(packet);
+    const auto req = packet.Request<request::ItemReq>();
     std::lock_guard guard(state->lock);
     const auto found = state->queues.find(req.item().itemid());
     if (found == state->queues.end() || !Runs(found->second, state->Now()))
@@ -199,10 +193,10 @@ QueueAnswers::QueueAnswers(FakeGameServer& server, std::optional<response::Login
     return std::vector{ServerPacket::Of(kQueueInfo, found->second)};
   };
   server.AnswerWith(kHelp, [askHelp](const ClientPacket& packet) {
-    return askHelp(kHelp, RequestOf<request::BuildingReq>(packet).item1().itemid());
+    return askHelp(kHelp, packet.Request<request::BuildingReq>().item1().itemid());
   });
   server.AnswerWith(kAllianceHelp, [askHelp](const ClientPacket& packet) {
-    return askHelp(kAllianceHelp, RequestOf<alliance::AllianceReq>(packet).intparam());
+    return askHelp(kAllianceHelp, packet.Request<alliance::AllianceReq>().intparam());
   });
 
   m_timer = std::jthread([state](std::stop_token stop) {

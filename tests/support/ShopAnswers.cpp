@@ -9,12 +9,6 @@
 namespace support {
 namespace {
 
-template <class T>
-std::optional<T> Decoded(const ClientPacket& request) {
-  const auto body = request.Inflated();
-  return Network::DataHelper::BytesToObject<T>(body, 0, body.size());
-}
-
 common::ItemSpec Spec(int itemId, int count) {
   common::ItemSpec spec;
   spec.set_itemid(itemId);
@@ -44,11 +38,11 @@ void FakeShop::Serve(const std::shared_ptr<FakeShop>& shop, FakeGameServer& serv
 
 std::vector<ServerPacket> FakeShop::Answer(const ClientPacket& request) {
   if (request.cmd == Network::ToInt(Network::TCPGameServerCmds::ITEM_USE)) {
-    const auto req = Decoded<request::BuildingReq>(request);
+    const auto req = request.Decoded<request::BuildingReq>();
     if (!req) return Refused(request.cmd, kNoSuchItem);
     return Use(req->item1());
   }
-  const auto req = Decoded<request::ItemReq>(request);
+  const auto req = request.Decoded<request::ItemReq>();
   if (!req) return Refused(request.cmd, kNoSuchItem);
   return Buy(request.cmd, req->item());
 }

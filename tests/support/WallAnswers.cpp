@@ -18,13 +18,6 @@ struct WallAnswerState {
   response::UserTrapList traps;
 };
 
-template <class T>
-T Decode(const ClientPacket& packet) {
-  const auto body = packet.Inflated();
-  auto record = Network::DataHelper::BytesToObject<T>(body);
-  return record ? *record : T();
-}
-
 }  // namespace
 
 void AddWallAnswers(FakeGameServer& server, const response::LoginResponse& seed) {
@@ -34,7 +27,7 @@ void AddWallAnswers(FakeGameServer& server, const response::LoginResponse& seed)
 
   constexpr int defend = Network::ToInt(Network::TCPGameServerCmds::CITY_WALL_HERO_DEFEND);
   server.AnswerWith(defend, [state](const ClientPacket& packet) {
-    const auto req = Decode<request::SetHeroListReq>(packet);
+    const auto req = packet.Request<request::SetHeroListReq>();
     std::lock_guard guard(state->lock);
     auto id = [&](int i) { return i < req.heroid_size() ? req.heroid(i) : 0; };
     state->wall.set_hero1(id(0));
@@ -47,7 +40,7 @@ void AddWallAnswers(FakeGameServer& server, const response::LoginResponse& seed)
 
   constexpr int repair = Network::ToInt(Network::TCPGameServerCmds::TRAP_REPAIRE);
   server.AnswerWith(repair, [state](const ClientPacket& packet) {
-    const auto req = Decode<request::ArmyListReq>(packet);
+    const auto req = packet.Request<request::ArmyListReq>();
     std::lock_guard guard(state->lock);
     response::UserTrapList changed;
     for (const auto& entry : req.armylist()) {
