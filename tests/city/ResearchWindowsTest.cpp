@@ -216,12 +216,7 @@ TEST_F(ResearchWindowsTest, TheRefusalsComeInOrderAndSendNothing) {
 }
 
 TEST_F(ResearchWindowsTest, MissingSilverPassesTheResearchButtonAndEntersThePrice) {
-  ViewScienceInfo::ShowScienceInfo(RecordOf(kSilver), nullptr);
-  Frame();
-  auto detail = registry->GetUINode<ViewScienceInfo>(UIMANAGE_MUTEX::UIMANAGE_ViewScienceInfo);
-  ASSERT_TRUE(widgets::TouchDriver::Click(detail->m_researchBtn->gameObject()));
-  Frame();
-  auto window = registry->GetUINode<UpdateScience>(UIMANAGE_MUTEX::UIMANAGE_UpdateScience);
+  auto window = Upgrade(kSilver);
   ASSERT_TRUE(window);
   EXPECT_EQ(Text(window->m_levelBuildLabel), "0/1");
   const int64_t timePrice = MoneyCalculate::Instance().Calculate(ItemSpeedType::Time, 600.0f, 8);
@@ -232,12 +227,7 @@ TEST_F(ResearchWindowsTest, MissingSilverPassesTheResearchButtonAndEntersThePric
 }
 
 TEST_F(ResearchWindowsTest, TheDiamondButtonConfirmsAndSendsAPriceBeyondThirtyTwoBits) {
-  ViewScienceInfo::ShowScienceInfo(RecordOf(kHuge), nullptr);
-  Frame();
-  auto detail = registry->GetUINode<ViewScienceInfo>(UIMANAGE_MUTEX::UIMANAGE_ViewScienceInfo);
-  ASSERT_TRUE(widgets::TouchDriver::Click(detail->m_researchBtn->gameObject()));
-  Frame();
-  auto window = registry->GetUINode<UpdateScience>(UIMANAGE_MUTEX::UIMANAGE_UpdateScience);
+  auto window = Upgrade(kHuge);
   ASSERT_TRUE(window);
   const int64_t price = window->CalculateGold();
   ASSERT_GT(price, int64_t{1} << 32);

@@ -36,6 +36,20 @@ class UpgradeRowsTest : public UpgradeFixture {
     return Pushed(10002, resource, [=] { return GlobalData::Resource()->ore() == ore; });
   }
   static bool Shown(const engine::Component* widget) { return widget && widget->gameObject().activeSelf(); }
+  // The barracks' upgrade window (level 5 to 6) and its first row of kind T.
+  template <class T>
+  Ref<T> FirstRowOfBarracksUpgrade(Ref<UpdateBuilding>& window) {
+    BuildTempData data;
+    data.m_posID = kBarracksPosition;
+    data.m_buildID = kBarracks6;
+    window = UpdateBuilding::ShowUpdateBuilding(data, {}, {}, false);
+    Frame();
+    Ref<T> row;
+    if (!window) return row;
+    for (const auto& tr : window->copyItemList)
+      if (tr && !row) row = tr->gameObject().GetComponent<T>();
+    return row;
+  }
 };
 
 TEST_F(UpgradeRowsTest, ARequirementIsRedWithItsButtonOnlyBelowTheNeed) {
@@ -133,15 +147,9 @@ TEST_F(UpgradeRowsTest, APrerequisiteBuildingMetIsWhiteWithoutItsButton) {
 TEST_F(UpgradeRowsTest, ThePrerequisiteGoButtonAsksTheGuideThenHidesTheUpgradeWindow) {
   std::vector<int> guided;
   MissionGuideManage::GuideToBuilding() = [&](int id, bool) { guided.push_back(id); };
-  BuildTempData data;
-  data.m_posID = kBarracksPosition;
-  data.m_buildID = kBarracks6;
-  auto window = UpdateBuilding::ShowUpdateBuilding(data, {}, {}, false);
-  Frame();
+  Ref<UpdateBuilding> window;
+  auto row = FirstRowOfBarracksUpgrade<PreBuildingLevelItem>(window);
   ASSERT_TRUE(window);
-  Ref<PreBuildingLevelItem> row;
-  for (const auto& tr : window->copyItemList)
-    if (tr && !row) row = tr->gameObject().GetComponent<PreBuildingLevelItem>();
   ASSERT_TRUE(row);
   ASSERT_TRUE(widgets::TouchDriver::Click(row->m_goToBtn->gameObject()));
   EXPECT_EQ(guided, std::vector<int>{kHeadquarters5});
@@ -150,15 +158,9 @@ TEST_F(UpgradeRowsTest, ThePrerequisiteGoButtonAsksTheGuideThenHidesTheUpgradeWi
 
 TEST_F(UpgradeRowsTest, AnItemPrerequisiteWithoutACountNeedsOne) {
   SetBuildingRows({Building(kBarracks5, 0, 0, 0, 0, 60), Building(kBarracks6, 0, 0, 0, 0, 60, "", "220112")});
-  BuildTempData data;
-  data.m_posID = kBarracksPosition;
-  data.m_buildID = kBarracks6;
-  auto window = UpdateBuilding::ShowUpdateBuilding(data, {}, {}, false);
-  Frame();
+  Ref<UpdateBuilding> window;
+  auto row = FirstRowOfBarracksUpgrade<PreItemUpBuilding>(window);
   ASSERT_TRUE(window);
-  Ref<PreItemUpBuilding> row;
-  for (const auto& tr : window->copyItemList)
-    if (tr && !row) row = tr->gameObject().GetComponent<PreItemUpBuilding>();
   ASSERT_TRUE(row);
   EXPECT_EQ(row->needCount, 1);
   EXPECT_EQ(Text(row->m_contentLabel), "[FF0000FF]item_permit:0/1[-]");
