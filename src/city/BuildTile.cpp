@@ -30,10 +30,6 @@ bool Working(int state) {
          state <= static_cast<int>(BuildingState::BuildingState_Delete);
 }
 
-void ShowRedText(const std::string& key) {
-  if (auto ui = UIManager::Instance()) ui->AddHudText("[ff0000]" + LanguageString::GetLang(key) + "[-]");
-}
-
 engine::Ref<engine::GameObject> Child(const engine::Transform& root, std::string_view path) {
   auto child = root.Find(path);
   return child ? engine::Ref<engine::GameObject>(&child->gameObject()) : engine::Ref<engine::GameObject>();
@@ -197,17 +193,17 @@ void BuildTile::OnLevelUpClick() {
 }
 
 void BuildTile::OnEquipAllClick() {
-  ShowRedText("LS_003");
+  UIManager::AddRedHudText("LS_003");
   OnCloseClick();
 }
 
 void BuildTile::OnArmorClick() {
-  ShowRedText("LS_003");
+  UIManager::AddRedHudText("LS_003");
   OnCloseClick();
 }
 
 void BuildTile::OnEquipLibraryClick() {
-  ShowRedText("LS_003");
+  UIManager::AddRedHudText("LS_003");
   OnCloseClick();
 }
 
@@ -235,7 +231,7 @@ void BuildingShow::OnClickedBuilding(engine::GameObject& sceneObject) {
         if (const auto& shelter = ProgressServices::Current().ShowViewHiddenArmyHole) shelter();
         break;
       case CObjectType_Tile: CreateBuildingView::ShowUpgradeView(object.Get()); break;
-      case CObjectType_Battle: ShowRedText("ui_tip_003"); break;
+      case CObjectType_Battle: UIManager::AddRedHudText("ui_tip_003"); break;
       default: BuildTile::OpenBuildTile(object.Get()); break;
     }
     return;

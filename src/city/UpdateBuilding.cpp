@@ -34,10 +34,6 @@ struct UpdateBuildingState {
   std::optional<BuildTempData> subject;
 };
 
-void RedHudText(const std::string& key) {
-  if (auto ui = UIManager::Instance()) ui->AddHudText("[ff0000]" + LanguageString::GetLang(key) + "[-]");
-}
-
 void Hide() {
   if (auto registry = UINodeManager::Instance())
     registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_MUTEX_UpdateBuilding, 5.0f);
@@ -197,7 +193,7 @@ bool UpdateBuilding::PreConditionIsReach() {
   if (CheckBuildingUp::PreBuildLevelIsEnableUp(m_buildData->id) &&
       CheckBuildingUp::PreItemIsEnableUp(m_buildData->id))
     return true;
-  RedHudText("XX_018");
+  UIManager::AddRedHudText("XX_018");
   return false;
 }
 
@@ -216,12 +212,12 @@ void UpdateBuilding::Send(bool isImmediately, int64_t gold) const {
 void UpdateBuilding::UpBuildOnClick() {
   if (!m_buildData) return;
   if (!CheckBuildingUp::ResIsEnableUp(m_buildData->id)) {
-    RedHudText("XX_019");
+    UIManager::AddRedHudText("XX_019");
     return;
   }
   if (!PreConditionIsReach()) return;
   if (!CheckBuildingUp::QueueIsEnableUp(PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding)) {
-    RedHudText("XX_020");
+    UIManager::AddRedHudText("XX_020");
     return;
   }
   if (!UpgradeProcessManageView::CanUseTheProcess(PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding)) return;

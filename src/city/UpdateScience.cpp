@@ -36,10 +36,6 @@ struct UpdateScienceState {
 
 constexpr float kRemoveTime = 5.0f;
 
-void RedHud(const char* key) {
-  if (auto ui = UIManager::Instance()) ui->AddHudText("[ff0000]" + LanguageString::GetLang(key) + "[-]");
-}
-
 void Show(const auto& widget, bool shown) {
   if (widget) widget->gameObject().SetActive(shown);
 }
@@ -254,7 +250,7 @@ bool UpdateScience::PreConditionIsReach() {
   if (CheckBuildingUp::PreBuildLevelIsEnableUp(row.condition_building) &&
       HasScienceReachCondition(row.condition_science))
     return true;
-  RedHud("XX_018");
+  UIManager::AddRedHudText("XX_018");
   return false;
 }
 
@@ -262,12 +258,12 @@ void UpdateScience::UpBuildOnClick() {
   const auto& record = m_scienceTempData();
   if (!record || !record->scienceClientData) return;
   if (!ResIsEnableUp()) {
-    RedHud("XX_019");
+    UIManager::AddRedHudText("XX_019");
     return;
   }
   if (!PreConditionIsReach()) return;
   if (!CheckBuildingUp::QueueIsEnableUp(PROCESS_TYPE::PROCESS_TYPE_Science)) {
-    RedHud("XX_020");
+    UIManager::AddRedHudText("XX_020");
     return;
   }
   if (!UpgradeProcessManageView::CanUseTheProcess(PROCESS_TYPE::PROCESS_TYPE_Science)) return;

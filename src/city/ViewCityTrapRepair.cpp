@@ -28,10 +28,6 @@ struct TrapRepairState {
   ViewCityTrapRepair::CallBack closeCallBack;
 };
 
-void RedHudText(const std::string& key) {
-  if (auto ui = UIManager::Instance()) ui->AddHudText("[ff0000]" + LanguageString::GetLang(key) + "[-]");
-}
-
 // Whether the player has a record of the research group (at any level).
 bool HasResearchGroup(int groupId) {
   return CScienceManage::GetScienceWityGroupID(groupId) != nullptr;
@@ -155,7 +151,7 @@ void ViewCityTrapRepair::SelectSoliderCallBack() {
 bool ViewCityTrapRepair::IsSelect() const {
   for (const auto& [id, count] : SelectSoliderList)
     if (count > 0) return true;
-  RedHudText("trap_027");
+  UIManager::AddRedHudText("trap_027");
   return false;
 }
 
@@ -164,7 +160,7 @@ void ViewCityTrapRepair::HealOnClick() {
   const common::UserResource cost = CalculateSoliderResource::SoliderHealResource(SelectSoliderList);
   if (CalculateSoliderResource::SoliderGold(cost.silver(), cost.food(), cost.wood(), cost.stone(),
                                             cost.ore()) > 0) {
-    RedHudText("XX_019");
+    UIManager::AddRedHudText("XX_019");
     return;
   }
   std::shared_ptr<QueueItem> queue;

@@ -36,8 +36,7 @@ void ViewDefendWallHeroItem::Refresh() {
 
 void ViewDefendWallHeroItem::ItemOnClick() {
   if (!unLock) {
-    if (auto ui = UIManager::Instance())
-      ui->AddHudText("[ff0000]" + LanguageString::GetLang("wall_003") + "[-]");
+    UIManager::AddRedHudText("wall_003");
     return;
   }
   if (auto window = ViewCityWallDefendHero::Instance()) window->OpenSelectHero();

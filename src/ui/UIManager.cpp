@@ -271,6 +271,10 @@ void UIManager::AddHudText(const std::string& content) {
   });
 }
 
+void UIManager::AddRedHudText(const std::string& key) {
+  if (auto ui = Instance()) ui->AddHudText("[ff0000]" + LanguageString::GetLang(key) + "[-]");
+}
+
 void UIManager::ShowGameGrade() {
   const std::string address = storeAddress + "?id=" + applicationId;
   ViewSureOption::ShowSureOption(

@@ -71,6 +71,8 @@ class UIManager : public engine::Behaviour {
   engine::Coroutine DoCoroutine(engine::Task routine) { return StartCoroutine(std::move(routine)); }
   // A floating HUD text below the HUD text panel; the text may carry colour mark-up.
   void AddHudText(const std::string& content);
+  // The localised text of the key as a red floating HUD text: how a refused request is told.
+  static void AddRedHudText(const std::string& key);
   // Shows the item tip (17, remove time 5) at the cell's tip anchor, moves it under the cell's
   // parent and fills it with the cell's item and the owned count.
   void OpenGoodTips(ViewRpgGood& item);
