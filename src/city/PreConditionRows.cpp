@@ -1,5 +1,6 @@
 #include "city/PreConditionRows.h"
 
+#include "city/CObjectType.h"
 #include "city/CheckBuildingUp.h"
 #include "core/StringUtils.h"
 #include "data/ItemClientDataExtent.h"
@@ -35,15 +36,15 @@ void PreBuildingLevelItem::Awake() {
 
 void PreBuildingLevelItem::Init(int p_PrebuildID, std::function<void()> goToUpBuildCallBack) {
   buildingData = TableTool<BuildingData>::GetTableDataRow(TableType::BuildingData, p_PrebuildID);
-  m_buildingDesData =
-      TableTool<BuildingDesData>::GetTableDataRow(TableType::BuildingDesData, p_PrebuildID / 100 * 100);
+  m_buildingDesData = TableTool<BuildingDesData>::GetTableDataRow(TableType::BuildingDesData,
+                                                                  BuildingId::DesIdOf(p_PrebuildID));
   GoToUpBuildCallBack = std::move(goToUpBuildCallBack);
 }
 
 void PreBuildingLevelItem::RefreshUI() {
   if (!buildingData || !m_buildingDesData) return;
-  const int level = buildingData->id % 100 + 1;
-  const int type = (m_buildingDesData->id / 100) % 1000;
+  const int level = BuildingId::LevelOf(buildingData->id);
+  const int type = BuildingId::TypeOf(m_buildingDesData->id);
   const bool met = CheckBuildingUp::HasBuildReachCondition(static_cast<CObjectType>(type), level);
   Show(m_goToBtn, !met);
   Write(m_contentLabel, StringUtils::Format(met ? "[FFFFFFFF]{0}:Lv.{1}[-]" : "[FF0000FF]{0}:Lv.{1}[-]",

@@ -6,6 +6,7 @@
 #include "city/BuildResUpEffectItem.h"
 #include "city/BuildingDataExtend.h"
 #include "city/CBuildingManage.h"
+#include "city/CObjectType.h"
 #include "city/CheckBuildingUp.h"
 #include "city/PreConditionRows.h"
 #include "city/ViewCastleResBuild.h"
@@ -94,7 +95,8 @@ void UpdateBuilding::InitData() {
   }
   const int id = subject->m_buildID;
   m_buildData = TableTool<BuildingData>::GetTableDataRow(TableType::BuildingData, id);
-  m_buildDesData = TableTool<BuildingDesData>::GetTableDataRow(TableType::BuildingDesData, id / 100 * 100);
+  m_buildDesData =
+      TableTool<BuildingDesData>::GetTableDataRow(TableType::BuildingDesData, BuildingId::DesIdOf(id));
   m_queueList = QueueListManage::GetQueueList(PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding);
   // Without a row nothing is needed and nothing takes time; the redraw logs the missing row.
   upTime = m_buildData ? m_buildData->time : 0;
@@ -122,7 +124,7 @@ void UpdateBuilding::RefreshUI() {
   UpdatesBase::RefreshUI();
   if (m_typeLabel) m_typeLabel->SetText(LanguageString::GetLang(m_buildDesData->name));
   if (m_typeIcon) m_typeIcon->SetSpriteName(m_buildDesData->icon);
-  const int level = m_buildData->id % 100;
+  const int level = BuildingId::LevelIndexOf(m_buildData->id);
   SetLevel(level, BuildingDataExtend::MaxLevel);
   const bool canRise = level < BuildingDataExtend::MaxLevel;
   ShowWidget(m_upBtn.Get(), canRise);
@@ -141,7 +143,8 @@ void UpdateBuilding::RefreshUI() {
 
   // The effect rows compare the current level's row (the level-1 row itself for a creation)
   // with the next one.
-  const int effectRow = m_buildData->id % 100 != 0 ? m_buildData->id - 1 : m_buildData->id;
+  const int effectRow =
+      BuildingId::LevelIndexOf(m_buildData->id) != 0 ? m_buildData->id - 1 : m_buildData->id;
   int index = 0;
   for (const auto& piece : SplitListText(m_buildDesData->des_upgrade_effect, ',')) {
     GlobalData::NEWUI<BuildResUpEffectItem>([&](const engine::Ref<BuildResUpEffectItem>& row) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "army/CUserTrapManage.h"
+#include "city/CObjectType.h"
 #include "city/CUserWallManage.h"
 #include "core/ClientContext.h"
 #include "core/StringUtils.h"
@@ -67,7 +68,7 @@ void ViewCityDefenceStatistics::CloseCityWallStatistics() {
 }
 
 void ViewCityDefenceStatistics::InitData() {
-  const int desId = m_buildTempData().m_buildID / 100 * 100;
+  const int desId = BuildingId::DesIdOf(m_buildTempData().m_buildID);
   m_buildingDesData = TableTool<BuildingDesData>::GetTableDataRow(TableType::BuildingDesData, desId);
   if (!m_buildingDesData) {
     engine::Debug::LogError("ViewCityDefenceStatistics: no building description " + std::to_string(desId));

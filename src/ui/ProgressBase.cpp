@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "city/CObjectType.h"
 #include "core/Global.h"
 #include "core/TimeUtil.h"
 #include "data/LanguageString.h"
@@ -219,8 +220,10 @@ std::string ProgressBase::GetProgressContent(int p_index) const {
   const int itemId = record->itemid();
   switch (static_cast<PROCESS_TYPE>(type)) {
     case PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding: {
-      auto des = TableTool<BuildingDesData>::GetTableDataRow(TableType::BuildingDesData, itemId / 100 * 100);
-      return FormatText(format, itemId % 100 + 1, des ? LanguageString::GetLang(des->name) : std::string());
+      auto des = TableTool<BuildingDesData>::GetTableDataRow(TableType::BuildingDesData,
+                                                             BuildingId::DesIdOf(itemId));
+      return FormatText(format, BuildingId::LevelOf(itemId),
+                        des ? LanguageString::GetLang(des->name) : std::string());
     }
     case PROCESS_TYPE::PROCESS_TYPE_Army_Training: {
       auto soldier = TableTool<SoldierClientData>::GetTableDataRow(TableType::SoldierClient, itemId);
