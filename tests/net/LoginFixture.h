@@ -75,10 +75,9 @@ inline std::vector<uint8_t> BodyOf(const ClientPacket& packet) {
 
 template <class T>
 T Decode(const ClientPacket& packet) {
-  const auto body = BodyOf(packet);
-  auto record = Network::DataHelper::BytesToObject<T>(body);
+  auto record = packet.Decoded<T>();
   EXPECT_TRUE(record) << "packet " << packet.cmd << " does not decode";
-  return record ? *record : T();
+  return record.value_or(T());
 }
 
 class LoginFixture : public uitest::UIRootFixture {
