@@ -536,6 +536,8 @@ std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, InstanceM
   t.m_localScale = st.m_localScale;
   map.Add(&source, go.get());
   map.Add(&st, &t);
+  go->m_components.reserve(source.m_components.size());
+  t.m_children.reserve(st.m_children.size());
   for (size_t i = 1; i < source.m_components.size(); ++i) {
     const Component& c = *source.m_components[i];
     if (!c.m_cloner) {
@@ -564,6 +566,7 @@ std::pair<Ref<GameObject>, Object*> Engine::Instantiate(const Ref<GameObject>& o
   InstanceMap map;
   std::vector<Component*> copies;
   std::shared_ptr<GameObject> copy = CopyTree(*source, map, copies);  // a failing copy leaves no trace
+  map.Sort();
   copy->SetName(source->name() + "(Clone)");
   Transform& t = *copy->m_transform;
   const Transform& st = *source->m_transform;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/EngineException.h"
@@ -52,17 +52,20 @@ class Ref {
   std::weak_ptr<T> m_ptr;  // the engine holds the owning pointers
 };
 
-// What Instantiate copied: from each original object or component to its copy.
+// What Instantiate copied: from each original object or component to its copy. Filled while
+// copying, then sorted once for look-ups.
 class InstanceMap {
  public:
-  void Add(const Object* original, Object* copy);
+  // Each original once; Find answers after Sort.
+  void Add(const Object* original, Object* copy) { m_copies.emplace_back(original, copy); }
+  void Sort();
   Object* Find(const Object* original) const;
   // The copy when the target was copied along, else the target itself.
   template <class T>
   Ref<T> Remap(const Ref<T>& ref) const;
 
  private:
-  std::unordered_map<const Object*, Object*> m_copies;  // original -> copy
+  std::vector<std::pair<const Object*, Object*>> m_copies;  // original -> copy, by original once sorted
 };
 
 // Base of scene objects and components: name, instance id, destroyed state, and the static

@@ -33,8 +33,9 @@ TEST(TemplateData, ParsesObjectsTransformsComponentsAndDependencies) {
   ASSERT_EQ(root.components.size(), 1u);
   EXPECT_EQ(root.components[0].type, "Label");
   EXPECT_EQ(root.components[0].line, 5);
-  EXPECT_EQ(root.components[0].properties,
-            (std::vector<std::pair<std::string, std::string>>{{"text", "Hello"}, {"size", "20"}}));
+  EXPECT_EQ(std::vector<engine::TemplateProperty>(root.components[0].properties.begin(),
+                                                  root.components[0].properties.end()),
+            (std::vector<engine::TemplateProperty>{{"text", "Hello"}, {"size", "20"}}));
   ASSERT_EQ(root.children.size(), 1u);
   EXPECT_FALSE(root.children[0].active);
   EXPECT_EQ(root.children[0].children[0].name, "Grandchild");
