@@ -291,8 +291,9 @@ void Engine::Forget(Behaviour& b) {
 }
 
 void Engine::AttachComponent(GameObject& go, Component& c) {
+  if (!go.m_activeInHierarchy) return;  // a template or an inactive object: nothing runs yet
   Behaviour* b = AsBehaviour(&c);
-  if (!b || !go.m_activeInHierarchy) return;
+  if (!b) return;
   b->m_awoken = true;
   Call([b] { b->Awake(); });
   if (b->m_enabled && !b->m_enabledCalled && go.m_activeInHierarchy && !b->IsDestroyed()) EnableBehaviour(*b);
@@ -566,7 +567,6 @@ std::pair<Ref<GameObject>, Object*> Engine::Instantiate(const Ref<GameObject>& o
   InstanceMap map;
   std::vector<Component*> copies;
   std::shared_ptr<GameObject> copy = CopyTree(*source, map, copies);  // a failing copy leaves no trace
-  map.Sort();
   copy->SetName(source->name() + "(Clone)");
   Transform& t = *copy->m_transform;
   const Transform& st = *source->m_transform;

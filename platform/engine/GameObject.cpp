@@ -47,11 +47,12 @@ Ref<GameObject> Object::Instantiate(const Ref<GameObject>& original, Transform* 
   return detail::InstantiateTree(original, parent, instantiateInWorldSpace, nullptr).first;
 }
 
-void InstanceMap::Sort() {
-  std::sort(m_copies.begin(), m_copies.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-}
-
 Object* InstanceMap::Find(const Object* original) const {
+  if (!m_sorted) {
+    std::sort(m_copies.begin(), m_copies.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    m_sorted = true;
+  }
   auto it = std::lower_bound(m_copies.begin(), m_copies.end(), original,
                              [](const auto& entry, const Object* key) { return entry.first < key; });
   return it == m_copies.end() || it->first != original ? nullptr : it->second;

@@ -52,20 +52,23 @@ class Ref {
   std::weak_ptr<T> m_ptr;  // the engine holds the owning pointers
 };
 
-// What Instantiate copied: from each original object or component to its copy. Filled while
-// copying, then sorted once for look-ups.
+// What Instantiate copied: from each original object or component to its copy. A list in
+// copying order, sorted by original on the first look-up (most copies never look one up).
 class InstanceMap {
  public:
-  // Each original once; Find answers after Sort.
-  void Add(const Object* original, Object* copy) { m_copies.emplace_back(original, copy); }
-  void Sort();
+  // Each original once.
+  void Add(const Object* original, Object* copy) {
+    m_copies.emplace_back(original, copy);
+    m_sorted = false;
+  }
   Object* Find(const Object* original) const;
   // The copy when the target was copied along, else the target itself.
   template <class T>
   Ref<T> Remap(const Ref<T>& ref) const;
 
  private:
-  std::vector<std::pair<const Object*, Object*>> m_copies;  // original -> copy, by original once sorted
+  mutable std::vector<std::pair<const Object*, Object*>> m_copies;  // original -> copy
+  mutable bool m_sorted = true;                                     // m_copies is in order of original
 };
 
 // Base of scene objects and components: name, instance id, destroyed state, and the static

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cstring>
 #include <pugixml.hpp>
 #include <vector>
@@ -12,11 +11,41 @@
 
 namespace engine {
 
+namespace {
+
+// Runs of entries that never move once made, so views of them stay valid: chunks that are
+// filled but never grown.
+template <class T>
+class Runs {
+ public:
+  // Moves the entries of `pending` from `first` on into one run and returns a view of it.
+  std::span<const T> Keep(std::vector<T>& pending, std::size_t first) {
+    const std::size_t count = pending.size() - first;
+    if (count == 0) return {};
+    if (m_chunks.empty() || m_chunks.back().capacity() - m_chunks.back().size() < count) {
+      m_chunks.emplace_back().reserve(std::max(count, m_nextChunk));
+      m_nextChunk = std::min(m_nextChunk * 2, kMaxChunk);
+    }
+    auto& chunk = m_chunks.back();
+    const std::size_t at = chunk.size();
+    chunk.insert(chunk.end(), pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
+    pending.resize(first);
+    return std::span<const T>(chunk.data() + at, count);
+  }
+
+ private:
+  static constexpr std::size_t kMaxChunk = 4096;
+  std::vector<std::vector<T>> m_chunks;
+  std::size_t m_nextChunk = 64;
+};
+
+}  // namespace
+
 struct TemplateStorage {
-  pugi::xml_document text;                    // the parsed text: every name and value is a view into it
-  std::vector<TemplateNode> nodes;            // every object; the children of one node lie together
-  std::vector<TemplateComponent> components;  // every component; those of one node lie together
-  std::vector<TemplateProperty> properties;   // every property; those of one component lie together
+  pugi::xml_document text;             // the parsed text: every name and value is a view into it
+  Runs<TemplateNode> nodes;            // the children of each node (and the roots), one run each
+  Runs<TemplateComponent> components;  // the components of each node, one run each
+  Runs<TemplateProperty> properties;   // the properties of each component, one run each
 };
 
 TemplateDocument::TemplateDocument() = default;
@@ -29,72 +58,41 @@ namespace {
 // Downloaded templates may be hostile: nesting is bounded so building a tree cannot exhaust the stack.
 constexpr int kMaxDepth = 128;
 
-// Reserves room for every GameObject and Component element of the text and every attribute of
-// the Components: more than the tree can hold, so the arrays never move while views into them
-// are handed out. The walk is iterative, as nesting is not checked yet.
-void Reserve(const pugi::xml_node& root, TemplateStorage& storage) {
-  std::size_t nodes = 0, components = 0, properties = 0;
-  for (pugi::xml_node at = root.first_child(); at && at != root;) {
-    if (at.type() == pugi::node_element) {
-      const std::string_view tag = at.name();
-      if (tag == "GameObject") {
-        ++nodes;
-      } else if (tag == "Component") {
-        ++components;
-        for (auto attribute = at.first_attribute(); attribute; attribute = attribute.next_attribute())
-          ++properties;
-      }
-    }
-    if (const auto child = at.first_child()) {
-      at = child;
-      continue;
-    }
-    while (at != root && !at.next_sibling()) at = at.parent();
-    if (at != root) at = at.next_sibling();
-  }
-  storage.nodes.reserve(nodes);
-  storage.components.reserve(components);
-  storage.properties.reserve(properties);
-}
-
-// The next `count` entries of a reserved array (they never move).
-template <class T>
-std::span<T> Take(std::vector<T>& list, std::size_t count) {
-  assert(list.size() + count <= list.capacity());
-  const std::size_t at = list.size();
-  list.resize(at + count);
-  return std::span<T>(list.data() + at, count);
-}
-
-// Parsing state: the source text (for line numbers), the storage being filled and the first error.
+// Parsing state: the source text (for line numbers), the storage being filled, the entries of
+// the nodes being parsed (each node's children and components wait here, above those of its
+// parent, until the node is done) and the first error.
 class Parser {
  public:
-  Parser(std::string_view xml, TemplateStorage& storage) : m_storage(storage) {
-    for (auto at = xml.find('\n'); at != std::string_view::npos; at = xml.find('\n', at + 1))
-      m_newlines.push_back(at);
-  }
+  Parser(std::string_view xml, TemplateStorage& storage) : m_text(xml), m_storage(storage) {}
 
   bool Fail(const pugi::xml_node& at, std::string message) {
     if (m_error.message.empty()) m_error = TemplateError{Line(at), std::move(message)};
     return false;
   }
-  int Line(const pugi::xml_node& node) const {
+  // The 1-based line of a node. Nodes are asked for in document order, so the newlines are
+  // counted on from the last node asked for (from the start when going back).
+  int Line(const pugi::xml_node& node) {
     const auto offset = node.offset_debug();
     if (offset < 0) return 0;
-    // Lines before the offset: newlines that precede it.
-    const auto before =
-        std::lower_bound(m_newlines.begin(), m_newlines.end(), static_cast<std::size_t>(offset));
-    return 1 + static_cast<int>(before - m_newlines.begin());
+    const std::size_t to = std::min(static_cast<std::size_t>(offset), m_text.size());
+    if (to < m_counted) {
+      m_counted = 0;
+      m_line = 1;
+    }
+    const char* const end = m_text.data() + to;
+    for (const char* at = m_text.data() + m_counted; at != end; ++at) {
+      at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+      if (!at) break;
+      ++m_line;
+    }
+    m_counted = to;
+    return m_line;
   }
   const TemplateError& Error() const { return m_error; }
 
-  // Room for the GameObject elements among `parent`'s children.
-  std::span<TemplateNode> TakeNodes(const pugi::xml_node& parent) {
-    std::size_t count = 0;
-    for (auto child = parent.first_child(); child; child = child.next_sibling())
-      if (child.type() == pugi::node_element && std::strcmp(child.name(), "GameObject") == 0) ++count;
-    return Take(m_storage.nodes, count);
-  }
+  // A parsed root waits with the others until KeepNodes(0) makes them one run.
+  void AddPending(const TemplateNode& node) { m_nodes.push_back(node); }
+  std::span<const TemplateNode> KeepNodes(std::size_t first) { return m_storage.nodes.Keep(m_nodes, first); }
 
   bool Node(const pugi::xml_node& element, TemplateNode& node, int depth = 1) {
     node.line = Line(element);
@@ -114,21 +112,7 @@ class Parser {
       }
     }
     if (!named) return Fail(element, "GameObject without a name");
-    // The node's components and children each take one run of their array, counted first.
-    std::size_t componentCount = 0, childCount = 0;
-    for (auto child = element.first_child(); child; child = child.next_sibling()) {
-      if (child.type() != pugi::node_element) continue;
-      const char* tag = child.name();
-      if (std::strcmp(tag, "Component") == 0)
-        ++componentCount;
-      else if (std::strcmp(tag, "GameObject") == 0)
-        ++childCount;
-    }
-    const auto components = Take(m_storage.components, componentCount);
-    const auto children = Take(m_storage.nodes, childCount);
-    node.components = components;
-    node.children = children;
-    std::size_t nextComponent = 0, nextChild = 0;
+    const std::size_t firstChild = m_nodes.size(), firstComponent = m_components.size();
     bool hadTransform = false;
     for (auto child = element.first_child(); child; child = child.next_sibling()) {
       if (child.type() != pugi::node_element) continue;
@@ -138,31 +122,33 @@ class Parser {
         hadTransform = true;
         if (!Transform(child, node)) return false;
       } else if (tag == "Component") {
-        if (!Component(child, components[nextComponent++])) return false;
+        TemplateComponent component;
+        if (!Component(child, component)) return false;
+        m_components.push_back(component);
       } else if (tag == "GameObject") {
-        if (!Node(child, children[nextChild++], depth + 1)) return false;
+        TemplateNode childNode;
+        if (!Node(child, childNode, depth + 1)) return false;
+        m_nodes.push_back(childNode);
       } else {
         return Fail(child, fmt::format("unknown element <{}> in GameObject", tag));
       }
     }
+    node.components = m_storage.components.Keep(m_components, firstComponent);
+    node.children = m_storage.nodes.Keep(m_nodes, firstChild);
     return true;
   }
 
  private:
   bool Component(const pugi::xml_node& element, TemplateComponent& component) {
     component.line = Line(element);
-    auto& properties = m_storage.properties;
-    const std::size_t first = properties.size();
     for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-      if (std::strcmp(attribute.name(), "type") == 0) {
+      const std::string_view key = attribute.name();
+      if (key == "type")
         component.type = attribute.value();
-      } else {
-        assert(properties.size() < properties.capacity());
-        properties.emplace_back(attribute.name(), attribute.value());
-      }
+      else
+        m_properties.emplace_back(key, attribute.value());
     }
-    component.properties =
-        std::span<const TemplateProperty>(properties.data() + first, properties.size() - first);
+    component.properties = m_storage.properties.Keep(m_properties, 0);
     if (component.type.empty()) return Fail(element, "Component without a type");
     return true;
   }
@@ -191,8 +177,13 @@ class Parser {
     return Fail(at, fmt::format("{} \"{}\" is not a whole number", attribute.name(), attribute.value()));
   }
 
+  std::string_view m_text;
+  std::size_t m_counted = 0;  // the text before this offset has been counted for Line
+  int m_line = 1;             // the line at m_counted
   TemplateStorage& m_storage;
-  std::vector<std::size_t> m_newlines;  // offsets of the text's line breaks, for line numbers
+  std::vector<TemplateNode> m_nodes;            // children of the nodes being parsed, waiting
+  std::vector<TemplateComponent> m_components;  // components of the nodes being parsed, waiting
+  std::vector<TemplateProperty> m_properties;   // properties of the component being parsed
   TemplateError m_error;
 };
 
@@ -236,9 +227,6 @@ std::optional<TemplateDocument> ParseTemplateDocument(std::string_view xml, Temp
   } else if (rootName != "Template") {
     ok = parser.Fail(root, fmt::format("root element is <{}>, not <Template> or <Scene>", rootName));
   }
-  if (ok) Reserve(root, *storage);
-  const auto roots = ok ? parser.TakeNodes(root) : std::span<TemplateNode>();
-  std::size_t nextRoot = 0;
   for (auto child = root.first_child(); ok && child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element) continue;
     const std::string_view tag = child.name();
@@ -249,11 +237,14 @@ std::optional<TemplateDocument> ParseTemplateDocument(std::string_view xml, Temp
       else
         out.dependencies.push_back(asset);
     } else if (tag == "GameObject") {
-      ok = parser.Node(child, roots[nextRoot++]);
+      TemplateNode node;
+      ok = parser.Node(child, node);
+      parser.AddPending(node);
     } else {
       ok = parser.Fail(child, fmt::format("unknown element <{}> in <{}>", tag, rootName));
     }
   }
+  const auto roots = parser.KeepNodes(0);
   if (ok && !out.isScene && roots.size() != 1)
     ok = parser.Fail(root, fmt::format("a template holds one GameObject, this one {}", roots.size()));
   if (!ok) {

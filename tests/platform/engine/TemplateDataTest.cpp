@@ -43,6 +43,26 @@ TEST(TemplateData, ParsesObjectsTransformsComponentsAndDependencies) {
   EXPECT_EQ(document->ObjectCount(), 3u);
 }
 
+TEST(TemplateData, ADocumentOwnsWhatItsNodesViewAcrossMoves) {
+  std::string xml = R"(<Scene>
+  <GameObject name="A"><Component type="Label" text="a &amp; b"/><GameObject name="A1"/></GameObject>
+  <GameObject name="B"><Component type="Sprite" name="bg"/></GameObject>
+</Scene>)";
+  auto parsed = ParseTemplateDocument(xml);
+  ASSERT_TRUE(parsed);
+  xml.assign(xml.size(), 'x');  // the text parsed from is gone
+  engine::TemplateDocument moved = std::move(*parsed);
+  engine::TemplateDocument document;
+  document = std::move(moved);
+  ASSERT_EQ(document.roots.size(), 2u);
+  EXPECT_EQ(document.roots[0].name, "A");
+  EXPECT_EQ(document.roots[0].components[0].type, "Label");
+  EXPECT_EQ(document.roots[0].components[0].properties[0], (engine::TemplateProperty{"text", "a & b"}));
+  EXPECT_EQ(document.roots[0].children[0].name, "A1");
+  EXPECT_EQ(document.roots[1].components[0].properties[0], (engine::TemplateProperty{"name", "bg"}));
+  EXPECT_EQ(document.ObjectCount(), 3u);
+}
+
 TEST(TemplateData, SceneHoldsAnyNumberOfRoots) {
   auto document = ParseTemplateDocument("<Scene><GameObject name='A'/><GameObject name='B'/></Scene>");
   ASSERT_TRUE(document);
