@@ -117,17 +117,20 @@ std::string BundleLoader::MainAssetName(const std::string& bundleName) {
 
 engine::Ref<engine::AssetBundle> BundleLoader::LoadBundleFromSDCard(const std::string& bundleName) {
   if (!BundleConfig::IsSafeBundleName(bundleName)) return {};
-  if (auto local = BundleConfig::BundleFile(BundleConfig::localPathRoot(), bundleName)) {
+  auto local = BundleConfig::OpenBundle(BundleConfig::localPathRoot(), bundleName);
+  if (local && local->present) {
     // A damaged copy in the persistent folder does not hide the packaged one.
-    if (auto bundle = engine::AssetBundle::LoadFromFile(local->string())) return bundle;
+    if (auto bundle = engine::AssetBundle::LoadFromFile(std::move(local->file), std::move(local->path)))
+      return bundle;
   }
   return LoadBundleFromStreamingAssets(bundleName);
 }
 
 engine::Ref<engine::AssetBundle> BundleLoader::LoadBundleFromStreamingAssets(const std::string& bundleName) {
-  auto packaged = BundleConfig::BundlePath(BundleConfig::appOutputPath(), bundleName);
+  auto packaged = BundleConfig::OpenBundle(BundleConfig::appOutputPath(), bundleName);
   if (!packaged) return {};
-  if (auto bundle = engine::AssetBundle::LoadFromFile(packaged->string())) return bundle;
+  if (auto bundle = engine::AssetBundle::LoadFromFile(std::move(packaged->file), std::move(packaged->path)))
+    return bundle;
   LoadBundleFromWWW(bundleName);
   return {};
 }
