@@ -107,7 +107,8 @@ bool BundleFile::ParseIndex(std::string_view indexBytes, const Header& header, s
                             std::string* error) {
   ByteReader index(indexBytes);
   m_entries.reserve(header.count);
-  m_byName.reserve(header.count);
+  const bool hashed = header.count > kScannedEntries;
+  if (hashed) m_byName.reserve(header.count);
   std::uint64_t payloadEnd = 0;  // the end of the last asset's bytes
   for (std::uint32_t i = 0; i < header.count; ++i) {
     std::uint8_t kind = 0, reserved = 0;
@@ -125,8 +126,9 @@ bool BundleFile::ParseIndex(std::string_view indexBytes, const Header& header, s
       return Fail(error, fmt::format("index entry {} has a NUL byte in its name", i));
     if (entry.offset > payloadSize || entry.size > payloadSize - entry.offset)
       return Fail(error, fmt::format("asset \"{}\" runs past the end of the file", entry.name));
-    if (!m_byName.emplace(AsciiLower(entry.name), m_entries.size()).second)
-      return Fail(error, fmt::format("asset \"{}\" appears twice", entry.name));
+    const bool twice = hashed ? !m_byName.emplace(AsciiLower(entry.name), m_entries.size()).second
+                              : FindScanned(entry.name) != nullptr;
+    if (twice) return Fail(error, fmt::format("asset \"{}\" appears twice", entry.name));
     payloadEnd = std::max(payloadEnd, entry.offset + entry.size);
     entry.kind = static_cast<AssetKind>(kind);
     m_entries.push_back(std::move(entry));
@@ -213,7 +215,14 @@ std::optional<BundleFile> BundleFile::Read(FileHandle file, std::string_view pat
   return parsed;
 }
 
+const BundleEntry* BundleFile::FindScanned(std::string_view name) const {
+  for (const auto& entry : m_entries)
+    if (EqualsIgnoreCase(entry.name, name)) return &entry;
+  return nullptr;
+}
+
 const BundleEntry* BundleFile::Find(std::string_view name) const {
+  if (m_entries.size() <= kScannedEntries) return FindScanned(name);
   const auto found = m_byName.find(AsciiLower(name));
   return found == m_byName.end() ? nullptr : &m_entries[found->second];
 }

@@ -83,10 +83,14 @@ class BundleFile {
   bool ParseIndex(std::string_view index, const Header& header, std::uint64_t payloadSize,
                   std::string* error);
 
+  // Up to this many entries (most bundles hold one) are found by a scan, without the map.
+  static constexpr std::size_t kScannedEntries = 8;
+  const BundleEntry* FindScanned(std::string_view name) const;
+
   std::string m_bytes;                                    // the whole file
   std::size_t m_payloadStart = 0;                         // first byte after the index
   std::vector<BundleEntry> m_entries;                     // in file order
-  std::unordered_map<std::string, std::size_t> m_byName;  // lower-cased name -> entry
+  std::unordered_map<std::string, std::size_t> m_byName;  // lower-cased name -> entry, past kScannedEntries
 };
 
 // Builds a container (the content packer and tests).

@@ -102,7 +102,7 @@ std::string BundleLoader::NormaliseName(const std::string& bundleName) {
   const auto dot = name.find_last_of('.');
   const auto slash = name.find_last_of('/');
   const bool hasData = dot != std::string::npos && (slash == std::string::npos || dot > slash) &&
-                       engine::AsciiLower(name.substr(dot)) == ".data";
+                       engine::EqualsIgnoreCase(std::string_view(name).substr(dot), ".data");
   if (!hasData) name += ".data";
   return engine::AsciiLower(name);
 }
@@ -289,7 +289,9 @@ void BundleLoader::ReleaseOne(const std::string& name, bool unloadFlag) {
 }
 
 void BundleLoader::UnloadAllAssetBundle() {
-  const auto all = mBundleLoaderSharedObjectDict;
+  // The table is moved out, not copied; an entry added while the bundles close is dropped too.
+  const auto all = std::move(mBundleLoaderSharedObjectDict);
+  mBundleLoaderSharedObjectDict.clear();
   for (const auto& [name, shared] : all) {
     shared->mReferance = 0;
     if (shared->mAssetBundle) {
