@@ -56,6 +56,22 @@ PlayerNetworkState& State() {
   return ClientState<PlayerNetworkState>();
 }
 
+// Takes the hand-over lock, which each side holds only briefly (a read's append, a frame's
+// swap): a few tries first, so that meeting the other side costs a short wait instead of a sleep
+// in the kernel and a wake-up, which would cost both threads more than the wait.
+std::unique_lock<std::mutex> LockHandOver(std::mutex& mutex) {
+  constexpr int kTries = 200;
+  std::unique_lock lock(mutex, std::try_to_lock);
+  for (int i = 0; i < kTries && !lock.owns_lock(); ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+    lock.try_lock();
+  }
+  if (!lock.owns_lock()) lock.lock();
+  return lock;
+}
+
 // Empties a list of the frame's messages, keeping its room unless that is above the bound.
 template <class T>
 void ClearKeepingRoom(std::vector<T>& list) {
@@ -128,7 +144,7 @@ void PlayerNetwork::Update() {
 
 bool PlayerNetwork::QueueSocketMessages(std::span<const ReceivedMessage> messages) {
   PlayerNetworkState& state = State();
-  std::lock_guard lock(state.instanceMutex);
+  const auto lock = LockHandOver(state.instanceMutex);
   PlayerNetwork* network = state.instance;
   if (network == nullptr) return false;
   for (const ReceivedMessage& m : messages) {
@@ -144,7 +160,7 @@ void PlayerNetwork::RunMessages() {
   if (!m_hasWaiting.load(std::memory_order_acquire)) return;
   PlayerNetworkState& state = State();
   {
-    std::lock_guard lock(state.instanceMutex);
+    const auto lock = LockHandOver(state.instanceMutex);
     m_currentMessages.swap(m_waitMessages);
     m_currentBodies.swap(m_waitBodies);
     m_hasWaiting.store(false, std::memory_order_relaxed);
