@@ -17,9 +17,10 @@ namespace engine {
 
 namespace {
 
-// Every open bundle; the handles given out are weak, so closing one here makes them absent.
-std::vector<std::shared_ptr<AssetBundle>>& OpenBundles() {
-  static std::vector<std::shared_ptr<AssetBundle>> bundles;
+// Every open bundle, in the order they were opened; each knows its place, so closing one takes
+// no search. The handles given out are weak, so closing one here makes them absent.
+std::list<std::shared_ptr<AssetBundle>>& OpenBundles() {
+  static std::list<std::shared_ptr<AssetBundle>> bundles;
   return bundles;
 }
 
@@ -27,6 +28,12 @@ std::vector<std::shared_ptr<AssetBundle>>& OpenBundles() {
 std::vector<std::shared_ptr<Object>>& KeptObjects() {
   static std::vector<std::shared_ptr<Object>> kept;
   return kept;
+}
+
+// The last part of a path, as its object name.
+std::string FileName(std::string_view path) {
+  const auto slash = path.find_last_of('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 std::string WithoutExtension(std::string_view name) {
@@ -98,15 +105,15 @@ std::string AssetBundleCreateRequest::error() const {
 }
 
 AssetBundle::AssetBundle(Key, std::string path, BundleFile file)
-    : Object(std::filesystem::path(path).filename().string()),
-      m_path(std::move(path)),
-      m_file(std::move(file)) {}
+    : Object(FileName(path)), m_path(std::move(path)), m_file(std::move(file)) {}
 
 AssetBundle::~AssetBundle() = default;
 
 Ref<AssetBundle> AssetBundle::Open(std::string path, BundleFile file) {
   auto bundle = std::make_shared<AssetBundle>(Key{}, std::move(path), std::move(file));
-  OpenBundles().push_back(bundle);
+  auto& bundles = OpenBundles();
+  bundle->m_openAt = bundles.insert(bundles.end(), bundle);
+  bundle->m_open = true;
   // A bundle with scenes makes them loadable by name while it is open.
   for (const auto& entry : bundle->m_file.Entries()) {
     if (entry.kind != AssetKind::Scene) continue;
@@ -136,6 +143,16 @@ Ref<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
     return {};
   }
   return Open(path, std::move(*file));
+}
+
+Ref<AssetBundle> AssetBundle::LoadFromFile(FileHandle opened, std::string path) {
+  std::string error;
+  auto file = BundleFile::Read(std::move(opened), path, &error);
+  if (!file) {
+    Debug::LogWarning(fmt::format("AssetBundle: cannot open {}", error));
+    return {};
+  }
+  return Open(std::move(path), std::move(*file));
 }
 
 std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::string& path) {
@@ -269,11 +286,10 @@ Ref<Object> AssetBundle::Build(const BundleEntry& entry) {
 // [SECTION] Closing
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
-  auto& open = OpenBundles();
-  auto self = std::find_if(open.begin(), open.end(), [this](const auto& b) { return b.get() == this; });
-  if (self == open.end()) return;  // already closed
-  auto keep = *self;               // this object lives until the end of the call
-  open.erase(self);
+  if (!m_open) return;    // already closed
+  auto keep = *m_openAt;  // this object lives until the end of the call
+  OpenBundles().erase(m_openAt);
+  m_open = false;
   if (!unloadAllLoadedObjects)
     for (auto& [name, object] : m_loaded) KeptObjects().push_back(std::move(object));
   m_loaded.clear();

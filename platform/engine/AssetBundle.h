@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -56,6 +57,8 @@ class AssetBundle final : public Object {
 
   // Opens a bundle file; absent (with a logged warning) when it is missing, damaged or hostile.
   static Ref<AssetBundle> LoadFromFile(const std::string& path);
+  // The same for a file the caller opened after checking its path (absent: none there).
+  static Ref<AssetBundle> LoadFromFile(FileHandle file, std::string path);
   static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& path);
   // The bundle download of an address: "file://" addresses and plain paths open asynchronously
   // (there is nothing to cache for local files, so `version` changes nothing); any other address
@@ -98,6 +101,8 @@ class AssetBundle final : public Object {
   BundleFile m_file;                                                  // the checked bytes
   std::unordered_map<std::string, std::shared_ptr<Object>> m_loaded;  // lower-case name -> loaded object
   std::vector<std::string> m_scenes;                                  // scene names registered by this bundle
+  std::list<std::shared_ptr<AssetBundle>>::iterator m_openAt;         // its place among the open bundles
+  bool m_open = false;                                                // m_openAt is valid
 };
 
 }  // namespace engine

@@ -106,7 +106,7 @@ class SceneAsset final : public Object {
 class AssetBundleManifest final : public Object {
  public:
   AssetBundleManifest(std::string name, BundleManifestData data)
-      : Object(std::move(name)), m_data(std::move(data)) {}
+      : Object(std::move(name)), m_data(std::move(data)), m_hasCycle(!m_data.FindAnyCycle().empty()) {}
   std::vector<std::string> GetAllAssetBundles() const { return m_data.GetAllAssetBundles(); }
   std::vector<std::string> GetDirectDependencies(std::string_view bundle) const {
     return m_data.GetDirectDependencies(bundle);
@@ -114,10 +114,14 @@ class AssetBundleManifest final : public Object {
   std::vector<std::string> GetAllDependencies(std::string_view bundle) const {
     return m_data.GetAllDependencies(bundle);
   }
-  std::vector<std::string> FindCycle(std::string_view bundle) const { return m_data.FindCycle(bundle); }
+  // A manifest without a cycle (the usual one) answers without a walk.
+  std::vector<std::string> FindCycle(std::string_view bundle) const {
+    return m_hasCycle ? m_data.FindCycle(bundle) : std::vector<std::string>();
+  }
 
  private:
   BundleManifestData m_data;
+  bool m_hasCycle;  // some bundle's dependencies lead back to it (a damaged manifest)
 };
 
 }  // namespace engine

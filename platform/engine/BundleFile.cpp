@@ -1,12 +1,15 @@
 #include "platform/engine/BundleFile.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -104,7 +107,8 @@ bool BundleFile::ParseIndex(std::string_view indexBytes, const Header& header, s
                             std::string* error) {
   ByteReader index(indexBytes);
   m_entries.reserve(header.count);
-  m_byName.reserve(header.count);
+  const bool hashed = header.count > kScannedEntries;
+  if (hashed) m_byName.reserve(header.count);
   std::uint64_t payloadEnd = 0;  // the end of the last asset's bytes
   for (std::uint32_t i = 0; i < header.count; ++i) {
     std::uint8_t kind = 0, reserved = 0;
@@ -122,8 +126,9 @@ bool BundleFile::ParseIndex(std::string_view indexBytes, const Header& header, s
       return Fail(error, fmt::format("index entry {} has a NUL byte in its name", i));
     if (entry.offset > payloadSize || entry.size > payloadSize - entry.offset)
       return Fail(error, fmt::format("asset \"{}\" runs past the end of the file", entry.name));
-    if (!m_byName.emplace(AsciiLower(entry.name), m_entries.size()).second)
-      return Fail(error, fmt::format("asset \"{}\" appears twice", entry.name));
+    const bool twice = hashed ? !m_byName.emplace(AsciiLower(entry.name), m_entries.size()).second
+                              : FindScanned(entry.name) != nullptr;
+    if (twice) return Fail(error, fmt::format("asset \"{}\" appears twice", entry.name));
     payloadEnd = std::max(payloadEnd, entry.offset + entry.size);
     entry.kind = static_cast<AssetKind>(kind);
     m_entries.push_back(std::move(entry));
@@ -153,45 +158,71 @@ std::optional<BundleFile> BundleFile::Parse(std::string bytes, std::string* erro
 }
 
 std::optional<BundleFile> BundleFile::Read(const std::filesystem::path& path, std::string* error) {
-  std::error_code ec;
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-  const auto size = std::filesystem::file_size(path, ec);
-  if (!in || ec) {
-    Fail(error, fmt::format("cannot read {}", path.string()));
-    return std::nullopt;
-  }
-  auto fail = [&](const std::string& why) {
-    Fail(error, fmt::format("{}: {}", path.string(), why));
+  const std::string text = path.string();
+  return Read(FileHandle(::open(text.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)), text, error);
+}
+
+std::optional<BundleFile> BundleFile::Read(FileHandle file, std::string_view path, std::string* error) {
+  auto fail = [&](std::string_view why) {
+    Fail(error, fmt::format("{}: {}", path, why));
     return std::nullopt;
   };
-  // Header and index first: a file whose size differs from what they describe is refused
-  // before the rest is read, so a read costs no more than the header admits.
+  // The file's type and size from the open file itself (O_NONBLOCK above keeps a FIFO from
+  // blocking the open; anything but a regular file is refused here).
+  struct stat status {};
+  if (!file || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    Fail(error, fmt::format("cannot read {}", path));
+    return std::nullopt;
+  }
+  const auto size = static_cast<std::uint64_t>(status.st_size);
+  // Reads `length` more bytes behind what `bytes` holds; false when the file ends before.
   auto readMore = [&](std::string& bytes, std::uint64_t length) {
     const auto at = bytes.size();
     bytes.resize(at + length);
-    return static_cast<bool>(in.read(bytes.data() + at, static_cast<std::streamsize>(length)));
+    for (std::uint64_t done = 0; done < length;) {
+      const ssize_t n = ::read(file.Get(), bytes.data() + at + done, length - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      done += static_cast<std::uint64_t>(n);
+    }
+    return true;
   };
+  // Header and index first: a file whose size differs from what they describe is refused
+  // before the rest is read, so a read costs no more than the header admits. The first read
+  // takes up to kFirstRead bytes, which is the whole file for most bundles.
   std::string bytes;
   std::string why;
   Header header;
-  if (!readMore(bytes, std::min<std::uint64_t>(size, kHeaderSize))) return fail("cannot read the header");
+  if (!readMore(bytes, std::min<std::uint64_t>(size, kFirstRead))) return fail("cannot read the header");
   if (!ParseHeader(bytes, size, header, &why)) return fail(why);
-  if (kHeaderSize + header.indexSize > kMaxFileSize)
+  const std::uint64_t described = kHeaderSize + std::uint64_t{header.indexSize};
+  if (described > kMaxFileSize)
     return fail(fmt::format("an index of {} bytes, more than a bundle may hold", header.indexSize));
-  if (!readMore(bytes, header.indexSize)) return fail("cannot read the index");
-  BundleFile described;
-  if (!described.ParseIndex(std::string_view(bytes).substr(kHeaderSize), header,
-                            size - kHeaderSize - header.indexSize, &why))
+  if (described > bytes.size() && !readMore(bytes, described - bytes.size()))
+    return fail("cannot read the index");
+  BundleFile parsed;
+  if (!parsed.ParseIndex(std::string_view(bytes).substr(kHeaderSize, header.indexSize), header,
+                         size - described, &why))
     return fail(why);
   if (size > kMaxFileSize) return fail(fmt::format("{} bytes, more than a bundle may hold", size));
-  if (!readMore(bytes, size - bytes.size())) return fail("cannot read the assets");
-  auto file = Parse(std::move(bytes), &why);
-  if (!file) return fail(why);
-  return file;
+  if (size > bytes.size() && !readMore(bytes, size - bytes.size())) return fail("cannot read the assets");
+  file.Close();
+  // The index is checked above; what is left of Parse is the checksum.
+  if (Crc32(std::string_view(bytes).substr(kHeaderSize)) != header.crc)
+    return fail("checksum mismatch (damaged file)");
+  parsed.m_bytes = std::move(bytes);
+  parsed.m_payloadStart = described;
+  return parsed;
+}
+
+const BundleEntry* BundleFile::FindScanned(std::string_view name) const {
+  for (const auto& entry : m_entries)
+    if (EqualsIgnoreCase(entry.name, name)) return &entry;
+  return nullptr;
 }
 
 const BundleEntry* BundleFile::Find(std::string_view name) const {
+  if (m_entries.size() <= kScannedEntries) return FindScanned(name);
   const auto found = m_byName.find(AsciiLower(name));
   return found == m_byName.end() ? nullptr : &m_entries[found->second];
 }

@@ -17,6 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/FileHandle.h"
+
 namespace engine {
 
 // What an asset inside a bundle is. The numbers are stored in files: never renumber.
@@ -50,12 +52,17 @@ class BundleFile {
   static constexpr std::size_t kMaxNameLength = 1024;
   // Larger files are refused unread: what one read of a bundle may allocate.
   static constexpr std::uint64_t kMaxFileSize = std::uint64_t{1} << 30;
+  // What a read of a file takes at first, before its header and index are checked.
+  static constexpr std::uint64_t kFirstRead = 64 * 1024;
 
   // Checks and indexes the bytes; none (with the reason in *error) when anything is off.
   static std::optional<BundleFile> Parse(std::string bytes, std::string* error = nullptr);
   // Reads and parses a file; none when it cannot be read or does not parse. Header and index
   // are checked against the file's size before the rest is read.
   static std::optional<BundleFile> Read(const std::filesystem::path& path, std::string* error = nullptr);
+  // The same for a file the caller opened (none when absent), named `path` in errors; the file
+  // is closed when this returns.
+  static std::optional<BundleFile> Read(FileHandle file, std::string_view path, std::string* error = nullptr);
 
   const std::vector<BundleEntry>& Entries() const { return m_entries; }
   // The entry of that name, compared without regard to ASCII case; null when absent.
@@ -76,10 +83,14 @@ class BundleFile {
   bool ParseIndex(std::string_view index, const Header& header, std::uint64_t payloadSize,
                   std::string* error);
 
+  // Up to this many entries (most bundles hold one) are found by a scan, without the map.
+  static constexpr std::size_t kScannedEntries = 8;
+  const BundleEntry* FindScanned(std::string_view name) const;
+
   std::string m_bytes;                                    // the whole file
   std::size_t m_payloadStart = 0;                         // first byte after the index
   std::vector<BundleEntry> m_entries;                     // in file order
-  std::unordered_map<std::string, std::size_t> m_byName;  // lower-cased name -> entry
+  std::unordered_map<std::string, std::size_t> m_byName;  // lower-cased name -> entry, past kScannedEntries
 };
 
 // Builds a container (the content packer and tests).

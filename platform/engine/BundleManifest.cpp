@@ -83,7 +83,7 @@ void BundleManifestData::Set(const std::string& bundle, const std::vector<std::s
 }
 
 std::optional<std::uint32_t> BundleManifestData::PositionOf(std::string_view bundle) const {
-  auto found = m_positions.find(std::string(bundle));
+  auto found = m_positions.find(bundle);
   if (found == m_positions.end()) return std::nullopt;
   return found->second;
 }
@@ -109,7 +109,7 @@ std::vector<std::string> BundleManifestData::GetDirectDependencies(std::string_v
 std::vector<std::string> BundleManifestData::GetAllDependencies(std::string_view bundle) const {
   std::vector<std::string> names;
   const auto self = PositionOf(bundle);
-  if (!self) return names;
+  if (!self || m_bundles[*self].dependencies.empty()) return names;
   std::vector<bool> seen(m_bundles.size(), false);
   seen[*self] = true;
   std::vector<std::uint32_t> reached;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,8 +49,14 @@ class BundleManifestData {
   // The first cycle met by a depth-first walk from the roots (see FindCycle).
   std::vector<std::string> CycleFrom(const std::vector<std::uint32_t>& roots) const;
 
-  std::vector<Bundle> m_bundles;                               // manifest order
-  std::unordered_map<std::string, std::uint32_t> m_positions;  // name -> position
+  // Looks names up as string views, without a std::string per look-up.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+
+  std::vector<Bundle> m_bundles;                                                          // manifest order
+  std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> m_positions;  // name -> position
 };
 
 }  // namespace engine

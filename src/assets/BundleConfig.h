@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/FileHandle.h"
+
 class BundleConfig {
  public:
   // Downloaded and unpacked bundles: the writable folder + "/BundleAssets/"; looked up first.
@@ -28,7 +30,13 @@ class BundleConfig {
   // The file of a bundle name below a bundle folder; none (logged) for a refused name or one
   // that resolves, through links, outside the folder.
   static std::optional<std::filesystem::path> BundlePath(const std::string& root, std::string_view name);
-  // BundlePath when a regular file is there, else none: the parts looked at for links tell it,
-  // without another look at the file.
-  static std::optional<std::filesystem::path> BundleFile(const std::string& root, std::string_view name);
+  // A bundle name's file below a bundle folder, opened for reading where its path was checked.
+  struct OpenedBundle {
+    std::string path;         // the folder and the name
+    engine::FileHandle file;  // the name's file, open when it could be opened (read checks its type)
+    bool present = false;     // something is there to read: a failed open is still worth a warning
+  };
+  // BundlePath's checks, opening the file with them: none (logged) for a refused name or one that
+  // resolves outside the folder; else its path, with the file when one is there.
+  static std::optional<OpenedBundle> OpenBundle(const std::string& root, std::string_view name);
 };

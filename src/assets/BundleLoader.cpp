@@ -102,7 +102,7 @@ std::string BundleLoader::NormaliseName(const std::string& bundleName) {
   const auto dot = name.find_last_of('.');
   const auto slash = name.find_last_of('/');
   const bool hasData = dot != std::string::npos && (slash == std::string::npos || dot > slash) &&
-                       engine::AsciiLower(name.substr(dot)) == ".data";
+                       engine::EqualsIgnoreCase(std::string_view(name).substr(dot), ".data");
   if (!hasData) name += ".data";
   return engine::AsciiLower(name);
 }
@@ -117,17 +117,20 @@ std::string BundleLoader::MainAssetName(const std::string& bundleName) {
 
 engine::Ref<engine::AssetBundle> BundleLoader::LoadBundleFromSDCard(const std::string& bundleName) {
   if (!BundleConfig::IsSafeBundleName(bundleName)) return {};
-  if (auto local = BundleConfig::BundleFile(BundleConfig::localPathRoot(), bundleName)) {
+  auto local = BundleConfig::OpenBundle(BundleConfig::localPathRoot(), bundleName);
+  if (local && local->present) {
     // A damaged copy in the persistent folder does not hide the packaged one.
-    if (auto bundle = engine::AssetBundle::LoadFromFile(local->string())) return bundle;
+    if (auto bundle = engine::AssetBundle::LoadFromFile(std::move(local->file), std::move(local->path)))
+      return bundle;
   }
   return LoadBundleFromStreamingAssets(bundleName);
 }
 
 engine::Ref<engine::AssetBundle> BundleLoader::LoadBundleFromStreamingAssets(const std::string& bundleName) {
-  auto packaged = BundleConfig::BundlePath(BundleConfig::appOutputPath(), bundleName);
+  auto packaged = BundleConfig::OpenBundle(BundleConfig::appOutputPath(), bundleName);
   if (!packaged) return {};
-  if (auto bundle = engine::AssetBundle::LoadFromFile(packaged->string())) return bundle;
+  if (auto bundle = engine::AssetBundle::LoadFromFile(std::move(packaged->file), std::move(packaged->path)))
+    return bundle;
   LoadBundleFromWWW(bundleName);
   return {};
 }
@@ -286,7 +289,9 @@ void BundleLoader::ReleaseOne(const std::string& name, bool unloadFlag) {
 }
 
 void BundleLoader::UnloadAllAssetBundle() {
-  const auto all = mBundleLoaderSharedObjectDict;
+  // The table is moved out, not copied; an entry added while the bundles close is dropped too.
+  const auto all = std::move(mBundleLoaderSharedObjectDict);
+  mBundleLoaderSharedObjectDict.clear();
   for (const auto& [name, shared] : all) {
     shared->mReferance = 0;
     if (shared->mAssetBundle) {

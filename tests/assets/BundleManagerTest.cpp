@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <thread>
@@ -132,23 +133,38 @@ TEST_F(BundleManagerTest, UnsafeBundleNamesAreRefusedAndNeverOpened) {
   EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
 }
 
-TEST(BundleConfig, BundleFileNamesOnlyARegularFileInsideTheFolder) {
+// A bundle opens only from a regular file inside the folder: links inside it may lead to one,
+// links leading outside are refused, and a folder or a FIFO at the name opens nothing (without
+// waiting for a writer).
+TEST(BundleConfig, OpenBundleOpensOnlyARegularFileInsideTheFolder) {
+  engine::Engine eng;
   testsupport::TempFolder root, outside;
-  root.Write("t/a.data", "a");
-  outside.Write("x.data", "x");
+  BundleFolders::Text("a.xml", "a").Write(root.Path() / "t/a.data");
+  BundleFolders::Text("x.xml", "x").Write(outside.Path() / "x.data");
   std::filesystem::create_directory_symlink(root.Path() / "t", root.Path() / "in");
   std::filesystem::create_directory_symlink(outside.Path(), root.Path() / "out");
+  std::filesystem::create_symlink(root.Path() / "t/a.data", root.Path() / "t/in.data");
+  std::filesystem::create_symlink(outside.Path() / "x.data", root.Path() / "t/out.data");
+  ASSERT_EQ(::mkfifo((root.Path() / "t/fifo.data").c_str(), 0600), 0);
+  enum Outcome { Opens, Missing, Refused };
   struct Case {
     const char* name;
-    bool found;
-  } const cases[] = {{"t/a.data", true}, {"t/missing.data", false}, {"missing/a.data", false},
-                     {"t", false},       {"in/a.data", true},       {"out/x.data", false}};
+    Outcome outcome;
+  } const cases[] = {
+      {"t/a.data", Opens},     {"t/missing.data", Missing}, {"missing/a.data", Missing}, {"t", Missing},
+      {"t/", Missing},         {"t//a.data", Opens},        {"in/a.data", Opens},        {"t/in.data", Opens},
+      {"out/x.data", Refused}, {"t/out.data", Refused},     {"t/fifo.data", Missing}};
   for (const Case& c : cases) {
-    const auto file = BundleConfig::BundleFile(root.Path().string(), c.name);
-    EXPECT_EQ(file.has_value(), c.found) << c.name;
-    if (file) {
-      EXPECT_EQ(*file, root.Path() / c.name);
-    }
+    engine::LogCapture log;
+    auto opened = BundleConfig::OpenBundle(root.Path().string(), c.name);
+    ASSERT_EQ(opened.has_value(), c.outcome != Refused) << c.name;
+    EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "Bundle name refused"), c.outcome == Refused) << c.name;
+    if (!opened) continue;
+    EXPECT_EQ(opened->path, (root.Path() / c.name).string()) << c.name;
+    auto bundle = opened->present ? engine::AssetBundle::LoadFromFile(std::move(opened->file), opened->path)
+                                  : engine::Ref<engine::AssetBundle>();
+    EXPECT_EQ(static_cast<bool>(bundle), c.outcome == Opens) << c.name;
+    if (bundle) bundle->Unload(true);
   }
 }
 
