@@ -65,8 +65,9 @@ std::vector<uint8_t> Stream() {
 double ClientRun(engine::Engine& eng, FakeGameServer& server, const std::vector<uint8_t>& stream,
                  int& handled) {
   handled = 0;
+  std::vector<uint8_t> bytes = stream;  // the server's own copy, made before the clock starts
   const auto start = Clock::now();
-  server.SendRaw(stream);
+  server.SendRaw(std::move(bytes));
   while (handled < kMessages) {
     eng.Step();
     std::this_thread::yield();

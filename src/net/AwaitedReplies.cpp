@@ -47,6 +47,10 @@ void AwaitedReplies::Arrived(int cmd) {
   state.any = !state.waits.empty();
 }
 
+const std::atomic<bool>& AwaitedReplies::AnyAwaited() {
+  return State().any;
+}
+
 void AwaitedReplies::Clear() {
   AwaitedReplyState& state = State();
   std::lock_guard lock(state.mutex);

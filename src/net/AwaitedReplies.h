@@ -5,7 +5,6 @@
 #pragma once
 
 #include <atomic>
-#include <exception>
 
 namespace Network {
 
@@ -23,26 +22,13 @@ class AwaitedReplies {
   // Nothing is awaited any more (a new connection: replies of the old one never come).
   static void Clear();
   static bool IsAwaiting(int cmd);
+  // Whether any reply is awaited at all: true from an Expect until the last wait goes. Arrived
+  // with this false does nothing, so a caller with many messages may look here first.
+  static const std::atomic<bool>& AnyAwaited();
 
   // Main thread, each frame (PlayerNetwork's): starts the deadlines of new waits; when one has passed, logs
   // it, forgets every wait, closes the connection and raises the disconnect callback.
   static void OnFrame();
-
-  // Marks the reply of cmd arrived when the scope ends normally (not by an exception: a reply
-  // whose handler failed is still awaited).
-  class Handling {
-   public:
-    explicit Handling(int cmd) : m_cmd(cmd) {}
-    ~Handling() {
-      if (std::uncaught_exceptions() == m_exceptions) Arrived(m_cmd);
-    }
-    Handling(const Handling&) = delete;
-    Handling& operator=(const Handling&) = delete;
-
-   private:
-    int m_cmd;
-    int m_exceptions = std::uncaught_exceptions();
-  };
 };
 
 }  // namespace Network

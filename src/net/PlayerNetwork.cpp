@@ -1,6 +1,5 @@
 #include "net/PlayerNetwork.h"
 
-#include <array>
 #include <string>
 
 #include "core/AdjustSdkUtil.h"
@@ -55,6 +54,22 @@ struct PlayerNetworkState {
 
 PlayerNetworkState& State() {
   return ClientState<PlayerNetworkState>();
+}
+
+// Takes the hand-over lock, which each side holds only briefly (a read's append, a frame's
+// swap): a few tries first, so that meeting the other side costs a short wait instead of a sleep
+// in the kernel and a wake-up, which would cost both threads more than the wait.
+std::unique_lock<std::mutex> LockHandOver(std::mutex& mutex) {
+  constexpr int kTries = 200;
+  std::unique_lock lock(mutex, std::try_to_lock);
+  for (int i = 0; i < kTries && !lock.owns_lock(); ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+    lock.try_lock();
+  }
+  if (!lock.owns_lock()) lock.lock();
+  return lock;
 }
 
 // Empties a list of the frame's messages, keeping its room unless that is above the bound.
@@ -129,7 +144,7 @@ void PlayerNetwork::Update() {
 
 bool PlayerNetwork::QueueSocketMessages(std::span<const ReceivedMessage> messages) {
   PlayerNetworkState& state = State();
-  std::lock_guard lock(state.instanceMutex);
+  const auto lock = LockHandOver(state.instanceMutex);
   PlayerNetwork* network = state.instance;
   if (network == nullptr) return false;
   for (const ReceivedMessage& m : messages) {
@@ -143,56 +158,31 @@ bool PlayerNetwork::QueueSocketMessages(std::span<const ReceivedMessage> message
 void PlayerNetwork::RunMessages() {
   // A frame without messages takes no lock the socket threads wait for.
   if (!m_hasWaiting.load(std::memory_order_acquire)) return;
+  PlayerNetworkState& state = State();
   {
-    std::lock_guard lock(State().instanceMutex);
+    const auto lock = LockHandOver(state.instanceMutex);
     m_currentMessages.swap(m_waitMessages);
     m_currentBodies.swap(m_waitBodies);
     m_hasWaiting.store(false, std::memory_order_relaxed);
   }
-  // The records are the component's own and are reused a few messages at a time: they never
-  // leave the main thread, so they stay in its cache; only the bodies come from the socket
-  // threads. (Marking one done, as ProcessSocketMessage does, is all that Remove does to them.)
-  for (std::size_t first = 0; first < m_currentMessages.size(); first += kFrameRecords) {
-    const std::size_t count = std::min(kFrameRecords, m_currentMessages.size() - first);
-    while (m_frameRecords.size() < count)
-      m_frameRecords.push_back(std::make_unique<SocketConnectEventArgs>());
-    for (std::size_t i = 0; i < count; ++i) {
-      const QueuedMessage& m = m_currentMessages[first + i];
-      SocketEventManage::FillMessage(*m_frameRecords[i],
-                                     {m.cmdId, m.status, {m_currentBodies.data() + m.offset, m.size}});
-    }
-    RunRecords(count);
-  }
-  // A burst's room goes back instead of staying with the queue for good.
-  ClearKeepingRoom(m_currentMessages);
-  ClearKeepingRoom(m_currentBodies);
-  for (auto& record : m_frameRecords) {
-    if (record->bytesData.capacity() > SocketEventManage::kKeptBodyCapacity)
-      std::vector<uint8_t>().swap(record->bytesData);
-  }
-}
-
-void PlayerNetwork::RunRecords(std::size_t count) {
-  // Each message on its own: one failing handler does not keep the others of the frame from
-  // running.
-  // The handlers are looked up together, under one lock; a message after a handler that
-  // changed the table (SetMsgHandler, from any thread) looks its own up again.
-  std::array<const OnReceiveServerMsgHandler*, kFrameRecords> handlers{};
-  uint64_t generation;
-  {
-    std::lock_guard lock(m_handlersMutex);
-    generation = m_handlersGeneration.load(std::memory_order_relaxed);
-    for (std::size_t i = 0; i < count; ++i) handlers[i] = FindHandlerLocked(m_frameRecords[i]->CmdID);
-  }
-  for (std::size_t i = 0; i < count; ++i) {
-    SocketConnectEventArgs* e = m_frameRecords[i].get();
+  // Each message runs in the component's one record, which views its body in m_currentBodies:
+  // the socket threads append to the other buffer meanwhile, so the body stays put until the
+  // frame's messages are done. (Marking the record done, as ProcessSocketMessage does, is all
+  // that Remove would do to it: it is not the pool's.)
+  const std::atomic<bool>& awaiting = AwaitedReplies::AnyAwaited();
+  SocketConnectEventArgs* e = &m_frameRecord;
+  for (const QueuedMessage& m : m_currentMessages) {
+    // Each message on its own: one failing handler does not keep the others of the frame from
+    // running.
     try {
       // A handler may have ended the published component: the rest are not handled.
-      PlayerNetwork* current = Instance();
+      PlayerNetwork* current = state.instance.load(std::memory_order_acquire);
       if (current == nullptr) continue;
-      const bool looked =
-          current == this && m_handlersGeneration.load(std::memory_order_acquire) == generation;
-      current->Dispatch(e, looked ? handlers[i] : current->FindHandler(e->CmdID));
+      SocketEventManage::FillMessageView(*e,
+                                         {m.cmdId, m.status, {m_currentBodies.data() + m.offset, m.size}});
+      current->Dispatch(e, current == this ? CachedHandler(m.cmdId) : current->FindHandler(m.cmdId));
+      // Handled (or answered with an error status): no longer awaited, unless the handler failed.
+      if (awaiting.load()) AwaitedReplies::Arrived(m.cmdId);
     } catch (const engine::EngineException& ex) {
       engine::Debug::LogException(std::string("异常") + ex.what());
     } catch (const std::exception& ex) {
@@ -201,10 +191,36 @@ void PlayerNetwork::RunRecords(std::size_t count) {
       engine::Debug::LogException("异常: unknown exception");
     }
   }
+  e->bytesData = {};
+  // A burst's room goes back instead of staying with the queue for good.
+  ClearKeepingRoom(m_currentMessages);
+  ClearKeepingRoom(m_currentBodies);
+}
+
+const OnReceiveServerMsgHandler* PlayerNetwork::CachedHandler(int cmd) {
+  // A handler stays at its address until it is retired, and retiring it changes the generation:
+  // a handler found at the current generation may be used without the lock.
+  const uint64_t generation = m_handlersGeneration.load(std::memory_order_acquire);
+  if (generation != m_cachedGeneration) {
+    m_handlerCache.fill({kNoCachedCmd, nullptr});
+    m_cachedGeneration = generation;
+  }
+  CachedHandlerEntry& entry = m_handlerCache[static_cast<unsigned>(cmd) % m_handlerCache.size()];
+  if (entry.cmd == cmd) return entry.handler;
+  std::lock_guard lock(m_handlersMutex);
+  const OnReceiveServerMsgHandler* handler = FindHandlerLocked(cmd);
+  if (m_handlersGeneration.load(std::memory_order_relaxed) == generation) entry = {cmd, handler};
+  return handler;
 }
 
 void PlayerNetwork::ProcessSocketMessage(SocketConnectEventArgs* e) {
+  // The record goes back to the pool however the handler ends.
+  struct MarkDone {
+    SocketConnectEventArgs* record;
+    ~MarkDone() { SocketEventManage::Remove(record); }
+  } done{e};
   Dispatch(e, FindHandler(e->CmdID));
+  AwaitedReplies::Arrived(e->CmdID);  // unless the handler failed
 }
 
 const OnReceiveServerMsgHandler* PlayerNetwork::FindHandler(int cmd) const {
@@ -218,12 +234,6 @@ const OnReceiveServerMsgHandler* PlayerNetwork::FindHandlerLocked(int cmd) const
 }
 
 void PlayerNetwork::Dispatch(SocketConnectEventArgs* e, const OnReceiveServerMsgHandler* handler) {
-  // The record goes back to the pool however the handler ends.
-  struct MarkDone {
-    SocketConnectEventArgs* record;
-    ~MarkDone() { SocketEventManage::Remove(record); }
-  } done{e};
-  const AwaitedReplies::Handling answered(e->CmdID);  // unless the handler fails
   if (e->ErrorCode >= 1) {
     if (const auto& onError = ServerErrorHandler()) {
       onError(e->ErrorCode);

@@ -4,8 +4,10 @@
 // sends the keep-alive ping once the login is done, and recycles the event records.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -51,8 +53,9 @@ class PlayerNetwork : public engine::Behaviour {
   // The published component (any thread).
   static PlayerNetwork* Instance();
   // Socket thread: queues a copy of the messages (those of one read), in order, for the
-  // published component's next frame, under one lock; the frame takes a record per message and
-  // runs it through ProcessSocketMessage. False (nothing queued) without a component. Takes no
+  // published component's next frame, under one lock; the frame runs each through
+  // ProcessSocketMessage's dispatch in a record that views its body in the queue's copy. False
+  // (nothing queued) without a component. Takes no
   // allocation once the queue has grown to the size of a frame's messages (up to
   // kKeptQueueBytes of bodies).
   static bool QueueSocketMessages(std::span<const ReceivedMessage> messages);
@@ -60,8 +63,9 @@ class PlayerNetwork : public engine::Behaviour {
   static constexpr std::size_t kKeptQueueBytes = std::size_t{1} << 20;
 
   // Main thread: a status of 1 or more goes to ErrorCodeManage (or the server error handler),
-  // else to the handler of e's id when there is one ("Recv: " and the id's name are logged).
-  // The record is marked done in every case, also when the handler throws.
+  // else to the handler of e's id when there is one ("Recv: " and the id's name are logged);
+  // then the reply of the id is no longer awaited, unless the handler threw. The record (one of
+  // the pool's) is marked done in every case, also when the handler throws.
   void ProcessSocketMessage(SocketConnectEventArgs* e);
   // Makes handler the one of cmd (replacing any earlier one). Any thread.
   void SetMsgHandler(int cmd, OnReceiveServerMsgHandler handler);
@@ -95,16 +99,16 @@ class PlayerNetwork : public engine::Behaviour {
  private:
   // The fixed table of command id to handler, as the subsystems registered it.
   void InitSeverMsgHandler();
+  // Runs the messages queued since the last frame, in order, each as ProcessSocketMessage would.
   void RunMessages();
-  // Runs the first count records of m_frameRecords as ProcessSocketMessage would.
-  void RunRecords(std::size_t count);
   // The handler of cmd, or null (FindHandlerLocked: under m_handlersMutex).
   const OnReceiveServerMsgHandler* FindHandler(int cmd) const;
   const OnReceiveServerMsgHandler* FindHandlerLocked(int cmd) const;
-  // ProcessSocketMessage with the handler of e's id already looked up (it stays alive until
-  // the end of the frame even when replaced meanwhile).
+  // Main thread: FindHandler answered from m_handlerCache while the table has not changed.
+  const OnReceiveServerMsgHandler* CachedHandler(int cmd);
+  // The status check and the handler of ProcessSocketMessage, with the handler of e's id already
+  // looked up (it stays alive until the end of the frame even when replaced meanwhile).
   void Dispatch(SocketConnectEventArgs* e, const OnReceiveServerMsgHandler* handler);
-  static constexpr std::size_t kFrameRecords = 64;  // messages filled into records at a time
   // Main thread, after the frame's messages: destroys the handlers replaced since the last frame.
   void DestroyRetiredHandlers();
 
@@ -163,6 +167,14 @@ class PlayerNetwork : public engine::Behaviour {
   std::vector<HandlerBox> m_retiredHandlers;          // replaced, destroyed after the frame
   std::atomic<bool> m_hasRetired{false};              // m_retiredHandlers is not empty
   std::atomic<uint64_t> m_handlersGeneration{0};      // counts changes of m_msgHandlers
+  // Main thread: handlers found at m_cachedGeneration, by command id modulo the size.
+  struct CachedHandlerEntry {
+    int cmd;
+    const OnReceiveServerMsgHandler* handler;  // null: the id has none
+  };
+  static constexpr int kNoCachedCmd = std::numeric_limits<int>::min();
+  std::array<CachedHandlerEntry, 64> m_handlerCache{};
+  uint64_t m_cachedGeneration = ~uint64_t{0};  // none yet: the first look-up fills the cache
   // A queued message: its body is size bytes at offset in the queue's bodies.
   struct QueuedMessage {
     int cmdId;
@@ -175,11 +187,11 @@ class PlayerNetwork : public engine::Behaviour {
   std::vector<QueuedMessage> m_waitMessages;
   std::vector<uint8_t> m_waitBodies;
   std::atomic<bool> m_hasWaiting{false};  // m_waitMessages is not empty
-  // Main thread: the messages run by this frame, swapped out of the queue, and the records they
-  // are run in (kFrameRecords at most, reused).
+  // Main thread: the messages run by this frame, swapped out of the queue, and the record they
+  // are run in, one after another (it stays in the main thread's cache).
   std::vector<QueuedMessage> m_currentMessages;
   std::vector<uint8_t> m_currentBodies;
-  std::vector<std::unique_ptr<SocketConnectEventArgs>> m_frameRecords;
+  SocketConnectEventArgs m_frameRecord;
   double m_realDeltaTime = 0;  // real seconds since the last frame
   double lastSinceTime = 0;    // real time at the last frame
   double m_timeInvatal = 0;    // seconds since the last ping

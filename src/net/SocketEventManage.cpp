@@ -44,11 +44,12 @@ EventPool& Pool() {
 
 // Gives a record's body storage back when it is above the kept bound.
 void ClearForReuse(SocketConnectEventArgs& e) {
-  if (e.bytesData.capacity() > SocketEventManage::kKeptBodyCapacity) {
-    std::vector<uint8_t>().swap(e.bytesData);
+  if (e.bodyStorage.capacity() > SocketEventManage::kKeptBodyCapacity) {
+    std::vector<uint8_t>().swap(e.bodyStorage);
   } else {
-    e.bytesData.clear();
+    e.bodyStorage.clear();
   }
+  e.bytesData = {};
   if (!e.fields.empty()) e.fields.clear();  // most hold none: their line stays untouched
 }
 
@@ -83,7 +84,8 @@ SocketConnectEventArgs* SocketEventManage::GetNewEventArgs(const std::string& er
   e->NetSocketType = netSocketType;
   e->CmdID = cmdID;
   e->fields = fields;
-  e->bytesData.assign(bytes.begin(), bytes.end());
+  e->bodyStorage.assign(bytes.begin(), bytes.end());
+  e->bytesData = e->bodyStorage;
   e->bytesSize = size;
   e->ErrorCode = errorCode;
   return e;
@@ -101,12 +103,17 @@ void SocketEventManage::GetNewEventArgs(std::span<const ReceivedMessage> message
 }
 
 void SocketEventManage::FillMessage(SocketConnectEventArgs& e, const ReceivedMessage& message) {
+  e.bodyStorage.assign(message.body.begin(), message.body.end());
+  FillMessageView(e, {message.cmdId, message.status, e.bodyStorage});
+}
+
+void SocketEventManage::FillMessageView(SocketConnectEventArgs& e, const ReceivedMessage& message) {
   static constexpr std::string_view kSuccess = "Success";
   if (e.Error != kSuccess) e.Error = kSuccess;  // a reused record mostly holds it already
   e.NetSocketType = static_cast<int>(NetSocketTypes::SOCKT_CMD);
   e.CmdID = message.cmdId;
   if (!e.fields.empty()) e.fields.clear();
-  e.bytesData.assign(message.body.begin(), message.body.end());
+  e.bytesData = message.body;
   e.bytesSize = static_cast<int>(message.body.size());
   e.ErrorCode = message.status;
   e.m_remove.store(false, std::memory_order_relaxed);
@@ -209,7 +216,7 @@ std::size_t SocketEventManage::IdleBodyCapacity() {
   EventPool& pool = Pool();
   std::lock_guard lock(pool.mutex);
   std::size_t bytes = 0;
-  for (const auto& record : pool.idle) bytes += record->bytesData.capacity();
+  for (const auto& record : pool.idle) bytes += record->bodyStorage.capacity();
   return bytes;
 }
 

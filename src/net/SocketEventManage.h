@@ -36,8 +36,11 @@ class SocketEventManage {
   static void GetNewEventArgs(std::span<const ReceivedMessage> messages,
                               std::vector<SocketConnectEventArgs*>& out);
   // Fills a record as the SOCKT_CMD event of a received message: "Success", the message's id,
-  // status and a copy of its body, no fields.
+  // status and a copy of its body (in the record's storage), no fields.
   static void FillMessage(SocketConnectEventArgs& e, const ReceivedMessage& message);
+  // FillMessage with the body left where it is: the record views it, and the caller keeps it
+  // valid for as long as the record is used.
+  static void FillMessageView(SocketConnectEventArgs& e, const ReceivedMessage& message);
   // Marks the record done; it returns to the pool at the next OnFrame.
   static void Remove(SocketConnectEventArgs* e);
   // Main thread, once per frame: returns every record marked done, with its body and fields

@@ -193,6 +193,8 @@ struct TCPClient::Impl {
             endpoint.protocol() == tcp::v6() ? AddressFamily::InterNetworkV6 : AddressFamily::InterNetwork;
         connected = true;
       }
+      // Reads beyond the first of a turn must not wait for bytes (see OnRead).
+      conn->socket.non_blocking(true);
       StartRead(conn);
       engine::Debug::Log("BeginReceive");
       {
@@ -244,11 +246,27 @@ struct TCPClient::Impl {
   }
 
   void OnRead(const std::shared_ptr<Connection>& conn, const asio::error_code& ec, std::size_t n) {
-    if (!IsCurrent(conn)) return;
+    if (!HandleRead(conn, ec, n)) return;
+    // While the socket holds more bytes, they are read here, on this thread: a read through the
+    // reactor hands its completion to the other socket thread, which costs more than the read.
+    // Bounded, so that sends and the timer on the strand wait for kReadsPerTurn reads at most.
+    for (int i = 1; i < kReadsPerTurn; ++i) {
+      asio::error_code error;
+      const std::size_t more = conn->socket.read_some(asio::buffer(conn->readBuffer), error);
+      if (error == asio::error::would_block || error == asio::error::try_again) break;
+      if (!HandleRead(conn, error, more)) return;
+    }
+    StartRead(conn);
+  }
+
+  // Hands on the messages of one read of n bytes (or ends the connection on a failed read, a
+  // close by the peer or a malformed stream). True when reading goes on.
+  bool HandleRead(const std::shared_ptr<Connection>& conn, const asio::error_code& ec, std::size_t n) {
+    if (!IsCurrent(conn)) return false;
     if (ec || n == 0) {
       engine::Debug::Log("Receive null, " + (ec ? ec.message() : std::string("connection closed by peer")));
       DoSocketClosed(conn);
-      return;
+      return false;
     }
     snTotalRecvCount() += static_cast<int64_t>(n);
     try {
@@ -261,17 +279,18 @@ struct TCPClient::Impl {
         // the disconnect path runs instead of leaving a connection nobody reads.
         engine::Debug::LogError("Receive: malformed packet from " + RemoteEndPoint() + ", closing");
         DoSocketClosed(conn);
-        return;
+        return false;
       }
       if (!conn->dataArrived) {
         conn->dataArrived = true;
         conn->timer.cancel();
       }
-      StartRead(conn);
+      return true;
     } catch (const std::exception& ex) {
       engine::Debug::LogException(std::string("Receive: ") + ex.what());
       Notify("Failed", NetSocketTypes::SOCKET_RECV);
       DoSocketClosed(conn);
+      return false;
     }
   }
 

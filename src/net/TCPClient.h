@@ -44,6 +44,7 @@ class TCPClient {
  public:
   static constexpr int kConnectTimeoutMs = 5000;  // default of ConnectTimeoutMs
   static constexpr int kSocketThreads = 2;        // threads running this client's completions
+  static constexpr int kReadsPerTurn = 64;        // socket reads of one read completion, at most
 
   // `capacity` sizes the out-packet pool (5 x capacity).
   explicit TCPClient(int capacity);

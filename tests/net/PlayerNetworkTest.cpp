@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -210,6 +211,29 @@ TEST_F(PlayerNetworkTest, AHandlerChangedByAnEarlierMessageOfTheFrameRunsAsChang
   EXPECT_EQ(handled[1].body, "again");
 }
 
+// The handler's body lies in the frame's hand-over buffer: messages queued while it runs go to
+// the other buffer (which grows and moves), never into the one it reads.
+TEST_F(PlayerNetworkTest, ABodyStaysWholeWhileLaterMessagesArriveDuringItsHandler) {
+  constexpr int kBurst = 200;
+  const std::string first(3000, 'a');
+  std::vector<ServerPacket> burst;
+  for (int i = 0; i < kBurst; ++i)
+    burst.push_back(ServerPacket::Text(10001, std::string(7000, 'z' - i % 20)));
+  bool burstArrived = false;
+  network->SetMsgHandler(10001, Record(10001));
+  network->SetMsgHandler(10000, [&](SocketConnectEventArgs* e) {
+    const int before = queued;
+    server.SendRaw(Concat(burst));
+    burstArrived = Wait([&] { return queued == before + kBurst; });
+    Record(10000)(e);
+  });
+  server.SendRaw(Concat({ServerPacket::Text(10000, first)}));
+  ASSERT_TRUE(StepUntil([&] { return handled.size() == 1u + kBurst; }));
+  EXPECT_TRUE(burstArrived);
+  EXPECT_EQ(handled[0].body, first);
+  for (int i = 0; i < kBurst; ++i) EXPECT_EQ(handled[1 + i].body, std::string(7000, 'z' - i % 20)) << i;
+}
+
 TEST_F(PlayerNetworkTest, MessagesStillWaitingWhenTheComponentGoesGiveTheirRecordsBack) {
   eng.Advance(0.02);
   ASSERT_EQ(Network::SocketEventManage::BusyCount(), 0);
@@ -235,15 +259,16 @@ TEST(SocketEventManage, ReturnedRecordsLetGoOfLargeBodies) {
   SocketConnectEventArgs* little = Network::SocketEventManage::GetNewEventArgs(
       "Success", 4, 10001, {"f"}, small, static_cast<int>(small.size()), 0);
   EXPECT_EQ(Network::SocketEventManage::BusyCount(), before + 2);
-  EXPECT_EQ(big->bytesData, large);
+  EXPECT_TRUE(std::ranges::equal(big->bytesData, large));
   Network::SocketEventManage::Remove(big);
   Network::SocketEventManage::OnFrame();
   EXPECT_EQ(Network::SocketEventManage::BusyCount(), before + 1);  // only marked records go back
   Network::SocketEventManage::Remove(little);
   Network::SocketEventManage::OnFrame();
   EXPECT_EQ(Network::SocketEventManage::BusyCount(), before);
-  EXPECT_EQ(big->bytesData.capacity(), 0u);  // records live on in the pool
+  EXPECT_EQ(big->bodyStorage.capacity(), 0u);  // records live on in the pool
   EXPECT_TRUE(little->bytesData.empty());
+  EXPECT_TRUE(little->bodyStorage.empty());
   EXPECT_TRUE(little->fields.empty());
 }
 

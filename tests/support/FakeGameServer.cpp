@@ -318,8 +318,12 @@ void FakeGameServer::Push(const ServerPacket& packet) {
 }
 
 void FakeGameServer::SendRaw(std::vector<uint8_t> bytes) {
-  asio::post(m_impl->io, [impl = m_impl, bytes = std::move(bytes)] {
-    for (auto& s : impl->sessions) s->SendRaw(bytes);
+  asio::post(m_impl->io, [impl = m_impl, bytes = std::move(bytes)]() mutable {
+    // The last session takes the bytes themselves, so that a large stream is not copied again
+    // before its first byte goes out.
+    auto& sessions = impl->sessions;
+    for (std::size_t i = 0; i < sessions.size(); ++i)
+      sessions[i]->SendRaw(i + 1 == sessions.size() ? std::move(bytes) : bytes);
   });
 }
 
