@@ -21,6 +21,7 @@ void Fill(GameObject& object, const TemplateNode& node) {
   transform.SetLocalScale(node.scale);
   for (const auto& component : node.components)
     ComponentRegistry::Add(object, component.type, component.properties);
+  transform.ReserveChildren(node.children.size());
   for (const auto& childNode : node.children) {
     auto child = GameObject::CreateDetached(std::string(childNode.name));
     child->SetActive(childNode.active);

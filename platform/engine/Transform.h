@@ -25,6 +25,8 @@ class Transform final : public Component {
   // world pose is kept, else the local values. Refused (logged) when it would make a cycle.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   int childCount() const { return static_cast<int>(m_children.size()); }
+  // Room for `count` more children without growing the list (a tree being built).
+  void ReserveChildren(std::size_t count) { m_children.reserve(m_children.size() + count); }
   // Throws IndexOutOfRangeException outside [0, childCount).
   Ref<Transform> GetChild(int index) const;
   // The descendant at a path of child names, "a/b/c" (inactive ones included); absent if none.
