@@ -167,8 +167,8 @@ std::optional<BundleFile> BundleFile::Read(FileHandle file, std::string_view pat
     Fail(error, fmt::format("{}: {}", path, why));
     return std::nullopt;
   };
-  // The file's type and size from the open file itself (O_NONBLOCK above keeps a FIFO from
-  // blocking the open; anything but a regular file is refused here).
+  // The file's type and size from the open file itself: anything but a regular file is refused
+  // here (its openers pass O_NONBLOCK, so a FIFO at the path does not block the open).
   struct stat status {};
   if (!file || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
     Fail(error, fmt::format("cannot read {}", path));

@@ -37,12 +37,22 @@ bool ComponentRegistry::IsRegistered(std::string_view type) {
 }
 
 Ref<Component> ComponentRegistry::Add(GameObject& object, std::string_view type) {
+  return Add(object, type, {});
+}
+
+Ref<Component> ComponentRegistry::Add(
+    GameObject& object, std::string_view type,
+    std::span<const std::pair<std::string_view, std::string_view>> properties) {
   auto found = Types().find(type);
   if (found == Types().end() || !found->second.factory) {
     Debug::LogError(fmt::format("Unknown component type \"{}\" on \"{}\"", type, object.name()));
     return {};
   }
-  return found->second.factory(object);
+  auto made = found->second.factory(object);
+  if (Component* component = made.Get())
+    for (const auto& [property, value] : properties)
+      SetProperty(found->second, *component, type, property, value);
+  return made;
 }
 
 bool ComponentRegistry::SetProperty(Component& component, std::string_view type, std::string_view property,
@@ -52,8 +62,13 @@ bool ComponentRegistry::SetProperty(Component& component, std::string_view type,
     Debug::LogError(fmt::format("Unknown component type \"{}\"", type));
     return false;
   }
-  auto setter = found->second.setters.find(property);
-  if (setter == found->second.setters.end()) {
+  return SetProperty(found->second, component, type, property, value);
+}
+
+bool ComponentRegistry::SetProperty(const Type& found, Component& component, std::string_view type,
+                                    std::string_view property, std::string_view value) {
+  auto setter = found.setters.find(property);
+  if (setter == found.setters.end()) {
     Debug::LogError(fmt::format("Unknown property \"{}\" of {} on \"{}\"", property, type, component.name()));
     return false;
   }

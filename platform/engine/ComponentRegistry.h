@@ -11,11 +11,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PropertyValue.h"
@@ -35,12 +37,13 @@ class ComponentRegistry {
     // A property stored in a field of a parsable type.
     template <class V>
     TypeBuilder& Field(const std::string& property, V T::*field) {
-      return Property(property, [field](T& component, std::string_view text) {
+      ComponentRegistry::AddSetter(m_type, property, [field](Component& component, std::string_view text) {
         V value{};
         if (!ParsePropertyValue(text, value)) return false;
-        component.*field = std::move(value);
+        static_cast<T&>(component).*field = std::move(value);
         return true;
       });
+      return *this;
     }
     // A property set by a function (returns whether the text was valid).
     TypeBuilder& Property(const std::string& property, std::function<bool(T&, std::string_view)> setter) {
@@ -74,6 +77,11 @@ class ComponentRegistry {
   static bool IsRegistered(std::string_view type);
   // Adds a component of a registered type; absent (logged as an error) for an unknown type.
   static Ref<Component> Add(GameObject& object, std::string_view type);
+  // Adds a component of a registered type and sets its properties from their texts in order, as
+  // SetProperty does (an unknown property or an invalid value is logged and left out); absent
+  // (logged) for an unknown type.
+  static Ref<Component> Add(GameObject& object, std::string_view type,
+                            std::span<const std::pair<std::string_view, std::string_view>> properties);
   // Sets a property of a component of the named type; false (logged as an error) for an unknown
   // property or an invalid value.
   static bool SetProperty(Component& component, std::string_view type, std::string_view property,
@@ -87,6 +95,8 @@ class ComponentRegistry {
     std::map<std::string, Setter, std::less<>> setters;
   };
   static std::string NameOf(std::type_index type);
+  static bool SetProperty(const Type& found, Component& component, std::string_view type,
+                          std::string_view property, std::string_view value);
   static std::map<std::type_index, std::string>& Names();
   static void AddType(const std::string& type, Factory factory);
   static void AddSetter(const std::string& type, const std::string& property, Setter setter);

@@ -291,8 +291,9 @@ void Engine::Forget(Behaviour& b) {
 }
 
 void Engine::AttachComponent(GameObject& go, Component& c) {
+  if (!go.m_activeInHierarchy) return;  // a template or an inactive object: nothing runs yet
   Behaviour* b = AsBehaviour(&c);
-  if (!b || !go.m_activeInHierarchy) return;
+  if (!b) return;
   b->m_awoken = true;
   Call([b] { b->Awake(); });
   if (b->m_enabled && !b->m_enabledCalled && go.m_activeInHierarchy && !b->IsDestroyed()) EnableBehaviour(*b);
@@ -536,6 +537,8 @@ std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, InstanceM
   t.m_localScale = st.m_localScale;
   map.Add(&source, go.get());
   map.Add(&st, &t);
+  go->m_components.reserve(source.m_components.size());
+  t.m_children.reserve(st.m_children.size());
   for (size_t i = 1; i < source.m_components.size(); ++i) {
     const Component& c = *source.m_components[i];
     if (!c.m_cloner) {

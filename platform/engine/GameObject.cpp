@@ -1,5 +1,6 @@
 #include "platform/engine/GameObject.h"
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 
@@ -46,13 +47,15 @@ Ref<GameObject> Object::Instantiate(const Ref<GameObject>& original, Transform* 
   return detail::InstantiateTree(original, parent, instantiateInWorldSpace, nullptr).first;
 }
 
-void InstanceMap::Add(const Object* original, Object* copy) {
-  m_copies[original] = copy;
-}
-
 Object* InstanceMap::Find(const Object* original) const {
-  auto it = m_copies.find(original);
-  return it == m_copies.end() ? nullptr : it->second;
+  if (!m_sorted) {
+    std::sort(m_copies.begin(), m_copies.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    m_sorted = true;
+  }
+  auto it = std::lower_bound(m_copies.begin(), m_copies.end(), original,
+                             [](const auto& entry, const Object* key) { return entry.first < key; });
+  return it == m_copies.end() || it->first != original ? nullptr : it->second;
 }
 
 // ============================================================================================
@@ -83,6 +86,7 @@ void Component::SetName(std::string name) {
 GameObject::GameObject(Key, std::string name) : Object(std::move(name)) {
   m_transform = std::make_shared<Transform>();
   m_transform->m_gameObject = this;
+  m_components.reserve(2);  // the transform and, most often, one more
   m_components.push_back(m_transform);
 }
 

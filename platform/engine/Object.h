@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/EngineException.h"
@@ -52,17 +52,23 @@ class Ref {
   std::weak_ptr<T> m_ptr;  // the engine holds the owning pointers
 };
 
-// What Instantiate copied: from each original object or component to its copy.
+// What Instantiate copied: from each original object or component to its copy. A list in
+// copying order, sorted by original on the first look-up (most copies never look one up).
 class InstanceMap {
  public:
-  void Add(const Object* original, Object* copy);
+  // Each original once.
+  void Add(const Object* original, Object* copy) {
+    m_copies.emplace_back(original, copy);
+    m_sorted = false;
+  }
   Object* Find(const Object* original) const;
   // The copy when the target was copied along, else the target itself.
   template <class T>
   Ref<T> Remap(const Ref<T>& ref) const;
 
  private:
-  std::unordered_map<const Object*, Object*> m_copies;  // original -> copy
+  mutable std::vector<std::pair<const Object*, Object*>> m_copies;  // original -> copy
+  mutable bool m_sorted = true;                                     // m_copies is in order of original
 };
 
 // Base of scene objects and components: name, instance id, destroyed state, and the static

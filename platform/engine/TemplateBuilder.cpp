@@ -14,14 +14,10 @@ void Fill(GameObject& object, const TemplateNode& node) {
   transform.SetLocalPosition(node.position);
   transform.SetLocalEulerAngles(node.eulerAngles);
   transform.SetLocalScale(node.scale);
-  for (const auto& component : node.components) {
-    auto made = ComponentRegistry::Add(object, component.type);
-    if (!made) continue;
-    for (const auto& [property, value] : component.properties)
-      ComponentRegistry::SetProperty(*made, component.type, property, value);
-  }
+  for (const auto& component : node.components)
+    ComponentRegistry::Add(object, component.type, component.properties);
   for (const auto& childNode : node.children) {
-    auto child = GameObject::CreateDetached(childNode.name);
+    auto child = GameObject::CreateDetached(std::string(childNode.name));
     child->SetActive(childNode.active);
     child->transform().SetParent(&transform, false);
     Fill(*child, childNode);
@@ -33,7 +29,7 @@ void Fill(GameObject& object, const TemplateNode& node) {
 std::shared_ptr<GameObject> BuildTemplateObject(const TemplateDocument& document) {
   if (document.roots.empty()) return nullptr;
   const TemplateNode& node = document.roots.front();
-  auto root = GameObject::CreateDetached(node.name);
+  auto root = GameObject::CreateDetached(std::string(node.name));
   Fill(*root, node);
   root->SetActive(node.active);
   return root;
@@ -42,7 +38,7 @@ std::shared_ptr<GameObject> BuildTemplateObject(const TemplateDocument& document
 std::vector<Ref<GameObject>> BuildSceneObjects(const TemplateDocument& document) {
   std::vector<Ref<GameObject>> roots;
   for (const auto& node : document.roots) {
-    auto root = GameObject::Create(node.name);
+    auto root = GameObject::Create(std::string(node.name));
     root->SetActive(false);
     Fill(*root, node);
     root->SetActive(node.active);

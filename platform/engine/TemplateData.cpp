@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -14,36 +13,92 @@ namespace engine {
 
 namespace {
 
+// Runs of entries that never move once made, so views of them stay valid: chunks that are
+// filled but never grown.
+template <class T>
+class Runs {
+ public:
+  // Moves the entries of `pending` from `first` on into one run and returns a view of it.
+  std::span<const T> Keep(std::vector<T>& pending, std::size_t first) {
+    const std::size_t count = pending.size() - first;
+    if (count == 0) return {};
+    if (m_chunks.empty() || m_chunks.back().capacity() - m_chunks.back().size() < count) {
+      m_chunks.emplace_back().reserve(std::max(count, m_nextChunk));
+      m_nextChunk = std::min(m_nextChunk * 2, kMaxChunk);
+    }
+    auto& chunk = m_chunks.back();
+    const std::size_t at = chunk.size();
+    chunk.insert(chunk.end(), pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
+    pending.resize(first);
+    return std::span<const T>(chunk.data() + at, count);
+  }
+
+ private:
+  static constexpr std::size_t kMaxChunk = 4096;
+  std::vector<std::vector<T>> m_chunks;
+  std::size_t m_nextChunk = 64;
+};
+
+}  // namespace
+
+struct TemplateStorage {
+  pugi::xml_document text;             // the parsed text: every name and value is a view into it
+  Runs<TemplateNode> nodes;            // the children of each node (and the roots), one run each
+  Runs<TemplateComponent> components;  // the components of each node, one run each
+  Runs<TemplateProperty> properties;   // the properties of each component, one run each
+};
+
+TemplateDocument::TemplateDocument() = default;
+TemplateDocument::TemplateDocument(TemplateDocument&& other) noexcept = default;
+TemplateDocument& TemplateDocument::operator=(TemplateDocument&& other) noexcept = default;
+TemplateDocument::~TemplateDocument() = default;
+
+namespace {
+
 // Downloaded templates may be hostile: nesting is bounded so building a tree cannot exhaust the stack.
 constexpr int kMaxDepth = 128;
 
-// Parsing state: the source text (for line numbers) and the first error.
+// Parsing state: the source text (for line numbers), the storage being filled, the entries of
+// the nodes being parsed (each node's children and components wait here, above those of its
+// parent, until the node is done) and the first error.
 class Parser {
  public:
-  explicit Parser(std::string_view xml) {
-    for (auto at = xml.find('\n'); at != std::string_view::npos; at = xml.find('\n', at + 1))
-      m_newlines.push_back(at);
-  }
+  Parser(std::string_view xml, TemplateStorage& storage) : m_text(xml), m_storage(storage) {}
 
   bool Fail(const pugi::xml_node& at, std::string message) {
     if (m_error.message.empty()) m_error = TemplateError{Line(at), std::move(message)};
     return false;
   }
-  int Line(const pugi::xml_node& node) const {
+  // The 1-based line of a node. Nodes are asked for in document order, so the newlines are
+  // counted on from the last node asked for (from the start when going back).
+  int Line(const pugi::xml_node& node) {
     const auto offset = node.offset_debug();
     if (offset < 0) return 0;
-    // Lines before the offset: newlines that precede it.
-    const auto before =
-        std::lower_bound(m_newlines.begin(), m_newlines.end(), static_cast<std::size_t>(offset));
-    return 1 + static_cast<int>(before - m_newlines.begin());
+    const std::size_t to = std::min(static_cast<std::size_t>(offset), m_text.size());
+    if (to < m_counted) {
+      m_counted = 0;
+      m_line = 1;
+    }
+    const char* const end = m_text.data() + to;
+    for (const char* at = m_text.data() + m_counted; at != end; ++at) {
+      at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+      if (!at) break;
+      ++m_line;
+    }
+    m_counted = to;
+    return m_line;
   }
   const TemplateError& Error() const { return m_error; }
+
+  // A parsed root waits with the others until KeepNodes(0) makes them one run.
+  void AddPending(const TemplateNode& node) { m_nodes.push_back(node); }
+  std::span<const TemplateNode> KeepNodes(std::size_t first) { return m_storage.nodes.Keep(m_nodes, first); }
 
   bool Node(const pugi::xml_node& element, TemplateNode& node, int depth = 1) {
     node.line = Line(element);
     if (depth > kMaxDepth) return Fail(element, fmt::format("objects nested deeper than {}", kMaxDepth));
     bool named = false;
-    for (const auto& attribute : element.attributes()) {
+    for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
       const std::string_view key = attribute.name();
       if (key == "name") {
         node.name = attribute.value();
@@ -57,8 +112,9 @@ class Parser {
       }
     }
     if (!named) return Fail(element, "GameObject without a name");
+    const std::size_t firstChild = m_nodes.size(), firstComponent = m_components.size();
     bool hadTransform = false;
-    for (const auto& child : element.children()) {
+    for (auto child = element.first_child(); child; child = child.next_sibling()) {
       if (child.type() != pugi::node_element) continue;
       const std::string_view tag = child.name();
       if (tag == "Transform") {
@@ -67,31 +123,38 @@ class Parser {
         if (!Transform(child, node)) return false;
       } else if (tag == "Component") {
         TemplateComponent component;
-        component.line = Line(child);
-        const auto attributes = child.attributes();
-        component.properties.reserve(
-            static_cast<std::size_t>(std::distance(attributes.begin(), attributes.end())));
-        for (const auto& attribute : attributes) {
-          if (std::strcmp(attribute.name(), "type") == 0)
-            component.type = attribute.value();
-          else
-            component.properties.emplace_back(attribute.name(), attribute.value());
-        }
-        if (component.type.empty()) return Fail(child, "Component without a type");
-        node.components.push_back(std::move(component));
+        if (!Component(child, component)) return false;
+        m_components.push_back(component);
       } else if (tag == "GameObject") {
-        node.children.emplace_back();
-        if (!Node(child, node.children.back(), depth + 1)) return false;
+        TemplateNode childNode;
+        if (!Node(child, childNode, depth + 1)) return false;
+        m_nodes.push_back(childNode);
       } else {
         return Fail(child, fmt::format("unknown element <{}> in GameObject", tag));
       }
     }
+    node.components = m_storage.components.Keep(m_components, firstComponent);
+    node.children = m_storage.nodes.Keep(m_nodes, firstChild);
     return true;
   }
 
  private:
+  bool Component(const pugi::xml_node& element, TemplateComponent& component) {
+    component.line = Line(element);
+    for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+      const std::string_view key = attribute.name();
+      if (key == "type")
+        component.type = attribute.value();
+      else
+        m_properties.emplace_back(key, attribute.value());
+    }
+    component.properties = m_storage.properties.Keep(m_properties, 0);
+    if (component.type.empty()) return Fail(element, "Component without a type");
+    return true;
+  }
+
   bool Transform(const pugi::xml_node& element, TemplateNode& node) {
-    for (const auto& attribute : element.attributes()) {
+    for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
       const std::string_view key = attribute.name();
       glm::vec3* target = key == "position"   ? &node.position
                           : key == "rotation" ? &node.eulerAngles
@@ -114,7 +177,13 @@ class Parser {
     return Fail(at, fmt::format("{} \"{}\" is not a whole number", attribute.name(), attribute.value()));
   }
 
-  std::vector<std::size_t> m_newlines;  // offsets of the text's line breaks, for line numbers
+  std::string_view m_text;
+  std::size_t m_counted = 0;  // the text before this offset has been counted for Line
+  int m_line = 1;             // the line at m_counted
+  TemplateStorage& m_storage;
+  std::vector<TemplateNode> m_nodes;            // children of the nodes being parsed, waiting
+  std::vector<TemplateComponent> m_components;  // components of the nodes being parsed, waiting
+  std::vector<TemplateProperty> m_properties;   // properties of the component being parsed
   TemplateError m_error;
 };
 
@@ -140,17 +209,17 @@ int LineOfOffset(std::string_view text, std::size_t offset) {
 }
 
 std::optional<TemplateDocument> ParseTemplateDocument(std::string_view xml, TemplateError* error) {
-  pugi::xml_document document;
-  const auto result = document.load_buffer(xml.data(), xml.size(), pugi::parse_default);
+  auto storage = std::make_unique<TemplateStorage>();
+  const auto result = storage->text.load_buffer(xml.data(), xml.size(), pugi::parse_default);
   if (!result) {
     if (error)
       *error =
           TemplateError{LineOfOffset(xml, static_cast<std::size_t>(result.offset)), result.description()};
     return std::nullopt;
   }
-  Parser parser(xml);
+  Parser parser(xml, *storage);
   TemplateDocument out;
-  const auto root = document.document_element();
+  const auto root = storage->text.document_element();
   const std::string_view rootName = root.name();
   bool ok = true;
   if (rootName == "Scene") {
@@ -168,18 +237,22 @@ std::optional<TemplateDocument> ParseTemplateDocument(std::string_view xml, Temp
       else
         out.dependencies.push_back(asset);
     } else if (tag == "GameObject") {
-      out.roots.emplace_back();
-      ok = parser.Node(child, out.roots.back());
+      TemplateNode node;
+      ok = parser.Node(child, node);
+      parser.AddPending(node);
     } else {
       ok = parser.Fail(child, fmt::format("unknown element <{}> in <{}>", tag, rootName));
     }
   }
-  if (ok && !out.isScene && out.roots.size() != 1)
-    ok = parser.Fail(root, fmt::format("a template holds one GameObject, this one {}", out.roots.size()));
+  const auto roots = parser.KeepNodes(0);
+  if (ok && !out.isScene && roots.size() != 1)
+    ok = parser.Fail(root, fmt::format("a template holds one GameObject, this one {}", roots.size()));
   if (!ok) {
     if (error) *error = parser.Error();
     return std::nullopt;
   }
+  out.roots = roots;
+  out.m_storage = std::move(storage);
   return out;
 }
 

@@ -12,7 +12,9 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,48 +22,57 @@
 
 namespace engine {
 
+// One property of a component as written: its name and its text.
+using TemplateProperty = std::pair<std::string_view, std::string_view>;
+
 // One component of a template node: its registered type name and its properties as written.
+// The texts and lists are views into the document that holds the component.
 struct TemplateComponent {
-  std::string type;
-  std::vector<std::pair<std::string, std::string>> properties;  // in file order
-  int line = 0;                                                 // for messages
+  std::string_view type;
+  std::span<const TemplateProperty> properties;  // in file order
+  int line = 0;                                  // for messages
 };
 
-// One scene object of a template. Moves are declared noexcept: the member vector of its own
-// (then incomplete) type keeps the compiler from deducing it, and without it every growth of a
-// children list would copy whole subtrees.
+// One scene object of a template; its texts and lists are views into its document.
 struct TemplateNode {
-  TemplateNode() = default;
-  TemplateNode(const TemplateNode&) = default;
-  TemplateNode(TemplateNode&&) noexcept = default;
-  TemplateNode& operator=(const TemplateNode&) = default;
-  TemplateNode& operator=(TemplateNode&&) noexcept = default;
-  ~TemplateNode() = default;
-
-  std::string name;
+  std::string_view name;
   bool active = true;
   int layer = 0;
   glm::vec3 position{0.0f};
   glm::vec3 eulerAngles{0.0f};  // degrees
   glm::vec3 scale{1.0f};
-  std::vector<TemplateComponent> components;
-  std::vector<TemplateNode> children;
+  std::span<const TemplateComponent> components;
+  std::span<const TemplateNode> children;
   int line = 0;
-};
-
-// A parsed template (one root) or scene (any number of roots).
-struct TemplateDocument {
-  bool isScene = false;
-  std::vector<std::string> dependencies;  // asset paths as written
-  std::vector<TemplateNode> roots;
-  // Objects in the whole tree.
-  std::size_t ObjectCount() const;
 };
 
 // Where and why a template failed to parse.
 struct TemplateError {
   int line = 0;  // 1-based; 0 when no line applies
   std::string message;
+};
+
+// What a parsed document's views point into (the parsed text and the node, component and
+// property arrays); defined by the parser.
+struct TemplateStorage;
+
+// A parsed template (one root) or scene (any number of roots). It owns the texts and arrays its
+// nodes are views into, so it moves (the views stay valid) but does not copy.
+struct TemplateDocument {
+  TemplateDocument();
+  TemplateDocument(TemplateDocument&& other) noexcept;
+  TemplateDocument& operator=(TemplateDocument&& other) noexcept;
+  ~TemplateDocument();
+
+  bool isScene = false;
+  std::vector<std::string> dependencies;  // asset paths as written
+  std::span<const TemplateNode> roots;
+  // Objects in the whole tree.
+  std::size_t ObjectCount() const;
+
+ private:
+  friend std::optional<TemplateDocument> ParseTemplateDocument(std::string_view, TemplateError*);
+  std::unique_ptr<TemplateStorage> m_storage;
 };
 
 // Parses a template (root element "Template", exactly one GameObject) or a scene (root element

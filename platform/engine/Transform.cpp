@@ -79,9 +79,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   if (parent && parent->IsDestroyed()) return;
   Engine& e = Engine::Current();
-  const glm::vec3 worldPosition = position();
-  const glm::quat worldRotation = rotation();
-  const glm::vec3 worldScale = lossyScale();
+  // The world pose to keep (worked out only when it is kept: it walks the parents).
+  glm::vec3 worldPosition{0.0f}, worldScale{1.0f};
+  glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  if (worldPositionStays) {
+    worldPosition = position();
+    worldRotation = rotation();
+    worldScale = lossyScale();
+  }
   Scene* scene = gameObject().scene();
   auto self = e.DetachFromTree(gameObject());
   if (parent) {

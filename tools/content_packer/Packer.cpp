@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <pugixml.hpp>
+#include <span>
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/AtomicFile.h"
@@ -38,7 +39,7 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(const std::string
 }
 
 // The first object of the tree (depth first) whose layer lies outside what the runtime takes.
-const engine::TemplateNode* BadLayer(const std::vector<engine::TemplateNode>& nodes) {
+const engine::TemplateNode* BadLayer(std::span<const engine::TemplateNode> nodes) {
   for (const auto& node : nodes) {
     if (node.layer < 0 || node.layer > engine::GameObject::kMaxLayer) return &node;
     if (const auto* bad = BadLayer(node.children)) return bad;

@@ -174,6 +174,36 @@ TEST(BundleFile, ReadComparesTheSizeWithTheHeaderBeforeReadingTheRest) {
   EXPECT_EQ(file->Payload(*file->Find("TEXT.XML")), "<Root/>");
 }
 
+// A file larger than the read's first piece reads whole, whether its assets or its index run
+// past that piece, and a byte damaged past it still fails the checksum.
+TEST(BundleFile, ReadTakesFilesPastItsFirstPiece) {
+  testsupport::TempFolder folder;
+  BundleWriter bigAsset;
+  bigAsset.Add("big.bytes", AssetKind::Bytes, std::string(3 * BundleFile::kFirstRead, 'b'));
+  bigAsset.Add("small.bytes", AssetKind::Bytes, "s");
+  BundleWriter bigIndex;
+  for (int i = 0; i < 2000; ++i)
+    bigIndex.Add(std::string(60, 'n') + std::to_string(i), AssetKind::Bytes, std::to_string(i));
+  for (const auto* writer : {&bigAsset, &bigIndex}) {
+    std::string bytes = writer->Bytes();
+    ASSERT_GT(bytes.size(), BundleFile::kFirstRead);
+    folder.Write("whole.data", bytes);
+    std::string error;
+    auto file = BundleFile::Read(folder.Path() / "whole.data", &error);
+    ASSERT_TRUE(file) << error;
+    auto parsed = BundleFile::Parse(bytes);
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(file->Entries().size(), parsed->Entries().size());
+    for (const auto& entry : parsed->Entries())
+      EXPECT_EQ(file->Payload(*file->Find(entry.name)), parsed->Payload(entry)) << entry.name;
+
+    bytes[bytes.size() - 1] ^= 1;
+    folder.Write("damaged.data", bytes);
+    EXPECT_FALSE(BundleFile::Read(folder.Path() / "damaged.data", &error));
+    EXPECT_NE(error.find("checksum mismatch"), std::string::npos) << error;
+  }
+}
+
 // 30,000 entries whose names share a 200-byte prefix: the duplicate check looks each name up
 // once (it compared every pair before), and a duplicate at the end is still found.
 TEST(BundleFile, ManyEntriesWithSharedPrefixesParseAndTheLastDuplicateIsFound) {

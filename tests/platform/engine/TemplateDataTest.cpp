@@ -33,13 +33,34 @@ TEST(TemplateData, ParsesObjectsTransformsComponentsAndDependencies) {
   ASSERT_EQ(root.components.size(), 1u);
   EXPECT_EQ(root.components[0].type, "Label");
   EXPECT_EQ(root.components[0].line, 5);
-  EXPECT_EQ(root.components[0].properties,
-            (std::vector<std::pair<std::string, std::string>>{{"text", "Hello"}, {"size", "20"}}));
+  EXPECT_EQ(std::vector<engine::TemplateProperty>(root.components[0].properties.begin(),
+                                                  root.components[0].properties.end()),
+            (std::vector<engine::TemplateProperty>{{"text", "Hello"}, {"size", "20"}}));
   ASSERT_EQ(root.children.size(), 1u);
   EXPECT_FALSE(root.children[0].active);
   EXPECT_EQ(root.children[0].children[0].name, "Grandchild");
   EXPECT_EQ(root.children[0].children[0].scale, glm::vec3(1.0f));
   EXPECT_EQ(document->ObjectCount(), 3u);
+}
+
+TEST(TemplateData, ADocumentOwnsWhatItsNodesViewAcrossMoves) {
+  std::string xml = R"(<Scene>
+  <GameObject name="A"><Component type="Label" text="a &amp; b"/><GameObject name="A1"/></GameObject>
+  <GameObject name="B"><Component type="Sprite" name="bg"/></GameObject>
+</Scene>)";
+  auto parsed = ParseTemplateDocument(xml);
+  ASSERT_TRUE(parsed);
+  xml.assign(xml.size(), 'x');  // the text parsed from is gone
+  engine::TemplateDocument moved = std::move(*parsed);
+  engine::TemplateDocument document;
+  document = std::move(moved);
+  ASSERT_EQ(document.roots.size(), 2u);
+  EXPECT_EQ(document.roots[0].name, "A");
+  EXPECT_EQ(document.roots[0].components[0].type, "Label");
+  EXPECT_EQ(document.roots[0].components[0].properties[0], (engine::TemplateProperty{"text", "a & b"}));
+  EXPECT_EQ(document.roots[0].children[0].name, "A1");
+  EXPECT_EQ(document.roots[1].components[0].properties[0], (engine::TemplateProperty{"name", "bg"}));
+  EXPECT_EQ(document.ObjectCount(), 3u);
 }
 
 TEST(TemplateData, SceneHoldsAnyNumberOfRoots) {
