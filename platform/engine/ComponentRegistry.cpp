@@ -37,22 +37,20 @@ bool ComponentRegistry::IsRegistered(std::string_view type) {
 }
 
 Ref<Component> ComponentRegistry::Add(GameObject& object, std::string_view type) {
-  return Add(object, type, {});
+  return Ref<Component>(Add(object, type, {}));
 }
 
-Ref<Component> ComponentRegistry::Add(
-    GameObject& object, std::string_view type,
-    std::span<const std::pair<std::string_view, std::string_view>> properties) {
+Component* ComponentRegistry::Add(GameObject& object, std::string_view type,
+                                  std::span<const std::pair<std::string_view, std::string_view>> properties) {
   auto found = Types().find(type);
   if (found == Types().end() || !found->second.factory) {
     Debug::LogError(fmt::format("Unknown component type \"{}\" on \"{}\"", type, object.name()));
-    return {};
+    return nullptr;
   }
-  auto made = found->second.factory(object);
-  if (Component* component = made.Get())
-    for (const auto& [property, value] : properties)
-      SetProperty(found->second, *component, type, property, value);
-  return made;
+  Component& component = found->second.factory(object);
+  for (const auto& [property, value] : properties)
+    SetProperty(found->second, component, type, property, value);
+  return &component;
 }
 
 bool ComponentRegistry::SetProperty(Component& component, std::string_view type, std::string_view property,

@@ -28,7 +28,7 @@ class ComponentRegistry {
  public:
   // Sets one property of a component from its text; false when the text is not a valid value.
   using Setter = std::function<bool(Component&, std::string_view)>;
-  using Factory = std::function<Ref<Component>(GameObject&)>;
+  using Factory = std::function<Component&(GameObject&)>;  // adds the component; the object owns it
 
   // What Register returns: adds the properties of one type.
   template <class T>
@@ -63,7 +63,12 @@ class ComponentRegistry {
   template <class T>
   requires std::derived_from<T, Component>
   static TypeBuilder<T> Register(const std::string& type) {
-    AddType(type, [](GameObject& object) { return Ref<Component>(object.AddComponent<T>()); });
+    static_assert(!std::is_same_v<T, Transform>, "every object already has its transform");
+    AddType(type, [](GameObject& object) -> Component& {
+      auto component = std::make_shared<T>();
+      object.AttachComponent(component, detail::ClonerFor<T>());
+      return *component;
+    });
     Names()[std::type_index(typeid(T))] = type;
     return TypeBuilder<T>(type);
   }
@@ -78,10 +83,10 @@ class ComponentRegistry {
   // Adds a component of a registered type; absent (logged as an error) for an unknown type.
   static Ref<Component> Add(GameObject& object, std::string_view type);
   // Adds a component of a registered type and sets its properties from their texts in order, as
-  // SetProperty does (an unknown property or an invalid value is logged and left out); absent
+  // SetProperty does (an unknown property or an invalid value is logged and left out); null
   // (logged) for an unknown type.
-  static Ref<Component> Add(GameObject& object, std::string_view type,
-                            std::span<const std::pair<std::string_view, std::string_view>> properties);
+  static Component* Add(GameObject& object, std::string_view type,
+                        std::span<const std::pair<std::string_view, std::string_view>> properties);
   // Sets a property of a component of the named type; false (logged as an error) for an unknown
   // property or an invalid value.
   static bool SetProperty(Component& component, std::string_view type, std::string_view property,

@@ -548,14 +548,14 @@ std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, InstanceM
     std::shared_ptr<Component> copy = c.m_cloner(c);
     copy->m_gameObject = go.get();
     copy->m_cloner = c.m_cloner;
-    go->m_components.push_back(copy);
     map.Add(&c, copy.get());
     copies.push_back(copy.get());
+    go->m_components.push_back(std::move(copy));
   }
   for (const auto& child : st.m_children) {
     auto childCopy = CopyTree(*child, map, copies);
     childCopy->m_transform->m_parent = &t;
-    t.m_children.push_back(childCopy);
+    t.m_children.push_back(std::move(childCopy));
   }
   return go;
 }

@@ -69,6 +69,7 @@ class GameObject final : public Object {
  private:
   friend class Engine;
   friend class Transform;
+  friend class ComponentRegistry;  // makes registered components
   // Attaches a made component; with a cloner Instantiate can copy it.
   void AttachComponent(const std::shared_ptr<Component>& component, Component::Cloner cloner);
   template <class F>

@@ -1,6 +1,8 @@
 #include "platform/engine/PropertyValue.h"
 
 #include <charconv>
+#include <cstdint>
+#include <type_traits>
 
 namespace engine {
 
@@ -11,13 +13,37 @@ bool SkipSeparators(const char*& at, const char* end) {
   return at < end;
 }
 
+// std::from_chars, with a short cut for whole numbers of up to seven digits (most numbers in
+// data files): exact as a float or a double, so they read as from_chars reads them. A fraction,
+// an exponent or more digits go to from_chars.
+template <class V>
+std::from_chars_result FromChars(const char* at, const char* end, V& value) {
+  if constexpr (std::is_floating_point_v<V>) {
+    const char* next = at;
+    const bool negative = next < end && *next == '-';
+    if (negative) ++next;
+    const char* const digits = next;
+    std::uint32_t whole = 0;
+    while (next < end && next - digits < 8 && *next >= '0' && *next <= '9')
+      whole = whole * 10 + static_cast<std::uint32_t>(*next++ - '0');
+    const auto count = next - digits;
+    const bool more =
+        next < end && (*next == '.' || *next == 'e' || *next == 'E' || (*next >= '0' && *next <= '9'));
+    if (count > 0 && count <= 7 && !more) {
+      value = negative ? -static_cast<V>(whole) : static_cast<V>(whole);
+      return {next, std::errc()};
+    }
+  }
+  return std::from_chars(at, end, value);
+}
+
 template <class V>
 bool ParseNumber(std::string_view text, V& out) {
   const char* at = text.data();
   const char* end = at + text.size();
   if (at < end && *at == '+') ++at;
   V value{};
-  auto [next, ec] = std::from_chars(at, end, value);
+  auto [next, ec] = FromChars(at, end, value);
   if (ec != std::errc() || next != end) return false;
   out = value;
   return true;
@@ -30,7 +56,7 @@ bool ParseVector(std::string_view text, V& out) {
   const char* end = at + text.size();
   for (int i = 0; i < N; ++i) {
     if (!SkipSeparators(at, end)) return false;
-    auto [next, ec] = std::from_chars(at, end, value[i]);
+    auto [next, ec] = FromChars(at, end, value[i]);
     if (ec != std::errc()) return false;
     at = next;
   }

@@ -1,5 +1,7 @@
 #include "platform/engine/TemplateBuilder.h"
 
+#include <cmath>
+
 #include "platform/engine/ComponentRegistry.h"
 
 namespace engine {
@@ -12,7 +14,10 @@ void Fill(GameObject& object, const TemplateNode& node) {
   object.SetLayer(node.layer);
   Transform& transform = object.transform();
   transform.SetLocalPosition(node.position);
-  transform.SetLocalEulerAngles(node.eulerAngles);
+  // A new object's rotation is the identity, which is what +0 degrees on every axis gives.
+  const auto& angles = node.eulerAngles;
+  if (angles != glm::vec3(0.0f) || std::signbit(angles.x) || std::signbit(angles.y) || std::signbit(angles.z))
+    transform.SetLocalEulerAngles(angles);
   transform.SetLocalScale(node.scale);
   for (const auto& component : node.components)
     ComponentRegistry::Add(object, component.type, component.properties);

@@ -55,6 +55,15 @@ TemplateDocument::~TemplateDocument() = default;
 
 namespace {
 
+// Whether a name as pugixml holds it (ending in a 0 byte) is `literal`: compared as it is read,
+// without measuring it first.
+template <std::size_t N>
+bool Is(const char* name, const char (&literal)[N]) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (name[i] != literal[i]) return false;
+  return true;
+}
+
 // Downloaded templates may be hostile: nesting is bounded so building a tree cannot exhaust the stack.
 constexpr int kMaxDepth = 128;
 
@@ -99,13 +108,13 @@ class Parser {
     if (depth > kMaxDepth) return Fail(element, fmt::format("objects nested deeper than {}", kMaxDepth));
     bool named = false;
     for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-      const std::string_view key = attribute.name();
-      if (key == "name") {
+      const char* key = attribute.name();
+      if (Is(key, "name")) {
         node.name = attribute.value();
         named = true;
-      } else if (key == "active") {
+      } else if (Is(key, "active")) {
         if (!Bool(element, attribute, node.active)) return false;
-      } else if (key == "layer") {
+      } else if (Is(key, "layer")) {
         if (!Int(element, attribute, node.layer)) return false;
       } else {
         return Fail(element, fmt::format("unknown attribute \"{}\" on GameObject", key));
@@ -116,16 +125,16 @@ class Parser {
     bool hadTransform = false;
     for (auto child = element.first_child(); child; child = child.next_sibling()) {
       if (child.type() != pugi::node_element) continue;
-      const std::string_view tag = child.name();
-      if (tag == "Transform") {
+      const char* tag = child.name();
+      if (Is(tag, "Transform")) {
         if (hadTransform) return Fail(child, "second Transform on one GameObject");
         hadTransform = true;
         if (!Transform(child, node)) return false;
-      } else if (tag == "Component") {
+      } else if (Is(tag, "Component")) {
         TemplateComponent component;
         if (!Component(child, component)) return false;
         m_components.push_back(component);
-      } else if (tag == "GameObject") {
+      } else if (Is(tag, "GameObject")) {
         TemplateNode childNode;
         if (!Node(child, childNode, depth + 1)) return false;
         m_nodes.push_back(childNode);
@@ -155,11 +164,11 @@ class Parser {
 
   bool Transform(const pugi::xml_node& element, TemplateNode& node) {
     for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-      const std::string_view key = attribute.name();
-      glm::vec3* target = key == "position"   ? &node.position
-                          : key == "rotation" ? &node.eulerAngles
-                          : key == "scale"    ? &node.scale
-                                              : nullptr;
+      const char* key = attribute.name();
+      glm::vec3* target = Is(key, "position")   ? &node.position
+                          : Is(key, "rotation") ? &node.eulerAngles
+                          : Is(key, "scale")    ? &node.scale
+                                                : nullptr;
       if (!target) return Fail(element, fmt::format("unknown attribute \"{}\" on Transform", key));
       if (!ParsePropertyValue(attribute.value(), *target))
         return Fail(element, fmt::format("{} \"{}\" is not three numbers", key, attribute.value()));

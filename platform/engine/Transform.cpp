@@ -91,7 +91,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   auto self = e.DetachFromTree(gameObject());
   if (parent) {
     m_parent = parent;
-    parent->m_children.push_back(self);
+    parent->m_children.push_back(std::move(self));
   } else {
     e.AddRoot(scene ? *scene : e.ActiveScene(), self);
   }
