@@ -693,6 +693,34 @@ void WriteNested(const MessagePlan& type, const std::uint8_t* afterTag, const Re
   unsigned least = 0;  // the least tag the next field may have
   // A field (tag and value, at most 11 bytes) from one 8-byte load while 16 bytes can be read.
   const std::uint8_t* const fastEnd = limit - p >= 16 ? std::min(end, limit - 15) : p;
+#if defined(__SSE2__)
+  // Where the fields of 16 bytes end, from one load: the bytes below 0x80 are, in turn, a
+  // field's one-byte tag and its value's last byte, so walking that mask takes a field's end
+  // from a register instead of from a load that waits on the field before it.
+  while (p < fastEnd) {
+    const std::uint8_t* const base = p;
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    unsigned ends = ~static_cast<unsigned>(_mm_movemask_epi8(bytes)) & 0xFFFF;
+    const std::uint8_t* const start = p;
+    for (;;) {
+      const unsigned entry = plan.flatTags[*p];
+      if ((entry & 0xFF) <= least) goto general;  // not the type's next field (or a long tag)
+      ends &= ends - 1;                           // the tag's own byte
+      if (ends == 0) break;                       // the value runs past these 16 bytes
+      const std::uint8_t* const next = base + std::countr_zero(ends) + 1;
+      if (next - p > 8 || next > end) goto general;  // a value over 7 bytes, or a cut one
+      std::memcpy(to, p, 16);                        // into the slack
+      const bool drop = (entry >> 8 & kDropZero) != 0 && p[1] == 0;
+      to += drop ? 0 : next - p;
+      least = entry >> 8 & kLeastTag;
+      p = next;
+      ends &= ends - 1;  // the value's last byte
+      if (p >= fastEnd) goto general;
+    }
+    if (p == start) break;  // one field of 16 bytes or more: the general form decides
+  }
+general:
+#endif
   while (std::endian::native == std::endian::little && p < fastEnd) {
     std::uint64_t word = 0;
     std::memcpy(&word, p, sizeof word);
