@@ -701,7 +701,6 @@ void WriteNested(const MessagePlan& type, const std::uint8_t* afterTag, const Re
     const std::uint8_t* const base = p;
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     unsigned ends = ~static_cast<unsigned>(_mm_movemask_epi8(bytes)) & 0xFFFF;
-    const std::uint8_t* const start = p;
     for (;;) {
       const unsigned entry = plan.flatTags[*p];
       if ((entry & 0xFF) <= least) goto general;  // not the type's next field (or a long tag)
@@ -717,7 +716,7 @@ void WriteNested(const MessagePlan& type, const std::uint8_t* afterTag, const Re
       ends &= ends - 1;  // the value's last byte
       if (p >= fastEnd) goto general;
     }
-    if (p == start) break;  // one field of 16 bytes or more: the general form decides
+    if (p == base) break;  // one field of 16 bytes or more: the general form decides
   }
 general:
 #endif
