@@ -691,7 +691,8 @@ void WriteNested(const MessagePlan& type, const std::uint8_t* afterTag, const Re
                                                             const std::uint8_t* end,
                                                             const std::uint8_t* limit, std::uint8_t* to) {
   unsigned least = 0;  // the least tag the next field may have
-  // A field (tag and value, at most 11 bytes) from one 8-byte load while 16 bytes can be read.
+  // Below fastEnd, 16 bytes can be read at p: a field (tag and value, at most 8 bytes here) is
+  // read and copied whole from one load.
   const std::uint8_t* const fastEnd = limit - p >= 16 ? std::min(end, limit - 15) : p;
 #if defined(__SSE2__)
   // Where the fields of 16 bytes end, from one load: the bytes below 0x80 are, in turn, a
@@ -719,7 +720,8 @@ void WriteNested(const MessagePlan& type, const std::uint8_t* afterTag, const Re
     if (p == base) break;  // one field of 16 bytes or more: the general form decides
   }
 general:
-#endif
+#else
+  // The same from one 8-byte load a field, where each field's end waits on that load.
   while (std::endian::native == std::endian::little && p < fastEnd) {
     std::uint64_t word = 0;
     std::memcpy(&word, p, sizeof word);
@@ -734,6 +736,7 @@ general:
     least = entry >> 8 & kLeastTag;
     p = next;
   }
+#endif
   // The general form of the same, near the end of the buffer or for a long value.
   while (p < end) {
     const unsigned entry = plan.flatTags[*p];
