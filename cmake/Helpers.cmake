@@ -31,7 +31,8 @@ function(varnhold_protobuf target)
   target_sources(${target} PRIVATE ${generated})
 endfunction()
 
-# A static library that may still be empty while its folder is being filled.
+# One of the project's libraries, which may still be empty while its folder is being filled. It is
+# static unless VARNHOLD_SHARED_LIBS is on.
 function(varnhold_library name)
   set(sources ${ARGN})
   if(NOT sources)
@@ -39,5 +40,9 @@ function(varnhold_library name)
     file(WRITE ${stub} "// ${name} has no sources yet\n")
     set(sources ${stub})
   endif()
-  add_library(${name} STATIC ${sources})
+  if(VARNHOLD_SHARED_LIBS)
+    add_library(${name} SHARED ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
 endfunction()
