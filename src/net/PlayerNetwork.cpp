@@ -1,6 +1,7 @@
 #include "net/PlayerNetwork.h"
 
 #include <string>
+#include <utility>
 
 #include "core/AdjustSdkUtil.h"
 #include "core/AdwardsSdkUtil.h"
@@ -50,6 +51,7 @@ struct PlayerNetworkState {
   std::atomic<PlayerNetwork*> instance{nullptr};  // Instance
   std::function<void(int errorCode)> serverErrorHandler;
   bool cacheSmallPacket = true;
+  std::atomic<std::size_t> maxQueuedBytes{PlayerNetwork::kMaxQueuedBytes};
 };
 
 PlayerNetworkState& State() {
@@ -96,6 +98,10 @@ bool& PlayerNetwork::cacheSmallPacket() {
   return State().cacheSmallPacket;
 }
 
+std::atomic<std::size_t>& PlayerNetwork::MaxQueuedBytes() {
+  return State().maxQueuedBytes;
+}
+
 // ---------------------------------------------------------------------------------------------
 // [SECTION] lifecycle
 // ---------------------------------------------------------------------------------------------
@@ -114,11 +120,17 @@ void PlayerNetwork::Start() {
 void PlayerNetwork::OnDestroy() {
   // Messages still waiting are not handled any more.
   PlayerNetworkState& state = State();
-  std::lock_guard lock(state.instanceMutex);
-  if (state.instance.load() == this) state.instance = nullptr;
-  m_waitMessages.clear();
-  m_waitBodies.clear();
-  m_hasWaiting = false;
+  bool resume = false;
+  {
+    std::lock_guard lock(state.instanceMutex);
+    if (state.instance.load() == this) state.instance = nullptr;
+    m_waitMessages.clear();
+    m_waitBodies.clear();
+    m_hasWaiting = false;
+    resume = std::exchange(m_pausedReceiving, false);
+  }
+  // Nothing is queued for this component any more: the connection it paused reads on.
+  if (resume) Global::GetTcpClient().ResumeReceiving();
 }
 
 void PlayerNetwork::Update() {
@@ -152,19 +164,41 @@ bool PlayerNetwork::QueueSocketMessages(std::span<const ReceivedMessage> message
     network->m_waitBodies.insert(network->m_waitBodies.end(), m.body.begin(), m.body.end());
   }
   network->m_hasWaiting.store(true, std::memory_order_release);
+  // Frames are not keeping up: the rest waits in the socket until the next frame takes the queue.
+  // Asked under the lock, so that the frame's resume, which follows its swap, comes after it.
+  if (!network->m_pausedReceiving &&
+      network->QueuedBytesLocked() >= state.maxQueuedBytes.load(std::memory_order_relaxed)) {
+    network->m_pausedReceiving = true;
+    Global::GetTcpClient().PauseReceiving();
+  }
   return true;
+}
+
+std::size_t PlayerNetwork::QueuedBytes() {
+  PlayerNetworkState& state = State();
+  const auto lock = LockHandOver(state.instanceMutex);
+  PlayerNetwork* network = state.instance;
+  return network == nullptr ? 0 : network->QueuedBytesLocked();
+}
+
+std::size_t PlayerNetwork::QueuedBytesLocked() const {
+  return m_waitBodies.size() + m_waitMessages.size() * sizeof(QueuedMessage);
 }
 
 void PlayerNetwork::RunMessages() {
   // A frame without messages takes no lock the socket threads wait for.
   if (!m_hasWaiting.load(std::memory_order_acquire)) return;
   PlayerNetworkState& state = State();
+  bool resume = false;
   {
     const auto lock = LockHandOver(state.instanceMutex);
     m_currentMessages.swap(m_waitMessages);
     m_currentBodies.swap(m_waitBodies);
     m_hasWaiting.store(false, std::memory_order_relaxed);
+    resume = std::exchange(m_pausedReceiving, false);
   }
+  // The queue is empty again: the connection reads on while this frame's messages run.
+  if (resume) Global::GetTcpClient().ResumeReceiving();
   // Each message runs in the component's one record, which views its body in m_currentBodies:
   // the socket threads append to the other buffer meanwhile, so the body stays put until the
   // frame's messages are done. (Marking the record done, as ProcessSocketMessage does, is all

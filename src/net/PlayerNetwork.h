@@ -6,6 +6,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <map>
@@ -57,10 +58,18 @@ class PlayerNetwork : public engine::Behaviour {
   // ProcessSocketMessage's dispatch in a record that views its body in the queue's copy. False
   // (nothing queued) without a component. Takes no
   // allocation once the queue has grown to the size of a frame's messages (up to
-  // kKeptQueueBytes of bodies).
+  // kKeptQueueBytes of bodies). Once the queue holds MaxQueuedBytes, the game connection
+  // (Global::GetTcpClient) stops reading until the next frame takes the queue: the queue then
+  // holds at most that plus one read's messages, however long frames stall.
   static bool QueueSocketMessages(std::span<const ReceivedMessage> messages);
   // Body bytes the queue keeps room for between frames; a burst beyond gives its room back.
   static constexpr std::size_t kKeptQueueBytes = std::size_t{1} << 20;
+  // Bytes of bodies and message records the queue takes before the connection waits for a frame
+  // (default of MaxQueuedBytes; tests lower it).
+  static constexpr std::size_t kMaxQueuedBytes = std::size_t{16} << 20;
+  static std::atomic<std::size_t>& MaxQueuedBytes();
+  // Bytes of bodies and message records queued for the next frame (tests, diagnostics).
+  static std::size_t QueuedBytes();
 
   // Main thread: a status of 1 or more goes to ErrorCodeManage (or the server error handler),
   // else to the handler of e's id when there is one ("Recv: " and the id's name are logged);
@@ -101,6 +110,7 @@ class PlayerNetwork : public engine::Behaviour {
   void InitSeverMsgHandler();
   // Runs the messages queued since the last frame, in order, each as ProcessSocketMessage would.
   void RunMessages();
+  std::size_t QueuedBytesLocked() const;  // QueuedBytes, with the hand-over lock held
   // The handler of cmd, or null (FindHandlerLocked: under m_handlersMutex).
   const OnReceiveServerMsgHandler* FindHandler(int cmd) const;
   const OnReceiveServerMsgHandler* FindHandlerLocked(int cmd) const;
@@ -187,6 +197,7 @@ class PlayerNetwork : public engine::Behaviour {
   std::vector<QueuedMessage> m_waitMessages;
   std::vector<uint8_t> m_waitBodies;
   std::atomic<bool> m_hasWaiting{false};  // m_waitMessages is not empty
+  bool m_pausedReceiving = false;         // the queue filled up and paused the connection (lock)
   // Main thread: the messages run by this frame, swapped out of the queue, and the record they
   // are run in, one after another (it stays in the main thread's cache).
   std::vector<QueuedMessage> m_currentMessages;

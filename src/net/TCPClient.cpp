@@ -49,10 +49,11 @@ struct Connection {
   std::array<uint8_t, TCPCmdPacketSize::RECV_MAX_SIZE> readBuffer{};  // one read at a time
   TCPInPacket inPacket;                                               // assembles this connection's messages
   bool dataArrived = false;                                           // bSocketConnectCallbacked (strand)
-  int timeoutMs = TCPClient::kConnectTimeoutMs;                       // first-data limit of the attempt
-  std::deque<std::unique_ptr<TCPOutPacket>> sendQueue;                // front is being written (strand)
-  std::vector<ReceivedMessage> received;        // messages of the read being handled, not yet raised
-  std::vector<SocketConnectEventArgs*> raised;  // their records, as handed to the listener
+  bool readParked = false;  // receiving is paused: no read is pending, ResumeReceiving starts one (strand)
+  int timeoutMs = TCPClient::kConnectTimeoutMs;         // first-data limit of the attempt
+  std::deque<std::unique_ptr<TCPOutPacket>> sendQueue;  // front is being written (strand)
+  std::vector<ReceivedMessage> received;                // messages of the read being handled, not yet raised
+  std::vector<SocketConnectEventArgs*> raised;          // their records, as handed to the listener
 };
 
 int64_t LocalNowMilliseconds() {
@@ -133,6 +134,7 @@ struct TCPClient::Impl {
   std::atomic<AddressFamily> family{AddressFamily::Unknown};  // of the end point connected to
   std::atomic<int64_t> lastSendDataTicks{0};                  // _LastSendDataTicks
   std::atomic<bool> destroyed{false};                         // Destroy called: received messages are dropped
+  std::atomic<bool> receivePaused{false};                     // PauseReceiving: no read after the current one
   SocketConnectEventHandler socketConnect;                    // SocketConnect
   SocketMessagesHandler socketMessages;                       // listener of received messages
   SocketDisConnectCallBack disconnectCallBack;                // m_disconnectCallBack
@@ -251,12 +253,30 @@ struct TCPClient::Impl {
     // reactor hands its completion to the other socket thread, which costs more than the read.
     // Bounded, so that sends and the timer on the strand wait for kReadsPerTurn reads at most.
     for (int i = 1; i < kReadsPerTurn; ++i) {
+      if (ParkIfPaused(*conn)) return;
       asio::error_code error;
       const std::size_t more = conn->socket.read_some(asio::buffer(conn->readBuffer), error);
       if (error == asio::error::would_block || error == asio::error::try_again) break;
       if (!HandleRead(conn, error, more)) return;
     }
-    StartRead(conn);
+    if (!ParkIfPaused(*conn)) StartRead(conn);
+  }
+
+  // While receiving is paused the connection's next read waits for ResumeReceiving. The pause is
+  // asked for (on the strand or elsewhere) before this looks, and ResumeReceiving's restart runs
+  // on the strand after it, so a read is never left parked once receiving goes on.
+  bool ParkIfPaused(Connection& conn) {
+    if (!receivePaused.load(std::memory_order_acquire)) return false;
+    conn.readParked = true;
+    return true;
+  }
+
+  void Unpark(const std::shared_ptr<Connection>& conn) {
+    asio::post(conn->strand, [this, conn] {
+      if (!conn->readParked || receivePaused.load(std::memory_order_acquire)) return;
+      conn->readParked = false;
+      if (IsCurrent(conn)) StartRead(conn);
+    });
   }
 
   // Hands on the messages of one read of n bytes (or ends the connection on a failed read, a
@@ -499,6 +519,25 @@ void TCPClient::StopConnectTimer() {
     conn = m_impl->current;
   }
   if (conn) asio::post(conn->strand, [conn] { conn->timer.cancel(); });
+}
+
+void TCPClient::PauseReceiving() {
+  m_impl->receivePaused.store(true, std::memory_order_release);
+}
+
+void TCPClient::ResumeReceiving() {
+  Impl& d = *m_impl;
+  if (!d.receivePaused.exchange(false, std::memory_order_acq_rel)) return;
+  std::shared_ptr<Connection> conn;
+  {
+    std::lock_guard lock(d.mutex);
+    conn = d.current;
+  }
+  if (conn) d.Unpark(conn);
+}
+
+bool TCPClient::ReceivingPaused() const {
+  return m_impl->receivePaused.load(std::memory_order_acquire);
 }
 
 void TCPClient::SetSocketConnect(SocketConnectEventHandler handler) {

@@ -68,6 +68,13 @@ class TCPClient {
   void Destroy();
   // Stops the first-data timer of the current attempt.
   void StopConnectTimer();
+  // Any thread: the connection reads nothing more once the read being handled is done, so that
+  // bytes the receiver has no room for stay with the socket (and the server) instead of in memory.
+  // Holds for later connections too, until ResumeReceiving.
+  void PauseReceiving();
+  // Any thread: reading goes on where it stopped.
+  void ResumeReceiving();
+  bool ReceivingPaused() const;
 
   // The listener of socket events (one; replaces any earlier one) and the disconnect callback.
   void SetSocketConnect(SocketConnectEventHandler handler);

@@ -14,6 +14,7 @@
 #include "core/GlobalData.h"
 #include "net/PlayerNetwork.h"
 #include "net/SocketEventManage.h"
+#include "net/proto/TCPCmdPacketSize.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/fight.pb.h"
 #include "net/proto/response.pb.h"
@@ -232,6 +233,30 @@ TEST_F(PlayerNetworkTest, ABodyStaysWholeWhileLaterMessagesArriveDuringItsHandle
   EXPECT_TRUE(burstArrived);
   EXPECT_EQ(handled[0].body, first);
   for (int i = 0; i < kBurst; ++i) EXPECT_EQ(handled[1 + i].body, std::string(7000, 'z' - i % 20)) << i;
+}
+
+// Frames that do not keep up leave the rest in the socket: the queue never holds much more
+// than its bound, and every message still arrives, in order, once frames run again.
+TEST_F(PlayerNetworkTest, AFullQueueStopsTheReadsUntilAFrameTakesIt) {
+  constexpr std::size_t kBound = 64 * 1024;
+  constexpr int kMessages = 400;
+  PlayerNetwork::MaxQueuedBytes() = kBound;
+  network->SetMsgHandler(10001, Record(10001));
+  std::vector<ServerPacket> flood;
+  for (int i = 0; i < kMessages; ++i)
+    flood.push_back(ServerPacket::Text(10001, std::string(2000, 'a' + i % 26)));
+  Network::TCPClient& client = Global::GetTcpClient();
+  server.SendRaw(Concat(flood));
+  ASSERT_TRUE(Wait([&] { return client.ReceivingPaused(); }));
+  // A read that had begun when the queue filled still hands its messages over; nothing after it.
+  const std::size_t oneRead = Network::TCPCmdPacketSize::RECV_MAX_SIZE * 2;
+  std::this_thread::sleep_for(50ms);
+  EXPECT_LE(PlayerNetwork::QueuedBytes(), kBound + oneRead);
+  EXPECT_LT(queued.load(), 1 + kMessages);
+  ASSERT_TRUE(StepUntil([&] { return handled.size() == static_cast<std::size_t>(kMessages); }))
+      << handled.size() << " handled";
+  for (int i = 0; i < kMessages; ++i) EXPECT_EQ(handled[i].body, std::string(2000, 'a' + i % 26)) << i;
+  EXPECT_FALSE(client.ReceivingPaused());
 }
 
 TEST_F(PlayerNetworkTest, MessagesStillWaitingWhenTheComponentGoesGiveTheirRecordsBack) {
