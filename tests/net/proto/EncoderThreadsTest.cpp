@@ -41,6 +41,14 @@ constexpr const char* kHolderBody = "0A 04 08 00 10 05";  // libprotobuf alone: 
 // A pool of its own per copy, so that each copy's types are new to the codec.
 class HolderTypes {
  public:
+  // A copy kept for the rest of the process, as the codec keeps the plans of its types (found by
+  // the descriptor's address): a type of a later test made at a freed descriptor's address would
+  // be written by the plan of one of these.
+  static HolderTypes& New() {
+    static auto& kept = *new std::vector<std::unique_ptr<HolderTypes>>();
+    return *kept.emplace_back(std::make_unique<HolderTypes>());
+  }
+
   HolderTypes() {
     google::protobuf::FileDescriptorProto file;
     if (!google::protobuf::TextFormat::ParseFromString(kHolderFile, &file))
@@ -67,9 +75,8 @@ std::string Encode(const Message& record) {
 TEST(EncoderThreads, PlansOfNewTypesNeverChangeWhatAnotherThreadEncodes) {
   constexpr int kFreshTypesPerThread = 150;
   constexpr int kEncodesPerFreshType = 20;
-  // Built up front and kept to the end: the codec's plans are keyed by the type's descriptor.
-  std::vector<std::unique_ptr<HolderTypes>> pools;
-  for (int i = 0; i < 1 + 2 * kFreshTypesPerThread; ++i) pools.push_back(std::make_unique<HolderTypes>());
+  std::vector<HolderTypes*> pools;
+  for (int i = 0; i < 1 + 2 * kFreshTypesPerThread; ++i) pools.push_back(&HolderTypes::New());
   ASSERT_EQ(Encode(*pools[0]->MakeHolder()), kHolderBody);
 
   // Each thread encodes a record of the planned type over and over, and between rounds one of a
