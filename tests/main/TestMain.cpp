@@ -3,6 +3,7 @@
 // process gives each test the clean state it would have in a process of its own.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "core/ClientContext.h"
@@ -12,6 +13,7 @@
 #include "platform/android/SocialLogin.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/WallClock.h"
 
 namespace {
 
@@ -29,8 +31,12 @@ class FreshStatePerTest : public testing::EmptyTestEventListener {
     android::JavaBridge::SetCurrent(nullptr);
     android::SocialLogin::SetCurrent(nullptr);
     engine::Input::Reset();  // the pointer a test drove
+    // The clock a test pinned and the time zone it set: the next test has the machine's.
+    engine::WallClock::Unpin();
+    engine::WallClock::SetLocalOffsetSeconds(m_localOffset);
   }
 
+  const int32_t m_localOffset = engine::WallClock::LocalOffsetSeconds();  // before any test
   std::unique_ptr<ClientContext> m_context;
   std::unique_ptr<engine::Engine> m_engine;
 };
