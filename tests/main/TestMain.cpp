@@ -11,6 +11,7 @@
 #include "platform/android/Attribution.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/android/SocialLogin.h"
+#include "platform/engine/AssetBundle.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/WallClock.h"
@@ -25,6 +26,8 @@ class FreshStatePerTest : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override {
     m_engine.reset();  // objects are destroyed while their context still stands
     m_context.reset();
+    // Bundles are open for the process, as the engine's are: the next test starts with none.
+    engine::AssetBundle::UnloadAllAssetBundles(true);
     // The device services a test installed: the next test starts with the desktop ones.
     android::Analytics::SetCurrent(nullptr);
     android::Attribution::SetCurrent(nullptr);
