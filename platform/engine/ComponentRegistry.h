@@ -63,12 +63,7 @@ class ComponentRegistry {
   template <class T>
   requires std::derived_from<T, Component>
   static TypeBuilder<T> Register(const std::string& type) {
-    static_assert(!std::is_same_v<T, Transform>, "every object already has its transform");
-    AddType(type, [](GameObject& object) -> Component& {
-      auto component = std::make_shared<T>();
-      object.AttachComponent(component, detail::ClonerFor<T>());
-      return *component;
-    });
+    AddType(type, [](GameObject& object) -> Component& { return *object.MakeComponent<T>(); });
     Names()[std::type_index(typeid(T))] = type;
     return TypeBuilder<T>(type);
   }

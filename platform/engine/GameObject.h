@@ -72,6 +72,9 @@ class GameObject final : public Object {
   friend class ComponentRegistry;  // makes registered components
   // Attaches a made component; with a cloner Instantiate can copy it.
   void AttachComponent(const std::shared_ptr<Component>& component, Component::Cloner cloner);
+  // AddComponent's work: makes a T, attaches it with its cloner and gives it back.
+  template <class T>
+  requires std::derived_from<T, Component> std::shared_ptr<T> MakeComponent();
   template <class F>
   void VisitTree(F&& visit, bool includeInactive) const;
 
@@ -103,10 +106,15 @@ std::vector<GameObject*> AllObjects(bool includeInactive);
 
 template <class T>
 requires std::derived_from<T, Component> Ref<T> GameObject::AddComponent() {
+  return Ref<T>(MakeComponent<T>());
+}
+
+template <class T>
+requires std::derived_from<T, Component> std::shared_ptr<T> GameObject::MakeComponent() {
   static_assert(!std::is_same_v<T, Transform>, "every object already has its transform");
   auto component = std::make_shared<T>();
   AttachComponent(component, detail::ClonerFor<T>());
-  return Ref<T>(component);
+  return component;
 }
 
 template <class T>
