@@ -249,6 +249,7 @@ TEST_F(PlayerNetworkTest, AFullQueueStopsTheReadsUntilAFrameTakesIt) {
   server.SendRaw(Concat(flood));
   ASSERT_TRUE(Wait([&] { return client.ReceivingPaused(); }));
   // A read that had begun when the queue filled still hands its messages over; nothing after it.
+  // Allowed beyond the bound: that read's bodies, a body it completed, and their records.
   const std::size_t oneRead = Network::TCPCmdPacketSize::RECV_MAX_SIZE * 2;
   std::this_thread::sleep_for(50ms);
   EXPECT_LE(PlayerNetwork::QueuedBytes(), kBound + oneRead);
