@@ -1,0 +1,22 @@
+// GlobalData's kingdom map: the cell store and whether a point is the player's own city.
+#include "core/ClientContext.h"
+#include "core/GlobalData.h"
+#include "net/proto/world.pb.h"
+#include "player/UserInfo.h"
+#include "world/LoadBigMapInfo.h"
+#include "world/WorldPointType.h"
+
+namespace {
+struct GlobalDataWorldState {
+  const std::unique_ptr<LoadBigMapInfo> loadBigMapInfo = std::make_unique<LoadBigMapInfo>();
+};
+}  // namespace
+
+const std::unique_ptr<LoadBigMapInfo>& GlobalData::loadBigMapInfo() {
+  return ClientState<GlobalDataWorldState>().loadBigMapInfo;
+}
+
+bool GlobalData::IsOwnCity(const world::PointInfo& point) {
+  return m_userInfo() && point.owneruid() == m_userInfo()->m_usetID &&
+         point.pointtype() == static_cast<int>(WorldPointType::PLAYER_CITY);
+}
