@@ -17,7 +17,7 @@
 #include "player/SpeedUpByFree.h"
 #include "player/SpeedUpByItem.h"
 #include "ui/UINodeManager.h"
-#include "ui/ViewSpeedUp.h"
+#include "player/ViewSpeedUp.h"
 #include "ui/ViewSureOption.h"
 
 namespace app {

@@ -1,6 +1,6 @@
 // Registers the login and account windows: the login window with its steps of the login reply,
-// the lord's window, the account and platform-binding window, the settings, rename and flag
-// windows.
+// the lord's window (reopened by the UI root when the last pop-up closes), the account and
+// platform-binding window, the settings, rename and flag windows.
 #include "account/QyrAccountSetView.h"
 #include "account/ViewChangeName.h"
 #include "account/ViewFlag.h"
@@ -11,9 +11,15 @@
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "ui/UIComponentTypes.h"
+#include "ui/UIHooks.h"
 
 void RegisterAccountSubsystem() {
   RegisterWindowType<ViewLingzhu>("ViewLingzhu");
+  UIHooks::Current().ReopenLordView = [] {
+    if (auto lord = ViewLingzhu::Instance();
+        lord && !lord->gameObject().activeSelf() && !lord->gameObject().activeInHierarchy())
+      ViewLingzhu::ShowView();
+  };
   RegisterWindowType<ViewChangeName>("ViewChangeName");
   RegisterWindowType<QyrAccountSetView>("QyrAccountSetView");
   RegisterWindowType<ViewSettings>("ViewSettings");

@@ -20,6 +20,7 @@
 #include "assets/ViewVersion.h"
 #include "data/LanguageString.h"
 #include "platform/engine/Task.h"
+#include "ui/HudViews.h"
 #include "ui/PopupPanel.h"
 
 namespace response {
@@ -35,7 +36,7 @@ class UISprite;
 class UIToggle;
 }  // namespace widgets
 
-class ViewLogin : public PopupPanel {
+class ViewLogin : public LoginHud {
  public:
   static constexpr int kReleasePort = 9933;
   static constexpr float kPingLimit = 3.0f;  // seconds a ping may take

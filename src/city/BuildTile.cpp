@@ -18,7 +18,7 @@
 #include "ui/ProgressServices.h"
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
-#include "ui/ViewSpeedUp.h"
+#include "player/ViewSpeedUp.h"
 
 namespace {
 

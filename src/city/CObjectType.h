@@ -1,7 +1,9 @@
 // The kinds of objects of the home city and the states of a building record. A building's kind
-// and level are one integer, the key of its building row, written 1TTTLL: the helpers below
-// read it.
+// and level are one integer, the key of its building row, written 1TTTLL: the helpers of
+// data/BuildingId.h read it.
 #pragma once
+
+#include "data/BuildingId.h"
 
 enum CObjectType : int {
   CObjectType_Begin = -5,
@@ -38,23 +40,3 @@ enum class BuildingState : int {
   BuildingState_Delete = 3,
   NONE = 4,  // only the state a building object was drawn with before its first drawing
 };
-
-// The building id scheme: id = 100000 + type * 100 + level - 1 (0: an empty position).
-namespace BuildingId {
-inline constexpr int kEmpty = 0;
-constexpr int TypeOf(int id) {
-  return (id / 100) % 1000;
-}
-constexpr int LevelOf(int id) {
-  return id % 100 + 1;
-}
-constexpr int LevelIndexOf(int id) {
-  return id % 100;
-}
-constexpr int DesIdOf(int id) {
-  return (id / 100) * 100;
-}  // the description row shared by all levels
-constexpr int Of(int type, int level) {
-  return 100000 + type * 100 + level - 1;
-}
-}  // namespace BuildingId

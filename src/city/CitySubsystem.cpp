@@ -199,6 +199,8 @@ void RegisterCitySubsystem() {
   auto& scene = SceneServices::Current();
   scene.ShowBuildName = &BuildInfoViewManage::ShowBuildName;
   scene.services[SceneService::ClearBuildInfoViews] = &BuildInfoViewManage::Clear;
+  // The ring closes when a window opens and while the map is pressed.
+  scene.services[SceneService::CloseBuildTile] = &BuildTile::CloseBuildTile;
 
   // Research: the research push and the research windows' components.
   MessageHandlers::Push(10009, "OnReceiveResearchScience", &CScienceManage::OnReceiveResearchScience);

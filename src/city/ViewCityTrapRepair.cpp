@@ -19,7 +19,7 @@
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
-#include "ui/ViewSpeedUp.h"
+#include "player/ViewSpeedUp.h"
 #include "ui/ViewSureOption.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/PopupPanel.h"
 #include "ui/ProgressBars.h"
-#include "ui/ViewResourceItem.h"
+#include "player/ViewResourceItem.h"
 
 class QueueItem;
 namespace response {

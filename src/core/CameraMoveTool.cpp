@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "city/BuildTile.h"
+#include "core/ClientContext.h"
 #include "core/SceneServices.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
@@ -12,7 +12,18 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/VectorMath.h"
 #include "platform/widgets/UICamera.h"
-#include "world/WorldMap.h"
+
+namespace {
+
+struct CameraRestState {
+  bool cameToRest = false;
+};
+
+}  // namespace
+
+bool& CameraMoveTool::MoveCameToRest() {
+  return ClientState<CameraRestState>().cameToRest;
+}
 
 void CameraMoveTool::InitCameraArm(engine::Transform& camera, int clickLayer, BeAttackedObject callback,
                                    float speed) {
@@ -83,7 +94,7 @@ void CameraMoveTool::StepFrame() {
     }
   }
   if (const auto& showName = SceneServices::Current().ShowBuildName) showName(m_movingScene);
-  if (m_haveBtnDown && BuildTile::Instance()) BuildTile::CloseBuildTile();
+  if (m_haveBtnDown) SceneServices::Run(SceneService::CloseBuildTile);
   if (m_movingScene) Glide();
   touchCount = Input::touchCount();
 }
@@ -160,7 +171,7 @@ void CameraMoveTool::Glide() {
   m_cameraParent->SetLocalPosition(p);
   if (std::abs(m_screenMoveDistancex) < kRestSpeed && std::abs(m_screenMoveDistancez) < kRestSpeed) {
     m_movingScene = false;
-    WorldMap::m_startMoveMapFinished() = true;
+    MoveCameToRest() = true;
   }
   m_screenMoveDistancex *= kGlideDecay;
   m_screenMoveDistancez *= kGlideDecay;

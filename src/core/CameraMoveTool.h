@@ -71,6 +71,9 @@ class CameraMoveTool {
                        const glm::vec2& new2);
   // One frame of input handling.
   void StepFrame();
+  // Set when a glide has come to rest; the kingdom map then asks for its centre point's data and
+  // clears it (WorldMap::m_startMoveMapFinished). State of the client context.
+  static bool& MoveCameToRest();
 
  private:
   bool InTouchRect(const glm::vec2& point) const;

@@ -10,7 +10,6 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
-#include "quest/TutorialManage.h"
 #include "ui/UIManager.h"
 #include "ui/ViewMessagePanel.h"
 

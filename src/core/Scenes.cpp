@@ -8,8 +8,6 @@
 #include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
-#include "player/UpgradeProcessManageView.h"
-#include "quest/TutorialManage.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -141,7 +139,7 @@ void SceneBattle::StartLoading() {
     ui->ShowRoleBase(false);
     Run(SceneService::HideResourceBar);
   }
-  UpgradeProcessManageView::CloseUpgradeProcessView();
+  Run(SceneService::CloseUpgradeProcessView);
 }
 
 void SceneBattle::OnEnter() {

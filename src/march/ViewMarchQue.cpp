@@ -5,7 +5,7 @@
 ViewMarchQue::ViewMarchQue() : m_lastMarch(std::make_unique<world::UserMarchInfo>()) {}
 
 ViewMarchQue::ViewMarchQue(const ViewMarchQue& other)
-    : engine::Behaviour(other), m_lastMarch(std::make_unique<world::UserMarchInfo>(*other.m_lastMarch)) {}
+    : MarchQueHud(other), m_lastMarch(std::make_unique<world::UserMarchInfo>(*other.m_lastMarch)) {}
 
 ViewMarchQue::~ViewMarchQue() = default;
 

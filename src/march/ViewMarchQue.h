@@ -6,12 +6,13 @@
 
 #include "core/ClientContext.h"
 #include "platform/engine/GameObject.h"
+#include "ui/HudViews.h"
 
 namespace world {
 class UserMarchInfo;
 }
 
-class ViewMarchQue : public engine::Behaviour {
+class ViewMarchQue : public MarchQueHud {
  public:
   ViewMarchQue();
   ViewMarchQue(const ViewMarchQue& other);  // a copy of a template keeps its entry
@@ -21,10 +22,8 @@ class ViewMarchQue : public engine::Behaviour {
   // The newest list made: the current context's.
   static engine::Ref<ViewMarchQue>& Instance() { return ClientState<InstanceSlot>().instance; }
 
-  // Sets the active state of the queue list.
-  void Show(bool show) { gameObject().SetActive(show); }
   // Updates the list entry of a march.
-  void UpdateMarchQue(const world::UserMarchInfo& march);
+  void UpdateMarchQue(const world::UserMarchInfo& march) override;
   const world::UserMarchInfo& LastMarch() const { return *m_lastMarch; }
 
  protected:

@@ -1,7 +1,8 @@
 // Registers the player's state and economy: its pushes (queues, purchase result, month card, buffs,
 // items, states, lord, VIP, profile, alliance coin, rewards), its managers' parts of the login
-// reply, their frame steps, the components and windows of the player's views, and the scene
-// steps that switch the role HUD and show or hide the resource overview.
+// reply, their frame steps, the components and windows of the player's views (the speed-up
+// window and the resource cost strip among them), the scene steps that switch the role HUD and
+// show or hide the resource overview, and the queue list and name checks the UI framework asks for.
 #include "core/BIManager.h"
 #include "core/FrameSteps.h"
 #include "core/GameQueries.h"
@@ -55,13 +56,17 @@
 #include "player/ViewMultipleSelectItems.h"
 #include "player/ViewResOwnInfo.h"
 #include "player/ViewRoleBaseInfo.h"
+#include "player/ViewResourceItem.h"
 #include "player/ViewRpgItem.h"
 #include "player/ViewSceneFlag.h"
+#include "player/ViewSpeedUp.h"
 #include "player/ViewUseItemOption.h"
 #include "ui/OptionMenuActions.h"
 #include "ui/ProgressServices.h"
-#include "ui/SpeedUpBlocks.h"
+#include "player/SpeedUpBlocks.h"
 #include "ui/UIComponentTypes.h"
+#include "ui/UIHooks.h"
+#include "ui/ViewInputName.h"
 
 namespace {
 
@@ -141,6 +146,20 @@ void RegisterPlayerSubsystem() {
   bars.SendQueFreeSpeedUp = [](int qid) { QueueListManage::SendQueFreeSpeedUp(qid); };
   bars.SendQueueAllianceHelp = &QueueListManage::SendQueueAllianceHelp;
   bars.SendQueueCancle = &QueueListManage::SendQueueCancle;
+  bars.GetNewUpgradeProcess = &UpgradeProcessManageView::GetNewUpgradeProcess;
+  bars.ShowSpeedUp = [](const response::UserQueue& queue) { ViewSpeedUp::ShowSpeedUp(queue); };
+  auto& hooks = UIHooks::Current();
+  hooks.ShowQueueList = [](bool show) {
+    if (auto list = UpgradeProcessManageView::Instance()) list->gameObject().SetActive(show);
+  };
+  hooks.CheckUserName = &CUserProfile::SendUserNameRepeat;
+  hooks.CheckAllianceName = &CUserProfile::SendAlianceNameRepeat;
+  // The rename items ask for their text through the name dialog.
+  CItemManage::ShowInputName()
+      .Add([](ChangeNameType kind, const CItemManage::NameEntered& entered) {
+        ViewInputName::ShowViewInputName(kind, entered);
+      })
+      .Release();
   SpeedUpServices::Current().SearchQueueByID = [](int qid) -> std::shared_ptr<IQueueItem> {
     return QueueListManage::SearchQueueByID(qid);
   };
@@ -158,6 +177,7 @@ void RegisterPlayerSubsystem() {
   scenes[SceneService::CloseUpgradeProcess] = [] {
     if (auto list = UpgradeProcessManageView::Instance()) list->OpenAndCloseProcess(true);
   };
+  scenes[SceneService::CloseUpgradeProcessView] = &UpgradeProcessManageView::CloseUpgradeProcessView;
   scenes[SceneService::ShowResourceBar] = [] { ViewResOwnInfo::Show(true); };
   scenes[SceneService::HideResourceBar] = [] { ViewResOwnInfo::Show(false); };
   // Pending rewards become their windows while the home city or the stage choice is shown.
@@ -240,8 +260,11 @@ void RegisterPlayerSubsystem() {
         row.ResType = static_cast<ResourceType>(value);
         return true;
       });
-  // The queue list, the speed-up rows and the reward fly-in.
+  // The queue list, the speed-up window and its rows, the resource cost strip and the reward
+  // fly-in.
   RegisterWindowType<UpgradeProcessManageView>("UpgradeProcessManageView");
+  RegisterWindowType<ViewSpeedUp>("ViewSpeedUp");
+  ComponentRegistry::Register<ViewResourceItem>("ViewResourceItem");
   ComponentRegistry::Register<QueIdleTipsItem>("QueIdleTipsItem");
   ComponentRegistry::Register<SpeedUpByDiamon>("SpeedUpByDiamon");
   ComponentRegistry::Register<SpeedUpByFree>("SpeedUpByFree");

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/SpeedUpBlocks.h"
+#include "player/SpeedUpBlocks.h"
 
 namespace widgets {
 class UIButton;

@@ -2,7 +2,7 @@
 // free allowance: until then it shows the time still to wait and a locked button.
 #pragma once
 
-#include "ui/SpeedUpBlocks.h"
+#include "player/SpeedUpBlocks.h"
 
 namespace widgets {
 class UIButton;

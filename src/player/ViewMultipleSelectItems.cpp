@@ -12,7 +12,7 @@
 #include "platform/engine/Debug.h"
 #include "player/CItemManage.h"
 #include "player/CRoleInfo.h"
-#include "ui/SpeedUpBlocks.h"
+#include "player/SpeedUpBlocks.h"
 #include "ui/TsTools.h"
 #include "ui/ViewSureOption.h"
 

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Task.h"
 #include "ui/EmSceneState.h"
+#include "ui/HudViews.h"
 #include "ui/PopupPanel.h"
 
 namespace widgets {
@@ -17,7 +18,7 @@ class UISprite;
 }  // namespace widgets
 enum class MightType : int;
 
-class ViewRoleBaseInfo : public PopupPanel {
+class ViewRoleBaseInfo : public RoleBaseInfoHud {
  public:
   // The live HUD, or absent.
   static engine::Ref<ViewRoleBaseInfo> Instance();
@@ -55,7 +56,7 @@ class ViewRoleBaseInfo : public PopupPanel {
   engine::Coroutine m_count;
 };
 
-class ViewRoleBaseInfoSmall : public engine::Behaviour {
+class ViewRoleBaseInfoSmall : public RoleBaseInfoSmallHud {
  public:
   void OnEnergyChange();
   void OnResourceChange();
@@ -63,8 +64,6 @@ class ViewRoleBaseInfoSmall : public engine::Behaviour {
   engine::Ref<engine::GameObject> m_enegry, m_power, m_diamond;  // "Enegry", "Power", "Diamond"
   engine::Ref<widgets::UIButton> btnEnegry, btnPower, btnAddDmd;
   engine::Ref<widgets::UILabel> labDiamond, labPower, labEnegry;
-  bool IsHideChat = false;  // set with each showing; not read
-  bool showEnery = true;    // the energy (or move power) and diamond groups may show
   float ticks = 1.0f;
   bool isStart = false;
 

@@ -1,7 +1,9 @@
 // Registers quests and the tutorial: the quests and tutorial records of the login reply, the idle
-// monitor's frame step, the tutorial overlay's component and the tutorial phase the centre asks.
+// monitor's frame step, the tutorial overlay's component, the tutorial manager the UI root makes
+// and the tutorial phase the centre asks.
 #include "core/FrameSteps.h"
 #include "core/GameQueries.h"
+#include "core/GlobalData.h"
 #include "core/StartUpSteps.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
@@ -10,6 +12,7 @@
 #include "quest/GuideManageTrigger.h"
 #include "quest/MonitoringHandler.h"
 #include "quest/TutorialManage.h"
+#include "ui/UIHooks.h"
 
 namespace {
 void MonitorIdleTouch() {
@@ -24,4 +27,7 @@ void RegisterQuestSubsystem() {
   FrameSteps::Add(90, &MonitorIdleTouch);
   StartUpSteps::Add(60, &GuideManageTrigger::InitGuideID);
   engine::ComponentRegistry::Register<TutorialManage>("TutorialManage");
+  UIHooks::Current().MakeTutorialManage = [](engine::Transform* parent) -> engine::Ref<engine::Behaviour> {
+    return GlobalData::NEWUI<TutorialManage>(parent, true);
+  };
 }

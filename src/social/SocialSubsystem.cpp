@@ -1,5 +1,5 @@
-// Registers mail and chat: the mail push, the HUD chat button and the receiver of the Android
-// side's chat and purchase callbacks.
+// Registers mail and chat: the mail push, the HUD chat button with the switch the UI root sets per
+// scene, and the receiver of the Android side's chat and purchase callbacks.
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/TCPGameServerCmds.h"
@@ -9,6 +9,7 @@
 #include "social/MurelSdkUtil.h"
 #include "social/QyrChatBtn.h"
 #include "social/QyrChatController.h"
+#include "ui/UIHooks.h"
 
 void RegisterSocialSubsystem() {
   using Network::MessageHandlers;
@@ -19,5 +20,8 @@ void RegisterSocialSubsystem() {
   MessageHandlers::Login(600, "MurelSdkUtil::LoginReceive", &MurelSdkUtil::LoginReceive);
   MessageHandlers::Login(700, "QyrChatController::LoginSendPays", &QyrChatController::LoginSendPays);
   engine::ComponentRegistry::Register<QyrChatBtn>("QyrChatBtn");
+  UIHooks::Current().SetChatSwitch = [](bool on) {
+    if (auto button = QyrChatBtn::Instance()) button->UpdateChatSwitch(on);
+  };
   engine::ComponentRegistry::Register<QyrChatController>("QyrChatController");
 }

@@ -1,6 +1,6 @@
 #include "ui/CreateProcess.h"
 
-#include "player/UpgradeProcessManageView.h"
+#include "ui/ProgressServices.h"
 
 const char* ProcessTemplateName(PROCESS_TYPE_UI kind) {
   switch (kind) {
@@ -22,5 +22,5 @@ void CreateProcess(const std::shared_ptr<IQueueItem>& queue, PROCESS_TYPE_UI kin
                    const std::function<void(const engine::Ref<ProgressBase>&)>& callback) {
   if (!queue || !(queue->m_leftTime() > 0.0f)) return;
   // Made and kept by the queue list, so that the bar finishes with its queue.
-  UpgradeProcessManageView::GetNewUpgradeProcess(queue, kind, callback);
+  if (const auto& make = ProgressServices::Current().GetNewUpgradeProcess) make(queue, kind, callback);
 }

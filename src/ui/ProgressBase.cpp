@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "city/CObjectType.h"
 #include "core/Global.h"
 #include "core/TimeUtil.h"
+#include "data/BuildingId.h"
 #include "data/LanguageString.h"
 #include "data/ResearchTables.h"
 #include "data/SoldierTables.h"

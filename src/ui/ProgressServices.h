@@ -1,15 +1,20 @@
 // What the queue progress bars ask of the timed-queue store, the city, the army and the player
-// record: the queue requests, whether a building is being removed, training counts, the
-// alliance membership and the shelter window. State of the client context; each owner fills
-// its hook in its registration function. An empty hook sends nothing and answers as a player
-// without alliance, removal or training.
+// record: the queue requests, the queue list that makes and keeps the bars, whether a building
+// is being removed, training counts, the alliance membership and the shelter window. State of
+// the client context; each owner fills its hook in its registration function. An empty hook
+// sends nothing and answers as a player without alliance, removal or training.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/ClientContext.h"
+#include "platform/engine/GameObject.h"
+#include "ui/IQueueItem.h"
+#include "ui/ProcessTypes.h"
 
+class ProgressBase;
 namespace response {
 class UserQueue;
 }
@@ -35,4 +40,9 @@ struct ProgressServices {
   std::function<void(const response::UserQueue&)> ShowSpeedUp;
   // Opens the shelter window.
   std::function<void()> ShowViewHiddenArmyHole;
+  // Makes a bar of a kind through the queue list, which keeps it so that it finishes with its
+  // queue (UpgradeProcessManageView::GetNewUpgradeProcess). Empty: no bar is made.
+  std::function<void(const std::shared_ptr<IQueueItem>&, PROCESS_TYPE_UI,
+                     const std::function<void(const engine::Ref<ProgressBase>&)>&)>
+      GetNewUpgradeProcess;
 };

@@ -1,6 +1,7 @@
-// What the UI framework asks of the app core that lives outside it: the analytics screen view,
-// the current scene state, the sound player, the city's day-night look, the scene loader, the
-// logout report, the URL opener and the customer-service desk. They are state of the client
+// What the UI framework asks of the app core and the features: the analytics screen view, the
+// current scene state, the sound player, the city's day-night look, the scene loader, the logout
+// report, the URL opener, the customer-service desk, the HUD views of features it switches and
+// the name checks of the name dialog. They are state of the client
 // context: each owning subsystem fills its hook in its registration function; each one left
 // empty answers the way a client without that service would.
 #pragma once
@@ -11,6 +12,7 @@
 
 #include "core/ClientContext.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "ui/EmSceneState.h"
 #include "ui/WeatherType.h"
 
@@ -39,4 +41,20 @@ struct UIHooks {
   std::function<void()> ShowMurel;
   // Prepares the battle HUD views for the battle state. Empty: nothing.
   std::function<void()> ShowBattleScene;
+  // Sets the active state of the queue progress list (UpgradeProcessManageView) when it
+  // exists. Empty: nothing.
+  std::function<void(bool)> ShowQueueList;
+  // Switches the chat button on or off when it exists (QyrChatBtn::UpdateChatSwitch). Empty: nothing.
+  std::function<void(bool)> SetChatSwitch;
+  // Opens the lord window again when it exists and is hidden (ViewLingzhu::ShowView). Empty: nothing.
+  std::function<void()> ReopenLordView;
+  // Makes the tutorial manager from its template below the parent, position reset
+  // (GlobalData::NEWUI of TutorialManage). Empty: none.
+  std::function<engine::Ref<engine::Behaviour>(engine::Transform*)> MakeTutorialManage;
+  // Asks the server whether a player name (CUserProfile::SendUserNameRepeat) or an alliance name
+  // or short name (CUserProfile::SendAlianceNameRepeat) is free; the answer comes to the check.
+  // Empty: no answer comes.
+  using NameCheck = std::function<void(bool valid, const std::string& reason)>;
+  std::function<void(const std::string&, NameCheck)> CheckUserName;
+  std::function<void(const std::string&, NameCheck, bool isSuoxie)> CheckAllianceName;
 };

@@ -2,25 +2,19 @@
 
 #include <exception>
 
-#include "account/ViewLingzhu.h"
-#include "account/ViewLogin.h"
 #include "core/ClientContext.h"
 #include "core/Global.h"
-#include "core/GlobalData.h"
+#include "core/SceneServices.h"
 #include "core/ViewMapNavigation.h"
 #include "data/LanguageString.h"
-#include "march/ViewMarchQue.h"
 #include "net/TCPClient.h"
 #include "net/proto/world.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
-#include "player/UpgradeProcessManageView.h"
-#include "player/ViewRoleBaseInfo.h"
-#include "quest/TutorialManage.h"
-#include "social/QyrChatBtn.h"
 #include "ui/HudText.h"
+#include "ui/HudViews.h"
 #include "ui/TsTools.h"
 #include "ui/UIHooks.h"
 #include "ui/UINodeManager.h"
@@ -104,20 +98,21 @@ void UIManager::InitCom() {
   _viewOptionMenu = TsTools::FindChildCom<ViewMainOptionMenu>(bottomRight, "ViewMainOptionMenu");
   if (_viewOptionMenu) _viewOptionMenu->transform().SetLocalScale(glm::vec3(0.0f));
   engine::Transform* topLeft = m_anchorTopLeft ? &m_anchorTopLeft->transform() : nullptr;
-  _viewMarchQue = TsTools::FindChildCom<ViewMarchQue>(topLeft, "ViewMarchQue");
-  _viewLogin = TsTools::FindChildCom<ViewLogin>(&transform(), "ViewLogin");
+  _viewMarchQue = TsTools::FindChildCom<MarchQueHud>(topLeft, "ViewMarchQue");
+  _viewLogin = TsTools::FindChildCom<LoginHud>(&transform(), "ViewLogin");
   FindTemplateObjects();  // they may sit in "Panels", which is loaded after the root wakes
 }
 
 void UIManager::LoadRoleBaseInfo() {
   engine::Transform* topLeft = m_anchorTopLeft ? &m_anchorTopLeft->transform() : nullptr;
-  _viewRoleBaseInfo = TsTools::FindChildCom<ViewRoleBaseInfo>(topLeft, "ViewRoleBaseInfo");
-  _viewRoleBaseInfoSmall = TsTools::FindChildCom<ViewRoleBaseInfoSmall>(topLeft, "ViewRoleBaseInfoSmall");
+  _viewRoleBaseInfo = TsTools::FindChildCom<RoleBaseInfoHud>(topLeft, "ViewRoleBaseInfo");
+  _viewRoleBaseInfoSmall = TsTools::FindChildCom<RoleBaseInfoSmallHud>(topLeft, "ViewRoleBaseInfoSmall");
   if (_viewRoleBaseInfoSmall) _viewRoleBaseInfoSmall->gameObject().SetActive(false);
 }
 
 void UIManager::LoadTutorialManage() {
-  _tutorialManage = GlobalData::NEWUI<TutorialManage>(&transform(), true);
+  const auto& make = UIHooks::Current().MakeTutorialManage;
+  _tutorialManage = make ? make(&transform()) : engine::Ref<engine::Behaviour>();
   if (_tutorialManage) _tutorialManage->gameObject().SetActive(false);
 }
 
@@ -142,7 +137,7 @@ void UIManager::ChangeViewState(EmSceneState state) {
         _viewMapNavigation->gameObject().SetActive(false);
       }
       if (_viewOptionMenu) _viewOptionMenu->gameObject().SetActive(false);
-      UpgradeProcessManageView::CloseUpgradeProcessView();
+      SceneServices::Run(SceneService::CloseUpgradeProcessView);
       ShowBattleScene();
       break;
     case EmSceneState::CityBattle:
@@ -176,7 +171,7 @@ engine::Ref<engine::GameObject> UIManager::TSPanels() const {
 void UIManager::ShowTopLeft(bool show) {
   if (_viewMarchQue) _viewMarchQue->Show(false);
   if (_viewRoleBaseInfo) _viewRoleBaseInfo->gameObject().SetActive(show);
-  if (auto list = UpgradeProcessManageView::Instance()) list->gameObject().SetActive(show);
+  if (const auto& showList = UIHooks::Current().ShowQueueList) showList(show);
 }
 
 void UIManager::ShowRoleBase(bool value) {
@@ -238,9 +233,8 @@ void UIManager::OnChgPopup(int count) {
     ShowOptionMenu(false);
   } else if (!ViewNotifyOptionMenu::IsMenuOpen()) {
     ShowOptionMenu(true);
-  } else if (auto lord = ViewLingzhu::Instance();
-             lord && !lord->gameObject().activeSelf() && !lord->gameObject().activeInHierarchy()) {
-    ViewLingzhu::ShowView();
+  } else if (const auto& reopen = UIHooks::Current().ReopenLordView) {
+    reopen();
   }
 }
 
@@ -254,11 +248,11 @@ void UIManager::ChangeToMap(const std::string& mapName, EmSceneState state, bool
 }
 
 void UIManager::UpdateChatBtnState(EmSceneState state) {
-  auto button = QyrChatBtn::Instance();
-  if (!button) return;
+  const auto& setSwitch = UIHooks::Current().SetChatSwitch;
+  if (!setSwitch) return;
   const bool off =
       state == EmSceneState::Battle || state == EmSceneState::CityBattle || state == EmSceneState::PVESelect;
-  button->UpdateChatSwitch(!off);
+  setSwitch(!off);
 }
 
 void UIManager::AddHudText(const std::string& content) {

@@ -18,11 +18,10 @@ class UserMarchInfo;
 }  // namespace world
 class ViewMapNavigation;
 class ViewMainOptionMenu;
-class ViewMarchQue;
-class ViewLogin;
-class ViewRoleBaseInfo;
-class ViewRoleBaseInfoSmall;
-class TutorialManage;
+class MarchQueHud;
+class LoginHud;
+class RoleBaseInfoHud;
+class RoleBaseInfoSmallHud;
 class ViewRpgGood;
 
 class UIManager : public engine::Behaviour {
@@ -35,7 +34,8 @@ class UIManager : public engine::Behaviour {
   void InitCom();
   // Finds the two player-info views under the top-left anchor; the compact one goes inactive.
   void LoadRoleBaseInfo();
-  // Makes the tutorial manager from its template below the root, inactive.
+  // Makes the tutorial manager from its template below the root (through the quest subsystem's
+  // hook), inactive.
   void LoadTutorialManage();
 
   // ---- [SECTION] HUD switching ----
@@ -110,11 +110,11 @@ class UIManager : public engine::Behaviour {
 
   engine::Ref<ViewMapNavigation> _viewMapNavigation;
   engine::Ref<ViewMainOptionMenu> _viewOptionMenu;
-  engine::Ref<ViewMarchQue> _viewMarchQue;
-  engine::Ref<ViewLogin> _viewLogin;
-  engine::Ref<ViewRoleBaseInfo> _viewRoleBaseInfo;
-  engine::Ref<ViewRoleBaseInfoSmall> _viewRoleBaseInfoSmall;
-  engine::Ref<TutorialManage> _tutorialManage;
+  engine::Ref<MarchQueHud> _viewMarchQue;                   // ViewMarchQue
+  engine::Ref<LoginHud> _viewLogin;                         // ViewLogin
+  engine::Ref<RoleBaseInfoHud> _viewRoleBaseInfo;           // ViewRoleBaseInfo
+  engine::Ref<RoleBaseInfoSmallHud> _viewRoleBaseInfoSmall;  // ViewRoleBaseInfoSmall
+  engine::Ref<engine::Behaviour> _tutorialManage;           // TutorialManage
 
   EmSceneState _emUIState = EmSceneState::NONE;  // the UI's scene state
   engine::Ref<widgets::UICamera> _uiCamera;      // the camera of the 2D UI, once found

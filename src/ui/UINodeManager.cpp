@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "city/BuildTile.h"
 #include "core/ClientContext.h"
 #include "core/GlobalData.h"
+#include "core/SceneServices.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/UIPanel.h"
@@ -91,7 +91,7 @@ engine::Ref<PopupPanel> UINodeManager::ShowWindow(UIMANAGE_MUTEX id, engine::Tra
     engine::Debug::LogError(fmt::format("UINodeManager: window id {} has no slot", index));
     return {};
   }
-  BuildTile::CloseBuildTile();
+  SceneServices::Run(SceneService::CloseBuildTile);
 
   if (InMutexUIDic(id)) {
     if (id != UIMANAGE_MUTEX::UIMANAGE_MUTEX_ViewSelectStage) {

@@ -1,13 +1,12 @@
 // Registers the UI framework: the widget toolkit's types and the framework's own components and
 // windows, so that window templates and scene data can name them.
+#include "core/SceneServices.h"
 #include "core/Subsystems.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/widgets/Widgets.h"
-#include "player/CItemManage.h"
 #include "ui/HudText.h"
 #include "ui/MultipleSelectBase.h"
 #include "ui/ProgressBars.h"
-#include "ui/ProgressServices.h"
 #include "ui/StatisticsRows.h"
 #include "ui/TipsView.h"
 #include "ui/UIComponentTypes.h"
@@ -23,9 +22,7 @@
 #include "ui/ViewMainOptionMenu.h"
 #include "ui/ViewMessagePanel.h"
 #include "ui/ViewNotifyNode.h"
-#include "ui/ViewResourceItem.h"
 #include "ui/ViewShowHeroModel.h"
-#include "ui/ViewSpeedUp.h"
 #include "ui/ViewSureOption.h"
 #include "ui/ViewTipsPanel.h"
 
@@ -75,22 +72,11 @@ void RegisterUISubsystem() {
       .Field("IsMain", &ViewNotifyOptionMenu::IsMain);
   RegisterWindowType<MultipleSelectBase>("MultipleSelectBase");
   RegisterWindowType<ViewCalculator>("ViewCalculator");
-  RegisterWindowType<ViewSpeedUp>("ViewSpeedUp");
   RegisterWindowType<ViewShowHeroModel>("ViewShowHeroModel")
       .Field("CamModel", &ViewShowHeroModel::camModelPath)
       .Field("Cam3DUI", &ViewShowHeroModel::cam3DUIPath);
-  ProgressServices::Current().ShowSpeedUp = [](const response::UserQueue& queue) {
-    ViewSpeedUp::ShowSpeedUp(queue);
-  };
   RegisterWindowType<ViewInputName>("ViewInputName");
   RegisterWindowType<ViewInputStr>("ViewInputStr");
-  ComponentRegistry::Register<ViewResourceItem>("ViewResourceItem");
-  // The rename items ask for their text through the name dialog.
-  CItemManage::ShowInputName()
-      .Add([](ChangeNameType kind, const CItemManage::NameEntered& entered) {
-        ViewInputName::ShowViewInputName(kind, entered);
-      })
-      .Release();
   ComponentRegistry::Register<StatisticsGridContent>("StatisticsGridContent");
   ComponentRegistry::Register<StatisticsHeroContent>("StatisticsHeroContent");
   ComponentRegistry::Register<ViewNotifyNodeCnt>("ViewNotifyNodeCnt");
@@ -109,4 +95,17 @@ void RegisterUISubsystem() {
 
   // Widgets that follow a point of the 3D scene.
   ComponentRegistry::Register<UIFollowTarget>("UIFollowTarget");
+
+  // What the scenes and the map navigation ask of the option menu and the model display.
+  auto& scenes = SceneServices::Current().services;
+  scenes[SceneService::CloseMenuAndUI] = [] {
+    if (auto menu = ViewMainOptionMenu::Instance()) menu->CloseMenuAndUI();
+  };
+  scenes[SceneService::CloseShowModel] = &ViewShowHeroModel::CloseShowModel;
+  scenes[SceneService::ShowOptionMenu] = [] {
+    if (auto ui = UIManager::Instance()) ui->ShowOptionMenu(true);
+  };
+  scenes[SceneService::HideMainOptionMenu] = [] {
+    if (auto menu = ViewMainOptionMenu::Instance()) menu->Show(false);
+  };
 }

@@ -6,8 +6,8 @@
 #include "core/ClientContext.h"
 #include "core/StringUtils.h"
 #include "data/LanguageString.h"
-#include "player/CUserProfile.h"
 #include "ui/TsTools.h"
+#include "ui/UIHooks.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
 
@@ -209,11 +209,18 @@ void ViewInputName::ResetResidue() {
   auto answer = [self, seq](bool valid, const std::string& reason) {
     if (self && self->m_checkSeq == seq) self->IsValidName(valid, reason);
   };
+  const auto& hooks = UIHooks::Current();
   switch (m_changeNameType()) {
     case ChangeNameType::Name:
-    case ChangeNameType::NickName: CUserProfile::SendUserNameRepeat(text, answer); break;
-    case ChangeNameType::AllianceName: CUserProfile::SendAlianceNameRepeat(text, answer, false); break;
-    case ChangeNameType::AllianceSuoxie: CUserProfile::SendAlianceNameRepeat(text, answer, true); break;
+    case ChangeNameType::NickName:
+      if (hooks.CheckUserName) hooks.CheckUserName(text, answer);
+      break;
+    case ChangeNameType::AllianceName:
+      if (hooks.CheckAllianceName) hooks.CheckAllianceName(text, answer, false);
+      break;
+    case ChangeNameType::AllianceSuoxie:
+      if (hooks.CheckAllianceName) hooks.CheckAllianceName(text, answer, true);
+      break;
     case ChangeNameType::AllianceSlogan: IsValidName(true, ""); break;
   }
 }

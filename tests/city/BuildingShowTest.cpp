@@ -14,7 +14,7 @@
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/ProgressServices.h"
-#include "ui/ViewSpeedUp.h"
+#include "player/ViewSpeedUp.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "tests/net/LoginFixture.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/WallAnswers.h"
-#include "ui/ViewSpeedUp.h"
+#include "player/ViewSpeedUp.h"
 #include "ui/ViewSureOption.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneServices.h"
 #include "core/ViewMapNavigation.h"
 #include "platform/engine/Engine.h"
 #include "ui/UIHooks.h"
@@ -60,15 +59,17 @@ TEST_F(ViewMapNavigationTest, TheButtonsShowByStateAndByTheExclusiveWindow) {
   }
 }
 
-TEST_F(ViewMapNavigationTest, TheKingdomButtonClosesTheMenuInsteadOfReloadingWhileAnExclusiveWindowIsOpen) {
+// What the button closes instead is held by the option menu's tests, through the UI framework's
+// registration.
+TEST_F(ViewMapNavigationTest, TheKingdomButtonDoesNotReloadWhileAnExclusiveWindowIsOpen) {
   std::vector<std::string> calls;
-  SceneServices::Current().services[SceneService::CloseMenuAndUI] = [&] { calls.push_back("close menu"); };
   UIHooks::Current().LoadScene = [&](const std::string& map, EmSceneState, bool) { calls.push_back(map); };
   registry->SetMutexInOpenIndex(3);
   nav->btnToKindom->onClick.Invoke();
+  EXPECT_TRUE(calls.empty());
   registry->SetMutexInOpenIndex(-1);
   nav->btnToKindom->onClick.Invoke();
-  EXPECT_EQ(calls, (std::vector<std::string>{"close menu", "Kindom"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"Kindom"}));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "ItemsFixture.h"
 #include "player/ViewMultipleSelectItems.h"
-#include "ui/SpeedUpBlocks.h"
+#include "player/SpeedUpBlocks.h"
 #include "ui/UINodeManager.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "player/ViewMultipleSelectItems.h"
 #include "ui/TsTools.h"
 #include "ui/UINodeManager.h"
-#include "ui/ViewResourceItem.h"
+#include "player/ViewResourceItem.h"
 #include "ui/ViewSureOption.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "tests/ui/UIFixture.h"
 #include "ui/HudText.h"
 #include "ui/ProgressBase.h"
-#include "ui/ViewSpeedUp.h"
+#include "player/ViewSpeedUp.h"
 
 namespace {
 

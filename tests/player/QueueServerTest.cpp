@@ -13,7 +13,7 @@
 #include "tests/net/LoginFixture.h"
 #include "tests/support/QueueAnswers.h"
 #include "ui/ProgressBase.h"
-#include "ui/ViewSpeedUp.h"
+#include "player/ViewSpeedUp.h"
 
 namespace {
 

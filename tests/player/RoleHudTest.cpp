@@ -53,7 +53,7 @@ class RoleHudTest : public testing::Test, public uitest::UIRootFixture {
   // Moves the server's clock on, as time passing does.
   void Later(int seconds) { GlobalData::ServerDeltaTime() += seconds; }
 
-  ViewRoleBaseInfo& Hud() const { return *ui->_viewRoleBaseInfo; }
+  ViewRoleBaseInfo& Hud() const { return static_cast<ViewRoleBaseInfo&>(*ui->_viewRoleBaseInfo); }
 };
 
 TEST_F(RoleHudTest, TheEnergyRecoversInStepsBetweenTwoSyncs) {
@@ -113,7 +113,7 @@ TEST_F(RoleHudTest, TheKingdomMapSwitchesToMovePowerOnceTheMainPanelIsShown) {
 }
 
 TEST_F(RoleHudTest, TheCompactBarReplacesTheHudAndShowsItsGroupsAsAsked) {
-  auto& small = *ui->_viewRoleBaseInfoSmall;
+  auto& small = static_cast<ViewRoleBaseInfoSmall&>(*ui->_viewRoleBaseInfoSmall);
   EmSceneState scene = EmSceneState::Castle;
   UIHooks::Current().CurrentSceneState = [&] { return scene; };
   struct Case {
@@ -142,7 +142,7 @@ TEST_F(RoleHudTest, TheCompactBarReplacesTheHudAndShowsItsGroupsAsAsked) {
 }
 
 TEST_F(RoleHudTest, TheCompactBarWritesDiamondsOnlyOnceThePlayerIsLoaded) {
-  auto& small = *ui->_viewRoleBaseInfoSmall;
+  auto& small = static_cast<ViewRoleBaseInfoSmall&>(*ui->_viewRoleBaseInfoSmall);
   ui->ShowRoleSmallBaseInfo(true, true, false);
   Frame();
   common::UserResource resource;

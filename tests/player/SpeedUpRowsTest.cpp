@@ -25,7 +25,7 @@
 #include "tests/net/LoginFixture.h"
 #include "tests/support/TableRows.h"
 #include "ui/TsTools.h"
-#include "ui/ViewSpeedUp.h"
+#include "player/ViewSpeedUp.h"
 #include "ui/ViewSureOption.h"
 
 namespace {

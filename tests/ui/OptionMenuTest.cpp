@@ -12,7 +12,9 @@
 #include "ui/CNotifyNodeMgr.h"
 #include "ui/NotifyFeeds.h"
 #include "ui/OptionMenuActions.h"
+#include "ui/UIComponentTypes.h"
 #include "ui/ViewMainOptionMenu.h"
+#include "ui/ViewShowHeroModel.h"
 
 namespace {
 
@@ -24,6 +26,9 @@ Ref<GameObject> Child(engine::Transform& parent, const std::string& name) {
   child->transform().SetParent(&parent, false);
   return child;
 }
+
+// A one-at-a-time window of the tests.
+class ExclusiveWindow : public PopupPanel {};
 
 class OptionMenuTest : public testing::Test, public uitest::UIRootFixture {
  protected:
@@ -81,6 +86,40 @@ TEST_F(OptionMenuTest, OpeningAndClosingPlayTheClipsAndRaiseTheNavigationWhileAW
   EXPECT_FALSE(menu->isShow);
   EXPECT_FALSE(NavigationInFront());
   EXPECT_EQ(registry->MutexInOpenIndex(), -1);
+}
+
+// Through the subsystems' own registration: the test fills no scene service.
+TEST_F(OptionMenuTest, TheKingdomButtonClosesTheMenuItsWindowAndTheHeroModelWhileAWindowIsOpen) {
+  RegisterWindowType<ExclusiveWindow>("ExclusiveWindow");
+  AddTemplate("Prefabs/UI/ExclusiveWindow.prefab",
+              "<Template><GameObject name=\"ExclusiveWindow\"><Component type=\"UIPanel\"/>"
+              "<Component type=\"ExclusiveWindow\"/></GameObject></Template>");
+  std::vector<std::string> loads;
+  UIHooks::Current().LoadScene = [&](const std::string& map, EmSceneState, bool) { loads.push_back(map); };
+  auto menu = Menu();
+  Frame();  // the navigation bar starts: its buttons are bound
+  auto model = ViewShowHeroModel::ShowModel();
+  ASSERT_TRUE(model);
+  auto window = registry->ShowUINodes<ExclusiveWindow>(UIMANAGE_MUTEX::RpgHeroBag, Center(), 5.0f);
+  ASSERT_TRUE(window);
+  ASSERT_EQ(registry->MutexInOpenIndex(), static_cast<int>(UIMANAGE_MUTEX::RpgHeroBag));
+  ASSERT_TRUE(menu->isShow);
+  auto navigation = ui->_viewMapNavigation;
+  ASSERT_TRUE(navigation && navigation->btnToKindom);
+
+  navigation->btnToKindom->onClick();
+  EXPECT_TRUE(loads.empty());                  // no reload of the map
+  EXPECT_FALSE(window->gameObject().activeSelf());  // the window closed
+  EXPECT_EQ(registry->MutexInOpenIndex(), -1);
+  EXPECT_FALSE(menu->isShow);  // the menu folded
+  EXPECT_TRUE(menu->_anim->IsPlaying("anim_menu_option_close"));
+  EXPECT_FALSE(ViewShowHeroModel::Instance());  // the hero model closed
+  Frame();
+  EXPECT_FALSE(model);
+  EXPECT_FALSE(window);
+
+  navigation->btnToKindom->onClick();  // no window open: the map loads
+  EXPECT_EQ(loads, std::vector<std::string>({"Kindom"}));
 }
 
 TEST_F(OptionMenuTest, ClosingInTheStageChoiceLowersTheNavigation) {

@@ -1,4 +1,4 @@
-#include "ui/ViewResourceItem.h"
+#include "player/ViewResourceItem.h"
 
 #include "core/GlobalData.h"
 #include "core/StringUtils.h"

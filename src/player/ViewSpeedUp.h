@@ -16,7 +16,7 @@
 #include "ui/PopupPanel.h"
 #include "ui/ProcessTypes.h"
 #include "ui/ProgressBars.h"
-#include "ui/SpeedUpBlocks.h"
+#include "player/SpeedUpBlocks.h"
 
 class ViewSpeedUp : public PopupPanel {
  public:

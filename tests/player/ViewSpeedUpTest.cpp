@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "UIFixture.h"
+#include "tests/ui/UIFixture.h"
 #include "core/Global.h"
 #include "data/LanguageString.h"
 #include "platform/widgets/UIPanel.h"
@@ -14,7 +14,7 @@
 #include "ui/Layers.h"
 #include "ui/TsTools.h"
 #include "ui/ViewShowHeroModel.h"
-#include "ui/ViewSpeedUp.h"
+#include "player/ViewSpeedUp.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/ViewSpeedUp.h"
+#include "player/ViewSpeedUp.h"
 
 #include "core/Global.h"
 #include "data/BuildingTables.h"

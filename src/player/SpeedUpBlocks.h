@@ -1,7 +1,6 @@
-// What the speed-up window holds of its two blocks, whose working belongs to the timed-queue
-// share of the player subsystem: the diamond block and the free block each take the queue
-// record and entry, follow the queue's countdown in whole seconds, and ask the open window to
-// lay out again when they hide.
+// What the speed-up window holds of its two blocks: the diamond block and the free block each
+// take the queue record and entry, follow the queue's countdown in whole seconds, and ask the
+// open window to lay out again when they hide.
 #pragma once
 
 #include <cstdint>

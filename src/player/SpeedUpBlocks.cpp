@@ -1,4 +1,4 @@
-#include "ui/SpeedUpBlocks.h"
+#include "player/SpeedUpBlocks.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/TsTools.h"
-#include "ui/ViewSpeedUp.h"
+#include "player/ViewSpeedUp.h"
 
 void SpeedUpBlock::Awake() {
   m_borderSprite = TsTools::FindChildCom<widgets::UISprite>(&transform(), "BorderSprite");
