@@ -16,8 +16,8 @@
 #include "player/SpeedUpByDiamon.h"
 #include "player/SpeedUpByFree.h"
 #include "player/SpeedUpByItem.h"
-#include "ui/UINodeManager.h"
 #include "player/ViewSpeedUp.h"
+#include "ui/UINodeManager.h"
 #include "ui/ViewSureOption.h"
 
 namespace app {

@@ -10,6 +10,7 @@
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
+#include "ui/OptionMenuActions.h"
 #include "ui/UIComponentTypes.h"
 #include "ui/UIHooks.h"
 
@@ -23,6 +24,7 @@ void RegisterAccountSubsystem() {
   RegisterWindowType<ViewChangeName>("ViewChangeName");
   RegisterWindowType<QyrAccountSetView>("QyrAccountSetView");
   RegisterWindowType<ViewSettings>("ViewSettings");
+  OptionMenuActions::Current().ShowSettingsView = [] { ViewSettings::ShowView(); };
   RegisterWindowType<ViewFlag>("ViewFlag");
   engine::ComponentRegistry::Register<ViewFlagItem>("ViewFlagItem")
       .Field("LabName", &ViewFlagItem::labNamePath)

@@ -1,14 +1,16 @@
-// Registers the army: the trap push, the traps of the login reply, the selection row and the
-// windows the city opens.
+// Registers the army: the trap push, the traps of the login reply, the training counts the queue
+// bars show, the selection row and the windows the city opens.
 #include "army/CUserTrapManage.h"
 #include "army/ViewCityWallTrapFactory.h"
 #include "army/ViewMilitaryStatistics.h"
 #include "army/ViewSoliderSelectItem.h"
+#include "core/GlobalData.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "ui/ProgressServices.h"
 #include "ui/UIComponentTypes.h"
 
 void RegisterArmySubsystem() {
@@ -17,6 +19,13 @@ void RegisterArmySubsystem() {
                         &CUserTrapManage::OnReceiveUserTrap);
   MessageHandlers::Login(80, "CUserTrapManage::LoginReceive", &CUserTrapManage::LoginReceive);
 
+  // The training count a training queue's bar shows: the last army record of the soldier.
+  ProgressServices::Current().ArmyTrainingCount = [](int armyId) {
+    int training = 0;
+    for (const response::UserArmy& army : GlobalData::LstArmy())
+      if (army.armyid() == armyId) training = army.training();
+    return training;
+  };
   engine::ComponentRegistry::Register<ViewSoliderSelectItem>("ViewSoliderSelectItem");
   RegisterWindowType<ViewCityWallTrapFactory>("ViewCityWallTrapFactory");
   RegisterWindowType<ViewMilitaryStatistics>("ViewMilitaryStatistics");

@@ -15,10 +15,10 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "player/QueueListManage.h"
+#include "player/ViewSpeedUp.h"
 #include "ui/ProgressServices.h"
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
-#include "player/ViewSpeedUp.h"
 
 namespace {
 

@@ -57,6 +57,7 @@
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/PropertyValue.h"
+#include "ui/ProgressServices.h"
 #include "ui/UIComponentTypes.h"
 
 namespace {
@@ -194,6 +195,16 @@ void RegisterCitySubsystem() {
     return citadel->level();
   };
   queries.IsDismantleQueue = [](const response::UserQueue& queue) {
+    return CBuildingManage::GetBuildState(&queue) == BuildingState::BuildingState_Delete;
+  };
+  // The queue bars of a building being removed.
+  auto& bars = ProgressServices::Current();
+  bars.DeletingBuildingItemId = []() -> std::optional<int> {
+    const auto* removed = CBuildingManage::GetDeleteingBuild();
+    if (!removed) return std::nullopt;
+    return removed->itemid();
+  };
+  bars.IsBuildingRemoved = [](const response::UserQueue& queue) {
     return CBuildingManage::GetBuildState(&queue) == BuildingState::BuildingState_Delete;
   };
   auto& scene = SceneServices::Current();

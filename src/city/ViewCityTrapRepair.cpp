@@ -15,11 +15,11 @@
 #include "net/proto/response.pb.h"
 #include "player/MoneyCalculate.h"
 #include "player/QueueListManage.h"
+#include "player/ViewSpeedUp.h"
 #include "quest/MissionGuideManage.h"
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
-#include "player/ViewSpeedUp.h"
 #include "ui/ViewSureOption.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "city/ViewRecoverSoldier.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
+#include "player/ViewResourceItem.h"
 #include "ui/PopupPanel.h"
 #include "ui/ProgressBars.h"
-#include "player/ViewResourceItem.h"
 
 class QueueItem;
 namespace response {

@@ -34,13 +34,14 @@ enum class SceneService {
   FirstEnterKindomGuide,  // the first-kingdom-entry guide
   ShowSelectStage,        // the stage choice window
   CloseSelectStage,
-  ClearCityBattle,      // the city-area battle camera's scene state
-  SetNextRefTutorial,   // a tutorial step waiting for a building touch or a drag goes on
-  CloseShowModel,       // the hero model display (ViewShowHeroModel::CloseShowModel)
-  CloseMenuAndUI,       // the main option menu and its windows (ViewMainOptionMenu::CloseMenuAndUI)
-  CityBattleInitStart,  // the city-area battle engine's counters (CBaseAiCorpsManage::initStart)
-  CloseUpgradeProcessView,  // hides the upgrade progress view (UpgradeProcessManageView::CloseUpgradeProcessView)
-  CloseBuildTile,           // closes the city's building-action ring when one is open (BuildTile::CloseBuildTile)
+  ClearCityBattle,          // the city-area battle camera's scene state
+  SetNextRefTutorial,       // a tutorial step waiting for a building touch or a drag goes on
+  CloseShowModel,           // the hero model display (ViewShowHeroModel::CloseShowModel)
+  CloseMenuAndUI,           // the main option menu and its windows (ViewMainOptionMenu::CloseMenuAndUI)
+  CityBattleInitStart,      // the city-area battle engine's counters (CBaseAiCorpsManage::initStart)
+  CloseUpgradeProcessView,  // hides the upgrade progress view
+                            // (UpgradeProcessManageView::CloseUpgradeProcessView)
+  CloseBuildTile,  // closes the city's building-action ring when one is open (BuildTile::CloseBuildTile)
 };
 
 struct SceneServices {

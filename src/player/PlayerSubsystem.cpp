@@ -42,6 +42,7 @@
 #include "player/ResourceItemMove.h"
 #include "player/RewardManage.h"
 #include "player/RoleInfo.h"
+#include "player/SpeedUpBlocks.h"
 #include "player/SpeedUpByDiamon.h"
 #include "player/SpeedUpByFree.h"
 #include "player/SpeedUpByItem.h"
@@ -55,15 +56,14 @@
 #include "player/ViewMultipleSelectExpItem.h"
 #include "player/ViewMultipleSelectItems.h"
 #include "player/ViewResOwnInfo.h"
-#include "player/ViewRoleBaseInfo.h"
 #include "player/ViewResourceItem.h"
+#include "player/ViewRoleBaseInfo.h"
 #include "player/ViewRpgItem.h"
 #include "player/ViewSceneFlag.h"
 #include "player/ViewSpeedUp.h"
 #include "player/ViewUseItemOption.h"
 #include "ui/OptionMenuActions.h"
 #include "ui/ProgressServices.h"
-#include "player/SpeedUpBlocks.h"
 #include "ui/UIComponentTypes.h"
 #include "ui/UIHooks.h"
 #include "ui/ViewInputName.h"
@@ -148,6 +148,7 @@ void RegisterPlayerSubsystem() {
   bars.SendQueueCancle = &QueueListManage::SendQueueCancle;
   bars.GetNewUpgradeProcess = &UpgradeProcessManageView::GetNewUpgradeProcess;
   bars.ShowSpeedUp = [](const response::UserQueue& queue) { ViewSpeedUp::ShowSpeedUp(queue); };
+  bars.IsInAlliance = [] { return GlobalData::RoleData()->my_AllianceUserInfo != nullptr; };
   auto& hooks = UIHooks::Current();
   hooks.ShowQueueList = [](bool show) {
     if (auto list = UpgradeProcessManageView::Instance()) list->gameObject().SetActive(show);

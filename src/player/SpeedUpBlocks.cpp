@@ -5,8 +5,8 @@
 #include "data/TableTool.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
-#include "ui/TsTools.h"
 #include "player/ViewSpeedUp.h"
+#include "ui/TsTools.h"
 
 void SpeedUpBlock::Awake() {
   m_borderSprite = TsTools::FindChildCom<widgets::UISprite>(&transform(), "BorderSprite");

@@ -12,11 +12,11 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "player/CItemManage.h"
+#include "player/SpeedUpBlocks.h"
 #include "player/SpeedUpByItem.h"
 #include "ui/PopupPanel.h"
 #include "ui/ProcessTypes.h"
 #include "ui/ProgressBars.h"
-#include "player/SpeedUpBlocks.h"
 
 class ViewSpeedUp : public PopupPanel {
  public:

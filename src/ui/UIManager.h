@@ -110,11 +110,11 @@ class UIManager : public engine::Behaviour {
 
   engine::Ref<ViewMapNavigation> _viewMapNavigation;
   engine::Ref<ViewMainOptionMenu> _viewOptionMenu;
-  engine::Ref<MarchQueHud> _viewMarchQue;                   // ViewMarchQue
-  engine::Ref<LoginHud> _viewLogin;                         // ViewLogin
-  engine::Ref<RoleBaseInfoHud> _viewRoleBaseInfo;           // ViewRoleBaseInfo
+  engine::Ref<MarchQueHud> _viewMarchQue;                    // ViewMarchQue
+  engine::Ref<LoginHud> _viewLogin;                          // ViewLogin
+  engine::Ref<RoleBaseInfoHud> _viewRoleBaseInfo;            // ViewRoleBaseInfo
   engine::Ref<RoleBaseInfoSmallHud> _viewRoleBaseInfoSmall;  // ViewRoleBaseInfoSmall
-  engine::Ref<engine::Behaviour> _tutorialManage;           // TutorialManage
+  engine::Ref<engine::Behaviour> _tutorialManage;            // TutorialManage
 
   EmSceneState _emUIState = EmSceneState::NONE;  // the UI's scene state
   engine::Ref<widgets::UICamera> _uiCamera;      // the camera of the 2D UI, once found

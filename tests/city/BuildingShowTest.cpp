@@ -13,8 +13,8 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UISprite.h"
-#include "ui/ProgressServices.h"
 #include "player/ViewSpeedUp.h"
+#include "ui/ProgressServices.h"
 
 namespace {
 

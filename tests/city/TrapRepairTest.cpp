@@ -13,11 +13,11 @@
 #include "platform/widgets/TouchDriver.h"
 #include "player/MoneyCalculate.h"
 #include "player/QueueListManage.h"
+#include "player/ViewSpeedUp.h"
 #include "tests/city/WallRecords.h"
 #include "tests/net/LoginFixture.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/WallAnswers.h"
-#include "player/ViewSpeedUp.h"
 #include "ui/ViewSureOption.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "ItemsFixture.h"
-#include "player/ViewMultipleSelectItems.h"
 #include "player/SpeedUpBlocks.h"
+#include "player/ViewMultipleSelectItems.h"
 #include "ui/UINodeManager.h"
 
 namespace {

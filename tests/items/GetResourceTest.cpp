@@ -8,9 +8,9 @@
 #include "player/CItemManage.h"
 #include "player/ViewGetResource.h"
 #include "player/ViewMultipleSelectItems.h"
+#include "player/ViewResourceItem.h"
 #include "ui/TsTools.h"
 #include "ui/UINodeManager.h"
-#include "player/ViewResourceItem.h"
 #include "ui/ViewSureOption.h"
 
 namespace {

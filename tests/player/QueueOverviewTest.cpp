@@ -11,11 +11,11 @@
 #include "player/QueIdleTipsItem.h"
 #include "player/QueueListManage.h"
 #include "player/UpgradeProcessManageView.h"
+#include "player/ViewSpeedUp.h"
 #include "tests/data/TableFixture.h"
 #include "tests/ui/UIFixture.h"
 #include "ui/HudText.h"
 #include "ui/ProgressBase.h"
-#include "player/ViewSpeedUp.h"
 
 namespace {
 

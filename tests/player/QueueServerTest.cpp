@@ -10,10 +10,10 @@
 #include "player/CItemManage.h"
 #include "player/QueueListManage.h"
 #include "player/UpgradeProcessManageView.h"
+#include "player/ViewSpeedUp.h"
 #include "tests/net/LoginFixture.h"
 #include "tests/support/QueueAnswers.h"
 #include "ui/ProgressBase.h"
-#include "player/ViewSpeedUp.h"
 
 namespace {
 

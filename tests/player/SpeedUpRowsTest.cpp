@@ -22,10 +22,10 @@
 #include "player/SpeedUpByFree.h"
 #include "player/SpeedUpByItem.h"
 #include "player/UseDiamondOption.h"
+#include "player/ViewSpeedUp.h"
 #include "tests/net/LoginFixture.h"
 #include "tests/support/TableRows.h"
 #include "ui/TsTools.h"
-#include "player/ViewSpeedUp.h"
 #include "ui/ViewSureOption.h"
 
 namespace {

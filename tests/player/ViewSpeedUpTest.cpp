@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/UIFixture.h"
 #include "core/Global.h"
 #include "data/LanguageString.h"
 #include "platform/widgets/UIPanel.h"
 #include "player/SpeedUpByItem.h"
+#include "player/ViewSpeedUp.h"
 #include "tests/data/TableFixture.h"
+#include "tests/ui/UIFixture.h"
 #include "ui/Layers.h"
 #include "ui/TsTools.h"
 #include "ui/ViewShowHeroModel.h"
-#include "player/ViewSpeedUp.h"
 
 namespace {
 

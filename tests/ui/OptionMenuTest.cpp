@@ -108,7 +108,7 @@ TEST_F(OptionMenuTest, TheKingdomButtonClosesTheMenuItsWindowAndTheHeroModelWhil
   ASSERT_TRUE(navigation && navigation->btnToKindom);
 
   navigation->btnToKindom->onClick();
-  EXPECT_TRUE(loads.empty());                  // no reload of the map
+  EXPECT_TRUE(loads.empty());                       // no reload of the map
   EXPECT_FALSE(window->gameObject().activeSelf());  // the window closed
   EXPECT_EQ(registry->MutexInOpenIndex(), -1);
   EXPECT_FALSE(menu->isShow);  // the menu folded

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/ViewLogin.h"
+#include "city/BuildInfoViewManage.h"
+#include "city/BuildTile.h"
+#include "core/GameQueries.h"
+#include "core/LogConsole.h"
+#include "core/SceneServices.h"
+#include "player/CUserProfile.h"
+#include "player/QueueListManage.h"
+#include "player/RewardManage.h"
+#include "player/SpeedUpBlocks.h"
+#include "player/UpgradeProcessManageView.h"
+#include "quest/TutorialManage.h"
+#include "ui/NotifyFeeds.h"
+#include "ui/OptionMenuActions.h"
+#include "ui/ProgressServices.h"
+#include "ui/UIHooks.h"
+#include "ui/ViewShowHeroModel.h"
+
+namespace {
+
+// Every hook slot of the centre (the scene services, the UI hooks, the queries and the service
+// structs of the UI framework) with the subsystem that fills it in its registration, or the later
+// subsystem that will. A slot of a later subsystem stays empty until that subsystem is built:
+// building it moves the row to its owner.
+struct Row {
+  std::string slot;
+  std::string owner;  // the folder of the filling subsystem, or "later: subsystem N (...)"
+  bool filled = false;
+  std::optional<bool> sameFunction;  // for a plain function: the registered one is the owner's
+};
+
+bool Later(const Row& row) {
+  return row.owner.rfind("later", 0) == 0 || row.owner.rfind("none", 0) == 0;
+}
+
+template <class F>
+Row Filled(std::string slot, std::string owner, const std::function<F>& hook) {
+  return {std::move(slot), std::move(owner), static_cast<bool>(hook), std::nullopt};
+}
+
+// A slot filled with a plain function: the registered target must be that function.
+template <class R, class... A>
+Row Plain(std::string slot, std::string owner, const std::function<R(A...)>& hook, R (*expected)(A...)) {
+  auto* target = hook.template target<R (*)(A...)>();
+  return {std::move(slot), std::move(owner), static_cast<bool>(hook), target && *target == expected};
+}
+
+std::function<void()> Service(SceneService service) {
+  const auto& services = SceneServices::Current().services;
+  const auto found = services.find(service);
+  return found == services.end() ? std::function<void()>() : found->second;
+}
+
+// One row per SceneService enumerator, in enumeration order.
+std::vector<Row> SceneServiceRows() {
+  using S = SceneService;
+  auto filled = [](const char* name, const char* owner, S s) { return Filled(name, owner, Service(s)); };
+  auto plain = [](const char* name, const char* owner, S s, void (*f)()) {
+    return Plain(name, owner, Service(s), f);
+  };
+  return {
+      filled("ShowResourceBar", "player", S::ShowResourceBar),
+      filled("HideResourceBar", "player", S::HideResourceBar),
+      filled("SetPowerStateCastle", "player", S::SetPowerStateCastle),
+      filled("SetPowerStateKindom", "player", S::SetPowerStateKindom),
+      filled("OpenUpgradeProcess", "player", S::OpenUpgradeProcess),
+      filled("CloseUpgradeProcess", "player", S::CloseUpgradeProcess),
+      filled("ShowMissionTips", "later: subsystem 16 (ViewMissionTips)", S::ShowMissionTips),
+      filled("HideMissionTips", "later: subsystem 16 (ViewMissionTips)", S::HideMissionTips),
+      filled("ShowActivity", "later: subsystem 16 (ViewActivity)", S::ShowActivity),
+      filled("CloseActivity", "later: subsystem 16 (ViewActivity)", S::CloseActivity),
+      plain("ShowDebugConsole", "core", S::ShowDebugConsole, &LogConsole::ShowLog),
+      filled("ShowWaringMarch", "later: subsystem 11 (the incoming-march warning)", S::ShowWaringMarch),
+      plain("ShowRewardManager", "player", S::ShowRewardManager, &RewardManage::ShowRewardManage),
+      plain("CloseRewardManager", "player", S::CloseRewardManager, &RewardManage::CloseRewardManage),
+      plain("ClearBuildInfoViews", "city", S::ClearBuildInfoViews, &BuildInfoViewManage::Clear),
+      filled("ShowScreenCenterPos", "later: subsystem 10 (ViewScreenCenterPos)", S::ShowScreenCenterPos),
+      filled("CloseKindomWindows", "later: subsystem 10 (the kingdom map's windows)", S::CloseKindomWindows),
+      filled("UpdateMapShowMarch", "later: subsystem 11 (MapManager)", S::UpdateMapShowMarch),
+      filled("ShowOptionMenu", "ui", S::ShowOptionMenu),
+      filled("HideMainOptionMenu", "ui", S::HideMainOptionMenu),
+      filled("FirstEnterKindomGuide", "later: subsystem 16 (GuideManageTrigger)", S::FirstEnterKindomGuide),
+      filled("ShowSelectStage", "later: subsystem 12 (ViewSelectStage)", S::ShowSelectStage),
+      filled("CloseSelectStage", "later: subsystem 12 (ViewSelectStage)", S::CloseSelectStage),
+      filled("ClearCityBattle", "later: subsystem 13 (CityBattleCamera)", S::ClearCityBattle),
+      filled("SetNextRefTutorial", "later: subsystem 16 (TutorialManage::SetNextRefTutorial)",
+             S::SetNextRefTutorial),
+      plain("CloseShowModel", "ui", S::CloseShowModel, &ViewShowHeroModel::CloseShowModel),
+      filled("CloseMenuAndUI", "ui", S::CloseMenuAndUI),
+      filled("CityBattleInitStart", "later: subsystem 13 (CBaseAiCorpsManage::initStart)",
+             S::CityBattleInitStart),
+      plain("CloseUpgradeProcessView", "player", S::CloseUpgradeProcessView,
+            &UpgradeProcessManageView::CloseUpgradeProcessView),
+      plain("CloseBuildTile", "city", S::CloseBuildTile, &BuildTile::CloseBuildTile),
+  };
+}
+constexpr int kSceneServiceCount = static_cast<int>(SceneService::CloseBuildTile) + 1;
+
+std::vector<Row> SceneServicesMembers() {
+  const auto& s = SceneServices::Current();
+  return {
+      Plain("SceneServices::ShowBuildName", "city", s.ShowBuildName, &BuildInfoViewManage::ShowBuildName),
+      Plain("SceneServices::OnClickedBuilding", "city", s.OnClickedBuilding,
+            &BuildingShow::OnClickedBuilding),
+      Filled("SceneServices::IsCityAreaUnlocked", "city", s.IsCityAreaUnlocked),
+      Plain("SceneServices::OpenLogin", "account", s.OpenLogin, &ViewLogin::OpenForBoot),
+      Filled("SceneServices::FilmStage", "later: subsystem 16 (FilmController)", s.FilmStage),
+  };
+}
+
+std::vector<Row> UIHooksMembers() {
+  const auto& h = UIHooks::Current();
+  return {
+      Filled("UIHooks::ReportScreenView", "core", h.ReportScreenView),
+      Filled("UIHooks::CurrentSceneState", "core", h.CurrentSceneState),
+      Filled("UIHooks::PlaySound", "core", h.PlaySound),
+      Filled("UIHooks::CurrentDayNight", "core", h.CurrentDayNight),
+      Filled("UIHooks::LoadScene", "core", h.LoadScene),
+      Filled("UIHooks::ReportLogout", "core", h.ReportLogout),
+      Filled("UIHooks::OpenURL", "none yet: the platform has no URL opener", h.OpenURL),
+      Filled("UIHooks::ShowMurel", "later: subsystem 15 (MurelSdkUtil::ShowMurel)", h.ShowMurel),
+      Filled("UIHooks::ShowBattleScene", "later: subsystem 12 (the battle HUD)", h.ShowBattleScene),
+      Filled("UIHooks::ShowQueueList", "player", h.ShowQueueList),
+      Filled("UIHooks::SetChatSwitch", "social", h.SetChatSwitch),
+      Filled("UIHooks::ReopenLordView", "account", h.ReopenLordView),
+      Filled("UIHooks::MakeTutorialManage", "quest", h.MakeTutorialManage),
+      Plain("UIHooks::CheckUserName", "player", h.CheckUserName, &CUserProfile::SendUserNameRepeat),
+      Plain("UIHooks::CheckAllianceName", "player", h.CheckAllianceName,
+            &CUserProfile::SendAlianceNameRepeat),
+  };
+}
+
+std::vector<Row> GameQueriesMembers() {
+  const auto& q = GameQueries::Current();
+  return {
+      Plain("GameQueries::InTutorialPhase", "quest", q.InTutorialPhase, &TutorialManage::InTutorialPhase),
+      Filled("GameQueries::HeadquartersLevel", "city", q.HeadquartersLevel),
+      Filled("GameQueries::LordLevel", "player", q.LordLevel),
+      Filled("GameQueries::UserId", "player", q.UserId),
+      Filled("GameQueries::FlagCountry", "player", q.FlagCountry),
+      Filled("GameQueries::KingdomLine", "player", q.KingdomLine),
+      Filled("GameQueries::IsDismantleQueue", "city", q.IsDismantleQueue),
+  };
+}
+
+std::vector<Row> ProgressServicesMembers() {
+  const auto& p = ProgressServices::Current();
+  return {
+      Filled("ProgressServices::SendQueFreeSpeedUp", "player", p.SendQueFreeSpeedUp),
+      Plain("ProgressServices::SendQueueAllianceHelp", "player", p.SendQueueAllianceHelp,
+            &QueueListManage::SendQueueAllianceHelp),
+      Plain("ProgressServices::SendQueueCancle", "player", p.SendQueueCancle,
+            &QueueListManage::SendQueueCancle),
+      Filled("ProgressServices::DeletingBuildingItemId", "city", p.DeletingBuildingItemId),
+      Filled("ProgressServices::IsBuildingRemoved", "city", p.IsBuildingRemoved),
+      Filled("ProgressServices::ArmyTrainingCount", "army", p.ArmyTrainingCount),
+      Filled("ProgressServices::IsInAlliance", "player", p.IsInAlliance),
+      Filled("ProgressServices::ShowSpeedUp", "player", p.ShowSpeedUp),
+      Filled("ProgressServices::ShowViewHiddenArmyHole", "later: subsystem 8 (ViewHiddenArmyHole)",
+             p.ShowViewHiddenArmyHole),
+      Plain("ProgressServices::GetNewUpgradeProcess", "player", p.GetNewUpgradeProcess,
+            &UpgradeProcessManageView::GetNewUpgradeProcess),
+  };
+}
+
+std::vector<Row> OptionMenuActionsMembers() {
+  const auto& o = OptionMenuActions::Current();
+  return {
+      Filled("OptionMenuActions::OpenAlianceView",
+             "later: subsystem 14 (QyrAlianceController::OpenAlianceView)", o.OpenAlianceView),
+      Filled("OptionMenuActions::ShowMailView", "later: subsystem 15 (ViewMail)", o.ShowMailView),
+      Filled("OptionMenuActions::ShowSettingsView", "account", o.ShowSettingsView),
+      Filled("OptionMenuActions::ShowViewMissionPanel", "later: subsystem 16 (ViewMissionPanel)",
+             o.ShowViewMissionPanel),
+      Filled("OptionMenuActions::ShowViewBackPack", "player", o.ShowViewBackPack),
+      Filled("OptionMenuActions::ShowRpgHeroBag", "later: subsystem 9 (ViewRpgHero)", o.ShowRpgHeroBag),
+      Filled("OptionMenuActions::StartRefTutorial", "later: subsystem 16 (TutorialManage::StartRefTutorial)",
+             o.StartRefTutorial),
+  };
+}
+
+std::vector<Row> NotifyFeedsMembers() {
+  const auto& n = NotifyFeeds::Current();
+  return {
+      Filled("NotifyFeeds::UnReadCount", "later: subsystem 15 (ViewMail::UnReadCount)", n.UnReadCount),
+      Filled("NotifyFeeds::SendMailInfo", "later: subsystem 15 (CMailManage::SendMailInfo)", n.SendMailInfo),
+      Filled("NotifyFeeds::CompleteCount", "later: subsystem 16 (MissionFiltration)", n.CompleteCount),
+      Filled("NotifyFeeds::HasCompleteMission", "later: subsystem 16 (MissionFiltration)",
+             n.HasCompleteMission),
+  };
+}
+
+std::vector<Row> SpeedUpServicesMembers() {
+  const auto& s = SpeedUpServices::Current();
+  return {
+      Filled("SpeedUpServices::SearchQueueByID", "player", s.SearchQueueByID),
+      // Empty by design: the rows come from the template "SpeedUpByItem"; tests fill it.
+      Filled("SpeedUpServices::NewSpeedUpByItem", "none: rows from the template", s.NewSpeedUpByItem),
+  };
+}
+
+constexpr std::size_t kHook = sizeof(std::function<void()>);
+
+TEST(HookTable, EachStructHasARowPerSlot) {
+  // A slot added to a struct without a row here changes the struct's size.
+  EXPECT_EQ(SceneServiceRows().size(), static_cast<std::size_t>(kSceneServiceCount));
+  EXPECT_EQ(sizeof(SceneServices),
+            sizeof(std::map<SceneService, std::function<void()>>) + SceneServicesMembers().size() * kHook);
+  EXPECT_EQ(sizeof(UIHooks), UIHooksMembers().size() * kHook);
+  EXPECT_EQ(sizeof(GameQueries), GameQueriesMembers().size() * kHook);
+  EXPECT_EQ(sizeof(ProgressServices), ProgressServicesMembers().size() * kHook);
+  EXPECT_EQ(sizeof(OptionMenuActions), OptionMenuActionsMembers().size() * kHook);
+  EXPECT_EQ(sizeof(SpeedUpServices), SpeedUpServicesMembers().size() * kHook);
+  EXPECT_EQ(sizeof(NotifyFeeds), NotifyFeedsMembers().size() * kHook + 3 * sizeof(engine::Delegate<void()>));
+}
+
+TEST(HookTable, TheSceneServiceRowsFollowTheEnumeration) {
+  // The map holds only enumerators; each row names the enumerator of its place.
+  const auto rows = SceneServiceRows();
+  for (const auto& [service, hook] : SceneServices::Current().services) {
+    const int index = static_cast<int>(service);
+    ASSERT_GE(index, 0);
+    ASSERT_LT(index, kSceneServiceCount);
+    EXPECT_TRUE(hook) << rows[static_cast<std::size_t>(index)].slot << " is registered empty";
+  }
+}
+
+TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOtherIs) {
+  std::vector<Row> rows = SceneServiceRows();
+  for (auto part : {SceneServicesMembers, UIHooksMembers, GameQueriesMembers, ProgressServicesMembers,
+                    OptionMenuActionsMembers, NotifyFeedsMembers, SpeedUpServicesMembers}) {
+    auto more = part();
+    rows.insert(rows.end(), more.begin(), more.end());
+  }
+  int later = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.slot + " (" + row.owner + ")");
+    if (Later(row)) {
+      ++later;
+      EXPECT_FALSE(row.filled) << "filled now: name the subsystem that fills it";
+      continue;
+    }
+    EXPECT_TRUE(row.filled) << "not filled by " << row.owner;
+    if (row.sameFunction) {
+      EXPECT_TRUE(*row.sameFunction) << "another function than the owner's is registered";
+    }
+  }
+  EXPECT_EQ(later, 29);  // the slots still waiting for their subsystems
+}
+
+}  // namespace
