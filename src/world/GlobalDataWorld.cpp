@@ -1,8 +1,8 @@
 // GlobalData's kingdom map: the cell store and whether a point is the player's own city.
 #include "core/ClientContext.h"
+#include "core/GameQueries.h"
 #include "core/GlobalData.h"
 #include "net/proto/world.pb.h"
-#include "player/UserInfo.h"
 #include "world/LoadBigMapInfo.h"
 #include "world/WorldPointType.h"
 
@@ -17,6 +17,7 @@ const std::unique_ptr<LoadBigMapInfo>& GlobalData::loadBigMapInfo() {
 }
 
 bool GlobalData::IsOwnCity(const world::PointInfo& point) {
-  return m_userInfo() && point.owneruid() == m_userInfo()->m_usetID &&
+  const auto user = GameQueries::User();
+  return user && point.owneruid() == *user &&
          point.pointtype() == static_cast<int>(WorldPointType::PLAYER_CITY);
 }
