@@ -62,6 +62,11 @@
 
 namespace {
 
+// Whether the building of a building queue is being removed.
+bool IsRemovalQueue(const response::UserQueue& queue) {
+  return CBuildingManage::GetBuildState(&queue) == BuildingState::BuildingState_Delete;
+}
+
 // The building windows, the level information windows, the create and dismantle windows, the
 // tap on the city and the ring with the detail actions of the city's own windows.
 void RegisterBuildingWindows() {
@@ -194,9 +199,7 @@ void RegisterCitySubsystem() {
     if (!citadel) return std::nullopt;
     return citadel->level();
   };
-  queries.IsDismantleQueue = [](const response::UserQueue& queue) {
-    return CBuildingManage::GetBuildState(&queue) == BuildingState::BuildingState_Delete;
-  };
+  queries.IsDismantleQueue = &IsRemovalQueue;
   // The queue bars of a building being removed.
   auto& bars = ProgressServices::Current();
   bars.DeletingBuildingItemId = []() -> std::optional<int> {
@@ -204,9 +207,7 @@ void RegisterCitySubsystem() {
     if (!removed) return std::nullopt;
     return removed->itemid();
   };
-  bars.IsBuildingRemoved = [](const response::UserQueue& queue) {
-    return CBuildingManage::GetBuildState(&queue) == BuildingState::BuildingState_Delete;
-  };
+  bars.IsBuildingRemoved = &IsRemovalQueue;
   auto& scene = SceneServices::Current();
   scene.ShowBuildName = &BuildInfoViewManage::ShowBuildName;
   scene.services[SceneService::ClearBuildInfoViews] = &BuildInfoViewManage::Clear;

@@ -39,9 +39,8 @@ enum class SceneService {
   CloseShowModel,           // the hero model display (ViewShowHeroModel::CloseShowModel)
   CloseMenuAndUI,           // the main option menu and its windows (ViewMainOptionMenu::CloseMenuAndUI)
   CityBattleInitStart,      // the city-area battle engine's counters (CBaseAiCorpsManage::initStart)
-  CloseUpgradeProcessView,  // hides the upgrade progress view
-                            // (UpgradeProcessManageView::CloseUpgradeProcessView)
-  CloseBuildTile,  // closes the city's building-action ring when one is open (BuildTile::CloseBuildTile)
+  CloseUpgradeProcessView,  // hides the upgrade progress view (UpgradeProcessManageView)
+  CloseBuildTile,           // the city's building-action ring, when open (BuildTile::CloseBuildTile)
 };
 
 struct SceneServices {

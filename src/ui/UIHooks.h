@@ -1,9 +1,9 @@
 // What the UI framework asks of the app core and the features: the analytics screen view, the
 // current scene state, the sound player, the city's day-night look, the scene loader, the logout
 // report, the URL opener, the customer-service desk, the HUD views of features it switches and
-// the name checks of the name dialog. They are state of the client
-// context: each owning subsystem fills its hook in its registration function; each one left
-// empty answers the way a client without that service would.
+// the name checks of the name dialog. They are state of the client context: each owning
+// subsystem fills its hook in its registration function; each one left empty answers the way a
+// client without that service would.
 #pragma once
 
 #include <functional>
