@@ -85,12 +85,11 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   const auto healing = run.output.find("varnhold: healing 20 wounded soldiers");
   EXPECT_LT(upgraded, run.output.find("varnhold: research at once sent")) << run.output;
   EXPECT_LT(researched, healing) << run.output;
-  // The healing ends while the building queue still runs (the training queue the script pushes
-  // may stand between them, as its push and the healing race).
-  const bool healedFirst =
-      run.output.find("healing 1001 (ended), building 1 (4") != std::string::npos ||
-      run.output.find("healing 1001 (ended), training 2 (ended), building 1 (4") != std::string::npos;
-  EXPECT_TRUE(healedFirst) << run.output;
+  // The healing ends while the building queue still runs: each change prints its own queue.
+  const auto healed = run.output.find("varnhold: queues changed: healing 1001 (ended)");
+  const auto built = run.output.find("varnhold: queues changed: building 1 (ended)");
+  ASSERT_NE(healed, std::string::npos) << run.output;
+  EXPECT_LT(healed, built) << run.output;
 }
 
 }  // namespace
