@@ -19,16 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "assets/VersionCheckManage.h"
 #include "net/proto/response.pb.h"
-#include "platform/engine/Paths.h"
-#include "tests/support/DemoAnswers.h"
-#include "tests/support/FakeGameServer.h"
-#include "tests/support/FakeServerScript.h"
-#include "tests/support/ReleaseServer.h"
+#include "tests/support/DemoWorld.h"
 #include "tests/support/ResidentMemory.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -113,21 +106,11 @@ bool WaitFor(F done, std::chrono::seconds limit) {
 
 void BM_ClientPushFlood(benchmark::State& state) {
   const char* chosen = std::getenv("VARNHOLD_FLOOD_CLIENT");
-  const std::string program = chosen ? chosen : (testsupport::BinaryDir() / "app" / "varnhold").string();
+  const std::string program = chosen ? chosen : support::DemoWorld::ClientProgram();
   for (auto _ : state) {
-    support::FakeGameServer server;
-    const auto script = support::DemoScript();
-    support::LoadScript(server, script);
-    const support::DemoAnswers answers(server, script);
-    testsupport::TempFolder settings, writable;
-    engine::Paths::SetWritableFolder(settings.String());
-    support::ReleaseServer release;
-    ::setenv(VersionCheckManage::kServerListEnvironment, release.ServerListAddress().c_str(), 1);
-    const auto bin = testsupport::BinaryDir();
-    Client client =
-        Start(program, {"--packaged", (bin / "packaged").string(), "--writable", writable.String(),
-                        "--server", "127.0.0.1:" + std::to_string(server.Port()), "--seconds", "120"});
-    ::unsetenv(VersionCheckManage::kServerListEnvironment);
+    support::DemoWorld world;
+    support::FakeGameServer& server = world.server;
+    Client client = Start(program, world.ClientArguments(120));
     if (client.pid <= 0) {
       state.SkipWithError("the client did not start");
       return;

@@ -7,39 +7,22 @@
 #include <cstdlib>
 #include <string>
 
-#include "assets/VersionCheckManage.h"
-#include "platform/engine/Paths.h"
-#include "tests/support/DemoAnswers.h"
-#include "tests/support/FakeGameServer.h"
-#include "tests/support/FakeServerScript.h"
-#include "tests/support/ReleaseServer.h"
+#include "tests/support/DemoWorld.h"
 #include "tests/support/RunTool.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/TestPaths.h"
 
 namespace {
 
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
-  support::FakeGameServer server;
-  const auto script = support::DemoScript();
-  support::LoadScript(server, script);
-  const support::DemoAnswers answers(server, script);
-  // The start-up check's server list and resource release, named to the program as scripts/demo
-  // does (the test's own settings, which the release server also names it in, go to a folder of
-  // their own).
-  testsupport::TempFolder settings, writable;
-  engine::Paths::SetWritableFolder(settings.String());
-  support::ReleaseServer release;
-  ::setenv(VersionCheckManage::kServerListEnvironment, release.ServerListAddress().c_str(), 1);
-  const auto bin = testsupport::BinaryDir();
   // The resource update comes first, the pushes 1 to 3.1 s after the connection; the client runs
   // for 10 s.
-  const auto run =
-      testsupport::RunProgram((bin / "app" / "varnhold").string(),
-                              "--packaged " + testsupport::ShellQuoted((bin / "packaged").string()) +
-                                  " --writable " + testsupport::ShellQuoted(writable.String()) +
-                                  " --server 127.0.0.1:" + std::to_string(server.Port()) + " --seconds 10");
-  ::unsetenv(VersionCheckManage::kServerListEnvironment);
+  testsupport::ToolRun run;
+  {
+    const support::DemoWorld world;
+    std::string arguments;
+    for (const std::string& argument : world.ClientArguments(10))
+      arguments += (arguments.empty() ? "" : " ") + testsupport::ShellQuoted(argument);
+    run = testsupport::RunProgram(support::DemoWorld::ClientProgram(), arguments);
+  }
   ASSERT_EQ(run.status, 0) << run.output;
   const char* lines[] = {
       "varnhold: login reply applied: user id 880001",

@@ -120,8 +120,10 @@ TEST_F(BuildingStoreTest, ARecordForAPositionTheCityDoesNotHaveIsRefusedWithALog
   ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4), Record(9, kBarracks1), Record(-1, kBarracks1)}));
   EXPECT_EQ(changedPositions, (std::vector<int>{2}));
   EXPECT_EQ(WalkPositions(), (std::vector<int>{2}));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "position 9, which the city does not have, is refused"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "position -1, which the city does not have, is refused"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Warning, "position 9, which the city does not have, is refused"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Warning, "position -1, which the city does not have, is refused"));
 
   int might = 0, missions = 0;
   auto mightSub = GlobalData::onChangeMight().Add([&](MightType) { ++might; });
