@@ -2,11 +2,11 @@
 // bundle): it opens only the base, string, table and math libraries (no io, os, package or
 // debug; no dofile or loadfile; load takes text chunks only), and every chunk runs within a
 // memory and an instruction budget. The budget also counts the work of the library calls that
-// could otherwise run without end: pattern matching step by step, string.rep, and the bytes
-// allocated. Once a chunk is past its budget every further instruction fails, so no pcall or
-// xpcall keeps it running (xpcall's handler runs as an ordinary counted call). Finalizers (__gc) are refused,
-// as they would run outside the budget (and when the interpreter closes). A chunk that fails is logged with
-// its error; nothing is raised to the caller.
+// could otherwise run without end: pattern matching step by step, string.rep, the elements
+// table.move, insert and remove shift, and the bytes allocated. Once a chunk is past its budget every further
+// instruction fails, so no pcall or xpcall keeps it running (xpcall's handler runs as an ordinary counted
+// call). Finalizers (__gc) are refused, as they would run outside the budget (and when the interpreter
+// closes). A chunk that fails is logged with its error; nothing is raised to the caller.
 #pragma once
 
 #include <cstddef>
@@ -51,6 +51,11 @@ class LuaSandbox {
   static int SetMetatableWithoutFinalizer(lua_State* L);
   static int CountedRep(lua_State* L);
   static int CountedXpcall(lua_State* L);
+  static void ChargeSteps(lua_State* L, int64_t steps, const char* what);
+  static int CallLibrary(lua_State* L);
+  static int CountedMove(lua_State* L);
+  static int CountedInsert(lua_State* L);
+  static int CountedRemove(lua_State* L);
 
   Budget m_budget;
   lua_State* m_state = nullptr;

@@ -127,6 +127,17 @@ TEST(LuaSandboxTest, AChunkPastItsBudgetStopsWhateverItCatchesAndLibraryWorkCoun
        "budget"},
       {R"lua(string.find(("("):rep(100000), "%b()"))lua", "pattern ran past"},
       {R"lua(string.rep("x", 1 << 40))lua", "string.rep ran past"},
+      {R"lua(table.move({}, 1, 1 << 40, 2))lua", "table.move ran past"},
+      {R"lua(table.move({}, math.mininteger, math.maxinteger, 1))lua", "table.move ran past"},
+      {R"lua(local t = setmetatable({}, {__len = function() return 1 << 40 end})
+          table.insert(t, 1, 0))lua",
+       "table.insert ran past"},
+      {R"lua(local t = setmetatable({}, {__len = function() return 1 << 40 end})
+          table.remove(t, 1))lua",
+       "table.remove ran past"},
+      {R"lua(local t = {} for i = 1, 1000 do t[i] = i end
+          while true do table.insert(t, 1, 0) table.remove(t, 1) end)lua",
+       "budget"},
       {R"lua(while true do local s = string.rep("x", 1000000) end)lua", "budget"},
       {R"lua(local s = ("x"):rep(1000000) while true do local t = s .. "y" end)lua", "budget"},
   };
@@ -153,6 +164,12 @@ TEST(LuaSandboxTest, AFinalizerAddedAfterTheMetatableNeverRunsAndAnEmptyRepeatIs
     assert(string.rep("", 1 << 62) == "")
     assert(string.rep("", math.maxinteger, "") == "")
     assert(string.rep("ab", 3, ",") == "ab,ab,ab")
+    local t = {1, 2, 3}
+    table.insert(t, 1, 0)
+    table.insert(t, 4)
+    assert(table.remove(t, 2) == 1 and table.remove(t) == 4)
+    assert(table.concat(table.move(t, 1, 3, 2, {}), ",", 2, 4) == "0,2,3")
+    assert(table.remove({}) == nil and not pcall(table.insert, {}, 5, 1))
     assert(getmetatable(setmetatable({}, {__index = {x = 1}})).__index.x == 1)
     print("done")
   )lua",
