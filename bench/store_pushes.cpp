@@ -51,6 +51,16 @@ Network::SocketConnectEventArgs* Received(int cmd, const T& record) {
                                                      static_cast<int>(body.size()), 0);
 }
 
+// Gives the pushes' records back and prints the time per push.
+void Report(benchmark::State& state, const std::vector<Network::SocketConnectEventArgs*>& pushes,
+            double seconds) {
+  for (Network::SocketConnectEventArgs* e : pushes) Network::SocketEventManage::Remove(e);
+  Network::SocketEventManage::OnFrame();
+  const double perPush =
+      seconds / static_cast<double>(state.iterations()) / static_cast<double>(pushes.size());
+  state.counters["ns_per_push"] = 1e9 * perPush;
+}
+
 void BM_BuildingPushes(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   ClientContext context;
@@ -75,11 +85,7 @@ void BM_BuildingPushes(benchmark::State& state) {
   }
   if (CBuildingManage::GetAllBuilding().size() != static_cast<std::size_t>(n))
     state.SkipWithError("the store does not hold one building per position");
-  for (Network::SocketConnectEventArgs* e : pushes) Network::SocketEventManage::Remove(e);
-  Network::SocketEventManage::OnFrame();
-  const double perPush =
-      seconds / static_cast<double>(state.iterations()) / static_cast<double>(pushes.size());
-  state.counters["ns_per_push"] = 1e9 * perPush;
+  Report(state, pushes, seconds);
 }
 BENCHMARK(BM_BuildingPushes)
     ->RangeMultiplier(10)
@@ -119,11 +125,7 @@ void BM_QueuePushes(benchmark::State& state) {
   if (!QueueListManage::SearchQueueByID(n) ||
       QueueListManage::GetAllQueueList().size() != static_cast<std::size_t>(n))
     state.SkipWithError("the store does not hold one item per queue");
-  for (Network::SocketConnectEventArgs* e : pushes) Network::SocketEventManage::Remove(e);
-  Network::SocketEventManage::OnFrame();
-  const double perPush =
-      seconds / static_cast<double>(state.iterations()) / static_cast<double>(pushes.size());
-  state.counters["ns_per_push"] = 1e9 * perPush;
+  Report(state, pushes, seconds);
 }
 BENCHMARK(BM_QueuePushes)
     ->RangeMultiplier(10)
