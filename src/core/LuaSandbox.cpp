@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <lua.hpp>
-#include <utility>
 
+#include "core/LuaTables.h"
 #include "platform/engine/Debug.h"
 
 namespace {
@@ -50,7 +50,11 @@ void LuaSandbox::CountInstructions(lua_State* L, lua_Debug*) {
 // off, outside the budget, and also when the interpreter closes. The check is of the raw field at
 // the time of the call, which is when the interpreter decides whether a table has a finalizer.
 int LuaSandbox::SetMetatableWithoutFinalizer(lua_State* L) {
-  if (lua_type(L, 2) == LUA_TTABLE) {
+  // The library's argument checks first, so that their errors name this function.
+  luaL_checktype(L, 1, LUA_TTABLE);
+  const int kind = lua_type(L, 2);
+  luaL_argexpected(L, kind == LUA_TNIL || kind == LUA_TTABLE, 2, "nil or table");
+  if (kind == LUA_TTABLE) {
     lua_pushliteral(L, "__gc");
     const bool finalizer = lua_rawget(L, 2) != LUA_TNIL;
     lua_pop(L, 1);
@@ -60,60 +64,6 @@ int LuaSandbox::SetMetatableWithoutFinalizer(lua_State* L) {
   lua_insert(L, 1);
   lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
   return lua_gettop(L);
-}
-
-// Charges the steps a library call is about to take; past the budget the call fails instead.
-void LuaSandbox::ChargeSteps(lua_State* L, int64_t steps, const char* what) {
-  if (steps <= 0) return;
-  auto& work = WorkOf(L);
-  const int64_t left = work.limit - work.taken;
-  if (steps > left) {
-    work.taken = work.limit + 1;
-    luaL_error(L, "%s ran past the chunk's instruction budget", what);
-  }
-  work.taken += steps;
-}
-
-// Calls the library's function (upvalue 1) with the arguments as they stand.
-int LuaSandbox::CallLibrary(lua_State* L) {
-  lua_pushvalue(L, lua_upvalueindex(1));
-  lua_insert(L, 1);
-  lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
-  return lua_gettop(L);
-}
-
-// table.move, table.insert and table.remove, with the elements they move charged first: the
-// library moves them in one call without an instruction, so a huge range (or a __len that
-// answers a huge length) would never end. (insert and remove ask the length once more for that.)
-int LuaSandbox::CountedMove(lua_State* L) {
-  const lua_Integer first = luaL_checkinteger(L, 2);
-  const lua_Integer last = luaL_checkinteger(L, 3);
-  if (last >= first) {
-    const lua_Unsigned count = static_cast<lua_Unsigned>(last) - static_cast<lua_Unsigned>(first);
-    ChargeSteps(L,
-                count >= static_cast<lua_Unsigned>(LUA_MAXINTEGER) ? LUA_MAXINTEGER
-                                                                   : static_cast<lua_Integer>(count) + 1,
-                "table.move");
-  }
-  return CallLibrary(L);
-}
-
-int LuaSandbox::CountedInsert(lua_State* L) {
-  if (lua_gettop(L) == 3 && lua_istable(L, 1)) {
-    const lua_Integer length = luaL_len(L, 1);
-    const lua_Integer position = luaL_checkinteger(L, 2);
-    if (position >= 1 && position <= length) ChargeSteps(L, length - position + 1, "table.insert");
-  }
-  return CallLibrary(L);
-}
-
-int LuaSandbox::CountedRemove(lua_State* L) {
-  if (lua_istable(L, 1)) {
-    const lua_Integer length = luaL_len(L, 1);
-    const lua_Integer position = luaL_optinteger(L, 2, length);
-    if (position >= 1 && position < length) ChargeSteps(L, length - position, "table.remove");
-  }
-  return CallLibrary(L);
 }
 
 // xpcall(f, msgh, ...): calls f in protected mode and, when it fails, msgh with the error, whose
@@ -226,13 +176,7 @@ LuaSandbox::LuaSandbox() {
   lua_setfield(m_state, -2, "rep");
   lua_pop(m_state, 1);
   lua_getglobal(m_state, LUA_TABLIBNAME);
-  for (const auto& [name, counted] :
-       {std::pair{"move", &LuaSandbox::CountedMove}, std::pair{"insert", &LuaSandbox::CountedInsert},
-        std::pair{"remove", &LuaSandbox::CountedRemove}}) {
-    lua_getfield(m_state, -1, name);
-    lua_pushcclosure(m_state, counted, 1);
-    lua_setfield(m_state, -2, name);
-  }
+  LuaTables::InstallCounted(m_state, &m_budget.work);
   lua_pop(m_state, 1);
   for (const char* name : {"dofile", "loadfile"}) {
     lua_pushnil(m_state);

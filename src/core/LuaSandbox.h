@@ -51,11 +51,6 @@ class LuaSandbox {
   static int SetMetatableWithoutFinalizer(lua_State* L);
   static int CountedRep(lua_State* L);
   static int CountedXpcall(lua_State* L);
-  static void ChargeSteps(lua_State* L, int64_t steps, const char* what);
-  static int CallLibrary(lua_State* L);
-  static int CountedMove(lua_State* L);
-  static int CountedInsert(lua_State* L);
-  static int CountedRemove(lua_State* L);
 
   Budget m_budget;
   lua_State* m_state = nullptr;

@@ -128,7 +128,7 @@ TEST(LuaSandboxTest, AChunkPastItsBudgetStopsWhateverItCatchesAndLibraryWorkCoun
       {R"lua(string.find(("("):rep(100000), "%b()"))lua", "pattern ran past"},
       {R"lua(string.rep("x", 1 << 40))lua", "string.rep ran past"},
       {R"lua(table.move({}, 1, 1 << 40, 2))lua", "table.move ran past"},
-      {R"lua(table.move({}, math.mininteger, math.maxinteger, 1))lua", "table.move ran past"},
+      {R"lua(table.move({}, 1, math.maxinteger, 1))lua", "table.move ran past"},
       {R"lua(local t = setmetatable({}, {__len = function() return 1 << 40 end})
           table.insert(t, 1, 0))lua",
        "table.insert ran past"},
@@ -178,8 +178,9 @@ TEST(LuaSandboxTest, AFinalizerAddedAfterTheMetatableNeverRunsAndAnEmptyRepeatIs
   EXPECT_TRUE(log.Contains("done"));
 }
 
-// The counted pattern functions answer as the library's own do, captures and errors included.
-TEST(LuaSandboxTest, CountedPatternsAnswerAsTheLibrarysOwn) {
+// The counted functions (patterns, rep, xpcall and the table shifts) answer as the library's
+// own do, captures and errors included.
+TEST(LuaSandboxTest, CountedFunctionsAnswerAsTheLibrarysOwn) {
   const char* expressions[] = {
       R"lua(string.find("hello world", "o w"))lua",
       R"lua(string.find("hello world", "o", 6))lua",
@@ -236,6 +237,28 @@ TEST(LuaSandboxTest, CountedPatternsAnswerAsTheLibrarysOwn) {
       R"lua(pcall(string.gsub, "a", "a", true))lua",
       R"lua(pcall(string.find, "a", "%b"))lua",
       R"lua(pcall(string.match, string.rep("a", 300), string.rep("(a)", 33)))lua",
+      R"lua(pcall(string.rep))lua",
+      R"lua(pcall(string.rep, "x", 2, {}))lua",
+      R"lua(xpcall(function(x, y) return x + y, "r" end, print, 1, 2))lua",
+      R"lua(xpcall(error, function(m) return "handled " .. m end, "boom"))lua",
+      R"lua(xpcall(error, function() error("again") end, "x"))lua",
+      R"lua(pcall(xpcall, print))lua",
+      R"lua((function() local t = {1, 2, 3} table.insert(t, 2, 9) table.insert(t, 7) return table.concat(t, ",") end)())lua",
+      R"lua(pcall(table.insert, {}, 5, 1))lua",
+      R"lua(pcall(table.insert, {}, 1, 2, 3))lua",
+      R"lua(table.remove({1, 2, 3}, 1))lua",
+      R"lua(pcall(table.remove, {1}, 5))lua",
+      R"lua(table.concat(table.move({1, 2, 3}, 2, 3, 1), ","))lua",
+      R"lua(pcall(table.move, {}, 1, 2))lua",
+      R"lua(pcall(table.move, {}, math.mininteger, 0, 1))lua",
+      R"lua(pcall(table.move, {}, math.mininteger, math.maxinteger, 1))lua",
+      R"lua(pcall(table.move, {}, 1, 2, math.maxinteger))lua",
+      R"lua(table.concat(table.move({1, 2, 3}, 1, 3, 2), ","))lua",
+      R"lua(pcall(table.insert, 1, 2))lua",
+      R"lua(pcall(setmetatable, 1, {}))lua",
+      R"lua(pcall(setmetatable, {}, 1))lua",
+      R"lua(pcall(setmetatable, setmetatable({}, {__metatable = "locked"}), {}))lua",
+      R"lua(getmetatable(setmetatable({}, {__metatable = "locked"})))lua",
   };
   LuaSandbox lua;
   for (const char* expression : expressions) {
