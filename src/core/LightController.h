@@ -1,6 +1,6 @@
-// The home city's street lamps: each lamp (set on the component, or else each child of its
-// object; with the children "Always", "Broken" and "Twinkle") cycles through lit, twinkling, broken and dark
-// states at random moments drawn from the engine's random source.
+// The home city's street lamps: each lamp (those set on the component, else the children of its
+// object; each with the children "Always", "Broken" and "Twinkle") cycles through lit, twinkling,
+// broken and dark states at random moments drawn from the engine's random source.
 #pragma once
 
 #include <vector>
