@@ -215,11 +215,12 @@ void PlayerNetwork::RunMessages() {
       if (current == nullptr) continue;
       SocketEventManage::FillMessageView(*e,
                                          {m.cmdId, m.status, {m_currentBodies.data() + m.offset, m.size}});
-      // The reply of a send takes the handler given with it; the others go to the table's.
-      const SharedHandler waiting = current->TakeWaitingHandler(m.cmdId);
-      current->Dispatch(e, waiting           ? waiting.get()
-                           : current == this ? CachedHandler(m.cmdId)
-                                             : current->FindHandler(m.cmdId));
+      // The reply of a send goes to the handler given with it; the others to the table's (a
+      // frame of messages while nothing waits looks at one counter per message for it).
+      const bool tookWaiting = current->m_waitingCount.load(std::memory_order_acquire) != 0 &&
+                               current->DispatchToWaitingHandler(e);
+      if (!tookWaiting)
+        current->Dispatch(e, current == this ? CachedHandler(m.cmdId) : current->FindHandler(m.cmdId));
       // Handled (or answered with an error status): no longer awaited, unless the handler failed.
       if (awaiting.load()) AwaitedReplies::Arrived(m.cmdId);
     } catch (const engine::EngineException& ex) {
@@ -258,8 +259,7 @@ void PlayerNetwork::ProcessSocketMessage(SocketConnectEventArgs* e) {
     SocketConnectEventArgs* record;
     ~MarkDone() { SocketEventManage::Remove(record); }
   } done{e};
-  const SharedHandler waiting = TakeWaitingHandler(e->CmdID);
-  Dispatch(e, waiting ? waiting.get() : FindHandler(e->CmdID));
+  if (!DispatchToWaitingHandler(e)) Dispatch(e, FindHandler(e->CmdID));
   AwaitedReplies::Arrived(e->CmdID);  // unless the handler failed
 }
 
@@ -328,6 +328,13 @@ PlayerNetwork::SharedHandler PlayerNetwork::TakeWaitingHandler(int cmd) {
   queue.erase(queue.begin());
   m_waitingCount.fetch_sub(1, std::memory_order_relaxed);
   return oldest;  // destroyed by the caller, outside the lock, once it ran
+}
+
+bool PlayerNetwork::DispatchToWaitingHandler(SocketConnectEventArgs* e) {
+  const SharedHandler waiting = TakeWaitingHandler(e->CmdID);
+  if (!waiting) return false;
+  Dispatch(e, waiting.get());
+  return true;
 }
 
 void PlayerNetwork::WithdrawReplyHandler(int cmd, uint64_t ticket) {

@@ -140,6 +140,9 @@ class PlayerNetwork : public engine::Behaviour {
   // Main thread: the oldest handler waiting for a reply of cmd, off its queue; null when none
   // waits (then without a lock).
   SharedHandler TakeWaitingHandler(int cmd);
+  // Dispatch with the oldest handler waiting for e's id, taken off its queue; false (nothing
+  // done) when none waits.
+  bool DispatchToWaitingHandler(SocketConnectEventArgs* e);
   // Makes handler the one of cmd, retiring the one it replaces (under m_handlersMutex).
   void ReplaceHandlerLocked(int cmd, SharedHandler handler);
   // The status check and the handler of ProcessSocketMessage, with the handler of e's id already
