@@ -198,7 +198,8 @@ bool HttpDownloadHelper::Download(const std::string& fileName, const std::string
   out.close();
   if (!out) return fail("cannot write the file");
   if (stored != static_cast<uint64_t>(length)) return fail(fmt::format("{} of {} bytes", stored, length));
-  if (digest && md5.HexDigest() != *digest) return fail("its bytes do not match the list's MD5 " + *digest);
+  if (digest && !engine::Md5::SameHex(md5.HexDigest(), *digest))
+    return fail("its bytes do not match the list's MD5 " + *digest);
   fs::rename(partial, *path, ec);
   if (ec) return fail("cannot move it in place: " + ec.message());
   return true;
