@@ -201,11 +201,12 @@ void UpdateResourcesManager::StartDownload(BundlePart part) {
   HttpDownloadHelper::init([this](const std::string& name) { downloadSucess(name); },
                            [this](const std::string& text) { downloadProgress(text); },
                            [this](const std::string& name) { downloadFailed(name); });
-  HttpDownloadHelper::SetDigestLookup([this](const std::string& name) -> std::optional<std::string> {
+  HttpDownloadHelper::SetListLookup([this](const std::string& name) -> std::optional<ListedFile> {
     std::lock_guard lock(m_mutex);
     const auto found = DownLoadIndex.find(name);
     if (found == DownLoadIndex.end()) return std::nullopt;
-    return DownLoadList[found->second].md5String;
+    const auto& file = DownLoadList[found->second];
+    return ListedFile{file.md5String, file.size};
   });
   {
     std::lock_guard lock(m_mutex);

@@ -199,6 +199,16 @@ TEST_F(UpdateResourcesManagerTest, APackThatCannotBeUnpackedFailsThePartAndWrite
   files.back().second = "not a zip";
   world.Publish(0, "2", files);
   EXPECT_FALSE(Update());
+
+  // An entry below a file that an earlier entry made: none of the pack is installed.
+  ASSERT_TRUE(testsupport::WriteZip(zipPath, {{"good.data", "g"}, {"a", "file a"}, {"a/b", "under a"}}));
+  files.back().second = *engine::ReadWholeFile(zipPath);
+  world.Publish(0, "2", files);
+  EXPECT_FALSE(Update());
+  EXPECT_FALSE(world.HasLocal("good.data"));
+  EXPECT_FALSE(world.HasLocal("a"));
+  EXPECT_FALSE(world.writable.Exists("BundleAssets.unzip"));
+  EXPECT_FALSE(world.HasLocal("version_0_old.txt"));
 }
 
 TEST_F(UpdateResourcesManagerTest, AListedNameOutsideTheBundleFolderFailsTheFile) {
@@ -234,10 +244,10 @@ TEST_F(UpdateResourcesManagerTest, AListedNameWithASpaceMarkIsFetchedAndStoredWi
   EXPECT_TRUE(Update());
   EXPECT_EQ(world.Local("ui/main menu.unity3d"), bytes);
   EXPECT_FALSE(world.HasLocal("ui/main[-space-]menu.unity3d"));
-  EXPECT_EQ(UpDateConfigData::Read(world.writable.String() + "/BundleAssets/version_0_old.txt")
-                ->filelist.at(0)
-                .filename,
-            "ui/main[-Space-]menu.unity3d");
+  const auto installed = UpDateConfigData::Read(world.writable.String() + "/BundleAssets/version_0_old.txt");
+  ASSERT_TRUE(installed);
+  ASSERT_EQ(installed->filelist.size(), 1u);
+  EXPECT_EQ(installed->filelist[0].filename, "ui/main[-Space-]menu.unity3d");
 }
 
 TEST_F(UpdateResourcesManagerTest, ListsWithAnyLineEndingAreReadAndTheirFilesFetched) {
@@ -307,6 +317,20 @@ TEST_F(UpdateResourcesManagerTest, MdFiveTextsCompareWithoutRegardToCase) {
   EXPECT_TRUE(Update());
   EXPECT_EQ(world.Gets("md0.data"), 0);
   EXPECT_EQ(world.Gets("md1.data"), 1);
+}
+
+TEST_F(UpdateResourcesManagerTest, AFileLargerThanItsListedSizeFailsThePartAndNothingOfItStays) {
+  const std::string bytes(5000, 's');
+  std::string list = hotupdatetest::ListText("2", {{"sized.data", bytes}});
+  list.replace(list.rfind("5000"), 4, "100");
+  world.Installed(0, "1", {});
+  world.server.Put(world.ServerPath("version_0.txt"), list);
+  world.server.Put(world.ServerPath("sized.data"), bytes);
+  EXPECT_FALSE(Update());
+  EXPECT_EQ(world.Gets("sized.data"), 0);
+  EXPECT_FALSE(world.HasLocal("sized.data"));
+  EXPECT_FALSE(world.HasLocal("sized.data.download"));
+  EXPECT_EQ(world.Local("version_0_old.txt"), hotupdatetest::ListText("1", {}));
 }
 
 TEST_F(UpdateResourcesManagerTest, TheDifferenceOfTwoLists) {
