@@ -99,6 +99,8 @@ std::optional<UpDateConfigData> UpDateConfigData::Parse(const std::string& text)
   if (lines.size() < 2) return std::nullopt;
   UpDateConfigData data;
   data.ClinetVertion = std::string(lines[0]);
+  data.filelist.reserve(lines.size() - 2);
+  data.m_index.reserve(lines.size() - 2);
   for (std::size_t i = 2; i < lines.size(); ++i) {
     const auto fields = Fields(lines[i]);
     if (fields.size() < 3) continue;
