@@ -8,6 +8,7 @@
 
 #include "QueueDemo.h"
 #include "SceneDemo.h"
+#include "account/ViewLogin.h"
 #include "assets/ServerListConfigData.h"
 #include "assets/VersionCheckManage.h"
 #include "assets/VersionHelper.h"
@@ -16,7 +17,6 @@
 #include "core/GlobalData.h"
 #include "data/SkillTables.h"
 #include "net/PlayerNetwork.h"
-#include "net/ViewLogin.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"

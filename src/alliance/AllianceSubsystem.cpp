@@ -1,6 +1,8 @@
 // Registers the alliance: its pushes (the player's alliance record, leaving it, help requests,
-// the application list, rallies, the alliance's figures).
+// the application list, rallies, the alliance's figures), and the end of each scene load.
+#include "alliance/QyrAlianceController.h"
 #include "core/Subsystems.h"
+#include "core/ViewLoadingMap.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/TCPGameServerCmds.h"
@@ -23,4 +25,5 @@ void RegisterAllianceSubsystem() {
                         &PlayerNetwork::OnReceiveAlianceHelp);
   MessageHandlers::Raw(ToInt(TcpServerGameCmds::QYR_ALIANCE_RALLY), "OnReceiveAlianceRelly",
                        &PlayerNetwork::OnReceiveAlianceRelly);
+  ViewLoadingMap::SceneActivated().Add(&QyrAlianceController::OnSceneActivated);
 }

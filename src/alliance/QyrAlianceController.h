@@ -41,6 +41,8 @@ class QyrAlianceController {
   static engine::Delegate<void()>& OnRefreshMainViewCallBack();   // the alliance main view
   static engine::Delegate<void()>& OnRefreshApplyViewCallBack();  // the application list
   static bool& IsLoadingFinish();  // set by the loading screen after each scene load; false at first
+  // The loading screen's scene is active: IsLoadingFinish.
+  static void OnSceneActivated() { IsLoadingFinish() = true; }
 
  private:
   std::map<int64_t, alliance::AllianceHelp> m_Help_data;  // help requests by uid x 100 + helpType

@@ -15,7 +15,7 @@ void RegisterArmySubsystem() {
   using Network::MessageHandlers;
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::TRAP_SINGLE_INFO), "OnReceiveUserTrap",
                         &CUserTrapManage::OnReceiveUserTrap);
-  MessageHandlers::Login(80, &CUserTrapManage::LoginReceive);
+  MessageHandlers::Login(80, "CUserTrapManage::LoginReceive", &CUserTrapManage::LoginReceive);
 
   engine::ComponentRegistry::Register<ViewSoliderSelectItem>("ViewSoliderSelectItem");
   RegisterWindowType<ViewCityWallTrapFactory>("ViewCityWallTrapFactory");

@@ -16,9 +16,9 @@
 #include "core/ClientContext.h"
 #include "core/Game.h"
 #include "core/GlobalData.h"
+#include "core/SceneServices.h"
 #include "core/ViewLoadingMap.h"
 #include "data/LoadTableData.h"
-#include "net/ViewLogin.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
@@ -310,14 +310,7 @@ void VersionCheckManage::OnLogin() {
     root->SetName("Panels");
   }
   InitGame();
-  engine::Ref<ViewLogin> login = GlobalData::NEWUI<ViewLogin>(static_cast<engine::Transform*>(nullptr));
-  if (!login) return;
-  if (auto loading = ViewLoadingMap::Instance())
-    GlobalData::AddChild(&loading->transform(), &login->transform(), false, -1);
-  if (updateFinish) {
-    login->ReleaseSet();
-    StartCoroutine(login->Login());
-  }
+  if (const auto& openLogin = SceneServices::Current().OpenLogin) openLogin(*this, updateFinish);
 }
 
 void VersionCheckManage::InitGame() {

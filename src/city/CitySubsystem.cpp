@@ -49,6 +49,7 @@
 #include "city/ViewSupremeHeadquarters.h"
 #include "city/ViewUnlockCityArea.h"
 #include "core/FrameSteps.h"
+#include "core/GameQueries.h"
 #include "core/SceneServices.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
@@ -168,10 +169,10 @@ void RegisterCityAreas() {
 
 void RegisterCitySubsystem() {
   using Network::MessageHandlers;
-  MessageHandlers::Login(10, &CityAreaManager::LoginReceive);
-  MessageHandlers::Login(20, &CBuildingManage::LoginReceive);
-  MessageHandlers::Login(40, &CScienceManage::LoginReceive);
-  MessageHandlers::Login(70, &CUserWallManage::LoginReceive);
+  MessageHandlers::Login(10, "CityAreaManager::LoginReceive", &CityAreaManager::LoginReceive);
+  MessageHandlers::Login(20, "CBuildingManage::LoginReceive", &CBuildingManage::LoginReceive);
+  MessageHandlers::Login(40, "CScienceManage::LoginReceive", &CScienceManage::LoginReceive);
+  MessageHandlers::Login(70, "CUserWallManage::LoginReceive", &CUserWallManage::LoginReceive);
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::USER_WALL_IFNO), "OnReceiveUserWall",
                         &CUserWallManage::OnReceiveUserWall);
   FrameSteps::Add(20, &CBuildingManage::OnFrame);
@@ -186,6 +187,15 @@ void RegisterCitySubsystem() {
   engine::ComponentRegistry::Register<BuildInfoView>("BuildInfoView");
   engine::ComponentRegistry::Register<BuildHeadPlatView>("BuildHeadPlatView");
   engine::ComponentRegistry::Register<BuildUpFlagView>("BuildUpFlagView");
+  auto& queries = GameQueries::Current();
+  queries.HeadquartersLevel = []() -> std::optional<int> {
+    const auto* citadel = CBuildingManage::GetUserBuildingByType(CObjectType_Citadel);
+    if (!citadel) return std::nullopt;
+    return citadel->level();
+  };
+  queries.IsDismantleQueue = [](const response::UserQueue& queue) {
+    return CBuildingManage::GetBuildState(&queue) == BuildingState::BuildingState_Delete;
+  };
   auto& scene = SceneServices::Current();
   scene.ShowBuildName = &BuildInfoViewManage::ShowBuildName;
   scene.services[SceneService::ClearBuildInfoViews] = &BuildInfoViewManage::Clear;

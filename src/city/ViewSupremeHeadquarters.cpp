@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "account/ViewChangeName.h"
 #include "city/CSLGObject.h"
 #include "city/ShowBuildWindow.h"
 #include "core/GlobalData.h"
-#include "net/ViewChangeName.h"
 #include "net/proto/alliance.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UIButton.h"

@@ -9,14 +9,12 @@
 #include "core/ClientConfig.h"
 #include "core/ClientContext.h"
 #include "core/DeviceManager.h"
+#include "core/GameQueries.h"
 #include "core/GlobalData.h"
 #include "data/MailMapTables.h"
 #include "platform/engine/Connectivity.h"
 #include "platform/engine/Debug.h"
 #include "platform/http/HttpRequest.h"
-#include "player/CFlagManager.h"
-#include "player/RoleInfo.h"
-#include "player/UserInfo.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -179,10 +177,9 @@ std::string BIManager::getPlatform() {
 
 http::WWWForm BIManager::BuildForm(const std::string& step, const std::string& ext, bool ipFirst) {
   http::WWWForm form;
-  if (const auto& user = GlobalData::m_userInfo()) {
-    form.AddField("uid", std::to_string(user->userID()));
-    const auto flag = CFlagManager::GetInstance().GetFlagServerData();
-    form.AddField("country", flag ? flag->country : std::string());
+  if (const auto user = GameQueries::User()) {
+    form.AddField("uid", std::to_string(*user));
+    form.AddField("country", GameQueries::Country());
   }
   if (ipFirst) form.AddField("ip", DeviceManager::GetInstance().GetIp());
   form.AddField("deviceId", GlobalData::DeviceID());
@@ -190,7 +187,7 @@ http::WWWForm BIManager::BuildForm(const std::string& step, const std::string& e
   form.AddField("version", VersionHelper::AppVersion());
   form.AddField("platform", getPlatform());
   form.AddField("step", step);
-  form.AddField("connection", std::to_string(GlobalData::RoleData()->ServerLine));
+  form.AddField("connection", std::to_string(GameQueries::Kingdom()));
   form.AddField("gaid", GlobalData::GaidID());
   form.AddField("networkstatus", ReachabilityName(engine::Connectivity::internetReachability()));
   form.AddField("costtime", "0");

@@ -3,9 +3,8 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "city/CBuildingManage.h"
+#include "core/GameQueries.h"
 #include "net/proto/response.pb.h"
-#include "player/CUserGeneralManage.h"
 
 namespace {
 
@@ -63,13 +62,12 @@ void BiAction::WriteTexts(JsonValue& json, std::string_view names,
 // ---- bases ----
 
 BaseLevelInfo::BaseLevelInfo() {
-  const auto& general = CUserGeneralManage::UserGeneral();
-  if (!general) return;
-  _level = general->level();
+  const auto lordLevel = GameQueries::Lord();
+  if (!lordLevel) return;
+  _level = *lordLevel;
   level = Text(_level);
-  const auto citadel = CBuildingManage::GetUserBuildingByType(CObjectType_Citadel);
-  if (citadel) {
-    _blevel = citadel->level();
+  if (const auto citadel = GameQueries::Headquarters()) {
+    _blevel = *citadel;
     blevel = Text(_blevel);
   } else {
     blevel = Text(1);  // no citadel yet

@@ -1,5 +1,5 @@
 // Registers the app core: the components of the first scene, of the HUD and of the scenes, the
-// services the UI framework asks of the core, the analytics actions other subsystems raise, and
+// services the UI framework and the scenes ask of the core, its steps of the data start-up, and
 // the developer aids a developer scene may place.
 #include <string>
 
@@ -7,6 +7,7 @@
 #include "core/BIManager.h"
 #include "core/DeveloperTests.h"
 #include "core/FirstScene.h"
+#include "core/Game.h"
 #include "core/HotfixStart.h"
 #include "core/LightController.h"
 #include "core/LightmapGlobal.h"
@@ -18,8 +19,10 @@
 #include "core/QyrPlaySound.h"
 #include "core/SceneAssistantManage.h"
 #include "core/SceneHelpers.h"
+#include "core/SceneServices.h"
 #include "core/ScreenBlackPage.h"
 #include "core/SoundManager.h"
+#include "core/StartUpSteps.h"
 #include "core/Subsystems.h"
 #include "core/TouchComponents.h"
 #include "core/ViewLoadingMap.h"
@@ -27,24 +30,9 @@
 #include "platform/android/Analytics.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneTypes.h"
-#include "player/CItemManage.h"
-#include "player/CUserGeneralManage.h"
 #include "ui/Layers.h"
 #include "ui/UIComponentTypes.h"
 #include "ui/UIHooks.h"
-
-namespace {
-
-// The analytics actions the other subsystems raise as events.
-void PostGoodsCost(const BiGoodsCost& cost) {
-  BIManager::GetInstance().DoAction(GOODSCOST(cost.id, cost.type, cost.num, cost.original, cost.remain));
-}
-
-void PostLevelUp(int level) {
-  BIManager::GetInstance().DoAction(LEVELUP(level));
-}
-
-}  // namespace
 
 void RegisterCoreSubsystem() {
   using engine::ComponentRegistry;
@@ -113,6 +101,12 @@ void RegisterCoreSubsystem() {
   hooks.PlaySound = [](const std::string& name) {
     if (auto sound = SoundManager::Instance()) sound->PlaySound(name);
   };
-  CItemManage::GoodsCostPosted().Add(&PostGoodsCost);
-  CUserGeneralManage::LevelUpPosted().Add(&PostLevelUp);
+
+  SceneServices::Current().services[SceneService::ShowDebugConsole] = &LogConsole::ShowLog;
+
+  // The data start-up's own steps, between the map cell file (10) and the battle hooks (50).
+  StartUpSteps::Add(20, &Game::StartLoadBigMapInfo);
+  StartUpSteps::Add(30, &Game::InitLanguageType);
+  StartUpSteps::Add(40, &Game::InitTable);
+  StartUpSteps::Add(70, &Game::InitSound);
 }

@@ -2,28 +2,20 @@
 
 #include <cmath>
 
-#include "assets/AssetPool.h"
-#include "battle/RegisterRPG.h"
 #include "core/AdjustSdkUtil.h"
 #include "core/ClientContext.h"
 #include "core/FacebookSdkUtil.h"
 #include "core/FrameSteps.h"
 #include "core/Global.h"
-#include "core/GlobalData.h"
 #include "core/PushSdkUtil.h"
 #include "core/SoundManager.h"
+#include "core/StartUpSteps.h"
 #include "data/LanguageString.h"
 #include "data/LoadTableData.h"
 #include "net/CheckNetWork.h"
-#include "net/proto/DataHelper.h"
-#include "net/proto/map.pb.h"
 #include "platform/android/Analytics.h"
-#include "platform/engine/Assets.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
-#include "quest/GuideManageTrigger.h"
-#include "world/LoadBigMapInfo.h"
 
 namespace {
 
@@ -139,22 +131,11 @@ void Game::setDesignContentScale(int designWidth, int designHeight) {
 }
 
 void Game::InitGameData() {
-  if (auto asset = AssetPool::Instance().Bundle.LoadObject<engine::TextAsset>(kMapCellFile)) {
-    const std::string& bytes = asset->bytes();
-    auto mapInfo = Network::DataHelper::BytesToObject<map::MapInfo>(
-        {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
-    if (mapInfo) {
-      GlobalData::loadBigMapInfo()->InitMapInfo(*mapInfo);
-    } else {
-      engine::Debug::LogError("mapInfo加载失败");
-    }
-  }
-  StartCoroutine(LoadBigMapInfo());
-  InitLanguageType();
-  InitTable();
-  RegisterRPG::RegisterBaseAiCorps();
-  GuideManageTrigger::guideID() = kTriggerGuideId;
-  if (auto sound = SoundManager::Instance()) sound->Init();
+  StartUpSteps::Run();
+}
+
+void Game::StartLoadBigMapInfo() {
+  if (auto game = Instance()) game->StartCoroutine(game->LoadBigMapInfo());
 }
 
 void Game::InitLanguageType() {
@@ -163,6 +144,10 @@ void Game::InitLanguageType() {
 
 void Game::InitTable() {
   LoadTableData::Instance().LoadAllTable();
+}
+
+void Game::InitSound() {
+  if (auto sound = SoundManager::Instance()) sound->Init();
 }
 
 engine::Task Game::LoadBigMapInfo() {

@@ -18,7 +18,6 @@ class Game : public engine::Behaviour {
   static constexpr int kDesignWidth = 1920;
   static constexpr int kDesignHeight = 1080;
   static constexpr const char* kMapCellFile = "Config/AssetsBigMap.bytes";
-  static constexpr int kTriggerGuideId = 1000;
 
   // The first Game created in the client context, while it lives (a later one does not replace it).
   static engine::Ref<Game> Instance();
@@ -30,9 +29,16 @@ class Game : public engine::Behaviour {
   // otherwise the design size widened or heightened to the screen's aspect, with its width made
   // odd by the parity step (even + 1, odd - 1), set full screen.
   static void setDesignContentScale(int designWidth, int designHeight);
-  // The data start-up, once, when the boot flow has the resources: the map cell file, the
-  // language, all tables, the battle hooks, the trigger-guide id, the sound set-up.
+  // The data start-up, once, when the boot flow has the resources: the steps the subsystems
+  // registered (StartUpSteps), in rank order: the map cell file, the language, all tables, the
+  // battle hooks, the trigger-guide id, the sound set-up.
   void InitGameData();
+  // Game's own start-up steps: the big map's loading task (on the instance), the language, the
+  // tables and the sound manager's set-up.
+  static void StartLoadBigMapInfo();
+  static void InitLanguageType();
+  static void InitTable();
+  static void InitSound();
 
   // ---- [SECTION] Frame ----
   // Runs the per-frame work that the subsystems registered, in rank order.
@@ -60,8 +66,6 @@ class Game : public engine::Behaviour {
   void Update() override;
 
  private:
-  static void InitLanguageType();
-  static void InitTable();
   // The big map's loading task: ends at its first step.
   engine::Task LoadBigMapInfo();
 

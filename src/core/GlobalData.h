@@ -1,7 +1,10 @@
 // GlobalData: the hub of the player's current state as the server last reported it, kept in
 // the current client context: the server clock, the player record, armies, resources and
 // heroes, the kingdom map's cell store, the change events the windows listen to, the values
-// derived from them, and the object-spawning operations (GlobalDataSpawn.cpp).
+// derived from them, and the object-spawning operations (GlobalDataSpawn.cpp). What answers
+// from a feature's state is defined in that feature's folder (GlobalData<Feature>.cpp: the player
+// record and the buffs in player/, the heroes in hero/, the map in world/, the marches in
+// march/).
 #pragma once
 
 #include <cstdint>
@@ -69,11 +72,13 @@ class GlobalData {
   // [SECTION] Kingdom map
   // ==========================================================================================
 
-  // The kingdom map's cell store, filled from the map cell file by the data start-up.
+  // The kingdom map's cell store, filled from the map cell file by the data start-up
+  // (world/GlobalDataWorld.cpp).
   static const std::unique_ptr<LoadBigMapInfo>& loadBigMapInfo();
 
   // ==========================================================================================
-  // [SECTION] Player state (GlobalData.cpp)
+  // [SECTION] Player state (GlobalData.cpp; the user info, the record and the heroes beside their
+  // features)
   // As the server last reported it; the login reply fills it and the pushes update it. Each
   // accessor returns the current client context's value.
   // ==========================================================================================

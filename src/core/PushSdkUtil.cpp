@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "city/CBuildingManage.h"
 #include "core/ClientContext.h"
+#include "core/GameQueries.h"
 #include "core/GlobalData.h"
 #include "core/JsonParser.h"
 #include "core/JsonRecord.h"
@@ -16,7 +16,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/text/DateTime.h"
-#include "player/UserInfo.h"
 
 JSON_RECORD_DEFINE(PushData, message, pushType, delaySecond, triggerTime, endTime)
 
@@ -92,8 +91,8 @@ std::string PushSdkUtil::getToken() {
 }
 
 std::string PushSdkUtil::LocalCacheKey() {
-  const auto& user = GlobalData::m_userInfo();
-  return user ? std::to_string(user->userID()) + kLocalCacheSuffix : std::string();
+  const auto user = GameQueries::User();
+  return user ? std::to_string(*user) + kLocalCacheSuffix : std::string();
 }
 
 void PushSdkUtil::localNotify(const std::string& msgId, const std::string& message, int64_t seconds) {
@@ -171,8 +170,7 @@ void PushSdkUtil::InitLocalCache() {
 
 void PushSdkUtil::pushQueueMessage(int command, const response::UserQueue& queue) {
   if (command != kQueueInfoCommand || queue.itemid() == 0) return;
-  if (queue.type() == 1 && CBuildingManage::GetBuildState(&queue) == BuildingState::BuildingState_Delete)
-    return;
+  if (queue.type() == 1 && GameQueries::Dismantles(queue)) return;
   const char* key = QueueText(queue.type());
   int64_t seconds = static_cast<int64_t>(queue.finishtime()) - GlobalData::GetServerTimeSecond();
   if (queue.pushstate() == 2 || queue.pushstate() == 3) seconds = 0;

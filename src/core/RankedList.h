@@ -15,6 +15,7 @@ class RankedList {
   }
   // The items by rank.
   const std::vector<T>& InOrder() const { return m_items; }
+  std::vector<T>& InOrder() { return m_items; }
   void Clear() {
     m_ranks.clear();
     m_items.clear();

@@ -56,6 +56,9 @@ struct SceneServices {
   std::function<void(engine::GameObject&)> OnClickedBuilding;
   // Whether a city area is unlocked (CityAreaManager::GetCityAreaState is Unlock); empty: none is.
   std::function<bool(int)> IsCityAreaUnlocked;
+  // The boot flow's login window, its login started on the boot component when the resources are
+  // up to date (ViewLogin::OpenForBoot).
+  std::function<void(engine::Behaviour& boot, bool start)> OpenLogin;
   // The opening film's current stage (FilmController::CurrentStage); empty: no film controller.
   std::function<int()> FilmStage;
 };

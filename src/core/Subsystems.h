@@ -10,6 +10,7 @@ void RegisterDataSubsystem();
 void RegisterAssetsSubsystem();
 void RegisterUISubsystem();
 void RegisterPlayerSubsystem();
+void RegisterAccountSubsystem();
 void RegisterCitySubsystem();
 void RegisterArmySubsystem();
 void RegisterHeroSubsystem();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "alliance/QyrAlianceController.h"
 #include "assets/AssetPool.h"
 #include "assets/BundleManager.h"
 #include "assets/VersionHelper.h"
@@ -22,6 +21,7 @@ struct ViewLoadingMapState {
   engine::Ref<ViewLoadingMap> instance;
   bool isShowProcessBar = false;
   LoadingModel loadModel = LoadingModel::OpenDoor;
+  engine::Delegate<void()> sceneActivated;  // SceneActivated
 };
 
 constexpr const char* kGlobalSound = "GlobalSound";
@@ -41,6 +41,10 @@ void OpenSceneBundle(const std::string& sceneName) {
 
 engine::Ref<ViewLoadingMap>& ViewLoadingMap::Instance() {
   return ClientState<ViewLoadingMapState>().instance;
+}
+
+engine::Delegate<void()>& ViewLoadingMap::SceneActivated() {
+  return ClientState<ViewLoadingMapState>().sceneActivated;
 }
 
 bool& ViewLoadingMap::isShowProcessBar() {
@@ -199,5 +203,5 @@ engine::Task ViewLoadingMap::SceneLoadedTask(std::string sceneName) {
   if (auto* scene = engine::SceneManager::GetSceneByName(sceneName))
     engine::SceneManager::SetActiveScene(*scene);
   if (auto* events = EventManager::instance()) events->Fire(EventManagerType::LoadSceneFinished);
-  if (GlobalData::RoleData()) QyrAlianceController::IsLoadingFinish() = true;
+  SceneActivated().Invoke();
 }

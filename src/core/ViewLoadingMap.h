@@ -30,6 +30,9 @@ class ViewLoadingMap : public engine::Behaviour {
   static engine::Ref<ViewLoadingMap>& Instance();
   // Whether the bar is visible when the screen is created (false).
   static bool& isShowProcessBar();
+  // Raised after each scene load, once the loaded scene is the active one and "scene loaded" was
+  // fired (the alliance then takes its pushes).
+  static engine::Delegate<void()>& SceneActivated();
   static LoadingModel& _loadModel();  // the loading model of the current load
 
   engine::Ref<widgets::UIProgressBar> processBar;  // child "ProcessBar"

@@ -10,7 +10,8 @@
 #include "data/ClientDataExt.h"
 #include "data/OrderedIdMap.h"
 #include "data/TableTool.h"
-#include "hero/EquipBufferData.h"
+
+class EquipBufferData;  // one effect of a forged equipment, made with the hero's equipment
 
 // Table "equipment", key id.
 #define VARNHOLD_EQUIPMENT_DATA_COLUMNS(X)                                                     \
@@ -34,15 +35,16 @@ class EquipmentData : public ClientDataExt {
   RowKey Key() const override { return id; }
 
   // The effects of `buff` by buff id, in the order of the text; pairs that are not two parts
-  // are left out. Built on first use and kept.
+  // are left out. Built on first use and kept (defined with the heroes' equipment, whose effect
+  // records they are).
   const OrderedIdMap<EquipBufferData>& DicBufferEffects();
   // The materials of `create_cost` (item id -> count), in the order of the text; null when
   // create_cost is empty. Built on first use and kept.
   const OrderedIdMap<int>* DicCreateMat();
 
  private:
-  std::optional<OrderedIdMap<EquipBufferData>> _dicBufferEffects;  // once asked
-  std::optional<OrderedIdMap<int>> _dicCreateMat;                  // once asked
+  std::shared_ptr<OrderedIdMap<EquipBufferData>> _dicBufferEffects;  // once asked
+  std::optional<OrderedIdMap<int>> _dicCreateMat;                    // once asked
 };
 
 // Table "equip_material", key id. The five qualities of a material have consecutive ids,

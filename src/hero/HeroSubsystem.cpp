@@ -14,8 +14,8 @@ void RegisterHeroSubsystem() {
   using Network::MessageHandlers;
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::HERO_SINGLE_INFO), "OnReceiveUserHero",
                         &Network::PlayerNetwork::OnReceiveUserHero);
-  MessageHandlers::Login(110, &CUserEquipmentManager::LoginReceive);
-  MessageHandlers::Login(120, &CMaterialManage::LoginReceive);
+  MessageHandlers::Login(110, "CUserEquipmentManager::LoginReceive", &CUserEquipmentManager::LoginReceive);
+  MessageHandlers::Login(120, "CMaterialManage::LoginReceive", &CMaterialManage::LoginReceive);
 
   RegisterWindowType<ViewHeroArraySelect>("ViewHeroArraySelect");
 }

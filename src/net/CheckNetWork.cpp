@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/Game.h"
+#include "core/GameQueries.h"
 #include "core/Global.h"
 #include "data/LanguageString.h"
 #include "platform/engine/Connectivity.h"
 #include "platform/engine/Debug.h"
-#include "quest/TutorialManage.h"
 #include "ui/ViewSureOption.h"
 
 namespace {
@@ -35,7 +35,7 @@ bool CheckNetWork::IsReachability() {
 void CheckNetWork::ShowNetUnreachable() {
   if (isShowMessage) return;
   isShowMessage = true;
-  if (!TutorialManage::InTutorialPhase()) {
+  if (!GameQueries::TutorialRuns()) {
     auto retry = [] { CheckNetWork::GetInstance().ReTryCallBack(); };
     ViewSureOption::ShowSureOption(retry, LanguageString::String("message_002"),
                                    LanguageString::String("message_001"),
@@ -61,7 +61,7 @@ void CheckNetWork::ReTryCallBack() {
 }
 
 void CheckNetWork::DisConnect() {
-  const bool tutorial = TutorialManage::InTutorialPhase();
+  const bool tutorial = GameQueries::TutorialRuns();
   if (!IsReachability()) {
     // Each failing send reports the loss again: the line goes out when the client acts on it.
     if (!isShowMessage)

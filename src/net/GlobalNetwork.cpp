@@ -2,7 +2,6 @@
 // reconnection, the hand-over of received messages and the sends every feature goes through.
 #include <string>
 
-#include "citybattle/CBaseAiCorpsManage.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "core/PushSdkUtil.h"
@@ -62,13 +61,6 @@ void Global::RegisterReplyHandler(int cmd, Network::OnReceiveServerMsgHandler ha
 void Global::ShowMessage() {
   SetFinishLogin(false);
   if (auto ui = UIManager::Instance()) ui->AddHudText(LanguageString::GetLang("error_114"));
-}
-
-void Global::SendRequestReplay() {
-  if (CBaseAiCorpsManage::m_waitPlayerLoading()) return;
-  CBaseAiCorpsManage::m_waitPlayerLoading() = true;
-  const int cmd = Network::ToInt(Network::TCPGameServerCmds::CMD_GET_FIGHT_REPLAY);
-  if (SendStrData("replay", cmd)) Network::AwaitedReplies::Expect(cmd);
 }
 
 // ---- [SECTION] Connect and login handshake ----

@@ -7,7 +7,7 @@ namespace Network {
 namespace {
 struct MessageHandlerState {
   std::vector<FixedHandler> fixedTable;
-  RankedList<MessageHandlers::LoginReceiver> loginReceivers;
+  RankedList<LoginStep> loginSteps;
 };
 MessageHandlerState& State() {
   return ClientState<MessageHandlerState>();
@@ -22,12 +22,12 @@ const std::vector<FixedHandler>& MessageHandlers::FixedTable() {
   return State().fixedTable;
 }
 
-void MessageHandlers::Login(int rank, LoginReceiver receive) {
-  State().loginReceivers.Add(rank, receive);
+void MessageHandlers::Login(int rank, std::string name, std::function<void(response::LoginResponse&)> step) {
+  State().loginSteps.Add(rank, {rank, std::move(name), std::move(step)});
 }
 
-const std::vector<MessageHandlers::LoginReceiver>& MessageHandlers::LoginReceivers() {
-  return State().loginReceivers.InOrder();
+std::vector<LoginStep>& MessageHandlers::LoginSteps() {
+  return State().loginSteps.InOrder();
 }
 
 void MessageHandlers::ThrowUndecodable(const char* handler, const std::string& record) {

@@ -5,9 +5,10 @@
 //
 //   Network::MessageHandlers::Push(10013, "OnReceiveBuff", &ProductBufferManage::OnReceiveBuff);
 //   Network::MessageHandlers::Raw(101, "OnReceiveResponseBuildingUpdate", &OnBuildingUpgrade);
-//   Network::MessageHandlers::Login(40, &CItemManage::LoginReceive);
+//   Network::MessageHandlers::Login(50, "CItemManage::LoginReceive", &CItemManage::LoginReceive);
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,21 @@ class LoginResponse;
 
 namespace Network {
 
+// One step of the login reply, registered by the subsystem whose state it fills. A step may move
+// lists out of the reply (heroes, tutorial records, offers): the steps after it see them empty.
+struct LoginStep {
+  int rank = 0;      // steps run by rank, equal ranks in the order registered
+  std::string name;  // Class::Method, for the order check
+  std::function<void(response::LoginResponse&)> run;
+
+  // Whether the step runs the function fn itself (one registered by its address).
+  template <class F>
+  bool Runs(F* fn) const {
+    const auto* target = run.template target<F*>();
+    return target != nullptr && *target == fn;
+  }
+};
+
 // One registered row of the fixed table.
 struct FixedHandler {
   int cmd = 0;                        // command id
@@ -31,8 +47,6 @@ struct FixedHandler {
 
 class MessageHandlers {
  public:
-  using LoginReceiver = void (*)(const response::LoginResponse& reply);
-
   // The body of e decoded as T; a body that does not decode throws the engine's exception.
   template <class T>
   static T Decode(const SocketConnectEventArgs& e, const char* handler) {
@@ -56,10 +70,11 @@ class MessageHandlers {
   // The rows registered so far, in registration order.
   static const std::vector<FixedHandler>& FixedTable();
 
-  // A manager the login reply fills; lower ranks are called first (equal ranks in the order
-  // registered).
-  static void Login(int rank, LoginReceiver receive);
-  static const std::vector<LoginReceiver>& LoginReceivers();
+  // A step of the login reply; lower ranks run first (equal ranks in the order registered). The
+  // ranks of every subsystem's steps are listed in docs/net.md.
+  static void Login(int rank, std::string name, std::function<void(response::LoginResponse&)> step);
+  // The steps in the order the login reply runs them. A caller may wrap a step's run (a trace).
+  static std::vector<LoginStep>& LoginSteps();
 
  private:
   [[noreturn]] static void ThrowUndecodable(const char* handler, const std::string& record);

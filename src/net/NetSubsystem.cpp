@@ -1,20 +1,15 @@
 // Registers the connection's own handlers of the fixed dispatch table (the login and time
-// replies, and the pushes of the player's state that go to GlobalData) and its components (the
-// connection itself and its windows), and makes the states the socket threads read before any
-// socket thread runs.
+// replies, and the pushes of the player's state that go to GlobalData), its steps of the login
+// reply and its components (the connection itself and the reconnection window), and makes the
+// states the socket threads read before any socket thread runs.
 #include "core/Subsystems.h"
 #include "net/AwaitedReplies.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
-#include "net/QyrAccountSetView.h"
 #include "net/ReConnecting.h"
 #include "net/SocketEventManage.h"
 #include "net/TCPClient.h"
 #include "net/TCPGameServerCmds.h"
-#include "net/ViewChangeName.h"
-#include "net/ViewFlag.h"
-#include "net/ViewLingzhu.h"
-#include "net/ViewLogin.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/response.pb.h"
 #include "ui/UIComponentTypes.h"
@@ -51,16 +46,18 @@ void RegisterNetSubsystem() {
                         &PlayerNetwork::OnReceiveEnergy);
   MessageHandlers::Push(ToInt(TcpServerGameCmds::MOVEPOWER_PUSH), "OnReceiveMovePower",
                         &PlayerNetwork::OnReceiveMovePower);
+  // The connection's own steps of the login reply; docs/net.md lists every subsystem's.
+  MessageHandlers::Login(-60, "PlayerNetwork::LoginServerTime", &PlayerNetwork::LoginServerTime);
+  MessageHandlers::Login(-50, "PlayerNetwork::LoginFinished", &PlayerNetwork::LoginFinished);
+  MessageHandlers::Login(-35, "PlayerNetwork::LoginArmiesAndResources",
+                         &PlayerNetwork::LoginArmiesAndResources);
+  MessageHandlers::Login(410, "PlayerNetwork::LoginAskPushInfo", &PlayerNetwork::LoginAskPushInfo);
+  MessageHandlers::Login(500, "PlayerNetwork::LoginGoHome", &PlayerNetwork::LoginGoHome);
+  MessageHandlers::Login(610, "PlayerNetwork::LoginLocalNotifications",
+                         &PlayerNetwork::LoginLocalNotifications);
+  MessageHandlers::Login(630, "PlayerNetwork::LoginReports", &PlayerNetwork::LoginReports);
+  MessageHandlers::Login(640, "PlayerNetwork::LoginSendPushToken", &PlayerNetwork::LoginSendPushToken);
   engine::ComponentRegistry::Register<PlayerNetwork>("PlayerNetwork");
-  RegisterWindowType<ViewLingzhu>("ViewLingzhu");
-  RegisterWindowType<ViewChangeName>("ViewChangeName");
-  RegisterWindowType<QyrAccountSetView>("QyrAccountSetView");
-  RegisterWindowType<ViewSettings>("ViewSettings");
-  RegisterWindowType<ViewFlag>("ViewFlag");
-  engine::ComponentRegistry::Register<ViewFlagItem>("ViewFlagItem")
-      .Field("LabName", &ViewFlagItem::labNamePath)
-      .Field("SprFlag", &ViewFlagItem::sprFlagPath);
-  RegisterWindowType<ViewLogin>("ViewLogin");
   RegisterWindowType<ReConnecting>("ReConnecting")
       .Field("rotateSpeed", &ReConnecting::rotateSpeed)
       .Field("spritePath", &ReConnecting::spritePath);

@@ -20,24 +20,13 @@
 #include "net/MessageHandlers.h"
 #include "net/SocketEventManage.h"
 #include "net/TCPGameServerCmds.h"
-#include "net/ViewLogin.h"
-#include "net/proto/alliance.pb.h"
 #include "net/proto/common.pb.h"
-#include "net/proto/fight.pb.h"
 #include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
+#include "net/records/TakeAll.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/EngineException.h"
 #include "platform/engine/Time.h"
-#include "platform/widgets/UIButton.h"
-#include "player/CUserProfile.h"
-#include "player/ProductBufferManage.h"
-#include "player/QyrPayCon.h"
-#include "player/RoleInfo.h"
-#include "player/UserInfo.h"
-#include "quest/TutorialManage.h"
-#include "social/MurelSdkUtil.h"
-#include "social/QyrChatController.h"
 
 namespace Network {
 namespace {
@@ -52,6 +41,7 @@ struct PlayerNetworkState {
   std::function<void(int errorCode)> serverErrorHandler;
   bool cacheSmallPacket = true;
   std::atomic<std::size_t> maxQueuedBytes{PlayerNetwork::kMaxQueuedBytes};
+  engine::Delegate<void()> loginReplyFailed;  // LoginReplyFailed
 };
 
 PlayerNetworkState& State() {
@@ -328,37 +318,56 @@ double SecondsToServerTime(int32_t serverSeconds) {
   return (TimeUtil::ConverIntToDateTime(serverSeconds) - text::DateTime::Now()).TotalSeconds();
 }
 
-// The elements of a list of the reply, moved out (the reply keeps empty records).
-template <class T>
-std::vector<T> TakeAll(google::protobuf::RepeatedPtrField<T>& list) {
-  std::vector<T> out;
-  out.reserve(static_cast<std::size_t>(list.size()));
-  for (T& entry : list) out.push_back(std::move(entry));
-  list.Clear();
-  return out;
+}  // namespace
+
+engine::Delegate<void()>& PlayerNetwork::LoginReplyFailed() {
+  return State().loginReplyFailed;
 }
 
-// The player record from the login reply (the hero list is moved out of it).
-void ApplyRoleInfo(response::LoginResponse& reply) {
-  RoleInfo& role = *GlobalData::RoleData();
-  role.X = reply.x();
-  role.Y = reply.y();
-  role.ServerLine = reply.has_kingdom() ? reply.kingdom().currentkingdom() : 1;
-  role.Tag.clear();
-  role.Loaded = true;
-  role.Energy = reply.energyinfo();
-  role.MovePower = reply.monsterenergyinfo();
-  role.Diamond = reply.resource().gold();
-  response::PowerInfo might;
-  might.set_power(reply.power());
-  role.Might = might;
-  role.KindomUserInfo = reply.kingdom();
-  role.HeroManager.InitAllHero(TakeAll(*reply.mutable_userherolist()));
-  role.PveLevelMax.assign(reply.pvelevelmax().begin(), reply.pvelevelmax().end());
+void PlayerNetwork::OnReceiveCmdLoginGame(SocketConnectEventArgs* e) {
+  try {
+    auto reply = MessageHandlers::Decode<response::LoginResponse>(*e, "OnReceiveCmdLoginGame");
+    ApplyLoginReply(reply);
+  } catch (const engine::EngineException&) {
+    // The player may try again: the login window's button comes back.
+    LoginReplyFailed().Invoke();
+    throw;
+  }
 }
 
-// A new account: the welcome-back notifications of the push-text rows 1 to 3.
-void ScheduleWelcomeNotifications(int64_t userId) {
+void PlayerNetwork::ApplyLoginReply(response::LoginResponse& reply) {
+  WarnOutOfRangeValues(reply);
+  for (const LoginStep& step : MessageHandlers::LoginSteps()) step.run(reply);
+}
+
+void PlayerNetwork::LoginServerTime(const response::LoginResponse& reply) {
+  if (reply.servertime() != 0) GlobalData::ServerDeltaTime() = SecondsToServerTime(reply.servertime());
+}
+
+void PlayerNetwork::LoginFinished(const response::LoginResponse& reply) {
+  engine::Debug::Log("登录返回" + std::to_string(reply.gameuid()));
+  if (PlayerNetwork* network = Instance()) network->finishLogin = true;
+}
+
+void PlayerNetwork::LoginArmiesAndResources(response::LoginResponse& reply) {
+  GlobalData::LstArmy() = TakeAll(*reply.mutable_armylist());
+  GlobalData::ResourceChange(reply.resource());
+}
+
+void PlayerNetwork::LoginAskPushInfo(const response::LoginResponse& /*reply*/) {
+  engine::Debug::Log("push->CMD_GET_PUSH_INFO");
+  Global::SendData(std::string("push"), TCPGameServerCmds::CMD_GET_PUSH_INFO);
+}
+
+void PlayerNetwork::LoginGoHome(const response::LoginResponse& /*reply*/) {
+  ManagerScene::ChangeMapWhenLogin(1);
+}
+
+void PlayerNetwork::LoginLocalNotifications(const response::LoginResponse& reply) {
+  PushSdkUtil::InitLocalCache();
+  if (!reply.isregister()) return;
+  // A new account: the welcome-back notifications of the push-text rows 1 to 3.
+  const int64_t userId = reply.gameuid();
   for (int rowId = 1; rowId <= 3; ++rowId) {
     const auto row = TableTool<PnData>::GetTableDataRow(TableType::Pn, rowId);
     if (!row) break;
@@ -369,77 +378,17 @@ void ScheduleWelcomeNotifications(int64_t userId) {
   }
 }
 
-}  // namespace
-
-const std::vector<PlayerNetwork::LoginReceiver>& PlayerNetwork::LoginReceivers() {
-  return MessageHandlers::LoginReceivers();
-}
-
-void PlayerNetwork::OnReceiveCmdLoginGame(SocketConnectEventArgs* e) {
-  try {
-    auto reply = MessageHandlers::Decode<response::LoginResponse>(*e, "OnReceiveCmdLoginGame");
-    ApplyLoginReply(reply);
-  } catch (const engine::EngineException&) {
-    // The player may try again: the login window's button comes back.
-    if (auto login = ViewLogin::Instance(); login && login->_btnLogin)
-      login->_btnLogin->gameObject().SetActive(true);
-    throw;
-  }
-}
-
-void PlayerNetwork::ApplyLoginReply(response::LoginResponse& reply) {
-  WarnOutOfRangeValues(reply);
-  if (reply.servertime() != 0) {
-    GlobalData::ServerDeltaTime() = SecondsToServerTime(reply.servertime());
-    QyrChatController::UserLoginTime() = GlobalData::GetServerTimeSecond();
-  }
-
-  engine::Debug::Log("登录返回" + std::to_string(reply.gameuid()));
-  if (!GlobalData::m_userInfo()) GlobalData::m_userInfo() = std::make_shared<UserInfo>();
-  if (PlayerNetwork* network = Instance()) network->finishLogin = true;
-  GlobalData::m_userInfo()->SetUserID(reply.gameuid());
-  const int64_t userId = reply.gameuid();
-
-  for (const auto& buff : reply.bufflist()) ProductBufferManage::UpdateProductBuffer(buff);
-  GlobalData::LstArmy() = TakeAll(*reply.mutable_armylist());
-  GlobalData::ResourceChange(reply.resource());
-  ApplyRoleInfo(reply);
-
-  for (LoginReceiver receive : LoginReceivers()) receive(reply);
-  ProductBufferManage::RefreshResource();
-
-  if (auto chat = QyrChatController::Instance()) {
-    chat->InitChatSDK();
-    chat->createChatSession();
-  } else {
-    engine::Debug::LogWarning("OnReceiveCmdLoginGame: no chat controller, the chat is not started");
-  }
-
-  const bool inTutorial = TutorialManage::InitCurTutorialInfo(TakeAll(*reply.mutable_tutorialinfo()));
-  QyrPayCon::Player().UpdateExchangeInfo(TakeAll(*reply.mutable_exechangelist()), inTutorial);
-
-  if (auto login = ViewLogin::Instance())
-    engine::Object::Destroy(engine::Ref<engine::GameObject>(&login->gameObject()));
-  engine::Debug::Log("push->CMD_GET_PUSH_INFO");
-  Global::SendData(std::string("push"), TCPGameServerCmds::CMD_GET_PUSH_INFO);
-
-  ManagerScene::ChangeMapWhenLogin(1);
-
-  MurelSdkUtil::InitSdk();
-  MurelSdkUtil::setUserInfo(userId, CUserProfile::UserName());
-  PushSdkUtil::InitLocalCache();
-  if (reply.isregister()) ScheduleWelcomeNotifications(userId);
-
+void PlayerNetwork::LoginReports(const response::LoginResponse& /*reply*/) {
   AdjustSdkUtil::traceEvent(AdjustSdkUtil::EventToken(AdjustSdkUtil::kLoginEventSetting));
   AdwardsSdkUtil::report(AdwardsSdkUtil::ADWORDS_LABEL_LOGIN());
+}
 
+void PlayerNetwork::LoginSendPushToken(const response::LoginResponse& /*reply*/) {
   // The push token and the store of the build ("amazon" on phones; none on this platform).
   request::StringParamList tokens;
   tokens.add_params(PushSdkUtil::token());
   tokens.add_params("");
   Global::SendData(tokens, TCPGameServerCmds::PLAYER_PUSH_TOKEN);
-
-  if (auto chat = QyrChatController::Instance()) chat->SendAllPayToServer();
 }
 
 void PlayerNetwork::OnReceiveCmdSyncTime(const common::ItemSpec& time) {

@@ -19,6 +19,7 @@
 #include "net/ReceivedMessage.h"
 #include "net/SocketConnectEventArgs.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Delegate.h"
 
 namespace alliance {
 class AllianceApplyInfo;
@@ -84,17 +85,25 @@ class PlayerNetwork : public engine::Behaviour {
   static std::function<void(int errorCode)>& ServerErrorHandler();
 
   // ---- login ----
-  using LoginReceiver = void (*)(const response::LoginResponse& reply);
-  // The feature managers the login reply fills, in the order they are called (registered by
-  // their subsystems).
-  static const std::vector<LoginReceiver>& LoginReceivers();
-  // Reply 1: applies the login reply to the global state and the managers, starts the chat,
-  // the tutorial and the shop, asks for the push information (500) and sends the push token
-  // (507), goes to the home city and starts the pings (finishLogin).
+  // Reply 1: decodes the login reply and runs its steps (ApplyLoginReply). A reply that fails
+  // with the engine's exception raises LoginReplyFailed before it goes on to the frame loop.
   static void OnReceiveCmdLoginGame(SocketConnectEventArgs* e);
-  // The steps of the login reply, in order (OnReceiveCmdLoginGame without the decode). The
-  // lists kept whole (heroes, armies, tutorial, offers) are moved out of the reply.
+  // Runs the login reply's steps, as the subsystems registered them (MessageHandlers::Login),
+  // in their order; docs/net.md lists them.
   static void ApplyLoginReply(response::LoginResponse& reply);
+  // Raised when a login reply could not be applied (the login window offers its button again).
+  static engine::Delegate<void()>& LoginReplyFailed();
+
+  // The connection's own steps of the login reply.
+  static void LoginServerTime(const response::LoginResponse& reply);  // the server-time offset
+  static void LoginFinished(const response::LoginResponse& reply);    // logged; pings go out
+  static void LoginArmiesAndResources(response::LoginResponse& reply);
+  static void LoginAskPushInfo(const response::LoginResponse& reply);  // "push" as 500
+  static void LoginGoHome(const response::LoginResponse& reply);       // to the home city
+  // The local notifications' cache, and a new account's welcome-back notifications.
+  static void LoginLocalNotifications(const response::LoginResponse& reply);
+  static void LoginReports(const response::LoginResponse& reply);        // attribution, conversion
+  static void LoginSendPushToken(const response::LoginResponse& reply);  // 507
 
   static bool& cacheSmallPacket();  // true; kept for callers, not read
   bool finishLogin = false;         // the login reply was handled: pings go out

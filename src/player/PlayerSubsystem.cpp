@@ -2,9 +2,13 @@
 // items, states, lord, VIP, profile, alliance coin, rewards), its managers' parts of the login
 // reply, their frame steps, the components and windows of the player's views, and the scene
 // steps that switch the role HUD and show or hide the resource overview.
+#include "core/BIManager.h"
 #include "core/FrameSteps.h"
+#include "core/GameQueries.h"
+#include "core/GlobalData.h"
 #include "core/SceneServices.h"
 #include "core/Subsystems.h"
+#include "data/MailMapTables.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/TCPGameServerCmds.h"
@@ -15,6 +19,7 @@
 #include "player/BackpackerPanel.h"
 #include "player/BackpackerRows.h"
 #include "player/BackpackerTypeBase.h"
+#include "player/CFlagManager.h"
 #include "player/CItemManage.h"
 #include "player/CRewardManage.h"
 #include "player/CRoleInfo.h"
@@ -35,10 +40,12 @@
 #include "player/ResItem.h"
 #include "player/ResourceItemMove.h"
 #include "player/RewardManage.h"
+#include "player/RoleInfo.h"
 #include "player/SpeedUpByDiamon.h"
 #include "player/SpeedUpByFree.h"
 #include "player/SpeedUpByItem.h"
 #include "player/UpgradeProcessManageView.h"
+#include "player/UserInfo.h"
 #include "player/UserVipInfoManager.h"
 #include "player/ViewBuyItem.h"
 #include "player/ViewEneryTips.h"
@@ -55,6 +62,19 @@
 #include "ui/ProgressServices.h"
 #include "ui/SpeedUpBlocks.h"
 #include "ui/UIComponentTypes.h"
+
+namespace {
+
+// The analytics actions of the bag and the lord.
+void PostGoodsCost(const BiGoodsCost& cost) {
+  BIManager::GetInstance().DoAction(GOODSCOST(cost.id, cost.type, cost.num, cost.original, cost.remain));
+}
+
+void PostLevelUp(int level) {
+  BIManager::GetInstance().DoAction(LEVELUP(level));
+}
+
+}  // namespace
 
 void RegisterPlayerSubsystem() {
   using Network::MessageHandlers;
@@ -87,12 +107,35 @@ void RegisterPlayerSubsystem() {
                        &Network::PlayerNetwork::OnReceiveTeleportCity);
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::QUEUE_INFO), "OnReceiveQueueCmd",
                         &QueueListManage::OnReceiveQueueCmd);
-  MessageHandlers::Login(30, &QueueListManage::LoginReceive);
-  MessageHandlers::Login(50, &CItemManage::LoginReceive);
-  MessageHandlers::Login(60, &CUserStateManage::LoginReceive);
-  MessageHandlers::Login(90, &CUserProfile::LoginReceive);
-  MessageHandlers::Login(100, &CUserGeneralManage::LoginReceive);
+  MessageHandlers::Login(-45, "UserInfo::LoginReceive", &UserInfo::LoginReceive);
+  MessageHandlers::Login(-40, "ProductBufferManage::LoginReceive", &ProductBufferManage::LoginReceive);
+  MessageHandlers::Login(-30, "RoleInfo::LoginReceive", &RoleInfo::LoginReceive);
+  MessageHandlers::Login(30, "QueueListManage::LoginReceive", &QueueListManage::LoginReceive);
+  MessageHandlers::Login(50, "CItemManage::LoginReceive", &CItemManage::LoginReceive);
+  MessageHandlers::Login(60, "CUserStateManage::LoginReceive", &CUserStateManage::LoginReceive);
+  MessageHandlers::Login(90, "CUserProfile::LoginReceive", &CUserProfile::LoginReceive);
+  MessageHandlers::Login(100, "CUserGeneralManage::LoginReceive", &CUserGeneralManage::LoginReceive);
+  MessageHandlers::Login(150, "ProductBufferManage::LoginRefreshResource",
+                         &ProductBufferManage::LoginRefreshResource);
   FrameSteps::Add(10, &QueueListManage::OnFrame);
+  auto& queries = GameQueries::Current();
+  queries.LordLevel = []() -> std::optional<int> {
+    const auto& general = CUserGeneralManage::UserGeneral();
+    if (!general) return std::nullopt;
+    return general->level();
+  };
+  queries.UserId = []() -> std::optional<int64_t> {
+    const auto& user = GlobalData::m_userInfo();
+    if (!user) return std::nullopt;
+    return user->userID();
+  };
+  queries.FlagCountry = [] {
+    const auto flag = CFlagManager::GetInstance().GetFlagServerData();
+    return flag ? flag->country : std::string();
+  };
+  queries.KingdomLine = [] { return GlobalData::RoleData()->ServerLine; };
+  CItemManage::GoodsCostPosted().Add(&PostGoodsCost);
+  CUserGeneralManage::LevelUpPosted().Add(&PostLevelUp);
   FrameSteps::Add(30, &ProductBufferManage::Update);
   auto& bars = ProgressServices::Current();
   bars.SendQueFreeSpeedUp = [](int qid) { QueueListManage::SendQueFreeSpeedUp(qid); };

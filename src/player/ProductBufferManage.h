@@ -16,6 +16,9 @@
 namespace common {
 class BuffInfo;
 }
+namespace response {
+class LoginResponse;
+}
 struct ProductBuffInfo;  // one active buff (player/ProductBuffInfo.h)
 class ResourceProduct;
 
@@ -57,6 +60,10 @@ class ProductBufferManage {
   static void UpdateResBuffer(const ProductBuffInfo& buff);
   // After the login reply's managers: production starts.
   static void RefreshResource();
+  // Login steps: each buff of the reply, in order, before the resources (the store is not cleared
+  // beforehand); RefreshResource once the managers are filled.
+  static void LoginReceive(const response::LoginResponse& reply);
+  static void LoginRefreshResource(const response::LoginResponse& reply);
   // Each frame: the resource producer's step.
   static void Update();
   // Push 10013: one buff added or changed, then onBuffChange with the record.

@@ -1,9 +1,9 @@
 #include "player/QyrPayView.h"
 
+#include "account/QyrAccountSetView.h"
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
 #include "data/LanguageString.h"
-#include "net/QyrAccountSetView.h"
 #include "platform/widgets/Tweens.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UITable.h"

@@ -17,6 +17,10 @@
 
 class RoleInfo {
  public:
+  // Login step: position, kingdom, energies, might, diamonds and campaign progress of the record
+  // from the reply; its heroes (moved out of the reply) to the hero store.
+  static void LoginReceive(response::LoginResponse& reply);
+
   // Keeps info (or none) as the player's alliance and tells the chat: with an alliance its id,
   // tag and the player's rank; without one the chat goes back to the world channel, the alliance
   // windows close, the chat leaves the alliance and the profile's alliance id becomes 0.

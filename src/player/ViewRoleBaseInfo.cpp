@@ -1,12 +1,12 @@
 #include "player/ViewRoleBaseInfo.h"
 
+#include "account/ViewLingzhu.h"
 #include "core/ClientContext.h"
 #include "core/GlobalData.h"
 #include "core/StringUtils.h"
 #include "data/CharacterTables.h"
 #include "data/LanguageString.h"
 #include "data/TableTool.h"
-#include "net/ViewLingzhu.h"
 #include "net/proto/response.pb.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"

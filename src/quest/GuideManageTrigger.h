@@ -10,6 +10,9 @@ class GuideManageTrigger {
 
   // Group id of the reference guides the triggers start; set to 1000 by the data start-up.
   static int& guideID() { return ClientState<TriggerState>().guideID; }
+  static constexpr int kTriggerGuideId = 1000;
+  // Start-up step: guideID becomes kTriggerGuideId.
+  static void InitGuideID() { guideID() = kTriggerGuideId; }
 
  private:
   struct TriggerState {

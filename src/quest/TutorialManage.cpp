@@ -7,6 +7,9 @@
 #include "data/QuestTables.h"
 #include "data/TableTool.h"
 #include "net/proto/common.pb.h"
+#include "net/proto/response.pb.h"
+#include "net/records/TakeAll.h"
+#include "player/QyrPayCon.h"
 
 namespace {
 
@@ -61,4 +64,9 @@ bool TutorialManage::InitCurTutorialInfo(const std::vector<common::TutorialInfo>
     if (row->tutorialID > chosen) return true;
   }
   return false;
+}
+
+void TutorialManage::LoginReceive(response::LoginResponse& reply) {
+  const bool inTutorial = InitCurTutorialInfo(TakeAll(*reply.mutable_tutorialinfo()));
+  QyrPayCon::Player().UpdateExchangeInfo(TakeAll(*reply.mutable_exechangelist()), inTutorial);
 }

@@ -11,6 +11,9 @@
 namespace common {
 class TutorialInfo;
 }
+namespace response {
+class LoginResponse;
+}
 
 enum class TutorialState {
   TutorialState_WaitStart = 0,  // waiting to start the next group
@@ -30,6 +33,10 @@ class TutorialManage : public engine::Behaviour {
   // are taken in order, each replacing the choice unless both its group and its step are below
   // those of the current choice (which starts at 0 and 0 with an empty record).
   static bool InitCurTutorialInfo(const std::vector<common::TutorialInfo>& records);
+  // Login step: InitCurTutorialInfo with the reply's tutorial records, then the player's purchase
+  // offers with whether main steps remain (QyrPayCon::UpdateExchangeInfo); both lists are moved
+  // out of the reply.
+  static void LoginReceive(response::LoginResponse& reply);
   // The group id of a record (its `type`; -1 when empty or not a number).
   static int GroupOf(const common::TutorialInfo& record);
 

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+namespace response {
+class LoginResponse;
+}
+
 class MurelSdkUtil {
  public:
   MurelSdkUtil() = delete;
@@ -13,6 +17,9 @@ class MurelSdkUtil {
 
   // Logs a start and an end warning around the adapter's static "initialize"; keeps the class.
   static void InitSdk();
+  // Login step, after the scene change that follows login: InitSdk, then setUserInfo with the
+  // reply's user id and the player's name.
+  static void LoginReceive(const response::LoginResponse& reply);
   // Passes the player's identity (user id in decimal, name) to the adapter ("setUserInfo").
   static void setUserInfo(int64_t userId, const std::string& name);
 

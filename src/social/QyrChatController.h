@@ -13,6 +13,10 @@
 
 #include "platform/android/NativeMessages.h"
 
+namespace response {
+class LoginResponse;
+}
+
 class QyrChatController : public android::NativeMessageReceiver {
  public:
   QyrChatController();
@@ -51,6 +55,13 @@ class QyrChatController : public android::NativeMessageReceiver {
   // The Android side's word that push registration succeeded: a toast of "loading_007" (the
   // text it passes is not used).
   void onPushRegistSuccess(const std::string& text);
+
+  // Login steps: the login time (when the reply carries a server time, after its offset is set);
+  // the plug-in and its session, once the managers are filled; at the reply's very end, the
+  // cached purchases.
+  static void LoginReceiveTime(const response::LoginResponse& reply);
+  static void LoginStartChat(const response::LoginResponse& reply);
+  static void LoginSendPays(const response::LoginResponse& reply);
 
   static int64_t& UserLoginTime();             // server time of the last login, seconds
   bool m_sdkStarted = false;                   // InitChatSDK ran

@@ -6,6 +6,7 @@
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "social/CMailManage.h"
+#include "social/MurelSdkUtil.h"
 #include "social/QyrChatBtn.h"
 #include "social/QyrChatController.h"
 
@@ -13,6 +14,10 @@ void RegisterSocialSubsystem() {
   using Network::MessageHandlers;
   MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::MAIL_INFO), "OnReceiveMailInfo",
                         &CMailManage::OnReceiveMailInfo);
+  MessageHandlers::Login(-55, "QyrChatController::LoginReceiveTime", &QyrChatController::LoginReceiveTime);
+  MessageHandlers::Login(200, "QyrChatController::LoginStartChat", &QyrChatController::LoginStartChat);
+  MessageHandlers::Login(600, "MurelSdkUtil::LoginReceive", &MurelSdkUtil::LoginReceive);
+  MessageHandlers::Login(700, "QyrChatController::LoginSendPays", &QyrChatController::LoginSendPays);
   engine::ComponentRegistry::Register<QyrChatBtn>("QyrChatBtn");
   engine::ComponentRegistry::Register<QyrChatController>("QyrChatController");
 }

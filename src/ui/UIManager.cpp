@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "account/ViewLingzhu.h"
+#include "account/ViewLogin.h"
 #include "core/ClientContext.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
@@ -9,8 +11,6 @@
 #include "data/LanguageString.h"
 #include "march/ViewMarchQue.h"
 #include "net/TCPClient.h"
-#include "net/ViewLingzhu.h"
-#include "net/ViewLogin.h"
 #include "net/proto/world.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UICamera.h"

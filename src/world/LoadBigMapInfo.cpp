@@ -1,10 +1,15 @@
 #include "world/LoadBigMapInfo.h"
 
+#include "assets/AssetPool.h"
+#include "core/Game.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "net/TCPGameServerCmds.h"
+#include "net/proto/DataHelper.h"
 #include "net/proto/map.pb.h"
 #include "net/proto/world.pb.h"
+#include "platform/engine/Assets.h"
+#include "platform/engine/Debug.h"
 #include "ui/UIManager.h"
 
 void LoadBigMapInfo::InitMapInfo(const map::MapInfo& mapInfo) {
@@ -34,4 +39,17 @@ void LoadBigMapInfo::SendReqTeleport(world::TeleportReq req, bool isTarget) {
   }
   req.set_randomteleport(!isTarget);
   Global::SendData(req, Network::TCPGameServerCmds::TELEPORT_CITY);
+}
+
+void LoadBigMapInfo::LoadMapCellFile() {
+  auto asset = AssetPool::Instance().Bundle.LoadObject<engine::TextAsset>(Game::kMapCellFile);
+  if (!asset) return;
+  const std::string& bytes = asset->bytes();
+  auto mapInfo = Network::DataHelper::BytesToObject<map::MapInfo>(
+      {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+  if (mapInfo) {
+    GlobalData::loadBigMapInfo()->InitMapInfo(*mapInfo);
+  } else {
+    engine::Debug::LogError("mapInfo加载失败");
+  }
 }

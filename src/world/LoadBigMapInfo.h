@@ -19,6 +19,9 @@ class LoadBigMapInfo {
   // each cell's attr is kept under x * 100000 + y, in file order (a later cell replaces an
   // earlier one of the same place).
   void InitMapInfo(const map::MapInfo& mapInfo);
+  // Start-up step: the map cell file (Game::kMapCellFile) from the bundles into the cell store of
+  // GlobalData::loadBigMapInfo; a file that does not decode logs "mapInfo加载失败".
+  static void LoadMapCellFile();
 
   // 1 for a cell inside the map (0 <= x < 2 * width, 0 <= y < 2 * height) that the file does not
   // list; 0 for a listed cell and for a cell outside the map.

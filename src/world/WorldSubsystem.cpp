@@ -1,4 +1,8 @@
-// Registers the world subsystem into a new client context.
+// Registers the world map: the map cell file's start-up step.
+#include "core/StartUpSteps.h"
 #include "core/Subsystems.h"
+#include "world/LoadBigMapInfo.h"
 
-void RegisterWorldSubsystem() {}
+void RegisterWorldSubsystem() {
+  StartUpSteps::Add(10, &LoadBigMapInfo::LoadMapCellFile);
+}

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "account/ViewLogin.h"
 #include "assets/UpdateResourcesManager.h"
 #include "assets/VersionCheckManage.h"
 #include "assets/ViewVersion.h"
@@ -16,7 +17,6 @@
 #include "core/Global.h"
 #include "core/ViewLoadingMap.h"
 #include "net/PlayerNetwork.h"
-#include "net/ViewLogin.h"
 #include "net/proto/response.pb.h"
 #include "platform/android/Analytics.h"
 #include "platform/engine/AtomicFile.h"

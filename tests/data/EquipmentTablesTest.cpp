@@ -9,6 +9,7 @@
 #include "data/EquipmentTables.h"
 #include "data/SkillTables.h"
 #include "data/TableTool.h"
+#include "hero/EquipBufferData.h"
 #include "platform/engine/Debug.h"
 #include "tests/data/TableFixture.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "ItemsFixture.h"
-#include "net/QyrAccountSetView.h"
-#include "net/ViewFlag.h"
-#include "net/ViewLingzhu.h"
+#include "account/QyrAccountSetView.h"
+#include "account/ViewFlag.h"
+#include "account/ViewLingzhu.h"
 #include "platform/android/SocialLogin.h"
 #include "platform/engine/SettingsStore.h"
 #include "player/CFlagManager.h"

@@ -2,7 +2,7 @@
 // with the rename item and by buying it on the spot, a refused rename, and the name dialog's
 // limits and checks.
 #include "ItemsFixture.h"
-#include "net/ViewChangeName.h"
+#include "account/ViewChangeName.h"
 #include "net/proto/request.pb.h"
 #include "player/CItemManage.h"
 #include "player/CUserProfile.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
+#include "account/ViewLogin.h"
 #include "army/CUserTrapManage.h"
 #include "city/CBuildingManage.h"
 #include "city/CScienceManage.h"
@@ -13,17 +14,21 @@
 #include "core/PushSdkUtil.h"
 #include "hero/CMaterialManage.h"
 #include "hero/CUserEquipmentManager.h"
+#include "net/MessageHandlers.h"
 #include "net/proto/fight.pb.h"
 #include "platform/android/JavaBridge.h"
 #include "player/CItemManage.h"
 #include "player/CUserGeneralManage.h"
 #include "player/CUserProfile.h"
 #include "player/CUserStateManage.h"
+#include "player/ProductBufferManage.h"
 #include "player/QueueListManage.h"
 #include "player/QyrPayCon.h"
 #include "player/RoleInfo.h"
 #include "player/UserInfo.h"
 #include "quest/CMissionManage.h"
+#include "quest/TutorialManage.h"
+#include "social/MurelSdkUtil.h"
 #include "social/QyrChatController.h"
 #include "ui/UIHooks.h"
 
@@ -160,16 +165,80 @@ TEST_F(LoginTest, AServerTimeOfZeroLeavesTheOffsetAndWithoutAKingdomTheLineIsOne
   EXPECT_EQ(GlobalData::RoleData()->ServerLine, 1);
 }
 
-TEST_F(LoginTest, TheManagersAreFilledInTheirOrder) {
-  EXPECT_THAT(
-      PlayerNetwork::LoginReceivers(),
-      ElementsAre(&CityAreaManager::LoginReceive, &CBuildingManage::LoginReceive,
-                  &QueueListManage::LoginReceive, &CScienceManage::LoginReceive, &CItemManage::LoginReceive,
-                  &CUserStateManage::LoginReceive, &CUserWallManage::LoginReceive,
-                  &CUserTrapManage::LoginReceive, &CUserProfile::LoginReceive,
-                  &CUserGeneralManage::LoginReceive, &CUserEquipmentManager::LoginReceive,
-                  &CMaterialManage::LoginReceive, &CMissionManage::LoginReceive));
+// The login reply's steps, in the order they must run, each with the function it runs.
+struct ExpectedStep {
+  const char* name;
+  std::function<bool(const Network::LoginStep&)> runs;
+};
 
+template <class F>
+ExpectedStep Step(const char* name, F* function) {
+  return {name, [function](const Network::LoginStep& step) { return step.Runs(function); }};
+}
+
+std::vector<ExpectedStep> LoginOrder() {
+  return {
+      Step("PlayerNetwork::LoginServerTime", &PlayerNetwork::LoginServerTime),
+      Step("QyrChatController::LoginReceiveTime", &QyrChatController::LoginReceiveTime),
+      Step("PlayerNetwork::LoginFinished", &PlayerNetwork::LoginFinished),
+      Step("UserInfo::LoginReceive", &UserInfo::LoginReceive),
+      Step("ProductBufferManage::LoginReceive", &ProductBufferManage::LoginReceive),
+      Step("PlayerNetwork::LoginArmiesAndResources", &PlayerNetwork::LoginArmiesAndResources),
+      Step("RoleInfo::LoginReceive", &RoleInfo::LoginReceive),
+      Step("CityAreaManager::LoginReceive", &CityAreaManager::LoginReceive),
+      Step("CBuildingManage::LoginReceive", &CBuildingManage::LoginReceive),
+      Step("QueueListManage::LoginReceive", &QueueListManage::LoginReceive),
+      Step("CScienceManage::LoginReceive", &CScienceManage::LoginReceive),
+      Step("CItemManage::LoginReceive", &CItemManage::LoginReceive),
+      Step("CUserStateManage::LoginReceive", &CUserStateManage::LoginReceive),
+      Step("CUserWallManage::LoginReceive", &CUserWallManage::LoginReceive),
+      Step("CUserTrapManage::LoginReceive", &CUserTrapManage::LoginReceive),
+      Step("CUserProfile::LoginReceive", &CUserProfile::LoginReceive),
+      Step("CUserGeneralManage::LoginReceive", &CUserGeneralManage::LoginReceive),
+      Step("CUserEquipmentManager::LoginReceive", &CUserEquipmentManager::LoginReceive),
+      Step("CMaterialManage::LoginReceive", &CMaterialManage::LoginReceive),
+      Step("CMissionManage::LoginReceive", &CMissionManage::LoginReceive),
+      Step("ProductBufferManage::LoginRefreshResource", &ProductBufferManage::LoginRefreshResource),
+      Step("QyrChatController::LoginStartChat", &QyrChatController::LoginStartChat),
+      Step("TutorialManage::LoginReceive", &TutorialManage::LoginReceive),
+      Step("ViewLogin::LoginReceive", &ViewLogin::LoginReceive),
+      Step("PlayerNetwork::LoginAskPushInfo", &PlayerNetwork::LoginAskPushInfo),
+      Step("PlayerNetwork::LoginGoHome", &PlayerNetwork::LoginGoHome),
+      Step("MurelSdkUtil::LoginReceive", &MurelSdkUtil::LoginReceive),
+      Step("PlayerNetwork::LoginLocalNotifications", &PlayerNetwork::LoginLocalNotifications),
+      Step("PlayerNetwork::LoginReports", &PlayerNetwork::LoginReports),
+      Step("PlayerNetwork::LoginSendPushToken", &PlayerNetwork::LoginSendPushToken),
+      Step("QyrChatController::LoginSendPays", &QyrChatController::LoginSendPays),
+  };
+}
+
+TEST_F(LoginTest, EveryStepRunsOnceInItsOrderOnTheFirstLoginAndOnAReconnect) {
+  const std::vector<ExpectedStep> expected = LoginOrder();
+  auto& steps = Network::MessageHandlers::LoginSteps();
+  ASSERT_EQ(steps.size(), expected.size());
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(steps[i].name, expected[i].name) << "step " << i;
+    EXPECT_TRUE(expected[i].runs(steps[i])) << steps[i].name << " runs another function";
+    names.push_back(expected[i].name);
+  }
+
+  // Each step's run, traced: the reply's own handler must run each once, in order.
+  std::vector<std::string> ran;
+  for (auto& step : steps)
+    step.run = [&ran, name = step.name, run = step.run](response::LoginResponse& reply) {
+      ran.push_back(name);
+      run(reply);
+    };
+  ASSERT_TRUE(LogIn());
+  EXPECT_EQ(ran, names);
+  ran.clear();
+  Global::GetTcpClient().Disconnect();
+  ASSERT_TRUE(LogIn());
+  EXPECT_EQ(ran, names);
+}
+
+TEST_F(LoginTest, TheManagersAreFilledFromTheReply) {
   std::vector<int> builtPositions;
   const auto token =
       CBuildingManage::BuildChangeCallBack().Add([&](int position) { builtPositions.push_back(position); });

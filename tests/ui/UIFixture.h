@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "account/ViewLogin.h"
 #include "assets/BundleManager.h"
 #include "core/GlobalData.h"
-#include "net/ViewLogin.h"
 #include "platform/engine/BundleFile.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "UIFixture.h"
+#include "account/ViewLingzhu.h"
+#include "account/ViewLogin.h"
 #include "core/ViewMapNavigation.h"
 #include "march/ViewMarchQue.h"
-#include "net/ViewLingzhu.h"
-#include "net/ViewLogin.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIPanel.h"

@@ -2,8 +2,8 @@
 
 #include "core/GlobalData.h"
 #include "march/EmMarch.h"
+#include "march/WorldMarchExt.h"
 #include "net/records/CommonExt.h"
-#include "net/records/WorldMarchExt.h"
 #include "platform/engine/EngineException.h"
 #include "platform/engine/WallClock.h"
 #include "tests/support/Records.h"

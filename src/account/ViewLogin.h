@@ -22,6 +22,9 @@
 #include "platform/engine/Task.h"
 #include "ui/PopupPanel.h"
 
+namespace response {
+class LoginResponse;
+}
 namespace widgets {
 class UIButton;
 class UIInput;
@@ -58,6 +61,14 @@ class ViewLogin : public PopupPanel {
   // configuration's (off unless "1").
   static bool DeveloperForm();
   static void SetDeveloperForm(bool on);
+
+  // The boot flow's login: the window from its template below the loading screen; with the
+  // resources up to date (start), its children hidden and its login task started on boot.
+  static void OpenForBoot(engine::Behaviour& boot, bool start);
+  // Login steps: the window goes once the reply's managers are filled; a reply that could not be
+  // applied shows the login button again.
+  static void LoginReceive(const response::LoginResponse& reply);
+  static void LoginFailed();
 
   // ---- [SECTION] Operations ----
   // The set-up, once (isInit).

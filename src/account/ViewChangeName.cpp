@@ -1,4 +1,4 @@
-#include "net/ViewChangeName.h"
+#include "account/ViewChangeName.h"
 
 #include "core/StringUtils.h"
 #include "data/ItemTables.h"

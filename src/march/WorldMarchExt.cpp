@@ -1,4 +1,4 @@
-#include "net/records/WorldMarchExt.h"
+#include "march/WorldMarchExt.h"
 
 #include <fmt/format.h>
 

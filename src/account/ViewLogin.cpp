@@ -1,4 +1,4 @@
-#include "net/ViewLogin.h"
+#include "account/ViewLogin.h"
 
 #include <charconv>
 
@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
+#include "core/ViewLoadingMap.h"
 #include "data/InvariantNumber.h"
 #include "platform/engine/Connectivity.h"
 #include "platform/engine/Debug.h"
@@ -396,4 +397,27 @@ std::string ViewLogin::MixAccountId(std::string_view t, std::string_view d) {
     time[i] = static_cast<char16_t>(c);
   }
   return ToUtf8(time);
+}
+
+// ============================================================================================
+// [SECTION] Boot and login reply
+// ============================================================================================
+
+void ViewLogin::OpenForBoot(engine::Behaviour& boot, bool start) {
+  engine::Ref<ViewLogin> login = GlobalData::NEWUI<ViewLogin>(static_cast<engine::Transform*>(nullptr));
+  if (!login) return;
+  if (auto loading = ViewLoadingMap::Instance())
+    GlobalData::AddChild(&loading->transform(), &login->transform(), false, -1);
+  if (start) {
+    login->ReleaseSet();
+    boot.StartCoroutine(login->Login());
+  }
+}
+
+void ViewLogin::LoginReceive(const response::LoginResponse& /*reply*/) {
+  if (auto login = Instance()) engine::Object::Destroy(engine::Ref<engine::GameObject>(&login->gameObject()));
+}
+
+void ViewLogin::LoginFailed() {
+  if (auto login = Instance(); login && login->_btnLogin) login->_btnLogin->gameObject().SetActive(true);
 }

@@ -1,4 +1,4 @@
-#include "net/ViewFlag.h"
+#include "account/ViewFlag.h"
 
 #include "assets/AssetPool.h"
 #include "assets/HandlerParam.h"

@@ -1,4 +1,4 @@
-#include "net/ViewLingzhu.h"
+#include "account/ViewLingzhu.h"
 
 #include "core/ClientContext.h"
 #include "core/GlobalData.h"

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "LoginFixture.h"
+#include "account/ViewLogin.h"
 #include "assets/ViewVersion.h"
-#include "net/ViewLogin.h"
 #include "platform/android/SocialLogin.h"
 #include "platform/engine/Connectivity.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/widgets/Widgets.h"
+#include "tests/net/LoginFixture.h"
 
 namespace {
 

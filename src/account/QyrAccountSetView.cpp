@@ -1,4 +1,4 @@
-#include "net/QyrAccountSetView.h"
+#include "account/QyrAccountSetView.h"
 
 #include "core/FacebookSdkUtil.h"
 #include "core/Global.h"
