@@ -90,8 +90,8 @@ std::optional<std::string> MoveIn(const std::vector<PackEntry>& entries, const f
   std::vector<Moved> moved;
   std::vector<fs::path> madeFolders;
   auto makeFolder = [&](const fs::path& folder) -> bool {
-    const auto status = fs::symlink_status(folder, ec);
-    if (fs::exists(status)) return fs::is_directory(status);
+    // A link there was checked with the names: it stays inside the target.
+    if (fs::exists(fs::symlink_status(folder, ec))) return fs::is_directory(fs::status(folder, ec));
     if (!fs::create_directory(folder, ec) || ec) return false;
     madeFolders.push_back(folder);
     return true;
