@@ -252,9 +252,11 @@ bool ZipHelper::Decompress(const std::string& sourceFile, const std::string& tar
         return Fail(fmt::format("entry {} holds {} of its {} bytes", entry.name, copied, entry.size));
       ++written;
     }
-    if (deleg) deleg(static_cast<float>(written) / static_cast<float>(total));
+    // The last entry is reported once the pack is in: the value 1 comes with the end.
+    if (deleg && i + 1 < total) deleg(static_cast<float>(written) / static_cast<float>(total));
   }
   if (auto why = MoveIn(entries, staging, targetPath)) return Fail(*why);
+  if (deleg && total > 0) deleg(static_cast<float>(written) / static_cast<float>(total));
   return true;
 }
 
