@@ -25,6 +25,7 @@
 #include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
 #include "net/records/TakeAll.h"
+#include "platform/android/Analytics.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/EngineException.h"
 #include "platform/engine/Time.h"
@@ -99,8 +100,11 @@ std::atomic<std::size_t>& PlayerNetwork::MaxQueuedBytes() {
 
 void PlayerNetwork::Awake() {
   PlayerNetworkState& state = State();
-  std::lock_guard lock(state.instanceMutex);
-  if (state.instance.load() == nullptr) state.instance = this;
+  {
+    std::lock_guard lock(state.instanceMutex);
+    if (state.instance.load() == nullptr) state.instance = this;
+  }
+  android::Analytics::Current().StartSession();
 }
 
 void PlayerNetwork::Start() {

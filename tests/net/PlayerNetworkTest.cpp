@@ -19,6 +19,7 @@
 #include "net/proto/common.pb.h"
 #include "net/proto/fight.pb.h"
 #include "net/proto/response.pb.h"
+#include "platform/android/Analytics.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "player/RoleInfo.h"
@@ -275,6 +276,19 @@ TEST_F(PlayerNetworkTest, MessagesStillWaitingWhenTheComponentGoesGiveTheirRecor
   Network::SocketEventManage::OnFrame();
   EXPECT_TRUE(handled.empty());
   EXPECT_EQ(Network::SocketEventManage::BusyCount(), 0);
+}
+
+// Each PlayerNetwork made starts the analytics session, the first becoming the instance.
+TEST(PlayerNetworkMaking, MakingOneStartsTheAnalyticsSession) {
+  auto analytics = std::make_shared<android::RecordingAnalytics>();
+  android::Analytics::SetCurrent(analytics);
+  auto first = engine::GameObject::Create("PlayerNetwork")->AddComponent<PlayerNetwork>();
+  EXPECT_EQ(analytics->sessionsStarted, 1);
+  EXPECT_EQ(PlayerNetwork::Instance(), first.Get());
+  auto second = engine::GameObject::Create("PlayerNetwork2")->AddComponent<PlayerNetwork>();
+  EXPECT_EQ(analytics->sessionsStarted, 2);
+  EXPECT_EQ(PlayerNetwork::Instance(), first.Get());
+  EXPECT_TRUE(analytics->events.empty());
 }
 
 TEST(SocketEventManage, ReturnedRecordsLetGoOfLargeBodies) {
