@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "DemoSteps.h"
 #include "core/ManagerScene.h"
 #include "net/PlayerNetwork.h"
 #include "net/proto/request.pb.h"
@@ -41,18 +42,21 @@ std::string KindName(int kind) {
   }
 }
 
-// Every queue of the store: its id, kind and time left, or that it has ended.
+// One queue: its kind, id and time left, or that it has ended.
+std::string Queue(const QueueItem& item) {
+  return KindName(item.UserQueue()->type()) + " " + std::to_string(item.m_qID) +
+         (item.Running()
+              ? " (" + std::to_string(static_cast<long long>(std::ceil(item.m_leftTime()))) + " s left)"
+              : " (ended)");
+}
+
+// Every queue of the store.
 std::string Queues() {
   std::string text;
   auto seek = QueueListManage::m_queueListPool().GetBusyListSeek();
   while (auto* element = seek.GetNextElement()) {
-    const std::shared_ptr<QueueItem>& item = element->baseElement;
-    if (!item) continue;
-    const response::UserQueue& record = *item->UserQueue();
-    text += (text.empty() ? "" : ", ") + KindName(record.type()) + " " + std::to_string(item->m_qID) +
-            (item->Running()
-                 ? " (" + std::to_string(static_cast<long long>(std::ceil(item->m_leftTime()))) + " s left)"
-                 : " (ended)");
+    if (const std::shared_ptr<QueueItem>& item = element->baseElement)
+      text += (text.empty() ? "" : ", ") + Queue(*item);
   }
   return text.empty() ? std::string("none") : text;
 }
@@ -69,7 +73,10 @@ class QueueDemo : public engine::Behaviour {
   void OnDisable() override { QueueListManage::QueueChangeCallBack().Remove(this, &QueueDemo::OnQueues); }
 
  private:
-  void OnQueues() { Print("queues changed: " + Queues()); }
+  // The queue the change was for: a change costs one line, however many queues the store holds.
+  void OnQueues() {
+    if (const auto item = QueueListManage::LastUpdatedQueue()) Print("queues changed: " + Queue(*item));
+  }
 
   engine::Task Report() {
     co_await engine::WaitUntil{[] {
@@ -85,6 +92,7 @@ class QueueDemo : public engine::Behaviour {
     co_await engine::WaitUntil{[] { return ManagerScene::CurrentSceneState() == EmSceneState::Castle; }};
     co_await engine::WaitForSeconds{0.5f};
 
+    PrintStepHeading(EmDemoStep::Queues);
     Print("healing " + std::to_string(kWounded) + " wounded soldiers (command 163)");
     request::ArmyListReq treat;
     auto* wounded = treat.add_armylist()->mutable_item();

@@ -1,45 +1,29 @@
 // The client program against the demo's script on a loopback fake game server: after the login
 // it reports the resource, buff, item and the other player-state pushes as its model applied
 // them, upgrades the barracks at once for diamonds through its windows, buys a research at once and
-// plays a healing queue through its speed-ups and the building queue's diamond finish.
+// plays a healing queue through its speed-ups and the building queue's diamond finish, each step
+// under its heading.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "assets/VersionCheckManage.h"
-#include "platform/engine/Paths.h"
-#include "tests/support/DemoAnswers.h"
-#include "tests/support/FakeGameServer.h"
-#include "tests/support/FakeServerScript.h"
-#include "tests/support/ReleaseServer.h"
+#include "tests/support/DemoWorld.h"
 #include "tests/support/RunTool.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/TestPaths.h"
 
 namespace {
 
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
-  support::FakeGameServer server;
-  const auto script = support::DemoScript();
-  support::LoadScript(server, script);
-  const support::DemoAnswers answers(server, script);
-  // The start-up check's server list and resource release, named to the program as scripts/demo
-  // does (the test's own settings, which the release server also names it in, go to a folder of
-  // their own).
-  testsupport::TempFolder settings, writable;
-  engine::Paths::SetWritableFolder(settings.String());
-  support::ReleaseServer release;
-  ::setenv(VersionCheckManage::kServerListEnvironment, release.ServerListAddress().c_str(), 1);
-  const auto bin = testsupport::BinaryDir();
   // The resource update comes first, the pushes 1 to 3.1 s after the connection; the client runs
   // for 10 s.
-  const auto run =
-      testsupport::RunProgram((bin / "app" / "varnhold").string(),
-                              "--packaged " + testsupport::ShellQuoted((bin / "packaged").string()) +
-                                  " --writable " + testsupport::ShellQuoted(writable.String()) +
-                                  " --server 127.0.0.1:" + std::to_string(server.Port()) + " --seconds 10");
-  ::unsetenv(VersionCheckManage::kServerListEnvironment);
+  testsupport::ToolRun run;
+  {
+    const support::DemoWorld world;
+    std::string arguments;
+    for (const std::string& argument : world.ClientArguments(10))
+      arguments += (arguments.empty() ? "" : " ") + testsupport::ShellQuoted(argument);
+    run = testsupport::RunProgram(support::DemoWorld::ClientProgram(), arguments);
+  }
   ASSERT_EQ(run.status, 0) << run.output;
   const char* lines[] = {
       "varnhold: login reply applied: user id 880001",
@@ -78,6 +62,29 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+  // Each step begins with its heading, in the order of the README's list, and its own lines
+  // follow it.
+  const struct {
+    const char* heading;
+    const char* line;
+  } steps[] = {
+      {"varnhold: === 1. Start-up ===", "varnhold: server list: "},
+      {"varnhold: === 2. Login ===", "varnhold: login reply applied: "},
+      {"varnhold: === 3. Home city ===", "varnhold: building drawn: "},
+      {"varnhold: === 4. Free position ===", "varnhold: create-building list for position 5"},
+      {"varnhold: === 5. Farm ===", "varnhold: ring over position 3"},
+      {"varnhold: === 6. Barracks ===", "varnhold: building upgrade at once sent"},
+      {"varnhold: === 7. Research ===", "varnhold: research at once sent"},
+      {"varnhold: === 8. Timed queues ===", "varnhold: healing 20 wounded soldiers"},
+  };
+  std::size_t previous = 0;
+  for (const auto& step : steps) {
+    const auto heading = run.output.find(step.heading);
+    ASSERT_NE(heading, std::string::npos) << step.heading << "\n" << run.output;
+    EXPECT_GE(heading, previous) << step.heading << "\n" << run.output;
+    EXPECT_LT(heading, run.output.find(step.line)) << step.heading << "\n" << run.output;
+    previous = heading;
+  }
   // Each step waits for the last one's effect: the upgrade's record, then the research, then
   // the healing.
   const auto upgraded = run.output.find("varnhold: building record: position 2, id 100401");
@@ -85,12 +92,11 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   const auto healing = run.output.find("varnhold: healing 20 wounded soldiers");
   EXPECT_LT(upgraded, run.output.find("varnhold: research at once sent")) << run.output;
   EXPECT_LT(researched, healing) << run.output;
-  // The healing ends while the building queue still runs (the training queue the script pushes
-  // may stand between them, as its push and the healing race).
-  const bool healedFirst =
-      run.output.find("healing 1001 (ended), building 1 (4") != std::string::npos ||
-      run.output.find("healing 1001 (ended), training 2 (ended), building 1 (4") != std::string::npos;
-  EXPECT_TRUE(healedFirst) << run.output;
+  // The healing ends while the building queue still runs: each change prints its own queue.
+  const auto healed = run.output.find("varnhold: queues changed: healing 1001 (ended)");
+  const auto built = run.output.find("varnhold: queues changed: building 1 (ended)");
+  ASSERT_NE(healed, std::string::npos) << run.output;
+  EXPECT_LT(healed, built) << run.output;
 }
 
 }  // namespace
