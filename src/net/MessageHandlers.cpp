@@ -15,10 +15,14 @@ MessageHandlerState& State() {
 }  // namespace
 
 void MessageHandlers::Raw(int cmd, const char* name, OnReceiveServerMsgHandler handler) {
-  State().fixedTable.push_back({cmd, name, std::move(handler)});
+  State().fixedTable.push_back({cmd, name, std::move(handler), {}});
 }
 
 const std::vector<FixedHandler>& MessageHandlers::FixedTable() {
+  return State().fixedTable;
+}
+
+std::vector<FixedHandler>& MessageHandlers::FixedRows() {
   return State().fixedTable;
 }
 

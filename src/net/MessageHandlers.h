@@ -8,6 +8,7 @@
 //   Network::MessageHandlers::Login(50, "CItemManage::LoginReceive", &CItemManage::LoginReceive);
 #pragma once
 
+#include <any>
 #include <functional>
 #include <string>
 #include <utility>
@@ -43,6 +44,15 @@ struct FixedHandler {
   int cmd = 0;                        // command id
   std::string name;                   // the handler's name, for the logs and the table check
   OnReceiveServerMsgHandler handler;  // takes the received message
+  std::any receive;                   // a typed row's function itself (its address), for the check
+
+  // Whether the row runs the function fn: a typed row's receiver, or a raw row's function.
+  template <class F>
+  bool Runs(F* fn) const {
+    if (const auto* typed = std::any_cast<F*>(&receive)) return *typed == fn;
+    const auto* raw = handler.template target<F*>();
+    return raw != nullptr && *raw == fn;
+  }
 };
 
 class MessageHandlers {
@@ -64,6 +74,7 @@ class MessageHandlers {
   template <class T>
   static void Push(int cmd, const char* name, void (*receive)(const T&)) {
     Raw(cmd, name, Typed<T>(name, receive));
+    FixedRows().back().receive = receive;
   }
   // A row of the fixed table whose handler takes the message itself (status, empty bodies).
   static void Raw(int cmd, const char* name, OnReceiveServerMsgHandler handler);
@@ -77,6 +88,7 @@ class MessageHandlers {
   static std::vector<LoginStep>& LoginSteps();
 
  private:
+  static std::vector<FixedHandler>& FixedRows();
   [[noreturn]] static void ThrowUndecodable(const char* handler, const std::string& record);
 };
 

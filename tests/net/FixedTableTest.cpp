@@ -1,12 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "army/CUserTrapManage.h"
+#include "city/CScienceManage.h"
+#include "city/CUserWallManage.h"
 #include "net/MessageHandlers.h"
+#include "net/PlayerNetwork.h"
+#include "player/CItemManage.h"
+#include "player/CRewardManage.h"
+#include "player/CUserGeneralManage.h"
+#include "player/CUserProfile.h"
+#include "player/CUserStateManage.h"
+#include "player/ProductBufferManage.h"
+#include "player/QueueListManage.h"
+#include "player/QyrPayCon.h"
+#include "player/UserVipInfoManager.h"
+#include "social/CMailManage.h"
 
 namespace {
 
@@ -93,6 +108,56 @@ const std::set<int> kNotBuiltYet = {
     10162,  // monster refresh: kingdom map cells
 };
 
+// The function each built row runs, compared with the registered one itself. The building store's
+// row runs a lambda on the store's instance, so it is checked by its name only.
+using RowCheck = std::function<bool(const Network::FixedHandler&)>;
+template <class F>
+RowCheck Runs(F* function) {
+  return [function](const Network::FixedHandler& row) { return row.Runs(function); };
+}
+
+std::map<int, RowCheck> RowFunctions() {
+  using Network::PlayerNetwork;
+  return {
+      {1, Runs(&PlayerNetwork::OnReceiveCmdLoginGame)},
+      {201, Runs(&PlayerNetwork::OnReceiveReplayCmd)},
+      {4, Runs(&PlayerNetwork::OnReceiveTeleportCity)},
+      {10001, Runs(&QueueListManage::OnReceiveQueueCmd)},
+      {10004, Runs(&CRewardManage::OnReceiveReward)},
+      {10005, Runs(&CMailManage::OnReceiveMailInfo)},
+      {10002, Runs(&PlayerNetwork::OnReceiveUpdateResource)},
+      {101, Runs(&PlayerNetwork::OnReceiveResponseBuildingUpdate)},
+      {115, Runs(&PlayerNetwork::OnReceiveCmdSyncTime)},
+      {10006, Runs(&PlayerNetwork::OnReceiveArmyUpdate)},
+      {10008, Runs(&CItemManage::OnReceiveItemSpec)},
+      {10010, Runs(&PlayerNetwork::OnResceiveArmyLst)},
+      {10009, Runs(&CScienceManage::OnReceiveResearchScience)},
+      {10012, Runs(&CItemManage::OnReceiveItemListInfo)},
+      {10013, Runs(&ProductBufferManage::OnReceiveBuff)},
+      {10017, Runs(&PlayerNetwork::OnReceivePowerInfo)},
+      {10022, Runs(&CUserTrapManage::OnReceiveUserTrap)},
+      {10025, Runs(&CUserWallManage::OnReceiveUserWall)},
+      {10027, Runs(&CUserGeneralManage::OnReceiveUserGeneral)},
+      {10020, Runs(&CUserStateManage::OnReceiveState)},
+      {10014, Runs(&PlayerNetwork::OnReceiveUserHero)},
+      {10120, Runs(&UserVipInfoManager::OnRecvVipInfo)},
+      {10170, Runs(&CUserProfile::OnReceiveUserProfile_zombieAtkEndTime)},
+      {10028, Runs(&PlayerNetwork::OnReceiveAlianceInfor)},
+      {10031, Runs(&PlayerNetwork::OnReceiveGoOutAliance)},
+      {10044, Runs(&PlayerNetwork::OnChangeApplyList)},
+      {10043, Runs(&PlayerNetwork::OnReserveALIANCE_INFOR)},
+      {10042, Runs(&PlayerNetwork::OnReceiveLeagueMoney)},
+      {10029, Runs(&PlayerNetwork::OnReceiveAlianceHelp)},
+      {10030, Runs(&PlayerNetwork::OnReceiveAlianceRelly)},
+      {10150, Runs(&QyrPayCon::OnReceiveMonthCard)},  // the month card's own store
+      {10160, Runs(&PlayerNetwork::OnReceiveAccount)},
+      {10180, Runs(&PlayerNetwork::OnReceivePay)},
+      {142, Runs(&PlayerNetwork::OnReceiveTeleportCity)},
+      {10016, Runs(&PlayerNetwork::OnReceiveEnergy)},
+      {10161, Runs(&PlayerNetwork::OnReceiveMovePower)},
+  };
+}
+
 std::string_view MethodOf(std::string_view handler) {
   return handler.substr(handler.rfind("::") + 2);
 }
@@ -102,11 +167,12 @@ TEST(FixedTable, EveryBuiltRowIsRegisteredUnderItsIdWithItsHandlerAndNoOtherIs) 
   std::map<int, std::string_view> expected;  // the two teleport ids share one handler
   for (const Row& row : kFixedTable) expected.emplace(row.cmd, MethodOf(row.handler));
   for (int cmd : kNotBuiltYet) EXPECT_TRUE(expected.count(cmd)) << cmd << " is no row of the table";
+  const std::map<int, RowCheck> functions = RowFunctions();
 
-  std::map<int, std::string> registered;
+  std::map<int, const Network::FixedHandler*> registered;
   for (const Network::FixedHandler& row : Network::MessageHandlers::FixedTable()) {
     EXPECT_TRUE(row.handler) << row.cmd << " " << row.name << " has no handler";
-    EXPECT_TRUE(registered.emplace(row.cmd, row.name).second) << row.cmd << " is registered twice";
+    EXPECT_TRUE(registered.emplace(row.cmd, &row).second) << row.cmd << " is registered twice";
     EXPECT_TRUE(expected.count(row.cmd)) << row.cmd << " " << row.name << " is no row of the table";
   }
 
@@ -118,7 +184,12 @@ TEST(FixedTable, EveryBuiltRowIsRegisteredUnderItsIdWithItsHandlerAndNoOtherIs) 
       continue;
     }
     ASSERT_NE(it, registered.end()) << row.cmd << " is not registered";
-    EXPECT_EQ(it->second, MethodOf(row.handler)) << row.cmd;
+    EXPECT_EQ(it->second->name, MethodOf(row.handler)) << row.cmd;
+    if (const auto check = functions.find(row.cmd); check != functions.end()) {
+      EXPECT_TRUE(check->second(*it->second)) << row.cmd << " runs another function";
+    } else {
+      EXPECT_EQ(row.cmd, 10000) << row.cmd << " has no function to compare";
+    }
   }
 }
 
