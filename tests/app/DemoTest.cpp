@@ -33,22 +33,22 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   ::setenv(VersionCheckManage::kServerListEnvironment, release.ServerListAddress().c_str(), 1);
   const auto bin = testsupport::BinaryDir();
   // The resource update comes first, the pushes 1 to 3.1 s after the connection; the client runs
-  // for 10 s.
+  // for 12 s.
   const auto run =
       testsupport::RunProgram((bin / "app" / "varnhold").string(),
                               "--packaged " + testsupport::ShellQuoted((bin / "packaged").string()) +
                                   " --writable " + testsupport::ShellQuoted(writable.String()) +
-                                  " --server 127.0.0.1:" + std::to_string(server.Port()) + " --seconds 10");
+                                  " --server 127.0.0.1:" + std::to_string(server.Port()) + " --seconds 12");
   ::unsetenv(VersionCheckManage::kServerListEnvironment);
   ASSERT_EQ(run.status, 0) << run.output;
   const char* lines[] = {
       "varnhold: login reply applied: user id 880001",
       "varnhold: buffs: buff 102 = 30 (kind 12, total 30)",
-      "varnhold: bag: 3 of item 200001",
+      "varnhold: bag: 5 of item 240101, 3 of item 200001",
       "varnhold: resources changed: food 12600, wood 8400, stone 3000",
       "varnhold: buff changed: buff 102 = 45 (kind 12, total 45)",
-      "varnhold: bag changed: 5 of item 200001",
-      "varnhold: bag changed: 1 of item 200003, 2 of item 200002, 5 of item 200001",
+      "varnhold: bag changed: 5 of item 240101, 5 of item 200001",
+      "varnhold: bag changed: 1 of item 200003, 2 of item 200002, 5 of item 240101, 5 of item 200001",
       "varnhold: states changed: effect 900000 ends in ",
       "varnhold: lord changed: level 4",
       "varnhold: profile changed: name Ada, VIP level 2 (350 points)",
@@ -75,6 +75,13 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: the free finish is offered; pressing it (command 116)",
       "varnhold: speed-up window open for building 1; finishing it for ",
       "building 1 (ended)",
+      "varnhold: heroes: hero 1001 rank 1, quality 2, level 1, might ",
+      "varnhold: experience bag open: 2 heroes; touching hero 1001",
+      "varnhold: count picker: at most 3 of item 240101; using 1 (command 225)",
+      "varnhold: experience bar: level 2, fill 1.00",
+      "varnhold: experience bar: level 2, fill 0.28",
+      "varnhold: level-up window: hero 1001 level 2 (hero_2)",
+      "varnhold: heroes: hero 1001 rank 1, quality 2, level 2, might ",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
