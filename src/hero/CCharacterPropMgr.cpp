@@ -23,22 +23,42 @@ const char* BaseName(AttribType type) {
   }
 }
 
-// Part `index` of a trophy's '|' list as a number; 0 and one error line when it has none.
-float TrophyValue(const std::string& text, int index, const char* failure, const std::string& name) {
+// Part `index` of a trophy's parsed list; 0 and one error line when it has none or it is not a
+// number.
+float TrophyValue(const std::vector<std::optional<float>>& values, const std::string& text, int index,
+                  const char* failure, const std::string& name) {
   if (text.empty()) return 0.0f;
-  const auto parts = SplitListText(text, '|');
-  float value = 0.0f;
-  if (index < 0 || static_cast<std::size_t>(index) >= parts.size() ||
-      ParseInvariantFloat(parts[static_cast<std::size_t>(index)], value) != NumberParse::Ok) {
+  if (index < 0 || static_cast<std::size_t>(index) >= values.size() ||
+      !values[static_cast<std::size_t>(index)]) {
     engine::Debug::LogError(failure + name + "_" + text);
     return 0.0f;
   }
-  return value;
+  return *values[static_cast<std::size_t>(index)];
 }
 
-std::array<int, 6> Slots(const common::UserHero& hero) {
-  return {hero.equipslot1(), hero.equipslot2(), hero.equipslot3(),
-          hero.equipslot4(), hero.equipslot5(), hero.equipslot6()};
+float BaseValue(TrophieData& row, AttribType type) {
+  return TrophyValue(row.Attr1Values(), row.attr_1, type, "装备力敏智转换失败->", BaseName(type));
+}
+
+float SecondaryValue(TrophieData& row, AttribValue type) {
+  return TrophyValue(row.Attr2Values(), row.attr_2, type, "装备二级属性转换失败->", AttribValueName(type));
+}
+
+// The rows of the worn trophies (null for an empty slot or an id without a row), looked up once
+// per record.
+const std::array<std::shared_ptr<TrophieData>, 6>& Worn(common::ClientUserHero& hero) {
+  auto& sums = hero.AttributeSums();
+  if (!sums.haveWorn) {
+    const auto& r = hero.record;
+    const std::array<int, 6> ids{r.equipslot1(), r.equipslot2(), r.equipslot3(),
+                                 r.equipslot4(), r.equipslot5(), r.equipslot6()};
+    for (std::size_t slot = 0; slot < ids.size(); ++slot)
+      sums.worn[slot] = ids[slot] >= 1
+                            ? TableTool<TrophieData>::GetTableDataRow(TableType::TrophieData, ids[slot])
+                            : nullptr;
+    sums.haveWorn = true;
+  }
+  return sums.worn;
 }
 
 float Grow(const MilitaryRankData& rank, const QualityData& quality, AttribType type) {
@@ -63,15 +83,13 @@ T& Need(const std::shared_ptr<T>& row, const char* what, int heroId) {
 float CCharacterPropMgr::ComputeEquipBaseProp(int id, AttribType attrType) {
   if (id < 0) return 0.0f;
   const auto row = TableTool<TrophieData>::GetTableDataRow(TableType::TrophieData, id);
-  if (!row) return 0.0f;
-  return TrophyValue(row->attr_1, attrType, "装备力敏智转换失败->", BaseName(attrType));
+  return row ? BaseValue(*row, attrType) : 0.0f;
 }
 
 float CCharacterPropMgr::ComputeEquipAttribute(int id, AttribValue attrType) {
   if (id < 0) return 0.0f;
   const auto row = TableTool<TrophieData>::GetTableDataRow(TableType::TrophieData, id);
-  if (!row) return 0.0f;
-  return TrophyValue(row->attr_2, attrType, "装备二级属性转换失败->", AttribValueName(attrType));
+  return row ? SecondaryValue(*row, attrType) : 0.0f;
 }
 
 float CCharacterPropMgr::GetEquipBaseProp(common::ClientUserHero& hero, AttribType attrType) {
@@ -80,8 +98,8 @@ float CCharacterPropMgr::GetEquipBaseProp(common::ClientUserHero& hero, AttribTy
   const auto index = static_cast<std::size_t>(attrType);
   if (!sums.haveEquipBase[index]) {
     float sum = 0.0f;
-    for (int id : Slots(hero.record))
-      if (id >= 1) sum += ComputeEquipBaseProp(id, attrType);
+    for (const auto& row : Worn(hero))
+      if (row) sum += BaseValue(*row, attrType);
     sums.equipBase[index] = sum;
     sums.haveEquipBase[index] = true;
   }
@@ -94,8 +112,8 @@ float CCharacterPropMgr::GetEquipAttribute(common::ClientUserHero& hero, AttribV
   const auto index = static_cast<std::size_t>(attrType);
   if (!sums.haveEquipAttribute[index]) {
     float sum = 0.0f;
-    for (int id : Slots(hero.record))
-      if (id >= 1) sum += ComputeEquipAttribute(id, attrType);
+    for (const auto& row : Worn(hero))
+      if (row) sum += SecondaryValue(*row, attrType);
     sums.equipAttribute[index] = sum;
     sums.haveEquipAttribute[index] = true;
   }

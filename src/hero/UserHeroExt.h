@@ -46,6 +46,8 @@ struct HeroAttributeSums {
   std::bitset<20> haveEquipAttribute;
   std::bitset<3> haveEquipBase;
   std::bitset<21> haveSkill;
+  std::array<std::shared_ptr<TrophieData>, 6> worn;  // the worn trophies' rows, by slot
+  bool haveWorn = false;
 };
 
 struct ClientUserHero {

@@ -97,13 +97,17 @@ void UserHeroManager::InitAllHero(std::vector<common::UserHero> heroes) {
 }
 
 void UserHeroManager::UpdateUserHero(const common::UserHero& userHero) {
-  // A new object, so that no row kept for the old rank or quality survives the change.
-  auto hero = std::make_shared<common::ClientUserHero>(userHero);
-  HeroStoreState& state = State();
+  UpdateUserHero(common::UserHero(userHero));
+}
+
+void UserHeroManager::UpdateUserHero(common::UserHero&& userHero) {
   const int id = userHero.heroid();
-  for (HeroPtr& kept : _lstHeros) {
-    if (kept->record.heroid() != id) continue;
-    kept = hero;
+  // A new object, so that no row kept for the old rank or quality survives the change.
+  auto hero = std::make_shared<common::ClientUserHero>(std::move(userHero));
+  HeroStoreState& state = State();
+  const auto at = std::find(m_ids.begin(), m_ids.end(), id);
+  if (at != m_ids.end()) {
+    _lstHeros[static_cast<std::size_t>(at - m_ids.begin())] = hero;
     state._dicOwnHero[id] = hero;
     return;
   }
@@ -116,6 +120,8 @@ void UserHeroManager::UpdateUserHero(const common::UserHero& userHero) {
 void UserHeroManager::Sort() {
   std::stable_sort(_lstHeros.begin(), _lstHeros.end(),
                    [](const HeroPtr& x, const HeroPtr& y) { return SortHero(x->record, y->record) < 0; });
+  m_ids.clear();
+  for (const HeroPtr& hero : _lstHeros) m_ids.push_back(hero->record.heroid());
 }
 
 const UserHeroList& UserHeroManager::GetAllHero(const std::function<void(const HeroPtr&)>& doAction) const {
@@ -125,9 +131,8 @@ const UserHeroList& UserHeroManager::GetAllHero(const std::function<void(const H
 }
 
 HeroPtr UserHeroManager::GetUserHeroById(int heroId) const {
-  for (const HeroPtr& hero : _lstHeros)
-    if (hero->record.heroid() == heroId) return hero;
-  return nullptr;
+  const auto at = std::find(m_ids.begin(), m_ids.end(), heroId);
+  return at == m_ids.end() ? nullptr : _lstHeros[static_cast<std::size_t>(at - m_ids.begin())];
 }
 
 int UserHeroManager::SortHero(const common::UserHero& x, const common::UserHero& y) {

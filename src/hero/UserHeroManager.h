@@ -56,6 +56,7 @@ class UserHeroManager {
   // A pushed record takes the place of the kept one of its heroId (no re-sort); a new hero is
   // appended, the list sorted again and the hero leaves the unlock candidates.
   void UpdateUserHero(const common::UserHero& hero);
+  void UpdateUserHero(common::UserHero&& hero);
 
   // Runs doAction (when given) on every hero in list order; the list itself.
   const UserHeroList& GetAllHero(const std::function<void(const HeroPtr&)>& doAction = {}) const;
@@ -142,4 +143,5 @@ class UserHeroManager {
   void Sort();
 
   UserHeroList _lstHeros;  // the player's heroes, in SortHero order
+  std::vector<int> m_ids;  // their heroIds in the same order: the walk for a pushed hero
 };
