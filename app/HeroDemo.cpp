@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "DemoSteps.h"
 #include "core/GlobalData.h"
 #include "hero/UserHeroExt.h"
 #include "hero/UserHeroManager.h"
@@ -50,6 +51,7 @@ class HeroDemo : public engine::Behaviour {
 
  private:
   engine::Task Run() {
+    PrintStepHeading(EmDemoStep::Heroes);
     Print("heroes: " + Heroes());
     auto bag = ViewHeroExpBag::ShowHeroExpBag(kExpItem);
     const std::size_t heroes = GlobalData::GetAllUserHero().size();

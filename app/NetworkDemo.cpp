@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "DemoSteps.h"
 #include "QueueDemo.h"
 #include "SceneDemo.h"
 #include "account/ViewLogin.h"
@@ -213,6 +214,7 @@ class LoginDemo : public engine::Behaviour {
     if (auto check = VersionCheckManage::Instance())
       Print(std::string(check->updateFinish ? "resources up to date" : "resources still updating") +
             "; the start-up check built the game data and opened the login window");
+    PrintStepHeading(EmDemoStep::Login);
     const auto [host, port] = ViewLogin::ReleaseServer();
     Print("logging in to " + host + ":" + std::to_string(port) + " as " + GlobalData::DeviceID());
   }
@@ -225,6 +227,7 @@ class LoginDemo : public engine::Behaviour {
 }  // namespace
 
 void StartNetworkDemo(const std::optional<ServerAddress>& server) {
+  PrintStepHeading(EmDemoStep::StartUp);
   if (server) {
     ViewLogin::SetReleaseServer(server->host, server->port);
   } else {

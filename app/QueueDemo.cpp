@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "DemoSteps.h"
 #include "HeroDemo.h"
 #include "core/ManagerScene.h"
 #include "net/PlayerNetwork.h"
@@ -86,6 +87,7 @@ class QueueDemo : public engine::Behaviour {
     co_await engine::WaitUntil{[] { return ManagerScene::CurrentSceneState() == EmSceneState::Castle; }};
     co_await engine::WaitForSeconds{0.5f};
 
+    PrintStepHeading(EmDemoStep::Queues);
     Print("healing " + std::to_string(kWounded) + " wounded soldiers (command 163)");
     request::ArmyListReq treat;
     auto* wounded = treat.add_armylist()->mutable_item();

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "DemoSteps.h"
 #include "QueueDemo.h"
 #include "city/CScienceManage.h"
 #include "city/ScienceOpenCollege.h"
@@ -51,6 +52,7 @@ class ResearchDemo : public engine::Behaviour {
   engine::Task Research() {
     // The tour that starts this demo has left no window open.
     co_await engine::WaitForNextFrame{};
+    PrintStepHeading(EmDemoStep::Research);
     ScienceOpenCollege::OpenCollege(kFirstResearch);
     co_await engine::WaitForNextFrame{};
     auto registry = UINodeManager::Instance();

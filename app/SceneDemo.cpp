@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
+#include "DemoSteps.h"
 #include "ResearchDemo.h"
 #include "city/BuildTile.h"
 #include "city/CBuilding.h"
@@ -58,6 +60,8 @@ class SceneDemo : public engine::Behaviour {
   void Update() override {
     const EmSceneState entering = ManagerScene::enteringScene();
     if (entering != m_entering) {
+      if (entering == EmSceneState::Castle && !std::exchange(m_homeCityHeaded, true))
+        PrintStepHeading(EmDemoStep::HomeCity);
       m_entering = entering;
       auto screen = ViewLoadingMap::Instance();
       const bool changeBackdrop = screen && screen->background[0] && screen->background[0]->activeSelf();
@@ -113,8 +117,11 @@ class SceneDemo : public engine::Behaviour {
     auto city = MainGame::Instance();
     switch (m_step) {
       case Step::TapEmpty:
-        if (TapBuilding("5")) {
+        // The city has flown in: its buildings, then the first tap.
+        if (auto target = TapTarget("5")) {
           PrintBuildings();
+          PrintStepHeading(EmDemoStep::FreePosition);
+          Tap(*target);
           m_step = Step::CreateList;
         }
         break;
@@ -130,7 +137,7 @@ class SceneDemo : public engine::Behaviour {
         }
         break;
       case Step::TapFarm:
-        if (city && !city->InBuildingClick && TapBuilding("3")) m_step = Step::Ring;
+        if (city && !city->InBuildingClick && TapBuilding("3", EmDemoStep::Farm)) m_step = Step::Ring;
         break;
       case Step::Ring:
         if (auto ring = RingOver(3)) {
@@ -156,7 +163,7 @@ class SceneDemo : public engine::Behaviour {
       case Step::TapBarracks:
         if (city && !city->InBuildingClick &&
             !ShownWindow<ViewCastleResBuild>(UIMANAGE_MUTEX::UIMANAGE_MUTEX_ViewCastleResBuild) &&
-            TapBuilding(std::to_string(kBarracks)))
+            TapBuilding(std::to_string(kBarracks), EmDemoStep::Barracks))
           m_step = Step::BarracksRing;
         break;
       case Step::BarracksRing:
@@ -214,21 +221,30 @@ class SceneDemo : public engine::Behaviour {
     m_step = Step::Done;
     StartResearchDemo();
   }
-  // A press and a release at the screen point of the building position `name`; false until the
-  // city has flown in.
-  bool TapBuilding(const std::string& name) {
+  // The building position `name` once the city has flown in, else absent.
+  static engine::Ref<engine::GameObject> TapTarget(const std::string& name) {
     auto city = MainGame::Instance();
-    if (!city || !city->LoadFinish) return false;
-    auto camera = engine::Camera::main();
-    auto building = engine::GameObject::Find("Buildings/" + name);
-    if (!camera || !building) return false;
-    const glm::vec3 at = camera->WorldToScreenPoint(building->transform().position() + glm::vec3(0, 4, 0));
+    if (!city || !city->LoadFinish || !engine::Camera::main()) return {};
+    return engine::GameObject::Find("Buildings/" + name);
+  }
+  // The step's heading, then a tap on the building position `name`; false until the city has
+  // flown in.
+  bool TapBuilding(const std::string& name, EmDemoStep step) {
+    auto building = TapTarget(name);
+    if (!building) return false;
+    PrintStepHeading(step);
+    Tap(*building);
+    return true;
+  }
+  // A press and a release at the screen point of the building.
+  void Tap(const engine::GameObject& building) {
+    const glm::vec3 at =
+        engine::Camera::main()->WorldToScreenPoint(building.transform().position() + glm::vec3(0, 4, 0));
     Print("tap at " + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)) +
-          " on " + building->name());
+          " on " + building.name());
     engine::Input::SetMousePosition(glm::vec3(at.x, at.y, 0.0f));
     engine::Input::SetMouseButton(0, true);
     StartCoroutine(Release());
-    return true;
   }
   // The city's buildings as the scene shows them: each position's model and level model.
   static void PrintBuildings() {
@@ -250,6 +266,7 @@ class SceneDemo : public engine::Behaviour {
   Step m_step = Step::TapEmpty;
   engine::Ref<UpdateBuilding> m_upgradeWindow;  // while its diamond dialog is awaited
   bool m_inClick = false;
+  bool m_homeCityHeaded = false;  // the home city's heading is printed once
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Paths.h"
 #include "platform/engine/SettingsStore.h"
+#include "platform/http/HttpClient.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
     if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
     return options.seconds && elapsed() >= *options.seconds;
   });
+  // Requests still under way get half a second, the quit hooks' own posts included: none keeps
+  // the exit waiting on a slow server.
+  http::HttpClient::EndAll(std::chrono::milliseconds(500));
   app::PrintStartUpReport();
   const int frames = engine::Time::frameCount();
   const double seconds = elapsed();

@@ -2,7 +2,9 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace engine {
 
@@ -39,6 +41,12 @@ std::string Md5::Of(std::string_view bytes) {
   Md5 md5;
   md5.Update(bytes);
   return md5.HexDigest();
+}
+
+bool Md5::SameHex(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
 }  // namespace engine

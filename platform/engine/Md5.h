@@ -19,6 +19,8 @@ class Md5 {
   std::string HexDigest();
 
   static std::string Of(std::string_view bytes);
+  // Whether two hex digests are the same digest: hex digits compare without regard to case.
+  static bool SameHex(std::string_view a, std::string_view b);
 
  private:
   struct Impl;

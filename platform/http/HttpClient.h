@@ -1,8 +1,10 @@
 // Blocking HTTP requests over libcurl: GET to memory, HEAD, POST, and a GET whose body is handed
 // over in blocks as it arrives. Usable from any thread; every call has its own connection handle.
-// HTTPS always validates the server's certificate and host name by the system's rules.
+// HTTPS always validates the server's certificate and host name by the system's rules. Every
+// request has a total time limit, and EndAll ends what is under way when the process quits.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -24,6 +26,7 @@ struct Response {
 struct Options {
   long connectTimeoutSeconds = 10;       // to open the connection
   long stallSeconds = 30;                // a transfer slower than 1 byte/s this long is cut off
+  long totalSeconds = -1;                // the whole request; -1: the setting (HttpClient's k...Setting)
   std::size_t maxBodyBytes = 64u << 20;  // bodies kept in memory are cut off (an error) beyond this
   int64_t rangeFrom = -1;                // 0 or more: ask for the bytes from there to the end
 };
@@ -43,6 +46,22 @@ class ConnectionScope {
 
 class HttpClient {
  public:
+  // Settings (whole seconds) for the total time limit of a request whose options give none: one
+  // for requests answered to memory (GET, HEAD, POST), one for streamed GETs (file transfers).
+  static constexpr const char* kTotalSecondsSetting = "HttpTotalSeconds";
+  static constexpr int kDefaultTotalSeconds = 60;
+  static constexpr const char* kTransferSecondsSetting = "HttpTransferSeconds";
+  static constexpr int kDefaultTransferSeconds = 1800;
+  // The error of a request that EndAll ended.
+  static constexpr const char* kCancelled = "cancelled";
+
+  // Every request under way, and every one started later, ends within `within` from now: what
+  // is not done by then ends at once with the error kCancelled. For quitting: no request keeps
+  // the process waiting on a slow server. A second call can only bring the end nearer.
+  static void EndAll(std::chrono::milliseconds within);
+  // Requests run without that end again (a new run in the same process, tests).
+  static void AllowRequests();
+
   static Response Get(const std::string& url, const Options& options = {});
   // The announced length in contentLength; no body is read.
   static Response Head(const std::string& url, const Options& options = {});

@@ -1,6 +1,7 @@
 #include "platform/http/HttpRequest.h"
 
 #include <atomic>
+#include <chrono>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -10,13 +11,16 @@ namespace http {
 namespace {
 
 // The requests' threads, joined when the process ends, so that none is still inside libcurl
-// while the process's own objects are torn down. Finished ones are joined as new ones start.
+// while the process's own objects are torn down; what is still under way then gets half a second
+// to end, so that a slow server cannot hold the process. Finished ones are joined as new ones start.
 class RequestThreads {
  public:
   ~RequestThreads() {
+    HttpClient::EndAll(kEndAtExit);
     std::lock_guard lock(m_mutex);
     for (auto& entry : m_threads) entry.thread.join();
   }
+  static constexpr std::chrono::milliseconds kEndAtExit{500};
   void Start(std::function<void()> work) {
     std::lock_guard lock(m_mutex);
     m_threads.remove_if([](Entry& entry) {

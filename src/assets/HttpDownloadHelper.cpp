@@ -13,6 +13,7 @@
 #include "core/ClientContext.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Md5.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/engine/WorkerThread.h"
 #include "platform/http/HttpClient.h"
 
@@ -25,7 +26,7 @@ struct DownloadState {
   downloadFinishDelegate m_finishDownload;
   downloadFinishDelegate m_failedDownload;
   downloadProgressDelegate progress;
-  downloadDigestLookup digests;
+  downloadListLookup listed;
   int m_DownLoadCount = 0;
   int m_DownloadIndex = 0;
   std::optional<std::vector<std::string>> downloadFiles;
@@ -65,6 +66,12 @@ bool IsPack(const std::string& name) {
   return name.size() >= 4 && name.compare(name.size() - 4, 4, ".zip") == 0;
 }
 
+uint64_t MaxUnlistedBytes() {
+  const int mib = engine::SettingsStore::GetInt(HttpDownloadHelper::kMaxUnlistedMiBSetting,
+                                                HttpDownloadHelper::kDefaultMaxUnlistedMiB);
+  return static_cast<uint64_t>(mib > 0 ? mib : HttpDownloadHelper::kDefaultMaxUnlistedMiB) << 20;
+}
+
 }  // namespace
 
 void HttpDownloadHelper::init(downloadFinishDelegate finishDelegate,
@@ -78,10 +85,10 @@ void HttpDownloadHelper::init(downloadFinishDelegate finishDelegate,
   state.Reset();
 }
 
-void HttpDownloadHelper::SetDigestLookup(downloadDigestLookup lookup) {
+void HttpDownloadHelper::SetListLookup(downloadListLookup lookup) {
   auto& state = State();
   std::lock_guard lock(state.mutex);
-  state.digests = std::move(lookup);
+  state.listed = std::move(lookup);
 }
 
 void HttpDownloadHelper::DownLoadAsyn(std::vector<std::string> fileNames, std::string baseUrl) {
@@ -154,13 +161,14 @@ bool HttpDownloadHelper::Download(const std::string& fileName, const std::string
   }
   int number;
   downloadProgressDelegate progress;
-  std::optional<std::string> digest;
+  std::optional<ListedFile> listed;
   {
     std::lock_guard lock(state.mutex);
     number = std::uniform_int_distribution<int>(0, 99999)(state.random);
     progress = state.progress;
-    if (state.digests) digest = state.digests(fileName);
+    if (state.listed) listed = state.listed(fileName);
   }
+  const uint64_t cap = listed ? listed->size : MaxUnlistedBytes();
   const std::string address = fmt::format("{}{}?{}", baseUrl, AddressName(SpacesOf(fileName)), number);
   auto fail = [&](const std::string& why) {
     out.close();
@@ -171,6 +179,9 @@ bool HttpDownloadHelper::Download(const std::string& fileName, const std::string
 
   const int64_t length = GetLength(address);
   if (length < 0) return fail("the server announces no length");
+  if (static_cast<uint64_t>(length) > cap)
+    return fail(fmt::format("the server announces {} bytes, more than the {} {}", length, cap,
+                            listed ? "its list gives" : "a version list may have"));
   uint64_t stored = 0;
   engine::Md5 md5;
   std::string progressText = fileName + "|";  // "name|bytes", rebuilt after each block
@@ -184,7 +195,7 @@ bool HttpDownloadHelper::Download(const std::string& fileName, const std::string
           if (stored > static_cast<uint64_t>(length)) return false;  // longer than announced
           out.write(block.data(), static_cast<std::streamsize>(block.size()));
           if (!out) return false;
-          if (digest) md5.Update(block);
+          if (listed) md5.Update(block);
           if (progress) {
             progressText.resize(prefix);
             progressText += std::to_string(stored);
@@ -198,7 +209,8 @@ bool HttpDownloadHelper::Download(const std::string& fileName, const std::string
   out.close();
   if (!out) return fail("cannot write the file");
   if (stored != static_cast<uint64_t>(length)) return fail(fmt::format("{} of {} bytes", stored, length));
-  if (digest && md5.HexDigest() != *digest) return fail("its bytes do not match the list's MD5 " + *digest);
+  if (listed && !engine::Md5::SameHex(md5.HexDigest(), listed->md5))
+    return fail("its bytes do not match the list's MD5 " + listed->md5);
   fs::rename(partial, *path, ec);
   if (ec) return fail("cannot move it in place: " + ec.message());
   return true;

@@ -2,7 +2,8 @@
 // below the bundle folder (packs, ".zip", below the temporary folder). Each file's length is
 // asked first, its body is streamed to disk in blocks of 1024 bytes with a progress report after
 // each block, and it counts as finished only when the bytes stored equal the announced length
-// (and, where its list gives one, their MD5 equals the list's). A file is written beside its
+// (and, where its list gives one, their MD5 equals the list's). A file larger than its list says
+// (or than a setting, for the version lists themselves) is refused. A file is written beside its
 // place and moved there only once it counts as finished, so a cut-off or corrupted transfer
 // never replaces a good file. The first failure stops the list.
 #pragma once
@@ -15,8 +16,13 @@
 
 using downloadFinishDelegate = std::function<void(const std::string& fileName)>;
 using downloadProgressDelegate = std::function<void(const std::string& progress)>;  // "name|bytes"
-// The MD5 text a file's bytes must have, or none when nothing is checked.
-using downloadDigestLookup = std::function<std::optional<std::string>(const std::string& fileName)>;
+// What a version list gives of a file: the MD5 text its bytes must have and its size.
+struct ListedFile {
+  std::string md5;
+  uint64_t size = 0;
+};
+// A file's entry in the list being fetched, or none for a file no list gives (a version list).
+using downloadListLookup = std::function<std::optional<ListedFile>(const std::string& fileName)>;
 
 class HttpDownloadHelper {
  public:
@@ -26,8 +32,14 @@ class HttpDownloadHelper {
   // Main thread: stores the callbacks (called on the transfer thread) and resets the counters.
   static void init(downloadFinishDelegate finishDelegate, downloadProgressDelegate progressDelegate,
                    downloadFinishDelegate failedDelegate);
-  // The digests the stored files are checked against; empty: none are checked.
-  static void SetDigestLookup(downloadDigestLookup lookup);
+  // A file the lookup does not give (a version list) is refused beyond this many MiB.
+  static constexpr const char* kMaxUnlistedMiBSetting = "HotUpdateMaxListMiB";
+  static constexpr int kDefaultMaxUnlistedMiB = 64;
+
+  // The list entries the files are checked against: a file is refused once the server announces
+  // or sends more than its listed size, and its bytes must have the listed MD5. Empty: only the
+  // cap of kMaxUnlistedMiBSetting applies.
+  static void SetListLookup(downloadListLookup lookup);
   // Queues DownloadAll on the transfer thread and returns at once. A list queued from a callback
   // runs once the current list has ended.
   static void DownLoadAsyn(std::vector<std::string> fileNames, std::string baseUrl);

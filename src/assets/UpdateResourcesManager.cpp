@@ -6,6 +6,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <unordered_set>
 
 #include "assets/BundleConfig.h"
 #include "assets/HttpDownloadHelper.h"
@@ -14,6 +15,7 @@
 #include "core/ClientContext.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Md5.h"
 #include "platform/engine/Time.h"
 #include "ui/UIHooks.h"
 
@@ -25,22 +27,32 @@ struct UpdateResourcesState {
   std::string downLoadUrl;
 };
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
+// A listed name in lower case, but for its space marks: "[-Space-]" is matched with its own case
+// when the name is made local, so lower-casing it would leave it in the name.
+std::string LowerName(std::string_view name) {
+  const std::string_view mark = HttpDownloadHelper::kSpaceMark;
+  std::string out;
+  out.reserve(name.size());
+  for (std::size_t at = 0; at < name.size();) {
+    if (name.compare(at, mark.size(), mark) == 0) {
+      out += mark;
+      at += mark.size();
+    } else {
+      out += static_cast<char>(std::tolower(static_cast<unsigned char>(name[at++])));
+    }
+  }
+  return out;
 }
 
+// Lines ended by LF, CR LF or a lone CR.
 std::vector<std::string_view> Lines(std::string_view text) {
   std::vector<std::string_view> lines;
   std::size_t start = 0;
   while (start <= text.size()) {
-    auto end = text.find('\n', start);
+    auto end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
-    auto line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = end + 1;
+    lines.push_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
   if (!lines.empty() && lines.back().empty()) lines.pop_back();  // a trailing line break
   return lines;
@@ -87,15 +99,17 @@ std::optional<UpDateConfigData> UpDateConfigData::Parse(const std::string& text)
   if (lines.size() < 2) return std::nullopt;
   UpDateConfigData data;
   data.ClinetVertion = std::string(lines[0]);
+  data.filelist.reserve(lines.size() - 2);
+  data.m_index.reserve(lines.size() - 2);
   for (std::size_t i = 2; i < lines.size(); ++i) {
     const auto fields = Fields(lines[i]);
     if (fields.size() < 3) continue;
     updateFileInfo info;
-    info.filename = Lower(std::string(fields[0]));
+    info.filename = LowerName(fields[0]);
     info.md5String = std::string(fields[1]);
     const auto size = fields[2];
     if (std::from_chars(size.data(), size.data() + size.size(), info.size).ec != std::errc{}) continue;
-    if (data.Find(info.filename)) continue;  // the first line of a name wins
+    if (!data.m_index.emplace(info.filename, data.filelist.size()).second) continue;  // the first wins
     data.filelist.push_back(std::move(info));
   }
   return data;
@@ -108,31 +122,30 @@ std::optional<UpDateConfigData> UpDateConfigData::Read(const std::string& path) 
 }
 
 const updateFileInfo* UpDateConfigData::Find(const std::string& name) const {
-  for (const auto& info : filelist)
-    if (info.filename == name) return &info;
-  return nullptr;
+  const auto found = m_index.find(name);
+  return found == m_index.end() ? nullptr : &filelist[found->second];
 }
 
 std::vector<updateFileInfo> UpdateResourcesManager::getDiffList(
     const std::optional<UpDateConfigData>& installed, const std::optional<UpDateConfigData>& fetched,
-    const std::map<std::string, std::string>& finished) {
+    const FinishedTable& finished) {
   std::vector<updateFileInfo> diff;
   if (!fetched) return diff;
   if (installed && installed->ClinetVertion == fetched->ClinetVertion) return diff;
   for (const auto& file : fetched->filelist) {
     const auto done = finished.find(file.filename);
-    if (done != finished.end() && done->second == file.md5String) continue;
+    if (done != finished.end() && engine::Md5::SameHex(done->second, file.md5String)) continue;
     if (installed) {
       const auto* old = installed->Find(file.filename);
-      if (old && old->md5String == file.md5String) continue;
+      if (old && engine::Md5::SameHex(old->md5String, file.md5String)) continue;
     }
     diff.push_back(file);
   }
   return diff;
 }
 
-std::map<std::string, std::string> UpdateResourcesManager::ReadFinished() {
-  std::map<std::string, std::string> table;
+UpdateResourcesManager::FinishedTable UpdateResourcesManager::ReadFinished() {
+  FinishedTable table;
   const auto text = engine::ReadWholeFile(BundleConfig::localPathRoot() + kFinishedFile);
   if (!text) return table;
   for (const auto line : Lines(*text)) {
@@ -190,11 +203,12 @@ void UpdateResourcesManager::StartDownload(BundlePart part) {
   HttpDownloadHelper::init([this](const std::string& name) { downloadSucess(name); },
                            [this](const std::string& text) { downloadProgress(text); },
                            [this](const std::string& name) { downloadFailed(name); });
-  HttpDownloadHelper::SetDigestLookup([this](const std::string& name) -> std::optional<std::string> {
+  HttpDownloadHelper::SetListLookup([this](const std::string& name) -> std::optional<ListedFile> {
     std::lock_guard lock(m_mutex);
     const auto found = DownLoadIndex.find(name);
     if (found == DownLoadIndex.end()) return std::nullopt;
-    return DownLoadList[found->second].md5String;
+    const auto& file = DownLoadList[found->second];
+    return ListedFile{file.md5String, file.size};
   });
   {
     std::lock_guard lock(m_mutex);
@@ -391,14 +405,24 @@ void UpdateResourcesManager::downloadProgress(const std::string& text) {
 void UpdateResourcesManager::DownLoadBundle() {
   const auto finished = ReadFinished();
   std::vector<updateFileInfo> diff;
+  std::unordered_set<std::string> inDiff;
   for (BundlePart part : {BundlePart::BundlePart0, BundlePart::BundlePart1}) {
     const std::string fetchedPath = BundleConfig::localPathRoot() + VersionFile(part, false);
     if (!Exists(fetchedPath)) break;
+    const auto fetched = UpDateConfigData::Read(fetchedPath);
+    if (!fetched) {
+      // A published list always has its version and comment lines: one that reads as no list
+      // (cut off, or not a list at all) would install as the part's list having fetched nothing.
+      engine::Debug::LogError("DownLoad failed: " + VersionFile(part, false) + " is not a version list");
+      std::error_code ec;
+      fs::remove(fetchedPath, ec);
+      std::lock_guard lock(m_mutex);
+      m_state = DownLoadState::failed;
+      return;
+    }
     const auto installed = UpDateConfigData::Read(BundleConfig::localPathRoot() + VersionFile(part, true));
-    for (auto& file : getDiffList(installed, UpDateConfigData::Read(fetchedPath), finished)) {
-      if (std::none_of(diff.begin(), diff.end(),
-                       [&](const updateFileInfo& f) { return f.filename == file.filename; }))
-        diff.push_back(std::move(file));
+    for (auto& file : getDiffList(installed, fetched, finished)) {
+      if (inDiff.insert(file.filename).second) diff.push_back(std::move(file));
     }
   }
   if (diff.empty()) {

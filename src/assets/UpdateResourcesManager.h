@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "assets/ViewVersion.h"
@@ -34,7 +35,8 @@ struct updateFileInfo {
   uint64_t downLoadsize = 0;
 };
 
-// One read version list: line 1 is its version; from line 3 "name TAB md5 TAB size".
+// One read version list: line 1 is its version; from line 3 "name TAB md5 TAB size". Lines end
+// in LF, CR LF or CR; names are lower-cased but for their "[-Space-]" marks.
 struct UpDateConfigData {
   std::string ClinetVertion;
   std::vector<updateFileInfo> filelist;  // in the order of the lines; the first of a name wins
@@ -42,7 +44,10 @@ struct UpDateConfigData {
   // None for no file or a text of fewer than two lines.
   static std::optional<UpDateConfigData> Parse(const std::string& text);
   static std::optional<UpDateConfigData> Read(const std::string& path);
-  const updateFileInfo* Find(const std::string& name) const;
+  const updateFileInfo* Find(const std::string& name) const;  // by the index
+
+ private:
+  std::unordered_map<std::string, std::size_t> m_index;  // name to position in filelist
 };
 
 using DownLoadProgressDelegate = std::function<void(float value, const std::string& filename,
@@ -53,6 +58,7 @@ class UpdateResourcesManager {
  public:
   static constexpr const char* kFinishedFile = "download.txt";
   static constexpr int kPackThreshold = 100;  // changed files from which a pack is fetched
+  using FinishedTable = std::unordered_map<std::string, std::string>;  // name to MD5
 
   UpdateResourcesManager() = default;
   // Stops the transfer and the unpacking and waits for their threads.
@@ -88,9 +94,9 @@ class UpdateResourcesManager {
   // The files of the fetched list to transfer (see the class comment), in its order.
   static std::vector<updateFileInfo> getDiffList(const std::optional<UpDateConfigData>& installed,
                                                  const std::optional<UpDateConfigData>& fetched,
-                                                 const std::map<std::string, std::string>& finished);
+                                                 const FinishedTable& finished);
   // "download.txt" as a table from name to MD5; the first entry of a name wins.
-  static std::map<std::string, std::string> ReadFinished();
+  static FinishedTable ReadFinished();
   static std::string VersionFile(BundlePart part, bool old);  // "version_{0}.txt" / "_old"
   std::string getDownLoadSpeedTips();
 
@@ -128,7 +134,7 @@ class UpdateResourcesManager {
   std::string UnzipFileName;
   float UnzipProgressValue = 0;
   std::vector<updateFileInfo> DownLoadList;
-  std::map<std::string, std::size_t> DownLoadIndex;  // name to position in DownLoadList
+  std::unordered_map<std::string, std::size_t> DownLoadIndex;  // name to position in DownLoadList
   // The speed text's window: the count of the last full second.
   std::chrono::steady_clock::time_point m_speedWindowStart = std::chrono::steady_clock::now();
   int m_lastSecondReads = 0;

@@ -8,11 +8,14 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "assets/BundleConfig.h"
 #include "core/ClientContext.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/engine/WorkerThread.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +43,108 @@ struct EntryCloser {
 bool Fail(const std::string& why) {
   engine::Debug::LogError("decompress failed: " + why);
   return false;
+}
+
+struct PackEntry {
+  std::string name;  // below the target; a folder's without its "/"
+  bool folder = false;
+  uint64_t size = 0;  // a file's own size, as the archive gives it
+};
+
+uint64_t MaxUnpackBytes() {
+  const int mib =
+      engine::SettingsStore::GetInt(ZipHelper::kMaxUnpackMiBSetting, ZipHelper::kDefaultMaxUnpackMiB);
+  return static_cast<uint64_t>(mib > 0 ? mib : ZipHelper::kDefaultMaxUnpackMiB) << 20;
+}
+
+// A folder beside the target folder ("<target><suffix>"), on the same file system.
+fs::path Beside(const std::string& target, const char* suffix) {
+  std::string path = target;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return fs::path(path + suffix);
+}
+
+struct RemovedOnReturn {
+  fs::path folder;
+  ~RemovedOnReturn() {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+};
+
+// Moves the staged entries into the target, each file replacing the one there. Should a move fail
+// (a file where a folder must go, a folder where a file must go, an error of the file system),
+// every file moved so far is taken out again, every replaced one put back and every folder made
+// removed: the target is as it was. The reason of a failure, or none.
+std::optional<std::string> MoveIn(const std::vector<PackEntry>& entries, const fs::path& staging,
+                                  const std::string& targetPath) {
+  const fs::path target(targetPath);
+  const fs::path replaced = Beside(targetPath, ".replaced");
+  std::error_code ec;
+  fs::remove_all(replaced, ec);
+  const RemovedOnReturn replacedGone{replaced};
+  struct Moved {
+    fs::path path;
+    std::optional<fs::path> previous;  // where the file it replaced waits
+  };
+  std::vector<Moved> moved;
+  std::vector<fs::path> madeFolders;
+  auto makeFolder = [&](const fs::path& folder) -> bool {
+    // A link there was checked with the names: it stays inside the target.
+    if (fs::exists(fs::symlink_status(folder, ec))) return fs::is_directory(fs::status(folder, ec));
+    if (!fs::create_directory(folder, ec) || ec) return false;
+    madeFolders.push_back(folder);
+    return true;
+  };
+  // The folders from the target down to the given relative folder, made where missing.
+  auto makeFolders = [&](const fs::path& relative) -> bool {
+    fs::path at = target;
+    for (const auto& part : relative) {
+      at /= part;
+      if (!makeFolder(at)) return false;
+    }
+    return true;
+  };
+  std::optional<std::string> why;
+  std::unordered_set<std::string> done;  // a name the archive holds twice was written once
+  for (const PackEntry& entry : entries) {
+    const fs::path relative(entry.name);
+    if (!entry.folder && !done.insert(entry.name).second) continue;
+    if (entry.folder) {
+      if (!makeFolders(relative)) why = "the folder " + entry.name + " cannot be made in place";
+    } else if (!makeFolders(relative.parent_path())) {
+      why = "the folder of " + entry.name + " cannot be made in place";
+    } else {
+      const fs::path path = target / relative;
+      Moved move{path, std::nullopt};
+      const auto status = fs::symlink_status(path, ec);
+      if (fs::is_directory(status)) {
+        why = "a folder stands where " + entry.name + " goes";
+      } else if (fs::exists(status)) {
+        move.previous = replaced / relative;
+        fs::create_directories(move.previous->parent_path(), ec);
+        fs::rename(path, *move.previous, ec);
+        if (ec) why = "cannot set " + entry.name + " aside: " + ec.message();
+      }
+      if (!why) {
+        fs::rename(staging / relative, path, ec);
+        if (ec) {
+          why = "cannot move " + entry.name + " in place: " + ec.message();
+          if (move.previous) fs::rename(*move.previous, path, ec);
+        } else {
+          moved.push_back(std::move(move));
+        }
+      }
+    }
+    if (why) break;
+  }
+  if (!why) return std::nullopt;
+  for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+    fs::remove(it->path, ec);
+    if (it->previous) fs::rename(*it->previous, it->path, ec);
+  }
+  for (auto it = madeFolders.rbegin(); it != madeFolders.rend(); ++it) fs::remove(*it, ec);
+  return why;
 }
 
 }  // namespace
@@ -74,67 +179,84 @@ bool ZipHelper::Decompress(const std::string& sourceFile, const std::string& tar
   const zip_int64_t total = zip_get_num_entries(archive.get(), 0);
   if (total < 0) return Fail("cannot read the entries of " + sourceFile);
 
-  // Every name is checked before anything is written, so a refused pack leaves the folder as it was.
+  // Every name and size is checked before anything is written.
   std::error_code ec;
   fs::create_directories(targetPath, ec);
-  std::vector<std::pair<std::string, fs::path>> entries;
+  std::vector<PackEntry> entries;
+  uint64_t announced = 0;
+  const uint64_t limit = MaxUnpackBytes();
   for (zip_int64_t i = 0; i < total; ++i) {
     const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
     if (!raw) return Fail(fmt::format("entry {} has no name", i));
-    std::string name = raw;
-    const bool folder = !name.empty() && name.back() == '/';
-    const std::string checked = folder ? name.substr(0, name.size() - 1) : name;
-    auto path = BundleConfig::BundlePath(targetPath, checked);
-    if (!path) return Fail(fmt::format("entry \"{}\" is refused: it is not a name below the folder", name));
-    entries.emplace_back(folder ? std::string() : name, *path);
+    PackEntry entry;
+    entry.name = raw;
+    entry.folder = !entry.name.empty() && entry.name.back() == '/';
+    if (entry.folder) entry.name.pop_back();
+    if (!BundleConfig::BundlePath(targetPath, entry.name))
+      return Fail(fmt::format("entry \"{}\" is refused: it is not a name below the folder", raw));
+    if (!entry.folder) {
+      zip_stat_t stat;
+      zip_stat_init(&stat);
+      if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+          !(stat.valid & ZIP_STAT_SIZE))
+        return Fail("cannot read the size of entry " + entry.name);
+      entry.size = stat.size;
+      announced += entry.size;
+      if (announced > limit)
+        return Fail(fmt::format("the entries hold more than the {} bytes an unpacking may write", limit));
+    }
+    entries.push_back(std::move(entry));
   }
 
+  // The entries are written into a folder beside the target and moved in only once every one
+  // is good: a refused pack leaves the target as it was.
+  const fs::path staging = Beside(targetPath, ".unzip");
+  fs::remove_all(staging, ec);
+  fs::create_directories(staging, ec);
+  if (ec) return Fail("cannot make " + staging.string() + ": " + ec.message());
+  const RemovedOnReturn stagingGone{staging};
   int written = 0;
   std::vector<char> buffer(kBlockSize);
   for (zip_int64_t i = 0; i < total; ++i) {
-    const auto& [name, path] = entries[static_cast<std::size_t>(i)];
-    if (name.empty()) {
-      fs::create_directories(path, ec);
+    const PackEntry& entry = entries[static_cast<std::size_t>(i)];
+    const auto staged = BundleConfig::BundlePath(staging.string(), entry.name);
+    if (!staged) return Fail("entry " + entry.name + " cannot be placed");
+    if (entry.folder) {
+      fs::create_directories(*staged, ec);
+      if (ec) return Fail("cannot make the folder " + entry.name + ": " + ec.message());
     } else {
-      fs::create_directories(path.parent_path(), ec);
-      zip_stat_t stat;
-      zip_stat_init(&stat);
-      if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0)
-        return Fail("cannot read entry " + name);
-      std::unique_ptr<zip_file_t, EntryCloser> entry(
+      fs::create_directories(staged->parent_path(), ec);
+      if (ec) return Fail("cannot make the folder of " + entry.name + ": " + ec.message());
+      std::unique_ptr<zip_file_t, EntryCloser> file(
           zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0));
-      if (!entry) return Fail("cannot open entry " + name);
-      const fs::path partial = path.string() + ".unzip";
-      std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-      if (!out) return Fail("cannot write " + partial.string());
-      zip_uint64_t copied = 0;
+      if (!file) return Fail("cannot open entry " + entry.name);
+      std::ofstream out(*staged, std::ios::binary | std::ios::trunc);
+      if (!out) return Fail("cannot write " + entry.name);
+      uint64_t copied = 0;
       while (true) {
-        if (state.stopping) {
-          out.close();
-          fs::remove(partial, ec);
-          return Fail("stopped");
-        }
-        const zip_int64_t n = zip_fread(entry.get(), buffer.data(), buffer.size());
-        if (n < 0) {
-          out.close();
-          fs::remove(partial, ec);
-          return Fail("entry " + name + " cannot be read (damaged)");
-        }
+        if (state.stopping) return Fail("stopped");
+        const zip_int64_t n = zip_fread(file.get(), buffer.data(), buffer.size());
+        if (n < 0) return Fail("entry " + entry.name + " cannot be read (damaged)");
         if (n == 0) break;
-        copied += static_cast<zip_uint64_t>(n);
+        // Its own size bounds an entry as it is written, whatever its data would go on to give.
+        // (With the sizes' sum checked above, this holds the whole unpacking to the setting too.)
+        copied += static_cast<uint64_t>(n);
+        if (copied > entry.size)
+          return Fail(fmt::format("entry {} holds more than its {} bytes", entry.name, entry.size));
         out.write(buffer.data(), n);
+        if (!out) return Fail("cannot write " + entry.name);
       }
       out.close();
-      if (!out || ((stat.valid & ZIP_STAT_SIZE) && copied != stat.size)) {
-        fs::remove(partial, ec);
-        return Fail("cannot write " + path.string());
-      }
-      fs::rename(partial, path, ec);  // replaces an existing file
-      if (ec) return Fail("cannot move " + path.string() + " in place: " + ec.message());
+      if (!out) return Fail("cannot write " + entry.name);
+      if (copied != entry.size)
+        return Fail(fmt::format("entry {} holds {} of its {} bytes", entry.name, copied, entry.size));
       ++written;
     }
-    if (deleg) deleg(static_cast<float>(written) / static_cast<float>(total));
+    // The last entry is reported once the pack is in: the value 1 comes with the end.
+    if (deleg && i + 1 < total) deleg(static_cast<float>(written) / static_cast<float>(total));
   }
+  if (auto why = MoveIn(entries, staging, targetPath)) return Fail(*why);
+  if (deleg && total > 0) deleg(static_cast<float>(written) / static_cast<float>(total));
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "net/proto/common.pb.h"
+#include "platform/engine/Object.h"
 
 // The phase of the stage.
 enum class CopyState : int32_t {
@@ -56,8 +57,19 @@ struct CopyData {
   void Reset();
 };
 
+class CAIBasePlayer;  // a battle unit of the hero campaign
+
 // The heroes sent into the stage (at most five), in team order.
 struct CopyTeamData {
-  std::vector<int> LstHeroId;                 // hero ids
-  std::vector<common::UserHero> LstUserHero;  // the heroes as they were, in the order of LstHeroId
+  static constexpr size_t kTeamSize = 5;
+
+  CopyTeamData() {
+    LstHeros.reserve(kTeamSize);
+    LstHeroId.reserve(kTeamSize);
+    LstUserHero.reserve(kTeamSize);
+  }
+
+  std::vector<engine::Ref<CAIBasePlayer>> LstHeros;  // the team's battle units, filled by the battle scene
+  std::vector<int> LstHeroId;                        // hero ids
+  std::vector<common::UserHero> LstUserHero;         // the heroes as they were, in the order of LstHeroId
 };

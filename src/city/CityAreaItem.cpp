@@ -246,23 +246,28 @@ engine::Task CBaseCityAreaManager::Init(std::vector<int> /*lstBuilding*/) {
       engine::Object::Destroy(engine::Ref<engine::GameObject>(&old->gameObject()));
     co_await engine::WaitForEndOfFrame{};
     if (!anchor) continue;
-    const int areaId = row->id;
-    GlobalData::NEWUI<CityAreaItem>([&](const engine::Ref<CityAreaItem>& item) {
-      if (!item) return;
-      item->gameObject().SetName("CityAreaItem");
-      item->transform().SetParent(anchor.Get(), false);
-      item->transform().SetLocalScale(glm::vec3(1.0f));
-      item->transform().SetLocalPosition(glm::vec3(0.0f));
-      if (auto cloud = DirectChild(&item->transform(), "cloud"))
-        if (auto renderer = cloud->gameObject().GetComponent<engine::MeshRenderer>()) {
-          const bool night = LightmapGlobal::getCurrentDayNight() == WeatherType::Night;
-          renderer->material()->SetColor("Tint Color", night ? glm::vec4(0.306f, 0.298f, 0.325f, 1.0f)
-                                                             : glm::vec4(0.463f, 0.447f, 0.427f, 1.0f));
-        }
-      item->CityAreaId = areaId;
-      DicCityAreas[areaId] = item;
-    });
+    GlobalData::NEWUI<CityAreaItem>(AreaArrival(engine::Ref<CBaseCityAreaManager>(this), anchor, row->id));
   }
+}
+
+std::function<void(const engine::Ref<CityAreaItem>&)> CBaseCityAreaManager::AreaArrival(
+    engine::Ref<CBaseCityAreaManager> manager, engine::Ref<engine::Transform> anchor, int areaId) {
+  // All by value: the load may call back after the build's loop has gone on to another area.
+  return [manager, anchor, areaId](const engine::Ref<CityAreaItem>& item) {
+    if (!item) return;
+    item->gameObject().SetName("CityAreaItem");
+    item->transform().SetParent(anchor.Get(), false);
+    item->transform().SetLocalScale(glm::vec3(1.0f));
+    item->transform().SetLocalPosition(glm::vec3(0.0f));
+    if (auto cloud = DirectChild(&item->transform(), "cloud"))
+      if (auto renderer = cloud->gameObject().GetComponent<engine::MeshRenderer>()) {
+        const bool night = LightmapGlobal::getCurrentDayNight() == WeatherType::Night;
+        renderer->material()->SetColor("Tint Color", night ? glm::vec4(0.306f, 0.298f, 0.325f, 1.0f)
+                                                           : glm::vec4(0.463f, 0.447f, 0.427f, 1.0f));
+      }
+    item->CityAreaId = areaId;
+    if (manager) manager->DicCityAreas[areaId] = item;
+  };
 }
 
 glm::vec3 CBaseCityAreaManager::GetCityAreaById(int id) const {

@@ -73,6 +73,11 @@ class CBaseCityAreaManager : public engine::Behaviour {
   void Rebuild() { StartCoroutine(Init({})); }
   // The world position of the area's anchor; zero without a live component.
   glm::vec3 GetCityAreaById(int id) const;
+  // What the build does with an area's template when it arrives, which may be after the build
+  // has moved on to the next area: names it, hangs it below that area's anchor, tints its cloud
+  // by day or night and keeps it under the area's id (not when the manager is gone by then).
+  static std::function<void(const engine::Ref<CityAreaItem>&)> AreaArrival(
+      engine::Ref<CBaseCityAreaManager> manager, engine::Ref<engine::Transform> anchor, int areaId);
 
   std::map<int, engine::Ref<CityAreaItem>> DicCityAreas;
 

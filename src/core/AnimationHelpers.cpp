@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "platform/engine/PropertyValue.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 
@@ -63,6 +64,25 @@ const AnimLoopItem* PlayAnimLoopRandom::Pick(int r) const {
     if (total > r) return &item;
   }
   return LoopItems.empty() ? nullptr : &LoopItems.front();
+}
+
+bool PlayAnimLoopRandom::ParseLoopItems(std::string_view text, std::vector<AnimLoopItem>& out) {
+  std::vector<AnimLoopItem> items;
+  while (!text.empty()) {
+    const size_t comma = text.find(',');
+    const std::string_view pair = text.substr(0, comma);
+    const size_t colon = pair.rfind(':');
+    if (colon == std::string_view::npos) return false;
+    AnimLoopItem item;
+    item.Name = std::string(pair.substr(0, colon));
+    if (!engine::ParsePropertyValue(pair.substr(colon + 1), item.Weight)) return false;
+    items.push_back(std::move(item));
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+    if (text.empty()) return false;  // a trailing comma
+  }
+  out = std::move(items);
+  return true;
 }
 
 engine::Task PlayAnimLoopRandom::Loop() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Animation.h"
@@ -53,6 +54,9 @@ class PlayAnimLoopRandom : public engine::Behaviour {
   // The item a draw r in [0, SumWeight) picks: each item takes as many draws as its weight;
   // the first item when nothing is picked.
   const AnimLoopItem* Pick(int r) const;
+  // The items as a template writes them: "name:weight" pairs separated by commas ("idle:3,wave:1";
+  // an empty name stands). False, with out unchanged, for any other text.
+  static bool ParseLoopItems(std::string_view text, std::vector<AnimLoopItem>& out);
 
  protected:
   void Awake() override;

@@ -72,6 +72,10 @@ void RegisterCoreSubsystem() {
       .Field("particleDelay", &PlayUIAnimAndParticle::particleDelay)
       .Field("PlayStateName", &PlayUIAnimAndParticle::PlayStateName);
   ComponentRegistry::Register<PlayAnimLoopRandom>("PlayAnimLoopRandom")
+      .Property("LoopItems",
+                [](PlayAnimLoopRandom& loop, std::string_view text) {
+                  return PlayAnimLoopRandom::ParseLoopItems(text, loop.LoopItems);
+                })
       .Field("StandTime", &PlayAnimLoopRandom::StandTime);
   ComponentRegistry::Register<animateController>("animateController")
       .Field("randomRange", &animateController::randomRange)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -119,12 +120,19 @@ class Global {
   static bool SendData(const T& record, Network::TCPGameServerCmds cmd) {
     return SendData(record, Network::ToInt(cmd));
   }
-  // Sends, then (when the handler is set) makes it the handler of cmd's replies, replacing any
-  // earlier one; it stays registered for later replies with the same id.
+  // Sends with a handler for the reply (without one: as above). The handler waits in cmd's
+  // queue for one reply: the replies of cmd take the waiting handlers oldest first, so each
+  // request in flight reaches the handler given with its own send. It also becomes the handler
+  // of cmd, replacing any earlier one, and takes the replies that find no handler waiting. A
+  // send that does not go out leaves nothing waiting; a lost connection, a new one or a reply
+  // time-out drops what waits.
   template <Network::WireBody T>
   static bool SendData(const T& record, int cmd, Network::OnReceiveServerMsgHandler handler) {
+    if (!handler) return SendData(record, cmd);
+    // Queued before the packet goes: a send from another thread meets its reply after it.
+    const ReplyWait wait = AwaitReply(cmd, std::move(handler));
     const bool sent = SendData(record, cmd);
-    if (handler) RegisterReplyHandler(cmd, std::move(handler));
+    if (!sent) CancelReply(wait);
     return sent;
   }
   template <Network::WireBody T>
@@ -150,7 +158,15 @@ class Global {
   static std::atomic<bool>& IsNeedReconnect();
 
  private:
-  static void RegisterReplyHandler(int cmd, Network::OnReceiveServerMsgHandler handler);
+  // The wait of a send with a reply handler (queued: there was a connection to send on).
+  struct ReplyWait {
+    int cmd = 0;
+    uint64_t ticket = 0;  // 0: nothing queued
+  };
+  // Makes handler the one of cmd and, when connected, queues it and awaits cmd's reply.
+  static ReplyWait AwaitReply(int cmd, Network::OnReceiveServerMsgHandler handler);
+  // The send did not go out: its handler and its reply are not waited for.
+  static void CancelReply(const ReplyWait& wait);
 
   static std::atomic<std::thread::id>& s_mainThread();  // the thread of the last SetClientConnect
 };

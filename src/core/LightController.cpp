@@ -17,8 +17,9 @@ int Draw() {
 }  // namespace
 
 void LightController::Start() {
-  lights.clear();
-  for (int i = 0; i < transform().childCount(); ++i) lights.push_back(transform().GetChild(i));
+  // The lamps set on the object; without any, its children (as the city scene has them).
+  if (lights.empty())
+    for (int i = 0; i < transform().childCount(); ++i) lights.push_back(transform().GetChild(i));
   lightCount = static_cast<int>(lights.size());
   lightStates.assign(static_cast<size_t>(lightCount), 0);
   const int lit = Draw() % kFirstLitRange;

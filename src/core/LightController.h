@@ -1,6 +1,6 @@
-// The home city's street lamps: each lamp (a child of the component's object, with the children
-// "Always", "Broken" and "Twinkle") cycles through lit, twinkling, broken and dark states at
-// random moments drawn from the engine's random source.
+// The home city's street lamps: each lamp (those set on the component, else the children of its
+// object; each with the children "Always", "Broken" and "Twinkle") cycles through lit, twinkling,
+// broken and dark states at random moments drawn from the engine's random source.
 #pragma once
 
 #include <vector>
@@ -15,7 +15,7 @@ class LightController : public engine::Behaviour {
   LightController() = default;
   LightController(const LightController&) = default;
 
-  std::vector<engine::Ref<engine::Transform>> lights;  // the lamps: the object's children
+  std::vector<engine::Ref<engine::Transform>> lights;  // the lamps; empty: the object's children
   int lightCount = 0;
   int changeRate = 50;  // frames between changes, one value for all lamps
   int lastTick = 0;

@@ -1,18 +1,9 @@
 // The data start-up's work (Game::InitGameData): registered by the subsystems with a rank, run
-// once in rank order (equal ranks in the order registered) when the boot flow has the resources.
+// once in rank order when the boot flow has the resources (the map cell file has 10, the tables
+// 40; docs/startup.md lists every subsystem's).
 #pragma once
 
-#include <vector>
+#include "core/RankedSteps.h"
 
-namespace StartUpSteps {
-
-using StartUpStep = void (*)();
-
-// Adds a step; lower ranks run first (the map cell file has 10, the tables 40; docs/startup.md
-// lists every subsystem's).
-void Add(int rank, StartUpStep step);
-const std::vector<StartUpStep>& InOrder();
-// Runs every step in order.
-void Run();
-
-}  // namespace StartUpSteps
+struct StartUpStepsTag {};
+using StartUpSteps = RankedSteps<StartUpStepsTag>;

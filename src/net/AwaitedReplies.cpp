@@ -1,5 +1,6 @@
 #include "net/AwaitedReplies.h"
 
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "core/ClientContext.h"
 #include "core/Global.h"
+#include "net/PlayerNetwork.h"
 #include "net/TCPClient.h"
 #include "net/TCPGameServerCmds.h"
 #include "platform/engine/Debug.h"
@@ -17,9 +19,10 @@ namespace {
 
 struct AwaitedReplyState {
   std::atomic<int> timeoutMs{AwaitedReplies::kReplyTimeoutMs};
-  std::atomic<bool> any{false};                // waits is not empty (read without the lock)
-  std::mutex mutex;                            // guards waits
-  std::map<int, std::optional<double>> waits;  // command id -> deadline (real seconds), once a frame saw it
+  std::atomic<bool> any{false};  // waits is not empty (read without the lock)
+  std::mutex mutex;              // guards waits
+  // command id -> deadline (real seconds), once a frame saw it; a command's waits oldest first
+  std::multimap<int, std::optional<double>> waits;
 };
 
 AwaitedReplyState& State() {
@@ -35,7 +38,7 @@ std::atomic<int>& AwaitedReplies::ReplyTimeoutMs() {
 void AwaitedReplies::Expect(int cmd) {
   AwaitedReplyState& state = State();
   std::lock_guard lock(state.mutex);
-  state.waits.try_emplace(cmd);
+  state.waits.emplace(cmd, std::nullopt);  // after the command's earlier waits
   state.any = true;
 }
 
@@ -43,7 +46,15 @@ void AwaitedReplies::Arrived(int cmd) {
   AwaitedReplyState& state = State();
   if (!state.any) return;  // every handled message comes here: most find nothing awaited
   std::lock_guard lock(state.mutex);
-  state.waits.erase(cmd);
+  if (const auto oldest = state.waits.find(cmd); oldest != state.waits.end()) state.waits.erase(oldest);
+  state.any = !state.waits.empty();
+}
+
+void AwaitedReplies::Withdraw(int cmd) {
+  AwaitedReplyState& state = State();
+  std::lock_guard lock(state.mutex);
+  const auto [first, last] = state.waits.equal_range(cmd);
+  if (first != last) state.waits.erase(std::prev(last));
   state.any = !state.waits.empty();
 }
 
@@ -88,6 +99,8 @@ void AwaitedReplies::OnFrame() {
   TCPClient& client = Global::GetTcpClient();
   engine::Debug::LogWarning("No reply to " + CmdIdName(*expired) + " from " + client.GetRemoteEndPoint() +
                             " within " + std::to_string(timeoutMs) + " ms: reconnecting");
+  if (PlayerNetwork* network = PlayerNetwork::Instance())
+    network->DropWaitingReplyHandlers("no reply to " + CmdIdName(*expired) + " in time");
   client.Disconnect();
   Global::DisConnectCallBack();
 }

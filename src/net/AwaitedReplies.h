@@ -15,10 +15,13 @@ class AwaitedReplies {
   // How long a reply may take (ms). Read when a frame first sees a wait.
   static std::atomic<int>& ReplyTimeoutMs();
 
-  // The reply of cmd is awaited from now (an earlier wait for it keeps its deadline). Any thread.
+  // One more reply of cmd is awaited from now, with a deadline of its own (requests of one
+  // command in flight each await their reply). Any thread.
   static void Expect(int cmd);
-  // The reply of cmd was handled (or answered with an error status): it is no longer awaited.
+  // A reply of cmd was handled (or answered with an error status): the oldest wait for cmd goes.
   static void Arrived(int cmd);
+  // The request of the newest wait for cmd did not go out: that wait goes. Any thread.
+  static void Withdraw(int cmd);
   // Nothing is awaited any more (a new connection: replies of the old one never come).
   static void Clear();
   static bool IsAwaiting(int cmd);
@@ -26,8 +29,9 @@ class AwaitedReplies {
   // with this false does nothing, so a caller with many messages may look here first.
   static const std::atomic<bool>& AnyAwaited();
 
-  // Main thread, each frame (PlayerNetwork's): starts the deadlines of new waits; when one has passed, logs
-  // it, forgets every wait, closes the connection and raises the disconnect callback.
+  // Main thread, each frame (PlayerNetwork's): starts the deadlines of new waits; when one has
+  // passed, logs it, forgets every wait, drops the reply handlers waiting (with their own log
+  // line), closes the connection and raises the disconnect callback.
   static void OnFrame();
 };
 

@@ -26,6 +26,18 @@ void SetFinishLogin(bool value) {
   if (Network::PlayerNetwork* network = Network::PlayerNetwork::Instance()) network->finishLogin = value;
 }
 
+// The replies the reply handlers of sends wait for will not come (why: for the log line).
+void DropWaitingReplyHandlers(const char* why) {
+  if (Network::PlayerNetwork* network = Network::PlayerNetwork::Instance())
+    network->DropWaitingReplyHandlers(why);
+}
+
+// Main thread: the connection is gone; what waited for its replies goes, then the listeners hear.
+void ConnectionLost() {
+  DropWaitingReplyHandlers("the connection was lost");
+  Global::DisconnectCallBack().Invoke();
+}
+
 }  // namespace
 
 // ---- [SECTION] Client and sends ----
@@ -46,16 +58,28 @@ bool Global::SendStrData(const std::string& text, int cmd) {
   return client.SendData(Network::TCPOutPacket::MakeTCPOutPacket(client.OutPacketPool(), text, cmd, false));
 }
 
-void Global::RegisterReplyHandler(int cmd, Network::OnReceiveServerMsgHandler handler) {
+Global::ReplyWait Global::AwaitReply(int cmd, Network::OnReceiveServerMsgHandler handler) {
   Network::PlayerNetwork* network = Network::PlayerNetwork::Instance();
   if (network == nullptr) {
     engine::Debug::LogError("SendData: no PlayerNetwork to take the reply handler of " +
                             Network::CmdIdName(cmd));
-    return;
+    return {};
   }
-  network->SetMsgHandler(cmd, std::move(handler));
-  // Sent (a send without a connection went to the disconnect callback instead): its reply is due.
-  if (GetTcpClient().Connected()) Network::AwaitedReplies::Expect(cmd);
+  // Without a connection the send goes to the disconnect callback: no reply will come.
+  if (!GetTcpClient().Connected()) {
+    network->SetMsgHandler(cmd, std::move(handler));
+    return {};
+  }
+  const uint64_t ticket = network->QueueReplyHandler(cmd, std::move(handler));
+  Network::AwaitedReplies::Expect(cmd);
+  return {cmd, ticket};
+}
+
+void Global::CancelReply(const ReplyWait& wait) {
+  if (wait.ticket == 0) return;
+  Network::AwaitedReplies::Withdraw(wait.cmd);
+  if (Network::PlayerNetwork* network = Network::PlayerNetwork::Instance())
+    network->WithdrawReplyHandler(wait.cmd, wait.ticket);
 }
 
 void Global::ShowMessage() {
@@ -69,6 +93,7 @@ void Global::SetClientConnect(const std::string& ip, int port) {
   s_mainThread() = std::this_thread::get_id();
   SetFinishLogin(false);
   Network::AwaitedReplies::Clear();  // replies of an earlier connection never come
+  DropWaitingReplyHandlers("a new connection");
   Network::TCPClient& client = GetTcpClient();
   // The listeners are in place before the attempt starts, so a fast "Success" is never missed.
   client.SetSocketConnect(&Global::SocketConnect);
@@ -132,6 +157,7 @@ bool Global::SendLoginRequest() {
   login = MakeLoginRequest();
   // A new connection: only its own replies are awaited from now.
   Network::AwaitedReplies::Clear();
+  DropWaitingReplyHandlers("a new connection");
   if (!SendData(login, Network::TCPGameServerCmds::CMD_LOGIN_ON)) return false;
   Network::AwaitedReplies::Expect(Network::ToInt(Network::TCPGameServerCmds::CMD_LOGIN_ON));
   return true;
@@ -147,8 +173,8 @@ void Global::ReConnect() {
 void Global::DisConnectCallBack() {
   const std::thread::id main = s_mainThread().load();
   if (main != std::thread::id() && main != std::this_thread::get_id()) {
-    engine::Engine::PostToMainThread([] { DisconnectCallBack().Invoke(); });
+    engine::Engine::PostToMainThread([] { ConnectionLost(); });
     return;
   }
-  DisconnectCallBack().Invoke();
+  ConnectionLost();
 }

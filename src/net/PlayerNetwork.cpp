@@ -1,5 +1,6 @@
 #include "net/PlayerNetwork.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -20,12 +21,11 @@
 #include "net/MessageHandlers.h"
 #include "net/SocketEventManage.h"
 #include "net/TCPGameServerCmds.h"
-#include "net/proto/alliance.pb.h"
 #include "net/proto/common.pb.h"
-#include "net/proto/fight.pb.h"
 #include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
 #include "net/records/TakeAll.h"
+#include "platform/android/Analytics.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/EngineException.h"
 #include "platform/engine/Time.h"
@@ -100,8 +100,11 @@ std::atomic<std::size_t>& PlayerNetwork::MaxQueuedBytes() {
 
 void PlayerNetwork::Awake() {
   PlayerNetworkState& state = State();
-  std::lock_guard lock(state.instanceMutex);
-  if (state.instance.load() == nullptr) state.instance = this;
+  {
+    std::lock_guard lock(state.instanceMutex);
+    if (state.instance.load() == nullptr) state.instance = this;
+  }
+  android::Analytics::Current().StartSession();
 }
 
 void PlayerNetwork::Start() {
@@ -206,7 +209,12 @@ void PlayerNetwork::RunMessages() {
       if (current == nullptr) continue;
       SocketEventManage::FillMessageView(*e,
                                          {m.cmdId, m.status, {m_currentBodies.data() + m.offset, m.size}});
-      current->Dispatch(e, current == this ? CachedHandler(m.cmdId) : current->FindHandler(m.cmdId));
+      // The reply of a send goes to the handler given with it; the others to the table's (a
+      // frame of messages while nothing waits looks at one counter per message for it).
+      const bool tookWaiting = current->m_waitingCount.load(std::memory_order_acquire) != 0 &&
+                               current->DispatchToWaitingHandler(e);
+      if (!tookWaiting)
+        current->Dispatch(e, current == this ? CachedHandler(m.cmdId) : current->FindHandler(m.cmdId));
       // Handled (or answered with an error status): no longer awaited, unless the handler failed.
       if (awaiting.load()) AwaitedReplies::Arrived(m.cmdId);
     } catch (const engine::EngineException& ex) {
@@ -245,7 +253,7 @@ void PlayerNetwork::ProcessSocketMessage(SocketConnectEventArgs* e) {
     SocketConnectEventArgs* record;
     ~MarkDone() { SocketEventManage::Remove(record); }
   } done{e};
-  Dispatch(e, FindHandler(e->CmdID));
+  if (!DispatchToWaitingHandler(e)) Dispatch(e, FindHandler(e->CmdID));
   AwaitedReplies::Arrived(e->CmdID);  // unless the handler failed
 }
 
@@ -274,15 +282,95 @@ void PlayerNetwork::Dispatch(SocketConnectEventArgs* e, const OnReceiveServerMsg
 }
 
 void PlayerNetwork::SetMsgHandler(int cmd, OnReceiveServerMsgHandler handler) {
-  auto box = std::make_unique<const OnReceiveServerMsgHandler>(std::move(handler));
+  auto box = std::make_shared<const OnReceiveServerMsgHandler>(std::move(handler));
   std::lock_guard lock(m_handlersMutex);
+  ReplaceHandlerLocked(cmd, std::move(box));
+}
+
+void PlayerNetwork::ReplaceHandlerLocked(int cmd, SharedHandler handler) {
   HandlerBox& slot = m_msgHandlers[cmd];
   m_handlersGeneration.fetch_add(1, std::memory_order_release);
   if (slot) {
     m_retiredHandlers.push_back(std::move(slot));
     m_hasRetired.store(true, std::memory_order_release);
   }
-  slot = std::move(box);
+  slot = std::move(handler);
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] reply handlers waiting for their replies
+// ---------------------------------------------------------------------------------------------
+
+uint64_t PlayerNetwork::QueueReplyHandler(int cmd, OnReceiveServerMsgHandler handler) {
+  auto shared = std::make_shared<const OnReceiveServerMsgHandler>(std::move(handler));
+  std::lock_guard lock(m_handlersMutex);
+  ReplaceHandlerLocked(cmd, shared);
+  const uint64_t ticket = ++m_nextTicket;
+  m_waitingHandlers[cmd].push_back({ticket, std::move(shared)});
+  m_waitingCount.fetch_add(1, std::memory_order_release);
+  return ticket;
+}
+
+PlayerNetwork::SharedHandler PlayerNetwork::TakeWaitingHandler(int cmd) {
+  // Most messages come while nothing waits: they take no lock.
+  if (m_waitingCount.load(std::memory_order_acquire) == 0) return nullptr;
+  std::lock_guard lock(m_handlersMutex);
+  const auto it = m_waitingHandlers.find(cmd);
+  if (it == m_waitingHandlers.end() || it->second.empty()) return nullptr;
+  std::vector<WaitingHandler>& queue = it->second;
+  SharedHandler oldest = std::move(queue.front().handler);
+  queue.erase(queue.begin());
+  m_waitingCount.fetch_sub(1, std::memory_order_relaxed);
+  return oldest;  // destroyed by the caller, outside the lock, once it ran
+}
+
+bool PlayerNetwork::DispatchToWaitingHandler(SocketConnectEventArgs* e) {
+  const SharedHandler waiting = TakeWaitingHandler(e->CmdID);
+  if (!waiting) return false;
+  Dispatch(e, waiting.get());
+  return true;
+}
+
+void PlayerNetwork::WithdrawReplyHandler(int cmd, uint64_t ticket) {
+  SharedHandler withdrawn;  // destroyed outside the lock (its captures may reach the table)
+  std::lock_guard lock(m_handlersMutex);
+  const auto it = m_waitingHandlers.find(cmd);
+  if (it == m_waitingHandlers.end()) return;
+  std::vector<WaitingHandler>& queue = it->second;
+  const auto wait =
+      std::find_if(queue.begin(), queue.end(), [&](const WaitingHandler& w) { return w.ticket == ticket; });
+  if (wait == queue.end()) return;
+  withdrawn = std::move(wait->handler);
+  queue.erase(wait);
+  m_waitingCount.fetch_sub(1, std::memory_order_relaxed);
+}
+
+void PlayerNetwork::DropWaitingReplyHandlers(const std::string& why) {
+  if (m_waitingCount.load(std::memory_order_acquire) == 0) return;
+  std::vector<SharedHandler> dropped;  // destroyed outside the lock
+  std::map<int, std::size_t> perCommand;
+  {
+    std::lock_guard lock(m_handlersMutex);
+    for (auto& [cmd, queue] : m_waitingHandlers) {
+      if (queue.empty()) continue;
+      perCommand[cmd] = queue.size();
+      for (WaitingHandler& wait : queue) dropped.push_back(std::move(wait.handler));
+      queue.clear();
+    }
+    m_waitingCount.store(0, std::memory_order_relaxed);
+  }
+  if (dropped.empty()) return;
+  std::string commands;
+  for (const auto& [cmd, count] : perCommand)
+    commands += (commands.empty() ? "" : ", ") + CmdIdName(cmd) + " " + std::to_string(count);
+  engine::Debug::LogWarning("Dropped " + std::to_string(dropped.size()) + " reply handler(s) waiting (" +
+                            why + "): " + commands);
+}
+
+std::size_t PlayerNetwork::WaitingReplyHandlers(int cmd) const {
+  std::lock_guard lock(m_handlersMutex);
+  const auto it = m_waitingHandlers.find(cmd);
+  return it == m_waitingHandlers.end() ? 0 : it->second.size();
 }
 
 void PlayerNetwork::DestroyRetiredHandlers() {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -73,14 +74,32 @@ class PlayerNetwork : public engine::Behaviour {
   // Bytes of bodies and message records queued for the next frame (tests, diagnostics).
   static std::size_t QueuedBytes();
 
-  // Main thread: a status of 1 or more goes to ErrorCodeManage (or the server error handler),
-  // else to the handler of e's id when there is one ("Recv: " and the id's name are logged);
-  // then the reply of the id is no longer awaited, unless the handler threw. The record (one of
-  // the pool's) is marked done in every case, also when the handler throws.
+  // Main thread: a message of an id with reply handlers waiting takes the oldest of them off its
+  // queue. A status of 1 or more goes to ErrorCodeManage (or the server error handler) and to no
+  // handler (the request was answered: its waiting handler is dropped uncalled); else the
+  // message goes to the waiting handler it took or, with none waiting, to the handler of e's id
+  // when there is one ("Recv: " and the id's name are logged). Then the reply of the id is no
+  // longer awaited, unless the handler threw. The record (one of the pool's) is marked done in
+  // every case, also when the handler throws.
   void ProcessSocketMessage(SocketConnectEventArgs* e);
-  // Makes handler the one of cmd (replacing any earlier one). Any thread.
+  // Makes handler the one of cmd (replacing any earlier one); the handlers waiting for replies
+  // of cmd stay queued. Any thread.
   void SetMsgHandler(int cmd, OnReceiveServerMsgHandler handler);
   bool HasMsgHandler(int cmd) const;
+
+  // ---- reply handlers of sends (Global::SendData with a handler) ----
+  // Queues handler for one reply of cmd, behind those already waiting, and makes it the handler
+  // of cmd as SetMsgHandler does (it takes the replies that find none waiting). Returns the
+  // wait's ticket for WithdrawReplyHandler. Any thread.
+  uint64_t QueueReplyHandler(int cmd, OnReceiveServerMsgHandler handler);
+  // The send of that wait did not go out: its handler waits no more (it stays the handler of
+  // cmd). Nothing when it is no longer queued. Any thread.
+  void WithdrawReplyHandler(int cmd, uint64_t ticket);
+  // Every waiting handler is dropped uncalled, since the replies they wait for will not come
+  // (why: the reason, in the log line). One warning names the reason and the commands when any
+  // waited. The handlers of the ids stay. Any thread.
+  void DropWaitingReplyHandlers(const std::string& why);
+  std::size_t WaitingReplyHandlers(int cmd) const;  // handlers queued for replies of cmd
 
   // Where reply statuses of 1 and more go instead of ErrorCodeManage::SetError when set.
   static std::function<void(int errorCode)>& ServerErrorHandler();
@@ -126,6 +145,16 @@ class PlayerNetwork : public engine::Behaviour {
   const OnReceiveServerMsgHandler* FindHandlerLocked(int cmd) const;
   // Main thread: FindHandler answered from m_handlerCache while the table has not changed.
   const OnReceiveServerMsgHandler* CachedHandler(int cmd);
+  // A reply handler shared by the table and the wait queue of its send.
+  using SharedHandler = std::shared_ptr<const OnReceiveServerMsgHandler>;
+  // Main thread: the oldest handler waiting for a reply of cmd, off its queue; null when none
+  // waits (then without a lock).
+  SharedHandler TakeWaitingHandler(int cmd);
+  // Dispatch with the oldest handler waiting for e's id, taken off its queue; false (nothing
+  // done) when none waits.
+  bool DispatchToWaitingHandler(SocketConnectEventArgs* e);
+  // Makes handler the one of cmd, retiring the one it replaces (under m_handlersMutex).
+  void ReplaceHandlerLocked(int cmd, SharedHandler handler);
   // The status check and the handler of ProcessSocketMessage, with the handler of e's id already
   // looked up (it stays alive until the end of the frame even when replaced meanwhile).
   void Dispatch(SocketConnectEventArgs* e, const OnReceiveServerMsgHandler* handler);
@@ -184,12 +213,24 @@ class PlayerNetwork : public engine::Behaviour {
   // A handler stays at its address while it runs: one replaced (a handler may replace itself,
   // another thread may replace it meanwhile) is retired and destroyed after the frame's
   // messages, so a dispatch neither copies nor counts it.
-  using HandlerBox = std::unique_ptr<const OnReceiveServerMsgHandler>;
-  mutable std::mutex m_handlersMutex;                 // guards m_msgHandlers and m_retiredHandlers
+  // A handler given with a send is shared with its wait in the queue of its command.
+  using HandlerBox = SharedHandler;
+  // guards m_msgHandlers, m_retiredHandlers, m_waitingHandlers and m_nextTicket
+  mutable std::mutex m_handlersMutex;
   std::unordered_map<int, HandlerBox> m_msgHandlers;  // command id -> handler
   std::vector<HandlerBox> m_retiredHandlers;          // replaced, destroyed after the frame
-  std::atomic<bool> m_hasRetired{false};              // m_retiredHandlers is not empty
-  std::atomic<uint64_t> m_handlersGeneration{0};      // counts changes of m_msgHandlers
+  // The handlers of sends waiting for their replies, oldest first, by command id. A command's
+  // list keeps its room once emptied, so a steady exchange of requests and replies takes it
+  // again without allocating.
+  struct WaitingHandler {
+    uint64_t ticket;
+    SharedHandler handler;
+  };
+  std::unordered_map<int, std::vector<WaitingHandler>> m_waitingHandlers;
+  std::atomic<std::size_t> m_waitingCount{0};  // handlers in m_waitingHandlers (read without the lock)
+  uint64_t m_nextTicket = 0;
+  std::atomic<bool> m_hasRetired{false};          // m_retiredHandlers is not empty
+  std::atomic<uint64_t> m_handlersGeneration{0};  // counts changes of m_msgHandlers
   // Main thread: handlers found at m_cachedGeneration, by command id modulo the size.
   struct CachedHandlerEntry {
     int cmd;

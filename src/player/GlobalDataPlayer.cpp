@@ -1,7 +1,6 @@
 // GlobalData's player state: the user info and the player record, the updates of the record's
 // resources, energies and might, the values derived from the armies and the buffs, and the
 // player's alliance.
-#include <cmath>
 
 #include "core/ClientContext.h"
 #include "core/GlobalData.h"
@@ -89,12 +88,12 @@ int64_t GlobalData::GetArmyConsumeProvisions() {
     }
     upkeep = WrappingAdd(upkeep, WrappingMul(WrappingAdd(army.freecount(), army.hiding()), row->upkeep));
   }
-  float percent = 1.0f;
-  int64_t flat = 0;
-  ProductBufferManage::GetProductBufferByID(BufferType::UPKEEP_REDUCTION, "", 0, percent, flat);
-  const float reduced = static_cast<float>(WrappingSub(upkeep, flat)) * (2.0f - percent);
-  // Beyond the 64-bit range (only from counts out of theirs) the result is the nearest bound.
-  return SaturatedInt64(std::ceil(reduced));
+  // (upkeep - flat) x (2 - percent), exact and taken up; beyond the 64-bit range (only from counts
+  // out of theirs) the nearest bound.
+  const BuffTotals reduction = ProductBufferManage::GetBuffTotals(BufferType::UPKEEP_REDUCTION, "", 0);
+  constexpr int64_t kWhole = 10000;  // ten-thousandths of a whole
+  return MulTenThousandths(WrappingSub(upkeep, reduction.flat), kWhole - reduction.tenThousandths,
+                           EmRounding::Up);
 }
 
 int64_t GlobalData::GetArmyContainerCount() {

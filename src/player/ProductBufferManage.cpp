@@ -43,6 +43,44 @@ float Fraction(const ProductBuffInfo& buff) {
   return static_cast<float>(buff.bufferInfo.value()) / static_cast<float>(valueType);
 }
 
+// The same share in ten-thousandths, exact: a hundredth is 100 of them.
+Int128 TenThousandths(const ProductBuffInfo& buff) {
+  const int valueType = buff.effectBuffData->value_type;
+  if (valueType != kHundredths && valueType != kTenThousandths) return 0;
+  return static_cast<Int128>(buff.bufferInfo.value()) * (kTenThousandths / valueType);
+}
+
+void AddShare(BuffTotals& totals, const ProductBuffInfo& buff) {
+  totals.percent += Fraction(buff);
+  totals.tenThousandths += TenThousandths(buff);
+}
+
+// The totals under the key; with the protection extra, the unrestricted percentage protections
+// count too (only for a key that has buffs of its own).
+BuffTotals Totals(BufferType type, std::string_view typeName, int param, bool protectionExtra) {
+  BuffTotals totals;
+  const ProductBuffList* list = ProductBufferManage::SearchByCategoryAndParam1(type, typeName, param);
+  if (list == nullptr) return totals;
+  if (protectionExtra) {
+    if (const ProductBuffList* all = ProductBufferManage::SearchByCategory(type)) {
+      for (const auto& buff : *all) {
+        const EffectBuffData& row = *buff->effectBuffData;
+        if (row.paraType1.empty() && row.paraType2.empty() && row.paraType3.empty() &&
+            row.value_type != kFlat)
+          AddShare(totals, *buff);
+      }
+    }
+  }
+  for (const auto& buff : *list) {
+    if (buff->effectBuffData->value_type == kFlat) {
+      totals.flat = WrappingAdd(totals.flat, buff->bufferInfo.value());
+    } else {
+      AddShare(totals, *buff);
+    }
+  }
+  return totals;
+}
+
 bool IsProduction(const EffectBuffData& row) {
   return row.type == static_cast<int>(BufferType::RESOURCE_OUTPUT) ||
          row.type == static_cast<int>(BufferType::ACTION_ENERGY_RECOVERY);
@@ -106,45 +144,21 @@ const ProductBuffList* ProductBufferManage::SearchByCategoryAndParam1(BufferType
   return found == index.end() ? nullptr : &found->second;
 }
 
+BuffTotals ProductBufferManage::GetBuffTotals(BufferType type, std::string_view typeName, int param) {
+  return Totals(type, typeName, param, type == BufferType::RESOURCE_PROTECTED);
+}
+
 int64_t ProductBufferManage::GetProductBufferByID(BufferType type, std::string_view typeName, int param,
                                                   float& percent, int64_t& productValue) {
-  percent = 1.0f;
-  productValue = 0;
-  const ProductBuffList* list = SearchByCategoryAndParam1(type, typeName, param);
-  if (list == nullptr) return 0;
-  if (type == BufferType::RESOURCE_PROTECTED) {
-    if (const ProductBuffList* all = SearchByCategory(type)) {
-      for (const auto& buff : *all) {
-        const EffectBuffData& row = *buff->effectBuffData;
-        if (row.paraType1.empty() && row.paraType2.empty() && row.paraType3.empty() &&
-            row.value_type != kFlat)
-          percent += Fraction(*buff);
-      }
-    }
-  }
-  for (const auto& buff : *list) {
-    if (buff->effectBuffData->value_type == kFlat) {
-      productValue = WrappingAdd(productValue, buff->bufferInfo.value());
-    } else {
-      percent += Fraction(*buff);
-    }
-  }
-  return SaturatedInt64(std::nearbyint(percent * static_cast<float>(productValue)));
+  const BuffTotals totals = GetBuffTotals(type, typeName, param);
+  percent = totals.percent;
+  productValue = totals.flat;
+  return MulTenThousandths(totals.flat, kTenThousandths + totals.tenThousandths, EmRounding::HalfToEven);
 }
 
 int64_t ProductBufferManage::GetProductBufferByID(BufferType type, std::string_view typeName, int param) {
-  const ProductBuffList* list = SearchByCategoryAndParam1(type, typeName, param);
-  if (list == nullptr) return 0;
-  float percent = 1.0f;
-  float flat = 0.0f;
-  for (const auto& buff : *list) {
-    if (buff->effectBuffData->value_type == kFlat) {
-      flat += static_cast<float>(buff->bufferInfo.value());
-    } else {
-      percent += Fraction(*buff);
-    }
-  }
-  return SaturatedInt64(std::trunc(flat * percent));
+  const BuffTotals totals = Totals(type, typeName, param, false);
+  return MulTenThousandths(totals.flat, kTenThousandths + totals.tenThousandths, EmRounding::TowardZero);
 }
 
 float ProductBufferManage::GetBufferPercent(BufferType type, std::string_view typeName, int param) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Int64Math.h"
 #include "platform/engine/Delegate.h"
 #include "player/BufferType.h"
 
@@ -25,6 +26,14 @@ class ResourceProduct;
 // Buffs of one kind or condition, in arrival order. The store owns the buffs and never drops one,
 // so the pointers stay valid for the client context's life.
 using ProductBuffList = std::vector<ProductBuffInfo*>;
+
+// The buffs under a key as exact totals, so that no amount loses units to rounding: the flat sum
+// and the sum of value / value type of the others in ten-thousandths (a hundredth is 100 of them).
+struct BuffTotals {
+  int64_t flat = 0;           // the flat buffs (value type 1), a 64-bit sum
+  Int128 tenThousandths = 0;  // the fractions of the others
+  float percent = 1.0f;       // 1 + the fractions in single precision
+};
 
 class ProductBufferManage {
  public:
@@ -43,15 +52,17 @@ class ProductBufferManage {
   static const ProductBuffList* SearchByCategoryAndParam1(BufferType type, std::string_view typeName,
                                                           int param);
 
+  // The totals of the buffs under the key; for RESOURCE_PROTECTED the unrestricted percentage
+  // protections count too. No buff under the key: 0, 0 and percent 1.
+  static BuffTotals GetBuffTotals(BufferType type, std::string_view typeName, int param);
   // The effective amount of the buffs under the key: productValue = the sum of the flat ones
   // (value type 1), percent = 1 + the sum of value / value type of the others; for
   // RESOURCE_PROTECTED the unrestricted percentage protections count too. Returns percent x
-  // productValue in single precision, rounded half to even (beyond the 64-bit range, the nearest
-  // bound). No buff under the key: 0, percent 1, productValue 0.
+  // productValue, exact, rounded half to even (beyond the 64-bit range, the nearest bound). No
+  // buff under the key: 0, percent 1, productValue 0.
   static int64_t GetProductBufferByID(BufferType type, std::string_view typeName, int param, float& percent,
                                       int64_t& productValue);
-  // The same without the protection extra, the flat values summed as floats and the product
-  // truncated toward zero.
+  // The same without the protection extra and with the product truncated toward zero.
   static int64_t GetProductBufferByID(BufferType type, std::string_view typeName, int param);
   // The sum of value / 10000 over the buffs under the key whose value type is 10000 (0 without).
   static float GetBufferPercent(BufferType type, std::string_view typeName, int param);

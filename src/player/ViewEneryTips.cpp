@@ -54,14 +54,17 @@ std::string ViewEneryTips::CountDownText(const response::EnergyInfo& record, int
   // shows as full.
   const bool recovers = record.energyrestore() > 0 && record.energyrestorepoint() > 0;
   if (curEnergy <= record.energymax() && recovers) {
-    const double q = SecondsSinceSync(record) / record.energyrestore();
-    const int m = static_cast<int>(std::floor(static_cast<float>(q)));
-    const int missing = record.energymax() - (m * record.energyrestorepoint() + record.actionenergy());
+    const double elapsed = SecondsSinceSync(record);
+    const int64_t restore = record.energyrestore();
+    const int64_t m = static_cast<int64_t>(std::floor(elapsed / static_cast<double>(restore)));
+    const int64_t missing = record.energymax() - (m * record.energyrestorepoint() + record.actionenergy());
     if (missing >= 1) {
-      const double next = (m + 1 - q) * record.energyrestore() / record.energyrestorepoint();
-      const double full = next + static_cast<double>(static_cast<float>(missing - 1) *
-                                                     static_cast<float>(record.energyrestore()) /
-                                                     static_cast<float>(record.energyrestorepoint()));
+      // The seconds to the end of the interval under way and to the end of the last one that is
+      // missing, each divided once by the step: whole seconds since the sync give whole seconds
+      // here, with no rounding error for the ceiling to take up to the next second.
+      const double point = record.energyrestorepoint();
+      const double next = (static_cast<double>((m + 1) * restore) - elapsed) / point;
+      const double full = (static_cast<double>((m + missing) * restore) - elapsed) / point;
       text += LanguageString::GetLang("YXtl_004") + Clock(next) + "\n";
       text += LanguageString::GetLang("YXtl_005") + Clock(full) + "\n";
     } else {

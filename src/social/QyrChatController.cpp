@@ -109,9 +109,12 @@ void QyrChatController::ReceivePayDataAll(const std::string& purchaseJson) {
   }
   // The store delivers an unconsumed purchase again at each start: one already waiting here or
   // for its reply is not relayed a second time.
+  // The order id is the store's signed one, in originalJson, as the relayed records hold it.
   const auto purchase = JsonParser::Convert2Type<DataModel::Purchase>(purchaseJson);
+  const auto signedData =
+      purchase ? JsonParser::Convert2Type<DataModel::SIGNDATA_A>(purchase->originalJson) : std::nullopt;
   const bool pending =
-      purchase && !purchase->orderId.empty() && QyrPayCon::Player().IsPending(purchase->orderId);
+      signedData && !signedData->orderId.empty() && QyrPayCon::Player().IsPending(signedData->orderId);
   if (pending || std::find(cachePurchaseList.begin(), cachePurchaseList.end(), purchaseJson) !=
                      cachePurchaseList.end()) {
     engine::Debug::Log("ReceivePayDataAll: the purchase is already on its way");

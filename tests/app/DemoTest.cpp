@@ -1,7 +1,8 @@
 // The client program against the demo's script on a loopback fake game server: after the login
 // it reports the resource, buff, item and the other player-state pushes as its model applied
 // them, upgrades the barracks at once for diamonds through its windows, buys a research at once and
-// plays a healing queue through its speed-ups and the building queue's diamond finish.
+// plays a healing queue through its speed-ups and the building queue's diamond finish, each step
+// under its heading.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -85,6 +86,30 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+  // Each step begins with its heading, in the order of the README's list, and its own lines
+  // follow it.
+  const struct {
+    const char* heading;
+    const char* line;
+  } steps[] = {
+      {"varnhold: === 1. Start-up ===", "varnhold: server list: "},
+      {"varnhold: === 2. Login ===", "varnhold: login reply applied: "},
+      {"varnhold: === 3. Home city ===", "varnhold: building drawn: "},
+      {"varnhold: === 4. Free position ===", "varnhold: create-building list for position 5"},
+      {"varnhold: === 5. Farm ===", "varnhold: ring over position 3"},
+      {"varnhold: === 6. Barracks ===", "varnhold: building upgrade at once sent"},
+      {"varnhold: === 7. Research ===", "varnhold: research at once sent"},
+      {"varnhold: === 8. Timed queues ===", "varnhold: healing 20 wounded soldiers"},
+      {"varnhold: === 9. Heroes ===", "varnhold: heroes: hero 1001"},
+  };
+  std::size_t previous = 0;
+  for (const auto& step : steps) {
+    const auto heading = run.output.find(step.heading);
+    ASSERT_NE(heading, std::string::npos) << step.heading << "\n" << run.output;
+    EXPECT_GE(heading, previous) << step.heading << "\n" << run.output;
+    EXPECT_LT(heading, run.output.find(step.line)) << step.heading << "\n" << run.output;
+    previous = heading;
+  }
   // Each step waits for the last one's effect: the upgrade's record, then the research, then
   // the healing.
   const auto upgraded = run.output.find("varnhold: building record: position 2, id 100401");

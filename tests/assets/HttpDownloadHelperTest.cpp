@@ -5,6 +5,7 @@
 #include "HotUpdateFixture.h"
 #include "assets/HttpDownloadHelper.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/SettingsStore.h"
 
 namespace {
 
@@ -109,7 +110,9 @@ TEST_F(HttpDownloadHelperTest, ASlowTrickleStillFinishes) {
 TEST_F(HttpDownloadHelperTest, BytesThatDoNotMatchTheListsDigestFail) {
   world.server.Put(world.ServerPath("f.data"), "right bytes");
   world.server.SetFault(world.ServerPath("f.data"), HttpFault::Corrupt, 1);
-  HttpDownloadHelper::SetDigestLookup([](const std::string&) { return engine::Md5::Of("right bytes"); });
+  HttpDownloadHelper::SetListLookup([](const std::string&) {
+    return ListedFile{engine::Md5::Of("right bytes"), 11};
+  });
   Run({"f.data"});
   EXPECT_EQ(reports.failed, std::vector<std::string>{"f.data"});
   EXPECT_FALSE(world.HasLocal("f.data"));
@@ -128,6 +131,38 @@ TEST_F(HttpDownloadHelperTest, NamesOutsideTheFolderAreRefusedAndNothingIsWritte
   }
   EXPECT_FALSE(world.writable.Exists("escape.data"));
   EXPECT_EQ(world.server.Gets("/escape.data"), 0);
+}
+
+TEST_F(HttpDownloadHelperTest, AFileLargerThanItsListOrTheSettingAllowsIsRefusedBeforeItsBody) {
+  const std::string bytes(5000, 'l');
+  world.server.Put(world.ServerPath("big.data"), bytes);
+  const struct {
+    const char* why;
+    std::optional<ListedFile> listed;  // none: a file no list gives, held to the setting
+    int settingMiB;
+  } cases[] = {
+      {"listed smaller", ListedFile{engine::Md5::Of(bytes), 10}, 0},
+      {"unlisted, beyond the setting", std::nullopt, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    world.writable.Write("BundleAssets/big.data", "old");
+    reports.failed.clear();
+    world.server.ResetCounts();
+    HttpDownloadHelper::SetListLookup([&](const std::string&) { return c.listed; });
+    if (!c.listed) world.server.Put(world.ServerPath("big.data"), std::string((1 << 20) + 1, 'l'));
+    if (!c.listed) engine::SettingsStore::SetInt(HttpDownloadHelper::kMaxUnlistedMiBSetting, 1);
+    Run({"big.data"});
+    engine::SettingsStore::DeleteKey(HttpDownloadHelper::kMaxUnlistedMiBSetting);
+    EXPECT_EQ(reports.failed, std::vector<std::string>{"big.data"});
+    EXPECT_EQ(world.Gets("big.data"), 0);  // refused on the announced length
+    EXPECT_EQ(world.Local("big.data"), "old");
+    EXPECT_FALSE(world.writable.Exists("BundleAssets/big.data.download"));
+  }
+  // Within the setting, a file no list gives comes in.
+  HttpDownloadHelper::SetListLookup({});
+  Run({"big.data"});
+  EXPECT_EQ(world.Local("big.data").size(), (1u << 20) + 1);
 }
 
 }  // namespace

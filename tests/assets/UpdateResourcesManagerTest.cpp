@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
 
 #include "HotUpdateFixture.h"
@@ -18,6 +19,11 @@ struct Progress {
   float value;
   std::string status;
 };
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
 
 class UpdateResourcesManagerTest : public testing::Test {
  protected:
@@ -193,6 +199,16 @@ TEST_F(UpdateResourcesManagerTest, APackThatCannotBeUnpackedFailsThePartAndWrite
   files.back().second = "not a zip";
   world.Publish(0, "2", files);
   EXPECT_FALSE(Update());
+
+  // An entry below a file that an earlier entry made: none of the pack is installed.
+  ASSERT_TRUE(testsupport::WriteZip(zipPath, {{"good.data", "g"}, {"a", "file a"}, {"a/b", "under a"}}));
+  files.back().second = *engine::ReadWholeFile(zipPath);
+  world.Publish(0, "2", files);
+  EXPECT_FALSE(Update());
+  EXPECT_FALSE(world.HasLocal("good.data"));
+  EXPECT_FALSE(world.HasLocal("a"));
+  EXPECT_FALSE(world.writable.Exists("BundleAssets.unzip"));
+  EXPECT_FALSE(world.HasLocal("version_0_old.txt"));
 }
 
 TEST_F(UpdateResourcesManagerTest, AListedNameOutsideTheBundleFolderFailsTheFile) {
@@ -219,6 +235,104 @@ TEST_F(UpdateResourcesManagerTest, PartOnesListIsFetchedOnlyForPartOneOrOnceItIs
   EXPECT_EQ(world.Gets("version_1.txt"), 1);
 }
 
+TEST_F(UpdateResourcesManagerTest, AListedNameWithASpaceMarkIsFetchedAndStoredWithItsSpace) {
+  // The list names the file in mixed case with the mark; the server and the disk have the space.
+  const std::string bytes = "menu bundle";
+  world.server.Put(world.ServerPath("version_0.txt"),
+                   hotupdatetest::ListText("2", {{"UI/Main[-Space-]Menu.unity3d", bytes}}));
+  world.server.Put(world.ServerPath("ui/main menu.unity3d"), bytes);
+  EXPECT_TRUE(Update());
+  EXPECT_EQ(world.Local("ui/main menu.unity3d"), bytes);
+  EXPECT_FALSE(world.HasLocal("ui/main[-space-]menu.unity3d"));
+  const auto installed = UpDateConfigData::Read(world.writable.String() + "/BundleAssets/version_0_old.txt");
+  ASSERT_TRUE(installed);
+  ASSERT_EQ(installed->filelist.size(), 1u);
+  EXPECT_EQ(installed->filelist[0].filename, "ui/main[-Space-]menu.unity3d");
+}
+
+TEST_F(UpdateResourcesManagerTest, ListsWithAnyLineEndingAreReadAndTheirFilesFetched) {
+  const struct {
+    const char* ending;
+    const char* why;
+  } cases[] = {{"\n", "LF"}, {"\r\n", "CR LF"}, {"\r", "lone CR"}};
+  int version = 10;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const Files files = NumberedFiles(2, std::string("e") + std::to_string(version) + "_");
+    std::string text = hotupdatetest::ListText(std::to_string(version), files);
+    for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+      text.replace(at, 1, c.ending);
+      at += std::string(c.ending).size() - 1;
+    }
+    world.Publish(0, std::to_string(version), files);
+    world.server.Put(world.ServerPath("version_0.txt"), text);
+    EXPECT_TRUE(Update());
+    for (const auto& [name, bytes] : files) {
+      EXPECT_EQ(world.Gets(name), 1) << name;
+      EXPECT_EQ(world.Local(name), bytes) << name;
+    }
+    const auto installed =
+        UpDateConfigData::Read(world.writable.String() + "/BundleAssets/version_0_old.txt");
+    ASSERT_TRUE(installed);
+    EXPECT_EQ(installed->ClinetVertion, std::to_string(version));
+    EXPECT_EQ(installed->filelist.size(), 2u);
+    ++version;
+  }
+}
+
+TEST_F(UpdateResourcesManagerTest, AFetchedListThatIsNoListFailsThePartAndInstallsNothing) {
+  world.Installed(0, "1", NumberedFiles(1));
+  for (const char* text : {"", "one line without an end", "2\r"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(text)));
+    world.server.Put(world.ServerPath("version_0.txt"), text);
+    EXPECT_FALSE(Update());
+    EXPECT_EQ(world.Local("version_0_old.txt"), hotupdatetest::ListText("1", NumberedFiles(1)));
+    EXPECT_FALSE(world.HasLocal("version_0.txt"));
+  }
+}
+
+TEST_F(UpdateResourcesManagerTest, MdFiveTextsCompareWithoutRegardToCase) {
+  Files files = NumberedFiles(2, "md");
+  std::string upper = hotupdatetest::ListText("2", files);
+  for (const auto& [name, bytes] : files) {
+    const std::string digest = engine::Md5::Of(bytes);
+    upper.replace(upper.find(digest), digest.size(), Upper(digest));
+  }
+  // Upper-case digests in the list: the fetched bytes match them.
+  world.Publish(0, "2", files);
+  world.server.Put(world.ServerPath("version_0.txt"), upper);
+  EXPECT_TRUE(Update());
+  EXPECT_EQ(world.Local("md0.data"), "bytes of md0");
+  // A new version whose files have the same digests in lower case: nothing changed.
+  world.Publish(0, "3", files);
+  world.server.ResetCounts();
+  EXPECT_TRUE(Update());
+  EXPECT_EQ(world.Gets("md0.data"), 0);
+  EXPECT_EQ(world.Gets("md1.data"), 0);
+  // A finished record in upper case is a finished file too.
+  world.Installed(0, "1", {});
+  world.writable.Write("BundleAssets/download.txt", "md0.data\t" + Upper(engine::Md5::Of(files[0].second)));
+  world.Publish(0, "4", files);
+  world.server.ResetCounts();
+  EXPECT_TRUE(Update());
+  EXPECT_EQ(world.Gets("md0.data"), 0);
+  EXPECT_EQ(world.Gets("md1.data"), 1);
+}
+
+TEST_F(UpdateResourcesManagerTest, AFileLargerThanItsListedSizeFailsThePartAndNothingOfItStays) {
+  const std::string bytes(5000, 's');
+  std::string list = hotupdatetest::ListText("2", {{"sized.data", bytes}});
+  list.replace(list.rfind("5000"), 4, "100");
+  world.Installed(0, "1", {});
+  world.server.Put(world.ServerPath("version_0.txt"), list);
+  world.server.Put(world.ServerPath("sized.data"), bytes);
+  EXPECT_FALSE(Update());
+  EXPECT_EQ(world.Gets("sized.data"), 0);
+  EXPECT_FALSE(world.HasLocal("sized.data"));
+  EXPECT_FALSE(world.HasLocal("sized.data.download"));
+  EXPECT_EQ(world.Local("version_0_old.txt"), hotupdatetest::ListText("1", {}));
+}
+
 TEST_F(UpdateResourcesManagerTest, TheDifferenceOfTwoLists) {
   const auto list = [](const std::string& text) { return UpDateConfigData::Parse(text); };
   const auto installed = list("1\n#\na.data\tm1\t1\nb.data\tm2\t2\n");
@@ -240,6 +354,11 @@ TEST_F(UpdateResourcesManagerTest, TheDifferenceOfTwoLists) {
   EXPECT_TRUE(UpdateResourcesManager::getDiffList(installed, std::nullopt, {}).empty());
   EXPECT_TRUE(UpdateResourcesManager::getDiffList(list("2\n#\n"), fetched, {}).empty());
   EXPECT_FALSE(list("only one line"));
+  // A lone CR ends a line as LF and CR LF do.
+  const auto lone = list("2\r#\rA.data\tm1\t1\rb.data\tm3\t2\r");
+  ASSERT_TRUE(lone);
+  EXPECT_EQ(names(lone->filelist), (std::vector<std::string>{"a.data", "b.data"}));
+  EXPECT_EQ(lone->ClinetVertion, "2");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
+#include "platform/http/HttpClient.h"
 #include "tests/support/ReleaseServer.h"
 #include "ui/UIHooks.h"
 
@@ -149,6 +150,24 @@ TEST_F(VersionCheckManageTest, AServerListFailingThreeTimesShowsThreeRetriesThen
     EXPECT_TRUE(ec == std::errc{} && end == query.data() + query.size() && number >= 0 && number <= 100000)
         << query;
   }
+}
+
+TEST_F(VersionCheckManageTest, AServerListPastTheRequestTimeLimitIsANetworkErrorAndTheRetryGoesOn) {
+  // The list comes 40 bytes a second, padded to take over a minute; the limit is a second.
+  world.server.Put("/serverlist.xml",
+                   support::ServerListDocument("https://store.example/app", world.server.BaseUrl() + "res/",
+                                               "1", "1.1.5") +
+                       "<!--" + std::string(3000, ' ') + "-->");
+  world.server.SetFault("/serverlist.xml", HttpFault::Drip, 1);
+  engine::SettingsStore::SetInt(http::HttpClient::kTotalSecondsSetting, 1);
+  Boot();
+  const bool asked = StepUntil([this] { return window->MessagePanel; });
+  engine::SettingsStore::DeleteKey(http::HttpClient::kTotalSecondsSetting);
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(window->m_message, "NetWork Error!");
+  window->onClickOk();
+  ASSERT_TRUE(Booted());
+  EXPECT_EQ(world.server.Gets("/serverlist.xml"), 2);
 }
 
 TEST_F(VersionCheckManageTest, TheLoginStartShowsTheSliderAndWaitsWhileTheUpdateIsNotIn) {

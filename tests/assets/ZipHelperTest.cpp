@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <map>
 #include <mutex>
 
 #include "assets/ZipHelper.h"
+#include "platform/engine/AtomicFile.h"
+#include "platform/engine/SettingsStore.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ZipWriter.h"
 
@@ -70,6 +74,73 @@ TEST_F(ZipHelperTest, AnArchiveThatCannotBeReadFails) {
   ZipHelper::WaitIdle();
   EXPECT_EQ(finished, 0);
   EXPECT_FALSE(ZipHelper::Decompress(folder.String() + "/none.zip", Target(), nullptr));
+}
+
+// Every file and folder below a folder, with the bytes of each file.
+std::map<std::string, std::string> Tree(const std::filesystem::path& root) {
+  std::map<std::string, std::string> tree;
+  std::error_code ec;
+  if (!std::filesystem::exists(root, ec)) return tree;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string name = entry.path().lexically_relative(root).generic_string();
+    tree[name] = entry.is_directory() ? "<folder>" : *engine::ReadWholeFile(entry.path().string());
+  }
+  return tree;
+}
+
+TEST_F(ZipHelperTest, EveryRefusedPackLeavesTheTargetAsItWas) {
+  const std::string big(3000, 'b');
+  const struct {
+    const char* why;
+    std::vector<std::pair<std::string, std::string>> entries;
+    const char* shrink = nullptr;  // an entry whose size the archive then gives as 10 bytes
+  } cases[] = {
+      {"an entry below a file an earlier entry made",
+       {{"x.data", "new x"}, {"a", "file a"}, {"a/b", "under a"}}},
+      {"an entry below a file of the target", {{"x.data", "new x"}, {"new.data", "n"}, {"f/y", "y"}}},
+      {"a file where the target has a folder", {{"x.data", "new x"}, {"n/", ""}, {"d", "file d"}}},
+      {"an entry holding more than its size", {{"x.data", "new x"}, {"sub/more.data", big}}, "sub/more.data"},
+      {"an entry holding less than its size", {{"x.data", "new x"}, {"less.data", "short"}}, "less.data"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    folder.Write("out/x.data", "old x");
+    folder.Write("out/keep.data", "kept");
+    folder.Write("out/f", "a file");
+    folder.Write("out/d/inside.data", "in d");
+    const auto before = Tree(Target());
+    const std::string pack = Pack(c.entries);
+    if (c.shrink) {
+      ASSERT_TRUE(testsupport::SetDeclaredSize(pack, c.shrink, 10));
+    }
+    EXPECT_FALSE(ZipHelper::Decompress(pack, Target(), nullptr));
+    EXPECT_EQ(Tree(Target()), before);
+    EXPECT_FALSE(folder.Exists("out.unzip"));
+    EXPECT_FALSE(folder.Exists("out.replaced"));
+  }
+  // The same target takes a good pack, replacing a file and adding folders.
+  EXPECT_TRUE(ZipHelper::Decompress(Pack({{"x.data", "new x"}, {"d/e/f.data", "deep"}}), Target(), nullptr));
+  EXPECT_EQ(folder.Read("out/x.data"), "new x");
+  EXPECT_EQ(folder.Read("out/d/e/f.data"), "deep");
+  EXPECT_EQ(folder.Read("out/d/inside.data"), "in d");
+  EXPECT_FALSE(folder.Exists("out.unzip"));
+  EXPECT_FALSE(folder.Exists("out.replaced"));
+}
+
+TEST_F(ZipHelperTest, AnUnpackingBeyondTheSettingIsRefusedBeforeAnythingIsWritten) {
+  engine::SettingsStore::SetInt(ZipHelper::kMaxUnpackMiBSetting, 1);
+  const std::string part(600 * 1024, 'z');  // deflates to a few KiB
+  const std::string pack = Pack({{"one.data", part}, {"two.data", part}});
+  EXPECT_FALSE(ZipHelper::Decompress(pack, Target(), nullptr));
+  EXPECT_TRUE(Tree(Target()).empty());
+  // Sizes given smaller than the entries are: each entry is held to its own while it is written.
+  ASSERT_TRUE(testsupport::SetDeclaredSize(pack, "one.data", 10));
+  ASSERT_TRUE(testsupport::SetDeclaredSize(pack, "two.data", 10));
+  EXPECT_FALSE(ZipHelper::Decompress(pack, Target(), nullptr));
+  EXPECT_TRUE(Tree(Target()).empty());
+  EXPECT_TRUE(ZipHelper::Decompress(Pack({{"one.data", part}}), Target(), nullptr));
+  EXPECT_EQ(folder.Read("out/one.data"), part);
+  engine::SettingsStore::DeleteKey(ZipHelper::kMaxUnpackMiBSetting);
 }
 
 }  // namespace

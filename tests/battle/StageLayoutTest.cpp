@@ -157,4 +157,17 @@ TEST_F(StageLayoutTest, TheSectorProgressFinishesAtTheLastSectorAndClears) {
   EXPECT_FALSE(Global::m_CopyFinishResult());
 }
 
+// The stage's hero team holds its battle units beside the hero ids and records, room for the
+// five of a team made at once.
+TEST_F(StageLayoutTest, TheHeroTeamHoldsItsUnitsIdsAndHeroes) {
+  CopyTeamData& team = Global::TeamCopyData();
+  EXPECT_TRUE(team.LstHeros.empty() && team.LstHeroId.empty() && team.LstUserHero.empty());
+  EXPECT_GE(team.LstHeros.capacity(), CopyTeamData::kTeamSize);
+  EXPECT_GE(team.LstHeroId.capacity(), CopyTeamData::kTeamSize);
+  EXPECT_GE(team.LstUserHero.capacity(), CopyTeamData::kTeamSize);
+  team.LstHeros.emplace_back();  // the battle scene's unit of the hero
+  team.LstHeroId.push_back(1001);
+  EXPECT_EQ(team.LstHeros.size(), team.LstHeroId.size());
+}
+
 }  // namespace

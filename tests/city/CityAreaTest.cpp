@@ -384,6 +384,36 @@ TEST_F(CityAreaSceneTest, ARebuildGivesAnAreaInBattleItsCastleAndEffectButNoMark
   EXPECT_FALSE(Active(item->_cloud.Get()));
 }
 
+// The load of an area's template may call back after the build has gone on to other areas: each
+// arrival still lands under its own area's anchor with its own id, in whatever order they come.
+TEST_F(CityAreaSceneTest, ATemplateArrivingLateLandsUnderItsOwnArea) {
+  const auto manager = CBaseCityAreaManager::Instance();
+  ASSERT_TRUE(manager);
+  auto anchor = [&](int id) { return areas->transform().Find(std::to_string(id)); };
+  auto arrival303 = CBaseCityAreaManager::AreaArrival(manager, anchor(303), 303);
+  auto arrival304 = CBaseCityAreaManager::AreaArrival(manager, anchor(304), 304);
+  const auto item = [](const char* name) {
+    return engine::GameObject::Create(name)->AddComponent<CityAreaItem>();
+  };
+  const auto late304 = item("late304");
+  const auto late303 = item("late303");
+  arrival304(late304);
+  arrival303(late303);
+  for (const auto& [id, arrived] : {std::pair{303, late303}, std::pair{304, late304}}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(arrived->transform().parent(), anchor(id).Get());
+    EXPECT_EQ(arrived->gameObject().name(), "CityAreaItem");
+    EXPECT_EQ(arrived->CityAreaId, id);
+    EXPECT_EQ(manager->DicCityAreas[id], arrived);
+  }
+  // A manager gone by then keeps nothing; the template still lands under its anchor.
+  auto orphan = CBaseCityAreaManager::AreaArrival({}, anchor(302), 302);
+  const auto late302 = item("late302");
+  orphan(late302);
+  EXPECT_EQ(late302->transform().parent(), anchor(302).Get());
+  EXPECT_EQ(late302->CityAreaId, 302);
+}
+
 TEST_F(CityAreaSceneTest, AnAreaIsFoundAtItsAnchorAndAnAreaWithoutComponentAtZero) {
   const auto manager = CBaseCityAreaManager::Instance();
   ASSERT_TRUE(manager);

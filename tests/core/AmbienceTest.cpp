@@ -9,6 +9,8 @@
 #include "core/SceneAssistantManage.h"
 #include "core/SceneHelpers.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 
@@ -81,6 +83,36 @@ TEST(PlayAnimLoopRandom, EachItemTakesAsManyDrawsAsItsWeight) {
   EXPECT_EQ(loop->Pick(1)->Name, "wave");  // not the first again: both weights count
   EXPECT_EQ(loop->Pick(3)->Name, "");
   EXPECT_EQ(loop->Pick(9)->Name, "idle");  // past the sum: the first
+}
+
+// A template sets the items as "name:weight" pairs; any other text is refused and changes nothing.
+TEST(PlayAnimLoopRandom, ATemplateSetsTheItemsAsNameWeightPairs) {
+  engine::Engine eng;
+  auto figure = engine::GameObject::Create("Figure");
+  const std::pair<std::string_view, std::string_view> properties[] = {{"LoopItems", "idle:3,wave:1,:2"},
+                                                                      {"StandTime", "4"}};
+  auto* made = engine::ComponentRegistry::Add(*figure, "PlayAnimLoopRandom", properties);
+  ASSERT_NE(made, nullptr);
+  auto& loop = static_cast<PlayAnimLoopRandom&>(*made);
+  ASSERT_EQ(loop.LoopItems.size(), 3u);
+  EXPECT_EQ(loop.LoopItems[0].Name, "idle");
+  EXPECT_EQ(loop.LoopItems[0].Weight, 3);
+  EXPECT_EQ(loop.LoopItems[1].Name, "wave");
+  EXPECT_EQ(loop.LoopItems[1].Weight, 1);
+  EXPECT_EQ(loop.LoopItems[2].Name, "");  // stands
+  EXPECT_EQ(loop.LoopItems[2].Weight, 2);
+  EXPECT_FLOAT_EQ(loop.StandTime, 4.0f);
+  eng.Step();
+  EXPECT_EQ(loop.SumWeight, 6);
+
+  engine::LogCapture log;
+  for (const char* text : {"idle", "idle:x", "idle:1,", "idle:1,,wave:2"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(engine::ComponentRegistry::SetProperty(loop, "PlayAnimLoopRandom", "LoopItems", text));
+    EXPECT_EQ(loop.LoopItems.size(), 3u);
+  }
+  EXPECT_TRUE(engine::ComponentRegistry::SetProperty(loop, "PlayAnimLoopRandom", "LoopItems", ""));
+  EXPECT_TRUE(loop.LoopItems.empty());
 }
 
 TEST(PlayAnimLoopRandom, PlaysTheDrawnClipThenStandsAndDrawsAgain) {

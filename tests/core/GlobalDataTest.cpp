@@ -202,6 +202,30 @@ TEST(GlobalDataArmyValues, CountsAndUpkeepOfTheArmies) {
   EXPECT_EQ(GlobalData::GetArmyConsumeProvisions(), 4);
 }
 
+// Upkeep past 2^24 keeps every unit: a float would round 20,000,001 to 20,000,000.
+TEST(GlobalDataArmyValues, UpkeepPastTwoToTheTwentyFourthKeepsEveryUnit) {
+  testsupport::SetTableRows(TableDefine::soldier_client, std::vector{Soldier(11, 1)});
+  testsupport::SetEffectBuffs(
+      {testsupport::EffectBuff(1, kUpkeep, 1), testsupport::EffectBuff(2, kUpkeep, 100)});
+  struct Case {
+    int64_t soldiers, flat, hundredths, upkeep;
+  };
+  const Case cases[] = {
+      {20000001, 0, 0, 20000001},     // no reduction
+      {20000003, 2, 0, 20000001},     // a flat reduction only
+      {20000001, 0, 50, 10000001},    // half of 20,000,001, taken up
+      {20000001, 1, 10, 18000000},    // (20,000,001 - 1) x 0.9
+      {4000000001, 0, 0, 4000000001}  // beyond 32 bits
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.upkeep);
+    GlobalData::LstArmy() = {Army(11, c.soldiers)};
+    testsupport::GiveBuff(1, c.flat);
+    testsupport::GiveBuff(2, c.hundredths);
+    EXPECT_EQ(GlobalData::GetArmyConsumeProvisions(), c.upkeep);
+  }
+}
+
 TEST(GlobalDataArmyValues, BuffCountIsTheFlatSumTimesOnePlusTheFractions) {
   testsupport::SetEffectBuffs({testsupport::EffectBuff(1, kTrainCapacity, 1, "ArmyType", 0),
                                testsupport::EffectBuff(2, kTrainCapacity, 1, "ArmyType", 0),

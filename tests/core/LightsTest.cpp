@@ -92,6 +92,24 @@ TEST(LightController, FewLampsMayAllStartDarkAndNoLampsNeverDivide) {
   EXPECT_EQ(none->lightCount, 0);
 }
 
+// Lamps set on the component are the ones it drives; only without any does it take the children.
+TEST(LightController, TheLampsSetOnItAreTheOnesItDrives) {
+  engine::Engine eng;
+  auto lamps = Lamps(3);
+  auto elsewhere = Lamps(1);  // a lamp outside the object
+  const std::vector<Ref<engine::Transform>> set{lamps->transform().GetChild(2),
+                                                elsewhere->transform().GetChild(0)};
+  lamps->lights = set;
+  eng.Step();
+  EXPECT_EQ(lamps->lights, set);
+  EXPECT_EQ(lamps->lightCount, 2);
+  EXPECT_EQ(lamps->lightStates.size(), 2u);
+  lamps->SetLightState(1, 3);
+  EXPECT_EQ(Shown(*lamps, 1), "Broken");
+  EXPECT_TRUE(elsewhere->transform().GetChild(0)->Find("Broken")->gameObject().activeSelf());
+  EXPECT_EQ(elsewhere->lightCount, 1);  // its own child, as none was set
+}
+
 TEST(LightmapGlobal, NightsOnlyInOddMinutesOnceArea302IsUnlocked) {
   engine::WallClock::PinSeconds(60 * 7);  // an odd minute
   EXPECT_EQ(LightmapGlobal::getCurrentDayNight(), WeatherType::Day);

@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/WallClock.h"
+#include "platform/http/HttpClient.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ class FreshStatePerTest : public testing::EmptyTestEventListener {
     android::Attribution::SetCurrent(nullptr);
     android::JavaBridge::SetCurrent(nullptr);
     android::SocialLogin::SetCurrent(nullptr);
-    engine::Input::Reset();  // the pointer a test drove
+    engine::Input::Reset();             // the pointer a test drove
+    http::HttpClient::AllowRequests();  // a test that ended every request
     // The clock a test pinned and the time zone it set: the next test has the machine's.
     engine::WallClock::Unpin();
     engine::WallClock::SetLocalOffsetSeconds(m_localOffset);

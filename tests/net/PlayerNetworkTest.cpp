@@ -12,12 +12,14 @@
 #include "core/EventManager.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
+#include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/SocketEventManage.h"
 #include "net/proto/TCPCmdPacketSize.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/fight.pb.h"
 #include "net/proto/response.pb.h"
+#include "platform/android/Analytics.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "player/RoleInfo.h"
@@ -276,6 +278,19 @@ TEST_F(PlayerNetworkTest, MessagesStillWaitingWhenTheComponentGoesGiveTheirRecor
   EXPECT_EQ(Network::SocketEventManage::BusyCount(), 0);
 }
 
+// Each PlayerNetwork made starts the analytics session, the first becoming the instance.
+TEST(PlayerNetworkMaking, MakingOneStartsTheAnalyticsSession) {
+  auto analytics = std::make_shared<android::RecordingAnalytics>();
+  android::Analytics::SetCurrent(analytics);
+  auto first = engine::GameObject::Create("PlayerNetwork")->AddComponent<PlayerNetwork>();
+  EXPECT_EQ(analytics->sessionsStarted, 1);
+  EXPECT_EQ(PlayerNetwork::Instance(), first.Get());
+  auto second = engine::GameObject::Create("PlayerNetwork2")->AddComponent<PlayerNetwork>();
+  EXPECT_EQ(analytics->sessionsStarted, 2);
+  EXPECT_EQ(PlayerNetwork::Instance(), first.Get());
+  EXPECT_TRUE(analytics->events.empty());
+}
+
 TEST(SocketEventManage, ReturnedRecordsLetGoOfLargeBodies) {
   Network::SocketEventManage::OnFrame();
   const int before = Network::SocketEventManage::BusyCount();
@@ -342,6 +357,107 @@ TEST_F(PlayerNetworkTest, SendDataRegistersTheReplyHandlerTheLastOneWins) {
   const auto got = server.Received();
   ASSERT_EQ(got.size(), 3u);
   EXPECT_EQ(got[0].cmd, 115);
+}
+
+// Requests of one command in flight: each reply takes the handler of the oldest send still
+// waiting, whatever the table's handler of the command is; a reply with none waiting goes to
+// the table's (the last given with a send, or set after).
+TEST_F(PlayerNetworkTest, RepliesOfOneCommandReachTheHandlersOfTheirOwnSendsOldestFirst) {
+  struct Case {
+    const char* name;
+    bool oneFrame;           // both replies are run in the same frame
+    bool tableHandlerAfter;  // a handler is set for the command after the sends
+    int firstStatus;         // the status of the first request's reply
+    std::vector<std::string> calls;
+    std::vector<int> errors;
+  };
+  const std::vector<Case> cases = {
+      {"as they come", false, false, 0, {"first 1", "second 2", "second 3"}, {}},
+      {"in one frame", true, false, 0, {"first 1", "second 2", "second 3"}, {}},
+      {"table handler set after the sends", false, true, 0, {"first 1", "second 2", "table 3"}, {}},
+      {"the first answered with an error", false, false, 3, {"second 2", "second 3"}, {3}},
+  };
+  constexpr int kCmd = 115;
+  std::vector<std::string> calls;
+  std::vector<int> errors;
+  PlayerNetwork::ServerErrorHandler() = [&](int code) { errors.push_back(code); };
+  auto named = [&](std::string name) -> OnReceive {
+    return [&calls, name](SocketConnectEventArgs* e) {
+      const auto spec = Network::MessageHandlers::Decode<common::ItemSpec>(*e, "test");
+      calls.push_back(name + " " + std::to_string(spec.itemid()));
+    };
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    calls.clear();
+    errors.clear();
+    std::atomic<int> answered{0};
+    server.AnswerWith(kCmd, [&, status = c.firstStatus](const support::ClientPacket& request) {
+      // The request's own record comes back, so each reply says which send it answers.
+      return std::vector<ServerPacket>{{kCmd, answered++ == 0 ? status : 0, request.Inflated()}};
+    });
+    const int before = queued;
+    ASSERT_TRUE(Global::SendData(Spec(1), kCmd, named("first")));
+    ASSERT_TRUE(Global::SendData(Spec(2), kCmd, named("second")));
+    EXPECT_EQ(network->WaitingReplyHandlers(kCmd), 2u);
+    if (c.tableHandlerAfter) network->SetMsgHandler(kCmd, named("table"));
+    if (c.oneFrame) {
+      ASSERT_TRUE(Wait([&] { return queued == before + 2; }));
+    }
+    ASSERT_TRUE(StepUntil([&] { return calls.size() + errors.size() == 2; }));
+    EXPECT_EQ(network->WaitingReplyHandlers(kCmd), 0u);
+    server.Push(ServerPacket::Of(kCmd, Spec(3)));  // no request waits for this one
+    ASSERT_TRUE(StepUntil([&] { return calls.size() + errors.size() == 3; }));
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(errors, c.errors);
+  }
+  PlayerNetwork::ServerErrorHandler() = nullptr;
+}
+
+// A lost connection drops the handlers still waiting, with one line; later replies go to the
+// command's handler. A send with a handler that finds no connection leaves nothing waiting.
+TEST_F(PlayerNetworkTest, ALostConnectionDropsTheWaitingReplyHandlers) {
+  constexpr int kCmd = 115;
+  engine::LogCapture log;
+  std::vector<std::string> calls;
+  auto named = [&](const char* name) -> OnReceive {
+    return [&calls, name](SocketConnectEventArgs*) { calls.push_back(name); };
+  };
+  Network::TCPClient& client = Global::GetTcpClient();
+  client.SetDisconnectCallBack(&Global::DisConnectCallBack);
+  int disconnects = 0;
+  const auto token = Global::DisconnectCallBack().Add([&] { ++disconnects; });
+  server.AnswerWith(kCmd, [](const support::ClientPacket&) { return std::vector<ServerPacket>{}; });
+  ASSERT_TRUE(Global::SendData(Spec(1), kCmd, named("first")));
+  ASSERT_TRUE(Global::SendData(Spec(2), kCmd, named("second")));
+  ASSERT_TRUE(server.WaitForReceived(2));
+  server.CloseAll();
+  ASSERT_TRUE(Wait([&] { return !client.Connected(); }));
+  EXPECT_EQ(network->WaitingReplyHandlers(kCmd), 2u);
+  EXPECT_FALSE(Global::SendData(Spec(3), kCmd));  // the send that finds the connection gone
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_EQ(network->WaitingReplyHandlers(kCmd), 0u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "Dropped 2 reply handler(s) waiting (the connection was lost): GET_SERVER_TIME 2"))
+      << Lines(log);
+  EXPECT_FALSE(Global::SendData(Spec(4), kCmd, named("unsent")));
+  EXPECT_EQ(network->WaitingReplyHandlers(kCmd), 0u);
+  int dropLines = 0;
+  for (const auto& entry : log.Entries()) dropLines += entry.message.starts_with("Dropped ");
+  EXPECT_EQ(dropLines, 1);  // the later failed sends found nothing waiting
+
+  // On a new connection the replies of the command go to its handler: the last one given.
+  FakeGameServer next;
+  next.PushAt(0ms, ServerPacket::Text(2, "hello"));
+  connected = false;
+  ASSERT_TRUE(client.Connect(next.Host(), next.Port()));
+  ASSERT_TRUE(Wait([&] { return connected.load(); }));
+  ASSERT_TRUE(next.WaitForAccepted(1));
+  next.Push(ServerPacket::Of(kCmd, Spec(5)));
+  ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+  EXPECT_EQ(calls, std::vector<std::string>{"unsent"});
+  Global::DisconnectCallBack().Remove(token);
+  client.SetDisconnectCallBack(nullptr);
 }
 
 TEST_F(PlayerNetworkTest, PingGoesOutEveryTwoSecondsOnlyAfterLogin) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "net/AwaitedReplies.h"
 #include "net/CheckNetWork.h"
 #include "net/TCPClient.h"
+#include "net/proto/common.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/TouchDriver.h"
 #include "ui/ViewSureOption.h"
@@ -133,6 +135,40 @@ TEST_F(ReplyTimeoutTest, AReplayThatNeverComesLeadsToTheReconnection) {
   Frame(0);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No reply to CMD_GET_FIGHT_REPLAY"));
   EXPECT_TRUE(DialogShown());
+}
+
+// Two requests of one command in flight, the second never answered: its own wait times out
+// (the first reply does not end it) and drops its handler with one line.
+TEST_F(ReplyTimeoutTest, TheSecondOfTwoRequestsInFlightTimesOutAndDropsItsHandler) {
+  constexpr int kCmd = 115;
+  ASSERT_TRUE(LogInAnswered());
+  std::atomic<int> requests{0};
+  server.AnswerWith(kCmd, [&](const support::ClientPacket& request) {
+    if (requests++ > 0) return std::vector<ServerPacket>{};
+    return std::vector<ServerPacket>{{kCmd, 0, request.Inflated()}};
+  });
+  std::vector<std::string> calls;
+  auto named = [&](const char* name) {
+    return [&calls, name](Network::SocketConnectEventArgs*) { calls.push_back(name); };
+  };
+  ASSERT_TRUE(Global::SendData(common::ItemSpec(), kCmd, named("first")));
+  ASSERT_TRUE(Global::SendData(common::ItemSpec(), kCmd, named("second")));
+  ASSERT_TRUE(WaitFor([&] { return calls.size() == 1; }));
+  EXPECT_EQ(calls, std::vector<std::string>{"first"});
+  EXPECT_TRUE(AwaitedReplies::IsAwaiting(kCmd));
+  EXPECT_EQ(network->WaitingReplyHandlers(kCmd), 1u);
+  Frame(kTimeoutMs / 1000.0 + 0.1);
+  Frame(0);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No reply to GET_SERVER_TIME"));
+  EXPECT_EQ(network->WaitingReplyHandlers(kCmd), 0u);
+  int dropLines = 0;
+  for (const auto& entry : log.Entries()) dropLines += entry.message.starts_with("Dropped ");
+  EXPECT_EQ(dropLines, 1);  // the disconnect that follows finds nothing more waiting
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "Dropped 1 reply handler(s) waiting (no reply to GET_SERVER_TIME in time): "
+                           "GET_SERVER_TIME 1"));
+  EXPECT_TRUE(DialogShown());
+  EXPECT_EQ(calls, std::vector<std::string>{"first"});
 }
 
 }  // namespace

@@ -306,6 +306,32 @@ TEST_F(PurchaseRelayTest, FailedUnreadableAndRepeatedCallbacksRelayNothing) {
   EXPECT_TRUE(app.chat->cachePurchaseList.empty());
 }
 
+// The order id that counts is the store's signed one in originalJson: a purchase delivered again
+// while its answer is awaited is known by it, whatever the record's own top-level orderId says.
+TEST_F(PurchaseRelayTest, ARepeatedPurchaseIsKnownByItsSignedOrderId) {
+  auto start = NewStart();
+  AppRun& app = start->app;
+  QyrPayCon::Player().Pay("gold_1", "2");  // before the login: it waits in the cache
+  ASSERT_TRUE(app.StepUntil([&] { return app.chat->cachePurchaseList.size() == 1; }));
+  const std::string delivered = app.chat->cachePurchaseList.front();
+  verifier->Hold(true);
+  ASSERT_TRUE(app.LogIn());
+  ASSERT_TRUE(app.StepUntil([&] { return verifier->Requests() == 1; }));
+  for (const char* topLevel : {"", "GPA.0000-other", static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(topLevel ? topLevel : "(none)");
+    auto record = nlohmann::json::parse(delivered);
+    if (topLevel) {
+      record["orderId"] = topLevel;
+    } else {
+      record.erase("orderId");
+    }
+    app.chat->ReceivePayDataAll(record.dump());
+    app.Settle();
+    EXPECT_TRUE(app.chat->cachePurchaseList.empty());
+    EXPECT_EQ(app.Packets(kPay).size(), 1u);
+  }
+}
+
 TEST(PriceTable, PricesAreReadOnceInProductOrder) {
   auto holder = engine::GameObject::Create("QyrChatController");
   auto chat = holder->AddComponent<QyrChatController>();

@@ -62,31 +62,51 @@ TEST(ProductBufferManage, SumsTheFlatAndThePercentageBuffsUnderTheirKey) {
   EXPECT_EQ(ProductBufferManage::SearchByCategoryAndParam1(BufferType::MARCH_SIZE, "", 0), nullptr);
 }
 
-TEST(ProductBufferManage, RoundsHalfToEvenOrTruncatesByForm) {
+// The product is exact in both forms, rounded half to even or truncated; amounts past 2^24 keep
+// every unit (float sums would give 20,000,000 for a capacity of 20,000,001).
+TEST(ProductBufferManage, RoundsHalfToEvenOrTruncatesByFormAndKeepsEveryUnit) {
   struct Case {
-    int64_t flat;
-    int64_t hundredths;
-    int64_t rounded;
-    int64_t truncated;
+    int64_t flat1, flat2, hundredths;
+    int64_t rounded, truncated;
   };
-  const Case cases[] = {{3, 50, 4, 4}, {5, 50, 8, 7}, {10, 25, 12, 12}};
+  const Case cases[] = {
+      {3, 0, 50, 4, 4},
+      {5, 0, 50, 8, 7},
+      {10, 0, 25, 12, 12},
+      {20000001, 0, 0, 20000001, 20000001},
+      {16777217, 16777217, 0, 33554434, 33554434},  // two flats, each just past 2^24
+      {20000001, 0, 50, 30000002, 30000001},        // 30,000,001.5
+      {20000001, 0, -10, 18000001, 18000000},       // 18,000,000.9
+      {9000000000000000001, 0, 0, 9000000000000000001, 9000000000000000001},
+  };
   int id = 100;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.flat);
+    SCOPED_TRACE(c.rounded);
     const int param = id;
     testsupport::SetEffectBuffs({EffectBuff(id, kCapacity, 1, "Resource", param),
-                                 EffectBuff(id + 1, kCapacity, 100, "Resource", param)});
-    testsupport::GiveBuff(id, c.flat);
-    testsupport::GiveBuff(id + 1, c.hundredths);
+                                 EffectBuff(id + 1, kCapacity, 1, "Resource", param),
+                                 EffectBuff(id + 2, kCapacity, 100, "Resource", param)});
+    testsupport::GiveBuff(id, c.flat1);
+    testsupport::GiveBuff(id + 1, c.flat2);
+    testsupport::GiveBuff(id + 2, c.hundredths);
     float percent = 0;
     int64_t flat = 0;
     EXPECT_EQ(ProductBufferManage::GetProductBufferByID(BufferType::RESOURCE_CAPACITY, "Resource", param,
                                                         percent, flat),
               c.rounded);
+    EXPECT_EQ(flat, c.flat1 + c.flat2);
     EXPECT_EQ(ProductBufferManage::GetProductBufferByID(BufferType::RESOURCE_CAPACITY, "Resource", param),
               c.truncated);
-    id += 2;
+    id += 3;
   }
+}
+
+// A store past 2^24 grows to its real capacity.
+TEST(ProductBufferManage, AStorePastTwoToTheTwentyFourthReachesItsRealCapacity) {
+  testsupport::SetEffectBuffs({EffectBuff(1, kCapacity, 1, "Resource", 1)});
+  testsupport::GiveBuff(1, 20000001);
+  EXPECT_EQ(ResourceProduct::getResourceMaxNumber(ResourceType::WOOD), 20000001);
+  EXPECT_EQ(ResourceProduct::getFinalResourceNumber(19999999, 5, ResourceType::WOOD), 20000001);
 }
 
 TEST(ProductBufferManage, UnrestrictedProtectionCountsOnlyForAResourceWithItsOwnProtection) {

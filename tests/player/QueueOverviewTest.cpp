@@ -14,6 +14,7 @@
 #include "tests/data/TableFixture.h"
 #include "tests/ui/UIFixture.h"
 #include "ui/HudText.h"
+#include "ui/ProgressBars.h"
 #include "ui/ProgressBase.h"
 #include "ui/ViewSpeedUp.h"
 
@@ -141,6 +142,33 @@ TEST_F(QueueOverviewTest, AnEndingQueueFinishesAndDestroysEveryBarOfIt) {
   EXPECT_FALSE(speedUp);  // it closed itself on its bar's finish
   EXPECT_EQ(ListBars(*view), 1);
   EXPECT_EQ(UpgradeProcessManageView::progressBaseDic().count(1), 0u);
+}
+
+// Every kind of bar has its template: the bar is made, bound to the queue and finds its widgets.
+TEST_F(QueueOverviewTest, EveryKindOfBarIsMadeFromItsTemplate) {
+  QueueListManage::UpdateUserQue(Running(7, 2, 600));
+  const auto queue = QueueListManage::GetUniQueueList(PROCESS_TYPE::PROCESS_TYPE_Army_Training);
+  ASSERT_TRUE(queue);
+  engine::LogCapture log;
+  for (int kind : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10}) {
+    SCOPED_TRACE(kind);
+    engine::Ref<ProgressBase> bar;
+    UpgradeProcessManageView::GetNewUpgradeProcess(
+        queue, static_cast<PROCESS_TYPE_UI>(kind),
+        [&](const engine::Ref<ProgressBase>& made) { bar = made; });
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->QueueItem(), queue);
+    if (kind == 2 || kind == 9 || kind == 10) {
+      auto train = bar.As<ViewProgressUpTrainSolider>();
+      ASSERT_TRUE(train);
+      EXPECT_TRUE(train->m_timeLabel && train->m_contentLabel && train->m_slider);
+    } else if (kind == 4) {
+      auto treat = bar.As<ViewProgressUpTreatSolider>();
+      ASSERT_TRUE(treat);
+      EXPECT_TRUE(treat->m_timeLabel);
+    }
+  }
+  for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
 }
 
 TEST_F(QueueOverviewTest, ABarAskedForWithoutAQueueIsMadeButNotKept) {

@@ -10,6 +10,7 @@
 #include "core/TimeUtil.h"
 #include "data/LanguageString.h"
 #include "net/proto/response.pb.h"
+#include "platform/engine/WallClock.h"
 #include "platform/widgets/UILabel.h"
 #include "player/RoleInfo.h"
 #include "player/ViewEneryTips.h"
@@ -161,13 +162,28 @@ TEST_F(RoleHudTest, TheCompactBarWritesDiamondsOnlyOnceThePlayerIsLoaded) {
 
 class EnergyTipsTest : public RoleHudTest {};
 
+// With the clock pinned to a whole second, whole seconds since the sync give whole seconds left:
+// 250 s is "00:04:10", not a second more.
 TEST_F(EnergyTipsTest, TheTipCountsDownToTheNextPointAndToFull) {
-  const auto energy = Energy(10, 100, 300, 1, 3050);
-  const std::string text = ViewEneryTips::CountDownText(energy, 0, 0);
-  EXPECT_EQ(text, "[00ff00]Next point in: " + TimeUtil::GetDDHHMMSS(250) +
-                      "\nFull in: " + TimeUtil::GetDDHHMMSS(23950) + "\n[-]");
-  EXPECT_EQ(TimeUtil::GetDDHHMMSS(250), "00:04:10");
-  EXPECT_EQ(TimeUtil::GetDDHHMMSS(23950), "06:39:10");
+  engine::WallClock::PinSeconds(1'800'000'000);
+  struct Case {
+    int action, max, restore, point;
+    int64_t secondsAgo;
+    const char* next;
+    const char* full;
+  };
+  const Case cases[] = {
+      {10, 100, 300, 1, 3050, "00:04:10", "06:39:10"},  // 250 s; 250 + 79 x 300 s
+      {0, 10, 3, 1, 13, "00:00:02", "00:00:17"},        // 4 points in, 2 s to the fifth
+      {10, 100, 300, 3, 3050, "00:01:24", "01:39:44"},  // 83.3 s and 5,983.3 s, taken up
+      {10, 100, 300, 1, 3000, "00:05:00", "06:40:00"},  // a point just came in
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.next);
+    const auto energy = Energy(c.action, c.max, c.restore, c.point, c.secondsAgo);
+    EXPECT_EQ(ViewEneryTips::CountDownText(energy, 0, 0),
+              std::string("[00ff00]Next point in: ") + c.next + "\nFull in: " + c.full + "\n[-]");
+  }
 }
 
 TEST_F(EnergyTipsTest, AFullOrNonRecoveringRecordShowsTheFullText) {

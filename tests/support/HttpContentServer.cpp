@@ -61,6 +61,21 @@ HttpContentServer::HttpContentServer() : m_server(std::make_unique<httplib::Serv
               return true;
             });
         break;
+      case HttpFault::Drip:
+        response.set_content_provider(bytes.size(), type,
+                                      [this, entry, path = request.path](
+                                          std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                        if (m_stopping) return false;
+                                        const std::size_t n = std::min<std::size_t>(2, length);
+                                        if (!sink.write(entry->bytes.data() + offset, n)) return false;
+                                        {
+                                          std::lock_guard lock(m_mutex);
+                                          m_dripped[path] += n;
+                                        }
+                                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                                        return true;
+                                      });
+        break;
       case HttpFault::Corrupt: {
         std::string changed = bytes;
         if (!changed.empty()) changed[0] = static_cast<char>(changed[0] ^ 0x5A);
@@ -89,6 +104,7 @@ HttpContentServer::HttpContentServer() : m_server(std::make_unique<httplib::Serv
 }
 
 HttpContentServer::~HttpContentServer() {
+  m_stopping = true;
   // A stop before the accept loop runs would be lost: wait for it (briefly) first.
   for (int i = 0; i < 1000 && !m_server->is_running(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -140,6 +156,12 @@ std::vector<std::string> HttpContentServer::Posts(const std::string& path) const
   std::lock_guard lock(m_mutex);
   const auto it = m_posts.find(path);
   return it == m_posts.end() ? std::vector<std::string>{} : it->second;
+}
+
+std::size_t HttpContentServer::DrippedBytes(const std::string& path) const {
+  std::lock_guard lock(m_mutex);
+  const auto found = m_dripped.find(path);
+  return found == m_dripped.end() ? 0 : found->second;
 }
 
 int HttpContentServer::Heads(const std::string& path) const {

@@ -2,11 +2,14 @@
 // put into it by path (GET and HEAD, the query ignored but recorded; POST "/echo" answers "<type>|<body>",
 // a POST to any other path is kept and answered "ok") and, per path, a fault for a number of requests: an
 // error status, a body shorter or longer than the announced length, no length, a connection dropped
-// mid-body, a slow trickle, or changed bytes. It counts the requests per path.
+// mid-body, a slow trickle or drip, or changed bytes. It counts the requests per path and the body
+// bytes a dripped path has sent.
 //
 // One listening thread and cpp-httplib's worker threads serve; all operations are thread-safe.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -29,6 +32,7 @@ enum class HttpFault {
   NoLength,     // no length announced (HEAD and GET), the body ends when the connection closes
   DropMidBody,  // the full length is announced, half the body is sent, the connection is cut
   Trickle,      // the body comes in 64-byte pieces with a pause after each
+  Drip,         // the body comes 2 bytes every 50 ms (40 bytes a second) until it ends or the client goes
   Corrupt,      // the same length, the first byte changed
 };
 
@@ -56,6 +60,8 @@ class HttpContentServer {
   // The query text ("" without one) of each GET of the path, in order.
   std::vector<std::string> Queries(const std::string& path) const;
   int Heads(const std::string& path) const;
+  // The body bytes of the path that a Drip has handed to the connection so far.
+  std::size_t DrippedBytes(const std::string& path) const;
   // The bodies posted to a path, in the order received.
   std::vector<std::string> Posts(const std::string& path) const;
   void ResetCounts();
@@ -73,6 +79,8 @@ class HttpContentServer {
   std::map<std::string, int> m_gets;
   std::map<std::string, std::vector<std::string>> m_queries;
   std::map<std::string, int> m_heads;
+  std::map<std::string, std::size_t> m_dripped;
+  std::atomic<bool> m_stopping{false};  // ends drips when the server goes
   std::map<std::string, std::vector<std::string>> m_posts;
 };
 

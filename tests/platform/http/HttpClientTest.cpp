@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpRequest.h"
 #include "tests/support/HttpContentServer.h"
@@ -125,6 +128,108 @@ TEST(HttpRequest, APostHandsItsResponseToTheFinishedCallbackOnceDone) {
   EXPECT_TRUE(request->isDone());
   EXPECT_EQ(seen, "application/x-www-form-urlencoded|a=1");
   EXPECT_EQ(request->response().body, seen);
+}
+
+// Waits (bounded by rounds of 10 ms, not asserted as a time) until done answers true.
+bool WaitFor(const std::function<bool()>& done, int rounds = 6000) {
+  for (int i = 0; i < rounds && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return done();
+}
+
+// A body that a Drip takes a minute and more to send.
+const std::string kSlowBody = Bytes(3000);
+
+TEST(HttpClient, ARequestEndsAtItsTotalTimeLimitFromItsOptionsOrTheSetting) {
+  support::HttpContentServer server;
+  server.Put("/slow", kSlowBody);
+  server.SetFault("/slow", HttpFault::Drip);
+  const std::string url = server.BaseUrl() + "slow";
+  http::Options options;
+  options.totalSeconds = 1;
+  const struct {
+    const char* why;
+    std::function<http::Response()> request;
+  } cases[] = {
+      {"GET to memory", [&] { return http::HttpClient::Get(url, options); }},
+      {"streamed GET",
+       [&] {
+         return http::HttpClient::GetStream(
+             url, [](std::string_view) { return true; }, 1024, options);
+       }},
+      {"GET with the setting's limit",
+       [&] {
+         engine::SettingsStore::SetInt(http::HttpClient::kTotalSecondsSetting, 1);
+         auto response = http::HttpClient::Get(url);
+         engine::SettingsStore::DeleteKey(http::HttpClient::kTotalSecondsSetting);
+         return response;
+       }},
+      {"streamed GET with the setting's limit",
+       [&] {
+         engine::SettingsStore::SetInt(http::HttpClient::kTransferSecondsSetting, 1);
+         auto response = http::HttpClient::GetStream(url, [](std::string_view) { return true; });
+         engine::SettingsStore::DeleteKey(http::HttpClient::kTransferSecondsSetting);
+         return response;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const auto response = c.request();
+    EXPECT_FALSE(response.ok());
+    EXPECT_NE(response.error.find("Timeout"), std::string::npos) << response.error;
+  }
+  EXPECT_LT(server.DrippedBytes("/slow"), kSlowBody.size() / 2);
+}
+
+TEST(HttpRequest, EndAllEndsTheRequestsUnderWayAndLaterOnesAsCancelled) {
+  support::HttpContentServer server;
+  server.Put("/slow", kSlowBody);
+  server.SetFault("/slow", HttpFault::Drip);
+  server.Put("/quick", "quick");
+  auto get = http::HttpRequest::Get(server.BaseUrl() + "slow");
+  auto post = http::HttpRequest::Post(server.BaseUrl() + "slow", "", "text/plain");  // no drip: answered
+  std::atomic<std::size_t> streamed{0};
+  std::atomic<bool> streamDone{false};
+  http::Response streamResponse;
+  std::thread stream([&] {
+    streamResponse = http::HttpClient::GetStream(server.BaseUrl() + "slow", [&](std::string_view block) {
+      streamed += block.size();
+      return true;
+    });
+    streamDone = true;
+  });
+  ASSERT_TRUE(WaitFor([&] { return server.DrippedBytes("/slow") > 0 && streamed > 0; }));
+  ASSERT_TRUE(WaitFor([&] { return post->isDone(); }));
+
+  http::HttpClient::EndAll(std::chrono::milliseconds(0));
+  const bool ended = WaitFor([&] { return get->isDone() && streamDone; });
+  stream.join();
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(get->response().error, http::HttpClient::kCancelled);
+  EXPECT_EQ(streamResponse.error, http::HttpClient::kCancelled);
+  EXPECT_LT(streamed, kSlowBody.size());
+  EXPECT_TRUE(post->response().ok()) << post->response().error;  // it was done before
+  // A request started after the end is ended at once, before it is sent.
+  const int gets = server.Gets("/quick");
+  EXPECT_EQ(http::HttpClient::Get(server.BaseUrl() + "quick").error, http::HttpClient::kCancelled);
+  EXPECT_EQ(server.Gets("/quick"), gets);
+
+  http::HttpClient::AllowRequests();
+  EXPECT_EQ(http::HttpClient::Get(server.BaseUrl() + "quick").body, "quick");
+}
+
+TEST(HttpRequest, EndAllWithTimeLeftLetsQuickRequestsFinish) {
+  support::HttpContentServer server;
+  server.Put("/quick", "quick");
+  server.Put("/slow", kSlowBody);
+  server.SetFault("/slow", HttpFault::Drip);
+  auto slow = http::HttpRequest::Get(server.BaseUrl() + "slow");
+  ASSERT_TRUE(WaitFor([&] { return server.DrippedBytes("/slow") > 0; }));
+  http::HttpClient::EndAll(std::chrono::milliseconds(500));
+  // Started after the call, answered at once: done well within the time left.
+  EXPECT_EQ(http::HttpClient::Get(server.BaseUrl() + "quick").body, "quick");
+  ASSERT_TRUE(WaitFor([&] { return slow->isDone(); }));
+  EXPECT_EQ(slow->response().error, http::HttpClient::kCancelled);
+  http::HttpClient::AllowRequests();
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "DemoSteps.h"
+
+#include <cstdio>
+
+namespace app {
+namespace {
+
+const char* Title(EmDemoStep step) {
+  switch (step) {
+    case EmDemoStep::StartUp: return "Start-up";
+    case EmDemoStep::Login: return "Login";
+    case EmDemoStep::HomeCity: return "Home city";
+    case EmDemoStep::FreePosition: return "Free position";
+    case EmDemoStep::Farm: return "Farm";
+    case EmDemoStep::Barracks: return "Barracks";
+    case EmDemoStep::Research: return "Research";
+    case EmDemoStep::Queues: return "Timed queues";
+    case EmDemoStep::Heroes: return "Heroes";
+  }
+  return "";
+}
+
+}  // namespace
+
+void PrintStepHeading(EmDemoStep step) {
+  std::printf("varnhold: === %d. %s ===\n", static_cast<int>(step), Title(step));
+  std::fflush(stdout);
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+// The local demo's steps, in the order the README lists them: each prints a one-line heading as
+// it begins, so that the output can be matched to the list. The pushes and pings that arrive
+// from the login on print between the steps' lines.
+#pragma once
+
+namespace app {
+
+enum class EmDemoStep {
+  StartUp = 1,   // the server list, the resource update and the game data
+  Login,         // the login request and the state its reply applied
+  HomeCity,      // the scene switch into the home city and the buildings drawn
+  FreePosition,  // a tap on a free position: its create-building list
+  Farm,          // a tap on the farm: its ring and its window
+  Barracks,      // a tap on the barracks: its upgrade at once for diamonds
+  Research,      // a research bought at once
+  Queues,        // the timed queues through the speed-up window
+  Heroes,        // the heroes, an experience item used on one, the level-up window
+};
+
+// Prints the step's heading, "varnhold: === 3. Home city ===".
+void PrintStepHeading(EmDemoStep step);
+
+}  // namespace app
