@@ -29,6 +29,7 @@
 #include "net/proto/DataHelper.h"
 #include "net/proto/common.pb.h"
 #include "platform/engine/Debug.h"
+#include "tests/hero/HeroRows.h"
 #include "tests/support/TableRows.h"
 
 namespace {
@@ -41,77 +42,35 @@ int HeroId(int i) {
   return 1000 + i;
 }
 
-// Hero i: its own rank row (1000 i + 1) and quality row (2000 i + 1), two skills (one passive
+// Hero i: its own rank row and quality row (the hero tests' rows), two skills (one passive
 // raising hit points and physical attack), six trophies of 20 values each.
 void SetTables() {
   std::vector<std::shared_ptr<RpgHeroClientData>> heroes;
   std::vector<std::shared_ptr<MilitaryRankData>> ranks;
   std::vector<std::shared_ptr<QualityData>> qualities;
   for (int i = 0; i < kHeroes; ++i) {
-    auto hero = std::make_shared<RpgHeroClientData>();
-    hero->id = HeroId(i);
-    hero->attributeType = 1 + i % 3;
+    auto hero = herotest::HeroRow(HeroId(i), 1 + i % 3);
     hero->InitAttribStr = 10.0f + static_cast<float>(i % 7);
-    hero->InitAttribDex = 8.0f;
-    hero->InitAttribInt = 6.0f;
-    hero->InitAttribHP = 500.0f;
-    hero->InitPhysicalAtk = 40.0f;
-    hero->InitMagicAtk = 20.0f;
-    hero->InitPhysicalDef = 30.0f;
-    hero->InitMagicDef = 15.0f;
-    hero->militaryRank = 1000 * hero->id + 1;
-    hero->quality = 2000 * hero->id + 1;
     hero->rpgCommonAttackID = 1;
     hero->rpgSkillAttackID1 = 2;
     heroes.push_back(hero);
-    auto rank = std::make_shared<MilitaryRankData>();
-    rank->id = hero->militaryRank;
-    rank->str_grow = 1.5f;
-    rank->dex_grow = 0.5f;
-    rank->int_grow = 0.25f;
-    rank->rank_value = "100|10|20|5|3|2|1|70|80|90|100|110|120|130|140|150|160|1|2|3";
-    ranks.push_back(rank);
-    auto quality = std::make_shared<QualityData>();
-    quality->id = hero->quality;
-    quality->str_grow = 0.5f;
-    quality->dex_grow = 0.25f;
-    quality->int_grow = 0.75f;
-    qualities.push_back(quality);
+    ranks.push_back(herotest::RankRow(hero->militaryRank,
+                                      "100|10|20|5|3|2|1|70|80|90|100|110|120|130|140|150|160|1|2|3"));
+    qualities.push_back(herotest::QualityRow(hero->quality));
   }
   testsupport::SetTableRows(TableDefine::rpg_hero, heroes);
   testsupport::SetTableRows(TableDefine::military_rank, ranks);
   testsupport::SetTableRows(TableDefine::rpg_quality_para, qualities);
   std::vector<std::shared_ptr<TrophieData>> trophies;
-  for (int slot = 0; slot < 6; ++slot) {
-    auto trophy = std::make_shared<TrophieData>();
-    trophy->id = 3001 + slot;
-    trophy->attr_1 = "1|2|3";
-    trophy->attr_2 = "10|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19";
-    trophies.push_back(trophy);
-  }
+  for (int slot = 0; slot < 6; ++slot)
+    trophies.push_back(
+        herotest::TrophyRow(3001 + slot, "1|2|3", "10|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19"));
   testsupport::SetTableRows(TableDefine::trophie, trophies);
-  auto common = std::make_shared<SkillData>();
-  common->id = 1;
-  common->SkillType = 1;
-  auto passive = std::make_shared<SkillData>();
-  passive->id = 2;
-  passive->SkillType = 5;
-  passive->BuffID1 = 1;
-  passive->BuffID2 = 2;
-  passive->BuffID3 = -1;
-  passive->BuffID4 = -1;
-  testsupport::SetTableRows(TableDefine::skill, std::vector{common, passive});
-  auto hp = std::make_shared<SkillBuffData>();
-  hp->BuffId = 1;
-  hp->AttributeType = AttribValue_HP;
-  hp->FormulaType = 2;
-  hp->BufferValue1 = 0.1f;
-  auto attack = std::make_shared<SkillBuffData>();
-  attack->BuffId = 2;
-  attack->AttributeType = AttribValue_PhysicAttack;
-  attack->FormulaType = 2;
-  attack->BufferValue1 = 0.2f;
-  testsupport::SetTableRows(TableDefine::skill_buff_data, std::vector{hp, attack});
+  testsupport::SetTableRows(TableDefine::skill,
+                            std::vector{herotest::SkillRow(1, 1), herotest::SkillRow(2, 5, {1, 2})});
+  testsupport::SetTableRows(TableDefine::skill_buff_data,
+                            std::vector{herotest::SkillBuffRow(1, AttribValue_HP, 2, 0.1f),
+                                        herotest::SkillBuffRow(2, AttribValue_PhysicAttack, 2, 0.2f)});
 }
 
 common::UserHero Record(int i, int level) {

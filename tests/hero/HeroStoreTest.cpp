@@ -25,6 +25,17 @@ using namespace herotest;
 constexpr int kHeroPush = 10014;
 constexpr int kMedal = 250031;  // the medal of hero 31, which needs 5
 
+// A bag cell of hero 31's medals.
+CItemCell Medals(int count) {
+  CItemCell cell;
+  common::ItemSpec spec;
+  spec.set_itemid(kMedal);
+  spec.set_itemcount(count);
+  cell.Init(spec);
+  cell.m_id = kMedal;
+  return cell;
+}
+
 std::vector<int> Ids(const UserHeroList& heroes) {
   std::vector<int> ids;
   for (const auto& hero : heroes) ids.push_back(hero->record.heroid());
@@ -93,12 +104,7 @@ TEST_F(HeroStoreTest, APushForAnOwnedHeroReplacesItInPlaceWithoutASort) {
 }
 
 TEST_F(HeroStoreTest, APushForAnUnlockCandidateMovesItIntoTheOrder) {
-  CItemCell medals;
-  common::ItemSpec spec;
-  spec.set_itemid(kMedal);
-  spec.set_itemcount(5);
-  medals.Init(spec);
-  medals.m_id = kMedal;
+  const CItemCell medals = Medals(5);
   HeroPtr candidate;
   EXPECT_EQ(UserHeroManager::GetHeroState(medals, candidate), EmHeroOwnState::CanUnlock);
   ASSERT_TRUE(candidate);
@@ -115,12 +121,7 @@ TEST_F(HeroStoreTest, APushForAnUnlockCandidateMovesItIntoTheOrder) {
 }
 
 TEST_F(HeroStoreTest, MedalsTooFewLockTheHeroAndTheLockListHoldsItByMedal) {
-  CItemCell medals;
-  common::ItemSpec spec;
-  spec.set_itemid(kMedal);
-  spec.set_itemcount(4);
-  medals.Init(spec);
-  medals.m_id = kMedal;
+  const CItemCell medals = Medals(4);
   HeroPtr candidate;
   EXPECT_EQ(UserHeroManager::GetHeroState(medals, candidate), EmHeroOwnState::Lock);
   EXPECT_FALSE(candidate);
