@@ -43,18 +43,21 @@ std::string KindName(int kind) {
   }
 }
 
-// Every queue of the store: its id, kind and time left, or that it has ended.
+// One queue: its kind, id and time left, or that it has ended.
+std::string Queue(const QueueItem& item) {
+  return KindName(item.UserQueue()->type()) + " " + std::to_string(item.m_qID) +
+         (item.Running()
+              ? " (" + std::to_string(static_cast<long long>(std::ceil(item.m_leftTime()))) + " s left)"
+              : " (ended)");
+}
+
+// Every queue of the store.
 std::string Queues() {
   std::string text;
   auto seek = QueueListManage::m_queueListPool().GetBusyListSeek();
   while (auto* element = seek.GetNextElement()) {
-    const std::shared_ptr<QueueItem>& item = element->baseElement;
-    if (!item) continue;
-    const response::UserQueue& record = *item->UserQueue();
-    text += (text.empty() ? "" : ", ") + KindName(record.type()) + " " + std::to_string(item->m_qID) +
-            (item->Running()
-                 ? " (" + std::to_string(static_cast<long long>(std::ceil(item->m_leftTime()))) + " s left)"
-                 : " (ended)");
+    if (const std::shared_ptr<QueueItem>& item = element->baseElement)
+      text += (text.empty() ? "" : ", ") + Queue(*item);
   }
   return text.empty() ? std::string("none") : text;
 }
@@ -71,7 +74,10 @@ class QueueDemo : public engine::Behaviour {
   void OnDisable() override { QueueListManage::QueueChangeCallBack().Remove(this, &QueueDemo::OnQueues); }
 
  private:
-  void OnQueues() { Print("queues changed: " + Queues()); }
+  // The queue the change was for: a change costs one line, however many queues the store holds.
+  void OnQueues() {
+    if (const auto item = QueueListManage::LastUpdatedQueue()) Print("queues changed: " + Queue(*item));
+  }
 
   engine::Task Report() {
     co_await engine::WaitUntil{[] {

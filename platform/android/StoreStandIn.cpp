@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/android/NativeMessages.h"
@@ -21,6 +23,24 @@ using Json = nlohmann::ordered_json;
 std::string TextArg(const std::vector<JavaValue>& args, std::size_t index) {
   const auto* text = index < args.size() ? std::get_if<std::string>(&args[index]) : nullptr;
   return text ? *text : std::string();
+}
+
+constexpr std::int64_t kLastOrder = std::numeric_limits<std::int64_t>::max();
+
+// The order counter as the file keeps it: a whole number from 1 to the largest 64-bit value. A
+// fraction, an exponent form such as 1e300, text or anything out of that range is refused
+// (throws), so that the file is kept as it is.
+std::int64_t NextOrderOf(const Json& value) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (number >= 1 && number <= static_cast<std::uint64_t>(kLastOrder))
+      return static_cast<std::int64_t>(number);
+  } else if (value.is_number_integer()) {
+    const auto number = value.get<std::int64_t>();
+    if (number >= 1) return number;
+  }
+  throw std::runtime_error("nextOrder is not a whole number from 1 to " + std::to_string(kLastOrder) + ": " +
+                           value.dump());
 }
 
 std::int64_t NowMillis() {
@@ -56,6 +76,11 @@ JavaValue StoreStandIn::CallActivity(std::string_view method, const std::vector<
 void StoreStandIn::Purchase(const std::string& productId, const std::string& payload) {
   if (m_failures > 0 || productId.empty()) {
     if (m_failures > 0) --m_failures;
+    SendNativeMessage(m_settings.receiver, "ReceivePayDataAll", "");
+    return;
+  }
+  if (m_nextOrder == kLastOrder) {  // the counter cannot go on: no order number is left
+    engine::Debug::LogError("StoreStandIn: no order number is left for a purchase of " + productId);
     SendNativeMessage(m_settings.receiver, "ReceivePayDataAll", "");
     return;
   }
@@ -140,7 +165,7 @@ void StoreStandIn::Load() {
   try {
     if (!text) throw std::runtime_error("unreadable or too large");
     const Json file = Json::parse(*text);
-    m_nextOrder = file.at("nextOrder").get<std::int64_t>();
+    m_nextOrder = NextOrderOf(file.at("nextOrder"));
     for (const auto& entry : file.at("owned"))
       m_owned.push_back({entry.at("orderId").get<std::string>(), entry.at("productId").get<std::string>(),
                          entry.at("purchase").get<std::string>()});

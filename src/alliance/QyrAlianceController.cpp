@@ -36,9 +36,13 @@ QyrAlianceController& QyrAlianceController::Player() {
   return GlobalData::RoleData()->QyrAlianceControler;
 }
 
+QyrAlianceController::HelpKey QyrAlianceController::HelpKeyOf(const alliance::AllianceHelp& request) {
+  return {request.uid(), request.helptype()};
+}
+
 void QyrAlianceController::UpdataHelpDictionary(const alliance::AllianceHelp* request) {
   if (request == nullptr) return;
-  const int64_t key = request->uid() * 100 + request->helptype();
+  const HelpKey key = HelpKeyOf(*request);
   if (request->helpmax() == request->helpcount() && request->helpmax() == 0) {
     m_Help_data.erase(key);
   } else {

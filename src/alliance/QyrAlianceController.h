@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -16,10 +17,20 @@ class QyrAlianceController {
   // The player's controller: the one the player record owns.
   static QyrAlianceController& Player();
 
-  // Stores, replaces or removes one help request, keyed by uid x 100 + helpType: a request with
+  // The key of a help request: one per player and help type. Ordered by uid, then help type
+  // (the order of uid x 100 + helpType for the types below 100), and formed without arithmetic,
+  // so no uid overflows it and no two requests share it.
+  struct HelpKey {
+    int64_t uid = 0;
+    int32_t helpType = 0;
+    auto operator<=>(const HelpKey&) const = default;
+  };
+  static HelpKey HelpKeyOf(const alliance::AllianceHelp& request);
+
+  // Stores, replaces or removes one help request under its HelpKey: a request with
   // helpMax = helpCount = 0 removes the key, any other is stored. Then OnHelpHappendCallBack.
   void UpdataHelpDictionary(const alliance::AllianceHelp* request);
-  const std::map<int64_t, alliance::AllianceHelp>& HelpData() const { return m_Help_data; }
+  const std::map<HelpKey, alliance::AllianceHelp>& HelpData() const { return m_Help_data; }
 
   // The player has just been accepted into an alliance: OnRefreshMainViewCallBack, then, once
   // the game screens are up, the open welcome or join-or-create window gives way to the alliance
@@ -45,5 +56,5 @@ class QyrAlianceController {
   static void OnSceneActivated() { IsLoadingFinish() = true; }
 
  private:
-  std::map<int64_t, alliance::AllianceHelp> m_Help_data;  // help requests by uid x 100 + helpType
+  std::map<HelpKey, alliance::AllianceHelp> m_Help_data;  // help requests by player and help type
 };

@@ -1,6 +1,7 @@
 #include "city/CBuildingManage.h"
 
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "city/CBuilding.h"
@@ -13,10 +14,12 @@
 #include "data/BuildingTables.h"
 #include "data/LanguageString.h"
 #include "data/ListText.h"
+#include "data/TableData.h"
 #include "net/MessageHandlers.h"
 #include "net/SocketConnectEventArgs.h"
 #include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
+#include "platform/engine/Debug.h"
 #include "platform/text/Format.h"
 #include "quest/CMissionManage.h"
 #include "ui/ViewMessagePanel.h"
@@ -103,7 +106,7 @@ void CBuildingManage::OnReceiveBuildCmd(Network::SocketConnectEventArgs* e) {
   if (e == nullptr || e->bytesSize <= 0) return;  // no record: nothing to apply
   const auto record = Network::MessageHandlers::Decode<response::UserBuilding>(*e, "OnReceiveBuildCmd");
   AnalysisMessage(&record);
-  UpdateAddBuilding(record);
+  if (!UpdateAddBuilding(record)) return;  // refused: nothing changed
   GlobalData::onChangeMight().Invoke(MightType::Build);
   BuildChangeCallBack().Invoke(record.position());
   CMissionManage::ReceiveMissionCallBack().Invoke();
@@ -134,8 +137,7 @@ void CBuildingManage::AnalysisMessage(const response::UserBuilding* p_userBuildi
 void CBuildingManage::LoginReceive(const response::LoginResponse& loginResponse) {
   ClearStore();
   for (const auto& record : loginResponse.buildings()) {
-    UpdateAddBuilding(record);
-    BuildChangeCallBack().Invoke(record.position());
+    if (UpdateAddBuilding(record)) BuildChangeCallBack().Invoke(record.position());
   }
 }
 
@@ -164,18 +166,27 @@ CBuilding* CBuildingManage::InsertNewBuilding(const response::UserBuilding& p_us
   return building;
 }
 
-void CBuildingManage::UpdateAddBuilding(const response::UserBuilding& p_userBuilding) {
+bool CBuildingManage::UpdateAddBuilding(const response::UserBuilding& p_userBuilding) {
+  // The store holds the city's own positions only: a record for any other would make a building
+  // the city cannot show, and lets the server grow the store without bound. (Without the table
+  // of positions nothing can be told, and every record is kept.)
+  if (TableDataManager::Instance().IsLoaded(TableType::CityDefault) &&
+      !TableTool<CityDefaultData>::GetTableDataRow(TableType::CityDefault, p_userBuilding.position())) {
+    engine::Debug::LogWarning("CBuildingManage: a building record for position " +
+                              std::to_string(p_userBuilding.position()) +
+                              ", which the city does not have, is refused");
+    return false;
+  }
   if (p_userBuilding.state() == static_cast<int>(BuildingState::BuildingState_Delete))
     Store().deleting = p_userBuilding;
-  CBuilding* found = nullptr;
-  ForEachBuilding([&](CBuilding& building) {
-    if (found == nullptr && building.m_positionID == p_userBuilding.position()) found = &building;
-  });
-  if (found != nullptr) {
+  // The map holds the position's building: the most recently added for the position, which is
+  // the first of the walk with it.
+  if (CBuilding* found = SearchBuilding(p_userBuilding.position())) {
     found->InitBuilding(p_userBuilding);
   } else {
     InsertNewBuilding(p_userBuilding);
   }
+  return true;
 }
 
 std::vector<CBuilding*> CBuildingManage::GetAllBuilding() {

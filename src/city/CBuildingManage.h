@@ -34,10 +34,11 @@ class CBuildingManage {
   // 102 with the removal item (0: the free removal that runs as a queue).
   void SendBuildingRemove(const response::UserBuilding& p_userBuilding, int itemID, bool isImmediately);
   // Push 10000: the level-up message, the record applied, then the might, building change and
-  // mission callbacks. An empty body carries no record and is ignored.
+  // mission callbacks (none for a refused record). An empty body carries no record and is ignored.
   void OnReceiveBuildCmd(Network::SocketConnectEventArgs* e);
   // Login reply: clears the store, then applies each building in order and raises
-  // BuildChangeCallBack with its position (no message, might or mission callback).
+  // BuildChangeCallBack with its position (no message, might or mission callback; nothing for a
+  // refused record).
   static void LoginReceive(const response::LoginResponse& loginResponse);
 
   // The building of the position, or null.
@@ -45,8 +46,10 @@ class CBuildingManage {
   // A building from the pool for the record's position, mapped and initialised with the record.
   static CBuilding* InsertNewBuilding(const response::UserBuilding& p_userBuilding);
   // Re-initialises the position's building with the record, or inserts one; a record in the
-  // removal state is also kept as the one GetDeleteingBuild answers.
-  static void UpdateAddBuilding(const response::UserBuilding& p_userBuilding);
+  // removal state is also kept as the one GetDeleteingBuild answers. A record for a position
+  // that is no position of the city (no row of the loaded table of the city's positions) is
+  // refused with a log line: false, and nothing changes.
+  static bool UpdateAddBuilding(const response::UserBuilding& p_userBuilding);
   // Every building, the most recently added first (the walk order).
   static std::vector<CBuilding*> GetAllBuilding();
   // The last record received in the removal state, or null (kept until the next login).

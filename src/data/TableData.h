@@ -49,6 +49,8 @@ class TableDataManager {
   RowPtr GetTableData(TableType type, const std::string& key) const;
   // All rows of the table, or nothing when it is not loaded.
   std::optional<std::vector<RowPtr>> GetTableData(TableType type) const;
+  // Whether a table of the type is loaded (an index, no copy of its rows).
+  bool IsLoaded(TableType type) const { return Find(type) != nullptr; }
   // Forgets every table (the count of tables added stays).
   void RemoveAllTableData();
 

@@ -67,10 +67,10 @@ std::unique_lock<std::mutex> LockHandOver(std::mutex& mutex) {
 }
 
 // Empties a list of the frame's messages, keeping its room unless that is above the bound.
-template <class T>
-void ClearKeepingRoom(std::vector<T>& list) {
+template <class T, class Allocator>
+void ClearKeepingRoom(std::vector<T, Allocator>& list) {
   if (list.capacity() * sizeof(T) > PlayerNetwork::kKeptQueueBytes) {
-    std::vector<T>().swap(list);
+    std::vector<T, Allocator>().swap(list);
   } else {
     list.clear();
   }

@@ -21,6 +21,7 @@
 #include "net/SocketConnectEventArgs.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Delegate.h"
+#include "platform/engine/MappedAllocator.h"
 
 namespace alliance {
 class AllianceApplyInfo;
@@ -246,16 +247,20 @@ class PlayerNetwork : public engine::Behaviour {
     std::size_t offset;
     std::size_t size;
   };
+  // The queue's lists grow on socket threads and are freed by the frame: large ones are mapped,
+  // so that a burst's room goes back to the system when it is freed.
+  template <class T>
+  using QueueList = std::vector<T, engine::MappedAllocator<T>>;
   // The messages queued since the last frame and their bodies back to back: appended on socket
   // threads, under the lock that also guards the published instance.
-  std::vector<QueuedMessage> m_waitMessages;
-  std::vector<uint8_t> m_waitBodies;
+  QueueList<QueuedMessage> m_waitMessages;
+  QueueList<uint8_t> m_waitBodies;
   std::atomic<bool> m_hasWaiting{false};  // m_waitMessages is not empty
   bool m_pausedReceiving = false;         // the queue filled up and paused the connection (lock)
   // Main thread: the messages run by this frame, swapped out of the queue, and the record they
   // are run in, one after another (it stays in the main thread's cache).
-  std::vector<QueuedMessage> m_currentMessages;
-  std::vector<uint8_t> m_currentBodies;
+  QueueList<QueuedMessage> m_currentMessages;
+  QueueList<uint8_t> m_currentBodies;
   SocketConnectEventArgs m_frameRecord;
   double m_realDeltaTime = 0;  // real seconds since the last frame
   double lastSinceTime = 0;    // real time at the last frame

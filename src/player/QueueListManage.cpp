@@ -1,6 +1,7 @@
 #include "player/QueueListManage.h"
 
 #include <sstream>
+#include <unordered_map>
 
 #include "core/ClientContext.h"
 #include "core/Global.h"
@@ -32,6 +33,8 @@ constexpr int kMessageSoldiersCave = 9;
 
 struct QueueListState {
   SSList::SList<std::shared_ptr<QueueItem>> pool;
+  std::unordered_map<int, std::shared_ptr<QueueItem>> byId;  // the store's items by queue id
+  std::shared_ptr<QueueItem> lastUpdated;                    // the item of the last record applied
   float interval = 0;
   engine::Delegate<void()> changed;
   int freeCount = 0;
@@ -99,9 +102,10 @@ void QueueListManage::UpdateUserQue(const response::UserQueue& record, int64_t m
 }
 
 void QueueListManage::UpdateAddQueue(const response::UserQueue& record, int64_t marchId) {
-  std::shared_ptr<QueueItem> item = SearchQueueByID(record.qid());
+  std::shared_ptr<QueueItem>& item = State().byId[record.qid()];
   if (!item) item = IntsertNewQueue();
   item->InitQueue(record, marchId);
+  State().lastUpdated = item;
   QueueChangeCallBack()();
 }
 
@@ -114,6 +118,8 @@ std::shared_ptr<QueueItem> QueueListManage::IntsertNewQueue() {
 
 void QueueListManage::Clear() {
   m_queueListPool().ClearAllBusy();
+  State().byId.clear();
+  State().lastUpdated.reset();
 }
 
 void QueueListManage::ClearAllQueueList() {
@@ -147,11 +153,13 @@ bool QueueListManage::CanUseQueueList(int kind) {
 }
 
 std::shared_ptr<QueueItem> QueueListManage::SearchQueueByID(int qid) {
-  std::shared_ptr<QueueItem> found;
-  ForEachItem([&](const std::shared_ptr<QueueItem>& item) {
-    if (!found && item->m_qID == qid) found = item;
-  });
-  return found;
+  const auto& byId = State().byId;
+  const auto it = byId.find(qid);
+  return it == byId.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<QueueItem> QueueListManage::LastUpdatedQueue() {
+  return State().lastUpdated;
 }
 
 // ---- tick ----

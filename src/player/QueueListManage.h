@@ -52,8 +52,11 @@ class QueueListManage {
   static std::shared_ptr<QueueItem> GetUniQueueList(PROCESS_TYPE kind);
   // Whether the store holds an ended item of that kind.
   static bool CanUseQueueList(int kind);
-  // The item of that queue id, running or ended, or null.
+  // The item of that queue id, running or ended, or null (a look-up by key).
   static std::shared_ptr<QueueItem> SearchQueueByID(int qid);
+  // The item the last record was applied to (the one QueueChangeCallBack was last raised for),
+  // or null after Clear: what a listener of the change reads to learn what changed.
+  static std::shared_ptr<QueueItem> LastUpdatedQueue();
 
   // Each frame: adds the frame time; once a second has gathered, every item is ticked once
   // and the interval starts again from 0 (after a long stall, one tick, not one per second).

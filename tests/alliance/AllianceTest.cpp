@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "alliance/QyrAlianceController.h"
@@ -163,6 +165,49 @@ TEST_F(AllianceTest, LeavingTheAllianceClearsItClosesItsWindowsAndNoticesAllButT
     registry->HideUINode(M::UIMANAGE_QyrRankList, 0);
     Frame();
   }
+}
+
+// Help requests are kept one per player and help type, whatever the uid: at the ends of the
+// 64-bit range and with help types that a uid x 100 + helpType key would have made collide.
+TEST(AllianceHelpTest, HelpRequestsAreKeptOnePerPlayerAndHelpType) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  struct Request {
+    int64_t uid;
+    int32_t helpType;
+    int32_t helpMax;  // 0 with helpCount 0: the request is taken back
+  };
+  const Request requests[] = {
+      {1, 100, 5},  {2, 0, 5},                                           // 1 x 100 + 100 = 2 x 100 + 0
+      {5, -1, 5},   {4, 99, 5},                                          // 5 x 100 - 1 = 4 x 100 + 99
+      {kMax, 1, 5}, {kMax, 2, 5}, {kMin, 1, 5}, {kMax / 100 + 1, 0, 5},  // past the range x 100
+      {kMax, 1, 6},                                                      // replaces its own request
+      {5, -1, 0},                                                        // taken back
+  };
+  QyrAlianceController& controller = QyrAlianceController::Player();
+  int raised = 0;
+  {
+    const engine::Subscription counter = controller.OnHelpHappendCallBack.Add([&] { ++raised; });
+    for (const Request& r : requests) {
+      alliance::AllianceHelp help;
+      help.set_uid(r.uid);
+      help.set_helptype(r.helpType);
+      help.set_helpmax(r.helpMax);
+      controller.UpdataHelpDictionary(&help);
+    }
+  }
+  EXPECT_EQ(raised, static_cast<int>(std::size(requests)));
+  using Key = QyrAlianceController::HelpKey;
+  std::vector<std::pair<Key, int32_t>> kept;
+  for (const auto& [key, help] : controller.HelpData()) {
+    EXPECT_EQ(key, QyrAlianceController::HelpKeyOf(help));
+    kept.emplace_back(key, help.helpmax());
+  }
+  const std::vector<std::pair<Key, int32_t>> expected = {
+      {{kMin, 1}, 5},           {{1, 100}, 5},  {{2, 0}, 5},    {{4, 99}, 5},
+      {{kMax / 100 + 1, 0}, 5}, {{kMax, 1}, 6}, {{kMax, 2}, 5},
+  };
+  EXPECT_EQ(kept, expected);
 }
 
 }  // namespace

@@ -8,39 +8,22 @@
 #include <cstdlib>
 #include <string>
 
-#include "assets/VersionCheckManage.h"
-#include "platform/engine/Paths.h"
-#include "tests/support/DemoAnswers.h"
-#include "tests/support/FakeGameServer.h"
-#include "tests/support/FakeServerScript.h"
-#include "tests/support/ReleaseServer.h"
+#include "tests/support/DemoWorld.h"
 #include "tests/support/RunTool.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/TestPaths.h"
 
 namespace {
 
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
-  support::FakeGameServer server;
-  const auto script = support::DemoScript();
-  support::LoadScript(server, script);
-  const support::DemoAnswers answers(server, script);
-  // The start-up check's server list and resource release, named to the program as scripts/demo
-  // does (the test's own settings, which the release server also names it in, go to a folder of
-  // their own).
-  testsupport::TempFolder settings, writable;
-  engine::Paths::SetWritableFolder(settings.String());
-  support::ReleaseServer release;
-  ::setenv(VersionCheckManage::kServerListEnvironment, release.ServerListAddress().c_str(), 1);
-  const auto bin = testsupport::BinaryDir();
   // The resource update comes first, the pushes 1 to 3.1 s after the connection; the client runs
   // for 12 s.
-  const auto run =
-      testsupport::RunProgram((bin / "app" / "varnhold").string(),
-                              "--packaged " + testsupport::ShellQuoted((bin / "packaged").string()) +
-                                  " --writable " + testsupport::ShellQuoted(writable.String()) +
-                                  " --server 127.0.0.1:" + std::to_string(server.Port()) + " --seconds 12");
-  ::unsetenv(VersionCheckManage::kServerListEnvironment);
+  testsupport::ToolRun run;
+  {
+    const support::DemoWorld world;
+    std::string arguments;
+    for (const std::string& argument : world.ClientArguments(12))
+      arguments += (arguments.empty() ? "" : " ") + testsupport::ShellQuoted(argument);
+    run = testsupport::RunProgram(support::DemoWorld::ClientProgram(), arguments);
+  }
   ASSERT_EQ(run.status, 0) << run.output;
   const char* lines[] = {
       "varnhold: login reply applied: user id 880001",
@@ -117,12 +100,11 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   const auto healing = run.output.find("varnhold: healing 20 wounded soldiers");
   EXPECT_LT(upgraded, run.output.find("varnhold: research at once sent")) << run.output;
   EXPECT_LT(researched, healing) << run.output;
-  // The healing ends while the building queue still runs (the training queue the script pushes
-  // may stand between them, as its push and the healing race).
-  const bool healedFirst =
-      run.output.find("healing 1001 (ended), building 1 (4") != std::string::npos ||
-      run.output.find("healing 1001 (ended), training 2 (ended), building 1 (4") != std::string::npos;
-  EXPECT_TRUE(healedFirst) << run.output;
+  // The healing ends while the building queue still runs: each change prints its own queue.
+  const auto healed = run.output.find("varnhold: queues changed: healing 1001 (ended)");
+  const auto built = run.output.find("varnhold: queues changed: building 1 (ended)");
+  ASSERT_NE(healed, std::string::npos) << run.output;
+  EXPECT_LT(healed, built) << run.output;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "city/EffectBuffClientExtend.h"
 #include "core/GlobalData.h"
 #include "data/SkillTables.h"
+#include "platform/engine/Debug.h"
 #include "quest/CMissionManage.h"
 #include "tests/city/BuildingFixture.h"
 
@@ -67,7 +68,7 @@ TEST_F(BuildingStoreTest, APushShowsTheLevelUpMessageOnlyForALevelGainedOrANewBu
       {"the same id again", {}, Record(2, kBarracks1 + 4), {}},
       {"the same level-1 id again", Record(3, kBarracks1), Record(3, kBarracks1), {}},
       {"two levels at once", {}, Record(2, kBarracks1 + 6), {}},
-      {"a position the store does not hold", {}, Record(8, kBarracks1), {}},
+      {"a position the store does not hold", {}, Record(4, kBarracks1), {}},
       {"a removal that ended (no description row)", {}, Record(2, 0), {}},
   };
   ASSERT_TRUE(LogInWith({}));
@@ -110,6 +111,35 @@ TEST_F(BuildingStoreTest, APushMovesExactlyThatBuildingAndRaisesEachEventOnce) {
   EXPECT_EQ(CBuildingManage::SearchBuilding(2)->m_buildID, kBarracks1 + 4);
   EXPECT_EQ(CBuildingManage::SearchBuilding(1)->m_buildID, kHeadquarters1 + 3);
   EXPECT_EQ(CBuildingManage::GetAllBuilding().size(), 3u);
+}
+
+// Positions are the city's own (its position table holds 1 to 4): a record for any other,
+// at login or pushed, is refused with a log line and raises nothing.
+TEST_F(BuildingStoreTest, ARecordForAPositionTheCityDoesNotHaveIsRefusedWithALogLine) {
+  engine::LogCapture log;
+  ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4), Record(9, kBarracks1), Record(-1, kBarracks1)}));
+  EXPECT_EQ(changedPositions, (std::vector<int>{2}));
+  EXPECT_EQ(WalkPositions(), (std::vector<int>{2}));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Warning, "position 9, which the city does not have, is refused"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Warning, "position -1, which the city does not have, is refused"));
+
+  int might = 0, missions = 0;
+  auto mightSub = GlobalData::onChangeMight().Add([&](MightType) { ++might; });
+  auto missionSub = CMissionManage::ReceiveMissionCallBack().Add([&] { ++missions; });
+  changedPositions.clear();
+  for (const int position : {8, 100000, 2147483647}) {
+    server.Push(ServerPacket::Of(kBuildingPush, Record(position, kBarracks1, 3, 500)));
+  }
+  ASSERT_TRUE(Pushed(Record(3, kBarracks1)));  // pushed after them: they were all handled
+  EXPECT_EQ(changedPositions, (std::vector<int>{3}));
+  EXPECT_EQ(might, 1);
+  EXPECT_EQ(missions, 1);
+  EXPECT_EQ(WalkPositions(), (std::vector<int>{3, 2}));
+  EXPECT_EQ(CBuildingManage::SearchBuilding(8), nullptr);
+  EXPECT_EQ(CBuildingManage::GetDeleteingBuild(), nullptr);  // a refused removal is not kept either
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "position 2147483647, which the city does not have"));
 }
 
 TEST_F(BuildingStoreTest, AnEmptyPushIsIgnoredAndNeverClearsTheStore) {

@@ -14,6 +14,7 @@
 #include "data/BuildingTables.h"
 #include "data/SkillTables.h"
 #include "data/TableDefine.h"
+#include "data/TableTool.h"
 #include "player/QueueListManage.h"
 #include "tests/net/LoginFixture.h"
 #include "tests/support/TableRows.h"
@@ -64,6 +65,17 @@ class BuildingWindowFixture : public LoginFixture {
   }
 
   // A building at a position, with its scene node.
+  // Makes the position one of the city's (the store keeps buildings of the city's positions
+  // only), keeping the rows the test set.
+  static void AddCityPosition(int position) {
+    if (TableTool<CityDefaultData>::GetTableDataRow(TableType::CityDefault, position)) return;
+    auto rows = TableTool<CityDefaultData>::GetTableData(TableType::CityDefault);
+    auto row = std::make_shared<CityDefaultData>();
+    row->id = position;
+    rows.push_back(std::move(row));
+    testsupport::SetTableRows(TableDefine::city_default, rows);
+  }
+
   CSLGObject* Place(int position, int buildId, int state = 0, int finishTime = 0) {
     response::UserBuilding record;
     record.set_position(position);
@@ -71,6 +83,7 @@ class BuildingWindowFixture : public LoginFixture {
     record.set_level(buildId ? BuildingId::LevelOf(buildId) : 0);
     record.set_state(state);
     record.set_finishtime(finishTime);
+    AddCityPosition(position);
     CBuildingManage::UpdateAddBuilding(record);
     auto node = engine::GameObject::Create(std::to_string(position));
     auto slg = node->AddComponent<CSLGObject>();

@@ -534,7 +534,9 @@ TEST_F(PlayerNetworkTest, TheFixedTableReachesItsSubsystems) {
                 CityBattleReplayManager::CurrentReport()->reportid() == 77;
        }},
       {ServerPacket::Of(10029, help),
-       [] { return QyrAlianceController::Player().HelpData().count(12 * 100 + 3) == 1; }},
+       [] {
+         return QyrAlianceController::Player().HelpData().count({12, 3}) == 1;
+       }},
       {ServerPacket::Of(10043, figures),
        [&] {
          return own->power() == 5000 && own->membercount() == 31 && own->notice() == "ours" &&
