@@ -15,6 +15,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Barracks: return "Barracks";
     case EmDemoStep::Research: return "Research";
     case EmDemoStep::Queues: return "Timed queues";
+    case EmDemoStep::Heroes: return "Heroes";
   }
   return "";
 }

@@ -14,6 +14,7 @@ enum class EmDemoStep {
   Barracks,      // a tap on the barracks: its upgrade at once for diamonds
   Research,      // a research bought at once
   Queues,        // the timed queues through the speed-up window
+  Heroes,        // the heroes, an experience item used on one, the level-up window
 };
 
 // Prints the step's heading, "varnhold: === 3. Home city ===".

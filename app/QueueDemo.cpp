@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "DemoSteps.h"
+#include "HeroDemo.h"
 #include "core/ManagerScene.h"
 #include "net/PlayerNetwork.h"
 #include "net/proto/request.pb.h"
@@ -144,6 +145,7 @@ class QueueDemo : public engine::Behaviour {
           diamond->m_costLabel->text() + " diamonds (command 112)");
     widgets::TouchDriver::Click(diamond->transform(), "ImmediatelyBtn");
     co_await engine::WaitUntil{[&] { return !building->Running(); }};
+    PlayHeroDemo();
   }
 
   bool m_playing = false;

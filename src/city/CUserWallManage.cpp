@@ -9,6 +9,7 @@
 #include "core/GlobalData.h"
 #include "core/Int64Math.h"
 #include "core/TimeUtil.h"
+#include "hero/UserHeroExt.h"
 #include "net/MessageHandlers.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/common.pb.h"
@@ -107,10 +108,11 @@ void CUserWallManage::OnReceiveUserWall(const response::UserWall& record) {
   UpdateUserWall(record);
 }
 
-void CUserWallManage::SendDefendHeroMessage(const std::vector<std::shared_ptr<common::UserHero>>& heroes) {
+void CUserWallManage::SendDefendHeroMessage(
+    const std::vector<std::shared_ptr<common::ClientUserHero>>& heroes) {
   request::SetHeroListReq req;
   for (const auto& hero : heroes)
-    if (hero) req.add_heroid(hero->heroid());
+    if (hero) req.add_heroid(hero->record.heroid());
   while (req.heroid_size() < kDefendSlots) req.add_heroid(0);
   auto& handler = State().defendReply;
   if (!handler)

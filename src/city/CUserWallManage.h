@@ -11,7 +11,7 @@
 #include "platform/engine/Delegate.h"
 
 namespace common {
-class UserHero;
+struct ClientUserHero;
 }  // namespace common
 namespace response {
 class LoginResponse;
@@ -48,7 +48,7 @@ class CUserWallManage {
   static void OnReceiveUserWall(const response::UserWall& record);
   // Command 243 with the ids of the heroes in list order (null entries skipped), filled up with 0
   // to five ids; the reply is applied as a push.
-  static void SendDefendHeroMessage(const std::vector<std::shared_ptr<common::UserHero>>& heroes);
+  static void SendDefendHeroMessage(const std::vector<std::shared_ptr<common::ClientUserHero>>& heroes);
 
   // Each frame, after the queue tick: FireTime.
   static void OnFrame();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "hero/UserHeroExt.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/response.pb.h"
 #include "platform/widgets/UILabel.h"
@@ -15,7 +16,7 @@
 class ViewCityWallDefendHero : public PopupPanel {
  public:
   using CallBack = std::function<void()>;
-  using HeroList = std::vector<std::shared_ptr<common::UserHero>>;
+  using HeroList = std::vector<std::shared_ptr<common::ClientUserHero>>;
 
   ViewCityWallDefendHero() = default;
   ViewCityWallDefendHero(const ViewCityWallDefendHero& other) : PopupPanel(other) {}  // finds its own

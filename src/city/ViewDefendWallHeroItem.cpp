@@ -17,8 +17,9 @@ void ViewDefendWallHeroItem::Awake() {
   if (m_itemBtn) m_itemBtn->onClick.Add(this, &ViewDefendWallHeroItem::ItemOnClick);
 }
 
-void ViewDefendWallHeroItem::Init(const std::shared_ptr<common::UserHero>& hero, int index, bool unlocked) {
-  m_heroID = hero ? hero->heroid() : 0;
+void ViewDefendWallHeroItem::Init(const std::shared_ptr<common::ClientUserHero>& hero, int index,
+                                  bool unlocked) {
+  m_heroID = hero ? hero->record.heroid() : 0;
   m_index = index;
   unLock = unlocked;
   m_characterData = TableTool<RpgHeroClientData>::GetTableDataRow(TableType::RpgHeroClientData, m_heroID);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/CharacterTables.h"
+#include "hero/UserHeroExt.h"
 #include "net/proto/common.pb.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"
@@ -17,7 +18,7 @@ class ViewDefendWallHeroItem : public engine::Behaviour {
   ViewDefendWallHeroItem(const ViewDefendWallHeroItem& other) : engine::Behaviour(other) {}  // finds its own
 
   // Keeps the hero id (0 for none), index and open flag, and looks up the hero's row.
-  void Init(const std::shared_ptr<common::UserHero>& hero, int index, bool unlocked);
+  void Init(const std::shared_ptr<common::ClientUserHero>& hero, int index, bool unlocked);
   void Refresh();
   // Locked: the HUD text "wall_003"; open: the hero picker of the open window.
   void ItemOnClick();

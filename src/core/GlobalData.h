@@ -28,6 +28,7 @@ struct ProductBuffInfo;
 namespace common {
 class UserHero;
 class UserResource;
+struct ClientUserHero;
 }  // namespace common
 namespace response {
 class EnergyInfo;
@@ -88,7 +89,7 @@ class GlobalData {
   static std::shared_ptr<common::UserResource>& Resource();  // the resources; null before the first report
   static const std::unique_ptr<RoleInfo>& RoleData();        // the player record, one per context
   // The heroes as GetAllUserHero last fetched them.
-  static std::vector<std::shared_ptr<common::UserHero>>& LstHeroData();
+  static std::vector<std::shared_ptr<common::ClientUserHero>>& LstHeroData();
   static int& WantToServer();        // kingdom the kingdom scene shows; -1 the own
   static bool& IsNewAccount();       // asked for by the login window
   static std::string& Uuid();        // account id from the login window
@@ -178,13 +179,13 @@ class GlobalData {
   // ==========================================================================================
 
   // LstHeroData = the player's heroes; returns it.
-  static const std::vector<std::shared_ptr<common::UserHero>>& GetAllUserHero();
+  static const std::vector<std::shared_ptr<common::ClientUserHero>>& GetAllUserHero();
   static int GetHeroCnt();  // count of LstHeroData
   // The hero at the index of LstHeroData; null for a negative index or one past the end.
-  static std::shared_ptr<common::UserHero> GetHeroByIndex(int index);
-  static std::shared_ptr<common::UserHero> GetUserHeroByID(int heroId);
+  static std::shared_ptr<common::ClientUserHero> GetHeroByIndex(int index);
+  static std::shared_ptr<common::ClientUserHero> GetUserHeroByID(int heroId);
   // The hero's might from its own attributes (skill bonus included).
-  static int64_t GetHeroMight(const common::UserHero& hero);
+  static int64_t GetHeroMight(common::ClientUserHero& hero);
   // The might from the given attribute values: the sum over the attributes 0 to 16 that are
   // above 0 of value x the attribute factor (a missing factor row is logged and skipped), times
   // the rank and the level factors, cut toward zero. A missing rank or level row: 0, logged.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/InvariantNumber.h"
 #include "data/ListText.h"
 
 float MilitaryRankData::GetAttribute(int type) {
@@ -16,6 +17,31 @@ float MilitaryRankData::GetAttribute(int type) {
   }
   if (type < 0 || type >= AttribValue_MAX) return 0;
   return Attributes[static_cast<std::size_t>(type)];
+}
+
+namespace {
+
+std::vector<std::optional<float>> Numbers(const std::string& text) {
+  std::vector<std::optional<float>> values;
+  if (text.empty()) return values;
+  for (const std::string_view piece : SplitListText(text, '|')) {
+    float value = 0.0f;
+    values.push_back(ParseInvariantFloat(piece, value) == NumberParse::Ok ? std::optional<float>(value)
+                                                                          : std::nullopt);
+  }
+  return values;
+}
+
+}  // namespace
+
+const std::vector<std::optional<float>>& TrophieData::Attr1Values() {
+  if (!m_attr1) m_attr1 = Numbers(attr_1);
+  return *m_attr1;
+}
+
+const std::vector<std::optional<float>>& TrophieData::Attr2Values() {
+  if (!m_attr2) m_attr2 = Numbers(attr_2);
+  return *m_attr2;
 }
 
 float LegionSkillClientDataExtend::GetRankValue(const LegionSkillClientData& row, int rank) {

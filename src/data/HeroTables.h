@@ -2,6 +2,7 @@
 // the skills a hero gives the soldiers he leads on a march.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,14 @@ class TrophieData : public ClientDataExt {
   VARNHOLD_ROW_COLUMNS(VARNHOLD_TROPHIE_DATA_COLUMNS)
 
   RowKey Key() const override { return id; }
+
+  // attr_1 and attr_2 split at '|', each part read as a number (none for a part that is not
+  // one); empty for an empty text. Read on first use and kept.
+  const std::vector<std::optional<float>>& Attr1Values();
+  const std::vector<std::optional<float>>& Attr2Values();
+
+ private:
+  std::optional<std::vector<std::optional<float>>> m_attr1, m_attr2;  // the parsed lists once asked
 };
 
 // Table "legion_skill_client", key id.

@@ -41,3 +41,23 @@ int ListPieceInt(std::string_view piece, std::string_view column) {
   WarnNotANumber(piece, column);
   return 0;
 }
+
+bool ListPieceIntOrSkip(std::string_view piece, std::string_view column, int& value) {
+  std::int32_t parsed = 0;
+  if (ParseInvariantInt(piece, parsed) != NumberParse::Ok) {
+    WarnNotANumber(piece, column);
+    return false;
+  }
+  value = parsed;
+  return true;
+}
+
+bool ListPieceFloatOrSkip(std::string_view piece, std::string_view column, float& value) {
+  float parsed = 0;
+  if (ParseInvariantFloat(piece, parsed) != NumberParse::Ok) {
+    WarnNotANumber(piece, column);
+    return false;
+  }
+  value = parsed;
+  return true;
+}

@@ -13,3 +13,6 @@ std::vector<std::string_view> SplitListText(std::string_view text, char separato
 // warning naming the column it came from.
 float ListPieceFloat(std::string_view piece, std::string_view column);
 int ListPieceInt(std::string_view piece, std::string_view column);
+// The same, for a piece that is left out when it is not a number: false (and the warning) then.
+bool ListPieceIntOrSkip(std::string_view piece, std::string_view column, int& value);
+bool ListPieceFloatOrSkip(std::string_view piece, std::string_view column, float& value);

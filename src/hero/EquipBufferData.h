@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class EffectBuffData;
 class EffectBuffClientData;
@@ -12,6 +13,13 @@ class EquipBufferData {
  public:
   // Looks up both effect-buff rows of the id (each null when its table has no such row).
   EquipBufferData(int id, int value);
+
+  // The amount as shown: the buff id without an effect row; the plain value for a value_type of
+  // 1 (or 0, which divides nothing); else value x 100 / value_type in single precision, without
+  // trailing zeros, and "%".
+  std::string ValueStr() const;
+  // The name key of the display row; the buff id without one. Callers localise it.
+  std::string EffectName() const;
 
   int BufferId = 0;
   std::shared_ptr<EffectBuffData> EffectData;          // server-side values, or null

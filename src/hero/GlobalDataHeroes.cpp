@@ -5,6 +5,7 @@
 #include "data/MightTables.h"
 #include "data/TableTool.h"
 #include "hero/CCharacterPropMgr.h"
+#include "hero/UserHeroExt.h"
 #include "hero/UserHeroManager.h"
 #include "platform/engine/Debug.h"
 #include "player/RoleInfo.h"
@@ -28,18 +29,19 @@ int GlobalData::GetHeroCnt() {
   return static_cast<int>(LstHeroData().size());
 }
 
-std::shared_ptr<common::UserHero> GlobalData::GetHeroByIndex(int index) {
+std::shared_ptr<common::ClientUserHero> GlobalData::GetHeroByIndex(int index) {
   if (index < 0 || static_cast<size_t>(index) >= LstHeroData().size()) return nullptr;
   return LstHeroData()[static_cast<size_t>(index)];
 }
 
-std::shared_ptr<common::UserHero> GlobalData::GetUserHeroByID(int heroId) {
+std::shared_ptr<common::ClientUserHero> GlobalData::GetUserHeroByID(int heroId) {
   return RoleData()->HeroManager.GetUserHeroById(heroId);
 }
 
-int64_t GlobalData::GetHeroMight(const common::UserHero& hero) {
-  return GetHeroMight(
-      hero, [&hero](AttribValue type) { return CCharacterPropMgr::GetAttributeSelf(hero, type, true); });
+int64_t GlobalData::GetHeroMight(common::ClientUserHero& hero) {
+  return GetHeroMight(hero.record, [&hero](AttribValue type) {
+    return CCharacterPropMgr::GetAttributeSelf(hero, type, true);
+  });
 }
 
 int64_t GlobalData::GetHeroMight(const common::UserHero& hero,

@@ -1,27 +1,258 @@
 #include "hero/UserHeroManager.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "core/ClientContext.h"
+#include "core/Global.h"
+#include "core/GlobalData.h"
+#include "data/CharacterTables.h"
+#include "data/HeroTables.h"
+#include "data/ItemTables.h"
+#include "data/TableTool.h"
+#include "hero/UserHeroExt.h"
+#include "net/TCPGameServerCmds.h"
+#include "net/proto/DataHelper.h"
 #include "net/proto/common.pb.h"
+#include "net/proto/request.pb.h"
+#include "platform/engine/Debug.h"
+#include "player/CItemCell.h"
+#include "player/CItemManage.h"
+
+namespace {
+
+// The class-wide maps of the store, rebuilt by every InitAllHero.
+struct HeroStoreState {
+  std::map<int, HeroPtr> _dicOwnHero;    // owned heroes: the records of the list
+  std::map<int, HeroPtr> _dicCanUnlock;  // not owned, enough medals: records the store made
+  std::map<int, HeroPtr> _dicLockHeros;  // not owned, too few medals, by medal item id
+  UserHeroManager::HeroChanged onUpdateHero;
+};
+
+HeroStoreState& State() {
+  return ClientState<HeroStoreState>();
+}
+
+// The record of a reply body; none for a body that is empty or does not decode.
+template <class T>
+std::optional<T> ReplyRecord(const Network::SocketConnectEventArgs* e) {
+  if (e == nullptr || e->bytesSize <= 0) return std::nullopt;
+  return Network::DataHelper::BytesToObject<T>(e->bytesData, 0, static_cast<std::size_t>(e->bytesSize));
+}
+
+HeroPtr HeroOfReply(const Network::SocketConnectEventArgs* e) {
+  auto record = ReplyRecord<common::UserHero>(e);
+  return record ? std::make_shared<common::ClientUserHero>(std::move(*record)) : nullptr;
+}
+
+// A reply handler that raises OnUpdateHero with the hero of the reply, when it holds one.
+Network::OnReceiveServerMsgHandler RaiseOnReply(EmHeroOption option) {
+  return [option](Network::SocketConnectEventArgs* e) {
+    if (auto hero = HeroOfReply(e)) UserHeroManager::OnUpdateHero().Invoke(option, hero);
+  };
+}
+
+int Compare(int y, int x) {
+  return y < x ? -1 : (y > x ? 1 : 0);
+}
+
+// A record for a hero not owned, with the rank and quality given.
+HeroPtr Candidate(int heroId, int quality, int rank) {
+  auto hero = std::make_shared<common::ClientUserHero>();
+  hero->record.set_heroid(heroId);
+  hero->record.set_quality(quality);
+  hero->record.set_rank(rank);
+  return hero;
+}
+
+// A record to unlock with ownCnt medals, or null when they are too few or a row is missing.
+HeroPtr IsCanUnlock(int heroId, int ownCnt) {
+  const auto hero = TableTool<RpgHeroClientData>::GetTableDataRow(TableType::RpgHeroClientData, heroId);
+  const auto quality =
+      hero ? TableTool<QualityData>::GetTableDataRow(TableType::QualityData, hero->quality) : nullptr;
+  if (!quality) {
+    engine::Debug::LogError("找不到该勋章的英雄数据:" + std::to_string(heroId));
+    return nullptr;
+  }
+  if (ownCnt < quality->medal_num) return nullptr;
+  return Candidate(heroId, UserHeroManager::MaxQuality() + 1, UserHeroManager::MaxRank() + 1);
+}
+
+}  // namespace
+
+// ---- [SECTION] The player's heroes ------------------------------------------------------------
 
 void UserHeroManager::InitAllHero(std::vector<common::UserHero> heroes) {
-  m_heroes.clear();
-  m_heroes.reserve(heroes.size());
+  _lstHeros.clear();
+  _lstHeros.reserve(heroes.size());
   for (common::UserHero& hero : heroes)
-    m_heroes.push_back(std::make_shared<common::UserHero>(std::move(hero)));
+    _lstHeros.push_back(std::make_shared<common::ClientUserHero>(std::move(hero)));
+  Sort();
+  HeroStoreState& state = State();
+  state._dicCanUnlock.clear();
+  state._dicOwnHero.clear();
+  for (const HeroPtr& hero : _lstHeros) state._dicOwnHero.emplace(hero->record.heroid(), hero);
+  state._dicLockHeros.clear();
   InitLevelTable();
 }
 
-void UserHeroManager::UpdateUserHero(const common::UserHero& hero) {
-  if (auto kept = GetUserHeroById(hero.heroid())) {
-    *kept = hero;
-    return;
-  }
-  m_heroes.push_back(std::make_shared<common::UserHero>(hero));
+void UserHeroManager::UpdateUserHero(const common::UserHero& userHero) {
+  UpdateUserHero(common::UserHero(userHero));
 }
 
-std::shared_ptr<common::UserHero> UserHeroManager::GetUserHeroById(int heroId) const {
-  for (const auto& hero : m_heroes)
-    if (hero->heroid() == heroId) return hero;
-  return nullptr;
+void UserHeroManager::UpdateUserHero(common::UserHero&& userHero) {
+  const int id = userHero.heroid();
+  // A new object, so that no row kept for the old rank or quality survives the change.
+  auto hero = std::make_shared<common::ClientUserHero>(std::move(userHero));
+  HeroStoreState& state = State();
+  const auto at = std::find(m_ids.begin(), m_ids.end(), id);
+  if (at != m_ids.end()) {
+    _lstHeros[static_cast<std::size_t>(at - m_ids.begin())] = hero;
+    state._dicOwnHero[id] = hero;
+    return;
+  }
+  _lstHeros.push_back(hero);
+  Sort();
+  state._dicOwnHero[id] = hero;
+  state._dicCanUnlock.erase(id);
+}
+
+void UserHeroManager::Sort() {
+  std::stable_sort(_lstHeros.begin(), _lstHeros.end(),
+                   [](const HeroPtr& x, const HeroPtr& y) { return SortHero(x->record, y->record) < 0; });
+  m_ids.clear();
+  for (const HeroPtr& hero : _lstHeros) m_ids.push_back(hero->record.heroid());
+}
+
+const UserHeroList& UserHeroManager::GetAllHero(const std::function<void(const HeroPtr&)>& doAction) const {
+  if (doAction)
+    for (const HeroPtr& hero : _lstHeros) doAction(hero);
+  return _lstHeros;
+}
+
+HeroPtr UserHeroManager::GetUserHeroById(int heroId) const {
+  const auto at = std::find(m_ids.begin(), m_ids.end(), heroId);
+  return at == m_ids.end() ? nullptr : _lstHeros[static_cast<std::size_t>(at - m_ids.begin())];
+}
+
+int UserHeroManager::SortHero(const common::UserHero& x, const common::UserHero& y) {
+  if (int c = Compare(y.rank(), x.rank())) return c;
+  if (int c = Compare(y.quality(), x.quality())) return c;
+  if (int c = Compare(y.level(), x.level())) return c;
+  return Compare(y.heroid(), x.heroid());
+}
+
+// ---- [SECTION] Owned and unlockable heroes ----------------------------------------------------
+
+bool UserHeroManager::IsHasOwnHero(int heroId) {
+  return State()._dicOwnHero.count(heroId) > 0;
+}
+
+HeroPtr UserHeroManager::GetOwnHero(int heroId) {
+  const auto& owned = State()._dicOwnHero;
+  const auto found = owned.find(heroId);
+  return found == owned.end() ? nullptr : found->second;
+}
+
+EmHeroOwnState UserHeroManager::GetHeroState(const CItemCell& itemCell, HeroPtr& userHero) {
+  userHero = nullptr;
+  const auto item = TableTool<ItemData>::GetTableDataRow(TableType::ItemServerData, itemCell.m_id);
+  const int heroId = item ? item->para1 : 0;
+  if (IsHasOwnHero(heroId)) return EmHeroOwnState::Own;
+  auto candidate = IsCanUnlock(heroId, itemCell.ItemCount());
+  if (!candidate) return EmHeroOwnState::Lock;
+  userHero = candidate;
+  State()._dicCanUnlock.emplace(heroId, std::move(candidate));
+  return EmHeroOwnState::CanUnlock;
+}
+
+bool UserHeroManager::IsCanUnlockHero(int heroId) {
+  return State()._dicCanUnlock.count(heroId) > 0;
+}
+
+HeroPtr UserHeroManager::GetCanUnLockHero(int heroId) {
+  const auto& candidates = State()._dicCanUnlock;
+  const auto found = candidates.find(heroId);
+  return found == candidates.end() ? nullptr : found->second;
+}
+
+const std::map<int, HeroPtr>& UserHeroManager::GetLockHeros() {
+  auto& locked = State()._dicLockHeros;
+  locked.clear();
+  for (const auto& row : TableTool<RpgHeroClientData>::GetTableData(TableType::RpgHeroClientData)) {
+    if (!row || row->getType != 1 || IsHasOwnHero(row->id)) continue;
+    auto hero = Candidate(row->id, MaxQuality(), MaxRank());
+    const auto& quality = hero->HeroOriQuality();
+    if (quality && CItemManage::GetItemCount(quality->medal_id) < quality->medal_num)
+      locked.emplace(quality->medal_id, std::move(hero));
+  }
+  return locked;
+}
+
+int64_t UserHeroManager::HerosPower(const std::vector<int>& heros) {
+  int64_t sum = 0;
+  for (int id : heros)
+    if (auto hero = GlobalData::GetUserHeroByID(id)) sum += hero->record.might();
+  return sum;
+}
+
+int UserHeroManager::GetUnLockRank(int skillIndex) {
+  if (skillIndex < 0 || skillIndex > 3) return MaxRank();
+  return Global::getIntConstantConfigParam("hero_legion_skill_unlock_" + std::to_string(skillIndex + 1));
+}
+
+UserHeroManager::HeroChanged& UserHeroManager::OnUpdateHero() {
+  return State().onUpdateHero;
+}
+
+// ---- [SECTION] Hero requests ------------------------------------------------------------------
+
+void UserHeroManager::SendEquipItem(int heroId, int pos, int itemId) {
+  request::HeroReq req;
+  req.set_heroid(heroId);
+  req.set_position(pos + 1);
+  req.mutable_item()->set_itemid(itemId);
+  Global::SendData(req, Network::TCPGameServerCmds::CMD_Hero_Equip_Trophie,
+                   [itemId, pos](Network::SocketConnectEventArgs* e) {
+                     auto hero = HeroOfReply(e);
+                     if (!hero) return;
+                     const std::string what = "id:" + std::to_string(itemId) + "_pos:" + std::to_string(pos);
+                     engine::Debug::LogError("穿戴装备成功," + what);
+                     if (OnUpdateHero().IsEmpty()) return;
+                     engine::Debug::LogError("通知刷新," + what);
+                     OnUpdateHero().Invoke(EmHeroOption::EquipItem, hero);
+                   });
+}
+
+void UserHeroManager::SendUpRank(const request::HeroReq& hr) {
+  Global::SendData(hr, Network::TCPGameServerCmds::CMD_Hero_Up_Rank, RaiseOnReply(EmHeroOption::UpRank));
+}
+
+void UserHeroManager::SendUpQuality(const request::HeroReq& hr) {
+  Global::SendData(hr, Network::TCPGameServerCmds::CMD_Hero_Up_Quality,
+                   RaiseOnReply(EmHeroOption::UpQuality));
+}
+
+void UserHeroManager::SendComposeItem(const request::HeroReq& hr,
+                                      std::function<void(const common::ItemSpec*)> OnCompose) {
+  Global::SendData(hr, Network::TCPGameServerCmds::CMD_Hero_Compose_Trophie,
+                   [OnCompose = std::move(OnCompose)](Network::SocketConnectEventArgs* e) {
+                     const auto spec = ReplyRecord<common::ItemSpec>(e);
+                     if (OnCompose) OnCompose(spec ? &*spec : nullptr);
+                   });
+}
+
+void UserHeroManager::SendUnlockHero(const request::HeroReq& hr,
+                                     std::function<void(const HeroPtr&)> callBack) {
+  const int heroId = hr.heroid();
+  engine::Debug::LogError("请求合成英雄:" + std::to_string(heroId));
+  Global::SendData(hr, Network::TCPGameServerCmds::CMD_Hero_Unlock,
+                   [heroId, callBack = std::move(callBack)](Network::SocketConnectEventArgs* e) {
+                     auto hero = HeroOfReply(e);
+                     if (hero) {
+                       OnUpdateHero().Invoke(EmHeroOption::UnLockHero, hero);
+                       engine::Debug::LogError("合成英雄成功：" + std::to_string(heroId));
+                     }
+                     if (callBack) callBack(hero);
+                   });
 }

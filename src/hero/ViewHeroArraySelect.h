@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "hero/UserHeroExt.h"
 #include "net/proto/common.pb.h"
 #include "ui/PopupPanel.h"
 
@@ -21,7 +22,7 @@ class SelectHeroClass {
 
 class ViewHeroArraySelect : public PopupPanel {
  public:
-  using HeroList = std::vector<std::shared_ptr<common::UserHero>>;
+  using HeroList = std::vector<std::shared_ptr<common::ClientUserHero>>;
   using SelectCallBack = std::function<void(const HeroList&)>;
 
   ViewHeroArraySelect() = default;

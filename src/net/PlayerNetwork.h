@@ -46,6 +46,7 @@ class PlatformBindInfoList;
 class PowerInfo;
 class UserArmy;
 class UserArmyList;
+class UserHeroListInfo;
 }  // namespace response
 
 namespace Network {
@@ -186,6 +187,9 @@ class PlayerNetwork : public engine::Behaviour {
   static void OnReceiveReplayCmd(const fight::FightReplayLog& replay);
   // Push 10014 (hero): the hero goes to the player's heroes.
   static void OnReceiveUserHero(const common::UserHero& hero);
+  // Push 10131 (hero): each hero replaces the player's; those whose level changed are listed in
+  // the level-up window.
+  static void OnReceiveHeroesUpLevel(const response::UserHeroListInfo& heroes);
   // Alliance pushes (alliance): a help request (10029), a changed application list (10044), a
   // rally (10030, nothing to do) and the alliance's power and member count (10043).
   static void OnReceiveAlianceHelp(const alliance::AllianceHelp& help);

@@ -7,6 +7,7 @@
 #include "data/ItemTables.h"
 #include "data/LanguageString.h"
 #include "data/TableTool.h"
+#include "hero/UserHeroExt.h"
 #include "hero/UserHeroManager.h"
 #include "net/proto/common.pb.h"
 #include "platform/text/NumberFormat.h"
@@ -24,7 +25,7 @@ float Fill(int64_t exp, int64_t need) {
 }  // namespace
 
 engine::Ref<ViewMultipleSelectExpItem> ViewMultipleSelectExpItem::ShowMutiSelectExpItem(
-    int itemID, std::shared_ptr<common::UserHero> heroData, int maxCount, CancelAction cancleBack,
+    int itemID, std::shared_ptr<common::ClientUserHero> heroData, int maxCount, CancelAction cancleBack,
     SureAction sureBack) {
   auto registry = UINodeManager::Instance();
   if (!registry) return {};
@@ -48,19 +49,19 @@ void ViewMultipleSelectExpItem::Awake() {
 void ViewMultipleSelectExpItem::Start() {
   if (!HeroData) return;
   const auto row =
-      TableTool<RpgHeroClientData>::GetTableDataRow(TableType::RpgHeroClientData, HeroData->heroid());
+      TableTool<RpgHeroClientData>::GetTableDataRow(TableType::RpgHeroClientData, HeroData->record.heroid());
   if (_labTips)
     _labTips->SetText(StringUtils::Format(LanguageString::GetLang("Increase_HeroExp"),
                                           row ? LanguageString::GetLang(row->name) : std::string()));
   if (_sprHead && row) _sprHead->SetSpriteName(row->icon);
-  if (_sprQuality) _sprQuality->SetSpriteName(std::to_string(HeroData->quality()));
+  if (_sprQuality) _sprQuality->SetSpriteName(std::to_string(HeroData->record.quality()));
 }
 
 void ViewMultipleSelectExpItem::SelectChange(int64_t p_selectCount) {
   m_selectCount = p_selectCount;
   if (!m_itemData || !HeroData) return;
-  const int level = HeroData->level();
-  const int64_t heroExp = HeroData->heroexp();
+  const int level = HeroData->record.level();
+  const int64_t heroExp = HeroData->record.heroexp();
   maxLev = UserHeroManager::GetMaxLevLimit();
   maxNeed = UserHeroManager::GetMaxExpNeed(level, maxLev) - heroExp;
   const int64_t levelNeed = UserHeroManager::GetUpLevNeedExp(level);

@@ -9,7 +9,7 @@
 #include "player/ViewMultipleSelectItemBase.h"
 
 namespace common {
-class UserHero;
+struct ClientUserHero;
 }
 
 class ViewMultipleSelectExpItem : public ViewMultipleSelectItemBase {
@@ -25,7 +25,7 @@ class ViewMultipleSelectExpItem : public ViewMultipleSelectItemBase {
   // Opens window 37 (centre anchor, remove time 0: made anew for each opening) for the hero,
   // with the count at maxCount.
   static engine::Ref<ViewMultipleSelectExpItem> ShowMutiSelectExpItem(
-      int itemID, std::shared_ptr<common::UserHero> heroData, int maxCount, CancelAction cancleBack,
+      int itemID, std::shared_ptr<common::ClientUserHero> heroData, int maxCount, CancelAction cancleBack,
       SureAction sureBack);
 
   void SelectChange(int64_t p_selectCount) override;
@@ -34,7 +34,7 @@ class ViewMultipleSelectExpItem : public ViewMultipleSelectItemBase {
 
   engine::Ref<widgets::UILabel> _labTips, _labExpState;
   engine::Ref<widgets::UISprite> _sprHead, _sprQuality;
-  std::shared_ptr<common::UserHero> HeroData;
+  std::shared_ptr<common::ClientUserHero> HeroData;
   int maxLev = 60;
   int64_t maxNeed = 0;
 

@@ -15,12 +15,12 @@ namespace {
 
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   // The resource update comes first, the pushes 1 to 3.1 s after the connection; the client runs
-  // for 10 s.
+  // for 12 s.
   testsupport::ToolRun run;
   {
     const support::DemoWorld world;
     std::string arguments;
-    for (const std::string& argument : world.ClientArguments(10))
+    for (const std::string& argument : world.ClientArguments(12))
       arguments += (arguments.empty() ? "" : " ") + testsupport::ShellQuoted(argument);
     run = testsupport::RunProgram(support::DemoWorld::ClientProgram(), arguments);
   }
@@ -28,11 +28,11 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   const char* lines[] = {
       "varnhold: login reply applied: user id 880001",
       "varnhold: buffs: buff 102 = 30 (kind 12, total 30)",
-      "varnhold: bag: 3 of item 200001",
+      "varnhold: bag: 5 of item 240101, 3 of item 200001",
       "varnhold: resources changed: food 12600, wood 8400, stone 3000",
       "varnhold: buff changed: buff 102 = 45 (kind 12, total 45)",
-      "varnhold: bag changed: 5 of item 200001",
-      "varnhold: bag changed: 1 of item 200003, 2 of item 200002, 5 of item 200001",
+      "varnhold: bag changed: 5 of item 240101, 5 of item 200001",
+      "varnhold: bag changed: 1 of item 200003, 2 of item 200002, 5 of item 240101, 5 of item 200001",
       "varnhold: states changed: effect 900000 ends in ",
       "varnhold: lord changed: level 4",
       "varnhold: profile changed: name Ada, VIP level 2 (350 points)",
@@ -59,6 +59,13 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: the free finish is offered; pressing it (command 116)",
       "varnhold: speed-up window open for building 1; finishing it for ",
       "building 1 (ended)",
+      "varnhold: heroes: hero 1001 rank 1, quality 2, level 1, might ",
+      "varnhold: experience bag open: 2 heroes; touching hero 1001",
+      "varnhold: count picker: at most 3 of item 240101; using 1 (command 225)",
+      "varnhold: experience bar: level 2, fill 1.00",
+      "varnhold: experience bar: level 2, fill 0.28",
+      "varnhold: level-up window: hero 1001 level 2 (hero_2)",
+      "varnhold: heroes: hero 1001 rank 1, quality 2, level 2, might ",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -76,6 +83,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 6. Barracks ===", "varnhold: building upgrade at once sent"},
       {"varnhold: === 7. Research ===", "varnhold: research at once sent"},
       {"varnhold: === 8. Timed queues ===", "varnhold: healing 20 wounded soldiers"},
+      {"varnhold: === 9. Heroes ===", "varnhold: heroes: hero 1001"},
   };
   std::size_t previous = 0;
   for (const auto& step : steps) {

@@ -28,9 +28,9 @@ constexpr int kWallPush = 10025;
 constexpr int kDefend = 243;
 constexpr int kRepair = 242;
 
-std::shared_ptr<common::UserHero> Hero(int id) {
-  auto hero = std::make_shared<common::UserHero>();
-  hero->set_heroid(id);
+std::shared_ptr<common::ClientUserHero> Hero(int id) {
+  auto hero = std::make_shared<common::ClientUserHero>();
+  hero->record.set_heroid(id);
   return hero;
 }
 
@@ -69,7 +69,7 @@ TEST_F(WallTrafficTest, TheLoginAndThePushSetTheWall) {
 
 TEST_F(WallTrafficTest, TheDefendingHeroesGoOutAsFiveIdsAndComeBackAsTheWall) {
   struct Case {
-    std::vector<std::shared_ptr<common::UserHero>> heroes;
+    std::vector<std::shared_ptr<common::ClientUserHero>> heroes;
     std::vector<int> ids;
     int count;
   };

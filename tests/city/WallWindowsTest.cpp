@@ -11,6 +11,7 @@
 #include "data/CharacterTables.h"
 #include "data/LanguageString.h"
 #include "data/TextTables.h"
+#include "hero/UserHeroExt.h"
 #include "hero/UserHeroManager.h"
 #include "hero/ViewHeroArraySelect.h"
 #include "platform/widgets/TouchDriver.h"
@@ -193,7 +194,7 @@ TEST_F(WallWindowsTest, SlotsOpenUpToTheBuffsAndLockedOnesRefuse) {
   ASSERT_TRUE(picker);
   EXPECT_EQ(picker->m_maxCount, 3);
   ASSERT_EQ(picker->m_selected.size(), 2u);
-  EXPECT_EQ(picker->m_selected[0]->heroid(), 12);
+  EXPECT_EQ(picker->m_selected[0]->record.heroid(), 12);
   EXPECT_EQ(SelectHeroClass::selectHeroType(), SelectHeroType::CityWallDefend);
 }
 

@@ -8,6 +8,7 @@
 #include "data/MightTables.h"
 #include "data/SoldierTables.h"
 #include "data/TextTables.h"
+#include "hero/UserHeroExt.h"
 #include "net/proto/world.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Paths.h"
@@ -355,12 +356,12 @@ TEST(GlobalDataHeroes, HeroesComeFromThePlayersHeroStore) {
     int index;
     int heroId;  // 0: none
   };
-  for (const Case& c : {Case{0, 1}, Case{1, 2}, Case{-1, 0}, Case{2, 0}}) {
+  for (const Case& c : {Case{0, 2}, Case{1, 1}, Case{-1, 0}, Case{2, 0}}) {  // in the store's order
     SCOPED_TRACE(c.index);
     auto hero = GlobalData::GetHeroByIndex(c.index);
-    EXPECT_EQ(hero ? hero->heroid() : 0, c.heroId);
+    EXPECT_EQ(hero ? hero->record.heroid() : 0, c.heroId);
   }
-  EXPECT_EQ(GlobalData::GetUserHeroByID(2)->level(), 5);
+  EXPECT_EQ(GlobalData::GetUserHeroByID(2)->record.level(), 5);
   EXPECT_FALSE(GlobalData::GetUserHeroByID(3));
 }
 

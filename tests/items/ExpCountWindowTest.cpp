@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ItemsFixture.h"
+#include "hero/UserHeroExt.h"
 #include "hero/UserHeroManager.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/response.pb.h"
@@ -45,15 +46,15 @@ class ExpCountWindowTest : public ItemsFixture {
     general.set_level(level);
     CUserGeneralManage::UserGeneral() = general;
   }
-  static std::shared_ptr<common::UserHero> Hero(int level, int64_t exp) {
-    auto hero = std::make_shared<common::UserHero>();
-    hero->set_heroid(1001);
-    hero->set_level(level);
-    hero->set_heroexp(exp);
-    hero->set_quality(3);
+  static std::shared_ptr<common::ClientUserHero> Hero(int level, int64_t exp) {
+    auto hero = std::make_shared<common::ClientUserHero>();
+    hero->record.set_heroid(1001);
+    hero->record.set_level(level);
+    hero->record.set_heroexp(exp);
+    hero->record.set_quality(3);
     return hero;
   }
-  Ref<ViewMultipleSelectExpItem> Show(std::shared_ptr<common::UserHero> hero, int maxCount,
+  Ref<ViewMultipleSelectExpItem> Show(std::shared_ptr<common::ClientUserHero> hero, int maxCount,
                                       ViewMultipleSelectItemBase::SureAction sure = {},
                                       ViewMultipleSelectItemBase::CancelAction cancel = {}) {
     auto window = ViewMultipleSelectExpItem::ShowMutiSelectExpItem(kExpBook, std::move(hero), maxCount,

@@ -99,7 +99,6 @@ const std::set<int> kNotBuiltYet = {
     10015,  // march list: kingdom map
     10019,  // one march: kingdom map, rallies
     10021,  // watchtower: warning window
-    10131,  // heroes level up: level-up window
     10140,  // quest push
     10041,  // alliance gift: gift window
     10032,  // alliance rank: chat attributes

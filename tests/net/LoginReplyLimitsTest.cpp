@@ -10,6 +10,7 @@
 #include "LoginFixture.h"
 #include "army/CUserTrapManage.h"
 #include "core/PushSdkUtil.h"
+#include "hero/UserHeroExt.h"
 #include "net/AwaitedReplies.h"
 #include "platform/engine/Debug.h"
 #include "player/RoleInfo.h"
@@ -73,9 +74,9 @@ TEST_F(LoginReplyLimitsTest, TheHeroesOfTheReplyReachTheStoreWhole) {
   ASSERT_TRUE(LogIn());
   const auto& heroes = GlobalData::RoleData()->HeroManager.GetAllHero();
   ASSERT_EQ(heroes.size(), 2u);
-  EXPECT_EQ(heroes[0]->heroid(), 7);
-  EXPECT_EQ(heroes[0]->level(), 14);
-  EXPECT_EQ(heroes[1]->heroid(), 3);
+  EXPECT_EQ(heroes[0]->record.heroid(), 7);
+  EXPECT_EQ(heroes[0]->record.level(), 14);
+  EXPECT_EQ(heroes[1]->record.heroid(), 3);
   ASSERT_EQ(GlobalData::LstArmy().size(), 1u);
   EXPECT_EQ(GlobalData::LstArmy()[0].freecount(), 250);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LoginFixture.h"
+#include "hero/UserHeroExt.h"
 #include "hero/UserHeroManager.h"
 #include "platform/engine/Debug.h"
 #include "player/RoleInfo.h"
@@ -82,12 +83,12 @@ TEST_F(PushTest, PushesAfterLoginChangeThePlayerModel) {
       {"a new hero", ServerPacket::Of(10014, Hero(31, 2)),
        [&] {
          const auto hero = role.HeroManager.GetUserHeroById(31);
-         return hero && hero->level() == 2;
+         return hero && hero->record.level() == 2;
        }},
       {"a known hero replaced", ServerPacket::Of(10014, Hero(31, 6)),
        [&] {
          const auto hero = role.HeroManager.GetUserHeroById(31);
-         return hero && hero->level() == 6 && role.HeroManager.GetAllHero().size() == 1;
+         return hero && hero->record.level() == 6 && role.HeroManager.GetAllHero().size() == 1;
        }},
   };
   for (const Case& c : cases) {

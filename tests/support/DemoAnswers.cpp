@@ -3,6 +3,7 @@
 #include "tests/support/BuildingAnswers.h"
 #include "tests/support/CityAreaAnswers.h"
 #include "tests/support/FakeServerScript.h"
+#include "tests/support/HeroAnswers.h"
 #include "tests/support/QueueAnswers.h"
 #include "tests/support/ResearchAnswers.h"
 #include "tests/support/ShopAnswers.h"
@@ -17,6 +18,9 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   AddCityAreaAnswers(server);
   m_buildings = AddBuildingAnswers(server, script);
   m_queues = std::make_unique<QueueAnswers>(server, LoginReplyOf(script));
+  // The sample tables' hero levels: 100 leaves level 1, 250 level 2; item 240101 gives 120.
+  m_heroes = std::make_unique<HeroAnswers>(server, LoginReplyOf(script).value_or(response::LoginResponse()),
+                                           HeroAnswerRules{{{240101, 120}}, {0, 100, 250}, true});
 }
 
 DemoAnswers::~DemoAnswers() = default;

@@ -1,5 +1,5 @@
 // What the fake game server answers in the demo beyond its script: the shops, research, the
-// wall, the city areas, the buildings and the timed queues, each as a game server would. The
+// wall, the city areas, the buildings, the timed queues and the heroes, each as a game server would. The
 // fake server program and the demo's test serve the same answers through this one list.
 #pragma once
 
@@ -11,6 +11,7 @@
 namespace support {
 
 class BuildingAnswers;
+class HeroAnswers;
 class QueueAnswers;
 
 class DemoAnswers {
@@ -25,6 +26,7 @@ class DemoAnswers {
  private:
   std::unique_ptr<BuildingAnswers> m_buildings;
   std::unique_ptr<QueueAnswers> m_queues;
+  std::unique_ptr<HeroAnswers> m_heroes;
 };
 
 }  // namespace support

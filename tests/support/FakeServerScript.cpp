@@ -117,7 +117,14 @@ nlohmann::json DemoScript() {
              {{"position", 6}, {"itemId", 0}}}},
            {"profile", {{"name", "Ada"}}},
            {"buffList", {{{"buffId", 102}, {"value", 30}}}},
-           {"items", {{"items", {{{"itemId", 200001}, {"itemCount", 3}}}}}},
+           // Three speed-ups and five hero experience items (the hero demo uses one).
+           {"items",
+            {{"items", {{{"itemId", 200001}, {"itemCount", 3}}, {{"itemId", 240101}, {"itemCount", 5}}}}}},
+           // Two heroes: 1001 at level 1 holding 50 experience (first in the store: its quality is
+           // higher), 1002 at level 2.
+           {"userHeroList",
+            {{{"heroId", 1001}, {"level", 1}, {"heroExp", 50}, {"rank", 1}, {"quality", 2}, {"might", 900}},
+             {{"heroId", 1002}, {"level", 2}, {"rank", 1}, {"quality", 1}, {"might", 1100}}}},
            // A building upgrade running for ten minutes.
            {"queues",
             {{{"qid", 1},

@@ -1,0 +1,60 @@
+#include "hero/EquipCells.h"
+
+#include "core/StringUtils.h"
+#include "data/EquipmentTables.h"
+#include "data/TableTool.h"
+#include "platform/engine/Debug.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UISprite.h"
+#include "ui/TsTools.h"
+
+void EquipmentBase::Awake() {
+  tr = engine::Ref<engine::Transform>(&transform());
+  m_icon = TsTools::FindChildCom<widgets::UISprite>(tr, "Icon");
+  m_quality = TsTools::FindChildCom<widgets::UISprite>(tr, "Quality");
+}
+
+void EquipmentBase::Init(int equipID) {
+  m_qeuipID = equipID;
+  m_equipmentData = TableTool<EquipmentData>::GetTableDataRow(TableType::EquipMentData, equipID);
+}
+
+void EquipmentBase::Refresh() {
+  if (!m_equipmentData) return;
+  if (m_icon) m_icon->SetSpriteName(m_equipmentData->icon);
+  if (m_quality)
+    m_quality->SetSpriteName(StringUtils::Format("zhuangbei_img_0{0}", m_equipmentData->quality + 2));
+}
+
+void EquipMaterialBase::Awake() {
+  tr = engine::Ref<engine::Transform>(&transform());
+  m_icon = TsTools::FindChildCom<widgets::UISprite>(tr, "Icon");
+  m_quality = TsTools::FindChildCom<widgets::UISprite>(tr, "Quality");
+}
+
+void EquipMaterialBase::Init(int equipMaterialID) {
+  m_qeuipMaterialID = equipMaterialID;
+  m_equipMaterialData =
+      TableTool<EquipMaterialData>::GetTableDataRow(TableType::EquipMaterialData, equipMaterialID);
+}
+
+void EquipMaterialBase::Refresh() {
+  if (!m_equipMaterialData) return;
+  if (m_icon) m_icon->SetSpriteName(m_equipMaterialData->icon);
+  if (m_quality) m_quality->SetSpriteName(std::to_string(m_equipMaterialData->quality));
+}
+
+void EquipAttrGridContent::SetIsShowBg(bool show) {
+  if (!_bg) _bg = TsTools::FindChildCom<widgets::UISprite>(&transform(), "Bg");
+  if (_bg) _bg->gameObject().SetActive(show);
+}
+
+void EquipTypeItem::Awake() {
+  tr = engine::Ref<engine::Transform>(&transform());
+  m_btn = engine::Ref<widgets::UIButton>(gameObject().GetComponent<widgets::UIButton>());
+  if (m_btn) m_btn->onClick.Add(this, &EquipTypeItem::OnClick);
+}
+
+void EquipTypeItem::OnClick() {
+  engine::Debug::LogError("EquipTypeItem");
+}
