@@ -139,6 +139,7 @@ std::map<int, RowCheck> RowFunctions() {
       {10027, Runs(&CUserGeneralManage::OnReceiveUserGeneral)},
       {10020, Runs(&CUserStateManage::OnReceiveState)},
       {10014, Runs(&PlayerNetwork::OnReceiveUserHero)},
+      {10131, Runs(&PlayerNetwork::OnReceiveHeroesUpLevel)},
       {10120, Runs(&UserVipInfoManager::OnRecvVipInfo)},
       {10170, Runs(&CUserProfile::OnReceiveUserProfile_zombieAtkEndTime)},
       {10028, Runs(&PlayerNetwork::OnReceiveAlianceInfor)},
