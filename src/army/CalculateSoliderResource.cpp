@@ -13,19 +13,79 @@
 
 namespace {
 
+constexpr int64_t kMostCount = 2147483647;  // the most any count function gives
+
+using Amounts = std::array<int64_t, 5>;  // wood, stone, ore, food, silver
+
 std::shared_ptr<SoldierClientData> Row(int id) {
   return TableTool<SoldierClientData>::GetTableDataRow(TableType::SoldierClient, id);
 }
 
-// The heal costs of a row in the order of Amounts below: wood, stone, iron, food, silver.
-std::array<int64_t, 5> UnitCosts(const SoldierClientData& row) {
+Amounts TrainCosts(const SoldierClientData& row) {
+  return {row.wood, row.stone, row.iron, row.food, row.silver};
+}
+Amounts HealCosts(const SoldierClientData& row) {
   return {row.heal_wood, row.heal_stone, row.heal_iron, row.heal_food, row.heal_silver};
 }
-std::array<int64_t, 5> Amounts(const common::UserResource& resource) {
+Amounts AmountsOf(const common::UserResource& resource) {
   return {resource.wood(), resource.stone(), resource.ore(), resource.food(), resource.silver()};
 }
 
+// The most the stocks pay at the unit costs: a cost of 0 or less does not limit, and a stock
+// below 0 pays for nothing.
+int64_t Affordable(const Amounts& stocks, const Amounts& unit) {
+  int64_t most = kMostCount;
+  for (std::size_t i = 0; i < unit.size(); ++i)
+    if (unit[i] > 0) most = std::min(most, std::max<int64_t>(stocks[i], 0) / unit[i]);
+  return most;
+}
+
+// left less count times the unit costs.
+void Spend(common::UserResource& left, int64_t count, const Amounts& unit) {
+  left.set_wood(WrappingSub(left.wood(), WrappingMul(count, unit[0])));
+  left.set_stone(WrappingSub(left.stone(), WrappingMul(count, unit[1])));
+  left.set_ore(WrappingSub(left.ore(), WrappingMul(count, unit[2])));
+  left.set_food(WrappingSub(left.food(), WrappingMul(count, unit[3])));
+  left.set_silver(WrappingSub(left.silver(), WrappingMul(count, unit[4])));
+}
+
 }  // namespace
+
+int64_t CalculateSoliderResource::SoliderTrainCount(int soliderID, int64_t desiredCount,
+                                                    const common::UserResource& resources,
+                                                    common::UserResource& left) {
+  left = CopyResource(resources);
+  const auto row = Row(soliderID);
+  if (!row) return 0;
+  const Amounts unit = TrainCosts(*row);
+  const int64_t most = Affordable(AmountsOf(left), unit);
+  const int64_t count = desiredCount > 0 && desiredCount < most ? desiredCount : most;
+  Spend(left, count, unit);
+  return count;
+}
+
+int64_t CalculateSoliderResource::SoliderHealCount(int soliderID, int64_t desiredCount,
+                                                   const common::UserResource& resources,
+                                                   common::UserResource& left) {
+  left = CopyResource(resources);
+  const auto row = Row(soliderID);
+  if (!row) return 0;
+  const Amounts unit = HealCosts(*row);
+  // A count below 0 would give resources back: it heals none.
+  const int64_t count = std::max<int64_t>(std::min(desiredCount, Affordable(AmountsOf(left), unit)), 0);
+  Spend(left, count, unit);
+  return count;
+}
+
+common::UserResource CalculateSoliderResource::CopyResource(const common::UserResource& resource) {
+  common::UserResource copy;
+  copy.set_food(resource.food());
+  copy.set_stone(resource.stone());
+  copy.set_ore(resource.ore());
+  copy.set_wood(resource.wood());
+  copy.set_silver(resource.silver());
+  return copy;
+}
 
 int64_t CalculateSoliderResource::SoliderGold(int64_t silver, int64_t food, int64_t wood, int64_t stone,
                                               int64_t ore) {
@@ -48,30 +108,22 @@ int64_t CalculateSoliderResource::SoliderGold(int64_t silver, int64_t food, int6
 
 std::map<int, int64_t> CalculateSoliderResource::SoliderHealCount(const Counts& damaged,
                                                                   const common::UserResource& resources) {
-  std::array<int64_t, 5> left = Amounts(resources);
+  common::UserResource left = CopyResource(resources);
   std::map<int, int64_t> counts;
   for (const auto& [id, wounded] : damaged) {
-    const auto row = Row(id);
-    if (!row) {
-      counts[id] = 0;
-      continue;
-    }
-    const auto unit = UnitCosts(*row);
-    int64_t count = std::max<int64_t>(wounded, 0);
-    for (std::size_t i = 0; i < unit.size(); ++i)
-      if (unit[i] > 0) count = std::min(count, std::max<int64_t>(left[i], 0) / unit[i]);
-    for (std::size_t i = 0; i < unit.size(); ++i) left[i] -= count * unit[i];  // count * unit <= left
-    counts[id] = count;
+    common::UserResource after;
+    counts[id] = SoliderHealCount(id, wounded, left, after);
+    left = after;
   }
   return counts;
 }
 
 common::UserResource CalculateSoliderResource::SoliderHealResource(const Counts& counts) {
-  std::array<int64_t, 5> sum{};
+  Amounts sum{};
   for (const auto& [id, count] : counts) {
     const auto row = Row(id);
     if (!row) continue;
-    const auto unit = UnitCosts(*row);
+    const Amounts unit = HealCosts(*row);
     for (std::size_t i = 0; i < unit.size(); ++i) sum[i] = WrappingAdd(sum[i], WrappingMul(count, unit[i]));
   }
   common::UserResource resource;

@@ -1,6 +1,6 @@
-// The costs of healing soldiers and repairing traps: the resources and the time of a choice of
-// counts by kind, the diamond price of the resources the player lacks, and the most of each
-// damaged kind that the player's resources pay. All amounts are 64-bit.
+// The costs of training and healing soldiers (repairing traps): how many of a kind the player's
+// resources pay and what is left, the resources and the time of a choice of counts by kind, and
+// the diamond price of the resources the player lacks. All amounts are 64-bit.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +16,23 @@ class CalculateSoliderResource {
 
   using Counts = std::vector<std::pair<int, int64_t>>;  // (soldier or trap id, count), in order
 
+  // The number to train: desiredCount when it lies strictly between 0 and the most the
+  // resources pay (at most 2147483647), else that most. left is a copy of resources less that
+  // number times the row's training costs; without a soldier row, 0 and an unchanged copy.
+  static int64_t SoliderTrainCount(int soliderID, int64_t desiredCount, const common::UserResource& resources,
+                                   common::UserResource& left);
+  // The smaller of desiredCount and the most the resources pay at the row's heal costs, with
+  // left as above; without a soldier row, 0 and an unchanged copy.
+  static int64_t SoliderHealCount(int soliderID, int64_t desiredCount, const common::UserResource& resources,
+                                  common::UserResource& left);
+  // The five resources of the record, diamonds 0.
+  static common::UserResource CopyResource(const common::UserResource& resource);
+
   // The diamonds of each resource whose need exceeds what the player owns, priced by its kind
   // (silver as silver), summed; 0 when nothing is short.
   static int64_t SoliderGold(int64_t silver, int64_t food, int64_t wood, int64_t stone, int64_t ore);
-  // For each id in list order, the largest count up to its damaged count that the resources left
-  // by the ids before it pay; that cost is then taken from them. An id without a soldier row
-  // gets 0.
+  // For each id in list order, the one-kind heal count on the resources the ids before it left;
+  // a repeated id keeps its last count, though each occurrence used up resources.
   static std::map<int, int64_t> SoliderHealCount(const Counts& damaged,
                                                  const common::UserResource& resources);
   // Per id with a soldier row: count times the row's heal costs, summed.

@@ -8,14 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "army/TrainType.h"
 #include "army/ViewSoliderSelectItem.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
-
-enum class TrainType : int { Camp = 0, Trap = 1 };
 
 class ViewRecoverSoldier : public engine::Behaviour {
  public:
