@@ -49,32 +49,37 @@ void Spend(common::UserResource& left, int64_t count, const Amounts& unit) {
   left.set_silver(WrappingSub(left.silver(), WrappingMul(count, unit[4])));
 }
 
+// The count both count functions give: left is set to a copy of resources; without a row the
+// count is 0, else choose(the most affordable at the row's costs), which is then spent from left.
+template <class Choose>
+int64_t CountAndSpend(int soliderID, const common::UserResource& resources, common::UserResource& left,
+                      Amounts (*costs)(const SoldierClientData&), Choose choose) {
+  left = CalculateSoliderResource::CopyResource(resources);
+  const auto row = Row(soliderID);
+  if (!row) return 0;
+  const Amounts unit = costs(*row);
+  const int64_t count = choose(Affordable(AmountsOf(left), unit));
+  Spend(left, count, unit);
+  return count;
+}
+
 }  // namespace
 
 int64_t CalculateSoliderResource::SoliderTrainCount(int soliderID, int64_t desiredCount,
                                                     const common::UserResource& resources,
                                                     common::UserResource& left) {
-  left = CopyResource(resources);
-  const auto row = Row(soliderID);
-  if (!row) return 0;
-  const Amounts unit = TrainCosts(*row);
-  const int64_t most = Affordable(AmountsOf(left), unit);
-  const int64_t count = desiredCount > 0 && desiredCount < most ? desiredCount : most;
-  Spend(left, count, unit);
-  return count;
+  return CountAndSpend(soliderID, resources, left, &TrainCosts, [desiredCount](int64_t most) {
+    return desiredCount > 0 && desiredCount < most ? desiredCount : most;
+  });
 }
 
 int64_t CalculateSoliderResource::SoliderHealCount(int soliderID, int64_t desiredCount,
                                                    const common::UserResource& resources,
                                                    common::UserResource& left) {
-  left = CopyResource(resources);
-  const auto row = Row(soliderID);
-  if (!row) return 0;
-  const Amounts unit = HealCosts(*row);
   // A count below 0 would give resources back: it heals none.
-  const int64_t count = std::max<int64_t>(std::min(desiredCount, Affordable(AmountsOf(left), unit)), 0);
-  Spend(left, count, unit);
-  return count;
+  return CountAndSpend(soliderID, resources, left, &HealCosts, [desiredCount](int64_t most) {
+    return std::max<int64_t>(std::min(desiredCount, most), 0);
+  });
 }
 
 common::UserResource CalculateSoliderResource::CopyResource(const common::UserResource& resource) {

@@ -95,8 +95,8 @@ TEST_F(DefenceStatisticsTest, TheSectionsShowTheDefenceAgainstItsLimits) {
   CUserTrapManage::UpdateAddTrap(Trap(6001, 10, 9));
   EXPECT_EQ(Open(), (Rows{"sec_summary", "cap_health = 700/1000", "cap_traps = 40/60", "cap_heroes = 2/3",
                           "cap_damaged = 9/60", "cap_fifth = ", "sec_bonus", "stat_defence_trap_01 = 25%",
-                          "stat_defence_trap_02 = -20.0%", "sec_traps", "trap_6002 = 30", "trap_6001 = 10",
-                          "sec_repair", "trap_6001 = 9"}));
+                          "stat_defence_trap_02 = -20.0%", "sec_traps", "trap_6001 = 10", "trap_6002 = 30",
+                          "sec_repair", "trap_6001 = 9"}));  // the store's order: newest first
 }
 
 TEST_F(DefenceStatisticsTest, WithNothingToListTheSectionsShowTheirPlaceholders) {

@@ -81,8 +81,9 @@ TEST_F(LoginReplyLimitsTest, TheHeroesOfTheReplyReachTheStoreWhole) {
   EXPECT_EQ(GlobalData::LstArmy()[0].freecount(), 250);
 }
 
-// The trap list is merged in turn into the store (kept across logins), in linear time.
-TEST_F(LoginReplyLimitsTest, TheTrapsOfTheReplyAreAddedOrUpdatedInTurn) {
+// The trap list replaces the store (a trap an earlier login listed and this one does not is
+// dropped); a repeated id keeps one entry, in linear time.
+TEST_F(LoginReplyLimitsTest, TheTrapsOfTheReplyReplaceTheStore) {
   auto trap = [](int id, int amount) {
     response::UserTrap record;
     record.set_trapid(id);
@@ -97,10 +98,12 @@ TEST_F(LoginReplyLimitsTest, TheTrapsOfTheReplyAreAddedOrUpdatedInTurn) {
   for (const auto& record : {trap(5, 2), trap(6, 3), trap(6, 4)}) *reply.add_usertraplist() = record;
   CUserTrapManage::LoginReceive(reply);
 
-  for (const auto& [id, amount] : std::vector<std::pair<int, int>>{{5, 2}, {9, 1}, {6, 4}}) {
+  for (const auto& [id, amount] : std::vector<std::pair<int, int>>{{5, 2}, {6, 4}}) {
     ASSERT_TRUE(CUserTrapManage::GetTrap(id)) << id;
     EXPECT_EQ(CUserTrapManage::GetTrap(id)->trapamount(), amount) << id;
   }
+  EXPECT_EQ(CUserTrapManage::GetTrap(9), nullptr);
+  EXPECT_EQ(CUserTrapManage::GetAllUserTrap().size(), 2u);
   EXPECT_EQ(changes, 3);
 }
 
