@@ -9,9 +9,11 @@
 
 #include "army/CUserTrapManage.h"
 #include "net/proto/common.pb.h"
+#include "player/BufferType.h"
 #include "tests/city/WallRecords.h"
 #include "tests/net/LoginFixture.h"
 #include "tests/support/ArmyAnswers.h"
+#include "tests/support/TableRows.h"
 
 namespace {
 
@@ -152,6 +154,18 @@ TEST_F(TrapStoreTest, AnImmediateRepairCarriesTheFourStocksAndNoSilver) {
   EXPECT_EQ(sent.costres().stone(), 3000);
   EXPECT_EQ(sent.costres().ore(), 1500);
   EXPECT_EQ(sent.costres().silver(), 0);  // the player owns 900
+}
+
+TEST_F(TrapStoreTest, TheCapacityIsTheFlatBuffTimesThePercentFactor) {
+  constexpr int kFlat = 9401;
+  constexpr int kPercent = 9402;
+  const int capacity = static_cast<int>(BufferType::TRAP_CAPACITY);
+  testsupport::SetEffectBuffs(
+      {testsupport::EffectBuff(kFlat, capacity, 1), testsupport::EffectBuff(kPercent, capacity, 100)});
+  EXPECT_EQ(CUserTrapManage::GetTrapCapacity(), 0);  // no buff
+  testsupport::GiveBuff(kFlat, 1000);
+  testsupport::GiveBuff(kPercent, 25);
+  EXPECT_EQ(CUserTrapManage::GetTrapCapacity(), 1250);
 }
 
 }  // namespace
