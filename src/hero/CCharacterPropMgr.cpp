@@ -1,6 +1,7 @@
 #include "hero/CCharacterPropMgr.h"
 
 #include <array>
+#include <bitset>
 #include <string>
 
 #include "data/CharacterTables.h"
@@ -70,6 +71,20 @@ float Grow(const MilitaryRankData& rank, const QualityData& quality, AttribType 
   }
 }
 
+// The sum of valueOf over the worn trophies' rows, worked out once per record and index.
+template <std::size_t N, class ValueOf>
+float WornSum(common::ClientUserHero& hero, std::array<float, N>& sums, std::bitset<N>& have,
+              std::size_t index, ValueOf valueOf) {
+  if (!have[index]) {
+    float sum = 0.0f;
+    for (const auto& row : Worn(hero))
+      if (row) sum += valueOf(*row);
+    sums[index] = sum;
+    have[index] = true;
+  }
+  return sums[index];
+}
+
 // The rows every owned hero has; a missing one is a data error reported as an absent object.
 template <class T>
 T& Need(const std::shared_ptr<T>& row, const char* what, int heroId) {
@@ -95,29 +110,15 @@ float CCharacterPropMgr::ComputeEquipAttribute(int id, AttribValue attrType) {
 float CCharacterPropMgr::GetEquipBaseProp(common::ClientUserHero& hero, AttribType attrType) {
   if (attrType < AttribType_Str || attrType >= AttribType_Max) return 0.0f;
   auto& sums = hero.AttributeSums();
-  const auto index = static_cast<std::size_t>(attrType);
-  if (!sums.haveEquipBase[index]) {
-    float sum = 0.0f;
-    for (const auto& row : Worn(hero))
-      if (row) sum += BaseValue(*row, attrType);
-    sums.equipBase[index] = sum;
-    sums.haveEquipBase[index] = true;
-  }
-  return sums.equipBase[index];
+  return WornSum(hero, sums.equipBase, sums.haveEquipBase, static_cast<std::size_t>(attrType),
+                 [attrType](TrophieData& row) { return BaseValue(row, attrType); });
 }
 
 float CCharacterPropMgr::GetEquipAttribute(common::ClientUserHero& hero, AttribValue attrType) {
   if (attrType < AttribValue_HP || attrType >= AttribValue_MAX) return 0.0f;
   auto& sums = hero.AttributeSums();
-  const auto index = static_cast<std::size_t>(attrType);
-  if (!sums.haveEquipAttribute[index]) {
-    float sum = 0.0f;
-    for (const auto& row : Worn(hero))
-      if (row) sum += SecondaryValue(*row, attrType);
-    sums.equipAttribute[index] = sum;
-    sums.haveEquipAttribute[index] = true;
-  }
-  return sums.equipAttribute[index];
+  return WornSum(hero, sums.equipAttribute, sums.haveEquipAttribute, static_cast<std::size_t>(attrType),
+                 [attrType](TrophieData& row) { return SecondaryValue(row, attrType); });
 }
 
 float CCharacterPropMgr::GetBasePropGrow(common::ClientUserHero& hero, AttribType attrType) {
