@@ -68,7 +68,8 @@ void CAnimationManage::ChangeAnimation(const std::string& name, engine::WrapMode
   }
   m_currentAnimationName = name;
   const bool hasClip = static_cast<bool>(m_animation->GetClip(name));
-  if (hasClip) m_animation->CrossFade(name);
+  // A fade to the clip already playing keeps its time: only a refresh starts it over.
+  if (hasClip && !m_animation->IsPlaying(name)) m_animation->CrossFade(name);
   m_animation->SetWrapMode(name, wrap);
   m_currentState = hasClip ? name : std::string();
   if (hasClip) {
