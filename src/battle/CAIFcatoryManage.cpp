@@ -37,7 +37,8 @@ bool Waiting() {
 }
 
 glm::vec3 RootPosition(const CAIBasePlayer& player) {
-  return player.m_rootTrans ? player.m_rootTrans->position() : glm::vec3(0.0f);
+  const engine::Transform* root = player.m_rootTrans.Get();  // one look-up: searches run it per candidate
+  return root ? root->position() : glm::vec3(0.0f);
 }
 
 float GroundDistance2(glm::vec3 a, glm::vec3 b) {
