@@ -57,7 +57,8 @@ struct Plain {
     found.clear();
     const float limit = distance * distance;
     for (std::size_t j = 0; j < x.size(); ++j)
-      if (alive[j] && camp[j] != searcher && D2(px, pz, x[j], z[j]) < limit) found.push_back(static_cast<int>(j));
+      if (alive[j] && camp[j] != searcher && D2(px, pz, x[j], z[j]) < limit)
+        found.push_back(static_cast<int>(j));
   }
   void Cone(int searcher, float px, float pz, float dx, float dz, float distance, float angle) {
     found.clear();

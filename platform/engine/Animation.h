@@ -79,11 +79,11 @@ class Animation : public Behaviour {
     std::string wrapMode;  // empty: the clip's own
     float speed = 1.0f;
   };
-  std::map<std::string, Ref<AnimationClip>> m_clips;  // by name
-  std::map<std::string, ClipState> m_states;          // set wrap modes and speeds, by clip name
-  std::string m_playing;                              // empty when stopped
-  std::string m_queued;                               // played when the current clip ends
-  std::string m_default;                              // the clip Play() starts
+  std::map<std::string, Ref<AnimationClip>> m_clips;       // by name
+  std::map<std::string, ClipState> m_states;               // set wrap modes and speeds, by clip name
+  std::string m_playing;                                   // empty when stopped
+  std::string m_queued;                                    // played when the current clip ends
+  std::string m_default;                                   // the clip Play() starts
   std::vector<std::shared_ptr<AnimationClip>> m_ownClips;  // clips made by AddClips
   float m_time = 0.0f;
   int m_samples = 0;

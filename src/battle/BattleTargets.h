@@ -33,7 +33,8 @@ struct BattleTargets {
   // The battle camera follows the heroes' centre.
   std::function<void(glm::vec3 position, float time)> SetCameraLookAtArmPosition;
   // A floating fight number (UIManager::AddFightText).
-  std::function<void(glm::vec3 position, const std::string& text, SKILL_HURT_TYPE type, int camp)> AddFightText;
+  std::function<void(glm::vec3 position, const std::string& text, SKILL_HURT_TYPE type, int camp)>
+      AddFightText;
   // The skill bar takes a hero of the player's camp (BattleSkillHelp::RegisterBattleSkill).
   std::function<void(CAIHeroPlayer&)> RegisterBattleSkill;
   // A health bar for a hero whose model has loaded (BloodBarManage::InitNewBloodBar).

@@ -17,7 +17,7 @@ struct BufferStateValue {
   float m_fantanHurt_Percent1_0 = 0, m_fantanHurt_Percent1_1 = 0;
   float m_fantanHurt_Percent2_0 = 0, m_fantanHurt_Percent2_1 = 0;
   bool m_frozenAction = false;
-  float m_hudunValue = 0;  // shield points
+  float m_hudunValue = 0;       // shield points
   bool m_hunluanState = false;  // confused
   bool m_stopSkill = false;
   bool m_swimAction = false;  // stunned

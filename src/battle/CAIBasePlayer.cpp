@@ -25,15 +25,16 @@ bool IsConditionSkill(const SkillData& skill) {
 }  // namespace
 
 const std::array<const char*, CAIState_MAX> CAIBasePlayer::animationName = {
-    "stand", "run", "run", "attack_01", "attack_02", "attack_03", "attack_04", "skill_01_03", "die",
-    "stand", "xuanyun", "stand", "stand", "skill_01_01", "skill_01_02", "hit", "shengli"};
+    "stand", "run",     "run",   "attack_01", "attack_02",   "attack_03",   "attack_04", "skill_01_03", "die",
+    "stand", "xuanyun", "stand", "stand",     "skill_01_01", "skill_01_02", "hit",       "shengli"};
 
 const std::array<engine::WrapMode, CAIState_MAX> CAIBasePlayer::animationWrap = [] {
   using engine::WrapMode;
   std::array<WrapMode, CAIState_MAX> wrap{};
   wrap.fill(WrapMode::Loop);
-  for (CAIState once : {CAIState_CommonAttack, CAIState_CommonAttack1, CAIState_CommonAttack2, CAIState_CommonAttack3,
-                        CAIState_SpecialAttack, CAIState_WaitSpecialAttack, CAIState_BeAttacked})
+  for (CAIState once :
+       {CAIState_CommonAttack, CAIState_CommonAttack1, CAIState_CommonAttack2, CAIState_CommonAttack3,
+        CAIState_SpecialAttack, CAIState_WaitSpecialAttack, CAIState_BeAttacked})
     wrap[once] = WrapMode::Once;
   wrap[CAIState_Die] = WrapMode::ClampForever;
   return wrap;
@@ -90,7 +91,8 @@ void CAIBasePlayer::InitAIPlayer(int posIndex, int id, int level, int rank, int 
 }
 
 void CAIBasePlayer::ReadAttributes(int rank) {
-  if (auto hero = std::dynamic_pointer_cast<RpgHeroClientData>(m_clientData); hero && m_aiType == CAIType_Hero) {
+  if (auto hero = std::dynamic_pointer_cast<RpgHeroClientData>(m_clientData);
+      hero && m_aiType == CAIType_Hero) {
     auto value = [&](AttribValue which) {
       float v = 0;
       CharacterAttrib::GetCharacterArrtib(hero.get(), m_playerLev, rank, which, v);
@@ -135,8 +137,8 @@ void CAIBasePlayer::ReadShowIds(const std::string& showIds) {
     int32_t percent = 0, group = 0;
     if (parts.size() != 2 || ParseInvariantInt(parts[0], percent) != NumberParse::Ok ||
         ParseInvariantInt(parts[1], group) != NumberParse::Ok) {
-      engine::Debug::LogWarning("monster " + std::to_string(m_aiPlayerID) + ": show trigger \"" + std::string(piece) +
-                                "\" is not two numbers; skipped");
+      engine::Debug::LogWarning("monster " + std::to_string(m_aiPlayerID) + ": show trigger \"" +
+                                std::string(piece) + "\" is not two numbers; skipped");
       continue;
     }
     showIDList.push_back(group + percent * 10000);
@@ -151,17 +153,20 @@ void CAIBasePlayer::FillSkillSlots(int rank) {
       bool unlocked = m_aiType != CAIType_Hero;
       if (!unlocked) {
         const auto& config = GlobalRPG::rpgConstantConfigParam();
-        const std::string need = config ? config("hero_rpg_skill_unlock_" + std::to_string(i + 1)) : std::string();
+        const std::string need =
+            config ? config("hero_rpg_skill_unlock_" + std::to_string(i + 1)) : std::string();
         int32_t needRank = 0;
         unlocked = !need.empty() && ParseInvariantInt(need, needRank) == NumberParse::Ok && rank >= needRank;
       }
       if (unlocked)
-        skill = TableTool<SkillData>::GetTableDataRow(TableType::SkillData, m_clientData->GetCharacterSkillID(i));
+        skill =
+            TableTool<SkillData>::GetTableDataRow(TableType::SkillData, m_clientData->GetCharacterSkillID(i));
     }
     m_skillDatas[static_cast<std::size_t>(i)] = skill;
     m_skillEnergy[static_cast<std::size_t>(i)] = skill ? skill->SkillEngryInit : -1.0f;
     if (skill && IsConditionSkill(*skill))
-      CAIFcatoryManage::RegisterDieConditionSkill(this, i, static_cast<SKILL_CAUSE_CONDITION>(skill->SkillType));
+      CAIFcatoryManage::RegisterDieConditionSkill(this, i,
+                                                  static_cast<SKILL_CAUSE_CONDITION>(skill->SkillType));
   }
 }
 
@@ -208,7 +213,8 @@ void CAIBasePlayer::SetAIBasePlayerState(CAIState state) {
   }
   if (m_animationManage)
     m_animationManage->ChangeAnimation(animationName[state], animationWrap[state],
-                                       state == CAIState_Run_Fast ? 2.2f : 1.0f, state == CAIState_BeAttacked);
+                                       state == CAIState_Run_Fast ? 2.2f : 1.0f,
+                                       state == CAIState_BeAttacked);
 }
 
 void CAIBasePlayer::SetCurrentHp(float value) {
@@ -217,8 +223,8 @@ void CAIBasePlayer::SetCurrentHp(float value) {
   if (value <= 0) _onChangeState.Invoke(*this, 0);
 }
 
-void CAIBasePlayer::RegistDataListener(const std::function<void(float)>& hp, const std::function<void(float)>& energy,
-                                       OnSelectProcess aiming) {
+void CAIBasePlayer::RegistDataListener(const std::function<void(float)>& hp,
+                                       const std::function<void(float)>& energy, OnSelectProcess aiming) {
   if (hp) _onChangeHp.Add(hp).Release();
   if (energy) _onChangeMp.Add(energy).Release();
   _OnSelectedProcess = std::move(aiming);
@@ -242,7 +248,8 @@ void CAIBasePlayer::ShowHPProcess(bool show) {
 
 void CAIBasePlayer::SetTextureColorBright(float brightness) {
   if (!m_rootTrans) return;
-  for (const auto& mesh : m_rootTrans->gameObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
+  for (const auto& mesh :
+       m_rootTrans->gameObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
     for (const auto& material : mesh->materials()) {
       if (material) material->SetFloat("_FloatValue", brightness);
     }

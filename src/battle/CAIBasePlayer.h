@@ -24,9 +24,9 @@ class CharacterClientData;
 class CSkillBuffer;  // a buff on a unit
 class SkillData;
 
-using OnChangeData = engine::Delegate<void(float)>;               // HP or energy as a fraction
+using OnChangeData = engine::Delegate<void(float)>;                 // HP or energy as a fraction
 using OnChangeState = engine::Delegate<void(CAIBasePlayer&, int)>;  // the unit died (0)
-using OnSelectProcess = std::function<void(bool)>;               // show the HP display while aimed
+using OnSelectProcess = std::function<void(bool)>;                  // show the HP display while aimed
 
 class CAIBasePlayer {
  public:
@@ -44,8 +44,9 @@ class CAIBasePlayer {
   CAIBasePlayer& operator=(const CAIBasePlayer&) = delete;
 
   // Prepares a pooled unit for a battle or a wave (the quality is not used here).
-  virtual void InitAIPlayer(int posIndex, int id, int level, int rank, int quality, CAIType type, glm::vec3 position,
-                            int camp, bool registerCamp, const std::string& showIds, bool autoSkill);
+  virtual void InitAIPlayer(int posIndex, int id, int level, int rank, int quality, CAIType type,
+                            glm::vec3 position, int camp, bool registerCamp, const std::string& showIds,
+                            bool autoSkill);
   // One frame of the unit; its behaviour comes with the unit's state machine.
   virtual void OnFrame() {}
   // Destroys the unit's scene object and forgets what the battle attached to it.
@@ -101,7 +102,8 @@ class CAIBasePlayer {
   std::shared_ptr<CharacterClientData> m_clientData;
   engine::Ref<engine::Transform> m_emitTrans, m_footTrans, m_headTrans;
   float m_hitBackTime = 0;
-  float m_initMagicCrit = 0, m_initMagicDefend = 0, m_initPhysicCrit = 0, m_initPhysicDefend = 0, m_initSuckHP = 0;
+  float m_initMagicCrit = 0, m_initMagicDefend = 0, m_initPhysicCrit = 0, m_initPhysicDefend = 0,
+        m_initSuckHP = 0;
   float m_minzhong = 0;  // hit rating
   float m_moveSpeed = 2;
   bool m_dieFinished = false;

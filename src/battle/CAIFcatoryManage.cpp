@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <exception>
-#include <string>
 #include <glm/geometric.hpp>
+#include <string>
 
 #include "battle/BattleTargets.h"
 #include "battle/GlobalRPG.h"
@@ -135,7 +135,8 @@ bool CAIFcatoryManage::WinTheBattle() {
 
 void CAIFcatoryManage::SetCampPlayerState(int p_campID, CAIState p_aiState) {
   for (CAIBasePlayer* unit : R().allAIPlayers) {
-    if (unit && unit->m_AIBaseCamp == p_campID && unit->m_aiState != CAIState_Die) unit->SetAIBasePlayerState(p_aiState);
+    if (unit && unit->m_AIBaseCamp == p_campID && unit->m_aiState != CAIState_Die)
+      unit->SetAIBasePlayerState(p_aiState);
   }
 }
 
@@ -178,7 +179,8 @@ void CAIFcatoryManage::ClearFcatoryManage() {
     try {
       unit->OnDestory();
     } catch (const std::exception& error) {
-      engine::Debug::LogException(std::string("clearing the battle: unit ") + std::to_string(unit->m_aiPlayerID) + ": " + error.what());
+      engine::Debug::LogException(std::string("clearing the battle: unit ") +
+                                  std::to_string(unit->m_aiPlayerID) + ": " + error.what());
     }
   }
   r.allAIPlayers.clear();
@@ -251,7 +253,8 @@ void CAIFcatoryManage::GetDieConditionSkill(CAIBasePlayer* p_diePlayer) {
   }
 }
 
-float CAIFcatoryManage::PowerDistanceOfTwoPlayer(const CAIBasePlayer& p_player1, const CAIBasePlayer& p_player2) {
+float CAIFcatoryManage::PowerDistanceOfTwoPlayer(const CAIBasePlayer& p_player1,
+                                                 const CAIBasePlayer& p_player2) {
   return GroundDistance2(RootPosition(p_player1), RootPosition(p_player2));
 }
 
@@ -275,9 +278,10 @@ float CAIFcatoryManage::SearchNearestEnemy(const CAIBasePlayer& p_player, CAIBas
   return result;
 }
 
-float CAIFcatoryManage::SearchNearestPosEnemy(glm::vec3 p_findPos, int p_camp, const CAIBasePlayer& p_thisPlayer,
-                                              CAIBasePlayer*& p_selectedPlayer, float p_maxDistance, bool p_friend,
-                                              bool p_hunluan) {
+float CAIFcatoryManage::SearchNearestPosEnemy(glm::vec3 p_findPos, int p_camp,
+                                              const CAIBasePlayer& p_thisPlayer,
+                                              CAIBasePlayer*& p_selectedPlayer, float p_maxDistance,
+                                              bool p_friend, bool p_hunluan) {
   p_selectedPlayer = nullptr;
   float result = kNothingFound;
   if (Waiting()) return result;
@@ -306,8 +310,9 @@ void CAIFcatoryManage::SearchPostionAroundEnemys(int p_baseCamp, glm::vec3 p_pos
   });
 }
 
-void CAIFcatoryManage::SearchPostionSectorEnemys(int p_baseCamp, glm::vec3 p_position, glm::vec3 p_armPosition,
-                                                 float p_distance, float p_maxAngle, bool p_friend, bool p_hunluan) {
+void CAIFcatoryManage::SearchPostionSectorEnemys(int p_baseCamp, glm::vec3 p_position,
+                                                 glm::vec3 p_armPosition, float p_distance, float p_maxAngle,
+                                                 bool p_friend, bool p_hunluan) {
   if (Waiting()) return;
   auto& found = R().searchResultPlayers;
   found.clear();
@@ -322,7 +327,8 @@ void CAIFcatoryManage::SearchPostionSectorEnemys(int p_baseCamp, glm::vec3 p_pos
 }
 
 void CAIFcatoryManage::SearchPositionRectEnemys(int p_baseCamp, glm::vec3 p_position, glm::vec3 p_armPosition,
-                                                float p_distance, float p_maxWidth, bool p_friend, bool p_hunluan) {
+                                                float p_distance, float p_maxWidth, bool p_friend,
+                                                bool p_hunluan) {
   auto& found = R().searchResultPlayers;
   found.clear();
   if (Waiting()) return;

@@ -71,8 +71,8 @@ class CAIFcatoryManage {
   }
   static float PowerDistanceOfTwoPlayer(const CAIBasePlayer& p_player1, const CAIBasePlayer& p_player2);
   static float PowerDistanceOfTwoPlayer(const CAIBasePlayer& p_player, glm::vec3 p_position);
-  static float SearchNearestEnemy(const CAIBasePlayer& p_player, CAIBasePlayer*& p_selectedPlayer, bool p_friend,
-                                  bool p_hunluan);
+  static float SearchNearestEnemy(const CAIBasePlayer& p_player, CAIBasePlayer*& p_selectedPlayer,
+                                  bool p_friend, bool p_hunluan);
   static float SearchNearestPosEnemy(glm::vec3 p_findPos, int p_camp, const CAIBasePlayer& p_thisPlayer,
                                      CAIBasePlayer*& p_selectedPlayer, float p_maxDistance, bool p_friend,
                                      bool p_hunluan);

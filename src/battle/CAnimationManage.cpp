@@ -39,7 +39,8 @@ void CAnimationManage::Start() {
   FindParts();
 }
 
-void CAnimationManage::ChangeAnimation(const std::string& name, engine::WrapMode wrap, float speed, bool refresh) {
+void CAnimationManage::ChangeAnimation(const std::string& name, engine::WrapMode wrap, float speed,
+                                       bool refresh) {
   if (!m_animation) return;
   m_waitChange = false;
   if (m_closeAnimation) return;
@@ -47,7 +48,8 @@ void CAnimationManage::ChangeAnimation(const std::string& name, engine::WrapMode
     std::string effectName;
     float delay = 0.0f, exitTime = 0.0f;
     glm::vec3 offset(0.0f);
-    m_characterData->GetCharacterAnimationEffect(m_characterData->id, name, effectName, delay, exitTime, offset);
+    m_characterData->GetCharacterAnimationEffect(m_characterData->id, name, effectName, delay, exitTime,
+                                                 offset);
     if (!effectName.empty()) {
       if (CEffectGObject* effect = CEffectGObjectManage::AddNewEffect()) {
         m_animationEffect = effect;
@@ -143,7 +145,8 @@ engine::Task CAnimationManage::SpecialAnimation() {
     m_deltaTime = m_nowRealTime - m_lastRealTime;
     m_lastRealTime = m_nowRealTime;
     m_playedTime += m_deltaTime;
-    const auto clip = m_animation ? m_animation->GetClip(m_currentState) : engine::Ref<engine::AnimationClip>();
+    const auto clip =
+        m_animation ? m_animation->GetClip(m_currentState) : engine::Ref<engine::AnimationClip>();
     if (clip && clip->length() > 0.0f) {
       m_animation->SetNormalizedTime(m_currentState, m_playedTime / clip->length());
       m_animation->Sample();

@@ -68,9 +68,10 @@ void CEffectGObject::OnUpdate() {
         // The answer belongs to this use of the pooled effect only: a later use has its own object.
         const engine::Ref<engine::Transform> requestedFor = m_transform;
         if (load)
-          load(kEffectResource, m_effectName, [this, requestedFor](const engine::Ref<engine::GameObject>& loaded) {
-            if (requestedFor && m_transform == requestedFor) LoadEffectComplete(loaded);
-          });
+          load(kEffectResource, m_effectName,
+               [this, requestedFor](const engine::Ref<engine::GameObject>& loaded) {
+                 if (requestedFor && m_transform == requestedFor) LoadEffectComplete(loaded);
+               });
       }
     }
   }

@@ -48,7 +48,8 @@ AttribState& Tables() {
 }
 
 std::shared_ptr<MilitaryRankData> RankRow(const RpgHeroClientData& hero, int rank) {
-  return TableTool<MilitaryRankData>::GetTableDataRow(TableType::MilitaryRankData, rank + hero.militaryRank - 1);
+  return TableTool<MilitaryRankData>::GetTableDataRow(TableType::MilitaryRankData,
+                                                      rank + hero.militaryRank - 1);
 }
 
 // What one point of each main attribute adds to attribute k, applied to three amounts.
@@ -110,8 +111,8 @@ float CharacterAttrib::ComputeAttribValue(AttribValue which, const MilitaryRankD
   }
 }
 
-const RpgHeroClientData* CharacterAttrib::GetCharacterArrtib(const RpgHeroClientData* hero, int level, int rank,
-                                                             AttribValue which, float& value) {
+const RpgHeroClientData* CharacterAttrib::GetCharacterArrtib(const RpgHeroClientData* hero, int level,
+                                                             int rank, AttribValue which, float& value) {
   value = 0;
   if (!hero) return hero;
   const auto rankRow = RankRow(*hero, rank);
@@ -129,6 +130,7 @@ float CharacterAttrib::getAttrGrow(int heroId, AttribType attribute, int rank) {
   }
   const auto rankRow = RankRow(*hero, rank);
   if (!rankRow) return 0;
-  return attribute == AttribType_Str ? rankRow->str_grow
-                                     : attribute == AttribType_Dex ? rankRow->dex_grow : rankRow->int_grow;
+  return attribute == AttribType_Str   ? rankRow->str_grow
+         : attribute == AttribType_Dex ? rankRow->dex_grow
+                                       : rankRow->int_grow;
 }

@@ -25,15 +25,19 @@ struct RPGUserInfo {
 using RPGGameobjectCallBack = std::function<void(const engine::Ref<engine::GameObject>&)>;
 using LoadResByTypeCallBack =
     std::function<void(int type, const std::string& name, const RPGGameobjectCallBack& p_callback)>;
-using StartSpecialSkillState = std::function<void(engine::Transform* transform, int attackRangeType, float damageRange1)>;
-using UpdateSpecialSkillState = std::function<void(engine::Transform* transform, glm::vec3 targetpos,
-                                                   glm::vec3 selectedPos, int attackRangeType, float hitMaxDistance)>;
+using StartSpecialSkillState =
+    std::function<void(engine::Transform* transform, int attackRangeType, float damageRange1)>;
+using UpdateSpecialSkillState =
+    std::function<void(engine::Transform* transform, glm::vec3 targetpos, glm::vec3 selectedPos,
+                       int attackRangeType, float hitMaxDistance)>;
 using EndSpecialSkillState = std::function<void()>;
 using AverageHeroCenterCallBack = std::function<void(glm::vec3 position)>;
 using RPGBattleFinish = std::function<void()>;
-using RPGHurtMessage = std::function<void(SKILL_HURT_TYPE p_valueType, float p_hurt, glm::vec3 position, int p_camp)>;
+using RPGHurtMessage =
+    std::function<void(SKILL_HURT_TYPE p_valueType, float p_hurt, glm::vec3 position, int p_camp)>;
 using RPGConstantConfigParam = std::function<std::string(const std::string& key)>;
-using CityBattleFinished = std::function<void(CORP_ATTACETYPE p_type, const std::array<int, 2>& deadSoldierNum)>;
+using CityBattleFinished =
+    std::function<void(CORP_ATTACETYPE p_type, const std::array<int, 2>& deadSoldierNum)>;
 using SetBattleSkill = std::function<void(CAIHeroPlayer& player)>;
 using RPGTriggerMonsters = std::function<void(int showID, int campID)>;
 using RPGAudioPlay = std::function<void(glm::vec3 position, const std::string& audioName)>;

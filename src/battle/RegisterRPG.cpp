@@ -86,15 +86,16 @@ void RegisterRPG::CityBattleFinish(CORP_ATTACETYPE p_type, const std::array<int,
   Reach(BattleTargets::Current().PopCityBattleResult, p_type, deadSoldierNum);
 }
 
-void RegisterRPG::StartSpecialSkillState(engine::Transform* transform, int attackRangeType, float damageRange1) {
+void RegisterRPG::StartSpecialSkillState(engine::Transform* transform, int attackRangeType,
+                                         float damageRange1) {
   const BattleTargets& camera = BattleTargets::Current();
   Reach(camera.ShowHeroSelectRangle, transform, attackRangeType, damageRange1, 1.0f);
   Reach(camera.ShowHeroAttackRangle, transform, attackRangeType);
   android::Analytics::Current().LogEvent({"RPGBattle", "SkillRelease", "BtnStart", 0});
 }
 
-void RegisterRPG::UpdateSpecialSkillState(engine::Transform* transform, glm::vec3 targetpos, glm::vec3 selectedPos,
-                                          int attackRangeType, float hitMaxDistance) {
+void RegisterRPG::UpdateSpecialSkillState(engine::Transform* transform, glm::vec3 targetpos,
+                                          glm::vec3 selectedPos, int attackRangeType, float hitMaxDistance) {
   const BattleTargets& camera = BattleTargets::Current();
   Reach(camera.UpdateHeroAttackRangle, transform, targetpos, attackRangeType, hitMaxDistance);
   Reach(camera.UpdateHeroSelectRangle, transform, selectedPos);

@@ -29,8 +29,8 @@ class RegisterRPG {
   static void TriggerMonsters(int showID, int campID);
   static void CityBattleFinish(CORP_ATTACETYPE p_type, const std::array<int, 2>& deadSoldierNum);
   static void StartSpecialSkillState(engine::Transform* transform, int attackRangeType, float damageRange1);
-  static void UpdateSpecialSkillState(engine::Transform* transform, glm::vec3 targetpos, glm::vec3 selectedPos,
-                                      int attackRangeType, float hitMaxDistance);
+  static void UpdateSpecialSkillState(engine::Transform* transform, glm::vec3 targetpos,
+                                      glm::vec3 selectedPos, int attackRangeType, float hitMaxDistance);
   static void EndSpecialSkillState();
   static std::string ConstantConfigParam(const std::string& key);
   static void RPGHurtMessage(SKILL_HURT_TYPE p_valueType, float p_hurt, glm::vec3 position, int p_camp);

@@ -1,8 +1,8 @@
 #include "battle/StaticData.h"
 
 #include <map>
-#include <utility>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "assets/AssetPool.h"
 #include "core/ClientContext.h"
@@ -18,7 +18,7 @@ struct StageLayoutState {
   // Layouts by chapter and level: a key of both (not one number made of them) keeps levels of
   // different chapters apart whatever their ids.
   std::map<std::pair<int, int>, std::shared_ptr<CopyMap>> TableCopyMap;
-  std::string _configPath;                               // the last file read
+  std::string _configPath;  // the last file read
 };
 
 [[noreturn]] void Fail(const std::string& why) {

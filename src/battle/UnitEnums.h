@@ -28,7 +28,11 @@ enum CAIState : int {
 enum CAIType : int { CAIType_Hero = 0, CAIType_Monster = 1 };
 
 // Whom a skill aims at (a skill row's SkillArmType).
-enum CATTACKARM_TYPE : int { CATTACKARM_TYPE_Enemy = 0, CATTACKARM_TYPE_Friend = 1, CATTACKARM_TYPE_Self = 2 };
+enum CATTACKARM_TYPE : int {
+  CATTACKARM_TYPE_Enemy = 0,
+  CATTACKARM_TYPE_Friend = 1,
+  CATTACKARM_TYPE_Self = 2
+};
 
 // A hero's profession.
 enum CPlayerZHIYE : int { CPlayerZHIYE_STRENGTH = 0, CPlayerZHIYE_MINJIE = 1, CPlayerZHIYE_ZHILI = 2 };

@@ -48,7 +48,8 @@ TEST(CAutoPlayAnimation, PlaysEachConfiguredClipAfterItsWait) {
   engine::Engine eng;
   Unit unit;
   auto autoPlay = unit.object->AddComponent<CAutoPlayAnimation>();
-  autoPlay->animationConfigList = {{"attack", engine::WrapMode::Default, 1.0f, 0.5f}, {"idle", engine::WrapMode::ClampForever, 0.5f, 0.3f}};
+  autoPlay->animationConfigList = {{"attack", engine::WrapMode::Default, 1.0f, 0.5f},
+                                   {"idle", engine::WrapMode::ClampForever, 0.5f, 0.3f}};
   std::vector<std::string> played;  // the clips in the order they started
   for (int i = 0; i < 200; ++i) {
     eng.Advance(0.02);

@@ -67,15 +67,12 @@ struct BattleRows {
     model->rpgAttackDistance = 2.0f;
     testsupport::SetTableRows(TableDefine::model, std::vector{model});
 
-    testsupport::SetTableRows(TableDefine::skill,
-                              std::vector{Skill(11, 0, 100), Skill(12, 5, 50), Skill(14, 10, 200), Skill(15, 0, 80, 1)});
+    testsupport::SetTableRows(TableDefine::skill, std::vector{Skill(11, 0, 100), Skill(12, 5, 50),
+                                                              Skill(14, 10, 200), Skill(15, 0, 80, 1)});
 
-    constants = {{"str_exchange", "10|2"},
-                 {"dex_exchange", "0|1"},
-                 {"int_exchange", "5"},
-                 {"hero_rpg_skill_unlock_1", "1"},
-                 {"hero_rpg_skill_unlock_2", "1"},
-                 {"hero_rpg_skill_unlock_5", "3"}};
+    constants = {
+        {"str_exchange", "10|2"},         {"dex_exchange", "0|1"},          {"int_exchange", "5"},
+        {"hero_rpg_skill_unlock_1", "1"}, {"hero_rpg_skill_unlock_2", "1"}, {"hero_rpg_skill_unlock_5", "3"}};
     GlobalRPG::rpgConstantConfigParam() = [this](const std::string& key) {
       const auto found = constants.find(key);
       return found == constants.end() ? std::string() : found->second;

@@ -35,14 +35,10 @@ TEST_F(BattleUnitTest, AHerosAttributesComeFromItsRowTheExchangesAndItsRankGrowt
     float withRank;
     float withoutRank;
   } cases[] = {
-      {AttribValue_HP, 1055, 945},
-      {AttribValue_PhysicAttack, 117, 92},
-      {AttribValue_MagicAttack, 0, 0},
-      {AttribValue_Str, 22, 12},
-      {AttribValue_Dex, 13, 8},
-      {AttribValue_Int, 7, 5},
-      {AttribValue_HitRating, 0, 0},
-      {AttribValue_HurtImmune, 0, 0},
+      {AttribValue_HP, 1055, 945},     {AttribValue_PhysicAttack, 117, 92},
+      {AttribValue_MagicAttack, 0, 0}, {AttribValue_Str, 22, 12},
+      {AttribValue_Dex, 13, 8},        {AttribValue_Int, 7, 5},
+      {AttribValue_HitRating, 0, 0},   {AttribValue_HurtImmune, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(AttribValueName(c.which));
@@ -142,7 +138,8 @@ TEST_F(BattleUnitTest, HpChangesReachTheListenersAndADeathTheStateListeners) {
   std::vector<float> ratios;
   std::vector<bool> shown;
   int deaths = 0;
-  hero.RegistDataListener([&](float r) { ratios.push_back(r); }, nullptr, [&](bool s) { shown.push_back(s); });
+  hero.RegistDataListener([&](float r) { ratios.push_back(r); }, nullptr,
+                          [&](bool s) { shown.push_back(s); });
   hero.RegistOnStateChange([&](CAIBasePlayer& unit, int event) { deaths += &unit == &hero && event == 0; });
   hero.SetCurrentHp(hero.m_maxHp / 2);
   hero.ShowHPProcess(false);

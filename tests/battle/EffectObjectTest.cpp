@@ -15,7 +15,8 @@ namespace {
 class EffectObjectTest : public testing::Test {
  protected:
   EffectObjectTest() {
-    GlobalRPG::LoadResCallBack() = [this](int kind, const std::string& name, const RPGGameobjectCallBack& done) {
+    GlobalRPG::LoadResCallBack() = [this](int kind, const std::string& name,
+                                          const RPGGameobjectCallBack& done) {
       requests.push_back({kind, name, engine::Time::time()});
       auto asset = engine::GameObject::Create(name + "(Clone)");
       asset->AddComponent<engine::BoxCollider>();
@@ -85,8 +86,8 @@ TEST_F(EffectObjectTest, DuringTheTimeStopOnlyARealTimeEffectRuns) {
   ASSERT_EQ(realTime.particleHelp.size(), 1u);
   EXPECT_TRUE(realTime.particleHelp[0]->isPlaying());
   EXPECT_NEAR(realTime.particleHelp[0]->time(), 0.8f, 0.05f);  // real time since the asset came
-  EXPECT_NEAR(realTime.m_effectTime, 5 - 0.9f, 0.05f);  // counting from the request
-  EXPECT_FLOAT_EQ(frozen.m_delayTime, 0.3f);  // no delay, no countdown, no following
+  EXPECT_NEAR(realTime.m_effectTime, 5 - 0.9f, 0.05f);         // counting from the request
+  EXPECT_FLOAT_EQ(frozen.m_delayTime, 0.3f);                   // no delay, no countdown, no following
   EXPECT_EQ(frozen.m_transform->position(), glm::vec3(1, 2, 3));
   // The loaded asset hangs below the effect with its collider's back-reference.
   ASSERT_EQ(realTime.m_transform->childCount(), 1);

@@ -26,15 +26,15 @@ TEST(RegisterRPG, BindingTwiceLeavesEachHookOnItsOneHandler) {
   EXPECT_FALSE(GlobalRPG::rpgHurtMessage());
   RegisterRPG::RegisterBaseAiCorps();
   const std::vector<const void*> first = {
-      Target(GlobalRPG::LoadResCallBack()),          Target(GlobalRPG::averageHeroCenterCallBack()),
-      Target(GlobalRPG::rpgBattleFinish()),          Target(GlobalRPG::rpgHurtMessage()),
-      Target(GlobalRPG::startSpecialSkillState()),   Target(GlobalRPG::updateSpecialSkillState()),
-      Target(GlobalRPG::endSpecialSkillState()),     Target(GlobalRPG::rpgConstantConfigParam()),
-      Target(GlobalRPG::cityBattleFinished()),       Target(GlobalRPG::setBattleSkill()),
-      Target(GlobalRPG::initBattleBlood()),          Target(GlobalRPG::rpgTriggerMonsters()),
-      Target(GlobalRPG::attackAudioPlay()),          Target(GlobalRPG::beAttackedAudioPlay()),
-      Target(GlobalRPG::rpgAudioPlay()),             Target(GlobalRPG::selectSkillAudioPlay()),
-      Target(GlobalRPG::diedAudioPlay()),            Target(GlobalRPG::rpgShake())};
+      Target(GlobalRPG::LoadResCallBack()),        Target(GlobalRPG::averageHeroCenterCallBack()),
+      Target(GlobalRPG::rpgBattleFinish()),        Target(GlobalRPG::rpgHurtMessage()),
+      Target(GlobalRPG::startSpecialSkillState()), Target(GlobalRPG::updateSpecialSkillState()),
+      Target(GlobalRPG::endSpecialSkillState()),   Target(GlobalRPG::rpgConstantConfigParam()),
+      Target(GlobalRPG::cityBattleFinished()),     Target(GlobalRPG::setBattleSkill()),
+      Target(GlobalRPG::initBattleBlood()),        Target(GlobalRPG::rpgTriggerMonsters()),
+      Target(GlobalRPG::attackAudioPlay()),        Target(GlobalRPG::beAttackedAudioPlay()),
+      Target(GlobalRPG::rpgAudioPlay()),           Target(GlobalRPG::selectSkillAudioPlay()),
+      Target(GlobalRPG::diedAudioPlay()),          Target(GlobalRPG::rpgShake())};
   for (const void* handler : first) EXPECT_NE(handler, nullptr);
   EXPECT_EQ(first[0], reinterpret_cast<const void*>(&GlobalData::LoadRPGResByType));
   EXPECT_EQ(first[3], reinterpret_cast<const void*>(&RegisterRPG::RPGHurtMessage));
@@ -55,7 +55,8 @@ TEST(RegisterRPG, AHurtReachesTheFightNumbersAsItsWholePartKeptWithin32Bits) {
     int camp;
   };
   std::vector<Shown> shown;
-  BattleTargets::Current().AddFightText = [&](glm::vec3, const std::string& text, SKILL_HURT_TYPE type, int camp) {
+  BattleTargets::Current().AddFightText = [&](glm::vec3, const std::string& text, SKILL_HURT_TYPE type,
+                                              int camp) {
     shown.push_back({text, type, camp});
   };
   GlobalRPG::rpgHurtMessage()(SKILL_HURT_TYPE_Wuli, 12.9f, glm::vec3(0.0f), 1);
@@ -68,9 +69,12 @@ TEST(RegisterRPG, AHurtReachesTheFightNumbersAsItsWholePartKeptWithin32Bits) {
     float hurt;
     const char* text;
   } cases[] = {
-      {SKILL_HURT_TYPE_Wuli, 12.9f, "12"},           {SKILL_HURT_TYPE_Mofa, -12.9f, "-12"},
-      {SKILL_HURT_TYPE_SHANBI, 0.0f, "0"},           {SKILL_HURT_TYPE_SHANBI, 0.3f, "0"},
-      {SKILL_HURT_TYPE_TRUE, 3e9f, "2147483647"},    {SKILL_HURT_TYPE_TRUE, -3e9f, "-2147483648"},
+      {SKILL_HURT_TYPE_Wuli, 12.9f, "12"},
+      {SKILL_HURT_TYPE_Mofa, -12.9f, "-12"},
+      {SKILL_HURT_TYPE_SHANBI, 0.0f, "0"},
+      {SKILL_HURT_TYPE_SHANBI, 0.3f, "0"},
+      {SKILL_HURT_TYPE_TRUE, 3e9f, "2147483647"},
+      {SKILL_HURT_TYPE_TRUE, -3e9f, "-2147483648"},
       {SKILL_HURT_TYPE_Crit, 2147483520.0f, "2147483520"},
   };
   for (const auto& c : cases) {
@@ -119,10 +123,15 @@ TEST(RegisterRPG, AimingASpecialSkillDrawsItsRangesAndReportsStartAndEnd) {
   std::vector<std::string> calls;
   BattleTargets& camera = BattleTargets::Current();
   camera.ShowHeroSelectRangle = [&](engine::Transform*, int type, float range, float scale) {
-    calls.push_back("select " + std::to_string(type) + " " + std::to_string(range) + " " + std::to_string(scale));
+    calls.push_back("select " + std::to_string(type) + " " + std::to_string(range) + " " +
+                    std::to_string(scale));
   };
-  camera.ShowHeroAttackRangle = [&](engine::Transform*, int type) { calls.push_back("attack " + std::to_string(type)); };
-  camera.UpdateHeroAttackRangle = [&](engine::Transform*, glm::vec3, int, float) { calls.push_back("update attack"); };
+  camera.ShowHeroAttackRangle = [&](engine::Transform*, int type) {
+    calls.push_back("attack " + std::to_string(type));
+  };
+  camera.UpdateHeroAttackRangle = [&](engine::Transform*, glm::vec3, int, float) {
+    calls.push_back("update attack");
+  };
   camera.UpdateHeroSelectRangle = [&](engine::Transform*, glm::vec3) { calls.push_back("update select"); };
   camera.CloseHeroAttackRangle = [&] { calls.push_back("close attack"); };
   camera.CloseHeroSeletRangle = [&] { calls.push_back("close select"); };
@@ -131,9 +140,10 @@ TEST(RegisterRPG, AimingASpecialSkillDrawsItsRangesAndReportsStartAndEnd) {
   GlobalRPG::updateSpecialSkillState()(&hero->transform(), glm::vec3(1.0f), glm::vec3(2.0f), 2, 8.0f);
   GlobalRPG::endSpecialSkillState()();
   EXPECT_EQ(calls, (std::vector<std::string>{"select 2 4.500000 1.000000", "attack 2", "update attack",
-                                              "update select", "close attack", "close select"}));
-  EXPECT_EQ(analytics->events, (std::vector<android::AnalyticsEvent>{{"RPGBattle", "SkillRelease", "BtnStart", 0},
-                                                                      {"RPGBattle", "SkillRelease", "BtnEnd", 0}}));
+                                             "update select", "close attack", "close select"}));
+  EXPECT_EQ(analytics->events,
+            (std::vector<android::AnalyticsEvent>{{"RPGBattle", "SkillRelease", "BtnStart", 0},
+                                                  {"RPGBattle", "SkillRelease", "BtnEnd", 0}}));
   android::Analytics::SetCurrent(nullptr);
 }
 

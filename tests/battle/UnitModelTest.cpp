@@ -28,7 +28,8 @@ TEST_F(UnitModelTest, TheSampleModelsCarryTheirAnimationManagerPointsAndClips) {
     EXPECT_EQ(manage->headTrans->gameObject().name(), "head");
     EXPECT_EQ(manage->footTrans->parent()->gameObject().name(), "node");
     ASSERT_TRUE(manage->m_animation);
-    for (const char* clip : CAIBasePlayer::animationName) EXPECT_TRUE(manage->m_animation->GetClip(clip)) << clip;
+    for (const char* clip : CAIBasePlayer::animationName)
+      EXPECT_TRUE(manage->m_animation->GetClip(clip)) << clip;
     EXPECT_EQ(manage->m_animation->defaultClip(), "stand");
     EXPECT_TRUE(model->GetComponentInChildren<engine::SkinnedMeshRenderer>());
     manage->ChangeAnimation("die", CAIBasePlayer::animationWrap[CAIState_Die], 1, false);

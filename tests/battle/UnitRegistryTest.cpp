@@ -5,8 +5,8 @@
 
 #include "battle/CAIFcatoryManage.h"
 #include "battle/GlobalRPG.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 
@@ -94,9 +94,11 @@ TEST_F(UnitRegistryTest, AreaSearchesTakeTheirShapesAndAWaitKeepsOrEmptiesTheRes
   CAIFcatoryManage::SearchPostionAroundEnemys(0, origin, -1, false, false);
   EXPECT_EQ(Found().size(), 3u);  // a negative limit takes all
 
-  CAIFcatoryManage::SearchPostionSectorEnemys(0, origin, forward, 5, static_cast<float>(M_PI) / 2, false, false);
+  CAIFcatoryManage::SearchPostionSectorEnemys(0, origin, forward, 5, static_cast<float>(M_PI) / 2, false,
+                                              false);
   EXPECT_EQ(Found(), std::vector<CAIBasePlayer*>{&ahead});
-  CAIFcatoryManage::SearchPostionSectorEnemys(0, origin, forward, 5, static_cast<float>(M_PI) * 0.6f, false, false);
+  CAIFcatoryManage::SearchPostionSectorEnemys(0, origin, forward, 5, static_cast<float>(M_PI) * 0.6f, false,
+                                              false);
   EXPECT_EQ(Found(), (std::vector<CAIBasePlayer*>{&ahead, &aside}));
 
   CAIFcatoryManage::SearchPositionRectEnemys(0, origin, forward, 4, 6.5f, false, false);

@@ -223,7 +223,8 @@ std::vector<Row> BattleTargetsMembers() {
       Filled("BattleTargets::CloseHeroSeletRangle", camera, b.CloseHeroSeletRangle),
       Filled("BattleTargets::SetCameraLookAtArmPosition", camera, b.SetCameraLookAtArmPosition),
       Filled("BattleTargets::AddFightText", "later: subsystem 12 (UIManager::AddFightText)", b.AddFightText),
-      Filled("BattleTargets::RegisterBattleSkill", "later: subsystem 12 (BattleSkillHelp)", b.RegisterBattleSkill),
+      Filled("BattleTargets::RegisterBattleSkill", "later: subsystem 12 (BattleSkillHelp)",
+             b.RegisterBattleSkill),
       Filled("BattleTargets::InitNewBloodBar", "later: subsystem 12 (BloodBarManage)", b.InitNewBloodBar),
       Filled("BattleTargets::StopSkillPrompt", "later: subsystem 12 (ViewHeroSkillItem)", b.StopSkillPrompt),
       Filled("BattleTargets::TriggerMonsters", "later: subsystem 12 (CBattleScene)", b.TriggerMonsters),
@@ -263,10 +264,12 @@ TEST(HookTable, TheSceneServiceRowsFollowTheEnumeration) {
 TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOtherIs) {
   std::vector<Row> rows = SceneServiceRows();
   for (auto part : {SceneServicesMembers, UIHooksMembers, GameQueriesMembers, ProgressServicesMembers,
-                    OptionMenuActionsMembers, NotifyFeedsMembers, SpeedUpServicesMembers, BattleTargetsMembers}) {
+                    OptionMenuActionsMembers, NotifyFeedsMembers, SpeedUpServicesMembers}) {
     auto more = part();
     rows.insert(rows.end(), more.begin(), more.end());
   }
+  const auto battle = BattleTargetsMembers();
+  rows.insert(rows.end(), battle.begin(), battle.end());
   int later = 0;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.slot + " (" + row.owner + ")");
