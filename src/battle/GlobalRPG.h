@@ -16,7 +16,8 @@
 
 class CAIHeroPlayer;
 
-// The battle engine's record of the local user; nothing writes it, so its id stays 0.
+// The battle engine's record of the local user; the player record keeps its id equal to the
+// player's (UserInfo::SetUserID).
 struct RPGUserInfo {
   int64_t userID = 0;
 };

@@ -190,4 +190,41 @@ TEST_F(UnitRegistryTest, TheFrameCountsDownAndFollowsTheLivingHeroesCentre) {
   EXPECT_EQ(centres.size(), 1u);
 }
 
+// A sector change: the monsters go, the living heroes move to the formation's points and are
+// counted again, the dead ones are hidden.
+TEST_F(UnitRegistryTest, ANewSectorKeepsTheLivingHeroesAtTheirPointsAndDropsTheMonsters) {
+  std::vector<CAIBasePlayer*> heroes;
+  for (int i = 0; i < 3; ++i) {
+    CAIBasePlayer* hero = CAIFcatoryManage::GetNewAIPlayer(CAIType_Hero);
+    hero->InitAIPlayer(i, 1, 1, 1, 1, CAIType_Hero, glm::vec3(0.0f), 0, true, "", false);
+    heroes.push_back(hero);
+  }
+  CAIBasePlayer* monster = CAIFcatoryManage::GetNewAIPlayer(CAIType_Hero);
+  monster->InitAIPlayer(0, 1, 1, 1, 1, CAIType_Monster, glm::vec3(0.0f), 1, true, "", false);
+  heroes[1]->m_aiState = CAIState_Die;
+  CAIFcatoryManage::SetAutoSkill(true);
+  EXPECT_TRUE(heroes[0]->SetAutoSkill() && heroes[2]->SetAutoSkill());
+  EXPECT_FALSE(monster->SetAutoSkill());
+  CAIFcatoryManage::SetBrightTexture(heroes[0]);
+  CAIFcatoryManage::RevertBrightTexture();
+
+  CAIFcatoryManage::RemoveAllCampPlayers(1);
+  EXPECT_EQ(CAIFcatoryManage::m_allAIPlayers().size(), 3u);
+  EXPECT_EQ(CAIFcatoryManage::m_heroPlayerPool().CurrentBusyCount(), 3);
+  EXPECT_EQ(CAIFcatoryManage::m_campPlayerCount()[1], 0);
+
+  std::vector<engine::Ref<engine::GameObject>> points;
+  std::vector<engine::Transform*> formation;
+  for (int i = 0; i < 3; ++i) {
+    points.push_back(engine::GameObject::Create("point"));
+    points.back()->transform().SetPosition(glm::vec3(static_cast<float>(i), 0, 7));
+    formation.push_back(&points.back()->transform());
+  }
+  CAIFcatoryManage::ResetAllCampPlayers(0, formation);
+  EXPECT_EQ(CAIFcatoryManage::m_campPlayerCount()[0], 2);
+  EXPECT_EQ(heroes[2]->m_rootTrans->position(), glm::vec3(2, 0, 7));
+  EXPECT_FALSE(heroes[1]->m_rootTrans->gameObject().activeSelf());
+  EXPECT_EQ(CAIFcatoryManage::m_winCampID(), -1);
+}
+
 }  // namespace
