@@ -119,7 +119,8 @@ void CStaticGObject::StepLine(float dt) {
   const glm::vec3 dir = engine::Normalized(Flat(m_targetPos - m_transform->position()));
   m_transform->SetPosition(m_transform->position() + dir * m_lineSpeed * dt);
   battle::TurnTowards(*m_transform, dir, dt * 20.0f);
-  if (glm::dot(dir, initMoveDir) < 0 || initMoveDir == glm::vec3(0.0f)) Arrive();
+  // Standing exactly on its target it has nowhere to go: it has arrived.
+  if (glm::dot(dir, initMoveDir) < 0 || initMoveDir == glm::vec3(0.0f) || dir == glm::vec3(0.0f)) Arrive();
 }
 
 void CStaticGObject::StepParabola(float dt) {
