@@ -223,8 +223,8 @@ class CAIBasePlayer {
   void SinkCorpse(float delta);
   void WorkIdle();
   void WorkRun(float delta);
-  void WorkCommonAttack(float delta);
-  void WorkSpecialSkill(float delta);
+  void WorkCommonAttack(float delta, const CAnimationManage& animation);
+  void WorkSpecialSkill(float delta, const CAnimationManage& animation);
   void FireCommonShot(int slot);
   void FireSpecialShot();
   void ShowBeforeShoot(const SkillData& skill, glm::vec3 at, const CAIBasePlayer* target);

@@ -43,16 +43,16 @@ void CAIBasePlayer::SetAIBasePlayerState(CAIState state) {
   }
   if (state == CAIState_WaitSpecialAttack) {
     if (m_clientData) m_delayAudioTime = m_clientData->AttackAnimDelay;
-  } else if (state == CAIState_Die && m_aiState == CAIState_SwimAndFrozen && m_animationManage) {
-    m_animationManage->StartAnim();
   }
+  CAnimationManage* const animation = m_animationManage.Get();
+  if (state == CAIState_Die && m_aiState == CAIState_SwimAndFrozen && animation) animation->StartAnim();
   m_aiState = state;
   if (state == CAIState_HitBack) {
-    if (m_animationManage) m_animationManage->StopAnim();
+    if (animation) animation->StopAnim();
     return;
   }
-  if (m_animationManage)
-    m_animationManage->ChangeAnimation(animationName[state], animationWrap[state],
+  if (animation)
+    animation->ChangeAnimation(animationName[state], animationWrap[state],
                                        state == CAIState_Run_Fast ? kRunFastFactor : 1.0f,
                                        state == CAIState_BeAttacked);
 }
@@ -77,7 +77,7 @@ void CAIBasePlayer::FlashHit() {
 
 void CAIBasePlayer::SetAIWaitBasePlayerState(CAIState state, engine::WrapMode wrap) {
   m_aiState = state;
-  if (m_animationManage) m_animationManage->WaitChangeAnimation(animationName[state], wrap);
+  if (CAnimationManage* animation = m_animationManage.Get()) animation->WaitChangeAnimation(animationName[state], wrap);
 }
 
 void CAIBasePlayer::StartSprintState(glm::vec3 target) {
@@ -111,8 +111,10 @@ void CAIBasePlayer::RunFrame() {
       shaderTime = 0;
     }
   }
-  if (GlobalRPG::m_allTimeStop() && (!m_animationManage || !m_animationManage->m_noScaleAnimation)) return;
-  if (!m_animationManage || m_aiState == CAIState_Idle_Wait) return;
+  // Looked up once: every look-up of a scene object checks that it still lives.
+  CAnimationManage* const animation = m_animationManage.Get();
+  if (GlobalRPG::m_allTimeStop() && (!animation || !animation->m_noScaleAnimation)) return;
+  if (!animation || m_aiState == CAIState_Idle_Wait) return;
   const float delta = engine::Time::deltaTime();
   if (m_aiState == CAIState_Die) {
     SinkCorpse(delta);
@@ -134,10 +136,10 @@ void CAIBasePlayer::RunFrame() {
     case CAIState_CommonAttack:
     case CAIState_CommonAttack1:
     case CAIState_CommonAttack2:
-    case CAIState_CommonAttack3: WorkCommonAttack(delta); break;
+    case CAIState_CommonAttack3: WorkCommonAttack(delta, *animation); break;
     case CAIState_WaitSpecialAttack:
     case CAIState_WaitSpecialAttackLoop:
-    case CAIState_SpecialAttack: WorkSpecialSkill(delta); break;
+    case CAIState_SpecialAttack: WorkSpecialSkill(delta, *animation); break;
     case CAIState_Sprint: {
       Turn(m_moveDir, delta);
       Move(m_moveDir * m_SprintSpeed * delta);
@@ -153,7 +155,7 @@ void CAIBasePlayer::RunFrame() {
       if (m_hitBackTime < 0) SetAIBasePlayerState(CAIState_Idle);
       break;
     case CAIState_BeAttacked:
-      if (!m_animationManage->IsPlaying()) SetAIBasePlayerState(CAIState_Idle);
+      if (!animation->IsPlaying()) SetAIBasePlayerState(CAIState_Idle);
       break;
     default: break;
   }
@@ -195,19 +197,22 @@ void CAIBasePlayer::WorkIdle() {
 }
 
 void CAIBasePlayer::WorkRun(float delta) {
-  if (!Alive(m_targetPlayer)) {
+  engine::Transform* const root = m_rootTrans.Get();
+  if (!Alive(m_targetPlayer) || !root) {
     SetAIBasePlayerState(CAIState_Idle);
     return;
   }
-  m_moveDir = engine::Normalized(m_targetPlayer->Position() - Position());
-  Turn(m_moveDir, delta);
-  Move(m_moveDir * m_moveSpeed * delta);
-  m_beBeforeAttackedPosition = Position();
-  m_targetDistance = std::sqrt(CAIFcatoryManage::PowerDistanceOfTwoPlayer(*this, *m_targetPlayer));
+  const glm::vec3 target = m_targetPlayer->Position();
+  m_moveDir = engine::Normalized(target - root->position());
+  battle::TurnTowards(*root, m_moveDir, delta * kTurnRate);
+  root->SetPosition(root->position() + m_moveDir * m_moveSpeed * delta);
+  m_beBeforeAttackedPosition = root->position();
+  const float dx = m_beBeforeAttackedPosition.x - target.x, dz = m_beBeforeAttackedPosition.z - target.z;
+  m_targetDistance = std::sqrt(dx * dx + dz * dz);
   if (m_targetDistance < 0.8f * m_attackDistance) SetAIBasePlayerState(CAIState_Idle);
 }
 
-void CAIBasePlayer::WorkCommonAttack(float delta) {
+void CAIBasePlayer::WorkCommonAttack(float delta, const CAnimationManage& animation) {
   const int slot = m_curSkillIndex;
   if (m_targetPlayer) {
     m_moveDir = engine::Normalized(m_targetPlayer->Position() - Position());
@@ -220,7 +225,7 @@ void CAIBasePlayer::WorkCommonAttack(float delta) {
       FireCommonShot(slot);
     }
   }
-  if (m_attackFired && !m_animationManage->IsPlaying()) {
+  if (m_attackFired && !animation.IsPlaying()) {
     SetAIWaitBasePlayerState(CAIState_Idle, engine::WrapMode::Loop);
     m_attackFired = false;
     m_attackDelay = ShotDelay(slot);

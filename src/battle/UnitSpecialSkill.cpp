@@ -165,9 +165,9 @@ void CAIBasePlayer::RestartGameTime() {
   if (const auto& hook = GlobalRPG::endSpecialSkillState()) hook();
 }
 
-void CAIBasePlayer::WorkSpecialSkill(float delta) {
+void CAIBasePlayer::WorkSpecialSkill(float delta, const CAnimationManage& animation) {
   if (m_aiState == CAIState_WaitSpecialAttack) {
-    if (m_animationManage->IsPlaying()) return;
+    if (animation.IsPlaying()) return;
     if (m_waitSkillSelect) {
       SetAIBasePlayerState(CAIState_WaitSpecialAttackLoop);
       return;
@@ -199,7 +199,7 @@ void CAIBasePlayer::WorkSpecialSkill(float delta) {
       FireSpecialShot();
     }
   }
-  if (m_attackFired && !m_animationManage->IsPlaying()) {
+  if (m_attackFired && !animation.IsPlaying()) {
     SetAIBasePlayerState(CAIState_Idle);
     m_attackFired = false;
     m_skillDelay = ShotDelay(SkillDataCache_SKILL_INDEX);
