@@ -82,7 +82,8 @@ class CAIBasePlayer {
   // ---- hits ----
   // One hit of a skill object: the dodge roll, the skill's buffs, knock-back and hit effect,
   // energy for being hit, the skill's damage rate, then the damage.
-  void BeAttacked(float hurt, const SkillData* skill, SKILL_HURT_TYPE type, CAIBasePlayer* attacker, bool flag);
+  void BeAttacked(float hurt, const SkillData* skill, SKILL_HURT_TYPE type, CAIBasePlayer* attacker,
+                  bool flag);
   void DoHurt(float hurt, bool immediate, SKILL_HURT_TYPE type);
   // The damage formula: defence, crit and lifesteal, then shield and HP, the hit state and the
   // hidden monsters' HP thresholds. Healing kinds add HP up to the maximum.

@@ -9,10 +9,13 @@ namespace {
 constexpr int kCharacterModel = 4;  // the loader's kind for character models
 }
 
-void CAIHeroPlayer::InitAIPlayer(int posIndex, int id, int level, int rank, int, CAIType type, glm::vec3 position,
-                                 int camp, bool registerCamp, const std::string& showIds, bool autoSkill) {
-  CAIBasePlayer::InitAIPlayer(posIndex, id, level, rank, 0, type, position, camp, registerCamp, showIds, autoSkill);
-  if (camp == CAIFcatoryManage::m_selfCampID() && GlobalRPG::setBattleSkill()) GlobalRPG::setBattleSkill()(*this);
+void CAIHeroPlayer::InitAIPlayer(int posIndex, int id, int level, int rank, int, CAIType type,
+                                 glm::vec3 position, int camp, bool registerCamp, const std::string& showIds,
+                                 bool autoSkill) {
+  CAIBasePlayer::InitAIPlayer(posIndex, id, level, rank, 0, type, position, camp, registerCamp, showIds,
+                              autoSkill);
+  if (camp == CAIFcatoryManage::m_selfCampID() && GlobalRPG::setBattleSkill())
+    GlobalRPG::setBattleSkill()(*this);
   SetCurrentHp(m_maxHp);
   const auto& load = GlobalRPG::LoadResCallBack();
   if (!load) return;

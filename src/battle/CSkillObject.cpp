@@ -147,7 +147,8 @@ void CSkillObject::SetDamage() {
     found.clear();
     switch (skill.DamageRangeType) {
       case AttackRange_Around:
-        CAIFcatoryManage::SearchPostionAroundEnemys(m_campID, m_targetPos, skill.DamageRange1, friends, m_hunluan);
+        CAIFcatoryManage::SearchPostionAroundEnemys(m_campID, m_targetPos, skill.DamageRange1, friends,
+                                                    m_hunluan);
         break;
       case AttackRange_Sector: {
         const glm::vec3 v = at - m_ownerPosition;
@@ -182,8 +183,8 @@ void CSkillObject::SetDamage() {
 void CSkillObject::HitUnit(CAIBasePlayer& unit) {
   if (m_addAttack_Value != 0)
     unit.BeAttacked(m_addAttack_Value, nullptr, m_addAttack_Value_Type, m_ownerPlayer, true);
-  unit.BeAttacked(m_skillData->Damage, m_skillData.get(), static_cast<SKILL_HURT_TYPE>(m_skillData->DamageType),
-                  m_ownerPlayer, false);
+  unit.BeAttacked(m_skillData->Damage, m_skillData.get(),
+                  static_cast<SKILL_HURT_TYPE>(m_skillData->DamageType), m_ownerPlayer, false);
 }
 
 SSList::SList<CSkillObject>& CSkilldObjectManage::m_skillObjListPool() {

@@ -19,7 +19,8 @@ glm::vec3 Flat(glm::vec3 v) {
 }
 }  // namespace
 
-void CStaticGObject::Init(glm::vec3 startPosition, int campID, int playerID, std::shared_ptr<SkillData> skill) {
+void CStaticGObject::Init(glm::vec3 startPosition, int campID, int playerID,
+                          std::shared_ptr<SkillData> skill) {
   m_skillData = std::move(skill);
   auto object = engine::GameObject::Create("xxx");
   object->transform().SetPosition(startPosition);
@@ -42,9 +43,10 @@ void CStaticGObject::Init(glm::vec3 startPosition, int campID, int playerID, std
     if (const auto& load = GlobalRPG::LoadResCallBack()) {
       // The answer belongs to this use of the pooled object only.
       const engine::Ref<engine::Transform> requestedFor = m_transform;
-      load(kEffectResource, m_skillData->EffectShoot, [this, requestedFor](const engine::Ref<engine::GameObject>& loaded) {
-        if (requestedFor && m_transform == requestedFor) LoadSkillComplete(loaded);
-      });
+      load(kEffectResource, m_skillData->EffectShoot,
+           [this, requestedFor](const engine::Ref<engine::GameObject>& loaded) {
+             if (requestedFor && m_transform == requestedFor) LoadSkillComplete(loaded);
+           });
     }
   }
 }

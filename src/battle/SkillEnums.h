@@ -6,7 +6,7 @@
 enum SKILL_BUFFER_TYPE : int {
   SKILL_BUFFER_NONE = 0,
   SKILL_BUFFER_FROZEN = 1,
-  SKILL_BUFFER_SWIM = 2,  // stunned
+  SKILL_BUFFER_SWIM = 2,      // stunned
   SKILL_BUFFER_ChaoFeng = 3,  // taunted
   SKILL_BUFFER_AddHurt = 4,
   SKILL_BUFFER_ContinueHURT = 5,
@@ -20,7 +20,7 @@ enum SKILL_BUFFER_TYPE : int {
   SKILL_BUFFER_UNControl = 13,
   SKILL_BUFFER_AddFangYu = 14,  // defence
   SKILL_BUFFER_XiXue = 15,
-  SKILL_BUFFER_Hudun = 16,  // shield
+  SKILL_BUFFER_Hudun = 16,    // shield
   SKILL_BUFFER_ZhiLiao = 17,  // healing over time
 };
 

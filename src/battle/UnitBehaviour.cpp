@@ -53,8 +53,8 @@ void CAIBasePlayer::SetAIBasePlayerState(CAIState state) {
   }
   if (animation)
     animation->ChangeAnimation(animationName[state], animationWrap[state],
-                                       state == CAIState_Run_Fast ? kRunFastFactor : 1.0f,
-                                       state == CAIState_BeAttacked);
+                               state == CAIState_Run_Fast ? kRunFastFactor : 1.0f,
+                               state == CAIState_BeAttacked);
 }
 
 void CAIBasePlayer::FlashHit() {
@@ -63,7 +63,8 @@ void CAIBasePlayer::FlashHit() {
   if (!m_meshRender || !needChangeColor) return;
   const auto material = m_meshRender->material();
   if (_impactColorChange != -1) {
-    if (const auto row = TableTool<ColorChangeData>::GetTableDataRow(TableType::ColorChange, _impactColorChange)) {
+    if (const auto row =
+            TableTool<ColorChangeData>::GetTableDataRow(TableType::ColorChange, _impactColorChange)) {
       material->SetColor("_RimColor", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
       material->SetFloat("_RimPower", row->RimPower);
       material->SetFloat("_RimRange", row->RimRange);
@@ -77,7 +78,8 @@ void CAIBasePlayer::FlashHit() {
 
 void CAIBasePlayer::SetAIWaitBasePlayerState(CAIState state, engine::WrapMode wrap) {
   m_aiState = state;
-  if (CAnimationManage* animation = m_animationManage.Get()) animation->WaitChangeAnimation(animationName[state], wrap);
+  if (CAnimationManage* animation = m_animationManage.Get())
+    animation->WaitChangeAnimation(animationName[state], wrap);
 }
 
 void CAIBasePlayer::StartSprintState(glm::vec3 target) {
@@ -242,13 +244,13 @@ void CAIBasePlayer::FireCommonShot(int slot) {
     if (CSkillObject* shot = TakeShot(skill, at)) {
       if (slot == 0) {
         if (skill->DamageType == SKILL_HURT_TYPE_Mofa) {
-          shot->InitSkillExternValue((1 + m_bufferState.m_addAttack_Percent_0) *
-                                         (MagicAttack + m_bufferState.m_addAttack_Value_0),
-                                     SKILL_HURT_TYPE_Mofa, false);
+          shot->InitSkillExternValue(
+              (1 + m_bufferState.m_addAttack_Percent_0) * (MagicAttack + m_bufferState.m_addAttack_Value_0),
+              SKILL_HURT_TYPE_Mofa, false);
         } else if (skill->DamageType == SKILL_HURT_TYPE_Wuli) {
-          shot->InitSkillExternValue((1 + m_bufferState.m_addAttack_Percent_1) *
-                                         (PhysicAttack + m_bufferState.m_addAttack_Value_1),
-                                     SKILL_HURT_TYPE_Wuli, false);
+          shot->InitSkillExternValue(
+              (1 + m_bufferState.m_addAttack_Percent_1) * (PhysicAttack + m_bufferState.m_addAttack_Value_1),
+              SKILL_HURT_TYPE_Wuli, false);
         }
       }
       CAIBasePlayer* target = skill->SkillArmType != CATTACKARM_TYPE_Enemy ? this : m_targetPlayer;
@@ -331,5 +333,6 @@ void CAIBasePlayer::AddPlayerMP() {
 
 void CAIBasePlayer::AddKillEnemyMP() {
   if (m_clientData)
-    AddPlayerSkillMP(m_clientData->GetCharacterAddEngry(SkillDataCache_KILLENEMY), SkillDataCache_SKILL_INDEX);
+    AddPlayerSkillMP(m_clientData->GetCharacterAddEngry(SkillDataCache_KILLENEMY),
+                     SkillDataCache_SKILL_INDEX);
 }

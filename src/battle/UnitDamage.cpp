@@ -34,12 +34,13 @@ bool IsMagicOrPhysical(SKILL_HURT_TYPE type) {
 
 }  // namespace
 
-void CAIBasePlayer::BeAttacked(float hurt, const SkillData* skill, SKILL_HURT_TYPE type, CAIBasePlayer* attacker,
-                               bool flag) {
+void CAIBasePlayer::BeAttacked(float hurt, const SkillData* skill, SKILL_HURT_TYPE type,
+                               CAIBasePlayer* attacker, bool flag) {
   (void)flag;
   needChangeColor = false;
   if (skill) {
-    if (skill->ImpactCameraShake > 0 && GlobalRPG::rpgShake()) GlobalRPG::rpgShake()(skill->ImpactCameraShake);
+    if (skill->ImpactCameraShake > 0 && GlobalRPG::rpgShake())
+      GlobalRPG::rpgShake()(skill->ImpactCameraShake);
     needChangeColor = skill->ImpactColorChange > 0;
     _impactColorChange = skill->ImpactColorChange;
   }
@@ -59,7 +60,8 @@ void CAIBasePlayer::BeAttacked(float hurt, const SkillData* skill, SKILL_HURT_TY
     if (!skill->EffectHit.empty()) {
       if (CEffectGObject* effect = CEffectGObjectManage::AddNewEffect()) {
         engine::Transform* point = GetBindTransform(static_cast<BIND_POINT_TYPE>(skill->BeAttackPosition));
-        effect->InitEffect(skill->EffectHit, point ? point->position() : glm::vec3(0.0f), nullptr, nullptr, false);
+        effect->InitEffect(skill->EffectHit, point ? point->position() : glm::vec3(0.0f), nullptr, nullptr,
+                           false);
         if (skill->EffectHitTime > 0) {
           effect->SetTimeStart(skill->EffectHitTime, 0);
         } else {
@@ -123,8 +125,9 @@ void CAIBasePlayer::GetHurt(float hurt, SKILL_HURT_TYPE type) {
       type = SKILL_HURT_TYPE_Crit;
     }
     if (m_lastAttacker) {
-      const float heal = m_initSuckHP * (hurt / 3) /
-                         (m_lastAttacker->m_initSuckHP + 100 + static_cast<float>(m_lastAttacker->m_playerLev));
+      const float heal =
+          m_initSuckHP * (hurt / 3) /
+          (m_lastAttacker->m_initSuckHP + 100 + static_cast<float>(m_lastAttacker->m_playerLev));
       if (heal > 0) m_lastAttacker->GetHurt(heal, SKILL_HURT_TYPE_XIXUE);
     }
   }
@@ -236,7 +239,8 @@ void CAIBasePlayer::AddBuff(int buffId, CAIBasePlayer* owner) {
   }
   std::size_t slot = 0;
   while (slot < m_skillBufferList.size() && m_skillBufferList[slot]) ++slot;
-  if (slot == m_skillBufferList.size() && m_skillBufferList.size() >= static_cast<std::size_t>(m_maxBuffCount))
+  if (slot == m_skillBufferList.size() &&
+      m_skillBufferList.size() >= static_cast<std::size_t>(m_maxBuffCount))
     return;  // every slot is taken
   CSkillBuffer* buffer = CSkillBufferManage::GetNewSkillBuffer(row, this, owner);
   if (!buffer) return;
@@ -262,7 +266,8 @@ CSkillBuffer* CAIBasePlayer::SerchSkillBufferType(SKILL_BUFFER_TYPE type) {
 void CAIBasePlayer::EmptySlotOf(const CSkillBuffer& buffer) {
   const auto slot = static_cast<std::size_t>(buffer.m_slotIndex);
   // Only the buff's own slot: another buff may have taken it since.
-  if (slot < m_skillBufferList.size() && m_skillBufferList[slot] == &buffer) m_skillBufferList[slot] = nullptr;
+  if (slot < m_skillBufferList.size() && m_skillBufferList[slot] == &buffer)
+    m_skillBufferList[slot] = nullptr;
 }
 
 void CAIBasePlayer::SubBuff(CSkillBuffer* buffer) {

@@ -49,8 +49,8 @@ void CAIBasePlayer::StartSpecialSkillState() {
   if (Alive(m_targetPlayer)) {
     m_skillTarget = m_targetPlayer;
   } else {
-    CAIFcatoryManage::SearchNearestPosEnemy(Position(), m_AIBaseCamp, *this, m_skillTarget, SpecialReach(), false,
-                                            false);
+    CAIFcatoryManage::SearchNearestPosEnemy(Position(), m_AIBaseCamp, *this, m_skillTarget, SpecialReach(),
+                                            false, false);
   }
   m_skillHasTarget = m_skillTarget != nullptr;
   if (skill.DamageRangeType != AttackRange_Single) {
@@ -89,12 +89,12 @@ void CAIBasePlayer::UpdateSpecialSkillState(glm::vec3 point) {
         CAIFcatoryManage::SearchPostionAroundEnemys(m_AIBaseCamp, point, SpecialReach(), friends, false);
         break;
       case AttackRange_Sector:
-        CAIFcatoryManage::SearchPostionSectorEnemys(m_AIBaseCamp, caster, point, SpecialReach(), skill.DamageRange2,
-                                                    friends, false);
+        CAIFcatoryManage::SearchPostionSectorEnemys(m_AIBaseCamp, caster, point, SpecialReach(),
+                                                    skill.DamageRange2, friends, false);
         break;
       case AttackRange_Rect:
-        CAIFcatoryManage::SearchPositionRectEnemys(m_AIBaseCamp, caster, point, SpecialReach(), skill.DamageRange2,
-                                                   friends, false);
+        CAIFcatoryManage::SearchPositionRectEnemys(m_AIBaseCamp, caster, point, SpecialReach(),
+                                                   skill.DamageRange2, friends, false);
         break;
       default: break;
     }
@@ -109,7 +109,8 @@ void CAIBasePlayer::UpdateSpecialSkillState(glm::vec3 point) {
       m_skillTarget->SetTextureColorBright(0.6f);
       m_skillTarget->ShowHPProcess(false);
     }
-    CAIFcatoryManage::SearchNearestPosEnemy(point, m_AIBaseCamp, *this, m_skillTarget, SpecialReach(), false, false);
+    CAIFcatoryManage::SearchNearestPosEnemy(point, m_AIBaseCamp, *this, m_skillTarget, SpecialReach(), false,
+                                            false);
     if (m_skillTarget) {
       m_skillTarget->SetTextureColorBright(1.3f);
       m_skillTarget->ShowHPProcess(true);
@@ -149,8 +150,8 @@ bool CAIBasePlayer::TryAutoSkill() {
   if (Alive(m_targetPlayer)) {
     m_skillTarget = m_targetPlayer;
   } else {
-    CAIFcatoryManage::SearchNearestPosEnemy(Position(), m_AIBaseCamp, *this, m_skillTarget, SpecialReach(), false,
-                                            false);
+    CAIFcatoryManage::SearchNearestPosEnemy(Position(), m_AIBaseCamp, *this, m_skillTarget, SpecialReach(),
+                                            false, false);
   }
   if (!m_skillTarget) return false;
   m_skillHasTarget = true;
@@ -215,7 +216,8 @@ void CAIBasePlayer::FireSpecialShot() {
   ShowBeforeShoot(*skill, at, m_targetPlayer);
   m_skillEnergy[kSpecial] = 0;
   if (m_clientData) {
-    AddPlayerSkillMP(m_clientData->GetCharacterAddEngry(SkillDataCache_SKILL_INDEX), SkillDataCache_SKILL_INDEX);
+    AddPlayerSkillMP(m_clientData->GetCharacterAddEngry(SkillDataCache_SKILL_INDEX),
+                     SkillDataCache_SKILL_INDEX);
   } else {
     ReportSkillEnergy();
   }
@@ -234,7 +236,8 @@ void CAIBasePlayer::CauseTheConditionSkill(int slot) {
   if (slot < 0 || slot >= kSlotCount) return;
   const auto index = static_cast<std::size_t>(slot);
   const auto& skill = m_skillDatas[index];
-  if (!skill || m_skillEnergy[index] < skill->SkillEngryMax || skill->DamageType != SKILL_HURT_TYPE_FuHuo) return;
+  if (!skill || m_skillEnergy[index] < skill->SkillEngryMax || skill->DamageType != SKILL_HURT_TYPE_FuHuo)
+    return;
   CAIBasePlayer* dead = CAIFcatoryManage::m_lastDiePlayer();
   if (dead == this && m_aiState == CAIState_Die) {
     if (skill->SkillArmType != CATTACKARM_TYPE_Self) return;

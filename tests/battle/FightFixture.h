@@ -44,8 +44,8 @@ inline std::shared_ptr<SkillData> Strike(int id, float damage) {
   return row;
 }
 
-inline std::shared_ptr<SkillBuffData> Buff(int id, SKILL_BUFFER_TYPE type, float total, float v1 = 0, float v2 = 0,
-                                           float valueType = 1) {
+inline std::shared_ptr<SkillBuffData> Buff(int id, SKILL_BUFFER_TYPE type, float total, float v1 = 0,
+                                           float v2 = 0, float valueType = 1) {
   auto row = std::make_shared<SkillBuffData>();
   row->BuffId = id;
   row->BuffType = type;
@@ -60,7 +60,8 @@ class FightTest : public testing::Test {
  protected:
   FightTest() {
     // No roll dodges or crits unless a test says otherwise.
-    BattleRandom::SetSource([this](BattleRoll kind, int) { return kind == BattleRoll::Dodge ? dodgeDraw : critDraw; });
+    BattleRandom::SetSource(
+        [this](BattleRoll kind, int) { return kind == BattleRoll::Dodge ? dodgeDraw : critDraw; });
     GlobalRPG::LoadResCallBack() = [this](int type, const std::string&, const RPGGameobjectCallBack& done) {
       if (type == 4 && loadModels && done) done(MakeModel());
     };
@@ -73,8 +74,8 @@ class FightTest : public testing::Test {
   CAIHeroPlayer& Unit(int camp, glm::vec3 at, int rank = 1) {
     auto* unit = static_cast<CAIHeroPlayer*>(CAIFcatoryManage::GetNewAIPlayer(CAIType_Hero));
     const bool hero = camp == 0;
-    unit->InitAIPlayer(0, hero ? kHero : kMonster, 10, rank, 1, hero ? CAIType_Hero : CAIType_Monster, at, camp,
-                       true, "", false);
+    unit->InitAIPlayer(0, hero ? kHero : kMonster, 10, rank, 1, hero ? CAIType_Hero : CAIType_Monster, at,
+                       camp, true, "", false);
     unit->m_shanbi = 0;
     unit->m_minzhong = 0;
     return *unit;

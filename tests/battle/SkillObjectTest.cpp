@@ -28,7 +28,8 @@ class SkillObjectTest : public FightTest {
     return *object;
   }
   // Frames of the skill objects alone until the object has arrived; the arrival's frame number.
-  std::optional<int> FramesToArrive(CSkillObject& object, double seconds = battletest::kFrame, int most = 90) {
+  std::optional<int> FramesToArrive(CSkillObject& object, double seconds = battletest::kFrame,
+                                    int most = 90) {
     for (int frame = 1; frame <= most; ++frame) {
       eng.Advance(seconds);
       CSkilldObjectManage::OnUpdate();
@@ -75,7 +76,11 @@ TEST_F(SkillObjectTest, AParabolaThatCannotFlyLandsAfterTheFallbackDelay) {
   const struct {
     float height, gravity;
     glm::vec3 aim;
-  } cases[] = {{0, 10, {2, 0, 0}}, {1.5f, 0, {2, 0, 0}}, {-1, 10, {2, 0, 0}}, {1.5f, -10, {2, 0, 0}}, {1.5f, 10, {0, 0, 0}}};
+  } cases[] = {{0, 10, {2, 0, 0}},
+               {1.5f, 0, {2, 0, 0}},
+               {-1, 10, {2, 0, 0}},
+               {1.5f, -10, {2, 0, 0}},
+               {1.5f, 10, {0, 0, 0}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.height) + " " + std::to_string(c.gravity) + " " + std::to_string(c.aim.x));
     CSkillObject& object = Launch(Flight(Trace_Parabola, c.height, c.gravity), nullptr, c.aim);

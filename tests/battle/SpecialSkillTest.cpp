@@ -11,9 +11,8 @@ class SpecialSkillTest : public FightTest {
  protected:
   SpecialSkillTest() {
     GlobalRPG::startSpecialSkillState() = [this](engine::Transform*, int, float) { ++aimStarts; };
-    GlobalRPG::updateSpecialSkillState() = [this](engine::Transform*, glm::vec3 clamped, glm::vec3, int, float) {
-      aimedAt.push_back(clamped);
-    };
+    GlobalRPG::updateSpecialSkillState() = [this](engine::Transform*, glm::vec3 clamped, glm::vec3, int,
+                                                  float) { aimedAt.push_back(clamped); };
     GlobalRPG::endSpecialSkillState() = [this] { ++aimEnds; };
     auto skill = battletest::Strike(14, 100);
     skill->SkillEngryMax = 200;
@@ -55,7 +54,8 @@ TEST_F(SpecialSkillTest, ATapCastsAtThePreselectedTargetOnceTheOpeningHasPlayedI
   CAIHeroPlayer& monster = Unit(1, {3, 0, 0});
   monster.SetCurrentHp(1000);
   std::vector<float> energy;
-  hero.RegistDataListener(nullptr, [&](float ratio) { energy.push_back(ratio); }, nullptr);
+  hero.RegistDataListener(
+      nullptr, [&](float ratio) { energy.push_back(ratio); }, nullptr);
   hero.DoSkill();
   EXPECT_EQ(hero.m_skillTarget, &monster);
   EXPECT_FLOAT_EQ(hero.m_skillEnergy[4], -1);

@@ -156,7 +156,8 @@ TEST_F(UnitBehaviourTest, AHitFlashesTheUnitForAQuarterSecondAndPlaysTheHitClipO
   CAIHeroPlayer& monster = Unit(1, {1, 0, 0});
   auto skill = battletest::Strike(30, 1);
   skill->ImpactColorChange = 4;
-  const auto material = monster.m_animationManage->gameObject().GetComponent<engine::SkinnedMeshRenderer>()->material();
+  const auto material =
+      monster.m_animationManage->gameObject().GetComponent<engine::SkinnedMeshRenderer>()->material();
   monster.SetCurrentHp(1000);
   monster.SetAIBasePlayerState(CAIState_Run);
   monster.BeAttacked(1, skill.get(), SKILL_HURT_TYPE_TRUE, &hero, false);

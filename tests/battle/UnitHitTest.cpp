@@ -83,7 +83,8 @@ TEST_F(UnitHitTest, RollsOfOneKindInOneFrameAgreeAndAStageRepeatsWithItsSeed) {
   BattleRandom::StartStage(77);
   for (int frame = 0; frame < 50; ++frame) {
     BattleRandom::NextFrame();
-    EXPECT_EQ(BattleRandom::Draw(BattleRoll::Crit, BattleRandom::FrameNumber()), draws[static_cast<std::size_t>(frame)]);
+    EXPECT_EQ(BattleRandom::Draw(BattleRoll::Crit, BattleRandom::FrameNumber()),
+              draws[static_cast<std::size_t>(frame)]);
   }
   BattleRandom::StartStage(78);
   BattleRandom::NextFrame();
