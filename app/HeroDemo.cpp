@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ArmyDemo.h"
 #include "DemoSteps.h"
 #include "core/GlobalData.h"
 #include "hero/UserHeroExt.h"
@@ -99,6 +100,7 @@ class HeroDemo : public engine::Behaviour {
                 (item->_quality ? item->_quality->spriteName() : std::string()) + ")";
     Print("level-up window: " + rows);
     Print("heroes: " + Heroes());
+    PlayArmyDemo();
   }
 };
 
