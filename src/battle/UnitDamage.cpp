@@ -289,8 +289,8 @@ void CAIBasePlayer::DeBuff(int buffId, CAIBasePlayer* owner) {
   if (!row) return;
   CSkillBuffer* buffer = SerchSkillBufferType(static_cast<SKILL_BUFFER_TYPE>(row->BuffType));
   if (!buffer || buffer->m_ownerPlayer != owner) return;
-  EmptySlotOf(*buffer);
-  // Taken off, it acts no more: the buff pool releases it at its next pass.
+  // Taken off, it acts no more (a freeze or stun ends with it): the pool releases it at its next pass.
+  SubBuff(buffer);
   buffer->m_baseObject = nullptr;
   buffer->m_remove = true;
 }
