@@ -38,6 +38,7 @@ void RegisterSceneTypes() {
       .Field("lightmapIndex", static_cast<int MeshRenderer::*>(&Renderer::lightmapIndex))
       .Field("lightmapScaleOffset", static_cast<glm::vec4 MeshRenderer::*>(&Renderer::lightmapScaleOffset))
       .Field("isPartOfStaticBatch", static_cast<bool MeshRenderer::*>(&Renderer::isPartOfStaticBatch));
+  ComponentRegistry::Register<MeshFilter>("MeshFilter");
   ComponentRegistry::Register<Camera>("Camera")
       .Field("isMainCamera", &Camera::isMainCamera)
       .Field("fieldOfView", &Camera::fieldOfView)

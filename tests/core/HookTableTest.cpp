@@ -23,6 +23,8 @@
 #include "ui/ProgressServices.h"
 #include "ui/UIHooks.h"
 #include "ui/ViewShowHeroModel.h"
+#include "world/LoadBigMapInfo.h"
+#include "world/WorldMapHooks.h"
 
 namespace {
 
@@ -83,7 +85,7 @@ std::vector<Row> SceneServiceRows() {
       plain("CloseRewardManager", "player", S::CloseRewardManager, &RewardManage::CloseRewardManage),
       plain("ClearBuildInfoViews", "city", S::ClearBuildInfoViews, &BuildInfoViewManage::Clear),
       filled("ShowScreenCenterPos", "later: subsystem 10 (ViewScreenCenterPos)", S::ShowScreenCenterPos),
-      filled("CloseKindomWindows", "later: subsystem 10 (the kingdom map's windows)", S::CloseKindomWindows),
+      plain("CloseKindomWindows", "world", S::CloseKindomWindows, &LoadBigMapInfo::LevelWorldMap),
       filled("UpdateMapShowMarch", "later: subsystem 11 (MapManager)", S::UpdateMapShowMarch),
       filled("ShowOptionMenu", "ui", S::ShowOptionMenu),
       filled("HideMainOptionMenu", "ui", S::HideMainOptionMenu),
@@ -207,6 +209,16 @@ std::vector<Row> SpeedUpServicesMembers() {
   };
 }
 
+std::vector<Row> WorldMapHooksMembers() {
+  const auto& w = WorldMapHooks::Current();
+  return {
+      Filled("WorldMapHooks::OpenPointInfo", "later: subsystem 10 (CPointInfo::OpenPointInfo)",
+             w.OpenPointInfo),
+      Filled("WorldMapHooks::ShowViewMarchReturnTips",
+             "later: subsystem 11 (MarchHero::ShowViewMarchReturnTips)", w.ShowViewMarchReturnTips),
+  };
+}
+
 constexpr std::size_t kHook = sizeof(std::function<void()>);
 
 TEST(HookTable, EachStructHasARowPerSlot) {
@@ -219,6 +231,7 @@ TEST(HookTable, EachStructHasARowPerSlot) {
   EXPECT_EQ(sizeof(ProgressServices), ProgressServicesMembers().size() * kHook);
   EXPECT_EQ(sizeof(OptionMenuActions), OptionMenuActionsMembers().size() * kHook);
   EXPECT_EQ(sizeof(SpeedUpServices), SpeedUpServicesMembers().size() * kHook);
+  EXPECT_EQ(sizeof(WorldMapHooks), WorldMapHooksMembers().size() * kHook);
   EXPECT_EQ(sizeof(NotifyFeeds), NotifyFeedsMembers().size() * kHook + 3 * sizeof(engine::Delegate<void()>));
 }
 
@@ -235,8 +248,9 @@ TEST(HookTable, TheSceneServiceRowsFollowTheEnumeration) {
 
 TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOtherIs) {
   std::vector<Row> rows = SceneServiceRows();
-  for (auto part : {SceneServicesMembers, UIHooksMembers, GameQueriesMembers, ProgressServicesMembers,
-                    OptionMenuActionsMembers, NotifyFeedsMembers, SpeedUpServicesMembers}) {
+  for (auto part :
+       {SceneServicesMembers, UIHooksMembers, GameQueriesMembers, ProgressServicesMembers,
+        OptionMenuActionsMembers, NotifyFeedsMembers, SpeedUpServicesMembers, WorldMapHooksMembers}) {
     auto more = part();
     rows.insert(rows.end(), more.begin(), more.end());
   }
@@ -253,7 +267,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
       EXPECT_TRUE(*row.sameFunction) << "another function than the owner's is registered";
     }
   }
-  EXPECT_EQ(later, 29);  // the slots still waiting for their subsystems
+  EXPECT_EQ(later, 30);  // the slots still waiting for their subsystems
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ TEST(LoadBigMapInfo, TerrainIsOpenInsideTheMapExceptWhereTheFileListsACell) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     EXPECT_EQ(store.GetTerrainAttrib(c.x, c.y), c.attrib);
   }
-  EXPECT_EQ(store.Cells().size(), 2u);
-  EXPECT_EQ(store.Cells().at(100001), 7);  // a repeated cell keeps the later attr
+  EXPECT_EQ(store.PositionInfoDic.size(), 2u);
+  EXPECT_EQ(store.PositionInfoDic.at(100001), 7);  // a repeated cell keeps the later attr
 }
 
 TEST(LoadBigMapInfo, BeforeTheFileEveryCellIsOutsideTheMap) {
