@@ -44,10 +44,6 @@ int32_t LoadBigMapInfo::GetTerrainAttrib(int32_t x, int32_t y) const {
   return PositionInfoDic.contains(Key(x, y)) ? 0 : 1;
 }
 
-bool LoadBigMapInfo::IsOutBoundce(int32_t x, int32_t y) {
-  return static_cast<uint32_t>(x) > 511u || static_cast<uint32_t>(y) > 1023u;
-}
-
 bool LoadBigMapInfo::IsOutBoundce(const common::Position& position) {
   return IsOutBoundce(position.x(), position.y());
 }

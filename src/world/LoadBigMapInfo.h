@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "world/WorldMapCount.h"
@@ -26,16 +27,20 @@ class WorldInfoResp;
 
 using PointInfoPtr = std::shared_ptr<world::PointInfo>;
 
-// One cell of the cache: the point (2i, 2j) and the point (2i + 1, 2j + 1).
+// One cell of the cache: the point (2i, 2j) and the point (2i + 1, 2j + 1), with whether each
+// holds something other than empty ground as it was when stored (a changed record is stored again:
+// CacheMapInfo), so that the renderer's many look-ups read the block alone.
 struct WorldMapInfo {
   PointInfoPtr pointinfo0;
   PointInfoPtr pointinfo1;
+  bool occupied0 = false;
+  bool occupied1 = false;
 };
 
-// One block of 5 x 5 cells; fresh while freshCount is not 0 (points arrived in a reply since it
-// was last requested or made stale).
+// One block of 5 x 5 cells (each made on first use, held in place); fresh while freshCount is not
+// 0 (points arrived in a reply since it was last requested or made stale).
 struct BigCells {
-  std::array<std::unique_ptr<WorldMapInfo>, WorldMapCount_BigCell> bigCells;
+  std::array<std::optional<WorldMapInfo>, WorldMapCount_BigCell> bigCells;
   int32_t freshCount = 0;
 };
 
@@ -63,7 +68,9 @@ class LoadBigMapInfo {
   // Whether a position lies off the 512 x 1024 map (x > 511 or y > 1023 as unsigned numbers, so a
   // negative coordinate is off it).
   static bool IsOutBoundce(const common::Position& position);
-  static bool IsOutBoundce(int32_t x, int32_t y);
+  static bool IsOutBoundce(int32_t x, int32_t y) {
+    return static_cast<uint32_t>(x) > 511u || static_cast<uint32_t>(y) > 1023u;
+  }
 
   // Sends a teleport as command 142 with randomTeleport = !isTarget; a targeted one whose target
   // lies off the map shows the red HUD text "迁移坐标不合法!" and sends nothing.
@@ -85,7 +92,8 @@ class LoadBigMapInfo {
   static bool CacheMapInfo(int32_t pointX, int32_t pointY, PointInfoPtr pointInfo, bool refresh);
   // The cached point of (pointX, pointY), or null.
   static PointInfoPtr CachedPoint(int32_t pointX, int32_t pointY);
-  // Whether the slot of (pointX, pointY) holds a point other than empty ground.
+  // Whether the slot of (pointX, pointY) holds a point other than empty ground (its kind when it
+  // was last stored).
   static bool HasCacheData(int32_t pointX, int32_t pointY);
   // Whether the block is one of the 3 x 3 around the centre block.
   static bool InNewestScheme(int32_t row, int32_t column);

@@ -11,53 +11,19 @@
 #include "platform/engine/Debug.h"
 #include "player/RoleInfo.h"
 #include "world/LoadBigMapInfo.h"
+#include "world/PointBlockCache.h"
 #include "world/WorldMap.h"
 #include "world/WorldPointType.h"
 
 namespace {
 
-struct BlockCacheState {
-  std::array<std::unique_ptr<BigCells>, WorldMapCount_Width * WorldMapCount_Height> grid;
-  int32_t centerColumn = 0;
-  int32_t centerRow = 0;
+// The request record reused for every block request.
+struct BlockRequestState {
   world::GetWorldInfoReq worldInfoReq;
 };
 
-BlockCacheState& State() {
-  return ClientState<BlockCacheState>();
-}
-
-bool OnGrid(int row, int column) {
-  return row >= 0 && row < WorldMapCount_Height && column >= 0 && column < WorldMapCount_Width;
-}
-
-std::unique_ptr<BigCells>& Block(int row, int column) {
-  return State().grid[static_cast<std::size_t>(row * WorldMapCount_Width + column)];
-}
-
-// Where a map point is kept: its block, its cell's index in the block and its slot.
-struct Slot {
-  int row = 0;
-  int column = 0;
-  int index = 0;
-  bool second = false;
-};
-
-// The slot of a point on the map; none for a point off the map.
-std::optional<Slot> SlotOf(int32_t x, int32_t y) {
-  if (LoadBigMapInfo::IsOutBoundce(x, y)) return std::nullopt;
-  Slot slot;
-  if (x % 2 != 0) {
-    --x;
-    --y;
-    slot.second = true;
-  }
-  const int i = static_cast<int>(x * 0.5);
-  const int j = static_cast<int>(y * 0.5);
-  slot.row = j / WorldMapCell_Height;
-  slot.column = i / WorldMapCell_Width;
-  slot.index = i % WorldMapCell_Width + WorldMapCell_Width * (j % WorldMapCell_Height);
-  return slot;
+PointBlockCache& Cache() {
+  return PointBlockCache::Current();
 }
 
 void Draw(WorldMap& map, const PointInfoPtr& point, bool refresh) {
@@ -101,7 +67,7 @@ void OnReceiveBlock(Network::SocketConnectEventArgs* e) {
 
 // Requests one block: the point 10c + 4, 10r + 4 and its size in cells.
 void Request(int row, int column, int width, int height) {
-  world::GetWorldInfoReq& req = State().worldInfoReq;
+  world::GetWorldInfoReq& req = ClientState<BlockRequestState>().worldInfoReq;
   req.set_k(LoadBigMapInfo::RequestKingdom());
   req.set_x(10 * column + 4);
   req.set_y(10 * row + 4);
@@ -113,22 +79,45 @@ void Request(int row, int column, int width, int height) {
 
 }  // namespace
 
+PointBlockCache& PointBlockCache::Current() {
+  return ClientState<PointBlockCache>();
+}
+
+bool PointBlockCache::Store(int32_t x, int32_t y, PointInfoPtr point, bool refresh) {
+  const auto slot = SlotOf(x, y);
+  if (!slot) return false;
+  auto& block = Block(slot->row, slot->column);
+  if (!block) block = std::make_unique<BigCells>();
+  if (refresh) ++block->freshCount;
+  auto& cell = block->bigCells[static_cast<std::size_t>(slot->index)];
+  if (!cell) cell.emplace();
+  const bool occupied = point && point->pointtype() != static_cast<int>(WorldPointType::NONE);
+  if (slot->second) {
+    cell->pointinfo1 = std::move(point);
+    cell->occupied1 = occupied;
+  } else {
+    cell->pointinfo0 = std::move(point);
+    cell->occupied0 = occupied;
+  }
+  return true;
+}
+
 BigCells* LoadBigMapInfo::worldMapsInfo(int row, int column) {
-  return OnGrid(row, column) ? Block(row, column).get() : nullptr;
+  return PointBlockCache::OnGrid(row, column) ? Cache().Block(row, column).get() : nullptr;
 }
 
 int32_t& LoadBigMapInfo::m_currentCenterCellX() {
-  return State().centerColumn;
+  return Cache().centerColumn;
 }
 
 int32_t& LoadBigMapInfo::m_currentCenterCellY() {
-  return State().centerRow;
+  return Cache().centerRow;
 }
 
 void LoadBigMapInfo::ReqCenterMapInfo(int32_t pointX, int32_t pointY, bool refresh) {
   const int column = static_cast<int>(pointX * 0.5) / WorldMapCell_Width;
   const int row = static_cast<int>(pointY * 0.5) / WorldMapCell_Height;
-  if (!OnGrid(row, column)) {
+  if (!PointBlockCache::OnGrid(row, column)) {
     engine::Debug::LogWarning("ReqCenterMapInfo: (" + std::to_string(pointX) + ", " + std::to_string(pointY) +
                               ") is off the map");
     return;
@@ -136,7 +125,7 @@ void LoadBigMapInfo::ReqCenterMapInfo(int32_t pointX, int32_t pointY, bool refre
   m_currentCenterCellX() = column;
   m_currentCenterCellY() = row;
 
-  auto& centre = Block(row, column);
+  auto& centre = Cache().Block(row, column);
   if (!centre || refresh || centre->freshCount == 0) {
     centre = std::make_unique<BigCells>();
     Request(row, column, 5, 5);
@@ -147,7 +136,7 @@ void LoadBigMapInfo::ReqCenterMapInfo(int32_t pointX, int32_t pointY, bool refre
   for (int c = column - 1; c <= column + 1; ++c) {
     for (int r = row - 1; r <= row + 1; ++r) {
       if ((c == column && r == row) || c < 0 || c > 50 || r < 0 || r > 101) continue;
-      auto& block = Block(r, c);
+      auto& block = Cache().Block(r, c);
       if (block && block->freshCount != 0) {
         Redraw(*block);
         continue;
@@ -160,34 +149,21 @@ void LoadBigMapInfo::ReqCenterMapInfo(int32_t pointX, int32_t pointY, bool refre
 }
 
 bool LoadBigMapInfo::CacheMapInfo(int32_t pointX, int32_t pointY, PointInfoPtr pointInfo, bool refresh) {
-  const auto slot = SlotOf(pointX, pointY);
-  if (!slot) {
-    engine::Debug::LogWarning("CacheMapInfo: the point (" + std::to_string(pointX) + ", " +
-                              std::to_string(pointY) + ") is off the map and is not kept");
-    return false;
-  }
-  auto& block = Block(slot->row, slot->column);
-  if (!block) block = std::make_unique<BigCells>();
-  if (refresh) ++block->freshCount;
-  auto& cell = block->bigCells[static_cast<std::size_t>(slot->index)];
-  if (!cell) cell = std::make_unique<WorldMapInfo>();
-  (slot->second ? cell->pointinfo1 : cell->pointinfo0) = std::move(pointInfo);
-  return true;
+  if (Cache().Store(pointX, pointY, std::move(pointInfo), refresh)) return true;
+  engine::Debug::LogWarning("CacheMapInfo: the point (" + std::to_string(pointX) + ", " +
+                            std::to_string(pointY) + ") is off the map and is not kept");
+  return false;
 }
 
 PointInfoPtr LoadBigMapInfo::CachedPoint(int32_t pointX, int32_t pointY) {
-  const auto slot = SlotOf(pointX, pointY);
-  if (!slot) return nullptr;
-  const auto& block = Block(slot->row, slot->column);
-  if (!block) return nullptr;
-  const auto& cell = block->bigCells[static_cast<std::size_t>(slot->index)];
+  bool second = false;
+  const WorldMapInfo* cell = Cache().FindCell(pointX, pointY, second);
   if (!cell) return nullptr;
-  return slot->second ? cell->pointinfo1 : cell->pointinfo0;
+  return second ? cell->pointinfo1 : cell->pointinfo0;
 }
 
 bool LoadBigMapInfo::HasCacheData(int32_t pointX, int32_t pointY) {
-  const auto point = CachedPoint(pointX, pointY);
-  return point && point->pointtype() != static_cast<int>(WorldPointType::NONE);
+  return Cache().HasCacheData(pointX, pointY);
 }
 
 bool LoadBigMapInfo::InNewestScheme(int32_t row, int32_t column) {
@@ -230,6 +206,5 @@ void LoadBigMapInfo::OnPointInfoTimeout(const PointInfoPtr& point) {
 }
 
 void LoadBigMapInfo::ClearAllMapsInfo() {
-  for (auto& block : State().grid)
-    if (block) block->freshCount = 0;
+  Cache().MakeAllStale();
 }

@@ -5,7 +5,7 @@
 #include "assets/AssetPool.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Debug.h"
-#include "world/LoadBigMapInfo.h"
+#include "world/PointBlockCache.h"
 #include "world/TileCal45.h"
 #include "world/TileData.h"
 
@@ -153,10 +153,11 @@ void TiledMap::RefreshTilesEnumerator() {
     if (auto tile = SpawnTile(prefab, TileCal45::GetTilePosition(xy), source.Image)) _MapTrans[id] = tile;
   }
 
+  const PointBlockCache& points = PointBlockCache::Current();
   for (const XY& xy : ordered) {
     const int id = FetchTileId(xy);
     if (_MapSurs.contains(id)) continue;
-    if (LoadBigMapInfo::HasCacheData(xy.X, xy.Y)) continue;
+    if (points.HasCacheData(xy.X, xy.Y)) continue;
     const TileParams source = TileCalComponent->GetSurSource(xy);
     if (IsSur4(source)) {
       const auto near = GetSurNearXys(xy.X, xy.Y);
@@ -175,12 +176,13 @@ void TiledMap::ClearSurface() {
   std::vector<int> ids;
   ids.reserve(_MapSurs.size());
   for (const auto& [id, tile] : _MapSurs) ids.push_back(id);
+  const PointBlockCache& points = PointBlockCache::Current();
   for (int id : ids) {
     const XY xy = FetchTileXY(id);
-    bool covered = LoadBigMapInfo::HasCacheData(xy.X, xy.Y);
+    bool covered = points.HasCacheData(xy.X, xy.Y);
     if (!covered && TileCalComponent && IsSur4(TileCalComponent->GetSurSource(xy))) {
       for (const XY& near : GetSurNearXys(xy.X, xy.Y)) {
-        if (LoadBigMapInfo::HasCacheData(near.X, near.Y)) {
+        if (points.HasCacheData(near.X, near.Y)) {
           covered = true;
           break;
         }

@@ -8,6 +8,7 @@
 #include "tests/support/ResearchAnswers.h"
 #include "tests/support/ShopAnswers.h"
 #include "tests/support/WallAnswers.h"
+#include "tests/support/WorldAnswers.h"
 
 namespace support {
 
@@ -21,6 +22,14 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   // The sample tables' hero levels: 100 leaves level 1, 250 level 2; item 240101 gives 120.
   m_heroes = std::make_unique<HeroAnswers>(server, LoginReplyOf(script).value_or(response::LoginResponse()),
                                            HeroAnswerRules{{{240101, 120}}, {0, 100, 250}, true});
+  // The kingdom map around the login reply's city.
+  const response::LoginResponse login = LoginReplyOf(script).value_or(response::LoginResponse());
+  WorldRules world;
+  world.ownUid = login.gameuid();
+  world.ownX = login.x();
+  world.ownY = login.y();
+  world.kingdom = login.kingdom().currentkingdom();
+  m_world = std::make_unique<WorldAnswers>(server, world);
 }
 
 DemoAnswers::~DemoAnswers() = default;
