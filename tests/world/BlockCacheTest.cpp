@@ -256,6 +256,12 @@ TEST_F(BlockCacheTest, ATeleportIsRefusedOnlyOffTheMapAndTheReplyMovesTheCity) {
   ASSERT_TRUE(StepUntil([&] { return GlobalData::RoleData()->X == world->OwnPosition().x(); }));
 }
 
+TEST_F(BlockCacheTest, TheServersMovePushMovesTheCity) {
+  Answer();
+  world->PushChangeServer(200, 400);
+  ASSERT_TRUE(StepUntil([] { return GlobalData::RoleData()->X == 200 && GlobalData::RoleData()->Y == 400; }));
+}
+
 TEST_F(BlockCacheTest, EnteringAndLeavingTheMapTellTheServerTheOwnKingdomAndCity) {
   ASSERT_TRUE(Sent(149, [] { LoadBigMapInfo::EnterWorldMap(); }));
   ASSERT_TRUE(Sent(150, [] { SceneServices::Run(SceneService::CloseKindomWindows); }));

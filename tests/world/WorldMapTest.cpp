@@ -306,6 +306,26 @@ TEST_F(WorldMapTest, TheGroundRefreshesOnlyAfterTheCentreMovedMoreThanTheSquareR
   EXPECT_EQ(tiles._LastCenter, XY(12, -18));
 }
 
+TEST_F(WorldMapTest, TileTypesShareTheirTemplatesAndAnUnknownNameHasNone) {
+  Enter();
+  const TiledMap& tiles = *map->TiledMap;
+  struct Case {
+    const char* type;
+    engine::Ref<engine::Transform> prefab;
+  };
+  for (const Case& c : {Case{"Desert", tiles.Desert},
+                        {"Grass", tiles.Desert},
+                        {"Snow", tiles.Snow},
+                        {"Lake", tiles.Snow},
+                        {"Sur", tiles.Sur},
+                        {"Rock", tiles.Sur},
+                        {"Sur4", tiles.Sur4}}) {
+    ASSERT_TRUE(c.prefab) << c.type;
+    EXPECT_EQ(tiles.FetchPrefab(c.type).Get(), c.prefab.Get()) << c.type;
+  }
+  for (const char* none : {"None", "", "Swamp", "grass"}) EXPECT_FALSE(tiles.FetchPrefab(none)) << none;
+}
+
 TEST_F(WorldMapTest, ClearingAroundACellTakesAtMostOneDecorationAndTheSweepFollowsThePoints) {
   Enter();
   TiledMap& tiles = *map->TiledMap;
