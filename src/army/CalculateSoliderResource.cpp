@@ -31,6 +31,14 @@ Amounts AmountsOf(const common::UserResource& resource) {
   return {resource.wood(), resource.stone(), resource.ore(), resource.food(), resource.silver()};
 }
 
+void SetAmounts(common::UserResource& resource, const Amounts& amounts) {
+  resource.set_wood(amounts[0]);
+  resource.set_stone(amounts[1]);
+  resource.set_ore(amounts[2]);
+  resource.set_food(amounts[3]);
+  resource.set_silver(amounts[4]);
+}
+
 // The most the stocks pay at the unit costs: a cost of 0 or less does not limit, and a stock
 // below 0 pays for nothing.
 int64_t Affordable(const Amounts& stocks, const Amounts& unit) {
@@ -54,11 +62,14 @@ void Spend(common::UserResource& left, int64_t count, const Amounts& unit) {
 template <class Choose>
 int64_t CountAndSpend(int soliderID, const common::UserResource& resources, common::UserResource& left,
                       Amounts (*costs)(const SoldierClientData&), Choose choose) {
-  left = CalculateSoliderResource::CopyResource(resources);
+  // The copy is written into left in place (read first: left may be resources itself).
+  const Amounts stocks = AmountsOf(resources);
+  left.Clear();
+  SetAmounts(left, stocks);
   const auto row = Row(soliderID);
   if (!row) return 0;
   const Amounts unit = costs(*row);
-  const int64_t count = choose(Affordable(AmountsOf(left), unit));
+  const int64_t count = choose(Affordable(stocks, unit));
   Spend(left, count, unit);
   return count;
 }

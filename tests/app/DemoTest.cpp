@@ -1,8 +1,8 @@
 // The client program against the demo's script on a loopback fake game server: after the login
 // it reports the resource, buff, item and the other player-state pushes as its model applied
 // them, upgrades the barracks at once for diamonds through its windows, buys a research at once and
-// plays a healing queue through its speed-ups and the building queue's diamond finish, each step
-// under its heading.
+// plays a healing queue through its speed-ups and the building queue's diamond finish, trains,
+// dismisses and heals soldiers through the army's windows, each step under its heading.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,12 +15,12 @@ namespace {
 
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   // The resource update comes first, the pushes 1 to 3.1 s after the connection; the client runs
-  // for 16 s.
+  // for 20 s.
   testsupport::ToolRun run;
   {
     const support::DemoWorld world;
     std::string arguments;
-    for (const std::string& argument : world.ClientArguments(16))
+    for (const std::string& argument : world.ClientArguments(20))
       arguments += (arguments.empty() ? "" : " ") + testsupport::ShellQuoted(argument);
     run = testsupport::RunProgram(support::DemoWorld::ClientProgram(), arguments);
   }
@@ -66,6 +66,13 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: experience bar: level 2, fill 0.28",
       "varnhold: level-up window: hero 1001 level 2 (hero_2)",
       "varnhold: heroes: hero 1001 rank 1, quality 2, level 2, might ",
+      // The barracks' rows, ten trained at once and ten normally, two dismissed, the wounded healed.
+      "varnhold: barracks window: 16 rows: 11 open, 21 open, 31 locked, 41 locked, 12 open, 22 locked",
+      "varnhold: trained at once: infantry free 260, training 0",
+      "varnhold: training: infantry free 260, training 10",
+      "varnhold: dismissed: infantry free 258, training 10",
+      "varnhold: hospital window: wounded/capacity 42/100; preselected 11: 30 of 30, 21: 12 of 12",
+      "varnhold: healing: infantry free 258, training 10, wounded 0, healing 30",
       // The kingdom map: the blocks around the city, a pan, bare ground, a teleport, home.
       "varnhold: kingdom map entered (command 149) at the city X:120,Y:342; centre tile X:120,Y:342; 9 "
       "blocks",
@@ -93,7 +100,8 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 7. Research ===", "varnhold: research at once sent"},
       {"varnhold: === 8. Timed queues ===", "varnhold: healing 20 wounded soldiers"},
       {"varnhold: === 9. Heroes ===", "varnhold: heroes: hero 1001"},
-      {"varnhold: === 10. Kingdom map ===", "varnhold: kingdom map entered"},
+      {"varnhold: === 10. Army ===", "varnhold: barracks window: "},
+      {"varnhold: === 11. Kingdom map ===", "varnhold: kingdom map entered"},
   };
   std::size_t previous = 0;
   for (const auto& step : steps) {

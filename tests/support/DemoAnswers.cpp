@@ -1,5 +1,6 @@
 #include "tests/support/DemoAnswers.h"
 
+#include "tests/support/ArmyAnswers.h"
 #include "tests/support/BuildingAnswers.h"
 #include "tests/support/CityAreaAnswers.h"
 #include "tests/support/FakeServerScript.h"
@@ -18,12 +19,16 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   AddWallAnswers(server);
   AddCityAreaAnswers(server);
   m_buildings = AddBuildingAnswers(server, script);
-  m_queues = std::make_unique<QueueAnswers>(server, LoginReplyOf(script));
+  // The healing and the training change one copy of the soldiers.
+  const response::LoginResponse login = LoginReplyOf(script).value_or(response::LoginResponse());
+  const auto armies = ArmyBook::From(login);
+  m_queues =
+      std::make_unique<QueueAnswers>(server, LoginReplyOf(script), QueueAnswers::SampleItems(), armies);
+  m_army = std::make_unique<ArmyAnswers>(server, login, armies);
   // The sample tables' hero levels: 100 leaves level 1, 250 level 2; item 240101 gives 120.
   m_heroes = std::make_unique<HeroAnswers>(server, LoginReplyOf(script).value_or(response::LoginResponse()),
                                            HeroAnswerRules{{{240101, 120}}, {0, 100, 250}, true});
   // The kingdom map around the login reply's city.
-  const response::LoginResponse login = LoginReplyOf(script).value_or(response::LoginResponse());
   WorldRules world;
   world.ownUid = login.gameuid();
   world.ownX = login.x();

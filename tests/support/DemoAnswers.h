@@ -10,6 +10,7 @@
 
 namespace support {
 
+class ArmyAnswers;
 class BuildingAnswers;
 class HeroAnswers;
 class QueueAnswers;
@@ -28,6 +29,7 @@ class DemoAnswers {
   std::unique_ptr<BuildingAnswers> m_buildings;
   std::unique_ptr<QueueAnswers> m_queues;
   std::unique_ptr<HeroAnswers> m_heroes;
+  std::unique_ptr<ArmyAnswers> m_army;
   std::unique_ptr<WorldAnswers> m_world;
 };
 
