@@ -35,8 +35,8 @@ class CMaterialManage {
   // The cell of the stack's item takes it in its place, or a new cell at the head does; then
   // MaterialChangeCallBack.
   static void UpdateAddMaterial(const common::ItemSpec& itemSpec);
-  static MaterialCell* GetMaterial(int materialID);  // null when the store has none
-  static int GetMaterialCount(int materialID);       // 0 when the store has none
+  static MaterialCell* GetMaterial(int materialID);    // null when the store has none
+  static int GetMaterialCount(int materialID);         // 0 when the store has none
   static std::vector<MaterialCell*> GetAllMaterial();  // newest first
   // A pushed item stack: taken when its item is a material.
   static void OnReceiveMaterial(const common::ItemSpec& itemSpec);

@@ -55,8 +55,8 @@ void SendForge(request::EquipmentReq& req, int gold, bool isImmediately) {
   }
   auto& handler = State().equipReply;
   if (!handler)
-    handler = Network::MessageHandlers::Typed<response::UserEquipment>("OnReceiveEquip",
-                                                                       &CUserEquipmentManager::OnReceiveEquip);
+    handler = Network::MessageHandlers::Typed<response::UserEquipment>(
+        "OnReceiveEquip", &CUserEquipmentManager::OnReceiveEquip);
   Global::SendData(req, Network::TCPGameServerCmds::FORGE_EQUIPMENT, handler);
 }
 
@@ -153,8 +153,9 @@ void CUserEquipmentManager::SendDismantleEquipment(int equipID) {
   // the right piece out.
   Global::SendData(req, Network::TCPGameServerCmds::DISASSEMBLE_EQUIPMENT,
                    Network::MessageHandlers::Typed<response::UserEquipment>(
-                       "OnReceiveDismantle",
-                       [equipID](const response::UserEquipment& record) { OnReceiveDismantle(equipID, record); }));
+                       "OnReceiveDismantle", [equipID](const response::UserEquipment& record) {
+                         OnReceiveDismantle(equipID, record);
+                       }));
 }
 
 void CUserEquipmentManager::OnReceiveEquip(const response::UserEquipment& record) {

@@ -7,6 +7,7 @@
 #include "hero/EquipCells.h"
 #include "hero/ForgeType.h"
 #include "hero/ViewFoundryEquipment.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIGrid.h"
@@ -15,7 +16,6 @@
 #include "platform/widgets/UITable.h"
 #include "player/CItemManage.h"
 #include "player/CUserGeneralManage.h"
-#include "net/proto/response.pb.h"
 #include "ui/TsTools.h"
 
 namespace {

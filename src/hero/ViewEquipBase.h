@@ -47,15 +47,16 @@ class ViewEquipBase_DuanzaoPreview : public ViewEquipBase {
   using ViewEquipBase::Init;
   // Before the card's first show: its row, the catalogue's table and the effect to highlight
   // (-1: none); counts the materials the player holds enough of.
-  void Init(const std::shared_ptr<EquipmentData>& data, const engine::Ref<widgets::UITable>& tab, int filterBuffId);
+  void Init(const std::shared_ptr<EquipmentData>& data, const engine::Ref<widgets::UITable>& tab,
+            int filterBuffId);
   void OnForgeClick();
 
-  engine::Ref<widgets::UIGrid> _gridMat;                // "Grid_Mat"
-  engine::Ref<widgets::UIGrid> _gridBuff;               // "Grid_Buff"
-  engine::Ref<engine::Transform> _spr;                  // "Item": one material mark
-  engine::Ref<EquipAttrGridContent> _buffContent;       // "EquipAttrGridContent": one effect row
-  engine::Ref<engine::Transform> _check;                // "Ts_CanForge"
-  engine::Ref<widgets::UIButton> _btnForge;             // "Btn_DuanZao"
+  engine::Ref<widgets::UIGrid> _gridMat;           // "Grid_Mat"
+  engine::Ref<widgets::UIGrid> _gridBuff;          // "Grid_Buff"
+  engine::Ref<engine::Transform> _spr;             // "Item": one material mark
+  engine::Ref<EquipAttrGridContent> _buffContent;  // "EquipAttrGridContent": one effect row
+  engine::Ref<engine::Transform> _check;           // "Ts_CanForge"
+  engine::Ref<widgets::UIButton> _btnForge;        // "Btn_DuanZao"
   int _hasMatNum = 0;
   int _needMatNum = 0;
   int _filterBuffId = -1;

@@ -205,7 +205,8 @@ void CollectArkEquipment::LockOnClick() {
   const auto client = TableTool<ItemClientData>::GetTableDataRow(TableType::ItemClientData, kLockItem);
   if (!server || !client) return;
   const int owned = CItemManage::GetItemCount(server->id);
-  const std::string text = StringUtils::Format(LanguageString::GetLang(client->description), client->text_para1);
+  const std::string text =
+      StringUtils::Format(LanguageString::GetLang(client->description), client->text_para1);
   // Neither using nor buying the item from here extends the ark yet: both say so instead of
   // closing as if done.
   ViewUseItemOption::ShowSureOption(client, owned, server->price_shop, &NotOpen, &NotOpen, text,
@@ -222,7 +223,8 @@ void CollectArkMaterial::Awake() {
   SetShown(m_CloneTr.Get(), false);
   m_scrollBar = TsTools::FindChildCom<widgets::UIProgressBar>(tr, "ScrollBar");
   m_AcquireMaterialBtn = TsTools::FindChildCom<widgets::UIButton>(tr, "AcquireMaterialBtn");
-  if (m_AcquireMaterialBtn) m_AcquireMaterialBtn->onClick.Add(this, &CollectArkMaterial::AcquireMaterialOnClick);
+  if (m_AcquireMaterialBtn)
+    m_AcquireMaterialBtn->onClick.Add(this, &CollectArkMaterial::AcquireMaterialOnClick);
 }
 
 void CollectArkMaterial::OnEnable() {
@@ -285,7 +287,8 @@ void EquipmentArkItem::Awake() {
   m_diamondParent = tr->Find("DiamondParent");
   if (m_diamondParent)
     for (int i = 0; i < m_diamondParent->childCount(); ++i)
-      m_diamondIconList.push_back(TsTools::FindChildCom<widgets::UISprite>(m_diamondParent->GetChild(i), "Icon"));
+      m_diamondIconList.push_back(
+          TsTools::FindChildCom<widgets::UISprite>(m_diamondParent->GetChild(i), "Icon"));
 }
 
 void EquipmentArkItem::Init(EquipMentCell* cell) {

@@ -79,7 +79,7 @@ class CollectArkEquipment : public engine::Behaviour {
   engine::Ref<engine::Transform> m_lockCloneTr;       // "Lock"
   engine::Ref<engine::Transform> m_gridTr;            // "ScrillView/Grid"
   engine::Ref<widgets::UIGrid> m_grid;
-  engine::Ref<widgets::UIProgressBar> m_scrollBar;    // "ScrollBar"
+  engine::Ref<widgets::UIProgressBar> m_scrollBar;  // "ScrollBar"
   int filterType = -1;
   std::vector<EquipMentCell*> m_equipmentCellList;
   std::vector<FilterData> filterDataList;

@@ -18,7 +18,7 @@
 #include "ui/ViewSureOption.h"
 
 namespace {
-constexpr int kSockets = 4;    // part1 to part4 of the record
+constexpr int kSockets = 4;  // part1 to part4 of the record
 constexpr int kTopQuality = 5;
 }  // namespace
 
@@ -34,9 +34,9 @@ engine::Ref<ViewEquipmentDetails> ViewEquipmentDetails::ShowViewEquipmentInlay(E
 void ViewEquipmentDetails::Init(EquipMentCell* equipmentCell) {
   m_equipmentCell = equipmentCell;
   m_equipID = equipmentCell ? equipmentCell->EquipID() : -1;
-  m_equipmentData =
-      equipmentCell ? TableTool<EquipmentData>::GetTableDataRow(TableType::EquipMentData, equipmentCell->ItemID())
-                    : nullptr;
+  m_equipmentData = equipmentCell ? TableTool<EquipmentData>::GetTableDataRow(TableType::EquipMentData,
+                                                                              equipmentCell->ItemID())
+                                  : nullptr;
 }
 
 void ViewEquipmentDetails::Awake() {
@@ -142,10 +142,12 @@ void ViewEquipmentDetails::DismantleOnClick() {
       [self] {
         if (self) self->DismantleCancel();
       },
-      LanguageString::GetLang("ui_armorfactory_backtips_2"), LanguageString::GetLang("ui_armorfactory_backtitle"),
-      LanguageString::GetLang("Button_000"), LanguageString::GetLang("JZui_006"));
+      LanguageString::GetLang("ui_armorfactory_backtips_2"),
+      LanguageString::GetLang("ui_armorfactory_backtitle"), LanguageString::GetLang("Button_000"),
+      LanguageString::GetLang("JZui_006"));
 }
 
 void ViewEquipmentDetails::DismantleCallBack() {
-  if (m_equipmentCell && m_equipmentData) CUserEquipmentManager::SendDismantleEquipment(m_equipmentCell->EquipID());
+  if (m_equipmentCell && m_equipmentData)
+    CUserEquipmentManager::SendDismantleEquipment(m_equipmentCell->EquipID());
 }

@@ -38,13 +38,13 @@ class ViewEquipmentDetails : public PopupPanel {
   void ReplaceEquipOnClick() {}
 
   engine::Ref<engine::Transform> tr;
-  engine::Ref<widgets::UISprite> m_qualityIcon;        // "Top/QualityIcon"
-  engine::Ref<widgets::UILabel> m_equipNameLabel;      // "Top/EquipNameLabel"
-  engine::Ref<widgets::UILabel> m_leaderLevelLabel;    // "Top/LeaderLevelLabel"
-  engine::Ref<EquipmentBase> m_equipmentBase;          // "EquipItem"
-  engine::Ref<widgets::UIButton> m_replaceEquipBtn;    // "EquipItem/ReplaceBtn"
-  engine::Ref<widgets::UIButton> m_upBtn;              // "UpBtn"
-  engine::Ref<widgets::UIButton> m_DismantleBtn;       // "DismantleBtn"
+  engine::Ref<widgets::UISprite> m_qualityIcon;                      // "Top/QualityIcon"
+  engine::Ref<widgets::UILabel> m_equipNameLabel;                    // "Top/EquipNameLabel"
+  engine::Ref<widgets::UILabel> m_leaderLevelLabel;                  // "Top/LeaderLevelLabel"
+  engine::Ref<EquipmentBase> m_equipmentBase;                        // "EquipItem"
+  engine::Ref<widgets::UIButton> m_replaceEquipBtn;                  // "EquipItem/ReplaceBtn"
+  engine::Ref<widgets::UIButton> m_upBtn;                            // "UpBtn"
+  engine::Ref<widgets::UIButton> m_DismantleBtn;                     // "DismantleBtn"
   engine::Ref<engine::Transform> m_diamondGridTr, m_diamondCloneTr;  // "ScrollView/Grid", ".../DiamondItem"
   engine::Ref<widgets::UIGrid> m_diamondGrid;
   engine::Ref<engine::Transform> m_buffGridTr, m_buffCloneTr;  // "BuffScrollView/Grid", ".../BuffItem"

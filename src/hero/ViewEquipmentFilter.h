@@ -73,9 +73,9 @@ class ViewEquipmentFilter : public PopupPanel {
   // The last choice to the callback (0 and no name without one), then the dialog closes.
   void SureOnClick();
 
-  engine::Ref<widgets::UIGrid> _grid;              // "ScrollView/Grid"
-  engine::Ref<ViewFilterItem> _equipFilter;        // its first child: the entry for no condition
-  engine::Ref<widgets::UIButton> _btnSure;         // "Btn_Sure"
+  engine::Ref<widgets::UIGrid> _grid;        // "ScrollView/Grid"
+  engine::Ref<ViewFilterItem> _equipFilter;  // its first child: the entry for no condition
+  engine::Ref<widgets::UIButton> _btnSure;   // "Btn_Sure"
   FilterHandler _onSelect;
   std::vector<FilterData> _lstFilterData;
   int _selectId = 0;

@@ -81,7 +81,8 @@ void EquipmentPreviewBase::SetPrompt(const std::string& key) {
   if (_labNoTypeTips) _labNoTypeTips->SetText(key.empty() ? std::string() : LanguageString::GetLang(key));
 }
 
-void EquipmentPreviewBase::ShowCards(const std::vector<std::shared_ptr<EquipmentData>>& rows, int filterBuffId) {
+void EquipmentPreviewBase::ShowCards(const std::vector<std::shared_ptr<EquipmentData>>& rows,
+                                     int filterBuffId) {
   if (!_tabEquips) return;
   engine::Transform& table = _tabEquips->transform();
   for (int i = table.childCount() - 1; i >= 0; --i)
@@ -134,7 +135,8 @@ void ViewEquipmentPreviewAll::Awake() {
   for (const std::string_view part : SplitListText(choices, '|')) {
     FilterData choice;
     choice.Key = ListPieceInt(part, "equip_buff_filter");
-    const auto effect = TableTool<EffectBuffClientData>::GetTableDataRow(TableType::EffectBuffClient, choice.Key);
+    const auto effect =
+        TableTool<EffectBuffClientData>::GetTableDataRow(TableType::EffectBuffClient, choice.Key);
     choice.Name = effect ? LanguageString::GetLang(effect->name) : std::string(part);
     _lstFilterData.push_back(std::move(choice));
   }
@@ -250,8 +252,8 @@ void ViewEquipmentPreviewSuit::SuitChosen(int id, const std::string& name) {
   RefreshData();
 }
 
-const std::vector<std::shared_ptr<EquipmentData>>& ViewEquipmentPreviewSuit::GetGroupEquipment(int groupId,
-                                                                                               int qualityId) {
+const std::vector<std::shared_ptr<EquipmentData>>& ViewEquipmentPreviewSuit::GetGroupEquipment(
+    int groupId, int qualityId) {
   const int key = qualityId + 10 * groupId;
   if (const auto found = _dicGroupCache.find(key); found != _dicGroupCache.end()) return found->second;
   std::vector<std::shared_ptr<EquipmentData>> pieces;
@@ -260,7 +262,8 @@ const std::vector<std::shared_ptr<EquipmentData>>& ViewEquipmentPreviewSuit::Get
     for (const std::string_view part : SplitListText(suit->equip_id, ',')) {
       int first = 0;
       if (!ListPieceIntOrSkip(part, "equip_id", first)) continue;
-      if (auto row = TableTool<EquipmentData>::GetTableDataRow(TableType::EquipMentData, first + qualityId - 1))
+      if (auto row =
+              TableTool<EquipmentData>::GetTableDataRow(TableType::EquipMentData, first + qualityId - 1))
         pieces.push_back(std::move(row));
     }
   }

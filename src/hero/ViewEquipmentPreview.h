@@ -33,12 +33,12 @@ class EquipmentPreviewBase : public PopupPanel {
   // A quality toggle turned on: that quality, then the list again.
   void QualityOn(widgets::UIToggle& toggle);
 
-  engine::Ref<engine::Transform> _objEquipItem;      // "ViewEquipBase_DuanzaoPreview"
+  engine::Ref<engine::Transform> _objEquipItem;  // "ViewEquipBase_DuanzaoPreview"
   engine::Ref<widgets::UITable> _tabEquips;
   engine::Ref<widgets::UIScrollView> _scrollView;
   engine::Ref<widgets::UIProgressBar> _barScrollView;  // "ScrollViewBar"
-  engine::Ref<widgets::UILabel> _labNoTypeTips;      // "Lab_NoTypeTips"
-  int _curQuality = 0;                               // EmTabType, 0 while none is chosen
+  engine::Ref<widgets::UILabel> _labNoTypeTips;        // "Lab_NoTypeTips"
+  int _curQuality = 0;                                 // EmTabType, 0 while none is chosen
   std::vector<std::shared_ptr<EquipmentData>> _curEquipData;
 
  protected:
@@ -48,7 +48,8 @@ class EquipmentPreviewBase : public PopupPanel {
   // Finds the common widgets (the table below `scroll`) and hides the card template.
   void FindCommon(const std::string& scroll);
   // Calls on(toggle) whenever a toggle below `parent` turns on.
-  void BindToggles(const std::string& parent, std::function<void(EquipmentPreviewBase&, widgets::UIToggle&)> on);
+  void BindToggles(const std::string& parent,
+                   std::function<void(EquipmentPreviewBase&, widgets::UIToggle&)> on);
   // Switches on the gold-quality toggle when no quality is chosen yet.
   void ChooseGoldWhenNone();
   virtual void RefreshData() = 0;

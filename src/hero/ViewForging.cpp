@@ -34,7 +34,8 @@ void ViewForging::BuildInfoCloseCallBack() {
 void ViewForging::GetUI() {
   ViewBuildBase::GetUI();
   m_tipsLabel = TsTools::FindChildCom<widgets::UILabel>(tr, "Top/TipsLabel");
-  m_progressCommonItem = TsTools::FindChildCom<ProgressCommonItem>(tr, "Top/ProgressParent/ProgressCommonItem");
+  m_progressCommonItem =
+      TsTools::FindChildCom<ProgressCommonItem>(tr, "Top/ProgressParent/ProgressCommonItem");
   _btnForgeAll = TsTools::FindChildCom<widgets::UIButton>(tr, "Btn_ForgeAll");
   _btnForgeSuit = TsTools::FindChildCom<widgets::UIButton>(tr, "Btn_ForgeSuit");
 }
@@ -56,8 +57,8 @@ void ViewForging::InitData() {
 void ViewForging::RefreshUI() {
   ViewBuildBase::RefreshUI();
   if (!m_buildData || !m_tipsLabel) return;
-  m_tipsLabel->SetText(
-      LanguageString::GetLang(m_buildData->level < kHintLevel ? "ui_armorfactory_2_1" : "ui_armorfactory_2_2"));
+  m_tipsLabel->SetText(LanguageString::GetLang(m_buildData->level < kHintLevel ? "ui_armorfactory_2_1"
+                                                                               : "ui_armorfactory_2_2"));
 }
 
 void ViewForging::QueueChange() {
@@ -69,7 +70,8 @@ void ViewForging::QueueChange() {
 }
 
 void FoundryEntry::Awake() {
-  if (auto button = gameObject().GetComponent<widgets::UIButton>()) button->onClick.Add(this, &FoundryEntry::OnClick);
+  if (auto button = gameObject().GetComponent<widgets::UIButton>())
+    button->onClick.Add(this, &FoundryEntry::OnClick);
 }
 
 void FoundryEntry::OnClick() {

@@ -29,10 +29,10 @@ class ViewForging : public ViewBuildBase {
   void RefreshUI() override;
   void QueueChange() override;
 
-  engine::Ref<widgets::UILabel> m_tipsLabel;                // "Top/TipsLabel"
-  engine::Ref<ProgressCommonItem> m_progressCommonItem;     // "Top/ProgressParent/ProgressCommonItem"
-  engine::Ref<widgets::UIButton> _btnForgeAll;              // "Btn_ForgeAll"
-  engine::Ref<widgets::UIButton> _btnForgeSuit;             // "Btn_ForgeSuit"
+  engine::Ref<widgets::UILabel> m_tipsLabel;             // "Top/TipsLabel"
+  engine::Ref<ProgressCommonItem> m_progressCommonItem;  // "Top/ProgressParent/ProgressCommonItem"
+  engine::Ref<widgets::UIButton> _btnForgeAll;           // "Btn_ForgeAll"
+  engine::Ref<widgets::UIButton> _btnForgeSuit;          // "Btn_ForgeSuit"
 
   static constexpr int kHintLevel = 17;  // the hint changes from this building level on
 

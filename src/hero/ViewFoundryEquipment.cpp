@@ -85,7 +85,8 @@ void ViewFoundryEquipment::CloseViewFoundryEquipment() {
 
 void ViewFoundryEquipment::Init(const response::UserEquipment& userequipment) {
   m_userequipment = userequipment;
-  m_equipmentData = TableTool<EquipmentData>::GetTableDataRow(TableType::EquipMentData, userequipment.itemid());
+  m_equipmentData =
+      TableTool<EquipmentData>::GetTableDataRow(TableType::EquipMentData, userequipment.itemid());
   GetEquipGroup();
 }
 
@@ -112,7 +113,8 @@ void ViewFoundryEquipment::Awake() {
       auto click = cell->gameObject().GetComponent<widgets::UIButton>();
       if (!click) continue;
       click->onClick
-          .Add([self = engine::Ref<ViewFoundryEquipment>(this), go = engine::Ref<engine::GameObject>(&cell->gameObject())] {
+          .Add([self = engine::Ref<ViewFoundryEquipment>(this),
+                go = engine::Ref<engine::GameObject>(&cell->gameObject())] {
             if (self && go) self->GroupItemOnClick(*go);
           })
           .Release();
@@ -162,14 +164,16 @@ void ViewFoundryEquipment::GetEquipGroup() {
   equipGroupDic.clear();
   if (!m_equipmentData) return;
   for (const auto& row : EquipmentLines::Group(m_equipmentData->group_id))
-    if (m_forgeType == ForgeType::Forge || row->quality >= m_equipmentData->quality) equipGroupDic[row->quality] = row;
+    if (m_forgeType == ForgeType::Forge || row->quality >= m_equipmentData->quality)
+      equipGroupDic[row->quality] = row;
 }
 
 void ViewFoundryEquipment::RefreshUI() {
   if (!m_equipmentData) return;
   const EquipmentData& row = *m_equipmentData;
   const bool forge = m_forgeType == ForgeType::Forge;
-  SetText(m_immediatelyLabel, LanguageString::GetLang(forge ? "ui_armorfactory_11" : "ui_armorfactory_add_1"));
+  SetText(m_immediatelyLabel,
+          LanguageString::GetLang(forge ? "ui_armorfactory_11" : "ui_armorfactory_add_1"));
   SetText(m_foundryLabel, LanguageString::GetLang(forge ? "ui_armorfactory_39" : "ui_armorfactory_forword"));
   QueueChange();
   ShowGroupCells();
@@ -250,8 +254,9 @@ void ViewFoundryEquipment::ShowMaterials() {
     } else {
       // A part that names no material and count can never be had: the forge stays refused.
       m_unreadableMaterial = true;
-      engine::Debug::LogError(StringUtils::Format("equipment {0}: create_cost part \"{1}\" is not a material and a count",
-                                                  m_equipmentData->id, std::string(parts[static_cast<std::size_t>(i)])));
+      engine::Debug::LogError(
+          StringUtils::Format("equipment {0}: create_cost part \"{1}\" is not a material and a count",
+                              m_equipmentData->id, std::string(parts[static_cast<std::size_t>(i)])));
     }
   }
 }

@@ -36,11 +36,11 @@ class ViewFoundryEquipment : public PopupPanel {
   static const std::array<std::string, 6> equipNameArr;
 
   // Opens window 163 (kept for reuse) in that mode for the row (null keeps the last one).
-  static engine::Ref<ViewFoundryEquipment> ShowViewFoundryEquipment(const std::shared_ptr<EquipmentData>& equipmentData,
-                                                                    ForgeType forgeType);
+  static engine::Ref<ViewFoundryEquipment> ShowViewFoundryEquipment(
+      const std::shared_ptr<EquipmentData>& equipmentData, ForgeType forgeType);
   // Opens window 163 in that mode for an owned piece whose itemId names the row to make.
-  static engine::Ref<ViewFoundryEquipment> ShowViewFoundryEquipment(const response::UserEquipment& userEquipment,
-                                                                    ForgeType forgeType);
+  static engine::Ref<ViewFoundryEquipment> ShowViewFoundryEquipment(
+      const response::UserEquipment& userEquipment, ForgeType forgeType);
   static void CloseViewFoundryEquipment();
 
   void Init(const response::UserEquipment& userequipment);
@@ -74,9 +74,9 @@ class ViewFoundryEquipment : public PopupPanel {
   response::UserEquipment m_userequipment;  // the piece to upgrade (Up mode)
   ForgeType m_forgeType = ForgeType::Forge;
   std::map<int, std::shared_ptr<EquipmentData>> equipGroupDic;  // quality -> row
-  std::vector<std::pair<int, int>> equipMaterialList;             // material id, need
+  std::vector<std::pair<int, int>> equipMaterialList;           // material id, need
   bool m_unreadableMaterial = false;  // a create_cost part that names no material and count
-  std::vector<engine::Ref<engine::Transform>> m_cacheTrList;      // the effect rows
+  std::vector<engine::Ref<engine::Transform>> m_cacheTrList;  // the effect rows
 
   engine::Ref<engine::Transform> tr, m_groupGrid, m_buffGridTr, m_buffTemplate, m_materialTr, m_forging;
   engine::Ref<widgets::UILabel> m_nameLabel, m_levelLabel, m_upNameLabel, m_preCountLabel, m_goldLabel,
