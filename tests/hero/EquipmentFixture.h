@@ -11,14 +11,15 @@
 #include "data/EquipmentTables.h"
 #include "data/TableDefine.h"
 #include "hero/CUserEquipmentManager.h"
-#include "tests/net/LoginFixture.h"
+#include "tests/city/BuildingWindowFixture.h"
 #include "tests/support/EquipmentAnswers.h"
 #include "tests/support/TableRows.h"
 #include "ui/UINodeManager.h"
+#include "ui/ViewMessagePanel.h"
 
 namespace equiptest {
 
-using namespace logintest;
+using namespace buildwindows;
 
 constexpr int kIronOre = 3101;  // materials of the sample tables
 constexpr int kLeather = 3106;
@@ -51,7 +52,7 @@ inline std::vector<int> StoreIds() {
   return ids;
 }
 
-class EquipmentFixture : public LoginFixture {
+class EquipmentFixture : public BuildingWindowFixture {
  public:
   // Logs in with the pieces (equipId, itemId), the space and the bag's extra stacks.
   bool LogInWith(const std::vector<std::pair<int, int>>& pieces, int space,
@@ -69,27 +70,22 @@ class EquipmentFixture : public LoginFixture {
     return LogIn();
   }
 
-  template <class T>
-  engine::Ref<T> Window(UIMANAGE_MUTEX id) const {
-    return registry->GetUINode<T>(id);
-  }
-  bool Shown(UIMANAGE_MUTEX id) const {
-    auto window = registry->GetUINode<PopupPanel>(id);
-    return window && window->gameObject().activeSelf();
+  // The toast lines shown so far.
+  static std::vector<std::string> Messages() {
+    std::vector<std::string> texts;
+    auto panel = ViewMessagePanel::Instance();
+    for (int i = 0; panel && i < panel->m_gridTr->childCount(); ++i)
+      texts.push_back(
+          panel->m_gridTr->GetChild(i)->gameObject().GetComponent<MessageItem>()->m_messageLabel->text());
+    return texts;
   }
 
   response::LoginResponse reply;
   std::optional<support::EquipmentAnswers> answers;
 };
 
-// The text of a label below a root, or "<none>".
-inline std::string TextAt(const engine::Transform& root, std::string_view path) {
-  auto child = root.Find(path);
-  auto label = child ? child->gameObject().GetComponent<widgets::UILabel>() : engine::Ref<widgets::UILabel>();
-  return label ? label->text() : "<none>";
-}
-
-inline bool ActiveAt(const engine::Transform& root, std::string_view path) {
+// Whether the node below the root is active with all its parents.
+inline bool VisibleAt(const engine::Transform& root, std::string_view path) {
   auto child = root.Find(path);
   return child && child->gameObject().activeInHierarchy();
 }
