@@ -70,7 +70,7 @@ void ViewEquipBase_DuanzaoPreview::Awake() {
   _gridMat = TsTools::FindChildCom<widgets::UIGrid>(root, "Grid_Mat");
   _gridBuff = TsTools::FindChildCom<widgets::UIGrid>(root, "Grid_Buff");
   _spr = root->Find("Item");
-  _buffContent = TsTools::FindDeepCom<EquipAttrGridContent>(root, "EquipAttrGridContent");
+  _buffContent = TsTools::FindChildCom<EquipAttrGridContent>(root, "EquipAttrGridContent");
   _check = root->Find("Ts_CanForge");
   _btnForge = TsTools::FindChildCom<widgets::UIButton>(root, "Btn_DuanZao");
   if (_spr) _spr->gameObject().SetActive(false);

@@ -1,5 +1,7 @@
 #include "hero/ViewEquipmentFilter.h"
 
+#include <utility>
+
 #include "core/GlobalData.h"
 #include "data/LanguageString.h"
 #include "hero/EquipWindows.h"
@@ -22,10 +24,18 @@ void ViewFilterItem::Awake() {
 
 void ViewFilterItem::Start() {
   if (_labKey) _labKey->SetText(FilterId < 1 ? LanguageString::GetLang("ui_armorfactory_54") : Key);
-  if (FilterId < 1 && _togItem) _togItem->Set(true, false);
+  if (FilterId < 1 && _togItem) {
+    // A toggle that has not started yet takes this as its starting state and reports it when it
+    // starts: that report is no choice of the player's.
+    m_quietStart = !_togItem->started();
+    _togItem->Set(true, false);
+  }
 }
 
 void ViewFilterItem::ToggleChanged() {
+  // A copy of an entry carries its template's handlers: only this entry's own toggle counts.
+  if (widgets::UIToggle::current() != _togItem) return;
+  if (std::exchange(m_quietStart, false)) return;
   if (_togItem && _togItem->value()) Selected();
 }
 

@@ -47,6 +47,8 @@ class ViewFilterItem : public engine::Behaviour {
 
  private:
   void ToggleChanged();
+
+  bool m_quietStart = false;  // the toggle's own start report is still to come
 };
 
 // A suit's entry: also shows the suit's sprite in its child "Icon" once chosen.
