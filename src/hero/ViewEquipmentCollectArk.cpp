@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/GlobalData.h"
 #include "core/StringUtils.h"
@@ -280,7 +281,8 @@ void CollectArkDiamond::OnAcquire() {
 
 // ---- cells --------------------------------------------------------------------------------
 
-void EquipmentArkItem::Awake() {
+void EquipmentArkItem::FindWidgets() {
+  if (std::exchange(m_found, true)) return;
   EquipmentBase::Awake();
   m_btn = gameObject().GetComponent<widgets::UIButton>();
   if (m_btn) m_btn->onClick.Add(this, &EquipmentArkItem::BtnOnClick);
@@ -292,11 +294,13 @@ void EquipmentArkItem::Awake() {
 }
 
 void EquipmentArkItem::Init(EquipMentCell* cell) {
+  FindWidgets();
   m_equipmentCell = cell;
   if (cell) EquipmentBase::Init(cell->ItemID());
 }
 
 void EquipmentArkItem::Refresh() {
+  FindWidgets();
   EquipmentBase::Refresh();
   const bool held = m_equipmentCell && m_equipmentCell->UserEquipment();
   if (m_icon) SetShown(&m_icon->transform(), held);
@@ -311,7 +315,8 @@ void EquipmentArkItem::BtnOnClick() {
   ViewEquipmentDetails::ShowViewEquipmentInlay(m_equipmentCell);
 }
 
-void MaterialtArkItem::Awake() {
+void MaterialtArkItem::FindWidgets() {
+  if (std::exchange(m_found, true)) return;
   EquipMaterialBase::Awake();
   m_btn = gameObject().GetComponent<widgets::UIButton>();
   if (m_btn) m_btn->onClick.Add(this, &MaterialtArkItem::BtnOnClick);
@@ -320,11 +325,13 @@ void MaterialtArkItem::Awake() {
 }
 
 void MaterialtArkItem::Init(MaterialCell* cell) {
+  FindWidgets();
   m_materialCell = cell;
   if (cell) EquipMaterialBase::Init(cell->ItemID());
 }
 
 void MaterialtArkItem::Refresh() {
+  FindWidgets();
   EquipMaterialBase::Refresh();
   if (!m_equipMaterialData || !m_materialCell) return;
   if (m_countLabel) m_countLabel->SetText(std::to_string(m_materialCell->ItemCount()));

@@ -147,7 +147,12 @@ class EquipmentArkItem : public EquipmentBase {
   EquipMentCell* m_equipmentCell = nullptr;
 
  protected:
-  void Awake() override;
+  void Awake() override { FindWidgets(); }
+
+ private:
+  // Once: a page fills its copies while it is being shown, before the copies have woken.
+  void FindWidgets();
+  bool m_found = false;
 };
 
 // A material cell of the ark: icon, quality, count and name.
@@ -166,7 +171,11 @@ class MaterialtArkItem : public EquipMaterialBase {
   MaterialCell* m_materialCell = nullptr;
 
  protected:
-  void Awake() override;
+  void Awake() override { FindWidgets(); }
+
+ private:
+  void FindWidgets();  // once, as the equipment slot's
+  bool m_found = false;
 };
 
 // A cabinet button that is not open yet: every tap answers "LS_003" in red.
