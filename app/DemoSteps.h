@@ -15,6 +15,7 @@ enum class EmDemoStep {
   Research,      // a research bought at once
   Queues,        // the timed queues through the speed-up window
   Heroes,        // the heroes, an experience item used on one, the level-up window
+  Foundry,       // the foundry, its catalogue, forging, the collection ark, dismantling, an upgrade
 };
 
 // Prints the step's heading, "varnhold: === 3. Home city ===".

@@ -136,13 +136,16 @@ void CollectArkEquipment::OnDisable() {
 
 void CollectArkEquipment::Init() {
   m_equipmentCellList.clear();
+  // Sorted by item id as pairs beside the cells: no walk through the cells while sorting.
+  std::vector<std::pair<int, EquipMentCell*>> kept;
   for (EquipMentCell* cell : CUserEquipmentManager::GetAllEquip()) {
     const auto row = TableTool<EquipmentData>::GetTableDataRow(TableType::EquipMentData, cell->ItemID());
     if (!row) continue;
-    if (filterType < 1 || filterType == row->type) m_equipmentCellList.push_back(cell);
+    if (filterType < 1 || filterType == row->type) kept.emplace_back(cell->ItemID(), cell);
   }
-  std::sort(m_equipmentCellList.begin(), m_equipmentCellList.end(),
-            [](const EquipMentCell* a, const EquipMentCell* b) { return a->ItemID() < b->ItemID(); });
+  std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  m_equipmentCellList.reserve(kept.size());
+  for (const auto& entry : kept) m_equipmentCellList.push_back(entry.second);
 }
 
 void CollectArkEquipment::OnRefresh() {

@@ -210,15 +210,21 @@ void ViewFoundryEquipment::ShowGroupCells() {
 }
 
 void ViewFoundryEquipment::ShowEffects() {
-  GlobalData::DestroyItemList(m_cacheTrList);
+  // The rows of the last refresh are taken again, and more made as needed; those left over are
+  // hidden (the grid lays out shown rows only).
+  std::size_t shown = 0;
   if (m_buffGridTr && m_buffTemplate) {
     for (const std::string& line : EquipTexts::EffectLines(m_equipmentData->buff)) {
-      auto copy = GlobalData::CloneItem(m_buffGridTr.Get(), m_buffTemplate.Get());
-      if (!copy) continue;
-      copy->gameObject().SetActive(true);
-      if (auto label = TsTools::FindChildCom<widgets::UILabel>(copy, "BuffLabel")) label->SetText(line);
-      m_cacheTrList.push_back(copy);
+      if (shown == m_cacheTrList.size()) {
+        auto copy = GlobalData::CloneItem(m_buffGridTr.Get(), m_buffTemplate.Get());
+        if (!copy) continue;
+        m_cacheTrList.push_back(copy);
+      }
+      const auto& row = m_cacheTrList[shown++];
+      SetShown(row.Get(), true);
+      if (auto label = TsTools::FindChildCom<widgets::UILabel>(row, "BuffLabel")) label->SetText(line);
     }
+    for (std::size_t i = shown; i < m_cacheTrList.size(); ++i) SetShown(m_cacheTrList[i].Get(), false);
     if (m_buffGrid) m_buffGrid->Reposition();
   }
   if (m_buffScrollBar) m_buffScrollBar->SetValue(0.0f);

@@ -66,6 +66,13 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: experience bar: level 2, fill 0.28",
       "varnhold: level-up window: hero 1001 level 2 (hero_2)",
       "varnhold: heroes: hero 1001 rank 1, quality 2, level 2, might ",
+      "varnhold: foundry open: ",
+      "varnhold: catalogue: condition ",
+      "varnhold: forged at once: equipment 4:120001, 3:110001, 2:120001, 1:110003",
+      "varnhold: forging in the queue: bar shown, forge buttons hidden",
+      "varnhold: the job ended: forge buttons back",
+      "varnhold: dismantled: equipment 5:110002, 4:120001, 3:110001, 1:110003; detail window closed",
+      "varnhold: upgrade: piece 1 (110003) to row 110004 in Up mode",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -84,6 +91,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 7. Research ===", "varnhold: research at once sent"},
       {"varnhold: === 8. Timed queues ===", "varnhold: healing 20 wounded soldiers"},
       {"varnhold: === 9. Heroes ===", "varnhold: heroes: hero 1001"},
+      {"varnhold: === 10. Foundry ===", "varnhold: foundry open: "},
   };
   std::size_t previous = 0;
   for (const auto& step : steps) {

@@ -101,8 +101,9 @@ TEST_F(EquipmentCatalogueTest, AConditionNarrowsTheListAndHighlightsItsEffect) {
   EXPECT_EQ(Messages(), (std::vector{LanguageString::GetLang("ui_armorfactory_38")}));
   EXPECT_FALSE(Window<ViewEquipmentFilter>(UIMANAGE_MUTEX::UIMANAGE_ViewEquipmentFilter));
   Pick(view->transform(), "type", kType1);
-  ASSERT_EQ(view->_lstFilterData.size(), 3u);  // the sample constant "1|2|3": no effect rows
-  EXPECT_EQ(view->_lstFilterData[0].Name, "1");
+  ASSERT_EQ(view->_lstFilterData.size(), 3u);  // the sample constant: 101, 102 and 103
+  EXPECT_EQ(view->_lstFilterData[1].Key, 102);
+  EXPECT_EQ(view->_lstFilterData[1].Name, LanguageString::GetLang("buff_name_102"));
 
   view->_lstFilterData = {{101, "Attack"}, {102, "Load"}};
   view->ConditionOnClick();
