@@ -23,6 +23,7 @@ void RegisterFoundryWindows() {
   ComponentRegistry::Register<ViewFilterItem_Suit>("ViewFilterItem_Suit");
   ComponentRegistry::Register<ViewEquipBase>("ViewEquipBase");
   ComponentRegistry::Register<ViewEquipBase_DuanzaoPreview>("ViewEquipBase_DuanzaoPreview");
+  ComponentRegistry::Register<ViewEquipPreviewItem>("ViewEquipPreviewItem");
   RegisterWindowType<ViewEquipmentDetails>("ViewEquipmentDetails");
   RegisterWindowType<ViewEquipmentCollectArk>("ViewEquipmentCollectArk");
   ComponentRegistry::Register<CollectArkEquipment>("CollectArkEquipment");

@@ -91,6 +91,15 @@ TEST_F(FoundryTest, TheFoundryOpensFromItsRingWithItsHintAndClosedButtons) {
   const std::string closed = "[ff0000]" + LanguageString::GetLang("LS_003") + "[-]";
   EXPECT_EQ(HudTexts(), (std::vector{closed, closed}));
   EXPECT_FALSE(view->m_progressCommonItem->gameObject().activeSelf());
+  // The foundry's controls open the windows nothing else opens.
+  for (const auto& [control, window] :
+       {std::pair{"Btn_Catalogue", UIMANAGE_MUTEX::UIMANAGE_ViewEquipmentPreviewAll},
+        std::pair{"Btn_CatalogueSuit", UIMANAGE_MUTEX::UIMANAGE_ViewEquipmentPreviewSuit},
+        std::pair{"Btn_CollectArk", UIMANAGE_MUTEX::UIMANAGE_ViewEquipmentCollectArk}}) {
+    SCOPED_TRACE(control);
+    view->transform().Find(control)->gameObject().GetComponent<widgets::UIButton>()->OnClick();
+    EXPECT_TRUE(Shown(window));
+  }
   ViewForging::CloseCollege();
   EXPECT_FALSE(Shown(UIMANAGE_MUTEX::UIMANAGE_ShowViewForging));
 }
