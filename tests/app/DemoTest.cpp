@@ -73,6 +73,13 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: dismissed: infantry free 258, training 10",
       "varnhold: hospital window: wounded/capacity 42/100; preselected 11: 30 of 30, 21: 12 of 12",
       "varnhold: healing: infantry free 258, training 10, wounded 0, healing 30",
+      "varnhold: foundry open: ",
+      "varnhold: catalogue: condition ",
+      "varnhold: forged at once: equipment 4:120001, 3:110001, 2:120001, 1:110003",
+      "varnhold: forging in the queue: bar shown, forge buttons hidden",
+      "varnhold: the job ended: forge buttons back",
+      "varnhold: dismantled: equipment 5:110002, 4:120001, 3:110001, 1:110003; detail window closed",
+      "varnhold: upgrade: piece 1 (110003) to row 110004 in Up mode",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -92,6 +99,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 8. Timed queues ===", "varnhold: healing 20 wounded soldiers"},
       {"varnhold: === 9. Heroes ===", "varnhold: heroes: hero 1001"},
       {"varnhold: === 10. Army ===", "varnhold: barracks window: "},
+      {"varnhold: === 11. Foundry ===", "varnhold: foundry open: "},
   };
   std::size_t previous = 0;
   for (const auto& step : steps) {
