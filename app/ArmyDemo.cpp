@@ -5,7 +5,7 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "WorldDemo.h"
+#include "FoundryDemo.h"
 #include "army/UserArmyManager.h"
 #include "army/ViewHospital.h"
 #include "army/ViewSoldierCamp.h"
@@ -69,14 +69,12 @@ class ArmyDemo : public engine::Behaviour {
   void Start() override { StartCoroutine(Run()); }
 
  private:
-  // The army's step; the kingdom map's follows it.
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Army);
     const CBuilding* building = CBuildingManage::SearchBuilding(kBarracks);
     CSLGObject* barracks = building ? building->GetCSLGObject() : nullptr;
     if (!barracks) {
       Print("barracks: not in the city");
-      PlayWorldDemo();
       co_return;
     }
     BuildingShow::OnClickedBuilding(barracks->gameObject());
@@ -146,7 +144,7 @@ class ArmyDemo : public engine::Behaviour {
     Print(hospital && hospital->_dicSoliderSelect.empty()
               ? "healing: infantry " + Army(kInfantry) + "; hospital rows left 0"
               : "healing: no reply");
-    PlayWorldDemo();
+    PlayFoundryDemo();
   }
 };
 
