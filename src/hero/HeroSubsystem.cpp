@@ -4,6 +4,7 @@
 #include "hero/CMaterialManage.h"
 #include "hero/CUserEquipmentManager.h"
 #include "hero/EquipCells.h"
+#include "hero/HeroWindows.h"
 #include "hero/ViewHeroArraySelect.h"
 #include "hero/ViewHeroExpBag.h"
 #include "hero/ViewHeroLevelUp.h"
@@ -42,6 +43,8 @@ void RegisterHeroSubsystem() {
   engine::ComponentRegistry::Register<EquipMaterialBase>("EquipMaterialBase");
   engine::ComponentRegistry::Register<EquipAttrGridContent>("EquipAttrGridContent");
   engine::ComponentRegistry::Register<EquipTypeItem>("EquipTypeItem");
+
+  RegisterHeroWindows();
 
   // The bag's hero-experience items open the experience bag.
   CItemManage::ShowHeroExpBag().Add(&OpenHeroExpBag);

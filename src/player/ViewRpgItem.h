@@ -6,19 +6,13 @@
 #include <map>
 #include <vector>
 
+#include "hero/PageBaseRpgHero.h"
 #include "platform/engine/Task.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "player/CItemCell.h"
 #include "player/ViewRpgGood.h"
-
-enum class EmTabType : int {
-  RpgItem_Consumable = 8,
-  RpgItem_Fragment = 9,
-  RpgItem_ComposeBook = 10,
-  RpgItem_Medal = 11,
-  RpgItem_Trophie = 12,
-};
+#include "ui/EmTabType.h"
 
 class PageBaseRpgItem : public engine::Behaviour {
  public:
@@ -63,10 +57,11 @@ class PageBaseRpgItem : public engine::Behaviour {
   bool m_started = false;
 };
 
-class ViewRpgItem : public engine::Behaviour {
+// A page of the hero window (it keeps every operation of the page base).
+class ViewRpgItem : public PageBaseRpgHero {
  public:
   ViewRpgItem() = default;
-  ViewRpgItem(const ViewRpgItem& other) : engine::Behaviour(other) {}
+  ViewRpgItem(const ViewRpgItem& other) : PageBaseRpgHero(other) {}
 
   void ChangePanel(EmTabType tabType, bool isShow);
 

@@ -181,7 +181,7 @@ std::vector<Row> OptionMenuActionsMembers() {
       Filled("OptionMenuActions::ShowViewMissionPanel", "later: subsystem 16 (ViewMissionPanel)",
              o.ShowViewMissionPanel),
       Filled("OptionMenuActions::ShowViewBackPack", "player", o.ShowViewBackPack),
-      Filled("OptionMenuActions::ShowRpgHeroBag", "later: subsystem 9 (ViewRpgHero)", o.ShowRpgHeroBag),
+      Filled("OptionMenuActions::ShowRpgHeroBag", "hero", o.ShowRpgHeroBag),
       Filled("OptionMenuActions::StartRefTutorial", "later: subsystem 16 (TutorialManage::StartRefTutorial)",
              o.StartRefTutorial),
   };
@@ -253,7 +253,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
       EXPECT_TRUE(*row.sameFunction) << "another function than the owner's is registered";
     }
   }
-  EXPECT_EQ(later, 29);  // the slots still waiting for their subsystems
+  EXPECT_EQ(later, 28);  // the slots still waiting for their subsystems
 }
 
 }  // namespace

@@ -1,0 +1,285 @@
+#include "hero/ViewHeroBag.h"
+
+#include <algorithm>
+
+#include "core/GlobalData.h"
+#include "core/StringUtils.h"
+#include "data/CharacterTables.h"
+#include "data/LanguageString.h"
+#include "hero/UserHeroExt.h"
+#include "hero/ViewHeroDetail.h"
+#include "hero/ViewHeroEquips.h"
+#include "hero/ViewHeroMedals.h"
+#include "net/proto/request.pb.h"
+#include "platform/engine/EngineException.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIGrid.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+#include "player/CItemCell.h"
+#include "player/CItemManage.h"
+#include "player/EmBagItemType.h"
+#include "player/RoleInfo.h"
+#include "player/ViewBuyItem.h"
+#include "ui/TsTools.h"
+#include "ui/ViewSureOption.h"
+
+// ---- [SECTION] The cell base ------------------------------------------------------------------
+
+ViewHeroBagItemBase::~ViewHeroBagItemBase() = default;
+
+void ViewHeroBagItemBase::Awake() {
+  _sprHead = TsTools::FindChildCom<widgets::UISprite>(&transform(), "Spr_Head");
+  _labName = TsTools::FindChildCom<widgets::UILabel>(&transform(), "Lab_Name");
+  _sprQuality = TsTools::FindChildCom<widgets::UISprite>(&transform(), "Img_Bg");
+  _btnSelect = gameObject().GetComponent<widgets::UIButton>();
+  if (_btnSelect) _btnSelect->onClick.Add(this, &ViewHeroBagItemBase::OnSelectItem);
+}
+
+void ViewHeroBagItemBase::Start() {
+  // One subscription per cell, kept while the cell lives (also while hidden).
+  if (!m_listening) {
+    UserHeroManager::OnUpdateHero().Add(this, &ViewHeroBagItemBase::OnNotice);
+    m_listening = true;
+  }
+  RefreshUI();
+}
+
+void ViewHeroBagItemBase::OnDestroy() {
+  if (m_listening) UserHeroManager::OnUpdateHero().Remove(this, &ViewHeroBagItemBase::OnNotice);
+  m_listening = false;
+}
+
+void ViewHeroBagItemBase::Init(HeroPtr data, int index) {
+  UserHeroData = std::move(data);
+  Index = index;
+}
+
+void ViewHeroBagItemBase::SetId(int id) {
+  _id = id;
+  if (_sprHead) _sprHead->SetSpriteName("Hero_" + StringUtils::Format("{0:000}", id));
+}
+
+void ViewHeroBagItemBase::RefreshUI() {
+  if (!UserHeroData) return;
+  _rank = UserHeroData->record.rank();
+  _lev = UserHeroData->record.level();
+  if (const auto& row = UserHeroData->ClientData()) {
+    if (_sprHead) _sprHead->SetSpriteName(row->icon);
+    if (_labName) _labName->SetText(LanguageString::GetLang(row->name));
+  }
+  if (_sprQuality) _sprQuality->SetSpriteName(UserHeroData->StrQuality());
+}
+
+void ViewHeroBagItemBase::OnSelectItem() {
+  if (onSelectHero) onSelectHero(engine::Ref<ViewHeroBagItemBase>(this), UserHeroData);
+}
+
+void ViewHeroBagItemBase::UpdateHero(EmHeroOption, const HeroPtr&) {}
+
+void ViewHeroBagItemBase::OnNotice(EmHeroOption option, const HeroPtr& heroData) {
+  if (static_cast<int>(option) < 0 || static_cast<int>(option) > static_cast<int>(EmHeroOption::UnLockHero))
+    throw engine::EngineException("Specified argument was out of the range of valid values. Parameter name: option");
+  UpdateHero(option, heroData);
+}
+
+// ---- [SECTION] The owned and recruit cells ----------------------------------------------------
+
+namespace {
+
+bool SameHero(const HeroPtr& a, const HeroPtr& b) {
+  return a && b && a->record.heroid() == b->record.heroid();
+}
+
+void InitStrip(const engine::Ref<ViewHeroEquips>& strip, const HeroPtr& hero) {
+  if (strip) strip->Init(hero, EmEquipStyle::HeroBag);
+}
+
+}  // namespace
+
+void ViewHeroBagItem::Awake() {
+  ViewHeroBagItemBase::Awake();
+  _labLev = TsTools::FindChildCom<widgets::UILabel>(&transform(), "Lab_Lev");
+  _sprRankStar = TsTools::FindChildCom<widgets::UISprite>(&transform(), "Spr_Rank_Star");
+  _ViewHeroEquips = TsTools::FindChildCom<ViewHeroEquips>(&transform(), "ViewHeroEquips");
+  _sprType = TsTools::FindChildCom<widgets::UISprite>(&transform(), "Spr_Type");
+}
+
+void ViewHeroBagItem::RefreshUI() {
+  ViewHeroBagItemBase::RefreshUI();
+  if (!UserHeroData) return;
+  if (_sprRankStar) _sprRankStar->SetSpriteName(std::to_string(UserHeroData->record.rank()));
+  if (_labLev) _labLev->SetText(std::to_string(UserHeroData->record.level()));
+  if (const auto& row = UserHeroData->ClientData(); row && _sprType)
+    _sprType->SetSpriteName("Attrib_" + std::to_string(row->attributeType));
+  InitStrip(_ViewHeroEquips, UserHeroData);
+}
+
+void ViewHeroBagItem::UpdateHero(EmHeroOption option, const HeroPtr& heroData) {
+  if (SameHero(heroData, UserHeroData)) UserHeroData = heroData;
+  switch (option) {
+    case EmHeroOption::EquipItem: InitStrip(_ViewHeroEquips, UserHeroData); break;
+    case EmHeroOption::UpExp:
+    case EmHeroOption::UpRank:
+    case EmHeroOption::UpQuality: RefreshUI(); break;
+    default: break;
+  }
+}
+
+void ViewNewHeroBagItem::Awake() {
+  ViewHeroBagItemBase::Awake();
+  _ViewHeroEquips = TsTools::FindChildCom<ViewHeroEquips>(&transform(), "ViewHeroEquips");
+}
+
+void ViewNewHeroBagItem::RefreshUI() {
+  ViewHeroBagItemBase::RefreshUI();
+  if (_sprQuality) _sprQuality->SetSpriteName("hero_1");
+  InitStrip(_ViewHeroEquips, UserHeroData);
+}
+
+void ViewNewHeroBagItem::UpdateHero(EmHeroOption option, const HeroPtr& heroData) {
+  if (!SameHero(heroData, UserHeroData)) return;
+  UserHeroData = heroData;
+  switch (option) {
+    case EmHeroOption::EquipItem: InitStrip(_ViewHeroEquips, UserHeroData); break;
+    case EmHeroOption::UpExp:
+    case EmHeroOption::UpRank:
+    case EmHeroOption::UpQuality: RefreshUI(); break;
+    default: break;
+  }
+}
+
+// ---- [SECTION] The page -----------------------------------------------------------------------
+
+void ViewHeroBag::Awake() {
+  _itemHeroData = TsTools::FindChildCom<ViewHeroBagItem>(&transform(), "ViewHeroBagItem");
+  _itemNewHeroData = TsTools::FindChildCom<ViewNewHeroBagItem>(&transform(), "ViewNewHeroBagItem");
+  _grid = TsTools::FindChildCom<widgets::UIGrid>(&transform(), "Panel/Grid");
+  _btnAddExp = TsTools::FindChildCom<widgets::UIButton>(&transform(), "BtnExpPanel/Btn_Exp");
+  if (_itemHeroData) _itemHeroData->gameObject().SetActive(false);
+  if (_itemNewHeroData) _itemNewHeroData->gameObject().SetActive(false);
+}
+
+void ViewHeroBag::OnEnable() {
+  if (!m_filled) {
+    m_filled = true;
+    Fill();
+    return;
+  }
+  if (_loadIndex < TotalCount()) LoadHeroByIndex(_loadIndex, TotalCount());
+}
+
+void ViewHeroBag::Fill() {
+  AllItems.clear();
+  _lstHeros = GlobalData::GetAllUserHero();
+  for (CItemCell* medal : CItemManage::GetTypeItemData(4, static_cast<int>(EmBagItemType::Rpg_Metal))) {
+    HeroPtr candidate;
+    if (medal && UserHeroManager::GetHeroState(*medal, candidate) == EmHeroOwnState::CanUnlock && candidate)
+      _lstHeros.push_back(candidate);
+  }
+  std::stable_sort(_lstHeros.begin(), _lstHeros.end(), [](const HeroPtr& x, const HeroPtr& y) {
+    return UserHeroManager::SortHero(x->record, y->record) < 0;
+  });
+  InitHeroBag(_lstHeros);
+  if (_btnAddExp) {
+    _btnAddExp->onClick.Add([] { ViewUseSpecialItem::ShowUseSpecialItem(EmBagItemType::Rpg_Consume); }).Release();
+    _btnAddExp->gameObject().SetActive(
+        !CItemManage::GetTypeItemData(4, static_cast<int>(EmBagItemType::Rpg_Consume)).empty());
+  }
+}
+
+void ViewHeroBag::InitHeroBag(UserHeroList heros) {
+  _lstHeros = std::move(heros);
+  _loadIndex = 0;
+  m_made.assign(_lstHeros.size(), false);
+  LoadHeroByIndex(0, TotalCount());
+}
+
+void ViewHeroBag::LoadHeroByIndex(int start, int end) {
+  for (int i = start; i < end && i < TotalCount(); ++i)
+    if (!m_made[static_cast<std::size_t>(i)]) StartCoroutine(LoadHero(_lstHeros[static_cast<std::size_t>(i)], i));
+}
+
+engine::Task ViewHeroBag::LoadHero(HeroPtr data, int index) {
+  co_await engine::WaitForSeconds{static_cast<float>(index) * 0.001f};
+  if (!data || !_grid || index >= static_cast<int>(m_made.size()) || m_made[static_cast<std::size_t>(index)])
+    co_return;
+  const bool recruit = UserHeroManager::IsCanUnlockHero(data->record.heroid());
+  engine::Transform* model = recruit ? (_itemNewHeroData ? &_itemNewHeroData->transform() : nullptr)
+                                     : (_itemHeroData ? &_itemHeroData->transform() : nullptr);
+  if (!model) co_return;
+  m_made[static_cast<std::size_t>(index)] = true;
+  auto copy = GlobalData::CloneItem(&_grid->transform(), model);
+  auto cell = copy ? copy->gameObject().GetComponent<ViewHeroBagItemBase>() : engine::Ref<ViewHeroBagItemBase>();
+  if (cell) {
+    cell->UserHeroData = data;
+    cell->Index = index;
+    copy->gameObject().SetActive(true);
+    cell->onSelectHero = [this](const engine::Ref<ViewHeroBagItemBase>& item, const HeroPtr& hero) {
+      ShowHeroDetail(item, hero);
+    };
+    _grid->AddChild(*copy);
+    if (!recruit) AllItems.push_back(cell);
+  }
+  ++_loadIndex;
+}
+
+void ViewHeroBag::ShowHeroDetail(const engine::Ref<ViewHeroBagItemBase>& item, const HeroPtr& hero) {
+  if (!hero) return;
+  if (!UserHeroManager::IsCanUnlockHero(hero->record.heroid())) {
+    _curItemBase = item;
+    ViewHeroDetail::ShowHeroDetailInfo(item, false);
+    return;
+  }
+  request::HeroReq req;
+  req.set_heroid(hero->record.heroid());
+  engine::Ref<ViewHeroBag> self(this);
+  ViewSureOption::ShowSureOption(
+      [self, req, item] {
+        UserHeroManager::SendUnlockHero(req, [self, item](const HeroPtr& newHero) {
+          if (self) self->OnUnlocked(item, newHero);
+        });
+      },
+      {}, "确定要招募该英雄吗？", "提示", "招募", "取消");
+}
+
+void ViewHeroBag::OnUnlocked(const engine::Ref<ViewHeroBagItemBase>& recruitCell, const HeroPtr& newHero) {
+  // A refused recruitment carries no hero: nothing changes, neither the store nor the page.
+  if (!newHero) return;
+  ViewGotNewHero::ShowNewHero(newHero->record.heroid());
+  GlobalData::RoleData()->HeroManager.UpdateUserHero(newHero->record);
+  const UserHeroList& owned = GlobalData::GetAllUserHero();
+  const auto at = std::find_if(owned.begin(), owned.end(), [&](const HeroPtr& hero) { return SameHero(hero, newHero); });
+  const int index = static_cast<int>(at - owned.begin());
+  if (recruitCell && _grid) {
+    _grid->RemoveChild(recruitCell->transform());
+    recruitCell->transform().SetParent(nullptr);  // out of the layout before its deferred removal
+    engine::Object::Destroy(&recruitCell->gameObject());
+  }
+  if (!_grid || !_itemHeroData) return;
+  auto copy = GlobalData::CloneItem(&_grid->transform(), &_itemHeroData->transform());
+  auto cell = copy ? copy->gameObject().GetComponent<ViewHeroBagItemBase>() : engine::Ref<ViewHeroBagItemBase>();
+  if (!cell) return;
+  // The owned cells stay in store order, each numbered by its place in the owned list (the page's
+  // list from now on).
+  auto insertAt = AllItems.begin();
+  std::advance(insertAt, std::clamp(index, 0, static_cast<int>(AllItems.size())));
+  const auto placed = AllItems.insert(insertAt, cell);
+  _lstHeros = owned;
+  int position = 0;
+  for (const auto& item : AllItems)
+    if (item) item->Index = position++;
+  cell->UserHeroData = at == owned.end() ? newHero : *at;
+  copy->gameObject().SetActive(true);
+  cell->onSelectHero = [this](const engine::Ref<ViewHeroBagItemBase>& item, const HeroPtr& hero) {
+    ShowHeroDetail(item, hero);
+  };
+  _grid->AddChild(*copy);
+  // Before the owned cell that follows it (recruit cells still waiting stay in front).
+  const auto next = std::next(placed);
+  if (next != AllItems.end() && *next)
+    copy->SetSiblingIndex((*next)->transform().GetSiblingIndex());
+  else
+    copy->SetAsLastSibling();
+  _grid->Reposition();
+}

@@ -1,0 +1,27 @@
+#include "hero/ViewRpgHero.h"
+
+#include "ui/UIManager.h"
+#include "ui/UINodeManager.h"
+
+engine::Ref<ViewRpgHero> ViewRpgHero::ShowRpgHeroBag() {
+  auto registry = UINodeManager::Instance();
+  if (!registry) return {};
+  auto ui = UIManager::Instance();
+  return registry->ShowUINodes<ViewRpgHero>(UIMANAGE_MUTEX::RpgHeroBag, ui ? ui->CenterAnchor() : nullptr, 0.0f,
+                                            0.0f, 0.0f);
+}
+
+void ViewRpgHero::CloseRpgHeroBag() {
+  if (auto registry = UINodeManager::Instance()) registry->HideUINode(UIMANAGE_MUTEX::RpgHeroBag, 5.0f);
+}
+
+void ViewRpgHero::Awake() {
+  _tsPanelsRoot = transform().Find("Pages");
+  _tsTabRoot = transform().Find("Tabs");
+  _dicPanels = CollectHeroPages(_tsPanelsRoot.Get());
+  BindTabs(_tsTabRoot.Get(), [this](EmTabType tab, bool isShow) { ChangePanel(tab, isShow); });
+}
+
+void ViewRpgHero::ChangePanel(EmTabType tabType, bool isShow) {
+  ShowHeroPage(_dicPanels, tabType, isShow);
+}
