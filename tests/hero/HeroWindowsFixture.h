@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ constexpr int kUpQuality = 221;
 constexpr int kRankSeconds = 600;      // each rank's rise
 constexpr int kQualitySeconds = 1200;  // each quality's rise
 constexpr int kTopRank = 3;            // ranks 1 to 3
-constexpr int kTopQuality = 3;         // qualities 1 to 3
+constexpr int kTopQuality = 6;         // qualities 1 to 6 (the sample constants' top)
 
 inline int MedalOf(int heroId) {
   return 250000 + heroId;
@@ -41,7 +42,9 @@ class HeroWindowsFixture : public logintest::LoginFixture {
   // (id, rank, quality, level) of the owned heroes.
   using OwnedHeroes = std::vector<std::array<int, 4>>;
 
-  void Start(const OwnedHeroes& owned = {{41, 2, 1, 3}, {42, 1, 2, 1}, {43, 1, 1, 1}}) {
+  // `worn`: hero id -> how many of its first slots wear their trophies.
+  void Start(const OwnedHeroes& owned = {{41, 2, 1, 3}, {42, 1, 2, 1}, {43, 1, 1, 1}},
+             const std::map<int, int>& worn = {}) {
     std::vector<std::shared_ptr<RpgHeroClientData>> heroes;
     std::vector<std::shared_ptr<MilitaryRankData>> ranks;
     std::vector<std::shared_ptr<QualityData>> qualities;
@@ -77,7 +80,16 @@ class HeroWindowsFixture : public logintest::LoginFixture {
     testsupport::SetTableRows(TableDefine::item_client, shown);
     testsupport::SetTableRows(TableDefine::trophie, trophies);
     reply = logintest::SampleReply();
-    for (const auto& [id, rank, quality, level] : owned) *reply.add_userherolist() = Record(id, level, rank, quality);
+    for (const auto& [id, rank, quality, level] : owned) {
+      auto& hero = *reply.add_userherolist();
+      hero = Record(id, level, rank, quality);
+      const auto wears = worn.find(id);
+      const int count = wears == worn.end() ? 0 : wears->second;
+      const std::array setters{&common::UserHero::set_equipslot1, &common::UserHero::set_equipslot2,
+                               &common::UserHero::set_equipslot3, &common::UserHero::set_equipslot4,
+                               &common::UserHero::set_equipslot5, &common::UserHero::set_equipslot6};
+      for (int slot = 0; slot < count && slot < 6; ++slot) (hero.*setters[static_cast<std::size_t>(slot)])(3001 + slot);
+    }
     for (const auto& [id, count] : std::vector<std::pair<int, int>>{{51, 5}, {52, 6}, {20, 5}, {30, 5}}) {
       auto* item = reply.mutable_items()->add_items();
       item->set_itemid(MedalOf(id));
@@ -96,6 +108,11 @@ class HeroWindowsFixture : public logintest::LoginFixture {
     row->name = "item_name_" + std::to_string(id);
     row->icon = "item_icon_" + std::to_string(id);
     return row;
+  }
+  // The last floating text, or none.
+  std::string LastHud() const {
+    const auto texts = HudTexts();
+    return texts.empty() ? std::string() : texts.back();
   }
   static UserHeroManager& Store() { return GlobalData::RoleData()->HeroManager; }
   static HeroPtr Owned(int id) { return GlobalData::GetUserHeroByID(id); }
