@@ -65,10 +65,10 @@ void ViewHeroBagItemBase::RefreshUI() {
   _rank = UserHeroData->record.rank();
   _lev = UserHeroData->record.level();
   if (const auto& row = UserHeroData->ClientData()) {
-    if (_sprHead) _sprHead->SetSpriteName(row->icon);
-    if (_labName) _labName->SetText(LanguageString::GetLang(row->name));
+    if (auto* head = _sprHead.Get()) head->SetSpriteName(row->icon);
+    if (auto* name = _labName.Get()) name->SetText(LanguageString::GetLang(row->name));
   }
-  if (_sprQuality) _sprQuality->SetSpriteName(UserHeroData->StrQuality());
+  if (auto* quality = _sprQuality.Get()) quality->SetSpriteName(UserHeroData->StrQuality());
 }
 
 void ViewHeroBagItemBase::OnSelectItem() {
@@ -92,7 +92,7 @@ bool SameHero(const HeroPtr& a, const HeroPtr& b) {
 }
 
 void InitStrip(const engine::Ref<ViewHeroEquips>& strip, const HeroPtr& hero) {
-  if (strip) strip->Init(hero, EmEquipStyle::HeroBag);
+  if (auto* equips = strip.Get()) equips->Init(hero, EmEquipStyle::HeroBag);
 }
 
 }  // namespace
@@ -108,10 +108,10 @@ void ViewHeroBagItem::Awake() {
 void ViewHeroBagItem::RefreshUI() {
   ViewHeroBagItemBase::RefreshUI();
   if (!UserHeroData) return;
-  if (_sprRankStar) _sprRankStar->SetSpriteName(std::to_string(UserHeroData->record.rank()));
-  if (_labLev) _labLev->SetText(std::to_string(UserHeroData->record.level()));
-  if (const auto& row = UserHeroData->ClientData(); row && _sprType)
-    _sprType->SetSpriteName("Attrib_" + std::to_string(row->attributeType));
+  if (auto* rank = _sprRankStar.Get()) rank->SetSpriteName(std::to_string(UserHeroData->record.rank()));
+  if (auto* level = _labLev.Get()) level->SetText(std::to_string(UserHeroData->record.level()));
+  if (auto* type = _sprType.Get(); type && UserHeroData->ClientData())
+    type->SetSpriteName("Attrib_" + std::to_string(UserHeroData->ClientData()->attributeType));
   InitStrip(_ViewHeroEquips, UserHeroData);
 }
 

@@ -42,12 +42,13 @@ void ViewRpgEquipItem::Awake() {
   if (auto green = transform().Find("Spr_Green")) SprGreen = engine::Ref<engine::GameObject>(&green->gameObject());
 }
 
-void ViewRpgEquipItem::InitData(HeroPtr hero, std::shared_ptr<ItemClientData> client,
-                                std::shared_ptr<TrophieData> equipData, int pos, EmEquipState state,
+void ViewRpgEquipItem::InitData(const HeroPtr& hero, const std::shared_ptr<ItemClientData>& client,
+                                const std::shared_ptr<TrophieData>& equipData, int pos, EmEquipState state,
                                 EmEquipStyle style) {
-  _userHeroData = std::move(hero);
-  ClientData = std::move(client);
-  EquipData = std::move(equipData);
+  // A redraw of the same hero and trophy keeps the pointers it holds.
+  if (_userHeroData != hero) _userHeroData = hero;
+  if (ClientData != client) ClientData = client;
+  if (EquipData != equipData) EquipData = equipData;
   _pos = pos;
   State = state;
   EquipStyle = style;
@@ -56,18 +57,24 @@ void ViewRpgEquipItem::InitData(HeroPtr hero, std::shared_ptr<ItemClientData> cl
 
 void ViewRpgEquipItem::Refresh() {
   if (!ClientData) return;
-  if (SprItem) SprItem->SetSpriteName(ClientData->icon);
+  widgets::UISprite* item = SprItem.Get();
+  widgets::UIButton* button = BtnItem.Get();
+  widgets::UISprite* background = SprQualityBg.Get();
+  widgets::UISprite* add = SprAdd.Get();
+  widgets::UILabel* label = LabState.Get();
+  engine::GameObject* green = SprGreen.Get();
+  if (item) item->SetSpriteName(ClientData->icon);
   // The look of a slot not worn: the empty frame, a dim icon, the plus mark when it can be filled.
-  auto notWorn = [this](const char* addSprite, const char* colour, const char* key, bool green) {
-    if (BtnItem) BtnItem->normalSprite = "0";
-    if (SprQualityBg) SprQualityBg->SetSpriteName("0_bg");
-    if (SprItem) SprItem->SetColor(kNotWorn);
-    if (SprAdd) {
-      SprAdd->gameObject().SetActive(addSprite != nullptr);
-      if (addSprite) SprAdd->SetSpriteName(addSprite);
+  auto notWorn = [&](const char* addSprite, const char* colour, const char* key, bool showGreen) {
+    if (button) button->normalSprite = "0";
+    if (background) background->SetSpriteName("0_bg");
+    if (item) item->SetColor(kNotWorn);
+    if (add) {
+      add->gameObject().SetActive(addSprite != nullptr);
+      if (addSprite) add->SetSpriteName(addSprite);
     }
-    if (LabState) LabState->SetText(std::string(colour) + LanguageString::GetLang(key));
-    if (SprGreen) SprGreen->SetActive(green);
+    if (label) label->SetText(std::string(colour) + LanguageString::GetLang(key));
+    if (green) green->SetActive(showGreen);
   };
   switch (State) {
     case EmEquipState::LevelLimitButOwn:
@@ -78,30 +85,30 @@ void ViewRpgEquipItem::Refresh() {
     case EmEquipState::LevelEnoughAndCanGet: notWorn("img_dropitem02", "[00FF00FF]", "YXzlp_001", true); break;
     case EmEquipState::Equip: {
       const std::string quality = std::to_string(ClientData->quality);
-      if (BtnItem) BtnItem->normalSprite = quality;
-      if (SprQualityBg) SprQualityBg->SetSpriteName(quality + "_bg");
-      if (SprItem) SprItem->SetColor(widgets::kWhite);
-      if (SprAdd) SprAdd->gameObject().SetActive(false);
-      if (LabState) LabState->SetText("");
-      if (SprGreen) SprGreen->SetActive(false);
+      if (background) background->SetSpriteName(quality + "_bg");
+      if (button) button->normalSprite = quality;
+      if (item) item->SetColor(widgets::kWhite);
+      if (add) add->gameObject().SetActive(false);
+      if (label) label->SetText("");
+      if (green) green->SetActive(false);
       break;
     }
     case EmEquipState::None: break;
   }
   if (EquipStyle != EmEquipStyle::HeroBag) return;
   // The hero bag shows worn trophies only.
-  if (LabState) LabState->SetText("");
-  if (SprGreen) SprGreen->SetActive(false);
+  if (label) label->SetText("");
+  if (green) green->SetActive(false);
   if (State != EmEquipState::Equip) {
-    if (SprItem) SprItem->SetSpriteName("");
-    if (BtnItem) BtnItem->normalSprite = "None";
+    if (item) item->SetSpriteName("");
+    if (button) button->normalSprite = "None";
   }
 }
 
 // ---- [SECTION] The strip ----------------------------------------------------------------------
 
-void ViewHeroEquips::Init(HeroPtr userHero, EmEquipStyle style) {
-  UserHeroData = std::move(userHero);
+void ViewHeroEquips::Init(const HeroPtr& userHero, EmEquipStyle style) {
+  if (UserHeroData != userHero) UserHeroData = userHero;
   LstEquips = UserHeroData ? UserHeroData->LstEquipItem(style) : nullptr;
   EquipStyle = style;
   equipCount = 0;
@@ -117,33 +124,50 @@ bool ViewHeroEquips::IsFull() const {
   return LstEquips && equipCount == static_cast<int>(LstEquips->size());
 }
 
+ViewRpgEquipItem* ViewHeroEquips::Cell(int pos) {
+  if (pos < 0 || pos >= 6) return nullptr;
+  const auto at = static_cast<std::size_t>(pos);
+  if (!m_looked[at]) {
+    m_looked[at] = true;
+    if (auto slot = transform().Find(std::to_string(pos)))
+      m_cells[at] = TsTools::FindChildCom<ViewRpgEquipItem>(slot, "ViewRpgEquipItem");
+  }
+  return m_cells[at].Get();
+}
+
 void ViewHeroEquips::Refresh() {
   if (!LstEquips || !UserHeroData) return;
+  const bool preview = ViewHeroDetail::Preview();
   for (const auto& [pos, trophy] : *LstEquips) {
     if (!trophy) continue;
-    auto slot = transform().Find(std::to_string(pos));
-    auto cell = slot ? TsTools::FindChildCom<ViewRpgEquipItem>(slot, "ViewRpgEquipItem")
-                     : engine::Ref<ViewRpgEquipItem>();
+    ViewRpgEquipItem* cell = Cell(pos);
     if (!cell) continue;
-    auto item = TableTool<ItemClientData>::GetTableDataRow(TableType::ItemClientData, trophy->id);
-    const int worn = WornValue(UserHeroData->record, pos);
-    if (ViewHeroDetail::Preview()) {
+    // The item row of the trophy the cell already shows is the one it keeps.
+    const bool same = cell->EquipData == trophy && cell->ClientData;
+    std::shared_ptr<ItemClientData> looked;
+    if (!same) looked = TableTool<ItemClientData>::GetTableDataRow(TableType::ItemClientData, trophy->id);
+    const std::shared_ptr<ItemClientData>& item = same ? cell->ClientData : looked;
+    const auto at = static_cast<std::size_t>(pos);
+    if (preview) {
       cell->InitData(UserHeroData, item, trophy, pos, EmEquipState::Equip, EquipStyle);
       if (cell->BtnItem) cell->BtnItem->onClick.Clear();
+      m_clickable[at] = false;
       continue;
     }
     EmEquipState state = EmEquipState::Equip;
-    if (EquipStyle == EmEquipStyle::UpRank) {
-      state = EmEquipState::Equip;
-    } else if (worn < 1) {
-      state = EquipManager::GetEquipState(*trophy, UserHeroData->record.level());
-    } else {
-      ++equipCount;
+    if (EquipStyle != EmEquipStyle::UpRank) {
+      if (WornValue(UserHeroData->record, pos) < 1)
+        state = EquipManager::GetEquipState(*trophy, UserHeroData->record.level());
+      else
+        ++equipCount;
     }
     cell->InitData(UserHeroData, item, trophy, pos, state, EquipStyle);
-    if (!cell->BtnItem) continue;
+    // One click handler per cell: it acts on what the cell shows at the moment of the click.
+    if (m_clickable[at] || !cell->BtnItem) continue;
     cell->BtnItem->onClick.Clear();
-    cell->BtnItem->onClick.Add([this, cell] { OnClickSlot(cell); }).Release();
+    engine::Ref<ViewRpgEquipItem> target(cell);
+    cell->BtnItem->onClick.Add([this, target] { OnClickSlot(target); }).Release();
+    m_clickable[at] = true;
   }
 }
 

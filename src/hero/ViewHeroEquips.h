@@ -3,6 +3,7 @@
 // window; in the detail window's rank panel and in the rank-up preview a tap opens the trophy tips.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "hero/EquipManager.h"
@@ -26,8 +27,8 @@ class ViewRpgEquipItem : public engine::Behaviour {
   ViewRpgEquipItem(const ViewRpgEquipItem& other) : engine::Behaviour(other) {}  // finds its own
 
   // Stores the six values and redraws.
-  void InitData(HeroPtr hero, std::shared_ptr<ItemClientData> client, std::shared_ptr<TrophieData> equipData,
-                int pos, EmEquipState state, EmEquipStyle style);
+  void InitData(const HeroPtr& hero, const std::shared_ptr<ItemClientData>& client,
+                const std::shared_ptr<TrophieData>& equipData, int pos, EmEquipState state, EmEquipStyle style);
   void Refresh();
 
   engine::Ref<widgets::UISprite> SprItem, SprQualityBg, SprAdd;
@@ -54,7 +55,7 @@ class ViewHeroEquips : public engine::Behaviour {
 
   // Stores the hero and the style, takes the hero's trophies for the style, counts from 0 and
   // redraws.
-  void Init(HeroPtr userHero, EmEquipStyle style);
+  void Init(const HeroPtr& userHero, EmEquipStyle style);
   // The detail window's notice to a bag cell's strip: a worn trophy redraws it.
   void UpdateHero(EmHeroOption option, const HeroPtr& heroData);
   void Refresh();
@@ -70,4 +71,10 @@ class ViewHeroEquips : public engine::Behaviour {
 
  private:
   void OnClickSlot(const engine::Ref<ViewRpgEquipItem>& cell);
+  // The cell of slot pos ("pos/ViewRpgEquipItem"), looked up once.
+  ViewRpgEquipItem* Cell(int pos);
+
+  std::array<engine::Ref<ViewRpgEquipItem>, 6> m_cells;
+  std::array<bool, 6> m_looked{};     // the slot's cell has been looked up
+  std::array<bool, 6> m_clickable{};  // the cell's button has this strip's click handler
 };
