@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DemoSteps.h"
+#include "HeroWindowDemo.h"
 #include "core/GlobalData.h"
 #include "hero/UserHeroExt.h"
 #include "hero/UserHeroManager.h"
@@ -99,6 +100,8 @@ class HeroDemo : public engine::Behaviour {
                 (item->_quality ? item->_quality->spriteName() : std::string()) + ")";
     Print("level-up window: " + rows);
     Print("heroes: " + Heroes());
+    levelUp->CloseView();
+    PlayHeroWindowDemo();
   }
 };
 

@@ -18,9 +18,10 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   AddCityAreaAnswers(server);
   m_buildings = AddBuildingAnswers(server, script);
   m_queues = std::make_unique<QueueAnswers>(server, LoginReplyOf(script));
-  // The sample tables' hero levels: 100 leaves level 1, 250 level 2; item 240101 gives 120.
+  // The sample tables' hero levels: 100 leaves level 1, 250 level 2; item 240101 gives 120. A
+  // free rank or quality rise takes 3 seconds.
   m_heroes = std::make_unique<HeroAnswers>(server, LoginReplyOf(script).value_or(response::LoginResponse()),
-                                           HeroAnswerRules{{{240101, 120}}, {0, 100, 250}, true});
+                                           HeroAnswerRules{{{240101, 120}}, {0, 100, 250}, true, 3});
 }
 
 DemoAnswers::~DemoAnswers() = default;

@@ -117,13 +117,30 @@ nlohmann::json DemoScript() {
              {{"position", 6}, {"itemId", 0}}}},
            {"profile", {{"name", "Ada"}}},
            {"buffList", {{{"buffId", 102}, {"value", 30}}}},
-           // Three speed-ups and five hero experience items (the hero demo uses one).
+           // Three speed-ups and five hero experience items (the hero demo uses one); 25 medals of
+           // hero 1001 (its next quality takes 20) and the 10 that recruit hero 1003.
            {"items",
-            {{"items", {{{"itemId", 200001}, {"itemCount", 3}}, {{"itemId", 240101}, {"itemCount", 5}}}}}},
+            {{"items",
+              {{{"itemId", 200001}, {"itemCount", 3}},
+               {{"itemId", 240101}, {"itemCount", 5}},
+               {{"itemId", 240001}, {"itemCount", 25}},
+               {{"itemId", 240003}, {"itemCount", 10}}}}}},
            // Two heroes: 1001 at level 1 holding 50 experience (first in the store: its quality is
            // higher), 1002 at level 2.
            {"userHeroList",
-            {{{"heroId", 1001}, {"level", 1}, {"heroExp", 50}, {"rank", 1}, {"quality", 2}, {"might", 900}},
+            {{{"heroId", 1001},
+              {"level", 1},
+              {"heroExp", 50},
+              {"rank", 1},
+              {"quality", 2},
+              {"might", 900},
+              // wearing the six trophies of its rank: ready for the next rank
+              {"equipSlot1", 3001},
+              {"equipSlot2", 3002},
+              {"equipSlot3", 3003},
+              {"equipSlot4", 3004},
+              {"equipSlot5", 3005},
+              {"equipSlot6", 3006}},
              {{"heroId", 1002}, {"level", 2}, {"rank", 1}, {"quality", 1}, {"might", 1100}}}},
            // A building upgrade running for ten minutes.
            {"queues",
