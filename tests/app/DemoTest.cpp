@@ -29,12 +29,12 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   const char* lines[] = {
       "varnhold: login reply applied: user id 880001",
       "varnhold: buffs: buff 102 = 30 (kind 12, total 30)",
-      "varnhold: bag: 5 of item 240101, 10 of item 240003, 25 of item 240001, 3 of item 200001",
+      "varnhold: bag: 10 of item 250003, 25 of item 250001, 5 of item 240101, 3 of item 200001",
       "varnhold: resources changed: food 12600, wood 8400, stone 3000",
       "varnhold: buff changed: buff 102 = 45 (kind 12, total 45)",
-      "varnhold: bag changed: 5 of item 240101, 10 of item 240003, 25 of item 240001, 5 of item 200001",
-      "varnhold: bag changed: 1 of item 200003, 2 of item 200002, 5 of item 240101, 10 of item 240003, 25 of "
-      "item 240001, 5 of item 200001",
+      "varnhold: bag changed: 10 of item 250003, 25 of item 250001, 5 of item 240101, 5 of item 200001",
+      "varnhold: bag changed: 1 of item 200003, 2 of item 200002, 10 of item 250003, 25 of item 250001, 5 of "
+      "item 240101, 5 of item 200001",
       "varnhold: states changed: effect 900000 ends in ",
       "varnhold: lord changed: level 4",
       "varnhold: profile changed: name Ada, VIP level 2 (350 points)",

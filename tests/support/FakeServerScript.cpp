@@ -123,8 +123,8 @@ nlohmann::json DemoScript() {
             {{"items",
               {{{"itemId", 200001}, {"itemCount", 3}},
                {{"itemId", 240101}, {"itemCount", 5}},
-               {{"itemId", 240001}, {"itemCount", 25}},
-               {{"itemId", 240003}, {"itemCount", 10}}}}}},
+               {{"itemId", 250001}, {"itemCount", 25}},
+               {{"itemId", 250003}, {"itemCount", 10}}}}}},
            // Two heroes: 1001 at level 1 holding 50 experience (first in the store: its quality is
            // higher), 1002 at level 2.
            {"userHeroList",
