@@ -49,7 +49,8 @@ std::string Cells(const engine::Ref<ViewHeroBag>& bag) {
     const auto& hero = cell->UserHeroData->record;
     const bool recruit = static_cast<bool>(cell.As<ViewNewHeroBagItem>());
     out += (out.empty() ? "" : ", ") + std::string("hero ") + std::to_string(hero.heroid()) +
-           (recruit ? " (to recruit" : " (rank " + std::to_string(hero.rank()) + ", level " + std::to_string(hero.level())) +
+           (recruit ? " (to recruit"
+                    : " (rank " + std::to_string(hero.rank()) + ", level " + std::to_string(hero.level())) +
            ", frame " + (cell->_sprQuality ? cell->_sprQuality->spriteName() : std::string("?")) + ")";
   }
   return out;
@@ -60,9 +61,10 @@ std::string Shown(const engine::Ref<ViewHeroDetail>& detail) {
   const auto& header = detail->_viewBaseInfo;
   return "hero " + std::to_string(detail->userHeroData->record.heroid()) + " \"" +
          (header ? Text(header->_labName) : std::string()) + "\", level " +
-         (header ? Text(header->_labLev) : std::string()) + ", " + (header ? Text(header->_labMight) : std::string()) +
-         "; previous " + (detail->_btnPre && detail->_btnPre->gameObject().activeSelf() ? "shown" : "hidden") +
-         ", next " + (detail->_btnNext && detail->_btnNext->gameObject().activeSelf() ? "shown" : "hidden");
+         (header ? Text(header->_labLev) : std::string()) + ", " +
+         (header ? Text(header->_labMight) : std::string()) + "; previous " +
+         (detail->_btnPre && detail->_btnPre->gameObject().activeSelf() ? "shown" : "hidden") + ", next " +
+         (detail->_btnNext && detail->_btnNext->gameObject().activeSelf() ? "shown" : "hidden");
 }
 
 class HeroWindowDemo : public engine::Behaviour {
@@ -77,7 +79,8 @@ class HeroWindowDemo : public engine::Behaviour {
     bool pressed = false;
     if (menu && menu->_btnHeros && menu->_btnMenus) {
       // The menu's buttons show once the menu button has opened it.
-      if (!menu->_btnHeros->gameObject().activeInHierarchy()) widgets::TouchDriver::Click(menu->_btnMenus->gameObject());
+      if (!menu->_btnHeros->gameObject().activeInHierarchy())
+        widgets::TouchDriver::Click(menu->_btnMenus->gameObject());
       co_await engine::WaitForSeconds{0.5f};
       pressed = menu && menu->_btnHeros && widgets::TouchDriver::Click(menu->_btnHeros->gameObject());
     }
@@ -87,8 +90,10 @@ class HeroWindowDemo : public engine::Behaviour {
       Print("main menu: its heroes entry");
       open();
     }
-    auto window = registry ? registry->GetUINode<ViewRpgHero>(UIMANAGE_MUTEX::RpgHeroBag) : engine::Ref<ViewRpgHero>();
-    auto bag = window ? window->_dicPanels[EmTabType::Rpg_Hero_Bag].As<ViewHeroBag>() : engine::Ref<ViewHeroBag>();
+    auto window =
+        registry ? registry->GetUINode<ViewRpgHero>(UIMANAGE_MUTEX::RpgHeroBag) : engine::Ref<ViewRpgHero>();
+    auto bag =
+        window ? window->_dicPanels[EmTabType::Rpg_Hero_Bag].As<ViewHeroBag>() : engine::Ref<ViewHeroBag>();
     if (!bag) {
       Print("hero window: it did not open");
       co_return;
@@ -100,16 +105,19 @@ class HeroWindowDemo : public engine::Behaviour {
     // The recruit cell: confirmed in the dialog, then the new-hero window.
     engine::Ref<ViewHeroBagItemBase> recruit;
     for (engine::Transform* child : bag->_grid->GetChildList())
-      if (auto cell = child->gameObject().GetComponent<ViewNewHeroBagItem>(); cell && !recruit) recruit = cell;
+      if (auto cell = child->gameObject().GetComponent<ViewNewHeroBagItem>(); cell && !recruit)
+        recruit = cell;
     if (recruit) {
       const int heroId = recruit->UserHeroData->record.heroid();
       recruit->OnSelectItem();
       auto dialog = registry->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
-      Print("recruiting hero " + std::to_string(heroId) + ": \"" + (dialog ? Text(dialog->m_contentLabel) : std::string()) +
-            "\", confirmed (command 224)");
+      Print("recruiting hero " + std::to_string(heroId) + ": \"" +
+            (dialog ? Text(dialog->m_contentLabel) : std::string()) + "\", confirmed (command 224)");
       if (dialog) widgets::TouchDriver::Click(dialog->transform(), "BG/Type0/Btn_Sure");
-      co_await engine::WaitUntil{
-          [&] { return static_cast<bool>(registry->GetUINode<ViewGotNewHero>(UIMANAGE_MUTEX::UIMANAGE_ViewGotNewHero)); }};
+      co_await engine::WaitUntil{[&] {
+        return static_cast<bool>(
+            registry->GetUINode<ViewGotNewHero>(UIMANAGE_MUTEX::UIMANAGE_ViewGotNewHero));
+      }};
       auto got = registry->GetUINode<ViewGotNewHero>(UIMANAGE_MUTEX::UIMANAGE_ViewGotNewHero);
       co_await engine::WaitForNextFrame{};
       Print("new-hero window: \"" + Text(got->_labName) + "\", \"" + Text(got->_labNickName) + "\"");
@@ -141,12 +149,12 @@ class HeroWindowDemo : public engine::Behaviour {
     auto page = ViewHeroDetailEquipInfo::Instance();
     auto rank = page ? page->_viewEquipBase : engine::Ref<ViewHeroDetailEquipBaseInfo>();
     if (!rank || !rank->_viewHeroEquip) co_return;
-    Print("rank panel: hero " + std::to_string(ready->record.heroid()) + " rank " + rank->_btnRankCur->normalSprite +
-          ", " + std::to_string(rank->_viewHeroEquip->EquipCount()) + " of 6 trophies worn, the rank " +
-          (rank->_viewHeroEquip->IsFull() ? "pulses" : "is still"));
+    Print("rank panel: hero " + std::to_string(ready->record.heroid()) + " rank " +
+          rank->_btnRankCur->normalSprite + ", " + std::to_string(rank->_viewHeroEquip->EquipCount()) +
+          " of 6 trophies worn, the rank " + (rank->_viewHeroEquip->IsFull() ? "pulses" : "is still"));
     rank->OnClickRankCur();
-    auto rankChoice =
-        registry->GetUINode<ViewSelectDiamonOrFreeUpRank>(UIMANAGE_MUTEX::UIMANAGE_ViewSelectDiamonOrFree_UpRank);
+    auto rankChoice = registry->GetUINode<ViewSelectDiamonOrFreeUpRank>(
+        UIMANAGE_MUTEX::UIMANAGE_ViewSelectDiamonOrFree_UpRank);
     if (!rankChoice) co_return;
     co_await engine::WaitForNextFrame{};
     Print("rank rise: " + Text(rankChoice->_labDiamonNum) + " diamonds at once, or free in " +
@@ -164,7 +172,8 @@ class HeroWindowDemo : public engine::Behaviour {
     co_await engine::WaitForNextFrame{};  // the ended queue's bar goes at the end of its frame
     if (rank)
       Print("rank rise ended: hero " + std::to_string(rank->UserHeroData->record.heroid()) + " rank " +
-            std::to_string(rank->UserHeroData->record.rank()) + ", the bar is " + (rank->_barTrainSolider ? "shown" : "gone"));
+            std::to_string(rank->UserHeroData->record.rank()) + ", the bar is " +
+            (rank->_barTrainSolider ? "shown" : "gone"));
 
     // The quality at once for diamonds, with the medals the bag holds.
     auto medals = page ? page->_viewMedalInfo : engine::Ref<ViewHeroDetailEquipMetalInfo>();
@@ -172,8 +181,8 @@ class HeroWindowDemo : public engine::Behaviour {
     Print("medals: " + (medals->_viewMedalNum ? Text(medals->_viewMedalNum->_labNum) : std::string("?")) +
           " for quality " + std::to_string(medals->UserHeroData->record.quality() + 1));
     medals->OnClickUpQuality();
-    auto qualityChoice =
-        registry->GetUINode<ViewSelectDiamonOrFreeUpQuality>(UIMANAGE_MUTEX::UIMANAGE_ViewSelectDiamonOrFree_UpQuality);
+    auto qualityChoice = registry->GetUINode<ViewSelectDiamonOrFreeUpQuality>(
+        UIMANAGE_MUTEX::UIMANAGE_ViewSelectDiamonOrFree_UpQuality);
     if (!qualityChoice) co_return;
     co_await engine::WaitForNextFrame{};
     Print("quality rise: " + Text(qualityChoice->_labDiamonNum) + " diamonds at once (of " +

@@ -121,8 +121,13 @@ engine::Ref<widgets::UILabel> Label(engine::GameObject& parent, const char* name
 PlainCell MakePlainCell(engine::GameObject& root) {
   auto cell = engine::GameObject::Create("PlainCell");
   cell->transform().SetParent(&root.transform(), false);
-  PlainCell plain{Sprite(*cell, "Spr_Head"), Sprite(*cell, "Img_Bg"), Sprite(*cell, "Spr_Rank_Star"),
-                  Sprite(*cell, "Spr_Type"), Label(*cell, "Lab_Name"), Label(*cell, "Lab_Lev"), {}};
+  PlainCell plain{Sprite(*cell, "Spr_Head"),
+                  Sprite(*cell, "Img_Bg"),
+                  Sprite(*cell, "Spr_Rank_Star"),
+                  Sprite(*cell, "Spr_Type"),
+                  Label(*cell, "Lab_Name"),
+                  Label(*cell, "Lab_Lev"),
+                  {}};
   for (int slot = 0; slot < kSlots; ++slot) {
     auto holder = engine::GameObject::Create(std::to_string(slot));
     holder->transform().SetParent(&cell->transform(), false);
@@ -192,9 +197,7 @@ struct Bag : uitest::UIRootFixture {
       texts.push_back(t);
     }
   }
-  std::size_t Cells() const {
-    return bag && bag->_grid ? bag->_grid->GetChildList().size() : 0;
-  }
+  std::size_t Cells() const { return bag && bag->_grid ? bag->_grid->GetChildList().size() : 0; }
 
   engine::Ref<ViewRpgHero> window;
   engine::Ref<ViewHeroBag> bag;
@@ -215,7 +218,8 @@ void BM_HeroBagUnderHeroNotices(benchmark::State& state) {
   for (auto _ : state) {
     auto start = bench::Clock::now();
     for (int i = 0; i < kNotices; ++i)
-      UserHeroManager::OnUpdateHero().Invoke(EmHeroOption::UpExp, heroes[static_cast<std::size_t>(i % kOwned)]);
+      UserHeroManager::OnUpdateHero().Invoke(EmHeroOption::UpExp,
+                                             heroes[static_cast<std::size_t>(i % kOwned)]);
     projectSeconds += bench::SecondsSince(start);
     start = bench::Clock::now();
     for (int i = 0; i < kNotices; ++i)
@@ -223,8 +227,8 @@ void BM_HeroBagUnderHeroNotices(benchmark::State& state) {
     referenceSeconds += bench::SecondsSince(start);
   }
   bench::SetRatio(state, projectSeconds, referenceSeconds);
-  state.counters["per_cell_redraw_ns"] = 1e9 * projectSeconds / static_cast<double>(state.iterations()) /
-                                         kNotices / kOwned;
+  state.counters["per_cell_redraw_ns"] =
+      1e9 * projectSeconds / static_cast<double>(state.iterations()) / kNotices / kOwned;
 }
 BENCHMARK(BM_HeroBagUnderHeroNotices)->Unit(benchmark::kMillisecond)->Iterations(3);
 

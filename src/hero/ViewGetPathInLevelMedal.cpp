@@ -11,6 +11,7 @@
 #include "data/ListText.h"
 #include "data/SkillTables.h"
 #include "data/TableTool.h"
+#include "hero/HeroWindowOpen.h"
 #include "hero/UserHeroExt.h"
 #include "hero/ViewHeroMedals.h"
 #include "hero/ViewSelectDiamonOrFree.h"
@@ -25,22 +26,11 @@
 #include "ui/UINodeManager.h"
 #include "ui/ViewShowHeroModel.h"
 
-namespace {
-
-template <class T>
-engine::Ref<T> OpenCentred(UIMANAGE_MUTEX id) {
-  auto registry = UINodeManager::Instance();
-  if (!registry) return {};
-  auto ui = UIManager::Instance();
-  return registry->ShowUINodes<T>(id, ui ? ui->CenterAnchor() : nullptr, 0.0f, 0.0f, 0.0f);
-}
-
-}  // namespace
-
 // ---- [SECTION] The medal tip ------------------------------------------------------------------
 
 void ViewRpgItemDetailTipMedal::Awake() {
-  if (!_viewDetailTip) _viewDetailTip = TsTools::FindChildCom<ViewRpgItemDetailTip>(&transform(), "ViewRpgItemDetailTip");
+  if (!_viewDetailTip)
+    _viewDetailTip = TsTools::FindChildCom<ViewRpgItemDetailTip>(&transform(), "ViewRpgItemDetailTip");
   _btnPreviewTop = TsTools::FindChildCom<widgets::UIButton>(&transform(), "Btn_PreviewTop");
   _btnClose = TsTools::FindChildCom<widgets::UIButton>(&transform(), "Btn_Close");
   if (_btnClose) _btnClose->onClick.Add([this] { gameObject().SetActive(false); }).Release();
@@ -81,17 +71,20 @@ std::string ViewRpgItemDetailTipMedal::GetSkillDesc(common::ClientUserHero& hero
       if (id < 0) continue;
       const auto skill = TableTool<LegionSkillClientData>::GetTableDataRow(TableType::LegionSkillData, id);
       if (skill)
-        text += GetSkillValue(hero.record.quality(), Global::getIntConstantConfigParam(constant), *skill) + "\n";
+        text +=
+            GetSkillValue(hero.record.quality(), Global::getIntConstantConfigParam(constant), *skill) + "\n";
     }
   }
   text += "[-][ffff00]" + LanguageString::GetLang("当进化至金色时强度") + "\n[-]";
   return text;
 }
 
-std::string ViewRpgItemDetailTipMedal::GetSkillValue(int rank, int unlockRank, const LegionSkillClientData& skill) {
+std::string ViewRpgItemDetailTipMedal::GetSkillValue(int rank, int unlockRank,
+                                                     const LegionSkillClientData& skill) {
   int kind = 100;
   if (skill.buff_type != -1)
-    if (const auto buff = TableTool<EffectBuffData>::GetTableDataRow(TableType::EffectBuffData, skill.buff_type))
+    if (const auto buff =
+            TableTool<EffectBuffData>::GetTableDataRow(TableType::EffectBuffData, skill.buff_type))
       kind = buff->value_type;
   std::string value;
   if (!skill.buff_value.empty()) {
@@ -106,14 +99,14 @@ std::string ViewRpgItemDetailTipMedal::GetSkillValue(int rank, int unlockRank, c
     else
       value = std::to_string(number);
   }
-  return LanguageString::GetLang("YXty_003") + std::to_string(unlockRank) + ":" + LanguageString::GetLang(skill.des) +
-         "\t+" + value;
+  return LanguageString::GetLang("YXty_003") + std::to_string(unlockRank) + ":" +
+         LanguageString::GetLang(skill.des) + "\t+" + value;
 }
 
 // ---- [SECTION] The medal path window ----------------------------------------------------------
 
-engine::Ref<ViewGetPathInLevelMedal> ViewGetPathInLevelMedal::ShowMedalPath(const HeroPtr& heroData, int ownNum,
-                                                                            int needNum) {
+engine::Ref<ViewGetPathInLevelMedal> ViewGetPathInLevelMedal::ShowMedalPath(const HeroPtr& heroData,
+                                                                            int ownNum, int needNum) {
   auto window = OpenCentred<ViewGetPathInLevelMedal>(UIMANAGE_MUTEX::UIMANAGE_ViewGetPathInLevelMedal);
   if (!window) return window;
   window->Init(heroData, ownNum, needNum);
@@ -128,7 +121,8 @@ void ViewGetPathInLevelMedal::CloseGetPath() {
 
 void ViewGetPathInLevelMedal::Awake() {
   _viewGetPath = TsTools::FindChildCom<ViewGetPathInLevel>(&transform(), "ViewGetPathInLevel");
-  _viewMedalDetailTips = TsTools::FindChildCom<ViewRpgItemDetailTipMedal>(&transform(), "ViewRpgItemDetailTipMedal");
+  _viewMedalDetailTips =
+      TsTools::FindChildCom<ViewRpgItemDetailTipMedal>(&transform(), "ViewRpgItemDetailTipMedal");
   _labEquipName = TsTools::FindChildCom<widgets::UILabel>(&transform(), "Lab_EquipName");
   _labOwnState = TsTools::FindChildCom<widgets::UILabel>(&transform(), "Lab_OwnState");
   _btnInfo = TsTools::FindChildCom<widgets::UIButton>(&transform(), "Btn_Info");
@@ -167,7 +161,8 @@ void ViewGetPathInLevelMedal::Refresh() {
   if (_labEquipName) _labEquipName->SetText(LanguageString::GetLang(ClientData->name));
   const std::string own = std::to_string(OwnNum);
   const std::string need = std::to_string(NeedNum);
-  if (_labOwnState) _labOwnState->SetText(OwnNum < NeedNum ? "[ff0000]" + own + "[-]/" + need : own + "/" + need);
+  if (_labOwnState)
+    _labOwnState->SetText(OwnNum < NeedNum ? "[ff0000]" + own + "[-]/" + need : own + "/" + need);
   if (_imgHead) _imgHead->SetSpriteName(ClientData->icon);
   if (_imgHeadBg) _imgHeadBg->SetSpriteName(ItemClientDataExtent::GetQualityName(*ClientData, nullptr));
 }
@@ -183,7 +178,8 @@ engine::Ref<ViewGotNewHero> ViewGotNewHero::ShowNewHero(int heroId) {
 void ViewGotNewHero::Awake() {
   _labName = TsTools::FindChildCom<widgets::UILabel>(&transform(), "Anchor/Lab_Name");
   _labNickName = TsTools::FindChildCom<widgets::UILabel>(&transform(), "Anchor/Lab_NickName");
-  if (auto drag = transform().Find("DragHero")) _dragHero = drag->gameObject().GetComponent<widgets::SpinWithMouse>();
+  if (auto drag = transform().Find("DragHero"))
+    _dragHero = drag->gameObject().GetComponent<widgets::SpinWithMouse>();
 }
 
 void ViewGotNewHero::Init(int heroId) {
@@ -194,14 +190,7 @@ void ViewGotNewHero::Init(int heroId) {
     _viewModel->ShowCenterNewHero(HeroClientData->model, glm::vec3(0.0f));
     if (_dragHero) _dragHero->target = engine::Ref<engine::Transform>(_viewModel->TsShowNewHero());
   }
-  engine::Ref<ViewGotNewHero> self(this);
-  onClose
-      .Add([self] {
-        if (!self || !self->_viewModel) return;
-        self->_viewModel = {};
-        ViewShowHeroModel::CloseShowModel();
-      })
-      .Release();
+  CloseModelOnClose(*this);
 }
 
 void ViewGotNewHero::Start() {

@@ -79,7 +79,8 @@ void ViewHeroBagItemBase::UpdateHero(EmHeroOption, const HeroPtr&) {}
 
 void ViewHeroBagItemBase::OnNotice(EmHeroOption option, const HeroPtr& heroData) {
   if (static_cast<int>(option) < 0 || static_cast<int>(option) > static_cast<int>(EmHeroOption::UnLockHero))
-    throw engine::EngineException("Specified argument was out of the range of valid values. Parameter name: option");
+    throw engine::EngineException(
+        "Specified argument was out of the range of valid values. Parameter name: option");
   UpdateHero(option, heroData);
 }
 
@@ -182,7 +183,8 @@ void ViewHeroBag::Fill() {
   });
   InitHeroBag(_lstHeros);
   if (_btnAddExp) {
-    _btnAddExp->onClick.Add([] { ViewUseSpecialItem::ShowUseSpecialItem(EmBagItemType::Rpg_Consume); }).Release();
+    _btnAddExp->onClick.Add([] { ViewUseSpecialItem::ShowUseSpecialItem(EmBagItemType::Rpg_Consume); })
+        .Release();
     _btnAddExp->gameObject().SetActive(
         !CItemManage::GetTypeItemData(4, static_cast<int>(EmBagItemType::Rpg_Consume)).empty());
   }
@@ -197,7 +199,8 @@ void ViewHeroBag::InitHeroBag(UserHeroList heros) {
 
 void ViewHeroBag::LoadHeroByIndex(int start, int end) {
   for (int i = start; i < end && i < TotalCount(); ++i)
-    if (!m_made[static_cast<std::size_t>(i)]) StartCoroutine(LoadHero(_lstHeros[static_cast<std::size_t>(i)], i));
+    if (!m_made[static_cast<std::size_t>(i)])
+      StartCoroutine(LoadHero(_lstHeros[static_cast<std::size_t>(i)], i));
 }
 
 engine::Task ViewHeroBag::LoadHero(HeroPtr data, int index) {
@@ -209,19 +212,24 @@ engine::Task ViewHeroBag::LoadHero(HeroPtr data, int index) {
                                      : (_itemHeroData ? &_itemHeroData->transform() : nullptr);
   if (!model) co_return;
   m_made[static_cast<std::size_t>(index)] = true;
-  auto copy = GlobalData::CloneItem(&_grid->transform(), model);
-  auto cell = copy ? copy->gameObject().GetComponent<ViewHeroBagItemBase>() : engine::Ref<ViewHeroBagItemBase>();
-  if (cell) {
-    cell->UserHeroData = data;
-    cell->Index = index;
-    copy->gameObject().SetActive(true);
-    cell->onSelectHero = [this](const engine::Ref<ViewHeroBagItemBase>& item, const HeroPtr& hero) {
-      ShowHeroDetail(item, hero);
-    };
-    _grid->AddChild(*copy);
-    if (!recruit) AllItems.push_back(cell);
-  }
+  if (auto cell = MakeCell(*model, data, index); cell && !recruit) AllItems.push_back(cell);
   ++_loadIndex;
+}
+
+engine::Ref<ViewHeroBagItemBase> ViewHeroBag::MakeCell(engine::Transform& model, const HeroPtr& hero,
+                                                       int index) {
+  auto copy = GlobalData::CloneItem(&_grid->transform(), &model);
+  auto cell =
+      copy ? copy->gameObject().GetComponent<ViewHeroBagItemBase>() : engine::Ref<ViewHeroBagItemBase>();
+  if (!cell) return cell;
+  cell->UserHeroData = hero;
+  cell->Index = index;
+  copy->gameObject().SetActive(true);
+  cell->onSelectHero = [this](const engine::Ref<ViewHeroBagItemBase>& item, const HeroPtr& selected) {
+    ShowHeroDetail(item, selected);
+  };
+  _grid->AddChild(*copy);
+  return cell;
 }
 
 void ViewHeroBag::ShowHeroDetail(const engine::Ref<ViewHeroBagItemBase>& item, const HeroPtr& hero) {
@@ -249,7 +257,8 @@ void ViewHeroBag::OnUnlocked(const engine::Ref<ViewHeroBagItemBase>& recruitCell
   ViewGotNewHero::ShowNewHero(newHero->record.heroid());
   GlobalData::RoleData()->HeroManager.UpdateUserHero(newHero->record);
   const UserHeroList& owned = GlobalData::GetAllUserHero();
-  const auto at = std::find_if(owned.begin(), owned.end(), [&](const HeroPtr& hero) { return SameHero(hero, newHero); });
+  const auto at =
+      std::find_if(owned.begin(), owned.end(), [&](const HeroPtr& hero) { return SameHero(hero, newHero); });
   const int index = static_cast<int>(at - owned.begin());
   if (recruitCell && _grid) {
     _grid->RemoveChild(recruitCell->transform());
@@ -257,29 +266,21 @@ void ViewHeroBag::OnUnlocked(const engine::Ref<ViewHeroBagItemBase>& recruitCell
     engine::Object::Destroy(&recruitCell->gameObject());
   }
   if (!_grid || !_itemHeroData) return;
-  auto copy = GlobalData::CloneItem(&_grid->transform(), &_itemHeroData->transform());
-  auto cell = copy ? copy->gameObject().GetComponent<ViewHeroBagItemBase>() : engine::Ref<ViewHeroBagItemBase>();
+  const int position = std::clamp(index, 0, static_cast<int>(AllItems.size()));
+  auto cell = MakeCell(_itemHeroData->transform(), at == owned.end() ? newHero : *at, position);
   if (!cell) return;
   // The owned cells stay in store order, each numbered by its place in the owned list (the page's
   // list from now on).
-  auto insertAt = AllItems.begin();
-  std::advance(insertAt, std::clamp(index, 0, static_cast<int>(AllItems.size())));
-  const auto placed = AllItems.insert(insertAt, cell);
+  const auto placed = AllItems.insert(std::next(AllItems.begin(), position), cell);
   _lstHeros = owned;
-  int position = 0;
+  int number = 0;
   for (const auto& item : AllItems)
-    if (item) item->Index = position++;
-  cell->UserHeroData = at == owned.end() ? newHero : *at;
-  copy->gameObject().SetActive(true);
-  cell->onSelectHero = [this](const engine::Ref<ViewHeroBagItemBase>& item, const HeroPtr& hero) {
-    ShowHeroDetail(item, hero);
-  };
-  _grid->AddChild(*copy);
+    if (item) item->Index = number++;
   // Before the owned cell that follows it (recruit cells still waiting stay in front).
   const auto next = std::next(placed);
   if (next != AllItems.end() && *next)
-    copy->SetSiblingIndex((*next)->transform().GetSiblingIndex());
+    cell->transform().SetSiblingIndex((*next)->transform().GetSiblingIndex());
   else
-    copy->SetAsLastSibling();
+    cell->transform().SetAsLastSibling();
   _grid->Reposition();
 }

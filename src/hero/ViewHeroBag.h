@@ -120,6 +120,9 @@ class ViewHeroBag : public PageBaseRpgHero {
  private:
   engine::Task LoadHero(HeroPtr data, int index);
   void OnUnlocked(const engine::Ref<ViewHeroBagItemBase>& recruitCell, const HeroPtr& newHero);
+  // A shown copy of the template cell in the grid for the hero at that place, selecting through
+  // ShowHeroDetail.
+  engine::Ref<ViewHeroBagItemBase> MakeCell(engine::Transform& model, const HeroPtr& hero, int index);
   void Fill();
   std::vector<bool> m_made;  // by index: a cell made once however often its loader starts
   bool m_filled = false;

@@ -7,6 +7,7 @@
 #include "data/CharacterTables.h"
 #include "data/LanguageString.h"
 #include "data/TableTool.h"
+#include "hero/HeroWindowOpen.h"
 #include "hero/UserHeroExt.h"
 #include "hero/ViewHeroBag.h"
 #include "hero/ViewHeroDetailPropInfo.h"
@@ -37,17 +38,10 @@ HeroDetailState& State() {
 // The place of the hero in the owned-hero list (fetched afresh), or -1.
 int OwnedIndexOf(int heroId) {
   const UserHeroList& heroes = GlobalData::GetAllUserHero();
-  const auto found = std::find_if(heroes.begin(), heroes.end(),
-                                  [heroId](const HeroPtr& hero) { return hero && hero->record.heroid() == heroId; });
+  const auto found = std::find_if(heroes.begin(), heroes.end(), [heroId](const HeroPtr& hero) {
+    return hero && hero->record.heroid() == heroId;
+  });
   return found == heroes.end() ? -1 : static_cast<int>(found - heroes.begin());
-}
-
-engine::Ref<ViewHeroDetail> OpenWindow() {
-  auto registry = UINodeManager::Instance();
-  if (!registry) return {};
-  auto ui = UIManager::Instance();
-  return registry->ShowUINodes<ViewHeroDetail>(UIMANAGE_MUTEX::UIMANAGE_HeroDetail,
-                                               ui ? ui->CenterAnchor() : nullptr, 0.0f, 0.0f, 0.0f);
 }
 
 }  // namespace
@@ -72,7 +66,8 @@ void ViewHeroDetailBaseInfo::OnEnable() {
   Refresh();
 }
 
-void ViewHeroDetailBaseInfo::InitData(std::shared_ptr<RpgHeroClientData> client, HeroPtr userHero, bool refresh) {
+void ViewHeroDetailBaseInfo::InitData(std::shared_ptr<RpgHeroClientData> client, HeroPtr userHero,
+                                      bool refresh) {
   ClientData = std::move(client);
   UserHeroData = std::move(userHero);
   if (refresh || isEnabled) Refresh();
@@ -84,7 +79,8 @@ void ViewHeroDetailBaseInfo::Refresh() {
   if (_labName) _labName->SetText(LanguageString::GetLang(ClientData->name));
   if (_labNickName) _labNickName->SetText(LanguageString::GetLang(ClientData->title));
   if (_labMight)
-    _labMight->SetText(LanguageString::GetLang("YXty_004") + std::to_string(GlobalData::GetHeroMight(*UserHeroData)));
+    _labMight->SetText(LanguageString::GetLang("YXty_004") +
+                       std::to_string(GlobalData::GetHeroMight(*UserHeroData)));
   if (_labLev) _labLev->SetText(std::to_string(hero.level()));
   if (_sprRank) _sprRank->SetSpriteName(std::to_string(hero.rank()));
   if (_sprType) _sprType->SetSpriteName("Attrib_" + std::to_string(ClientData->attributeType));
@@ -96,7 +92,8 @@ void ViewHeroDetailBaseInfo::Refresh() {
     if (_labExp) _labExp->SetText(std::to_string(hero.heroexp()) + " / " + std::to_string(need) + " Exp");
     if (_barHeroExp) _barHeroExp->SetValue(static_cast<float>(hero.heroexp()) / static_cast<float>(need));
   }
-  if (_labPreview) _labPreview->SetText(ViewHeroDetail::Preview() ? LanguageString::GetLang("最高强度预览") : "");
+  if (_labPreview)
+    _labPreview->SetText(ViewHeroDetail::Preview() ? LanguageString::GetLang("最高强度预览") : "");
 }
 
 // ---- [SECTION] The window ---------------------------------------------------------------------
@@ -115,31 +112,32 @@ ViewHeroDetail::HeroNotice& ViewHeroDetail::OnUpdateHero() {
 
 engine::Ref<ViewHeroDetail> ViewHeroDetail::ShowHeroDetailInfo(const engine::Ref<ViewHeroBagItemBase>& item,
                                                                bool preview) {
-  auto window = OpenWindow();
+  auto window = OpenCentred<ViewHeroDetail>(UIMANAGE_MUTEX::UIMANAGE_HeroDetail);
   if (!window) return window;
   window->Init(item, preview);
-  if (window->m_started && !preview) {
-    window->InitDetailData();
-    window->UpdatePanel();
-    if (window->_curItem) window->UpdateBtnState(window->_curIndex);
-  }
+  window->RefillKept(preview);
   return window;
 }
 
 engine::Ref<ViewHeroDetail> ViewHeroDetail::ShowHeroDetailInfo(const HeroPtr& data, bool preview) {
-  auto window = OpenWindow();
+  auto window = OpenCentred<ViewHeroDetail>(UIMANAGE_MUTEX::UIMANAGE_HeroDetail);
   if (!window) return window;
   window->Init(data, preview);
-  if (window->m_started && !preview) {
-    window->InitDetailData();
-    window->UpdatePanel();
-    if (window->_curItem) window->UpdateBtnState(window->_curIndex);
-  }
+  window->RefillKept(preview);
   return window;
 }
 
+void ViewHeroDetail::RefillKept(bool preview) {
+  // A window built before shows the new hero in its header and on every page.
+  if (!m_started || preview) return;
+  InitDetailData();
+  UpdatePanel();
+  if (_curItem) UpdateBtnState(_curIndex);
+}
+
 void ViewHeroDetail::ClosHeroDetail() {
-  if (auto registry = UINodeManager::Instance()) registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_HeroDetail, 5.0f);
+  if (auto registry = UINodeManager::Instance())
+    registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_HeroDetail, 5.0f);
 }
 
 void ViewHeroDetail::TogShow(bool show) {
@@ -153,7 +151,8 @@ void ViewHeroDetail::TogShow(bool show) {
 void ViewHeroDetail::Awake() {
   Instance() = engine::Ref<ViewHeroDetail>(this);
   _tsHeroDetail = transform().Find("HeroDetail");
-  if (auto drag = transform().Find("DragHero")) _dragHero = drag->gameObject().GetComponent<widgets::SpinWithMouse>();
+  if (auto drag = transform().Find("DragHero"))
+    _dragHero = drag->gameObject().GetComponent<widgets::SpinWithMouse>();
   if (_tsHeroDetail) {
     _tabs = _tsHeroDetail->Find("Tabs");
     _pages = _tsHeroDetail->Find("Pages");
@@ -180,7 +179,7 @@ void ViewHeroDetail::OnDestroy() {
 void ViewHeroDetail::Start() {
   PopupPanel::Start();
   m_started = true;
-  CloseModelOnClose();
+  CloseModelOnClose(*this);
   if (_curItem) UpdateBtnState(_curIndex);
   InitDetailData();
 }
@@ -194,17 +193,6 @@ void ViewHeroDetail::OnClickPre() {
 void ViewHeroDetail::OnClickNext() {
   ++_curIndex;
   UpdateDetail(_curIndex);
-}
-
-void ViewHeroDetail::CloseModelOnClose() {
-  engine::Ref<ViewHeroDetail> self(this);
-  onClose
-      .Add([self] {
-        if (!self || !self->_viewModel) return;
-        self->_viewModel = {};
-        ViewShowHeroModel::CloseShowModel();
-      })
-      .Release();
 }
 
 void ViewHeroDetail::Init(const engine::Ref<ViewHeroBagItemBase>& item, bool preview) {
@@ -229,7 +217,7 @@ void ViewHeroDetail::Init(const HeroPtr& herodata, bool preview) {
     if (_characterData) _viewModel->ShowHeroLeftMiddle(_characterData->model, glm::vec3(0.0f));
     if (_dragHero) _dragHero->target = engine::Ref<engine::Transform>(_viewModel->TsShowHero());
   }
-  CloseModelOnClose();
+  CloseModelOnClose(*this);
   if (!preview) return;
   InitBaseData(true);
   InitPropData();

@@ -62,7 +62,8 @@ class ViewHeroDetail : public PopupPanel {
   static HeroNotice& OnUpdateHero();
 
   // Open window 83 under the centre anchor (remove time 0) for a bag cell or a hero record.
-  static engine::Ref<ViewHeroDetail> ShowHeroDetailInfo(const engine::Ref<ViewHeroBagItemBase>& item, bool preview);
+  static engine::Ref<ViewHeroDetail> ShowHeroDetailInfo(const engine::Ref<ViewHeroBagItemBase>& item,
+                                                        bool preview);
   static engine::Ref<ViewHeroDetail> ShowHeroDetailInfo(const HeroPtr& data, bool preview);
   // Hides window 83 with remove time 5.
   static void ClosHeroDetail();
@@ -105,7 +106,7 @@ class ViewHeroDetail : public PopupPanel {
   void OnDestroy() override;
 
  private:
-  void CloseModelOnClose();
+  void RefillKept(bool preview);
   void OnClickPre();
   void OnClickNext();
   bool m_started = false;

@@ -2,14 +2,13 @@
 
 #include "core/ClientContext.h"
 #include "core/GlobalData.h"
-#include "hero/HeroPulse.h"
+#include "hero/HeroRiseParts.h"
 #include "hero/UserHeroExt.h"
 #include "hero/ViewHeroEquips.h"
 #include "hero/ViewHeroMedals.h"
 #include "hero/ViewSelectDiamonOrFree.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UIButton.h"
-#include "player/QueueListManage.h"
 #include "ui/ProgressBars.h"
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
@@ -105,25 +104,17 @@ void ViewHeroDetailEquipBaseInfo::RefreshPulse() {
 }
 
 bool ViewHeroDetailEquipBaseInfo::UpdateUpRankQue() {
-  const auto queues = QueueListManage::GetQueueList(PROCESS_TYPE::PROCESS_TYPE_Military_Rank);
-  if (queues.empty()) return false;
-  const auto& first = queues.front();
-  if (UserHeroData && first && first->UserQueue() && first->UserQueue()->itemid() == UserHeroData->record.heroid()) {
-    engine::Ref<ViewHeroDetailEquipBaseInfo> self(this);
-    first->CreateProcess(PROCESS_TYPE_UI::PROCESS_Type_UpHeroRank, [self](const engine::Ref<ProgressBase>& bar) {
-      if (!self || !bar) return;
-      self->_barTrainSolider = bar.As<ViewProgressUpTrainSolider>();
-      if (auto& pos = _posProcessTrain()) bar->transform().SetParent(pos.Get(), false);
-      bar->transform().SetLocalScale(glm::vec3(1.0f));
-      bar->transform().SetLocalPosition(glm::vec3(0.0f));
-      bar->onFinish
-          .Add([self] {
-            if (self) self->OnQueueEnded();
-          })
-          .Release();
-    });
-  }
-  return true;  // one rank-up runs at a time, whichever hero it serves
+  if (!UserHeroData) return false;
+  engine::Ref<ViewHeroDetailEquipBaseInfo> self(this);
+  return WatchRiseQueue(
+      PROCESS_TYPE::PROCESS_TYPE_Military_Rank, PROCESS_TYPE_UI::PROCESS_Type_UpHeroRank,
+      UserHeroData->record.heroid(), _posProcessTrain().Get(),
+      [self](const engine::Ref<ViewProgressUpTrainSolider>& bar) {
+        if (self) self->_barTrainSolider = bar;
+      },
+      [self] {
+        if (self) self->OnQueueEnded();
+      });
 }
 
 void ViewHeroDetailEquipBaseInfo::OnQueueEnded() {
@@ -147,7 +138,8 @@ void ViewHeroDetailEquipBaseInfo::OnClickRankCur() {
     HudText("已达极限！");
     return;
   }
-  ViewSelectDiamonOrFreeUpRank::ShowUpRank(UserHeroData, [] {}, [] {});
+  ViewSelectDiamonOrFreeUpRank::ShowUpRank(
+      UserHeroData, [] {}, [] {});
 }
 
 void ViewHeroDetailEquipBaseInfo::OnClickRankNext() {
@@ -171,8 +163,10 @@ engine::Ref<ViewHeroDetailEquipInfo>& ViewHeroDetailEquipInfo::Instance() {
 }
 
 void ViewHeroDetailEquipInfo::Awake() {
-  _viewEquipBase = TsTools::FindChildCom<ViewHeroDetailEquipBaseInfo>(&transform(), "ViewHeroDetailEquipBaseInfo");
-  _viewMedalInfo = TsTools::FindChildCom<ViewHeroDetailEquipMetalInfo>(&transform(), "ViewHeroDetailEquipMetalInfo");
+  _viewEquipBase =
+      TsTools::FindChildCom<ViewHeroDetailEquipBaseInfo>(&transform(), "ViewHeroDetailEquipBaseInfo");
+  _viewMedalInfo =
+      TsTools::FindChildCom<ViewHeroDetailEquipMetalInfo>(&transform(), "ViewHeroDetailEquipMetalInfo");
   Instance() = engine::Ref<ViewHeroDetailEquipInfo>(this);
 }
 

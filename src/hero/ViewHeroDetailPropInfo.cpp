@@ -117,7 +117,8 @@ void ViewHeroDetailPropInfo::Awake() {
     _propIntelligence = TsTools::FindChildCom<ViewHeroPropItem>(_tsBasePropInfo, "Prop_Intelligence");
   }
   _tsShowPropTips = TsTools::FindChildCom<ViewShowPropTips>(&transform(), "ViewShowPropTips");
-  if (_tsDetailInfo) _tabDetailProp = TsTools::FindChildCom<widgets::UIGrid>(_tsDetailInfo, "Scroll View/Tab_DetailProp");
+  if (_tsDetailInfo)
+    _tabDetailProp = TsTools::FindChildCom<widgets::UIGrid>(_tsDetailInfo, "Scroll View/Tab_DetailProp");
   _objDetailItem = TsTools::FindChildCom<ViewHeroDetailPropItem>(&transform(), "ViewHeroDetailPropItem");
   _btnChgPropInfo = TsTools::FindChildCom<widgets::UIButton>(&transform(), "Btn_ChgPropInfo");
   if (_objDetailItem) _objDetailItem->gameObject().SetActive(false);
@@ -149,7 +150,8 @@ void ViewHeroDetailPropInfo::Start() {
 void ViewHeroDetailPropInfo::ShowProptips(const HeroPropRow& propItem, bool withEffect) {
   if (!_tsShowPropTips) return;
   _tsShowPropTips->gameObject().SetActive(true);
-  _tsShowPropTips->InitSkillData(propItem.Name, propItem.Value, propItem.Desc, withEffect ? propItem.DescEffect : "");
+  _tsShowPropTips->InitSkillData(propItem.Name, propItem.Value, propItem.Desc,
+                                 withEffect ? propItem.DescEffect : "");
 }
 
 void ViewHeroDetailPropInfo::Refresh() {

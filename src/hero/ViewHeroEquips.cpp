@@ -1,7 +1,7 @@
 #include "hero/ViewHeroEquips.h"
 
-#include "data/ItemTables.h"
 #include "data/HeroTables.h"
+#include "data/ItemTables.h"
 #include "data/LanguageString.h"
 #include "data/TableTool.h"
 #include "hero/HeroTipsHooks.h"
@@ -39,7 +39,8 @@ void ViewRpgEquipItem::Awake() {
   SprAdd = TsTools::FindChildCom<widgets::UISprite>(&transform(), "Spr_Add");
   LabState = TsTools::FindChildCom<widgets::UILabel>(&transform(), "Lab_State");
   BtnItem = gameObject().GetComponent<widgets::UIButton>();
-  if (auto green = transform().Find("Spr_Green")) SprGreen = engine::Ref<engine::GameObject>(&green->gameObject());
+  if (auto green = transform().Find("Spr_Green"))
+    SprGreen = engine::Ref<engine::GameObject>(&green->gameObject());
 }
 
 void ViewRpgEquipItem::InitData(const HeroPtr& hero, const std::shared_ptr<ItemClientData>& client,
@@ -78,11 +79,15 @@ void ViewRpgEquipItem::Refresh() {
   };
   switch (State) {
     case EmEquipState::LevelLimitButOwn:
-    case EmEquipState::LevelLimitButCanGet: notWorn("img_dropitem01", "[FFFF00FF]", "YXzlp_002", false); break;
+    case EmEquipState::LevelLimitButCanGet:
+      notWorn("img_dropitem01", "[FFFF00FF]", "YXzlp_002", false);
+      break;
     case EmEquipState::LevelLimitAndNoGood:
     case EmEquipState::LevelEnoughButNoGood: notWorn(nullptr, "[FFFF00FF]", "YXzlp_003", false); break;
     case EmEquipState::LevelEnoughAndOwn:
-    case EmEquipState::LevelEnoughAndCanGet: notWorn("img_dropitem02", "[00FF00FF]", "YXzlp_001", true); break;
+    case EmEquipState::LevelEnoughAndCanGet:
+      notWorn("img_dropitem02", "[00FF00FF]", "YXzlp_001", true);
+      break;
     case EmEquipState::Equip: {
       const std::string quality = std::to_string(ClientData->quality);
       if (background) background->SetSpriteName(quality + "_bg");
@@ -184,6 +189,6 @@ void ViewHeroEquips::OnClickSlot(const engine::Ref<ViewRpgEquipItem>& cell) {
   const auto& show = HeroTipsHooks::Current().ShowTrophieTips;
   if (!show) return;
   const int owned = cell->ClientData ? CItemManage::GetItemCount(cell->ClientData->id) : 0;
-  show(UserHeroData->record.heroid(), UserHeroData->record.level(), cell->ClientData, cell->EquipData, cell->_pos,
-       owned, EmRpgGood::Trophie, cell->State, EquipStyle);
+  show(UserHeroData->record.heroid(), UserHeroData->record.level(), cell->ClientData, cell->EquipData,
+       cell->_pos, owned, EmRpgGood::Trophie, cell->State, EquipStyle);
 }

@@ -28,7 +28,8 @@ class ViewRpgEquipItem : public engine::Behaviour {
 
   // Stores the six values and redraws.
   void InitData(const HeroPtr& hero, const std::shared_ptr<ItemClientData>& client,
-                const std::shared_ptr<TrophieData>& equipData, int pos, EmEquipState state, EmEquipStyle style);
+                const std::shared_ptr<TrophieData>& equipData, int pos, EmEquipState state,
+                EmEquipStyle style);
   void Refresh();
 
   engine::Ref<widgets::UISprite> SprItem, SprQualityBg, SprAdd;

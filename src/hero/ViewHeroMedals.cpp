@@ -9,7 +9,7 @@
 #include "data/HeroTables.h"
 #include "data/LanguageString.h"
 #include "data/TableTool.h"
-#include "hero/HeroPulse.h"
+#include "hero/HeroRiseParts.h"
 #include "hero/UserHeroExt.h"
 #include "hero/ViewSelectDiamonOrFree.h"
 #include "platform/widgets/UIButton.h"
@@ -17,7 +17,6 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "player/CItemManage.h"
-#include "player/QueueListManage.h"
 #include "ui/ProgressBars.h"
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
@@ -111,7 +110,8 @@ void ViewHeroFragBag::OnEnable() {
     InitHeroBag(LockedHeroes());
     return;
   }
-  if (_loadIndex < static_cast<int>(_lstHeros.size())) LoadHeroByIndex(_loadIndex, static_cast<int>(_lstHeros.size()));
+  if (_loadIndex < static_cast<int>(_lstHeros.size()))
+    LoadHeroByIndex(_loadIndex, static_cast<int>(_lstHeros.size()));
 }
 
 void ViewHeroFragBag::InitHeroBag(std::vector<UserMedalHero> heros) {
@@ -144,7 +144,8 @@ engine::Task ViewHeroFragBag::LoadHero(UserMedalHero data, float delay) {
 
 void ViewHeroFragBag::ShowHeroDetail(const engine::Ref<ViewHeroFragBagItem>& item) {
   if (!item || !item->UserHeroData.Hero) return;
-  ViewGetPathInLevelMedal::ShowMedalPath(item->UserHeroData.Hero, item->OwnNum, NeedToRecruit(*item->UserHeroData.Hero));
+  ViewGetPathInLevelMedal::ShowMedalPath(item->UserHeroData.Hero, item->OwnNum,
+                                         NeedToRecruit(*item->UserHeroData.Hero));
 }
 
 // ---- [SECTION] The medal part of the detail window --------------------------------------------
@@ -175,8 +176,8 @@ void ViewHeroDetailEquipMetalInfo::Start() {
         .Add([this] {
           if (!UserHeroData || !qualityData) return;
           const auto& next = UserHeroData->HeroNextQualityData();
-          ViewGetPathInLevelMedal::ShowMedalPath(UserHeroData, CItemManage::GetItemCount(qualityData->medal_id),
-                                                 next ? next->medal_num : 0);
+          ViewGetPathInLevelMedal::ShowMedalPath(
+              UserHeroData, CItemManage::GetItemCount(qualityData->medal_id), next ? next->medal_num : 0);
         })
         .Release();
   if (_btnUpQuality) _btnUpQuality->onClick.Add(this, &ViewHeroDetailEquipMetalInfo::OnClickUpQuality);
@@ -227,23 +228,17 @@ void ViewHeroDetailEquipMetalInfo::UpdateQualityState() {
 }
 
 bool ViewHeroDetailEquipMetalInfo::UpdateUpQualityQue() {
-  const auto queues = QueueListManage::GetQueueList(PROCESS_TYPE::PROCESS_TYPE_Hero_Quality);
-  if (queues.empty()) return false;
-  const auto& first = queues.front();
-  if (UserHeroData && first && first->UserQueue() && first->UserQueue()->itemid() == UserHeroData->record.heroid()) {
-    engine::Ref<ViewHeroDetailEquipMetalInfo> self(this);
-    first->CreateProcess(PROCESS_TYPE_UI::PROCESS_Type_UpHeroQuality, [self](const engine::Ref<ProgressBase>& bar) {
-      if (!self || !bar) return;
-      self->_barTrainSolider = bar.As<ViewProgressUpTrainSolider>();
-      if (auto& pos = _posProcessTrain()) bar->transform().SetParent(pos.Get(), false);
-      bar->transform().SetLocalScale(glm::vec3(1.0f));
-      bar->transform().SetLocalPosition(glm::vec3(0.0f));
-      bar->onFinish.Add([self] {
+  if (!UserHeroData) return false;
+  engine::Ref<ViewHeroDetailEquipMetalInfo> self(this);
+  return WatchRiseQueue(
+      PROCESS_TYPE::PROCESS_TYPE_Hero_Quality, PROCESS_TYPE_UI::PROCESS_Type_UpHeroQuality,
+      UserHeroData->record.heroid(), _posProcessTrain().Get(),
+      [self](const engine::Ref<ViewProgressUpTrainSolider>& bar) {
+        if (self) self->_barTrainSolider = bar;
+      },
+      [self] {
         if (self) self->OnQueueEnded();
-      }).Release();
-    });
-  }
-  return true;
+      });
 }
 
 void ViewHeroDetailEquipMetalInfo::OnQueueEnded() {
@@ -256,7 +251,8 @@ void ViewHeroDetailEquipMetalInfo::OnClickUpQuality() {
   if (IsUpRanking) {
     HudText("已有英雄在升品中！");
   } else if (UpState == EmMetalState::Enough) {
-    ViewSelectDiamonOrFreeUpQuality::ShowUpQuality(UserHeroData, [] {}, [] {});
+    ViewSelectDiamonOrFreeUpQuality::ShowUpQuality(
+        UserHeroData, [] {}, [] {});
   } else {
     HudText(UpState == EmMetalState::Max ? "已达极限！" : "勋章不足！");
   }

@@ -1,14 +1,9 @@
 #include "hero/ViewRpgHero.h"
 
-#include "ui/UIManager.h"
-#include "ui/UINodeManager.h"
+#include "hero/HeroWindowOpen.h"
 
 engine::Ref<ViewRpgHero> ViewRpgHero::ShowRpgHeroBag() {
-  auto registry = UINodeManager::Instance();
-  if (!registry) return {};
-  auto ui = UIManager::Instance();
-  return registry->ShowUINodes<ViewRpgHero>(UIMANAGE_MUTEX::RpgHeroBag, ui ? ui->CenterAnchor() : nullptr, 0.0f,
-                                            0.0f, 0.0f);
+  return OpenCentred<ViewRpgHero>(UIMANAGE_MUTEX::RpgHeroBag);
 }
 
 void ViewRpgHero::CloseRpgHeroBag() {

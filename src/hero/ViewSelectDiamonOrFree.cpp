@@ -5,6 +5,7 @@
 #include "core/TimeUtil.h"
 #include "data/HeroTables.h"
 #include "data/LanguageString.h"
+#include "hero/HeroWindowOpen.h"
 #include "hero/UserHeroExt.h"
 #include "hero/ViewHeroEquips.h"
 #include "net/proto/request.pb.h"
@@ -21,14 +22,6 @@
 #include "ui/ViewShowHeroModel.h"
 
 namespace {
-
-template <class T>
-engine::Ref<T> OpenCentred(UIMANAGE_MUTEX id) {
-  auto registry = UINodeManager::Instance();
-  if (!registry) return {};
-  auto ui = UIManager::Instance();
-  return registry->ShowUINodes<T>(id, ui ? ui->CenterAnchor() : nullptr, 0.0f, 0.0f, 0.0f);
-}
 
 void HudText(const std::string& text) {
   if (auto ui = UIManager::Instance()) ui->AddHudText(text);
@@ -121,16 +114,25 @@ void ViewSelectDiamonOrFree::Choose(bool immediately) {
 
 // ---- [SECTION] The two variants ---------------------------------------------------------------
 
-engine::Ref<ViewSelectDiamonOrFreeUpRank> ViewSelectDiamonOrFreeUpRank::ShowUpRank(const HeroPtr& heroData,
-                                                                                    Callback onDiamon,
-                                                                                    Callback onFree) {
-  auto window = OpenCentred<ViewSelectDiamonOrFreeUpRank>(UIMANAGE_MUTEX::UIMANAGE_ViewSelectDiamonOrFree_UpRank);
+// Opens the choice of that id for the hero with the opener's callbacks, over the hero model.
+template <class T>
+engine::Ref<T> ShowChoice(UIMANAGE_MUTEX id, const HeroPtr& heroData,
+                          ViewSelectDiamonOrFree::Callback onDiamon,
+                          ViewSelectDiamonOrFree::Callback onFree) {
+  auto window = OpenCentred<T>(id);
   if (!window) return window;
   window->UserHeroData = heroData;
   window->onDoDiamon = std::move(onDiamon);
   window->onDoFree = std::move(onFree);
   PlaceOverHeroModel(window->transform());
   return window;
+}
+
+engine::Ref<ViewSelectDiamonOrFreeUpRank> ViewSelectDiamonOrFreeUpRank::ShowUpRank(const HeroPtr& heroData,
+                                                                                   Callback onDiamon,
+                                                                                   Callback onFree) {
+  return ShowChoice<ViewSelectDiamonOrFreeUpRank>(UIMANAGE_MUTEX::UIMANAGE_ViewSelectDiamonOrFree_UpRank,
+                                                  heroData, std::move(onDiamon), std::move(onFree));
 }
 
 std::optional<int> ViewSelectDiamonOrFreeUpRank::RiseSeconds() const {
@@ -146,14 +148,9 @@ void ViewSelectDiamonOrFreeUpRank::SendRise(bool immediately, int64_t price) {
 
 engine::Ref<ViewSelectDiamonOrFreeUpQuality> ViewSelectDiamonOrFreeUpQuality::ShowUpQuality(
     const HeroPtr& heroData, Callback onDiamon, Callback onFree) {
-  auto window =
-      OpenCentred<ViewSelectDiamonOrFreeUpQuality>(UIMANAGE_MUTEX::UIMANAGE_ViewSelectDiamonOrFree_UpQuality);
-  if (!window) return window;
-  window->UserHeroData = heroData;
-  window->onDoDiamon = std::move(onDiamon);
-  window->onDoFree = std::move(onFree);
-  PlaceOverHeroModel(window->transform());
-  return window;
+  return ShowChoice<ViewSelectDiamonOrFreeUpQuality>(
+      UIMANAGE_MUTEX::UIMANAGE_ViewSelectDiamonOrFree_UpQuality, heroData, std::move(onDiamon),
+      std::move(onFree));
 }
 
 std::optional<int> ViewSelectDiamonOrFreeUpQuality::RiseSeconds() const {
@@ -179,7 +176,8 @@ engine::Ref<ViewHeroUpRank> ViewHeroUpRank::ShowHeroUpRank(const HeroPtr& heroDa
 }
 
 void ViewHeroUpRank::CloseViewHeroUpRank() {
-  if (auto registry = UINodeManager::Instance()) registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_ViewHeroUpRank, 5.0f);
+  if (auto registry = UINodeManager::Instance())
+    registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_ViewHeroUpRank, 5.0f);
 }
 
 void ViewHeroUpRank::Init(const HeroPtr& heroData) {
@@ -207,7 +205,8 @@ void ViewHeroUpRank::Refresh() {
   if (_viewHeroEquip) _viewHeroEquip->Init(UserHeroData, EmEquipStyle::UpRank);
   if (_sprNextRank) _sprNextRank->SetSpriteName(std::to_string(rank + 1));
   if (_labRankNext)
-    _labRankNext->SetText(StringUtils::Format(LanguageString::GetLang("YXui_012"),
-                                              common::ClientUserHero::GetLeadArmyNum(UserHeroData->NextRankData().get())));
+    _labRankNext->SetText(
+        StringUtils::Format(LanguageString::GetLang("YXui_012"),
+                            common::ClientUserHero::GetLeadArmyNum(UserHeroData->NextRankData().get())));
   if (_labRankLead) _labRankLead->SetText(StringUtils::Format(LanguageString::GetLang("YXui_011"), rank + 1));
 }

@@ -77,11 +77,12 @@ class ViewSelectDiamonOrFreeUpRank : public ViewSelectDiamonOrFree {
 class ViewSelectDiamonOrFreeUpQuality : public ViewSelectDiamonOrFree {
  public:
   ViewSelectDiamonOrFreeUpQuality() = default;
-  ViewSelectDiamonOrFreeUpQuality(const ViewSelectDiamonOrFreeUpQuality& other) : ViewSelectDiamonOrFree(other) {}
+  ViewSelectDiamonOrFreeUpQuality(const ViewSelectDiamonOrFreeUpQuality& other)
+      : ViewSelectDiamonOrFree(other) {}
 
   // Opens window 102 the same way.
-  static engine::Ref<ViewSelectDiamonOrFreeUpQuality> ShowUpQuality(const HeroPtr& heroData, Callback onDiamon,
-                                                                    Callback onFree);
+  static engine::Ref<ViewSelectDiamonOrFreeUpQuality> ShowUpQuality(const HeroPtr& heroData,
+                                                                    Callback onDiamon, Callback onFree);
 
  protected:
   std::optional<int> RiseSeconds() const override;

@@ -234,8 +234,8 @@ void RegisterPlayerSubsystem() {
   ComponentRegistry::Register<ViewRpgGoodComposeBook>("ViewRpgGoodComposeBook");
   ComponentRegistry::Register<ViewRpgGoodComposeItem>("ViewRpgGoodComposeItem");
   ComponentRegistry::Register<PageBaseRpgItem>("PageBaseRpgItem")
-      .Property("PageType",
-                [](PageBaseRpgItem& page, std::string_view text) { return ParseTabType(text, page.PageType); })
+      .Property("PageType", [](PageBaseRpgItem& page,
+                               std::string_view text) { return ParseTabType(text, page.PageType); })
       .Field("PageColNum", &PageBaseRpgItem::PageColNum)
       .Field("PageHorNum", &PageBaseRpgItem::PageHorNum)
       .Field("DelayHor", &PageBaseRpgItem::DelayHor)

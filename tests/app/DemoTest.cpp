@@ -70,10 +70,12 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: heroes: hero 1001 rank 1, quality 2, level 2, might ",
       // The hero window: the recruit cell first, the recruitment, the detail window's steps and
       // the two rises.
-      "varnhold: hero bag: hero 1003 (to recruit, frame hero_1), hero 1001 (rank 1, level 2, frame hero_2), hero "
+      "varnhold: hero bag: hero 1003 (to recruit, frame hero_1), hero 1001 (rank 1, level 2, frame hero_2), "
+      "hero "
       "1002 (rank 1, level 2, frame hero_1)",
       "varnhold: new-hero window: \"hero_name_1003\", \"hero_title_1003\"",
-      "varnhold: hero bag: hero 1001 (rank 1, level 2, frame hero_2), hero 1002 (rank 1, level 2, frame hero_1), "
+      "varnhold: hero bag: hero 1001 (rank 1, level 2, frame hero_2), hero 1002 (rank 1, level 2, frame "
+      "hero_1), "
       "hero 1003 (rank 1, level 1, frame hero_1)",
       "varnhold: detail window: hero 1001 \"hero_name_1001\", level 2, ",
       "previous hidden, next shown",

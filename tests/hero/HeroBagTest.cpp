@@ -106,9 +106,13 @@ TEST_F(HeroBagTest, CancellingTheRecruitDialogSendsNothing) {
 TEST_F(HeroBagTest, ARecruitmentOpensTheNewHeroAndPutsItsOwnedCellInStoreOrder) {
   auto bag = OpenBag(5);
   CellOf(bag, 52)->OnSelectItem();
-  ASSERT_TRUE(Sent(kUnlock, [&] { ASSERT_TRUE(widgets::TouchDriver::Click(Dialog()->transform(), "BG/Type0/Btn_Sure")); }));
+  ASSERT_TRUE(Sent(kUnlock, [&] {
+    ASSERT_TRUE(widgets::TouchDriver::Click(Dialog()->transform(), "BG/Type0/Btn_Sure"));
+  }));
   EXPECT_EQ(Decode<request::HeroReq>(Packets(kUnlock).back()).heroid(), 52);
-  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(registry->GetUINode<ViewGotNewHero>(UIMANAGE_MUTEX::UIMANAGE_ViewGotNewHero)); }));
+  ASSERT_TRUE(StepUntil([&] {
+    return static_cast<bool>(registry->GetUINode<ViewGotNewHero>(UIMANAGE_MUTEX::UIMANAGE_ViewGotNewHero));
+  }));
   Frame();
   // 52 at rank 1, quality 1, level 1 sorts before 43 (same rank, quality and level, higher id).
   EXPECT_EQ(Ids(Cells(bag)), (std::vector<int>{51, 41, 42, 52, 43}));
@@ -124,7 +128,9 @@ TEST_F(HeroBagTest, ARefusedRecruitmentOpensNothingAndChangesNothing) {
   server.ReplyTo(kUnlock, logintest::ServerPacket{kUnlock, 0, {}});
   auto bag = OpenBag(5);
   CellOf(bag, 52)->OnSelectItem();
-  ASSERT_TRUE(Sent(kUnlock, [&] { ASSERT_TRUE(widgets::TouchDriver::Click(Dialog()->transform(), "BG/Type0/Btn_Sure")); }));
+  ASSERT_TRUE(Sent(kUnlock, [&] {
+    ASSERT_TRUE(widgets::TouchDriver::Click(Dialog()->transform(), "BG/Type0/Btn_Sure"));
+  }));
   Settle();
   EXPECT_FALSE(registry->GetUINode<ViewGotNewHero>(UIMANAGE_MUTEX::UIMANAGE_ViewGotNewHero));
   EXPECT_FALSE(UserHeroManager::IsHasOwnHero(52));

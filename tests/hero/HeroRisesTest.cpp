@@ -33,7 +33,9 @@ constexpr int kQueueInfo = 10001;
 class HeroRisesTest : public testing::Test, public HeroWindowsFixture {
  protected:
   // 41: rank 2, six trophies worn; 42: quality 2, four worn; 43: at the last rank and quality.
-  void SetUp() override { Start({{41, 2, 1, 3}, {42, 1, 2, 1}, {43, kTopRank, kTopQuality, 1}}, {{41, 6}, {42, 4}, {43, 6}}); }
+  void SetUp() override {
+    Start({{41, 2, 1, 3}, {42, 1, 2, 1}, {43, kTopRank, kTopQuality, 1}}, {{41, 6}, {42, 4}, {43, 6}});
+  }
   engine::Ref<ViewHeroDetailEquipInfo> OpenDetail(int heroId) {
     auto detail = ViewHeroDetail::ShowHeroDetailInfo(Owned(heroId), false);
     EXPECT_TRUE(detail);
@@ -54,7 +56,8 @@ class HeroRisesTest : public testing::Test, public HeroWindowsFixture {
     ASSERT_TRUE(StepUntil([&] { return QueueListManage::SearchQueueByID(qid) != nullptr; }));
   }
   engine::Ref<ViewSelectDiamonOrFreeUpRank> RankChoice() const {
-    return registry->GetUINode<ViewSelectDiamonOrFreeUpRank>(UIMANAGE_MUTEX::UIMANAGE_ViewSelectDiamonOrFree_UpRank);
+    return registry->GetUINode<ViewSelectDiamonOrFreeUpRank>(
+        UIMANAGE_MUTEX::UIMANAGE_ViewSelectDiamonOrFree_UpRank);
   }
   engine::Ref<ViewSelectDiamonOrFreeUpQuality> QualityChoice() const {
     return registry->GetUINode<ViewSelectDiamonOrFreeUpQuality>(
@@ -136,7 +139,8 @@ TEST_F(HeroRisesTest, AFreeRankUpShowsTheBarOfItsQueueAndRedrawsWhenItEnds) {
   EXPECT_FALSE(Decode<request::HeroReq>(Packets(kUpRank).back()).isimmediately());
   ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(rank->_barTrainSolider); }));
   EXPECT_TRUE(rank->IsUpRanking);
-  EXPECT_EQ(rank->_barTrainSolider->transform().parent(), ViewHeroDetailEquipBaseInfo::_posProcessTrain().Get());
+  EXPECT_EQ(rank->_barTrainSolider->transform().parent(),
+            ViewHeroDetailEquipBaseInfo::_posProcessTrain().Get());
   rank->OnClickRankCur();
   EXPECT_EQ(LastHud(), "已经有升级军阶队列");
 
@@ -257,7 +261,8 @@ TEST_F(HeroRisesTest, ALegionSkillReadsTheValueOfTheQualityAndTheFirstBelowOne) 
     std::string value;
   };
   for (const auto& c : std::vector<Case>{{2, "2%"}, {5, "3%"}, {1, "1%"}, {0, "1%"}, {-3, "1%"}})
-    EXPECT_EQ(ViewRpgItemDetailTipMedal::GetSkillValue(c.quality, 4, skill), "YXty_0034:skill_des\t+" + c.value)
+    EXPECT_EQ(ViewRpgItemDetailTipMedal::GetSkillValue(c.quality, 4, skill),
+              "YXty_0034:skill_des\t+" + c.value)
         << c.quality;
   skill.buff_value = "";
   EXPECT_EQ(ViewRpgItemDetailTipMedal::GetSkillValue(2, 4, skill), "YXty_0034:skill_des\t+");

@@ -88,7 +88,8 @@ class HeroWindowsFixture : public logintest::LoginFixture {
       const std::array setters{&common::UserHero::set_equipslot1, &common::UserHero::set_equipslot2,
                                &common::UserHero::set_equipslot3, &common::UserHero::set_equipslot4,
                                &common::UserHero::set_equipslot5, &common::UserHero::set_equipslot6};
-      for (int slot = 0; slot < count && slot < 6; ++slot) (hero.*setters[static_cast<std::size_t>(slot)])(3001 + slot);
+      for (int slot = 0; slot < count && slot < 6; ++slot)
+        (hero.*setters[static_cast<std::size_t>(slot)])(3001 + slot);
     }
     for (const auto& [id, count] : std::vector<std::pair<int, int>>{{51, 5}, {52, 6}, {20, 5}, {30, 5}}) {
       auto* item = reply.mutable_items()->add_items();
@@ -138,7 +139,8 @@ class HeroWindowsFixture : public logintest::LoginFixture {
   }
   static std::vector<int> Ids(const std::vector<engine::Ref<ViewHeroBagItemBase>>& cells) {
     std::vector<int> ids;
-    for (const auto& cell : cells) ids.push_back(cell->UserHeroData ? cell->UserHeroData->record.heroid() : 0);
+    for (const auto& cell : cells)
+      ids.push_back(cell->UserHeroData ? cell->UserHeroData->record.heroid() : 0);
     return ids;
   }
 

@@ -28,9 +28,9 @@ class HeroAnswers {
  public:
   // 220 and 221 with isImmediately: rank or quality + 1, the hero as reply. Without it: the rise's
   // queue (kind 13 or 14, itemId the hero) as 10001, then the hero unchanged as reply; when the
-  // queue ends, the risen hero as 10014 and then the queue's end as 10001. 222: the item into equipSlot<position>.
-  // 223: the trophy asked for, count 1 (the hero unchanged). 224: a new hero at level, rank and
-  // quality 1. 225: count x the item's experience, levels taken from the table; the reply is the
+  // queue ends, the risen hero as 10014 and then the queue's end as 10001. 222: the item into
+  // equipSlot<position>. 223: the trophy asked for, count 1 (the hero unchanged). 224: a new hero at level,
+  // rank and quality 1. 225: count x the item's experience, levels taken from the table; the reply is the
   // item spec used, and a hero that rose comes as 10131 when the rules ask so.
   HeroAnswers(FakeGameServer& server, const response::LoginResponse& seed, HeroAnswerRules rules);
   ~HeroAnswers();
