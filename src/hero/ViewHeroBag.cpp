@@ -96,6 +96,17 @@ void InitStrip(const engine::Ref<ViewHeroEquips>& strip, const HeroPtr& hero) {
   if (auto* equips = strip.Get()) equips->Init(hero, EmEquipStyle::HeroBag);
 }
 
+// A cell's answer to a notice: a worn trophy redraws its strip, a level, rank or quality the cell.
+void Follow(ViewHeroBagItemBase& cell, EmHeroOption option, const engine::Ref<ViewHeroEquips>& strip) {
+  switch (option) {
+    case EmHeroOption::EquipItem: InitStrip(strip, cell.UserHeroData); break;
+    case EmHeroOption::UpExp:
+    case EmHeroOption::UpRank:
+    case EmHeroOption::UpQuality: cell.RefreshUI(); break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 void ViewHeroBagItem::Awake() {
@@ -118,13 +129,7 @@ void ViewHeroBagItem::RefreshUI() {
 
 void ViewHeroBagItem::UpdateHero(EmHeroOption option, const HeroPtr& heroData) {
   if (SameHero(heroData, UserHeroData)) UserHeroData = heroData;
-  switch (option) {
-    case EmHeroOption::EquipItem: InitStrip(_ViewHeroEquips, UserHeroData); break;
-    case EmHeroOption::UpExp:
-    case EmHeroOption::UpRank:
-    case EmHeroOption::UpQuality: RefreshUI(); break;
-    default: break;
-  }
+  Follow(*this, option, _ViewHeroEquips);
 }
 
 void ViewNewHeroBagItem::Awake() {
@@ -141,13 +146,7 @@ void ViewNewHeroBagItem::RefreshUI() {
 void ViewNewHeroBagItem::UpdateHero(EmHeroOption option, const HeroPtr& heroData) {
   if (!SameHero(heroData, UserHeroData)) return;
   UserHeroData = heroData;
-  switch (option) {
-    case EmHeroOption::EquipItem: InitStrip(_ViewHeroEquips, UserHeroData); break;
-    case EmHeroOption::UpExp:
-    case EmHeroOption::UpRank:
-    case EmHeroOption::UpQuality: RefreshUI(); break;
-    default: break;
-  }
+  Follow(*this, option, _ViewHeroEquips);
 }
 
 // ---- [SECTION] The page -----------------------------------------------------------------------
