@@ -8,6 +8,7 @@
 
 #include "data/HeroTables.h"
 #include "data/TableTool.h"
+#include "hero/HeroTipsHooks.h"
 #include "hero/ViewHeroDetailEquipInfo.h"
 #include "hero/ViewHeroDetailPropInfo.h"
 #include "hero/ViewHeroMedals.h"
@@ -297,6 +298,56 @@ TEST_F(HeroRisesTest, TheAttributePageCeilsTheDetailRowsAndCutsTheBaseOnes) {
   EXPECT_EQ(attack, "121");
   props->ShowProptips(*props->_propStrength, true);
   EXPECT_EQ(props->_tsShowPropTips->_content, "YXsx_004 45\nYXsx_tip_03\nYXsx_tip_04\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroRisesTest, TheMedalTipPreviewsTheHeroAtItsMaximumWithoutActions) {
+  auto path = ViewGetPathInLevelMedal::ShowMedalPath(Owned(42), 3, 10);
+  ASSERT_TRUE(path);
+  Frame();
+  EXPECT_EQ(path->_labOwnState->text(), "[ff0000]3[-]/10");
+  ASSERT_TRUE(widgets::TouchDriver::Click(path->_btnShowTips->gameObject()));
+  auto tip = path->_viewMedalDetailTips;
+  ASSERT_TRUE(tip && tip->gameObject().activeSelf());
+  ASSERT_TRUE(widgets::TouchDriver::Click(tip->_btnPreviewTop->gameObject()));
+  Frame();
+  Frame();
+  EXPECT_FALSE(path->gameObject().activeSelf());
+  auto detail = ViewHeroDetail::Instance();
+  ASSERT_TRUE(detail);
+  EXPECT_TRUE(ViewHeroDetail::Preview());
+  const auto& shown = detail->userHeroData->record;
+  EXPECT_EQ(shown.heroid(), 42);
+  EXPECT_EQ(shown.level(), UserHeroManager::MaxLev());
+  EXPECT_EQ(shown.quality(), UserHeroManager::MaxQuality());
+  EXPECT_EQ(shown.rank(), UserHeroManager::MaxRank());
+  EXPECT_EQ(detail->_viewBaseInfo->_labPreview->text(), "最高强度预览");
+  EXPECT_TRUE(detail->_skillTog->value());
+}
+
+TEST_F(HeroRisesTest, InPreviewEverySlotShowsAsWornAndNoneTakesAClick) {
+  ViewHeroDetail::Preview() = true;
+  auto holder = ViewHeroUpRank::ShowHeroUpRank(Owned(42));  // any strip: the preview decides
+  ASSERT_TRUE(holder && holder->_viewHeroEquip);
+  holder->_viewHeroEquip->Init(Owned(42), EmEquipStyle::HeroDetail);
+  int tipsOpened = 0;
+  HeroTipsHooks::Current().ShowTrophieTips = [&](int, int, const auto&, const auto&, int, int, EmRpgGood,
+                                                 EmEquipState, EmEquipStyle) { ++tipsOpened; };
+  for (int slot = 0; slot < 6; ++slot) {
+    auto cell = holder->_viewHeroEquip->transform().Find(std::to_string(slot) + "/ViewRpgEquipItem");
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->gameObject().GetComponent<ViewRpgEquipItem>()->State, EmEquipState::Equip) << slot;
+    widgets::TouchDriver::Click(cell->gameObject());
+  }
+  EXPECT_EQ(tipsOpened, 0);
+  EXPECT_EQ(holder->_viewHeroEquip->EquipCount(), 0);  // preview counts no worn slot
+  ViewHeroDetail::Preview() = false;
+  holder->_viewHeroEquip->Init(Owned(42), EmEquipStyle::HeroDetail);
+  widgets::TouchDriver::Click(holder->_viewHeroEquip->transform().Find("5/ViewRpgEquipItem")->gameObject());
+  EXPECT_EQ(tipsOpened, 1);  // out of preview the slot opens the trophy tips again
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr int kUpRank = 220;
 constexpr int kUpQuality = 221;
 constexpr int kRankSeconds = 600;      // each rank's rise
 constexpr int kQualitySeconds = 1200;  // each quality's rise
-constexpr int kTopRank = 3;            // ranks 1 to 3
+constexpr int kTopRank = 10;           // ranks 1 to 10 (the sample constants' top)
 constexpr int kTopQuality = 6;         // qualities 1 to 6 (the sample constants' top)
 
 inline int MedalOf(int heroId) {
