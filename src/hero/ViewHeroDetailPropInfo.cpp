@@ -132,7 +132,7 @@ void ViewHeroDetailPropInfo::Start() {
     engine::Ref<ViewHeroPropItem> item = row;
     row->BtnSelf->onClick
         .Add([this, item] {
-          if (item) ShowProptips(*item, true);
+          if (item) ShowProptips(*item);
         })
         .Release();
   }
@@ -147,11 +147,16 @@ void ViewHeroDetailPropInfo::Start() {
         .Release();
 }
 
-void ViewHeroDetailPropInfo::ShowProptips(const HeroPropRow& propItem, bool withEffect) {
+void ViewHeroDetailPropInfo::ShowProptips(const ViewHeroPropItem& propItem) {
   if (!_tsShowPropTips) return;
   _tsShowPropTips->gameObject().SetActive(true);
-  _tsShowPropTips->InitSkillData(propItem.Name, propItem.Value, propItem.Desc,
-                                 withEffect ? propItem.DescEffect : "");
+  _tsShowPropTips->InitSkillData(propItem.Name, propItem.Value, propItem.Desc, propItem.DescEffect);
+}
+
+void ViewHeroDetailPropInfo::ShowProptips(const ViewHeroDetailPropItem& propItem) {
+  if (!_tsShowPropTips) return;
+  _tsShowPropTips->gameObject().SetActive(true);
+  _tsShowPropTips->InitSkillData(propItem.Name, propItem.Value, propItem.Desc, "");
 }
 
 void ViewHeroDetailPropInfo::Refresh() {
@@ -184,7 +189,7 @@ void ViewHeroDetailPropInfo::Refresh() {
     if (row->BtnSelf)
       row->BtnSelf->onClick
           .Add([this, row] {
-            if (row) ShowProptips(*row, false);
+            if (row) ShowProptips(*row);
           })
           .Release();
   }

@@ -74,7 +74,9 @@ class ViewHeroDetailPropInfo : public PageBaseRpgHero {
   ViewHeroDetailPropInfo(const ViewHeroDetailPropInfo& other) : PageBaseRpgHero(other) {}
 
   void Refresh() override;
-  void ShowProptips(const HeroPropRow& propItem, bool withEffect);
+  // The tip of a base row (its effect on the third line) or of a detail row (an empty third line).
+  void ShowProptips(const ViewHeroPropItem& propItem);
+  void ShowProptips(const ViewHeroDetailPropItem& propItem);
 
   engine::Ref<engine::Transform> _tsBasePropInfo, _tsDetailInfo;
   engine::Ref<widgets::UILabel> _labHeroDesc;

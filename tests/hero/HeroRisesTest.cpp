@@ -290,13 +290,15 @@ TEST_F(HeroRisesTest, TheAttributePageCeilsTheDetailRowsAndCutsTheBaseOnes) {
   ASSERT_TRUE(props);
   EXPECT_EQ(props->_propStrength->Value, "45");
   EXPECT_EQ(props->_propStrength->_labUpValue->text(), "5.90");
-  std::string attack;
-  for (const auto& tr : props->m_rows) {
-    auto item = tr->gameObject().GetComponent<ViewHeroDetailPropItem>();
-    if (item->Name == "YXsx_009") attack = item->Value;
-  }
-  EXPECT_EQ(attack, "121");
-  props->ShowProptips(*props->_propStrength, true);
+  engine::Ref<ViewHeroDetailPropItem> attack;
+  for (const auto& tr : props->m_rows)
+    if (auto item = tr->gameObject().GetComponent<ViewHeroDetailPropItem>(); item->Name == "YXsx_009")
+      attack = item;
+  ASSERT_TRUE(attack);
+  EXPECT_EQ(attack->Value, "121");
+  props->ShowProptips(*attack);
+  EXPECT_EQ(props->_tsShowPropTips->_content, "YXsx_009 121\nYXsx_023\n\n");
+  props->ShowProptips(*props->_propStrength);
   EXPECT_EQ(props->_tsShowPropTips->_content, "YXsx_004 45\nYXsx_tip_03\nYXsx_tip_04\n");
 }
 
