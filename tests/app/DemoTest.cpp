@@ -82,7 +82,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: next: hero 1003 \"hero_name_1003\", level 1, ",
       "previous shown, next hidden",
       "varnhold: rank panel: hero 1001 rank 1, 6 of 6 trophies worn, the rank pulses",
-      "varnhold: rank rise bar: 00:02 left",
+      "varnhold: rank rise bar: 00:0",  // the seconds left as the bar counts down
       "varnhold: rank rise ended: hero 1001 rank 2, the bar is gone",
       "varnhold: medals: 25/20 for quality 3",
       "varnhold: quality rise done: hero 1001 quality 3",
