@@ -16,6 +16,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Research: return "Research";
     case EmDemoStep::Queues: return "Timed queues";
     case EmDemoStep::Heroes: return "Heroes";
+    case EmDemoStep::Army: return "Army";
     case EmDemoStep::HeroWindow: return "Hero window";
   }
   return "";

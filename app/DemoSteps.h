@@ -15,6 +15,7 @@ enum class EmDemoStep {
   Research,      // a research bought at once
   Queues,        // the timed queues through the speed-up window
   Heroes,        // the heroes, an experience item used on one, the level-up window
+  Army,          // the barracks' rows, training at once and normally, a dismissal, a heal
   HeroWindow,    // the hero window: the bag, a recruitment, the detail window, rank and quality rises
 };
 

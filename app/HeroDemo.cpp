@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "ArmyDemo.h"
 #include "DemoSteps.h"
-#include "HeroWindowDemo.h"
 #include "core/GlobalData.h"
 #include "hero/UserHeroExt.h"
 #include "hero/UserHeroManager.h"
@@ -100,8 +100,7 @@ class HeroDemo : public engine::Behaviour {
                 (item->_quality ? item->_quality->spriteName() : std::string()) + ")";
     Print("level-up window: " + rows);
     Print("heroes: " + Heroes());
-    levelUp->CloseView();
-    PlayHeroWindowDemo();
+    PlayArmyDemo();
   }
 };
 

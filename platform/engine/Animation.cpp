@@ -2,12 +2,64 @@
 
 #include <utility>
 
+#include "platform/engine/PropertyValue.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
 
+std::string WrapModeName(WrapMode mode) {
+  switch (mode) {
+    case WrapMode::Once: return "Once";
+    case WrapMode::Loop: return "Loop";
+    case WrapMode::PingPong: return "PingPong";
+    case WrapMode::ClampForever: return "ClampForever";
+    case WrapMode::Default: break;
+  }
+  return "";
+}
+
+WrapMode WrapModeOf(std::string_view name) {
+  for (WrapMode mode : {WrapMode::Once, WrapMode::Loop, WrapMode::PingPong, WrapMode::ClampForever}) {
+    if (name == WrapModeName(mode)) return mode;
+  }
+  return WrapMode::Default;
+}
+
 void Animation::AddClip(const Ref<AnimationClip>& clip, const std::string& name) {
   m_clips[name] = clip;
+  if (m_default.empty()) m_default = name;
+}
+
+bool Animation::AddClips(std::string_view description) {
+  while (!description.empty()) {
+    const std::size_t end = description.find(';');
+    std::string_view entry = description.substr(0, end);
+    description = end == std::string_view::npos ? std::string_view() : description.substr(end + 1);
+    if (entry.empty()) continue;
+    const std::size_t first = entry.find(':');
+    if (first == std::string_view::npos || first == 0) return false;
+    const std::string name(entry.substr(0, first));
+    std::string_view rest = entry.substr(first + 1);
+    const std::size_t second = rest.find(':');
+    float length = 0.0f;
+    if (!ParsePropertyValue(rest.substr(0, second), length) || length <= 0.0f) return false;
+    const std::string wrap(second == std::string_view::npos ? "Once" : rest.substr(second + 1));
+    auto clip = std::make_shared<AnimationClip>(name, length, wrap, "");
+    m_ownClips.push_back(clip);
+    AddClip(Ref<AnimationClip>(clip), name);
+  }
+  return true;
+}
+
+float Animation::NormalizedTimeOf(const std::string& name) const {
+  if (m_playing.empty() || name != m_playing) return 0.0f;
+  const auto clip = GetClip(name);
+  return clip && clip->length() > 0.0f ? m_time / clip->length() : 0.0f;
+}
+
+void Animation::SetNormalizedTime(const std::string& name, float normalizedTime) {
+  if (m_playing.empty() || name != m_playing) return;
+  if (const auto clip = GetClip(name)) m_time = normalizedTime * clip->length();
 }
 
 Ref<AnimationClip> Animation::GetClip(const std::string& name) const {
@@ -34,6 +86,10 @@ bool Animation::Play(const std::string& name) {
   m_queued.clear();
   m_time = 0.0f;
   return true;
+}
+
+bool Animation::Play() {
+  return !m_default.empty() && Play(m_default);
 }
 
 bool Animation::PlayQueued(const std::string& name) {
@@ -92,10 +148,27 @@ void ParticleSystem::Stop() {
   m_time = 0.0f;
 }
 
-void ParticleSystem::Update() {
+void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
+  if (restart) m_time = 0.0f;
+  m_playing = true;
+  Advance(seconds);
+  if (!withChildren) return;
+  for (const auto& child : gameObject().GetComponentsInChildren<ParticleSystem>(true)) {
+    if (child.Get() == this) continue;
+    if (restart) child->m_time = 0.0f;
+    child->m_playing = true;
+    child->Advance(seconds);
+  }
+}
+
+void ParticleSystem::Advance(float seconds) {
   if (!m_playing) return;
-  m_time += Time::deltaTime();
+  m_time += seconds;
   if (!loop && m_time >= duration) Stop();
+}
+
+void ParticleSystem::Update() {
+  Advance(Time::deltaTime());
 }
 
 }  // namespace engine

@@ -62,6 +62,13 @@ class MeshRenderer final : public Renderer {
   MeshRenderer(const MeshRenderer&) = default;
 };
 
+// Draws a skinned (animated) mesh with its materials.
+class SkinnedMeshRenderer final : public Renderer {
+ public:
+  SkinnedMeshRenderer() = default;
+  SkinnedMeshRenderer(const SkinnedMeshRenderer&) = default;
+};
+
 // One light map of the scene.
 struct LightmapData {
   Ref<Texture2D> lightmapColor;

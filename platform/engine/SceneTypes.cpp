@@ -3,6 +3,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/engine/Animation.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -38,6 +39,13 @@ void RegisterSceneTypes() {
       .Field("lightmapIndex", static_cast<int MeshRenderer::*>(&Renderer::lightmapIndex))
       .Field("lightmapScaleOffset", static_cast<glm::vec4 MeshRenderer::*>(&Renderer::lightmapScaleOffset))
       .Field("isPartOfStaticBatch", static_cast<bool MeshRenderer::*>(&Renderer::isPartOfStaticBatch));
+  ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+  ComponentRegistry::Register<Animation>("Animation")
+      .Property("clips", [](Animation& animation, std::string_view text) { return animation.AddClips(text); })
+      .Property("defaultClip", [](Animation& animation, std::string_view text) {
+        animation.SetDefaultClip(std::string(text));
+        return true;
+      });
   ComponentRegistry::Register<Camera>("Camera")
       .Field("isMainCamera", &Camera::isMainCamera)
       .Field("fieldOfView", &Camera::fieldOfView)

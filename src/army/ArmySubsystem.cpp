@@ -1,9 +1,16 @@
 // Registers the army: the trap push, the traps of the login reply, the training counts the queue
-// bars show, the selection row and the windows the city opens.
+// bars show, the selection row, the windows the city opens and the barracks' and hospital's
+// entries of the building ring.
 #include "army/CUserTrapManage.h"
 #include "army/ViewCityWallTrapFactory.h"
+#include "army/ViewHospital.h"
 #include "army/ViewMilitaryStatistics.h"
+#include "army/ViewSoldierCamp.h"
 #include "army/ViewSoliderSelectItem.h"
+#include "army/ViewSoliderTreatItem.h"
+#include "army/ViewTrainSoldier.h"
+#include "army/ViewTrainSoldierItem.h"
+#include "city/BuildTile.h"
 #include "core/GlobalData.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
@@ -29,4 +36,12 @@ void RegisterArmySubsystem() {
   engine::ComponentRegistry::Register<ViewSoliderSelectItem>("ViewSoliderSelectItem");
   RegisterWindowType<ViewCityWallTrapFactory>("ViewCityWallTrapFactory");
   RegisterWindowType<ViewMilitaryStatistics>("ViewMilitaryStatistics");
+  RegisterWindowType<ViewTrainSoldier>("ViewTrainSoldier");
+  RegisterWindowType<ViewSoldierCamp>("ViewSoldierCamp");
+  engine::ComponentRegistry::Register<ViewTrainSoldierItem>("ViewTrainSoldierItem");
+  RegisterWindowType<ViewHospital>("ViewHospital");
+  engine::ComponentRegistry::Register<ViewSoliderTreatItem>("ViewSoliderTreatItem");
+  auto& details = BuildTile::DetailActions();
+  details[CObjectType_Barracks] = &ViewSoldierCamp::PopSoliderCamp;
+  details[CObjectType_Hospital] = &ViewHospital::ShowHosptital;
 }

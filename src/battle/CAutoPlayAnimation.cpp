@@ -11,6 +11,6 @@ engine::Task CAutoPlayAnimation::Play() {
   for (const AnimationConfig& config : configs) {
     co_await engine::WaitForSeconds{config.startTime};
     if (cAnimationManage)
-      cAnimationManage->ChangeAnimation(config.animationClip, config.wrapMode, config.speed);
+      cAnimationManage->ChangeAnimation(config.animationClip, config.wrapMode, config.speed, false);
   }
 }

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "battle/CAnimationManage.h"
+#include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Task.h"
 
 struct AnimationConfig {
   std::string animationClip;
-  std::string wrapMode;  // the clip's wrap mode; empty keeps the clip's own
+  engine::WrapMode wrapMode = engine::WrapMode::Default;  // Default keeps the clip's own
   float speed = 1.0f;
   float startTime = 0.0f;  // seconds to wait before this clip
 };

@@ -4,12 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "net/proto/common.pb.h"
-#include "platform/engine/Object.h"
 
 // The phase of the stage.
 enum class CopyState : int32_t {
@@ -37,7 +38,16 @@ struct SectorInfo {
   float HeroPosX = 0;
   float HeroPosY = 0;
   float HeroPosZ = 0;
-  std::vector<CopyMonster> lstMonsters;
+  std::vector<CopyMonster> lstMonsters;  // the rows in file order
+
+  // The monsters as they stood when first asked for: rows added after the first read are not
+  // seen (the battle reads a sector once it is loaded).
+  const std::vector<CopyMonster>& Monster();
+  // Where the heroes' spawn anchor stands in this sector.
+  glm::vec3 HeroSpawnPos() const { return {HeroPosX, HeroPosY, HeroPosZ}; }
+
+ private:
+  std::optional<std::vector<CopyMonster>> _monster;  // the kept array
 };
 
 // A stage's layout: three sector slots, empty until a layout is read into them.
@@ -55,6 +65,9 @@ struct CopyData {
 
   // SectorId -1, StateCopy None, a new empty layout, no drops; CopyId stays.
   void Reset();
+  // The distinct monster ids of the three sectors, hidden ones included, in order of first
+  // appearance, joined by "|"; empty when there are none.
+  std::string GetAllEnemyId() const;
 };
 
 class CAIBasePlayer;  // a battle unit of the hero campaign
@@ -69,7 +82,9 @@ struct CopyTeamData {
     LstUserHero.reserve(kTeamSize);
   }
 
-  std::vector<engine::Ref<CAIBasePlayer>> LstHeros;  // the team's battle units, filled by the battle scene
-  std::vector<int> LstHeroId;                        // hero ids
-  std::vector<common::UserHero> LstUserHero;         // the heroes as they were, in the order of LstHeroId
+  // The team's battle units, filled by the battle scene; units are pooled objects of the unit
+  // registry, which lives for the whole run.
+  std::vector<CAIBasePlayer*> LstHeros;
+  std::vector<int> LstHeroId;                 // hero ids
+  std::vector<common::UserHero> LstUserHero;  // the heroes as they were, in the order of LstHeroId
 };

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "assets/AssetPool.h"
 #include "core/ClientContext.h"
@@ -14,8 +15,10 @@
 namespace {
 
 struct StageLayoutState {
-  std::map<int, std::shared_ptr<CopyMap>> TableCopyMap;  // layouts by levId + mapId x 100
-  std::string _configPath;                               // the last file read
+  // Layouts by chapter and level: a key of both (not one number made of them) keeps levels of
+  // different chapters apart whatever their ids.
+  std::map<std::pair<int, int>, std::shared_ptr<CopyMap>> TableCopyMap;
+  std::string _configPath;  // the last file read
 };
 
 [[noreturn]] void Fail(const std::string& why) {
@@ -50,13 +53,6 @@ float RequiredFloat(const pugi::xml_node& row, const char* name) {
   return Float(Required(row, name).value(), name);
 }
 
-// 0 when the attribute is missing or empty.
-int OptionalInt(const pugi::xml_node& row, const char* name) {
-  const pugi::xml_attribute attribute = row.attribute(name);
-  if (!attribute || attribute.value()[0] == '\0') return 0;
-  return Int(attribute, name);
-}
-
 // Three sectors with their index and the heroes' start of the constant "spawn_pos_xyz".
 std::array<std::shared_ptr<SectorInfo>, 3> NewSectors() {
   const std::string spawn = Global::getConstantConfigParam("spawn_pos_xyz");
@@ -77,11 +73,11 @@ std::array<std::shared_ptr<SectorInfo>, 3> NewSectors() {
 CopyMonster MonsterOf(const pugi::xml_node& row) {
   CopyMonster monster;
   monster.Id = RequiredInt(row, "monsterID");
-  monster.HideID = OptionalInt(row, "HideID");
+  monster.HideID = StaticData::StringToInt32(row.attribute("HideID"));
   monster.SpawnPosX = RequiredFloat(row, "SpawnPosX");
   monster.SpawnPosY = RequiredFloat(row, "SpawnPosY");
   monster.SpawnPosZ = RequiredFloat(row, "SpawnPosZ");
-  monster.ShowID = row.attribute("ShowID").value();
+  monster.ShowID = StaticData::StringToString(row.attribute("ShowID"));
   const std::string angle = Required(row, "Angle").value();
   if (!angle.empty()) monster.Angle = Float(angle, "Angle");
   return monster;
@@ -89,13 +85,22 @@ CopyMonster MonsterOf(const pugi::xml_node& row) {
 
 }  // namespace
 
+int StaticData::StringToInt32(const pugi::xml_attribute& attribute) {
+  if (!attribute || attribute.value()[0] == '\0') return 0;
+  return Int(attribute, attribute.name());
+}
+
+std::string StaticData::StringToString(const pugi::xml_attribute& attribute) {
+  return attribute ? attribute.value() : std::string();
+}
+
 const std::string& StaticData::ConfigPath() {
   return ClientState<StageLayoutState>()._configPath;
 }
 
 std::shared_ptr<CopyMap> StaticData::LoadMapData(int mapId, int levId, const std::string& mapName) {
   StageLayoutState& state = ClientState<StageLayoutState>();
-  const int key = levId + mapId * 100;
+  const std::pair<int, int> key{mapId, levId};
   if (const auto cached = state.TableCopyMap.find(key); cached != state.TableCopyMap.end())
     return cached->second;
 

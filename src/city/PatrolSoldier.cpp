@@ -116,7 +116,7 @@ void PatrolSoldier::Awake() {
 
 engine::Task PatrolSoldier::PlayWalk() {
   co_await engine::WaitForSeconds{kWalkDelaySeconds};
-  if (cAnimationManage) cAnimationManage->ChangeAnimation(animationName, "Loop", 1.0f);
+  if (cAnimationManage) cAnimationManage->ChangeAnimation(animationName, engine::WrapMode::Loop, 1.0f, false);
 }
 
 void PatrolSoldier::SetData(const SoldierItem& soldierItem) {

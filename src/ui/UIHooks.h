@@ -51,6 +51,10 @@ struct UIHooks {
   // Makes the tutorial manager from its template below the parent, position reset
   // (GlobalData::NEWUI of TutorialManage). Empty: none.
   std::function<engine::Ref<engine::Behaviour>(engine::Transform*)> MakeTutorialManage;
+  // Changes the animation of a model that carries the battle's animation manager to the clip,
+  // looped, speed 1, without a restart (CAnimationManage::ChangeAnimation); false when the model
+  // carries none. Empty: nothing changes.
+  std::function<bool(engine::GameObject&, const std::string&)> ChangeModelAnimation;
   // Asks the server whether a player name (CUserProfile::SendUserNameRepeat) or an alliance name
   // or short name (CUserProfile::SendAlianceNameRepeat) is free; the answer comes to the check.
   // Empty: no answer comes.

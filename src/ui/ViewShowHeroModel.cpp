@@ -6,6 +6,7 @@
 #include "core/GlobalData.h"
 #include "platform/engine/Animation.h"
 #include "ui/Layers.h"
+#include "ui/UIHooks.h"
 #include "ui/UINodeManager.h"
 
 namespace {
@@ -166,6 +167,8 @@ void ViewShowHeroModel::ShowHeroTeam(const std::vector<HeroTeamUnit>& lstHeros) 
                           if (!self || !model) return;
                           auto parent = self->transform().Find(slot);
                           Place(*model, parent ? parent.Get() : &self->transform(), glm::vec3(0.0f), 1.0f);
+                          if (const auto& change = UIHooks::Current().ChangeModelAnimation)
+                            change(*model, "stand");
                         });
   }
 }

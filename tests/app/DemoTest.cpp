@@ -1,9 +1,9 @@
 // The client program against the demo's script on a loopback fake game server: after the login
 // it reports the resource, buff, item and the other player-state pushes as its model applied
 // them, upgrades the barracks at once for diamonds through its windows, buys a research at once and
-// plays a healing queue through its speed-ups and the building queue's diamond finish, uses a hero
-// experience item, and goes through the hero window (bag, recruitment, detail, rank and quality
-// rises), each step under its heading.
+// plays a healing queue through its speed-ups and the building queue's diamond finish, trains,
+// dismisses and heals soldiers through the army's windows, and goes through the hero window (bag,
+// recruitment, detail, rank and quality rises), each step under its heading.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -68,6 +68,13 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: experience bar: level 2, fill 0.28",
       "varnhold: level-up window: hero 1001 level 2 (hero_2)",
       "varnhold: heroes: hero 1001 rank 1, quality 2, level 2, might ",
+      // The barracks' rows, ten trained at once and ten normally, two dismissed, the wounded healed.
+      "varnhold: barracks window: 16 rows: 11 open, 21 open, 31 locked, 41 locked, 12 open, 22 locked",
+      "varnhold: trained at once: infantry free 260, training 0",
+      "varnhold: training: infantry free 260, training 10",
+      "varnhold: dismissed: infantry free 258, training 10",
+      "varnhold: hospital window: wounded/capacity 42/100; preselected 11: 30 of 30, 21: 12 of 12",
+      "varnhold: healing: infantry free 258, training 10, wounded 0, healing 30",
       // The hero window: the recruit cell first, the recruitment, the detail window's steps and
       // the two rises.
       "varnhold: hero bag: hero 1003 (to recruit, frame hero_1), hero 1001 (rank 1, level 2, frame hero_2), "
@@ -104,7 +111,8 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 7. Research ===", "varnhold: research at once sent"},
       {"varnhold: === 8. Timed queues ===", "varnhold: healing 20 wounded soldiers"},
       {"varnhold: === 9. Heroes ===", "varnhold: heroes: hero 1001"},
-      {"varnhold: === 10. Hero window ===", "varnhold: hero bag: "},
+      {"varnhold: === 10. Army ===", "varnhold: barracks window: "},
+      {"varnhold: === 11. Hero window ===", "varnhold: hero bag: "},
   };
   std::size_t previous = 0;
   for (const auto& step : steps) {

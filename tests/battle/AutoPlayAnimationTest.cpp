@@ -29,18 +29,18 @@ struct Unit {
 TEST(CAnimationManage, PlaysTheClipWithItsWrapModeAndSpeed) {
   engine::Engine eng;
   Unit unit;
-  ASSERT_TRUE(unit.manage->ChangeAnimation("attack", "", 2.0f));
+  unit.manage->ChangeAnimation("attack", engine::WrapMode::Default, 2.0f, false);
   for (int i = 0; i < 24; ++i) eng.Advance(0.02);  // 0.48 s at double speed: 0.96 s of the clip
   EXPECT_TRUE(unit.animation->IsPlaying("attack"));
   eng.Advance(0.04);
   EXPECT_FALSE(unit.animation->isPlaying());
 
-  ASSERT_TRUE(unit.manage->ChangeAnimation("idle", "Loop", 1.0f));  // a clip of "Once" looped
+  unit.manage->ChangeAnimation("idle", engine::WrapMode::Loop, 1.0f, false);  // a clip of "Once" looped
   for (int i = 0; i < 250; ++i) eng.Advance(0.02);
   EXPECT_TRUE(unit.animation->IsPlaying("idle"));
   EXPECT_EQ(unit.animation->WrapModeOf("idle"), "Loop");
 
-  EXPECT_FALSE(unit.manage->ChangeAnimation("run", "Loop", 1.0f));  // no such clip
+  unit.manage->ChangeAnimation("run", engine::WrapMode::Loop, 1.0f, false);  // no such clip
   EXPECT_TRUE(unit.animation->IsPlaying("idle"));
 }
 
@@ -48,7 +48,8 @@ TEST(CAutoPlayAnimation, PlaysEachConfiguredClipAfterItsWait) {
   engine::Engine eng;
   Unit unit;
   auto autoPlay = unit.object->AddComponent<CAutoPlayAnimation>();
-  autoPlay->animationConfigList = {{"attack", "", 1.0f, 0.5f}, {"idle", "ClampForever", 0.5f, 0.3f}};
+  autoPlay->animationConfigList = {{"attack", engine::WrapMode::Default, 1.0f, 0.5f},
+                                   {"idle", engine::WrapMode::ClampForever, 0.5f, 0.3f}};
   std::vector<std::string> played;  // the clips in the order they started
   for (int i = 0; i < 200; ++i) {
     eng.Advance(0.02);

@@ -92,8 +92,51 @@ TEST_F(StageLayoutTest, OnlyTheLevelsRowsAreReadAndReadingStopsAtALaterLevel) {
   AddLayout("Empty", "");
   const auto empty = StaticData::LoadMapData(4, 3, "Empty");
   for (const auto& sector : empty->Sectors) EXPECT_FALSE(sector);
-  // Keys collide from level 100 on: chapter 1 level 205 and chapter 2 level 105 share key 305.
-  EXPECT_EQ(StaticData::LoadMapData(1, 205, "Empty"), StaticData::LoadMapData(2, 105, "Mixed"));
+}
+
+// Levels of different chapters are kept apart whatever their ids: chapter 1 level 205 and
+// chapter 2 level 105 read their own layouts.
+TEST_F(StageLayoutTest, LayoutsAreKeptPerChapterAndLevel) {
+  const std::string row = R"(wave="1" SpawnPosX="0" SpawnPosY="0" SpawnPosZ="0" Angle="")";
+  AddLayout("Chapter1", "<Row lv_id=\"205\" monsterID=\"1\" " + row + "/>");
+  AddLayout("Chapter2", "<Row lv_id=\"105\" monsterID=\"2\" " + row + "/>");
+  const auto first = StaticData::LoadMapData(1, 205, "Chapter1");
+  const auto second = StaticData::LoadMapData(2, 105, "Chapter2");
+  ASSERT_NE(first, second);
+  EXPECT_EQ(first->Sectors[0]->lstMonsters.at(0).Id, 1);
+  EXPECT_EQ(second->Sectors[0]->lstMonsters.at(0).Id, 2);
+  EXPECT_EQ(StaticData::LoadMapData(1, 205, "Chapter2"), first);  // kept under its pair
+}
+
+TEST_F(StageLayoutTest, TheEnemiesOfAStageAreItsDistinctMonstersInOrder) {
+  const std::string at = R"(SpawnPosX="0" SpawnPosY="0" SpawnPosZ="0" Angle="")";
+  AddLayout("Enemies", "<Row lv_id=\"9\" wave=\"1\" monsterID=\"101\" " + at + "/>" +
+                           "<Row lv_id=\"9\" wave=\"2\" monsterID=\"102\" " + at + "/>" +
+                           "<Row lv_id=\"9\" wave=\"1\" monsterID=\"101\" HideID=\"2\" " + at + "/>" +
+                           "<Row lv_id=\"9\" wave=\"3\" monsterID=\"103\" " + at + "/>");
+  CopyData copy;
+  EXPECT_EQ(copy.GetAllEnemyId(), "");
+  copy.MapData = StaticData::LoadMapData(6, 9, "Enemies");
+  // Sector by sector: 101 twice in the first, then 102, then 103.
+  EXPECT_EQ(copy.GetAllEnemyId(), "101|102|103");
+
+  SectorInfo& sector = *copy.MapData->Sectors[1];
+  EXPECT_EQ(sector.HeroSpawnPos(), glm::vec3(0.0f, 12.5f, -8.0f));
+  ASSERT_EQ(sector.Monster().size(), 1u);
+  sector.lstMonsters.push_back(sector.lstMonsters[0]);
+  EXPECT_EQ(sector.Monster().size(), 1u);  // kept as first read
+}
+
+TEST_F(StageLayoutTest, OptionalAttributesReadAsZeroOrEmptyText) {
+  pugi::xml_document document;
+  document.load_string(R"(<Row a="" b="12" c="x" t="text"/>)");
+  const pugi::xml_node row = document.first_child();
+  EXPECT_EQ(StaticData::StringToInt32(row.attribute("missing")), 0);
+  EXPECT_EQ(StaticData::StringToInt32(row.attribute("a")), 0);
+  EXPECT_EQ(StaticData::StringToInt32(row.attribute("b")), 12);
+  EXPECT_THROW(StaticData::StringToInt32(row.attribute("c")), engine::EngineException);
+  EXPECT_EQ(StaticData::StringToString(row.attribute("missing")), "");
+  EXPECT_EQ(StaticData::StringToString(row.attribute("t")), "text");
 }
 
 TEST_F(StageLayoutTest, ALayoutThatDoesNotLoadFailsTheStageAndIsNotKept) {
@@ -165,7 +208,7 @@ TEST_F(StageLayoutTest, TheHeroTeamHoldsItsUnitsIdsAndHeroes) {
   EXPECT_GE(team.LstHeros.capacity(), CopyTeamData::kTeamSize);
   EXPECT_GE(team.LstHeroId.capacity(), CopyTeamData::kTeamSize);
   EXPECT_GE(team.LstUserHero.capacity(), CopyTeamData::kTeamSize);
-  team.LstHeros.emplace_back();  // the battle scene's unit of the hero
+  team.LstHeros.push_back(nullptr);  // the battle scene's unit of the hero
   team.LstHeroId.push_back(1001);
   EXPECT_EQ(team.LstHeros.size(), team.LstHeroId.size());
 }

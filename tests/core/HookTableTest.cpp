@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/ViewLogin.h"
+#include "battle/BattleTargets.h"
 #include "city/BuildInfoViewManage.h"
 #include "city/BuildTile.h"
 #include "core/GameQueries.h"
@@ -132,6 +133,7 @@ std::vector<Row> UIHooksMembers() {
       Filled("UIHooks::SetChatSwitch", "social", h.SetChatSwitch),
       Filled("UIHooks::ReopenLordView", "account", h.ReopenLordView),
       Filled("UIHooks::MakeTutorialManage", "quest", h.MakeTutorialManage),
+      Filled("UIHooks::ChangeModelAnimation", "battle", h.ChangeModelAnimation),
       Plain("UIHooks::CheckUserName", "player", h.CheckUserName, &CUserProfile::SendUserNameRepeat),
       Plain("UIHooks::CheckAllianceName", "player", h.CheckAllianceName,
             &CUserProfile::SendAlianceNameRepeat),
@@ -207,6 +209,31 @@ std::vector<Row> SpeedUpServicesMembers() {
   };
 }
 
+// What the battle engine's handlers reach of the battle pieces built on it.
+std::vector<Row> BattleTargetsMembers() {
+  const auto& b = BattleTargets::Current();
+  const std::string camera = "later: subsystem 12 (CBattleCamera)";
+  return {
+      Filled("BattleTargets::CameraShake", camera, b.CameraShake),
+      Filled("BattleTargets::ShowHeroSelectRangle", camera, b.ShowHeroSelectRangle),
+      Filled("BattleTargets::ShowHeroAttackRangle", camera, b.ShowHeroAttackRangle),
+      Filled("BattleTargets::UpdateHeroAttackRangle", camera, b.UpdateHeroAttackRangle),
+      Filled("BattleTargets::UpdateHeroSelectRangle", camera, b.UpdateHeroSelectRangle),
+      Filled("BattleTargets::CloseHeroAttackRangle", camera, b.CloseHeroAttackRangle),
+      Filled("BattleTargets::CloseHeroSeletRangle", camera, b.CloseHeroSeletRangle),
+      Filled("BattleTargets::SetCameraLookAtArmPosition", camera, b.SetCameraLookAtArmPosition),
+      Filled("BattleTargets::AddFightText", "later: subsystem 12 (UIManager::AddFightText)", b.AddFightText),
+      Filled("BattleTargets::RegisterBattleSkill", "later: subsystem 12 (BattleSkillHelp)",
+             b.RegisterBattleSkill),
+      Filled("BattleTargets::InitNewBloodBar", "later: subsystem 12 (BloodBarManage)", b.InitNewBloodBar),
+      Filled("BattleTargets::StopSkillPrompt", "later: subsystem 12 (ViewHeroSkillItem)", b.StopSkillPrompt),
+      Filled("BattleTargets::TriggerMonsters", "later: subsystem 12 (CBattleScene)", b.TriggerMonsters),
+      Filled("BattleTargets::JudgeBattleResult", "later: subsystem 12 (CBattleScene)", b.JudgeBattleResult),
+      Filled("BattleTargets::PopCityBattleResult", "later: subsystem 13 (UIManager::PopCityBattleResult)",
+             b.PopCityBattleResult),
+  };
+}
+
 constexpr std::size_t kHook = sizeof(std::function<void()>);
 
 TEST(HookTable, EachStructHasARowPerSlot) {
@@ -219,6 +246,7 @@ TEST(HookTable, EachStructHasARowPerSlot) {
   EXPECT_EQ(sizeof(ProgressServices), ProgressServicesMembers().size() * kHook);
   EXPECT_EQ(sizeof(OptionMenuActions), OptionMenuActionsMembers().size() * kHook);
   EXPECT_EQ(sizeof(SpeedUpServices), SpeedUpServicesMembers().size() * kHook);
+  EXPECT_EQ(sizeof(BattleTargets), BattleTargetsMembers().size() * kHook);
   EXPECT_EQ(sizeof(NotifyFeeds), NotifyFeedsMembers().size() * kHook + 3 * sizeof(engine::Delegate<void()>));
 }
 
@@ -240,6 +268,8 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
     auto more = part();
     rows.insert(rows.end(), more.begin(), more.end());
   }
+  const auto battle = BattleTargetsMembers();
+  rows.insert(rows.end(), battle.begin(), battle.end());
   int later = 0;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.slot + " (" + row.owner + ")");
@@ -253,7 +283,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
       EXPECT_TRUE(*row.sameFunction) << "another function than the owner's is registered";
     }
   }
-  EXPECT_EQ(later, 28);  // the slots still waiting for their subsystems
+  EXPECT_EQ(later, 28 + 15);  // the slots still waiting for their subsystems (15 of the battle's)
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/ArmyAnswers.h"
 
 #include <algorithm>
+#include <ctime>
 #include <map>
 #include <mutex>
 
@@ -11,12 +12,17 @@ namespace support {
 
 namespace {
 constexpr int kTrapPush = Network::ToInt(Network::TcpServerGameCmds::TRAP_SINGLE_INFO);
+constexpr int kArmyPush = Network::ToInt(Network::TcpServerGameCmds::ARMY_SINGLE_INFO);
+constexpr int kQueuePush = Network::ToInt(Network::TcpServerGameCmds::QUEUE_INFO);
+constexpr int kTrainingQueue = 2;
 }  // namespace
 
 struct ArmyAnswers::State {
   std::mutex lock;
-  std::map<int, response::UserArmy> armies;
+  std::shared_ptr<ArmyBook> book;
   std::map<int, response::UserTrap> traps;
+  int64_t clockOffset = 0;  // the server's clock ahead of this machine's, as its login tells
+  int nextQid = 5001;
 
   response::UserTrap& TrapOf(int id) {
     auto& trap = traps[id];
@@ -25,17 +31,48 @@ struct ArmyAnswers::State {
   }
 };
 
-ArmyAnswers::ArmyAnswers(FakeGameServer& server, const response::LoginResponse& seed)
+ArmyAnswers::ArmyAnswers(FakeGameServer& server, const response::LoginResponse& seed,
+                         std::shared_ptr<ArmyBook> armies)
     : m_state(std::make_shared<State>()) {
-  for (const auto& army : seed.armylist()) m_state->armies[army.armyid()] = army;
+  m_state->book = armies ? std::move(armies) : ArmyBook::From(seed);
   for (const auto& trap : seed.usertraplist()) m_state->traps[trap.trapid()] = trap;
+  if (seed.servertime() > 0) m_state->clockOffset = seed.servertime() - std::time(nullptr);
+
+  constexpr int train = Network::ToInt(Network::TCPGameServerCmds::ARMY_TRAIN);
+  server.AnswerWith(train, [state = m_state](const ClientPacket& packet) {
+    const auto req = packet.Request<request::BuildingReq>();
+    const int count = std::max(req.item1().itemcount(), 0);
+    std::lock_guard guard(state->lock);
+    std::lock_guard book(state->book->lock);
+    auto& army = state->book->Of(req.item1().itemid());
+    std::vector<ServerPacket> out;
+    if (req.isimmediately()) {
+      army.set_freecount(army.freecount() + count);
+      out.push_back(ServerPacket::Of(train, army));
+    } else {
+      const int now = static_cast<int>(std::time(nullptr) + state->clockOffset);
+      army.set_training(army.training() + count);
+      army.set_trainfinishtime(now + count * kTrainSecondsPerSoldier);
+      response::UserQueue queue;
+      queue.set_qid(state->nextQid++);
+      queue.set_type(kTrainingQueue);
+      queue.set_itemid(army.armyid());
+      queue.set_amount(count);
+      queue.set_starttime(now);
+      queue.set_finishtime(army.trainfinishtime());
+      queue.set_endtime(army.trainfinishtime());
+      out.push_back(ServerPacket::Of(train, army));
+      out.push_back(ServerPacket::Of(kQueuePush, queue));
+    }
+    out.push_back(ServerPacket::Of(kArmyPush, army));
+    return out;
+  });
 
   constexpr int dismiss = Network::ToInt(Network::TCPGameServerCmds::ARMY_DISMISS);
   server.AnswerWith(dismiss, [state = m_state](const ClientPacket& packet) {
     const auto item = packet.Request<request::BuildingReq>().item1();
-    std::lock_guard guard(state->lock);
-    auto& army = state->armies[item.itemid()];
-    army.set_armyid(item.itemid());
+    std::lock_guard guard(state->book->lock);
+    auto& army = state->book->Of(item.itemid());
     army.set_freecount(army.freecount() -
                        std::clamp<int64_t>(item.itemcount(), 0, std::max<int64_t>(army.freecount(), 0)));
     return std::vector{ServerPacket::Of(dismiss, army)};
@@ -58,6 +95,12 @@ ArmyAnswers::ArmyAnswers(FakeGameServer& server, const response::LoginResponse& 
              [](response::UserTrap& trap, int count) {
                trap.set_trapamount(trap.trapamount() - std::clamp(count, 0, std::max(trap.trapamount(), 0)));
              });
+}
+
+response::UserArmy ArmyAnswers::Army(int armyId) const {
+  std::lock_guard guard(m_state->book->lock);
+  const auto found = m_state->book->armies.find(armyId);
+  return found == m_state->book->armies.end() ? response::UserArmy() : found->second;
 }
 
 response::UserTrap ArmyAnswers::Trap(int trapId) const {

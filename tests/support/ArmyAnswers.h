@@ -1,22 +1,33 @@
-// The fake game server's answers to the dismissal and trap training commands, over its own
-// copy of the soldiers and traps seeded from a login reply: soldiers dismissed (161) are
-// answered with the changed army record; traps trained (241) or dismissed (244) with the changed
-// trap record as the reply, then again as the trap push 10022.
+// The fake game server's answers to the training, dismissal and trap training commands, over its
+// own copy of the soldiers and traps seeded from a login reply: soldiers trained (162) are
+// answered with the changed army record, the training queue (10001) for a normal training, and
+// the army push 10006 last; soldiers dismissed (161) with the changed army record; traps trained
+// (241) or dismissed (244) with the changed trap record as the reply, then again as the trap
+// push 10022.
 #pragma once
 
 #include <memory>
 
 #include "net/proto/response.pb.h"
+#include "tests/support/ArmyBook.h"
 #include "tests/support/FakeGameServer.h"
 
 namespace support {
 
 class ArmyAnswers {
  public:
-  // 161: the soldier's freeCount less the count (at most what is free). 241: the trap's
-  // training plus the count. 244: the trap's trapAmount less the count (at most what is ready).
-  // A trap the seed does not hold starts empty.
-  ArmyAnswers(FakeGameServer& server, const response::LoginResponse& seed);
+  static constexpr int kTrainSecondsPerSoldier = 2;
+
+  // 162: normally, the soldier's training plus the count with a training queue of
+  // kTrainSecondsPerSoldier a soldier; at once, its freeCount plus the count. 161: the
+  // soldier's freeCount less the count (at most what is free). 241: the trap's training plus
+  // the count. 244: the trap's trapAmount less the count (at most what is ready). A soldier or
+  // trap the seed does not hold starts empty. The soldiers are the given book's when one is given.
+  ArmyAnswers(FakeGameServer& server, const response::LoginResponse& seed,
+              std::shared_ptr<ArmyBook> armies = nullptr);
+
+  // The kept army record of that id (an empty record without one).
+  response::UserArmy Army(int armyId) const;
 
   // The kept trap record of that id (an empty record without one).
   response::UserTrap Trap(int trapId) const;

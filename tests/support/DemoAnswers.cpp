@@ -1,5 +1,6 @@
 #include "tests/support/DemoAnswers.h"
 
+#include "tests/support/ArmyAnswers.h"
 #include "tests/support/BuildingAnswers.h"
 #include "tests/support/CityAreaAnswers.h"
 #include "tests/support/FakeServerScript.h"
@@ -17,7 +18,12 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   AddWallAnswers(server);
   AddCityAreaAnswers(server);
   m_buildings = AddBuildingAnswers(server, script);
-  m_queues = std::make_unique<QueueAnswers>(server, LoginReplyOf(script));
+  // The healing and the training change one copy of the soldiers.
+  const response::LoginResponse login = LoginReplyOf(script).value_or(response::LoginResponse());
+  const auto armies = ArmyBook::From(login);
+  m_queues =
+      std::make_unique<QueueAnswers>(server, LoginReplyOf(script), QueueAnswers::SampleItems(), armies);
+  m_army = std::make_unique<ArmyAnswers>(server, login, armies);
   // The sample tables' hero levels: 100 leaves level 1, 250 level 2; item 240101 gives 120. A
   // free rank or quality rise takes 3 seconds.
   m_heroes = std::make_unique<HeroAnswers>(server, LoginReplyOf(script).value_or(response::LoginResponse()),

@@ -10,6 +10,7 @@
 
 namespace support {
 
+class ArmyAnswers;
 class BuildingAnswers;
 class HeroAnswers;
 class QueueAnswers;
@@ -27,6 +28,7 @@ class DemoAnswers {
   std::unique_ptr<BuildingAnswers> m_buildings;
   std::unique_ptr<QueueAnswers> m_queues;
   std::unique_ptr<HeroAnswers> m_heroes;
+  std::unique_ptr<ArmyAnswers> m_army;
 };
 
 }  // namespace support

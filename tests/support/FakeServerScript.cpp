@@ -101,7 +101,10 @@ nlohmann::json DemoScript() {
           {{"gameUid", 880001},
            {"serverTime", now + 120},
            {"resource", resources},
-           {"armyList", {{{"armyId", 101}, {"freeCount", 250}}, {{"armyId", 201}, {"freeCount", 40}}}},
+           // Infantry and cavalry of level 1, some of them wounded.
+           {"armyList",
+            {{{"armyId", 11}, {"freeCount", 250}, {"wounded", 30}},
+             {{"armyId", 21}, {"freeCount", 40}, {"wounded", 12}}}},
            {"x", 120},
            {"y", 342},
            {"power", 4321},
@@ -116,7 +119,15 @@ nlohmann::json DemoScript() {
              {{"position", 5}, {"itemId", 0}},
              {{"position", 6}, {"itemId", 0}}}},
            {"profile", {{"name", "Ada"}}},
-           {"buffList", {{{"buffId", 102}, {"value", 30}}}},
+           // A resource buff; the barracks' capacity (500), the hospital's (100), two infantry levels
+           // and one cavalry level unlocked.
+           {"buffList",
+            {{{"buffId", 102}, {"value", 30}},
+             {{"buffId", 2201}, {"value", 500}},
+             {{"buffId", 2801}, {"value", 100}},
+             {{"buffId", 4711}, {"value", 1}},
+             {{"buffId", 4712}, {"value", 1}},
+             {{"buffId", 4721}, {"value", 1}}}},
            // Three speed-ups and five hero experience items (the hero demo uses one); 25 medals of
            // hero 1001 (its next quality takes 20) and the 10 that recruit hero 1003.
            {"items",

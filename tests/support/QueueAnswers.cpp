@@ -23,6 +23,7 @@ struct QueueAnswers::State {
   common::UserResource resource;
   std::map<int, int> bag;  // item id -> count
   std::map<int, SpeedUpItem> items;
+  std::shared_ptr<ArmyBook> book;
   int nextQid = 1001;
   int64_t clockOffset = 0;  // the server's clock ahead of this machine's, as its login tells
 
@@ -39,6 +40,7 @@ constexpr int kHelp = ToInt(TCPGameServerCmds::QUEUE_REQUEST_HELP);
 constexpr int kAllianceHelp = ToInt(TCPGameServerCmds::QYR_NEED_HELP);
 constexpr int kQueueInfo = 10001;
 constexpr int kResourceInfo = 10002;
+constexpr int kArmyPush = 10006;
 constexpr int kHealing = 4;
 
 bool HasEnded(const response::UserQueue& queue) {
@@ -67,11 +69,12 @@ std::map<int, QueueAnswers::SpeedUpItem> QueueAnswers::SampleItems() {
 }
 
 QueueAnswers::QueueAnswers(FakeGameServer& server, std::optional<response::LoginResponse> login,
-                           std::map<int, SpeedUpItem> items)
+                           std::map<int, SpeedUpItem> items, std::shared_ptr<ArmyBook> armies)
     : m_state(std::make_shared<State>()) {
   State& seed = *m_state;
   seed.server = &server;
   seed.items = std::move(items);
+  seed.book = armies ? std::move(armies) : ArmyBook::From(login.value_or(response::LoginResponse()));
   if (login) {
     for (const auto& queue : login->queues()) seed.queues[queue.qid()] = queue;
     seed.resource = login->resource();
@@ -117,7 +120,20 @@ QueueAnswers::QueueAnswers(FakeGameServer& server, std::optional<response::Login
     queue.set_finishtime(now + soldiers * kHealSecondsPerSoldier);
     queue.set_endtime(queue.finishtime());
     state->queues[queue.qid()] = queue;
-    return std::vector{ServerPacket::Of(kTreat, queue), ServerPacket::Of(kQueueInfo, queue)};
+    std::vector out{ServerPacket::Of(kTreat, queue), ServerPacket::Of(kQueueInfo, queue)};
+    // The wounded taken into healing, kind by kind, as army pushes after the queue.
+    std::lock_guard book(state->book->lock);
+    for (const auto& entry : req.armylist()) {
+      const auto found = state->book->armies.find(entry.item().itemid());
+      if (found == state->book->armies.end()) continue;
+      response::UserArmy& army = found->second;
+      const int64_t taken =
+          std::clamp<int64_t>(entry.item().itemcount(), 0, std::max<int64_t>(army.wounded(), 0));
+      army.set_wounded(army.wounded() - taken);
+      army.set_healing(static_cast<int>(army.healing() + taken));
+      out.push_back(ServerPacket::Of(kArmyPush, army));
+    }
+    return out;
   });
 
   server.AnswerWith(kSpeedUp, [state](const ClientPacket& packet) {

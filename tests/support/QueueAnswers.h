@@ -1,6 +1,7 @@
 // The fake game server's side of the timed queues: it keeps the player's queues, resources and
 // bag from a login reply and answers as the game server would: the login with the queues still
-// running, the healing of wounded soldiers (163) with a new healing queue, speed-ups with items
+// running, the healing of wounded soldiers (163) with a new healing queue and then the army push
+// (10006) of each kind whose wounded it took into healing, speed-ups with items
 // or diamonds (112) and free ones within the allowance (116), cancels (111) and help requests
 // (113, 307); every change goes out as a queue push (10001) and, while it lives, a timer pushes
 // each queue's completion when its finish moment comes. Answers run on the socket thread.
@@ -12,6 +13,7 @@
 #include <thread>
 
 #include "net/proto/response.pb.h"
+#include "tests/support/ArmyBook.h"
 #include "tests/support/FakeGameServer.h"
 
 namespace support {
@@ -29,10 +31,11 @@ class QueueAnswers {
   // The sample content's time speed-up item (5 minutes, 20 diamonds).
   static std::map<int, SpeedUpItem> SampleItems();
 
-  // Seeds the queues, resources and bag from `login` and, when one is given, answers the login
-  // with it and the current state. Answers through the server while this object lives.
+  // Seeds the queues, resources, bag and soldiers from `login` and, when one is given, answers
+  // the login with it and the current state. The soldiers are the given book's when one is
+  // given. Answers through the server while this object lives.
   QueueAnswers(FakeGameServer& server, std::optional<response::LoginResponse> login,
-               std::map<int, SpeedUpItem> items = SampleItems());
+               std::map<int, SpeedUpItem> items = SampleItems(), std::shared_ptr<ArmyBook> armies = nullptr);
   ~QueueAnswers();
   QueueAnswers(const QueueAnswers&) = delete;
   QueueAnswers& operator=(const QueueAnswers&) = delete;

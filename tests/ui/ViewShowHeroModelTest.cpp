@@ -21,8 +21,13 @@ std::string Model(const std::string& name) {
 class ViewShowHeroModelTest : public testing::Test, public uitest::UIRootFixture {
  protected:
   void SetUp() override {
-    for (const char* name : {"boss_a", "boss_b", "hero_a_Flow", "hero_b_Flow", "lord_Flow"})
+    for (const char* name : {"boss_a", "boss_b", "hero_a_Flow", "lord_Flow"})
       AddTemplate(std::string("Prefabs/Hero/") + name + ".prefab", Model(name));
+    // A battle model: its clips and the battle's animation manager.
+    AddTemplate("Prefabs/Hero/hero_b_Flow.prefab",
+                "<Template><GameObject name=\"hero_b_Flow\"><Component type=\"Animation\" "
+                "clips=\"attack_01:0.5;stand:1:Loop\"/><Component type=\"CAnimationManage\"/>"
+                "</GameObject></Template>");
     StartUIRoot();
     view = ViewShowHeroModel::ShowModel();
     ASSERT_TRUE(view);
@@ -101,7 +106,14 @@ TEST_F(ViewShowHeroModelTest, ALordGoesToItsContainerAndTeamsToTheirSlots) {
   for (int slot = 1; slot <= 5; ++slot) {
     auto t = view->transform().Find("UI Root (3D)/" + std::to_string(slot));
     ASSERT_TRUE(t);
-    EXPECT_EQ(t->childCount(), 1) << slot;
+    ASSERT_EQ(t->childCount(), 1) << slot;
+    // A model with the battle's animation manager stands, looped.
+    auto anim = t->GetChild(0)->gameObject().GetComponent<engine::Animation>();
+    EXPECT_EQ(static_cast<bool>(anim), slot % 2 == 0) << slot;
+    if (anim) {
+      EXPECT_EQ(anim->playingClip(), "stand");
+      EXPECT_EQ(anim->WrapModeOf("stand"), "Loop");
+    }
   }
 }
 
