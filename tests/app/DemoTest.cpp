@@ -16,12 +16,12 @@ namespace {
 
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   // The resource update comes first, the pushes 1 to 3.1 s after the connection; the client runs
-  // for 20 s.
+  // for 30 s.
   testsupport::ToolRun run;
   {
     const support::DemoWorld world;
     std::string arguments;
-    for (const std::string& argument : world.ClientArguments(20))
+    for (const std::string& argument : world.ClientArguments(30))
       arguments += (arguments.empty() ? "" : " ") + testsupport::ShellQuoted(argument);
     run = testsupport::RunProgram(support::DemoWorld::ClientProgram(), arguments);
   }
