@@ -5,7 +5,7 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "HeroWindowDemo.h"
+#include "FoundryDemo.h"
 #include "army/UserArmyManager.h"
 #include "army/ViewHospital.h"
 #include "army/ViewSoldierCamp.h"
@@ -144,7 +144,7 @@ class ArmyDemo : public engine::Behaviour {
     Print(hospital && hospital->_dicSoliderSelect.empty()
               ? "healing: infantry " + Army(kInfantry) + "; hospital rows left 0"
               : "healing: no reply");
-    PlayHeroWindowDemo();
+    PlayFoundryDemo();
   }
 };
 

@@ -16,6 +16,7 @@ enum class EmDemoStep {
   Queues,        // the timed queues through the speed-up window
   Heroes,        // the heroes, an experience item used on one, the level-up window
   Army,          // the barracks' rows, training at once and normally, a dismissal, a heal
+  Foundry,       // the foundry, its catalogue, forging, the collection ark, dismantling, an upgrade
   HeroWindow,    // the hero window: the bag, a recruitment, the detail window, rank and quality rises
 };
 

@@ -75,6 +75,13 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: dismissed: infantry free 258, training 10",
       "varnhold: hospital window: wounded/capacity 42/100; preselected 11: 30 of 30, 21: 12 of 12",
       "varnhold: healing: infantry free 258, training 10, wounded 0, healing 30",
+      "varnhold: foundry open: ",
+      "varnhold: catalogue: condition ",
+      "varnhold: forged at once: equipment 4:120001, 3:110001, 2:120001, 1:110003",
+      "varnhold: forging in the queue: bar shown, forge buttons hidden",
+      "varnhold: the job ended: forge buttons back",
+      "varnhold: dismantled: equipment 5:110002, 4:120001, 3:110001, 1:110003; detail window closed",
+      "varnhold: upgrade: piece 1 (110003) to row 110004 in Up mode",
       // The hero window: the recruit cell first, the recruitment, the detail window's steps and
       // the two rises.
       "varnhold: hero bag: hero 1003 (to recruit, frame hero_1), hero 1001 (rank 1, level 2, frame hero_2), "
@@ -112,7 +119,8 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 8. Timed queues ===", "varnhold: healing 20 wounded soldiers"},
       {"varnhold: === 9. Heroes ===", "varnhold: heroes: hero 1001"},
       {"varnhold: === 10. Army ===", "varnhold: barracks window: "},
-      {"varnhold: === 11. Hero window ===", "varnhold: hero bag: "},
+      {"varnhold: === 11. Foundry ===", "varnhold: foundry open: "},
+      {"varnhold: === 12. Hero window ===", "varnhold: hero bag: "},
   };
   std::size_t previous = 0;
   for (const auto& step : steps) {

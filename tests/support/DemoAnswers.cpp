@@ -3,6 +3,7 @@
 #include "tests/support/ArmyAnswers.h"
 #include "tests/support/BuildingAnswers.h"
 #include "tests/support/CityAreaAnswers.h"
+#include "tests/support/EquipmentAnswers.h"
 #include "tests/support/FakeServerScript.h"
 #include "tests/support/HeroAnswers.h"
 #include "tests/support/QueueAnswers.h"
@@ -28,6 +29,9 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   // free rank or quality rise takes 3 seconds.
   m_heroes = std::make_unique<HeroAnswers>(server, LoginReplyOf(script).value_or(response::LoginResponse()),
                                            HeroAnswerRules{{{240101, 120}}, {0, 100, 250}, true, 3});
+  // A job in the equipment queue ends after two seconds.
+  m_equipment =
+      std::make_unique<EquipmentAnswers>(server, LoginReplyOf(script).value_or(response::LoginResponse()), 2);
 }
 
 DemoAnswers::~DemoAnswers() = default;

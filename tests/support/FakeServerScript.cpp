@@ -117,7 +117,7 @@ nlohmann::json DemoScript() {
              {{"position", 3}, {"level", 2}, {"itemId", 100901}},
              {{"position", 4}, {"level", 1}, {"itemId", 101100}},
              {{"position", 5}, {"itemId", 0}},
-             {{"position", 6}, {"itemId", 0}}}},
+             {{"position", 6}, {"level", 1}, {"itemId", 101200}}}},
            {"profile", {{"name", "Ada"}}},
            // A resource buff; the barracks' capacity (500), the hospital's (100), two infantry levels
            // and one cavalry level unlocked.
@@ -128,14 +128,23 @@ nlohmann::json DemoScript() {
              {{"buffId", 4711}, {"value", 1}},
              {{"buffId", 4712}, {"value", 1}},
              {{"buffId", 4721}, {"value", 1}}}},
-           // Three speed-ups and five hero experience items (the hero demo uses one); 25 medals of
-           // hero 1001 (its next quality takes 20) and the 10 that recruit hero 1003.
+           // Three speed-ups, five hero experience items (the hero demo uses one), the foundry's iron
+           // ore and leather, 25 medals of hero 1001 (its next quality takes 20) and the 10 that
+           // recruit hero 1003.
            {"items",
             {{"items",
               {{{"itemId", 200001}, {"itemCount", 3}},
                {{"itemId", 240101}, {"itemCount", 5}},
+               {{"itemId", 3101}, {"itemCount", 10}},
+               {{"itemId", 3106}, {"itemCount", 4}},
                {{"itemId", 250001}, {"itemCount", 25}},
                {{"itemId", 250003}, {"itemCount", 10}}}}}},
+           // Three pieces of equipment in an ark of eight places.
+           {"userEquipment",
+            {{{"equipId", 1}, {"itemId", 110003}},
+             {{"equipId", 2}, {"itemId", 120001}},
+             {{"equipId", 3}, {"itemId", 110001}}}},
+           {"equipSpace", 8},
            // Two heroes: 1001 at level 1 holding 50 experience (first in the store: its quality is
            // higher), 1002 at level 2.
            {"userHeroList",
