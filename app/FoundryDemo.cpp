@@ -4,7 +4,7 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "HeroWindowDemo.h"
+#include "WorldDemo.h"
 #include "city/BuildTile.h"
 #include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
@@ -78,9 +78,19 @@ void PressEntry(const engine::Transform& window, const char* name) {
 
 class FoundryDemo : public engine::Behaviour {
  protected:
-  void Start() override { StartCoroutine(Run()); }
+  void Start() override {
+    m_run = StartCoroutine(Run());
+    StartCoroutine(ThenKingdomMap());
+  }
 
  private:
+  // The kingdom map's step, once this one has ended (however it ended).
+  engine::Task ThenKingdomMap() {
+    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
+    PlayWorldDemo();
+  }
+  engine::Coroutine m_run;
+
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Foundry);
     const CBuilding* building = CBuildingManage::SearchBuilding(kFoundryPosition);
@@ -196,7 +206,6 @@ class FoundryDemo : public engine::Behaviour {
             ") to row " + std::to_string(up->m_equipmentData->id) + " in Up mode, qualities" + line + "; \"" +
             up->m_foundryLabel->text() + "\" and \"" + up->m_immediatelyLabel->text() + "\"");
     }
-    PlayHeroWindowDemo();
   }
 };
 
