@@ -298,7 +298,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
     }
   }
   // The slots still waiting for their subsystems (15 of the battle's, 2 of the kingdom map's taps).
-  EXPECT_EQ(later, 28 + 15 + 2);
+  EXPECT_EQ(later, 27 + 15 + 2);
 }
 
 }  // namespace
