@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/ViewLogin.h"
+#include "army/ViewHiddenArmyHole.h"
 #include "battle/BattleTargets.h"
 #include "city/BuildInfoViewManage.h"
 #include "city/BuildTile.h"
@@ -166,8 +167,8 @@ std::vector<Row> ProgressServicesMembers() {
       Filled("ProgressServices::ArmyTrainingCount", "army", p.ArmyTrainingCount),
       Filled("ProgressServices::IsInAlliance", "player", p.IsInAlliance),
       Filled("ProgressServices::ShowSpeedUp", "player", p.ShowSpeedUp),
-      Filled("ProgressServices::ShowViewHiddenArmyHole", "later: subsystem 8 (ViewHiddenArmyHole)",
-             p.ShowViewHiddenArmyHole),
+      Plain("ProgressServices::ShowViewHiddenArmyHole", "army", p.ShowViewHiddenArmyHole,
+            &ViewHiddenArmyHole::ShowViewHiddenArmyHole),
       Plain("ProgressServices::GetNewUpgradeProcess", "player", p.GetNewUpgradeProcess,
             &UpgradeProcessManageView::GetNewUpgradeProcess),
   };
@@ -283,7 +284,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
       EXPECT_TRUE(*row.sameFunction) << "another function than the owner's is registered";
     }
   }
-  EXPECT_EQ(later, 29 + 15);  // the slots still waiting for their subsystems (15 of the battle's)
+  EXPECT_EQ(later, 28 + 15);  // the slots still waiting for their subsystems (15 of the battle's)
 }
 
 }  // namespace
