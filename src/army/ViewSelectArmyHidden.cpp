@@ -66,6 +66,11 @@ void ViewSelectArmyHidden::OnEnable() {
   RefreshUI();
 }
 
+void ViewSelectArmyHidden::OnDisable() {
+  GlobalData::DestroyItemList(trList);
+  soliderSelectDic.clear();
+}
+
 int64_t* ViewSelectArmyHidden::Chosen(int armyId) {
   for (auto& [id, count] : m_selectSoliderDic)
     if (id == armyId) return &count;

@@ -83,6 +83,9 @@ class ViewSelectArmyHidden : public PopupPanel {
  protected:
   void Awake() override;
   void OnEnable() override;
+  // The rows are destroyed: nothing of the list outlives a hide (a kept row shown again would
+  // report its old count).
+  void OnDisable() override;
 
  private:
   int64_t* Chosen(int armyId);
