@@ -120,14 +120,18 @@ nlohmann::json DemoScript() {
              {{"position", 6}, {"itemId", 0}}}},
            {"profile", {{"name", "Ada"}}},
            // A resource buff; the barracks' capacity (500), the hospital's (100), two infantry levels
-           // and one cavalry level unlocked.
+           // and one cavalry level unlocked; the march size (400), the trap capacity (200) and the
+           // first trap level unlocked.
            {"buffList",
             {{{"buffId", 102}, {"value", 30}},
              {{"buffId", 2201}, {"value", 500}},
              {{"buffId", 2801}, {"value", 100}},
              {{"buffId", 4711}, {"value", 1}},
              {{"buffId", 4712}, {"value", 1}},
-             {{"buffId", 4721}, {"value", 1}}}},
+             {{"buffId", 4721}, {"value", 1}},
+             {{"buffId", 401}, {"value", 400}},
+             {{"buffId", 1401}, {"value", 200}},
+             {{"buffId", 4751}, {"value", 1}}}},
            // Three speed-ups and five hero experience items (the hero demo uses one).
            {"items",
             {{"items", {{{"itemId", 200001}, {"itemCount", 3}}, {{"itemId", 240101}, {"itemCount", 5}}}}}},
