@@ -18,8 +18,9 @@ inline int WireCount(int64_t count) {
   return static_cast<int>(std::clamp<int64_t>(count, 0, std::numeric_limits<int>::max()));
 }
 
+// Each look through a reference checks that its object lives: done once here.
 inline void SetText(const engine::Ref<widgets::UILabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
+  if (widgets::UILabel* shown = label.Get()) shown->SetText(text);
 }
 
 // The object at path below root, or absent.
@@ -30,7 +31,8 @@ inline engine::Ref<engine::GameObject> ObjectAt(const engine::Transform& root, s
 
 // Shows or hides the object when it is there and not already so.
 inline void ShowObject(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
+  engine::GameObject* target = object.Get();
+  if (target && target->activeSelf() != shown) target->SetActive(shown);
 }
 
 // The keys of a soldier row's "|"-separated list, each localised, joined with ",".

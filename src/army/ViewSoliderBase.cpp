@@ -21,19 +21,26 @@ void ViewSoliderBase::Awake() {
 
 void ViewSoliderBase::OnEnable() {
   RefreshUI();
-  CUserTrapManage::TrapChangeCallBack().Add(this, &ViewSoliderBase::TrapChange);
+  CUserTrapManage::TrapChangeCallBack().Add(this, &ViewSoliderBase::OnTrapChange);
   GlobalData::onChangeArmy().Add(this, &ViewSoliderBase::ArmyChange);
 }
 
 void ViewSoliderBase::OnDisable() {
-  CUserTrapManage::TrapChangeCallBack().Remove(this, &ViewSoliderBase::TrapChange);
+  m_drawnRow = nullptr;
+  CUserTrapManage::TrapChangeCallBack().Remove(this, &ViewSoliderBase::OnTrapChange);
   GlobalData::onChangeArmy().Remove(this, &ViewSoliderBase::ArmyChange);
 }
 
 void ViewSoliderBase::RefreshUI() {
   if (!m_soliderClientData) return;
-  if (m_icon) m_icon->SetSpriteName(m_soliderClientData->icon);
-  army::SetText(m_nameLabel, LanguageString::String(m_soliderClientData->name));
+  // The icon and name change only with the row or the language (a trap or army change while
+  // shown redraws the count); each showing draws them afresh.
+  if (m_drawnRow != m_soliderClientData.get() || m_drawnLanguage != LanguageString::languageType()) {
+    if (m_icon) m_icon->SetSpriteName(m_soliderClientData->icon);
+    army::SetText(m_nameLabel, LanguageString::String(m_soliderClientData->name));
+    m_drawnRow = m_soliderClientData.get();
+    m_drawnLanguage = LanguageString::languageType();
+  }
   army::SetText(m_ownerCount, std::to_string(GetCount()));
 }
 
@@ -44,9 +51,9 @@ int64_t ViewSoliderBase::GetCount() const {
 
 int64_t ViewSoliderBase::GetTrapCount() const {
   if (!m_soliderClientData) return 0;
-  for (const auto& trap : CUserTrapManage::GetAllUserTrap())
-    if (trap.trapid() == m_soliderClientData->id) return trap.trapamount();
-  return 0;
+  // The store holds one record per trap id: looked up by key.
+  const response::UserTrap* trap = CUserTrapManage::GetTrap(m_soliderClientData->id);
+  return trap ? trap->trapamount() : 0;
 }
 
 int64_t ViewSoliderBase::GetArmyCount() const {
@@ -95,16 +102,6 @@ void ViewSoliderTrainTrap::Awake() {
   m_itemBtn = gameObject().GetComponent<widgets::UIButton>();
   if (m_itemBtn) m_itemBtn->onClick.Add([this] { ItemOnClick(); }).Release();
   m_Lock = army::ObjectAt(transform(), "Lock");
-}
-
-void ViewSoliderTrainTrap::OnEnable() {
-  ViewSoliderBase::OnEnable();
-  CUserTrapManage::TrapChangeCallBack().Add(this, &ViewSoliderTrainTrap::TrapChange);
-}
-
-void ViewSoliderTrainTrap::OnDisable() {
-  ViewSoliderBase::OnDisable();
-  CUserTrapManage::TrapChangeCallBack().Remove(this, &ViewSoliderTrainTrap::TrapChange);
 }
 
 void ViewSoliderTrainTrap::Init(std::shared_ptr<SoldierClientData> row) {

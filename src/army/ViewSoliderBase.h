@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "data/LanguageString.h"
 #include "data/SoldierTables.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"
@@ -30,7 +31,8 @@ class ViewSoliderBase : public engine::Behaviour {
   int64_t GetTrapCount() const;
   // freeCount + hiding of the kind's first army record, 0 without one.
   int64_t GetArmyCount() const;
-  void TrapChange() { RefreshUI(); }
+  // A trap changed: redrawn (a trap row reads its unlock count again first).
+  virtual void TrapChange() { RefreshUI(); }
   void ArmyChange(const response::UserArmy&, int64_t) { RefreshUI(); }
 
   engine::Ref<engine::Transform> tr;
@@ -46,6 +48,12 @@ class ViewSoliderBase : public engine::Behaviour {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  void OnTrapChange() { TrapChange(); }
+
+  const SoldierClientData* m_drawnRow = nullptr;  // the row whose icon and name are shown
+  LANGUAGE_TYPE m_drawnLanguage{};
 };
 
 // The detail cell of the older training window: power, upkeep, load and the dismiss button.
@@ -79,8 +87,8 @@ class ViewSoliderTrainTrap : public ViewSoliderBase {
   // Keeps the row and reads how many levels of its army type are unlocked.
   void Init(std::shared_ptr<SoldierClientData> row) override;
   void RefreshUI() override;
-  // Reads the unlock count again, then redraws.
-  void TrapChange();
+  // Reads the unlock count again, then redraws: the one redraw of a trap change.
+  void TrapChange() override;
   virtual void ItemOnClick();
   virtual void CloseTrainCallBack() {}
 
@@ -90,6 +98,4 @@ class ViewSoliderTrainTrap : public ViewSoliderBase {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
 };

@@ -131,7 +131,7 @@ void ViewTrainSoldierOld::OnDisable() {
 
 void ViewTrainSoldierOld::TrapChange() {
   Init();
-  RefreshUI();
+  RefreshBuild();  // the kind's own texts and its cell (which follows the traps itself) stay
 }
 
 int64_t ViewTrainSoldierOld::GetTrainUpperLimit(TrainType trainType) {
@@ -177,6 +177,14 @@ void ViewTrainSoldierOld::RefreshUI() {
   if (m_energySlider) m_energySlider->SetValue(row->health_star * 0.2f);
   if (m_defendSlider) m_defendSlider->SetValue(row->defend_star * 0.2f);
   if (m_moveSlider) m_moveSlider->SetValue(row->speed_star * 0.2f);
+  army::SetText(m_lockTips,
+                StringUtils::Format(LanguageString::GetLang("trap_017"), LanguageString::GetLang(row->name)));
+  RefreshBuild();
+}
+
+void ViewTrainSoldierOld::RefreshBuild() {
+  const auto row = m_soldierClientData();
+  if (!row) return;
   army::SetText(m_maxCountLabel, std::to_string(maxSoliderCount));
   common::UserResource left;
   m_selectCount = CalculateSoliderResource::SoliderTrainCount(row->id, maxSoliderCount, Stock(), left);
@@ -189,8 +197,6 @@ void ViewTrainSoldierOld::RefreshUI() {
   const bool unlocked = GlobalData::GetMaxUnLockArmyLevel(row->type) >= row->id % 10;
   army::ShowObject(m_unLock, unlocked);
   army::ShowObject(m_lock, !unlocked);
-  army::SetText(m_lockTips,
-                StringUtils::Format(LanguageString::GetLang("trap_017"), LanguageString::GetLang(row->name)));
 }
 
 void ViewTrainSoldierOld::UpdateResourceConsume(int64_t n) {

@@ -41,9 +41,13 @@ class ViewTrainSoldierOld : public PopupPanel {
   static int64_t GetTrainUpperLimit(TrainType trainType);
   // Everything shown, with the selection back at the most the player can afford.
   void RefreshUI();
+  // What the traps owned change: the most, the selection back at its default, its needs, price
+  // and time, and the lock.
+  void RefreshBuild();
   // Needs, diamond price and time of n units.
   void UpdateResourceConsume(int64_t n);
   void SelectChangeCallBack(int64_t count);
+  // Init, then what the traps owned change (RefreshBuild).
   void TrapChange();
   void UpdateRes() { UpdateResourceConsume(m_selectCount); }
   // "trap_027" and false for a selection of 0 or less.
