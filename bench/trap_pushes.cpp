@@ -74,12 +74,14 @@ struct TrapWindows : uitest::UIRootFixture {
     for (int i = 0; i < 3; ++i) Frame();
     factory = registry->GetUINode<ViewCityWallTrapFactory>(UIMANAGE_MUTEX::UIMANAGE_ViewCityWallTrapFactory);
     training = ViewTrainSoldierOld::ShowViewTrainSoldier(
-        TableTool<SoldierClientData>::GetTableDataRow(TableType::SoldierClient, TrapId(0)), TrainType::Trap, {});
+        TableTool<SoldierClientData>::GetTableDataRow(TableType::SoldierClient, TrapId(0)), TrainType::Trap,
+        {});
     for (int i = 0; i < 3; ++i) Frame();
     if (!factory) return;
     const auto grid = factory->transform().Find("Middle/ViewSoliderType/ScrollView/Grid");
     for (int i = 1; grid && i < grid->childCount(); ++i)
-      if (auto row = grid->GetChild(i)->gameObject().GetComponent<ViewSoliderTrainTrap>()) cells.push_back(row);
+      if (auto row = grid->GetChild(i)->gameObject().GetComponent<ViewSoliderTrainTrap>())
+        cells.push_back(row);
   }
   engine::Ref<ViewCityWallTrapFactory> factory;
   engine::Ref<ViewTrainSoldierOld> training;
@@ -125,7 +127,8 @@ void BM_TrapPushes(benchmark::State& state) {
       for (int64_t count : counters) owned += count;
       labels[0]->SetText(StringUtils::Format(format, StringUtils::Format("{0}/{1}", owned, capacity)));
       for (int k = 0; k < kTraps; ++k)
-        labels[static_cast<std::size_t>(k + 1)]->SetText(std::to_string(counters[static_cast<std::size_t>(k)]));
+        labels[static_cast<std::size_t>(k + 1)]->SetText(
+            std::to_string(counters[static_cast<std::size_t>(k)]));
       labels[kTraps + 1]->SetText(std::to_string(capacity - owned));
     }
     plainSeconds += bench::SecondsSince(start);
