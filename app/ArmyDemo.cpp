@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DemoSteps.h"
+#include "FoundryDemo.h"
 #include "army/UserArmyManager.h"
 #include "army/ViewArmySheltering.h"
 #include "army/ViewCityWallTrapFactory.h"
@@ -176,6 +177,7 @@ class ArmyDemo : public engine::Behaviour {
     co_await StartCoroutine(Shelter());
     co_await StartCoroutine(TrapFactory());
     co_await StartCoroutine(Statistics());
+    PlayFoundryDemo();
   }
 
   // The shelter (the demo city has none on its map: the entry its tap calls): the third

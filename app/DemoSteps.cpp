@@ -17,6 +17,8 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Queues: return "Timed queues";
     case EmDemoStep::Heroes: return "Heroes";
     case EmDemoStep::Army: return "Army";
+    case EmDemoStep::Foundry: return "Foundry";
+    case EmDemoStep::KingdomMap: return "Kingdom map";
   }
   return "";
 }

@@ -4,10 +4,13 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 
+#include "core/ClientContext.h"
 #include "core/GlobalData.h"
 #include "core/Int64Math.h"
 #include "data/SoldierTables.h"
+#include "data/TableData.h"
 #include "data/TableTool.h"
 #include "player/MoneyCalculate.h"
 
@@ -17,26 +20,40 @@ constexpr int64_t kMostCount = 2147483647;  // the most any count function gives
 
 using Amounts = std::array<int64_t, 5>;  // wood, stone, ore, food, silver
 
-std::shared_ptr<SoldierClientData> Row(int id) {
-  return TableTool<SoldierClientData>::GetTableDataRow(TableType::SoldierClient, id);
+// A soldier row's costs, read out of the row once.
+struct KindCosts {
+  Amounts train;
+  Amounts heal;
+  int64_t healSeconds;
+};
+
+// The costs of the rows looked up so far, for the soldier table they were read from: when that
+// table is replaced or removed, the next look-up starts again. Holding the table keeps its
+// address from being reused by a new one. Only rows that exist are kept, so ids from outside
+// add nothing.
+struct SoldierCostCache {
+  std::shared_ptr<const TableData> table;
+  std::unordered_map<int, KindCosts> costs;
+};
+
+const KindCosts* Costs(int id) {
+  SoldierCostCache& cache = ClientState<SoldierCostCache>();
+  const TableDataManager& tables = TableDataManager::Instance();
+  if (tables.TableOf(TableType::SoldierClient) != cache.table.get()) {
+    cache.table = tables.SharedTable(TableType::SoldierClient);
+    cache.costs.clear();
+  }
+  if (const auto kept = cache.costs.find(id); kept != cache.costs.end()) return &kept->second;
+  const auto row = TableTool<SoldierClientData>::GetTableDataRow(TableType::SoldierClient, id);
+  if (!row) return nullptr;
+  const KindCosts costs{{row->wood, row->stone, row->iron, row->food, row->silver},
+                        {row->heal_wood, row->heal_stone, row->heal_iron, row->heal_food, row->heal_silver},
+                        row->time_heal};
+  return &cache.costs.emplace(id, costs).first->second;
 }
 
-Amounts TrainCosts(const SoldierClientData& row) {
-  return {row.wood, row.stone, row.iron, row.food, row.silver};
-}
-Amounts HealCosts(const SoldierClientData& row) {
-  return {row.heal_wood, row.heal_stone, row.heal_iron, row.heal_food, row.heal_silver};
-}
 Amounts AmountsOf(const common::UserResource& resource) {
   return {resource.wood(), resource.stone(), resource.ore(), resource.food(), resource.silver()};
-}
-
-void SetAmounts(common::UserResource& resource, const Amounts& amounts) {
-  resource.set_wood(amounts[0]);
-  resource.set_stone(amounts[1]);
-  resource.set_ore(amounts[2]);
-  resource.set_food(amounts[3]);
-  resource.set_silver(amounts[4]);
 }
 
 // The most the stocks pay at the unit costs: a cost of 0 or less does not limit, and a stock
@@ -48,29 +65,23 @@ int64_t Affordable(const Amounts& stocks, const Amounts& unit) {
   return most;
 }
 
-// left less count times the unit costs.
-void Spend(common::UserResource& left, int64_t count, const Amounts& unit) {
-  left.set_wood(WrappingSub(left.wood(), WrappingMul(count, unit[0])));
-  left.set_stone(WrappingSub(left.stone(), WrappingMul(count, unit[1])));
-  left.set_ore(WrappingSub(left.ore(), WrappingMul(count, unit[2])));
-  left.set_food(WrappingSub(left.food(), WrappingMul(count, unit[3])));
-  left.set_silver(WrappingSub(left.silver(), WrappingMul(count, unit[4])));
-}
-
-// The count both count functions give: left is set to a copy of resources; without a row the
-// count is 0, else choose(the most affordable at the row's costs), which is then spent from left.
+// The count both count functions give: left is set to a copy of resources less the count times
+// the row's unit costs; without a row the count is 0 and left the plain copy.
 template <class Choose>
 int64_t CountAndSpend(int soliderID, const common::UserResource& resources, common::UserResource& left,
-                      Amounts (*costs)(const SoldierClientData&), Choose choose) {
-  // The copy is written into left in place (read first: left may be resources itself).
-  const Amounts stocks = AmountsOf(resources);
+                      Amounts KindCosts::*costs, Choose choose) {
+  const Amounts stocks = AmountsOf(resources);  // read first: left may be resources itself
+  static constexpr Amounts kFree{};
+  const KindCosts* kind = Costs(soliderID);
+  const Amounts& unit = kind ? kind->*costs : kFree;
+  const int64_t count = kind ? choose(Affordable(stocks, unit)) : 0;
+  auto after = [&](std::size_t i) { return WrappingSub(stocks[i], WrappingMul(count, unit[i])); };
   left.Clear();
-  SetAmounts(left, stocks);
-  const auto row = Row(soliderID);
-  if (!row) return 0;
-  const Amounts unit = costs(*row);
-  const int64_t count = choose(Affordable(stocks, unit));
-  Spend(left, count, unit);
+  left.set_wood(after(0));
+  left.set_stone(after(1));
+  left.set_ore(after(2));
+  left.set_food(after(3));
+  left.set_silver(after(4));
   return count;
 }
 
@@ -79,7 +90,7 @@ int64_t CountAndSpend(int soliderID, const common::UserResource& resources, comm
 int64_t CalculateSoliderResource::SoliderTrainCount(int soliderID, int64_t desiredCount,
                                                     const common::UserResource& resources,
                                                     common::UserResource& left) {
-  return CountAndSpend(soliderID, resources, left, &TrainCosts, [desiredCount](int64_t most) {
+  return CountAndSpend(soliderID, resources, left, &KindCosts::train, [desiredCount](int64_t most) {
     return desiredCount > 0 && desiredCount < most ? desiredCount : most;
   });
 }
@@ -88,7 +99,7 @@ int64_t CalculateSoliderResource::SoliderHealCount(int soliderID, int64_t desire
                                                    const common::UserResource& resources,
                                                    common::UserResource& left) {
   // A count below 0 would give resources back: it heals none.
-  return CountAndSpend(soliderID, resources, left, &HealCosts, [desiredCount](int64_t most) {
+  return CountAndSpend(soliderID, resources, left, &KindCosts::heal, [desiredCount](int64_t most) {
     return std::max<int64_t>(std::min(desiredCount, most), 0);
   });
 }
@@ -137,9 +148,9 @@ std::map<int, int64_t> CalculateSoliderResource::SoliderHealCount(const Counts& 
 common::UserResource CalculateSoliderResource::SoliderHealResource(const Counts& counts) {
   Amounts sum{};
   for (const auto& [id, count] : counts) {
-    const auto row = Row(id);
-    if (!row) continue;
-    const Amounts unit = HealCosts(*row);
+    const KindCosts* kind = Costs(id);
+    if (!kind) continue;
+    const Amounts& unit = kind->heal;
     for (std::size_t i = 0; i < unit.size(); ++i) sum[i] = WrappingAdd(sum[i], WrappingMul(count, unit[i]));
   }
   common::UserResource resource;
@@ -154,6 +165,7 @@ common::UserResource CalculateSoliderResource::SoliderHealResource(const Counts&
 int64_t CalculateSoliderResource::SoliderHealTime(const Counts& counts) {
   int64_t seconds = 0;
   for (const auto& [id, count] : counts)
-    if (const auto row = Row(id)) seconds = WrappingAdd(seconds, WrappingMul(count, row->time_heal));
+    if (const KindCosts* kind = Costs(id))
+      seconds = WrappingAdd(seconds, WrappingMul(count, kind->healSeconds));
   return seconds;
 }

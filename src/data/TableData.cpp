@@ -61,6 +61,12 @@ const TableData* TableDataManager::Find(TableType type) const {
   return m_tablesByType[static_cast<std::size_t>(index)].get();
 }
 
+std::shared_ptr<const TableData> TableDataManager::SharedTable(TableType type) const {
+  const int index = static_cast<int>(type);
+  if (index < 0 || index >= kTableCount) return nullptr;
+  return m_tablesByType[static_cast<std::size_t>(index)];
+}
+
 RowPtr TableDataManager::GetTableData(TableType type, int key) const {
   const TableData* table = Find(type);
   return table ? table->GetData(key) : nullptr;

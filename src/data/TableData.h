@@ -51,6 +51,10 @@ class TableDataManager {
   std::optional<std::vector<RowPtr>> GetTableData(TableType type) const;
   // Whether a table of the type is loaded (an index, no copy of its rows).
   bool IsLoaded(TableType type) const { return Find(type) != nullptr; }
+  // The table of the type, or null: a cache of values derived from rows keeps it to tell, by
+  // comparing TableOf, when the type's table was replaced or removed.
+  std::shared_ptr<const TableData> SharedTable(TableType type) const;
+  const TableData* TableOf(TableType type) const { return Find(type); }
   // Forgets every table (the count of tables added stays).
   void RemoveAllTableData();
 

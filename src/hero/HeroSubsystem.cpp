@@ -1,9 +1,11 @@
 // Registers heroes and equipment: the hero pushes, their managers' parts of the login reply, the
-// hero windows and cells, and the bag's opening of the experience bag.
+// hero windows and cells, the bag's opening of the experience bag, and the foundry's windows
+// with the home city's detail action of the foundry.
 #include "core/Subsystems.h"
 #include "hero/CMaterialManage.h"
 #include "hero/CUserEquipmentManager.h"
 #include "hero/EquipCells.h"
+#include "hero/FoundrySubsystem.h"
 #include "hero/ViewHeroArraySelect.h"
 #include "hero/ViewHeroExpBag.h"
 #include "hero/ViewHeroLevelUp.h"
@@ -45,4 +47,7 @@ void RegisterHeroSubsystem() {
 
   // The bag's hero-experience items open the experience bag.
   CItemManage::ShowHeroExpBag().Add(&OpenHeroExpBag);
+  // The material store follows the bag's counts of material items.
+  CItemManage::ItemChangeCallBack().Add(&CMaterialManage::FollowBag);
+  RegisterFoundryWindows();
 }

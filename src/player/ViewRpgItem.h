@@ -18,6 +18,19 @@ enum class EmTabType : int {
   RpgItem_ComposeBook = 10,
   RpgItem_Medal = 11,
   RpgItem_Trophie = 12,
+
+  // The foundry's catalogues: an equipment type + 50, a quality + 60.
+  GEquip_Type_TouKui = 51,
+  GEquip_Type_HuJia = 52,
+  GEquip_Type_TuiBu = 53,
+  GEquip_Type_Wuqi = 54,
+  GEquip_Type_FuShou = 55,
+  GEquip_Type_ShiPin = 56,
+  GEquip_Q_White = 61,
+  GEquip_Q_Green = 62,
+  GEquip_Q_Blue = 63,
+  GEquip_Q_Purple = 64,
+  GEquip_Q_Gold = 65,
 };
 
 class PageBaseRpgItem : public engine::Behaviour {

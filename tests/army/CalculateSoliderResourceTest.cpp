@@ -5,6 +5,7 @@
 
 #include "army/CalculateSoliderResource.h"
 #include "core/GlobalData.h"
+#include "data/TableData.h"
 #include "net/proto/common.pb.h"
 #include "player/MoneyCalculate.h"
 #include "tests/city/WallRecords.h"
@@ -128,6 +129,18 @@ TEST_F(CalculateSoliderResourceTest, TheLeftStockIsTheCopyLessWhatTheCountCosts)
   EXPECT_EQ(left.SerializeAsString(),
             CalculateSoliderResource::CopyResource(Stock(1, 2, 3, 4, 5)).SerializeAsString());
   EXPECT_EQ(left.silver(), 5);
+}
+
+TEST_F(CalculateSoliderResourceTest, ReloadedOrRemovedTablesAreReadAfresh) {
+  common::UserResource left;
+  const common::UserResource stock = Stock(1000, 0, 0, 500, 0);
+  ASSERT_EQ(CalculateSoliderResource::SoliderTrainCount(kFoot, 0, stock, left), 71);
+  testsupport::SetTableRows(TableDefine::soldier_client, std::vector{Soldier(kFoot, 100, 7)});
+  EXPECT_EQ(CalculateSoliderResource::SoliderTrainCount(kFoot, 0, stock, left), 10);
+  EXPECT_EQ(CalculateSoliderResource::SoliderHealTime({{kFoot, 3}}), 0);
+  TableDataManager::Instance().RemoveAllTableData();
+  EXPECT_EQ(CalculateSoliderResource::SoliderTrainCount(kFoot, 0, stock, left), 0);
+  EXPECT_EQ(left.wood(), 1000);
 }
 
 TEST_F(CalculateSoliderResourceTest, TheHealCountIsTheSmallerOfTheWishAndTheMostPaid) {

@@ -250,9 +250,9 @@ TEST_F(LoginTest, TheManagersAreFilledFromTheReply) {
   EXPECT_NE(QueueListManage::SearchQueueByID(9), nullptr);
   EXPECT_EQ(CItemManage::GetItemCount(200001), 3);
   EXPECT_EQ(CItemManage::SearchItemCell(3101), nullptr);  // no display row
-  EXPECT_EQ(CMaterialManage::m_materials().count(3101), 1u);
+  EXPECT_NE(CMaterialManage::GetMaterial(3101), nullptr);
   EXPECT_EQ(CUserProfile::UserName(), "Ada");
-  EXPECT_EQ(CUserEquipmentManager::m_equipments().size(), 5u);  // the five placeholders
+  EXPECT_TRUE(CUserEquipmentManager::GetAllEquip().empty());  // the reply holds no equipment
 }
 
 TEST_F(LoginTest, TheFirstLoginGoesHomeWithoutAndEveryLaterOneWithASceneChange) {

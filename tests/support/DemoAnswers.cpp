@@ -3,12 +3,14 @@
 #include "tests/support/ArmyAnswers.h"
 #include "tests/support/BuildingAnswers.h"
 #include "tests/support/CityAreaAnswers.h"
+#include "tests/support/EquipmentAnswers.h"
 #include "tests/support/FakeServerScript.h"
 #include "tests/support/HeroAnswers.h"
 #include "tests/support/QueueAnswers.h"
 #include "tests/support/ResearchAnswers.h"
 #include "tests/support/ShopAnswers.h"
 #include "tests/support/WallAnswers.h"
+#include "tests/support/WorldAnswers.h"
 
 namespace support {
 
@@ -27,6 +29,16 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   // The sample tables' hero levels: 100 leaves level 1, 250 level 2; item 240101 gives 120.
   m_heroes = std::make_unique<HeroAnswers>(server, LoginReplyOf(script).value_or(response::LoginResponse()),
                                            HeroAnswerRules{{{240101, 120}}, {0, 100, 250}, true});
+  // A job in the equipment queue ends after two seconds.
+  m_equipment =
+      std::make_unique<EquipmentAnswers>(server, LoginReplyOf(script).value_or(response::LoginResponse()), 2);
+  // The kingdom map around the login reply's city.
+  WorldRules world;
+  world.ownUid = login.gameuid();
+  world.ownX = login.x();
+  world.ownY = login.y();
+  world.kingdom = login.kingdom().currentkingdom();
+  m_world = std::make_unique<WorldAnswers>(server, world);
 }
 
 DemoAnswers::~DemoAnswers() = default;

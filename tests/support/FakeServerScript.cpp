@@ -117,7 +117,7 @@ nlohmann::json DemoScript() {
              {{"position", 3}, {"level", 2}, {"itemId", 100901}},
              {{"position", 4}, {"level", 1}, {"itemId", 101100}},
              {{"position", 5}, {"itemId", 0}},
-             {{"position", 6}, {"itemId", 0}}}},
+             {{"position", 6}, {"level", 1}, {"itemId", 101200}}}},
            {"profile", {{"name", "Ada"}}},
            // A resource buff; the barracks' capacity (500), the hospital's (100), two infantry levels
            // and one cavalry level unlocked; the march size (400), the trap capacity (200) and the
@@ -132,9 +132,20 @@ nlohmann::json DemoScript() {
              {{"buffId", 401}, {"value", 400}},
              {{"buffId", 1401}, {"value", 200}},
              {{"buffId", 4751}, {"value", 1}}}},
-           // Three speed-ups and five hero experience items (the hero demo uses one).
+           // Three speed-ups, five hero experience items (the hero demo uses one) and the
+           // foundry's iron ore and leather.
            {"items",
-            {{"items", {{{"itemId", 200001}, {"itemCount", 3}}, {{"itemId", 240101}, {"itemCount", 5}}}}}},
+            {{"items",
+              {{{"itemId", 200001}, {"itemCount", 3}},
+               {{"itemId", 240101}, {"itemCount", 5}},
+               {{"itemId", 3101}, {"itemCount", 10}},
+               {{"itemId", 3106}, {"itemCount", 4}}}}}},
+           // Three pieces of equipment in an ark of eight places.
+           {"userEquipment",
+            {{{"equipId", 1}, {"itemId", 110003}},
+             {{"equipId", 2}, {"itemId", 120001}},
+             {{"equipId", 3}, {"itemId", 110001}}}},
+           {"equipSpace", 8},
            // Two heroes: 1001 at level 1 holding 50 experience (first in the store: its quality is
            // higher), 1002 at level 2.
            {"userHeroList",
