@@ -12,6 +12,7 @@ void EquipmentBase::Awake() {
   tr = engine::Ref<engine::Transform>(&transform());
   m_icon = TsTools::FindChildCom<widgets::UISprite>(tr, "Icon");
   m_quality = TsTools::FindChildCom<widgets::UISprite>(tr, "Quality");
+  m_drawnRow = nullptr;  // drawn before its widgets were found: nothing drawn yet
 }
 
 void EquipmentBase::Init(int equipID) {
@@ -24,7 +25,10 @@ void EquipmentBase::Init(int equipID) {
 }
 
 void EquipmentBase::Refresh() {
-  if (!m_equipmentData) return;
+  // Only this cell writes its two sprites, and the row held keeps its address taken: the same
+  // row draws the same.
+  if (!m_equipmentData || m_drawnRow == m_equipmentData.get()) return;
+  m_drawnRow = m_equipmentData.get();
   if (m_icon) m_icon->SetSpriteName(m_equipmentData->icon);
   if (m_quality) m_quality->SetSpriteName(EquipTexts::QualitySprite(m_equipmentData->quality));
 }
