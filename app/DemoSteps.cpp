@@ -18,6 +18,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Heroes: return "Heroes";
     case EmDemoStep::Army: return "Army";
     case EmDemoStep::Foundry: return "Foundry";
+    case EmDemoStep::KingdomMap: return "Kingdom map";
   }
   return "";
 }

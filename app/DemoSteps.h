@@ -17,6 +17,7 @@ enum class EmDemoStep {
   Heroes,        // the heroes, an experience item used on one, the level-up window
   Army,          // the barracks' rows, training at once and normally, a dismissal, a heal
   Foundry,       // the foundry, its catalogue, forging, the collection ark, dismantling, an upgrade
+  KingdomMap,    // the kingdom map: entered, panned, bare ground tapped, a teleport, home again
 };
 
 // Prints the step's heading, "varnhold: === 3. Home city ===".

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DemoSteps.h"
+#include "WorldDemo.h"
 #include "city/BuildTile.h"
 #include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
@@ -77,9 +78,19 @@ void PressEntry(const engine::Transform& window, const char* name) {
 
 class FoundryDemo : public engine::Behaviour {
  protected:
-  void Start() override { StartCoroutine(Run()); }
+  void Start() override {
+    m_run = StartCoroutine(Run());
+    StartCoroutine(ThenKingdomMap());
+  }
 
  private:
+  // The kingdom map's step, once this one has ended (however it ended).
+  engine::Task ThenKingdomMap() {
+    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
+    PlayWorldDemo();
+  }
+  engine::Coroutine m_run;
+
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Foundry);
     const CBuilding* building = CBuildingManage::SearchBuilding(kFoundryPosition);

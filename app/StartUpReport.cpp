@@ -27,7 +27,7 @@ void PrintStartUpReport() {
   std::printf(
       "varnhold: data start-up: map %dx%d cells (%zu listed), %d of %d tables, language %s, "
       "trigger guide %d\n",
-      map.Width(), map.Height(), map.Cells().size(), tables, kTableCount,
+      map.mapWidth, map.mapHeight, map.PositionInfoDic.size(), tables, kTableCount,
       LanguageString::languageType() == LANGUAGE_TYPE::EN ? "EN" : "CN", GuideManageTrigger::guideID());
 }
 

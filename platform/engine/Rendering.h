@@ -19,6 +19,7 @@ namespace engine {
 class Material {
  public:
   explicit Material(std::string name = "Material") : m_name(std::move(name)) {}
+  int renderQueue = -1;  // the draw order the material asks for; -1: its shader's
   const std::string& name() const { return m_name; }
   void SetFloat(std::string_view property, float value) { m_floats[std::string(property)] = value; }
   float GetFloat(std::string_view property) const;  // 0 when never set
@@ -37,6 +38,21 @@ class Material {
   std::map<std::string, float> m_floats;
   std::map<std::string, glm::vec4> m_colors;
   std::map<std::string, glm::vec2> m_offsets;
+};
+
+// A mesh as the asset it was loaded from: its name and its bytes (nothing is drawn).
+struct Mesh {
+  Mesh(std::string meshName, std::string meshData) : name(std::move(meshName)), data(std::move(meshData)) {}
+  std::string name;
+  std::string data;
+};
+
+// The mesh an object shows.
+class MeshFilter final : public Component {
+ public:
+  MeshFilter() = default;
+  MeshFilter(const MeshFilter&) = default;
+  std::shared_ptr<const Mesh> sharedMesh;
 };
 
 // Draws the object's mesh with its materials. Copies of an object get copies of its materials.

@@ -204,6 +204,9 @@ class PlayerNetwork : public engine::Behaviour {
   // Reply 142 and push 4 (player): the home city moved to the record's target cell; the bag
   // window closes and the item use is logged. A body without a target changes nothing.
   static void OnReceiveTeleportCity(SocketConnectEventArgs* e);
+  // Push 10162 (world): the monsters changed; every block of the kingdom map's point cache goes
+  // stale.
+  static void OnReceiveMonster(SocketConnectEventArgs* e);
   // Push 10180 (player): a purchase result; 1 fires PaySuccess.
   static void OnReceivePay(const response::PayResponse& pay);
   // Exist without a body and are not in the table.

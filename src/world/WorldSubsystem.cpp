@@ -1,8 +1,49 @@
-// Registers the world map: the map cell file's start-up step.
+// Registers the world map: the map cell file's start-up step, the point pushes of the fixed
+// table, the leave message when the kingdom scene ends, and the kingdom scene's components.
+#include "core/SceneServices.h"
 #include "core/StartUpSteps.h"
 #include "core/Subsystems.h"
+#include "net/MessageHandlers.h"
+#include "net/PlayerNetwork.h"
+#include "net/TCPGameServerCmds.h"
+#include "net/proto/world.pb.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "world/LoadBigMapInfo.h"
+#include "world/TileCal45.h"
+#include "world/TiledMap.h"
+#include "world/WorldBuildingType.h"
+#include "world/WorldMap.h"
+
+namespace {
+
+void RegisterComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<WorldMap>("WorldMap").Field("seedsRoot", &WorldMap::seedsRoot);
+  ComponentRegistry::Register<TileCal45>("TileCal45")
+      .Field("RateL", &TileCal45::RateL)
+      .Field("RateR", &TileCal45::RateR)
+      .Field("RateB", &TileCal45::RateB)
+      .Field("RateT", &TileCal45::RateT)
+      .Field("RateBL", &TileCal45::RateBL)
+      .Field("RateBR", &TileCal45::RateBR)
+      .Field("MapAssets", &TileCal45::MapAssets);
+  ComponentRegistry::Register<TiledMap>("TiledMap");
+  ComponentRegistry::Register<Tile>("Tile");
+  ComponentRegistry::Register<WorldBuildingType>("WorldBuildingType");
+  ComponentRegistry::Register<BuildUnit>("BuildUnit");
+}
+
+}  // namespace
 
 void RegisterWorldSubsystem() {
+  using Network::MessageHandlers;
   StartUpSteps::Add(10, &LoadBigMapInfo::LoadMapCellFile);
+  MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::WORLD_INFO), "OnReceiveWorldInfo",
+                        &LoadBigMapInfo::OnReceiveWorldInfo);
+  MessageHandlers::Raw(Network::ToInt(Network::TcpServerGameCmds::MONSTER_FRESH), "OnReceiveMonster",
+                       &Network::PlayerNetwork::OnReceiveMonster);
+  // The kingdom scene's end: the server learns that the player left the map. The point windows,
+  // the centre display, the marches and the head labels close with the windows that own them.
+  SceneServices::Current().services[SceneService::CloseKindomWindows] = &LoadBigMapInfo::LevelWorldMap;
+  RegisterComponents();
 }

@@ -15,12 +15,12 @@ namespace {
 
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   // The resource update comes first, the pushes 1 to 3.1 s after the connection; the client runs
-  // for 12 s.
+  // for 24 s.
   testsupport::ToolRun run;
   {
     const support::DemoWorld world;
     std::string arguments;
-    for (const std::string& argument : world.ClientArguments(12))
+    for (const std::string& argument : world.ClientArguments(24))
       arguments += (arguments.empty() ? "" : " ") + testsupport::ShellQuoted(argument);
     run = testsupport::RunProgram(support::DemoWorld::ClientProgram(), arguments);
   }
@@ -80,6 +80,15 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: the job ended: forge buttons back",
       "varnhold: dismantled: equipment 5:110002, 4:120001, 3:110001, 1:110003; detail window closed",
       "varnhold: upgrade: piece 1 (110003) to row 110004 in Up mode",
+      // The kingdom map: the blocks around the city, a pan, bare ground, a teleport, home.
+      "varnhold: kingdom map entered (command 149) at the city X:120,Y:342; centre tile X:120,Y:342; 9 "
+      "blocks",
+      "varnhold: point models: ",
+      "varnhold: panned to X:160,Y:402: centre block column 16, row 40; point models: ",
+      "varnhold: tap on bare ground: point window asked for X:",
+      "varnhold: random teleport (command 142): the city moved from X:120,Y:342 to ",
+      "; old city model gone; centre tile ",
+      "varnhold: back in the home city; the kingdom map was left (command 150)",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -100,6 +109,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 9. Heroes ===", "varnhold: heroes: hero 1001"},
       {"varnhold: === 10. Army ===", "varnhold: barracks window: "},
       {"varnhold: === 11. Foundry ===", "varnhold: foundry open: "},
+      {"varnhold: === 12. Kingdom map ===", "varnhold: kingdom map entered"},
   };
   std::size_t previous = 0;
   for (const auto& step : steps) {

@@ -167,7 +167,7 @@ class ObservingTableSource : public TableAssetSource {
  public:
   std::optional<std::string> LoadText(const std::string& path) override {
     if (path == "Table/attri_para.xml") {
-      mapCellsAtLoad = GlobalData::loadBigMapInfo()->Cells().size();
+      mapCellsAtLoad = GlobalData::loadBigMapInfo()->PositionInfoDic.size();
       englishAtLoad = LanguageString::languageType() == LANGUAGE_TYPE::EN;
       battleHooksAtLoad = static_cast<bool>(GlobalRPG::LoadResCallBack());
       guideIdAtLoad = GuideManageTrigger::guideID();
@@ -228,7 +228,7 @@ TEST_F(GameInitGameData, RunsItsStepsInOrder) {
   engine::LogCapture log;
   game->InitGameData();
 
-  EXPECT_EQ(GlobalData::loadBigMapInfo()->Width(), 4);
+  EXPECT_EQ(GlobalData::loadBigMapInfo()->mapWidth, 4);
   EXPECT_EQ(GlobalData::loadBigMapInfo()->GetTerrainAttrib(1, 2), 0);
   EXPECT_EQ(GlobalData::loadBigMapInfo()->GetTerrainAttrib(1, 1), 1);
   // The map and the language came before the tables; the battle hooks and the guide id after.
@@ -248,7 +248,7 @@ TEST_F(GameInitGameData, AMissingMapFileIsSkippedSilentlyAndTheTablesStillLoad) 
   auto game = CreateGame();
   engine::LogCapture log;
   game->InitGameData();
-  EXPECT_TRUE(GlobalData::loadBigMapInfo()->Cells().empty());
+  EXPECT_TRUE(GlobalData::loadBigMapInfo()->PositionInfoDic.empty());
   EXPECT_TRUE(TablesLoaded());
   EXPECT_EQ(GuideManageTrigger::guideID(), 1000);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
@@ -260,7 +260,7 @@ TEST_F(GameInitGameData, AMapFileThatDoesNotDecodeIsLoggedAndTheTablesStillLoad)
   engine::LogCapture log;
   game->InitGameData();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "mapInfo加载失败"));
-  EXPECT_TRUE(GlobalData::loadBigMapInfo()->Cells().empty());
+  EXPECT_TRUE(GlobalData::loadBigMapInfo()->PositionInfoDic.empty());
   EXPECT_TRUE(TablesLoaded());
 }
 

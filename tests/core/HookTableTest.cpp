@@ -24,6 +24,8 @@
 #include "ui/ProgressServices.h"
 #include "ui/UIHooks.h"
 #include "ui/ViewShowHeroModel.h"
+#include "world/LoadBigMapInfo.h"
+#include "world/WorldMapHooks.h"
 
 namespace {
 
@@ -84,7 +86,7 @@ std::vector<Row> SceneServiceRows() {
       plain("CloseRewardManager", "player", S::CloseRewardManager, &RewardManage::CloseRewardManage),
       plain("ClearBuildInfoViews", "city", S::ClearBuildInfoViews, &BuildInfoViewManage::Clear),
       filled("ShowScreenCenterPos", "later: subsystem 10 (ViewScreenCenterPos)", S::ShowScreenCenterPos),
-      filled("CloseKindomWindows", "later: subsystem 10 (the kingdom map's windows)", S::CloseKindomWindows),
+      plain("CloseKindomWindows", "world", S::CloseKindomWindows, &LoadBigMapInfo::LevelWorldMap),
       filled("UpdateMapShowMarch", "later: subsystem 11 (MapManager)", S::UpdateMapShowMarch),
       filled("ShowOptionMenu", "ui", S::ShowOptionMenu),
       filled("HideMainOptionMenu", "ui", S::HideMainOptionMenu),
@@ -234,6 +236,16 @@ std::vector<Row> BattleTargetsMembers() {
   };
 }
 
+std::vector<Row> WorldMapHooksMembers() {
+  const auto& w = WorldMapHooks::Current();
+  return {
+      Filled("WorldMapHooks::OpenPointInfo", "later: subsystem 10 (CPointInfo::OpenPointInfo)",
+             w.OpenPointInfo),
+      Filled("WorldMapHooks::ShowViewMarchReturnTips",
+             "later: subsystem 11 (MarchHero::ShowViewMarchReturnTips)", w.ShowViewMarchReturnTips),
+  };
+}
+
 constexpr std::size_t kHook = sizeof(std::function<void()>);
 
 TEST(HookTable, EachStructHasARowPerSlot) {
@@ -247,6 +259,7 @@ TEST(HookTable, EachStructHasARowPerSlot) {
   EXPECT_EQ(sizeof(OptionMenuActions), OptionMenuActionsMembers().size() * kHook);
   EXPECT_EQ(sizeof(SpeedUpServices), SpeedUpServicesMembers().size() * kHook);
   EXPECT_EQ(sizeof(BattleTargets), BattleTargetsMembers().size() * kHook);
+  EXPECT_EQ(sizeof(WorldMapHooks), WorldMapHooksMembers().size() * kHook);
   EXPECT_EQ(sizeof(NotifyFeeds), NotifyFeedsMembers().size() * kHook + 3 * sizeof(engine::Delegate<void()>));
 }
 
@@ -263,8 +276,9 @@ TEST(HookTable, TheSceneServiceRowsFollowTheEnumeration) {
 
 TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOtherIs) {
   std::vector<Row> rows = SceneServiceRows();
-  for (auto part : {SceneServicesMembers, UIHooksMembers, GameQueriesMembers, ProgressServicesMembers,
-                    OptionMenuActionsMembers, NotifyFeedsMembers, SpeedUpServicesMembers}) {
+  for (auto part :
+       {SceneServicesMembers, UIHooksMembers, GameQueriesMembers, ProgressServicesMembers,
+        OptionMenuActionsMembers, NotifyFeedsMembers, SpeedUpServicesMembers, WorldMapHooksMembers}) {
     auto more = part();
     rows.insert(rows.end(), more.begin(), more.end());
   }
@@ -283,7 +297,8 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
       EXPECT_TRUE(*row.sameFunction) << "another function than the owner's is registered";
     }
   }
-  EXPECT_EQ(later, 29 + 15);  // the slots still waiting for their subsystems (15 of the battle's)
+  // The slots still waiting for their subsystems (15 of the battle's, 2 of the kingdom map's taps).
+  EXPECT_EQ(later, 28 + 15 + 2);
 }
 
 }  // namespace

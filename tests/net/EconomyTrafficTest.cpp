@@ -258,7 +258,7 @@ TEST_F(EconomyTrafficTest, UsingTheShieldWhileOneRunsAsksFirst) {
 }
 
 // The teleport items confirm first and hand the request to the kingdom map's teleport, which
-// refuses a target outside the map.
+// refuses a target outside the 512 x 1024 map (whatever extent the cell file gives).
 TEST_F(EconomyTrafficTest, TeleportItemsConfirmAndGoOutAsTheMapsTeleport) {
   map::MapInfo cells;
   cells.set_cellnumw(100);
@@ -285,9 +285,9 @@ TEST_F(EconomyTrafficTest, TeleportItemsConfirmAndGoOutAsTheMapsTeleport) {
   EXPECT_FALSE(random.has_target());
 
   common::Position inside, outside;
-  inside.set_x(150);
+  inside.set_x(250);  // beyond the cell file's 200 columns, still on the map
   inside.set_y(20);
-  outside.set_x(200);
+  outside.set_x(512);
   outside.set_y(20);
   ASSERT_TRUE(Sent(142, [&] {
     CItemManage::SendUseSpecialItem(row(CItemManage::kTargetTeleport), false, &inside, false);
@@ -295,7 +295,7 @@ TEST_F(EconomyTrafficTest, TeleportItemsConfirmAndGoOutAsTheMapsTeleport) {
   }));
   auto targeted = Decode<world::TeleportReq>(Packets(142).back());
   EXPECT_FALSE(targeted.randomteleport());
-  EXPECT_EQ(targeted.target().x(), 150);
+  EXPECT_EQ(targeted.target().x(), 250);
 
   CItemManage::SendUseSpecialItem(row(CItemManage::kTargetTeleport2), false, &outside, false);
   ASSERT_TRUE(confirm());

@@ -22,6 +22,7 @@
 #include "player/QyrPayCon.h"
 #include "player/UserVipInfoManager.h"
 #include "social/CMailManage.h"
+#include "world/LoadBigMapInfo.h"
 
 namespace {
 
@@ -95,7 +96,6 @@ const std::set<int> kNotBuiltYet = {
     10007,  // march info: kingdom map, rallies, marches
     10024,  // campaign map list
     10026,  // campaign chapter reward
-    10018,  // world info
     10015,  // march list: kingdom map
     10019,  // one march: kingdom map, rallies
     10021,  // watchtower: warning window
@@ -104,7 +104,6 @@ const std::set<int> kNotBuiltYet = {
     10032,  // alliance rank: chat attributes
     10033,  // rallies
     10034, 10035, 10036,
-    10162,  // monster refresh: kingdom map cells
 };
 
 // The function each built row runs, compared with the registered one itself. The building store's
@@ -154,6 +153,8 @@ std::map<int, RowCheck> RowFunctions() {
       {10180, Runs(&PlayerNetwork::OnReceivePay)},
       {142, Runs(&PlayerNetwork::OnReceiveTeleportCity)},
       {10016, Runs(&PlayerNetwork::OnReceiveEnergy)},
+      {10018, Runs(&LoadBigMapInfo::OnReceiveWorldInfo)},
+      {10162, Runs(&PlayerNetwork::OnReceiveMonster)},
       {10161, Runs(&PlayerNetwork::OnReceiveMovePower)},
   };
 }

@@ -10,6 +10,7 @@
 #include "tests/support/ResearchAnswers.h"
 #include "tests/support/ShopAnswers.h"
 #include "tests/support/WallAnswers.h"
+#include "tests/support/WorldAnswers.h"
 
 namespace support {
 
@@ -31,6 +32,13 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   // A job in the equipment queue ends after two seconds.
   m_equipment =
       std::make_unique<EquipmentAnswers>(server, LoginReplyOf(script).value_or(response::LoginResponse()), 2);
+  // The kingdom map around the login reply's city.
+  WorldRules world;
+  world.ownUid = login.gameuid();
+  world.ownX = login.x();
+  world.ownY = login.y();
+  world.kingdom = login.kingdom().currentkingdom();
+  m_world = std::make_unique<WorldAnswers>(server, world);
 }
 
 DemoAnswers::~DemoAnswers() = default;

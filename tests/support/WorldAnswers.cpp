@@ -1,0 +1,184 @@
+#include "tests/support/WorldAnswers.h"
+
+#include <mutex>
+
+#include "net/TCPGameServerCmds.h"
+
+namespace support {
+
+struct WorldAnswers::State {
+  mutable std::mutex lock;
+  WorldRules rules;
+  uint64_t draws = 0;  // random teleports answered so far
+
+  // A value of the seed and the point, the same on every call.
+  uint32_t Hash(int x, int y, uint32_t salt) const {
+    uint64_t h = (static_cast<uint64_t>(rules.seed) << 32) ^ (static_cast<uint64_t>(x) << 16) ^
+                 static_cast<uint64_t>(y) ^ (static_cast<uint64_t>(salt) << 48);
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return static_cast<uint32_t>(h);
+  }
+
+  world::PointInfo At(int x, int y) const {
+    world::PointInfo point;
+    point.set_id(x * 10000 + y);
+    point.set_x(x);
+    point.set_y(y);
+    point.set_k(rules.kingdom);
+    point.set_gridtype(1);
+    point.set_pointtype(0);
+    if (x == rules.ownX && y == rules.ownY) {
+      point.set_pointtype(1);
+      point.set_owneruid(rules.ownUid);
+      point.set_name("Ada");
+      point.set_level(5);
+      return point;
+    }
+    if ((x + y) % 2 != 0 || x < 0 || x > 511 || y < 0 || y > 1023) return point;
+    const uint32_t h = Hash(x, y, 1);
+    if (static_cast<int>(h % 100) >= rules.occupiedPercent) return point;
+    const int kinds = rules.monsterIds.empty() ? 3 : 4;
+    switch ((h / 100) % static_cast<uint32_t>(kinds)) {
+      case 0:
+        point.set_pointtype(1);
+        point.set_owneruid(100000 + static_cast<int64_t>(h % 9000));
+        point.set_name("City" + std::to_string(h % 9000));
+        point.set_level(1 + static_cast<int>(h % 20));
+        break;
+      case 1:
+        point.set_pointtype(2);
+        point.set_owneruid(100000 + static_cast<int64_t>(h % 9000));
+        break;
+      case 2:
+        point.set_pointtype(3);
+        point.set_itemid(0);
+        point.set_level(1 + static_cast<int>(h % 5));
+        point.set_amount(1000 * (1 + static_cast<int64_t>(h % 7)));
+        break;
+      default:
+        point.set_pointtype(4);
+        point.set_itemid(rules.monsterIds[(h / 7) % rules.monsterIds.size()]);
+        break;
+    }
+    return point;
+  }
+
+  std::vector<world::PointInfo> Area(int x, int y, int width, int height) const {
+    std::vector<world::PointInfo> points;
+    for (int py = y - 4; py < y - 4 + 2 * height; ++py)
+      for (int px = x - 4; px < x - 4 + 2 * width; ++px)
+        if (auto point = At(px, py); point.pointtype() != 0) points.push_back(std::move(point));
+    return points;
+  }
+
+  // A free point for a random teleport, drawn from the seed.
+  common::Position Free() {
+    common::Position position;
+    position.set_k(rules.kingdom);
+    for (;;) {
+      const uint32_t h = Hash(static_cast<int>(draws), 0, 2);
+      ++draws;
+      const int y = 2 + static_cast<int>(h % 1020);
+      int x = 2 + static_cast<int>((h / 1024) % 508);
+      if ((x + y) % 2 != 0) ++x;
+      if (At(x, y).pointtype() == 0) {
+        position.set_x(x);
+        position.set_y(y);
+        return position;
+      }
+    }
+  }
+};
+
+namespace {
+
+int Cmd(Network::TCPGameServerCmds cmd) {
+  return Network::ToInt(cmd);
+}
+int Push(Network::TcpServerGameCmds cmd) {
+  return Network::ToInt(cmd);
+}
+
+}  // namespace
+
+WorldAnswers::WorldAnswers(FakeGameServer& server, WorldRules rules)
+    : m_server(server), m_state(std::make_shared<State>()) {
+  m_state->rules = std::move(rules);
+  auto state = m_state;
+  const int blocks = Cmd(Network::TCPGameServerCmds::GET_WORLD_INFO);
+  server.AnswerWith(blocks, [state, blocks](const ClientPacket& packet) {
+    const auto req = packet.Request<world::GetWorldInfoReq>();
+    world::WorldInfoResp resp;
+    std::lock_guard guard(state->lock);
+    resp.set_k(req.k());
+    for (auto& point : state->Area(req.x(), req.y(), req.width(), req.height())) *resp.add_points() = point;
+    return std::vector{ServerPacket::Of(blocks, resp)};
+  });
+  const int teleport = Cmd(Network::TCPGameServerCmds::TELEPORT_CITY);
+  server.AnswerWith(teleport, [state, teleport](const ClientPacket& packet) {
+    const auto req = packet.Request<world::TeleportReq>();
+    world::TeleportResp resp;
+    std::lock_guard guard(state->lock);
+    if (req.randomteleport()) {
+      *resp.mutable_target() = state->Free();
+    } else {
+      *resp.mutable_target() = req.target();
+    }
+    state->rules.ownX = resp.target().x();
+    state->rules.ownY = resp.target().y();
+    return std::vector{ServerPacket::Of(teleport, resp)};
+  });
+}
+
+world::PointInfo WorldAnswers::PointAt(int x, int y) const {
+  std::lock_guard guard(m_state->lock);
+  return m_state->At(x, y);
+}
+
+std::vector<world::PointInfo> WorldAnswers::Block(int x, int y, int width, int height) const {
+  std::lock_guard guard(m_state->lock);
+  return m_state->Area(x, y, width, height);
+}
+
+world::PointInfo WorldAnswers::OwnCity() const {
+  std::lock_guard guard(m_state->lock);
+  return m_state->At(m_state->rules.ownX, m_state->rules.ownY);
+}
+
+common::Position WorldAnswers::OwnPosition() const {
+  std::lock_guard guard(m_state->lock);
+  common::Position position;
+  position.set_k(m_state->rules.kingdom);
+  position.set_x(m_state->rules.ownX);
+  position.set_y(m_state->rules.ownY);
+  return position;
+}
+
+void WorldAnswers::PushWorldInfo(const std::vector<world::PointInfo>& points) const {
+  world::WorldInfoResp info;
+  for (const auto& point : points) *info.add_points() = point;
+  m_server.Push(ServerPacket::Of(Push(Network::TcpServerGameCmds::WORLD_INFO), info));
+}
+
+void WorldAnswers::PushMonsterFresh() const {
+  m_server.Push(ServerPacket{Push(Network::TcpServerGameCmds::MONSTER_FRESH), 0, {}});
+}
+
+void WorldAnswers::PushChangeServer(int x, int y) {
+  world::TeleportResp resp;
+  {
+    std::lock_guard guard(m_state->lock);
+    m_state->rules.ownX = x;
+    m_state->rules.ownY = y;
+    resp.mutable_target()->set_k(m_state->rules.kingdom);
+    resp.mutable_target()->set_x(x);
+    resp.mutable_target()->set_y(y);
+  }
+  m_server.Push(ServerPacket::Of(Push(Network::TcpServerGameCmds::CHANGE_SERVER), resp));
+}
+
+}  // namespace support

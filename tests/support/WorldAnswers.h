@@ -1,0 +1,54 @@
+// The fake game server's kingdom map: a seeded world of points (cities, camps, resource tiles and,
+// when the rules name monster ids, monsters) on the 512 x 1024 map, with the player's own city.
+// It answers a block request (141) with the points of the block's area, a teleport (142) with a
+// world::TeleportResp (the target, or a free point drawn from its seed for a random one) and moves
+// the own city there; the enter and leave messages (149, 150) are only recorded, as the server
+// records every packet. Pushes on demand: points (10018), the monster refresh (10162) and a move of
+// the own city (4).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "net/proto/common.pb.h"
+#include "net/proto/world.pb.h"
+#include "tests/support/FakeGameServer.h"
+
+namespace support {
+
+struct WorldRules {
+  uint32_t seed = 40;
+  int64_t ownUid = 880001;  // the player's user id
+  int ownX = 120;           // the player's city
+  int ownY = 342;
+  int kingdom = 7;
+  int occupiedPercent = 30;     // points that hold something
+  std::vector<int> monsterIds;  // item ids of monsters; none: no monsters
+};
+
+class WorldAnswers {
+ public:
+  WorldAnswers(FakeGameServer& server, WorldRules rules);
+
+  // What stands on a map point (pointType NONE when nothing); the same for the same seed.
+  world::PointInfo PointAt(int x, int y) const;
+  // The points of a block request's area: X from x - 4 over 2 x width columns, Y from y - 4 over
+  // 2 x height rows, in row order, the empty ones left out.
+  std::vector<world::PointInfo> Block(int x, int y, int width, int height) const;
+  // The own city's point where it stands now.
+  world::PointInfo OwnCity() const;
+  common::Position OwnPosition() const;
+
+  void PushWorldInfo(const std::vector<world::PointInfo>& points) const;
+  void PushMonsterFresh() const;
+  // Moves the own city and pushes the move (4).
+  void PushChangeServer(int x, int y);
+
+ private:
+  struct State;
+  FakeGameServer& m_server;
+  std::shared_ptr<State> m_state;
+};
+
+}  // namespace support
