@@ -64,9 +64,9 @@ void DownloadAppend::StopWorker() {
 }
 
 void DownloadAppend::_Destroy() {
-  m_ended = true;
   if (std::this_thread::get_id() != m_Thread.get_id() || !m_Thread.joinable()) {
     // The main thread: stop the index task and the worker, then remove the component.
+    m_ended = true;
     StopAllCoroutines();
     StopWorker();
     if (!m_removalPosted.exchange(true)) engine::Object::Destroy(engine::Ref<engine::Object>(this), 0);
@@ -80,6 +80,8 @@ void DownloadAppend::_Destroy() {
       if (self) engine::Object::Destroy(engine::Ref<engine::Object>(self.Get()), 0);
     });
   }
+  // Only now: whoever sees the end also finds the removal on its way to the main thread.
+  m_ended = true;
 }
 
 // ============================================================================================
