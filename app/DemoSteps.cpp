@@ -19,6 +19,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Army: return "Army";
     case EmDemoStep::Foundry: return "Foundry";
     case EmDemoStep::KingdomMap: return "Kingdom map";
+    case EmDemoStep::HeroWindow: return "Hero window";
   }
   return "";
 }

@@ -18,6 +18,7 @@ enum class EmDemoStep {
   Army,          // the barracks' rows, training at once and normally, a dismissal, a heal
   Foundry,       // the foundry, its catalogue, forging, the collection ark, dismantling, an upgrade
   KingdomMap,    // the kingdom map: entered, panned, bare ground tapped, a teleport, home again
+  HeroWindow,    // the hero window: the bag, a recruitment, the detail window, rank and quality rises
 };
 
 // Prints the step's heading, "varnhold: === 3. Home city ===".

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DemoSteps.h"
+#include "HeroWindowDemo.h"
 #include "core/GlobalData.h"
 #include "core/MainGame.h"
 #include "net/proto/world.pb.h"
@@ -67,9 +68,19 @@ std::string Ground(const WorldMap& map) {
 
 class WorldDemo : public engine::Behaviour {
  protected:
-  void Start() override { StartCoroutine(Run()); }
+  void Start() override {
+    m_run = StartCoroutine(Run());
+    StartCoroutine(ThenHeroWindow());
+  }
 
  private:
+  // The hero window's step, once this one has ended (however it ended).
+  engine::Task ThenHeroWindow() {
+    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
+    PlayHeroWindowDemo();
+  }
+  engine::Coroutine m_run;
+
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::KingdomMap);
     const RoleInfo& role = *GlobalData::RoleData();

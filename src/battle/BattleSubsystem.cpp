@@ -1,10 +1,11 @@
 // Registers the battle subsystem into a new client context: the battle engine's hooks as a
-// start-up step, the components a unit's or an effect's template may carry, and the model
-// animation change the hero model views ask for.
+// start-up step, the components a unit's or an effect's template may carry, the model animation
+// change the hero model views ask for, and the stage path list of the item windows.
 #include "battle/CAnimationManage.h"
 #include "battle/CAutoPlayAnimation.h"
 #include "battle/EffectComponents.h"
 #include "battle/RegisterRPG.h"
+#include "battle/ViewGetPathInLevel.h"
 #include "core/StartUpSteps.h"
 #include "core/Subsystems.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -31,4 +32,6 @@ void RegisterBattleSubsystem() {
   ComponentRegistry::Register<CEffectControl>("CEffectControl");
   ComponentRegistry::Register<CStaticObjectHandle>("CStaticObjectHandle");
   UIHooks::Current().ChangeModelAnimation = &ChangeModelAnimation;
+  ComponentRegistry::Register<ViewGetPathInLevel>("ViewGetPathInLevel");
+  ComponentRegistry::Register<ViewGetPathInLevelItem>("ViewGetPathInLevelItem");
 }

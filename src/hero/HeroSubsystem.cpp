@@ -6,6 +6,7 @@
 #include "hero/CUserEquipmentManager.h"
 #include "hero/EquipCells.h"
 #include "hero/FoundrySubsystem.h"
+#include "hero/HeroWindows.h"
 #include "hero/ViewHeroArraySelect.h"
 #include "hero/ViewHeroExpBag.h"
 #include "hero/ViewHeroLevelUp.h"
@@ -44,6 +45,8 @@ void RegisterHeroSubsystem() {
   engine::ComponentRegistry::Register<EquipMaterialBase>("EquipMaterialBase");
   engine::ComponentRegistry::Register<EquipAttrGridContent>("EquipAttrGridContent");
   engine::ComponentRegistry::Register<EquipTypeItem>("EquipTypeItem");
+
+  RegisterHeroWindows();
 
   // The bag's hero-experience items open the experience bag.
   CItemManage::ShowHeroExpBag().Add(&OpenHeroExpBag);

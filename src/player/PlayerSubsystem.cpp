@@ -234,18 +234,13 @@ void RegisterPlayerSubsystem() {
   ComponentRegistry::Register<ViewRpgGoodComposeBook>("ViewRpgGoodComposeBook");
   ComponentRegistry::Register<ViewRpgGoodComposeItem>("ViewRpgGoodComposeItem");
   ComponentRegistry::Register<PageBaseRpgItem>("PageBaseRpgItem")
-      .Property("PageType",
-                [](PageBaseRpgItem& page, std::string_view text) {
-                  int value = 0;
-                  if (!engine::ParsePropertyValue(text, value)) return false;
-                  page.PageType = static_cast<EmTabType>(value);
-                  return true;
-                })
+      .Property("PageType", [](PageBaseRpgItem& page,
+                               std::string_view text) { return ParseTabType(text, page.PageType); })
       .Field("PageColNum", &PageBaseRpgItem::PageColNum)
       .Field("PageHorNum", &PageBaseRpgItem::PageHorNum)
       .Field("DelayHor", &PageBaseRpgItem::DelayHor)
       .Field("DelayCol", &PageBaseRpgItem::DelayCol);
-  ComponentRegistry::Register<ViewRpgItem>("ViewRpgItem");
+  RegisterHeroPage<ViewRpgItem>("ViewRpgItem");
   RegisterWindowType<QyrPayView>("QyrPayView");
   RegisterWindowType<QyrPayMoreView>("QyrPayMoreView");
   ComponentRegistry::Register<PayExchangeCell>("PayExchangeCell");

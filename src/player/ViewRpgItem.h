@@ -6,32 +6,13 @@
 #include <map>
 #include <vector>
 
+#include "hero/PageBaseRpgHero.h"
 #include "platform/engine/Task.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "player/CItemCell.h"
 #include "player/ViewRpgGood.h"
-
-enum class EmTabType : int {
-  RpgItem_Consumable = 8,
-  RpgItem_Fragment = 9,
-  RpgItem_ComposeBook = 10,
-  RpgItem_Medal = 11,
-  RpgItem_Trophie = 12,
-
-  // The foundry's catalogues: an equipment type + 50, a quality + 60.
-  GEquip_Type_TouKui = 51,
-  GEquip_Type_HuJia = 52,
-  GEquip_Type_TuiBu = 53,
-  GEquip_Type_Wuqi = 54,
-  GEquip_Type_FuShou = 55,
-  GEquip_Type_ShiPin = 56,
-  GEquip_Q_White = 61,
-  GEquip_Q_Green = 62,
-  GEquip_Q_Blue = 63,
-  GEquip_Q_Purple = 64,
-  GEquip_Q_Gold = 65,
-};
+#include "ui/EmTabType.h"
 
 class PageBaseRpgItem : public engine::Behaviour {
  public:
@@ -76,10 +57,11 @@ class PageBaseRpgItem : public engine::Behaviour {
   bool m_started = false;
 };
 
-class ViewRpgItem : public engine::Behaviour {
+// A page of the hero window (it keeps every operation of the page base).
+class ViewRpgItem : public PageBaseRpgHero {
  public:
   ViewRpgItem() = default;
-  ViewRpgItem(const ViewRpgItem& other) : engine::Behaviour(other) {}
+  ViewRpgItem(const ViewRpgItem& other) : PageBaseRpgHero(other) {}
 
   void ChangePanel(EmTabType tabType, bool isShow);
 

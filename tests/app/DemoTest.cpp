@@ -2,7 +2,8 @@
 // it reports the resource, buff, item and the other player-state pushes as its model applied
 // them, upgrades the barracks at once for diamonds through its windows, buys a research at once and
 // plays a healing queue through its speed-ups and the building queue's diamond finish, trains,
-// dismisses and heals soldiers through the army's windows, each step under its heading.
+// dismisses and heals soldiers through the army's windows, and goes through the hero window (bag,
+// recruitment, detail, rank and quality rises), each step under its heading.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,12 +16,12 @@ namespace {
 
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   // The resource update comes first, the pushes 1 to 3.1 s after the connection; the client runs
-  // for 24 s.
+  // for 36 s.
   testsupport::ToolRun run;
   {
     const support::DemoWorld world;
     std::string arguments;
-    for (const std::string& argument : world.ClientArguments(24))
+    for (const std::string& argument : world.ClientArguments(36))
       arguments += (arguments.empty() ? "" : " ") + testsupport::ShellQuoted(argument);
     run = testsupport::RunProgram(support::DemoWorld::ClientProgram(), arguments);
   }
@@ -28,11 +29,12 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   const char* lines[] = {
       "varnhold: login reply applied: user id 880001",
       "varnhold: buffs: buff 102 = 30 (kind 12, total 30)",
-      "varnhold: bag: 5 of item 240101, 3 of item 200001",
+      "varnhold: bag: 10 of item 250003, 25 of item 250001, 5 of item 240101, 3 of item 200001",
       "varnhold: resources changed: food 12600, wood 8400, stone 3000",
       "varnhold: buff changed: buff 102 = 45 (kind 12, total 45)",
-      "varnhold: bag changed: 5 of item 240101, 5 of item 200001",
-      "varnhold: bag changed: 1 of item 200003, 2 of item 200002, 5 of item 240101, 5 of item 200001",
+      "varnhold: bag changed: 10 of item 250003, 25 of item 250001, 5 of item 240101, 5 of item 200001",
+      "varnhold: bag changed: 1 of item 200003, 2 of item 200002, 10 of item 250003, 25 of item 250001, 5 of "
+      "item 240101, 5 of item 200001",
       "varnhold: states changed: effect 900000 ends in ",
       "varnhold: lord changed: level 4",
       "varnhold: profile changed: name Ada, VIP level 2 (350 points)",
@@ -89,6 +91,24 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: random teleport (command 142): the city moved from X:120,Y:342 to ",
       "; old city model gone; centre tile ",
       "varnhold: back in the home city; the kingdom map was left (command 150)",
+      // The hero window: the recruit cell first, the recruitment, the detail window's steps and
+      // the two rises.
+      "varnhold: hero bag: hero 1003 (to recruit, frame hero_1), hero 1001 (rank 1, level 2, frame hero_2), "
+      "hero "
+      "1002 (rank 1, level 2, frame hero_1)",
+      "varnhold: new-hero window: \"hero_name_1003\", \"hero_title_1003\"",
+      "varnhold: hero bag: hero 1001 (rank 1, level 2, frame hero_2), hero 1002 (rank 1, level 2, frame "
+      "hero_1), "
+      "hero 1003 (rank 1, level 1, frame hero_1)",
+      "varnhold: detail window: hero 1001 \"hero_name_1001\", level 2, ",
+      "previous hidden, next shown",
+      "varnhold: next: hero 1003 \"hero_name_1003\", level 1, ",
+      "previous shown, next hidden",
+      "varnhold: rank panel: hero 1001 rank 1, 6 of 6 trophies worn, the rank pulses",
+      "varnhold: rank rise bar: 00:0",  // the seconds left as the bar counts down
+      "varnhold: rank rise ended: hero 1001 rank 2, the bar is gone",
+      "varnhold: medals: 25/20 for quality 3",
+      "varnhold: quality rise done: hero 1001 quality 3",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -110,6 +130,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 10. Army ===", "varnhold: barracks window: "},
       {"varnhold: === 11. Foundry ===", "varnhold: foundry open: "},
       {"varnhold: === 12. Kingdom map ===", "varnhold: kingdom map entered"},
+      {"varnhold: === 13. Hero window ===", "varnhold: hero bag: "},
   };
   std::size_t previous = 0;
   for (const auto& step : steps) {

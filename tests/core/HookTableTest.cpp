@@ -185,7 +185,7 @@ std::vector<Row> OptionMenuActionsMembers() {
       Filled("OptionMenuActions::ShowViewMissionPanel", "later: subsystem 16 (ViewMissionPanel)",
              o.ShowViewMissionPanel),
       Filled("OptionMenuActions::ShowViewBackPack", "player", o.ShowViewBackPack),
-      Filled("OptionMenuActions::ShowRpgHeroBag", "later: subsystem 9 (ViewRpgHero)", o.ShowRpgHeroBag),
+      Filled("OptionMenuActions::ShowRpgHeroBag", "hero", o.ShowRpgHeroBag),
       Filled("OptionMenuActions::StartRefTutorial", "later: subsystem 16 (TutorialManage::StartRefTutorial)",
              o.StartRefTutorial),
   };
@@ -298,7 +298,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
     }
   }
   // The slots still waiting for their subsystems (15 of the battle's, 2 of the kingdom map's taps).
-  EXPECT_EQ(later, 28 + 15 + 2);
+  EXPECT_EQ(later, 27 + 15 + 2);
 }
 
 }  // namespace

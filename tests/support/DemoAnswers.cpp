@@ -26,9 +26,10 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   m_queues =
       std::make_unique<QueueAnswers>(server, LoginReplyOf(script), QueueAnswers::SampleItems(), armies);
   m_army = std::make_unique<ArmyAnswers>(server, login, armies);
-  // The sample tables' hero levels: 100 leaves level 1, 250 level 2; item 240101 gives 120.
+  // The sample tables' hero levels: 100 leaves level 1, 250 level 2; item 240101 gives 120. A
+  // free rank or quality rise takes 3 seconds.
   m_heroes = std::make_unique<HeroAnswers>(server, LoginReplyOf(script).value_or(response::LoginResponse()),
-                                           HeroAnswerRules{{{240101, 120}}, {0, 100, 250}, true});
+                                           HeroAnswerRules{{{240101, 120}}, {0, 100, 250}, true, 3});
   // A job in the equipment queue ends after two seconds.
   m_equipment =
       std::make_unique<EquipmentAnswers>(server, LoginReplyOf(script).value_or(response::LoginResponse()), 2);

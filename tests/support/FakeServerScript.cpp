@@ -128,14 +128,17 @@ nlohmann::json DemoScript() {
              {{"buffId", 4711}, {"value", 1}},
              {{"buffId", 4712}, {"value", 1}},
              {{"buffId", 4721}, {"value", 1}}}},
-           // Three speed-ups, five hero experience items (the hero demo uses one) and the
-           // foundry's iron ore and leather.
+           // Three speed-ups, five hero experience items (the hero demo uses one), the foundry's iron
+           // ore and leather, 25 medals of hero 1001 (its next quality takes 20) and the 10 that
+           // recruit hero 1003.
            {"items",
             {{"items",
               {{{"itemId", 200001}, {"itemCount", 3}},
                {{"itemId", 240101}, {"itemCount", 5}},
                {{"itemId", 3101}, {"itemCount", 10}},
-               {{"itemId", 3106}, {"itemCount", 4}}}}}},
+               {{"itemId", 3106}, {"itemCount", 4}},
+               {{"itemId", 250001}, {"itemCount", 25}},
+               {{"itemId", 250003}, {"itemCount", 10}}}}}},
            // Three pieces of equipment in an ark of eight places.
            {"userEquipment",
             {{{"equipId", 1}, {"itemId", 110003}},
@@ -145,7 +148,19 @@ nlohmann::json DemoScript() {
            // Two heroes: 1001 at level 1 holding 50 experience (first in the store: its quality is
            // higher), 1002 at level 2.
            {"userHeroList",
-            {{{"heroId", 1001}, {"level", 1}, {"heroExp", 50}, {"rank", 1}, {"quality", 2}, {"might", 900}},
+            {{{"heroId", 1001},
+              {"level", 1},
+              {"heroExp", 50},
+              {"rank", 1},
+              {"quality", 2},
+              {"might", 900},
+              // wearing the six trophies of its rank: ready for the next rank
+              {"equipSlot1", 3001},
+              {"equipSlot2", 3002},
+              {"equipSlot3", 3003},
+              {"equipSlot4", 3004},
+              {"equipSlot5", 3005},
+              {"equipSlot6", 3006}},
              {{"heroId", 1002}, {"level", 2}, {"rank", 1}, {"quality", 1}, {"might", 1100}}}},
            // A building upgrade running for ten minutes.
            {"queues",

@@ -1,5 +1,7 @@
 #include "tests/support/HeroAnswers.h"
 
+#include <chrono>
+#include <ctime>
 #include <mutex>
 
 #include "net/TCPGameServerCmds.h"
@@ -11,6 +13,11 @@ struct HeroAnswers::State {
   std::mutex lock;
   std::map<int, common::UserHero> heroes;
   HeroAnswerRules rules;
+  std::map<int, response::UserQueue> rises;  // running rise queues by queue id
+  int nextQid = 5001;
+  int64_t clockOffset = 0;  // the server's clock ahead of this machine's, as its login tells
+
+  int Now() const { return static_cast<int>(std::time(nullptr) + clockOffset); }
 
   common::UserHero& Of(int heroId) {
     auto& hero = heroes[heroId];
@@ -32,6 +39,16 @@ struct HeroAnswers::State {
 namespace {
 
 constexpr int kHeroPush = Network::ToInt(Network::TcpServerGameCmds::HERO_SINGLE_INFO);
+constexpr int kQueueInfo = 10001;
+constexpr int kRankQueue = 13;
+constexpr int kQualityQueue = 14;
+
+void Rise(common::UserHero& hero, int kind) {
+  if (kind == kRankQueue)
+    hero.set_rank(hero.rank() + 1);
+  else
+    hero.set_quality(hero.quality() + 1);
+}
 
 int Cmd(Network::TCPGameServerCmds cmd) {
   return Network::ToInt(cmd);
@@ -42,6 +59,7 @@ int Cmd(Network::TCPGameServerCmds cmd) {
 HeroAnswers::HeroAnswers(FakeGameServer& server, const response::LoginResponse& seed, HeroAnswerRules rules)
     : m_server(server), m_state(std::make_shared<State>()) {
   m_state->rules = std::move(rules);
+  if (seed.servertime() > 0) m_state->clockOffset = seed.servertime() - std::time(nullptr);
   for (const auto& hero : seed.userherolist()) m_state->heroes[hero.heroid()] = hero;
   auto state = m_state;
 
@@ -55,14 +73,31 @@ HeroAnswers::HeroAnswers(FakeGameServer& server, const response::LoginResponse& 
       return std::vector{ServerPacket::Of(cmd, hero), ServerPacket::Of(kHeroPush, hero)};
     };
   };
-  const int upRank = Cmd(Network::TCPGameServerCmds::CMD_Hero_Up_Rank);
-  server.AnswerWith(upRank, changeHero(upRank, [](common::UserHero& hero, const request::HeroReq&) {
-                      hero.set_rank(hero.rank() + 1);
-                    }));
-  const int upQuality = Cmd(Network::TCPGameServerCmds::CMD_Hero_Up_Quality);
-  server.AnswerWith(upQuality, changeHero(upQuality, [](common::UserHero& hero, const request::HeroReq&) {
-                      hero.set_quality(hero.quality() + 1);
-                    }));
+  // A rise at once, or its queue; the hero rises when the queue ends.
+  auto rise = [state](int cmd, int kind) {
+    return [state, cmd, kind](const ClientPacket& packet) {
+      const auto req = packet.Request<request::HeroReq>();
+      std::lock_guard guard(state->lock);
+      common::UserHero& hero = state->Of(req.heroid());
+      if (req.isimmediately()) {
+        Rise(hero, kind);
+        return std::vector{ServerPacket::Of(cmd, hero), ServerPacket::Of(kHeroPush, hero)};
+      }
+      response::UserQueue queue;
+      queue.set_qid(state->nextQid++);
+      queue.set_type(kind);
+      queue.set_itemid(hero.heroid());
+      queue.set_starttime(state->Now());
+      queue.set_finishtime(state->Now() + state->rules.riseSeconds);
+      queue.set_endtime(queue.finishtime());
+      state->rises[queue.qid()] = queue;
+      return std::vector{ServerPacket::Of(kQueueInfo, queue), ServerPacket::Of(cmd, hero)};
+    };
+  };
+  server.AnswerWith(Cmd(Network::TCPGameServerCmds::CMD_Hero_Up_Rank),
+                    rise(Cmd(Network::TCPGameServerCmds::CMD_Hero_Up_Rank), kRankQueue));
+  server.AnswerWith(Cmd(Network::TCPGameServerCmds::CMD_Hero_Up_Quality),
+                    rise(Cmd(Network::TCPGameServerCmds::CMD_Hero_Up_Quality), kQualityQueue));
   const int equip = Cmd(Network::TCPGameServerCmds::CMD_Hero_Equip_Trophie);
   server.AnswerWith(equip, changeHero(equip, [](common::UserHero& hero, const request::HeroReq& req) {
                       const int id = req.item().itemid();
@@ -111,6 +146,44 @@ HeroAnswers::HeroAnswers(FakeGameServer& server, const response::LoginResponse& 
     }
     return std::vector{ServerPacket::Of(useExp, req.item()), ServerPacket::Of(kHeroPush, hero)};
   });
+
+  m_timer = std::jthread([this](std::stop_token stop) {
+    while (!stop.stop_requested()) {
+      EndRises(false);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  });
+}
+
+HeroAnswers::~HeroAnswers() {
+  m_timer.request_stop();
+  if (m_timer.joinable()) m_timer.join();
+}
+
+void HeroAnswers::FinishRises() {
+  EndRises(true);
+}
+
+void HeroAnswers::EndRises(bool all) {
+  std::vector<ServerPacket> out;
+  {
+    std::lock_guard guard(m_state->lock);
+    const int now = m_state->Now();
+    for (auto it = m_state->rises.begin(); it != m_state->rises.end();) {
+      response::UserQueue queue = it->second;
+      if (!all && queue.finishtime() > now) {
+        ++it;
+        continue;
+      }
+      common::UserHero& hero = m_state->Of(queue.itemid());
+      Rise(hero, queue.type());
+      queue.set_pushstate(3);
+      out.push_back(ServerPacket::Of(kHeroPush, hero));
+      out.push_back(ServerPacket::Of(kQueueInfo, queue));
+      it = m_state->rises.erase(it);
+    }
+  }
+  for (const auto& packet : out) m_server.Push(packet);
 }
 
 common::UserHero HeroAnswers::Hero(int heroId) const {

@@ -1,0 +1,48 @@
+#include "hero/HeroWindows.h"
+
+#include "hero/PageBaseRpgHero.h"
+#include "hero/ViewHeroBag.h"
+#include "hero/ViewHeroDetail.h"
+#include "hero/ViewHeroDetailEquipInfo.h"
+#include "hero/ViewHeroDetailPropInfo.h"
+#include "hero/ViewHeroEquips.h"
+#include "hero/ViewHeroMedals.h"
+#include "hero/ViewRpgHero.h"
+#include "hero/ViewSelectDiamonOrFree.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "ui/OptionMenuActions.h"
+#include "ui/UIComponentTypes.h"
+
+void RegisterHeroWindows() {
+  using engine::ComponentRegistry;
+  RegisterWindowType<ViewRpgHero>("ViewRpgHero");
+  RegisterWindowType<ViewHeroDetail>("ViewHeroDetail");
+  RegisterWindowType<ViewSelectDiamonOrFreeUpRank>("ViewSelectDiamonOrFreeUpRank");
+  RegisterWindowType<ViewSelectDiamonOrFreeUpQuality>("ViewSelectDiamonOrFreeUpQuality");
+  RegisterWindowType<ViewHeroUpRank>("ViewHeroUpRank");
+  RegisterWindowType<ViewGetPathInLevelMedal>("ViewGetPathInLevelMedal");
+  RegisterWindowType<ViewGotNewHero>("ViewGotNewHero");
+
+  // A page the template gives no class of its own (the skill page until it is built).
+  RegisterHeroPage<PageBaseRpgHero>("PageBaseRpgHero");
+  RegisterHeroPage<ViewHeroBag>("ViewHeroBag");
+  RegisterHeroPage<ViewHeroFragBag>("ViewHeroFragBag");
+  RegisterHeroPage<ViewHeroDetailEquipInfo>("ViewHeroDetailEquipInfo");
+  RegisterHeroPage<ViewHeroDetailPropInfo>("ViewHeroDetailPropInfo");
+
+  ComponentRegistry::Register<ViewHeroBagItem>("ViewHeroBagItem");
+  ComponentRegistry::Register<ViewNewHeroBagItem>("ViewNewHeroBagItem");
+  ComponentRegistry::Register<ViewRpgEquipItem>("ViewRpgEquipItem");
+  ComponentRegistry::Register<ViewHeroEquips>("ViewHeroEquips");
+  ComponentRegistry::Register<ViewHeroDetailBaseInfo>("ViewHeroDetailBaseInfo");
+  ComponentRegistry::Register<ViewHeroPropItem>("ViewHeroPropItem");
+  ComponentRegistry::Register<ViewHeroDetailPropItem>("ViewHeroDetailPropItem");
+  ComponentRegistry::Register<ViewShowPropTips>("ViewShowPropTips");
+  ComponentRegistry::Register<ViewHeroDetailEquipBaseInfo>("ViewHeroDetailEquipBaseInfo");
+  ComponentRegistry::Register<ViewHeroFragBagItem>("ViewHeroFragBagItem");
+  ComponentRegistry::Register<ViewHeroMetalNumItem>("ViewHeroMetalNumItem");
+  ComponentRegistry::Register<ViewHeroDetailEquipMetalInfo>("ViewHeroDetailEquipMetalInfo");
+  ComponentRegistry::Register<ViewRpgItemDetailTipMedal>("ViewRpgItemDetailTipMedal");
+
+  OptionMenuActions::Current().ShowRpgHeroBag = [] { ViewRpgHero::ShowRpgHeroBag(); };
+}
