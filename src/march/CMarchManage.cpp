@@ -9,10 +9,10 @@
 #include "data/ItemTables.h"
 #include "data/LanguageString.h"
 #include "data/TableTool.h"
+#include "march/DecodeBody.h"
 #include "march/MapManager.h"
 #include "march/ViewMarchQue.h"
 #include "net/PlayerNetwork.h"
-#include "net/proto/DataHelper.h"
 #include "net/proto/request.pb.h"
 #include "platform/engine/Debug.h"
 #include "player/CItemManage.h"
@@ -27,12 +27,6 @@
 namespace {
 
 constexpr int kRecallItemType = 12;
-
-template <class T>
-std::optional<T> Decode(const Network::SocketConnectEventArgs* e) {
-  return Network::DataHelper::BytesToObject<T>(e->bytesData, 0,
-                                               static_cast<std::size_t>(std::max(e->bytesSize, 0)));
-}
 
 void HudText(const std::string& text) {
   if (auto ui = UIManager::Instance()) ui->AddHudText(text);
@@ -114,7 +108,7 @@ void CMarchManage::SendWordMarchReq(world::WorldMarchReq req, Network::TCPGameSe
   }
   Global::SendData(req, cmd, [callBack](Network::SocketConnectEventArgs* e) {
     if (callBack) {
-      if (const auto reply = Decode<world::WorldMarchResp>(e); reply && reply->has_marchinfo())
+      if (const auto reply = marchbody::DecodeBody<world::WorldMarchResp>(e); reply && reply->has_marchinfo())
         callBack(*reply);
     }
     OnReceiveWorldMarch(e);
@@ -122,7 +116,7 @@ void CMarchManage::SendWordMarchReq(world::WorldMarchReq req, Network::TCPGameSe
 }
 
 void CMarchManage::OnReceiveWorldMarch(Network::SocketConnectEventArgs* e) {
-  const auto reply = Decode<world::WorldMarchResp>(e);
+  const auto reply = marchbody::DecodeBody<world::WorldMarchResp>(e);
   if (!reply || !reply->has_marchinfo() || !reply->marchinfo().has_marchinfo()) {
     HudText("出兵失败！");
     return;
@@ -204,7 +198,7 @@ void CMarchManage::SendMemberPosition(int64_t uid, std::function<void(const comm
   Global::SendData(req, Network::TCPGameServerCmds::REQ_MEMBER_POSITION,
                    [callBack](Network::SocketConnectEventArgs* e) {
                      if (!callBack) return;
-                     const auto position = Decode<common::Position>(e);
+                     const auto position = marchbody::DecodeBody<common::Position>(e);
                      callBack(position ? &*position : nullptr);
                    });
 }

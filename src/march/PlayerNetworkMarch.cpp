@@ -4,19 +4,13 @@
 
 #include "core/GlobalData.h"
 #include "march/CMarchManage.h"
+#include "march/DecodeBody.h"
 #include "march/MapManager.h"
 #include "net/PlayerNetwork.h"
-#include "net/proto/DataHelper.h"
 #include "player/UserInfo.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-template <class T>
-std::optional<T> Decode(const Network::SocketConnectEventArgs* e) {
-  return Network::DataHelper::BytesToObject<T>(e->bytesData, 0,
-                                               static_cast<std::size_t>(std::max(e->bytesSize, 0)));
-}
 
 void ToQueueAndMap(const world::UserMarchInfo& march) {
   if (!march.has_marchinfo()) return;
@@ -27,7 +21,7 @@ void ToQueueAndMap(const world::UserMarchInfo& march) {
 }  // namespace
 
 void Network::PlayerNetwork::OnReceiveMarchInfo(SocketConnectEventArgs* e) {
-  const auto march = Decode<world::MarchInfo>(e);
+  const auto march = marchbody::DecodeBody<world::MarchInfo>(e);
   if (!march) return;
   const auto& user = GlobalData::m_userInfo();
   if (user && march->uid() == user->userID()) return;
@@ -36,11 +30,11 @@ void Network::PlayerNetwork::OnReceiveMarchInfo(SocketConnectEventArgs* e) {
 }
 
 void Network::PlayerNetwork::OnReceiveUserMarchInfo(SocketConnectEventArgs* e) {
-  if (const auto march = Decode<world::UserMarchInfo>(e)) ToQueueAndMap(*march);
+  if (const auto march = marchbody::DecodeBody<world::UserMarchInfo>(e)) ToQueueAndMap(*march);
 }
 
 void Network::PlayerNetwork::OnReceiveUserMarchInfoLst(SocketConnectEventArgs* e) {
-  const auto list = Decode<world::UserMarchList>(e);
+  const auto list = marchbody::DecodeBody<world::UserMarchList>(e);
   if (!list) return;
   for (const world::UserMarchInfo& march : list->march()) ToQueueAndMap(march);
 }

@@ -1,15 +1,20 @@
 #include "march/ViewMarchQue.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "core/GlobalData.h"
+#include "core/StringUtils.h"
+#include "data/LanguageString.h"
 #include "march/EmMarch.h"
 #include "net/proto/response.pb.h"
 #include "net/proto/world.pb.h"
+#include "platform/engine/Debug.h"
 #include "player/QueueItem.h"
 #include "player/QueueListManage.h"
 #include "player/RoleInfo.h"
 #include "ui/ProcessTypes.h"
+#include "ui/ViewMessagePanel.h"
 
 const ViewMarchQue::Entry* ViewMarchQue::Find(int64_t marchId) const {
   const auto found = _rowOfMarch.find(marchId);
@@ -47,6 +52,17 @@ void ViewMarchQue::CountActive() {
 }
 
 void ViewMarchQue::Update() {
+  for (Entry& entry : _dicMarchLst) {
+    world::ClientMarchInfo& march = *entry.key;
+    if (world::LeftTime(entry.item->MarchData).TotalSeconds() > 0) continue;
+    const auto state = static_cast<EmMarchState>(march.record.state());
+    const bool home = world::LeftTime(march.record).TotalSeconds() <= 0;
+    if ((state == EmMarchState::RETURNING || state == EmMarchState::ARRIVED_HOME) && home) {
+      if (state == EmMarchState::RETURNING) AnalysicMarchTips(march, true);
+    } else if (state == EmMarchState::MARCHING) {
+      AnalysicMarchTips(march, false);
+    }
+  }
   const auto gone = [](const Entry& e) { return !world::IsActive(e.key->record); };
   if (std::any_of(_dicMarchLst.begin(), _dicMarchLst.end(), gone)) {
     std::erase_if(_dicMarchLst, gone);
@@ -55,6 +71,43 @@ void ViewMarchQue::Update() {
       _rowOfMarch[_dicMarchLst[i].key->record.marchid()] = i;
   }
   CountActive();
+}
+
+std::string ViewMarchQue::AnalysicMarchTips(world::ClientMarchInfo& march, bool returning) {
+  if (march.IsHasTips) return {};
+  const std::string suffix = LanguageString::GetLang(returning ? "ZJMdl_013" : "ZJMdl_014");
+  const auto kindText = [&](const char* key) {
+    return StringUtils::Format("{0}{1}", LanguageString::GetLang(key), suffix);
+  };
+  std::string message;
+  switch (static_cast<EmMarchType>(march.record.marchtype())) {
+    case EmMarchType::Scout: message = LanguageString::GetLang(returning ? "scout_007" : "scout_008"); break;
+    case EmMarchType::Battle:
+    case EmMarchType::Attack_Npc_City: message = kindText("XJGL_type_004"); break;
+    case EmMarchType::Gather_Resource: message = kindText("XJGL_type_001"); break;
+    case EmMarchType::Encampment:
+    case EmMarchType::Alliance_Garrison: message = kindText("XJGL_type_006"); break;
+    case EmMarchType::Attack_Monster: message = kindText("魔物猎杀"); break;
+    case EmMarchType::Alliance_Trade: message = kindText("alliance_transport_013"); break;
+    case EmMarchType::None:
+    case EmMarchType::Alliance_Reinforce:
+    case EmMarchType::Alliance_Rally_Battle:
+    case EmMarchType::Alliance_Rally_Assembly:
+    case EmMarchType::BattleConflic: break;
+    default: {
+      // A kind without a message: said once, and the queue goes on.
+      static std::atomic<bool> logged = false;
+      if (!logged.exchange(true))
+        engine::Debug::LogWarning("AnalysicMarchTips: no message for march kind " +
+                                  std::to_string(march.record.marchtype()));
+      return {};
+    }
+  }
+  if (auto panel = ViewMessagePanel::Instance()) {
+    march.IsHasTips = true;
+    panel->ShowMessage(message);
+  }
+  return message;
 }
 
 void ViewMarchQue::OnDestroy() {

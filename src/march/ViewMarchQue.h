@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -47,13 +48,19 @@ class ViewMarchQue : public MarchQueHud {
   // the speed-up window: kind 5 marching, 6 returning, 7 a rally waiting.
   static void ConverUserMarchToUserQue(const world::UserMarchInfo& march, int pushState);
 
+  // The arrival (returning false) or return message of a march, shown once per report on the
+  // message panel; empty for the kinds that have none. A kind outside the table is logged once
+  // and gives the empty text.
+  static std::string AnalysicMarchTips(world::ClientMarchInfo& march, bool returning);
+
   static constexpr int kUpdate = 0;    // QuePushState UPDATE
   static constexpr int kNewQueue = 1;  // QuePushState NEWQUEUE
 
  protected:
   void Awake() override { Instance() = engine::Ref<ViewMarchQue>(this); }
   void OnDestroy() override;
-  // Drops the rows whose march is no longer active and counts the others.
+  // Announces arrivals and returns, drops the rows whose march is no longer active and counts
+  // the others.
   void Update() override;
 
  private:

@@ -9,6 +9,7 @@
 
 #include "core/Global.h"
 #include "core/GlobalData.h"
+#include "data/LanguageString.h"
 #include "march/CMarchManage.h"
 #include "march/MapManager.h"
 #include "march/ViewMarchQue.h"
@@ -20,7 +21,9 @@
 #include "tests/net/LoginFixture.h"
 #include "tests/support/MarchAnswers.h"
 #include "tests/support/TableRows.h"
+#include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
+#include "ui/ViewMessagePanel.h"
 #include "ui/ViewSureOption.h"
 
 namespace {
@@ -324,6 +327,46 @@ TEST_F(MarchRequestsTest, MirroredMarchesLeaveABuildingQueueOfTheSameLowIdAlone)
   EXPECT_EQ(mirrored->UserQueue()->level(), 130);
   EXPECT_EQ(mirrored->UserQueue()->amount(), 344);
   EXPECT_EQ(QueueListManage::SearchQueueByID(9)->UserQueue()->type(), typeBefore);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Messages() {
+  std::vector<std::string> out;
+  auto panel = ViewMessagePanel::Instance();
+  for (int i = 0; panel && panel->m_gridTr && i < panel->m_gridTr->childCount(); ++i)
+    out.push_back(panel->m_gridTr->GetChild(i)->gameObject().GetComponent<MessageItem>()->m_meg);
+  return out;
+}
+
+TEST_F(MarchRequestsTest, AReturnPastItsTimeIsAnnouncedOnceAndItsRowLeaves) {
+  ASSERT_TRUE(ViewMessagePanel::Show());
+  const int now = static_cast<int>(GlobalData::GetServerTimeSecond());
+  const auto returning = [&](int64_t id, int kind, int arrive) {
+    world::UserMarchInfo march;
+    world::MarchInfo& m = *march.mutable_marchinfo();
+    m.set_marchid(id);
+    m.set_uid(880001);
+    m.set_marchtype(kind);
+    m.set_state(3);
+    m.set_returnstarttime(now - 10);
+    m.set_returnarrivetime(arrive);
+    m.mutable_target()->set_x(1);
+    return march;
+  };
+  UIManager::Instance()->UpdateMarchQue(returning(601, 3, now + 2));   // a gather
+  UIManager::Instance()->UpdateMarchQue(returning(602, 12, now + 2));  // a kind without a message
+  UIManager::Instance()->UpdateMarchQue(returning(603, 1, now + 60));  // a scout still on its way
+  EXPECT_EQ(Queue()->QueNum(), 3);
+  ASSERT_TRUE(StepUntil([&] { return !Queue()->Find(601); }));
+  Settle();
+  const std::string gather = LanguageString::GetLang("XJGL_type_001") + LanguageString::GetLang("ZJMdl_013");
+  EXPECT_EQ(Messages(), std::vector<std::string>{gather});
+  EXPECT_FALSE(Queue()->Find(602)) << "an unknown kind leaves its row like the others";
+  ASSERT_TRUE(Queue()->Find(603));
+  EXPECT_EQ(Queue()->QueNum(), 1);
 }
 
 }  // namespace
