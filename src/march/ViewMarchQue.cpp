@@ -13,12 +13,24 @@
 #include "player/QueueItem.h"
 #include "player/QueueListManage.h"
 #include "player/RoleInfo.h"
+#include "player/UserInfo.h"
 #include "ui/ProcessTypes.h"
 #include "ui/ViewMessagePanel.h"
 
 const ViewMarchQue::Entry* ViewMarchQue::Find(int64_t marchId) const {
   const auto found = _rowOfMarch.find(marchId);
   return found == _rowOfMarch.end() ? nullptr : &_dicMarchLst[found->second];
+}
+
+const world::UserMarchInfo* ViewMarchQue::GetMarchInfo(int64_t userId, int x, int y) const {
+  const auto& user = GlobalData::m_userInfo();
+  if (!user || userId != user->userID()) return nullptr;
+  const auto at = [x, y](const common::Position* p) { return p && p->x() == x && p->y() == y; };
+  for (const Entry& entry : _dicMarchLst) {
+    const world::UserMarchInfo& march = entry.item->MarchData;
+    if (at(world::StartPosition(march)) || at(world::EndPosition(march))) return &march;
+  }
+  return nullptr;
 }
 
 void ViewMarchQue::UpdateMarchQue(const world::UserMarchInfo& march) {

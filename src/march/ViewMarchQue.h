@@ -42,6 +42,9 @@ class ViewMarchQue : public MarchQueHud {
   const std::vector<Entry>& UserMarchesDictionary() const { return _dicMarchLst; }
   // The row of a march id, or null.
   const Entry* Find(int64_t marchId) const;
+  // The player's own march (userId the player's) that starts or ends at (x, y), first in row
+  // order; null for another user or when none does.
+  const world::UserMarchInfo* GetMarchInfo(int64_t userId, int x, int y) const;
   // The number of active marches.
   int QueNum() const { return _queNum; }
   // Mirrors a march into the timed-queue store (kept apart from the queues by its march id) for

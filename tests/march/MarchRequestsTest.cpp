@@ -282,6 +282,9 @@ TEST_F(MarchRequestsTest, PushesReachTheQueueAndTheMapAndOwnMarchInfoIsIgnored) 
   EXPECT_EQ(CMarchManage::GetMarchInfo(EmMarchState::GATHERING).size(), 1u);
   EXPECT_EQ(CMarchManage::GetMarchInfoByType(EmMarchType::Gather_Resource).size(), 0u);
   ASSERT_TRUE(CMarchManage::GetMarchInfoByTeamId(12));
+  EXPECT_TRUE(Queue()->GetMarchInfo(880001, 1, 0)) << "the march's target";
+  EXPECT_FALSE(Queue()->GetMarchInfo(4, 1, 0)) << "another user's look-up finds none";
+  EXPECT_FALSE(Queue()->GetMarchInfo(880001, 2, 0));
   EXPECT_FALSE(CMarchManage::GetMarchInfoByTeamId(13));
 
   world::MarchInfo mine = own.marchinfo();
