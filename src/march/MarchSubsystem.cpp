@@ -1,8 +1,20 @@
-// Registers the marches: the HUD march list's component.
+// Registers the marches: the march pushes of the fixed table and the HUD march list's component.
 #include "core/Subsystems.h"
 #include "march/ViewMarchQue.h"
+#include "net/MessageHandlers.h"
+#include "net/PlayerNetwork.h"
+#include "net/TCPGameServerCmds.h"
 #include "platform/engine/ComponentRegistry.h"
 
 void RegisterMarchSubsystem() {
+  using Network::MessageHandlers;
+  using Network::PlayerNetwork;
+  using Network::TcpServerGameCmds;
+  MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::MARCH_INFO), "OnReceiveMarchInfo",
+                       &PlayerNetwork::OnReceiveMarchInfo);
+  MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::USER_MARCH_LIST), "OnReceiveUserMarchInfoLst",
+                       &PlayerNetwork::OnReceiveUserMarchInfoLst);
+  MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::USER_MARCH_INFO), "OnReceiveUserMarchInfo",
+                       &PlayerNetwork::OnReceiveUserMarchInfo);
   engine::ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
 }

@@ -207,6 +207,12 @@ class PlayerNetwork : public engine::Behaviour {
   // Push 10162 (world): the monsters changed; every block of the kingdom map's point cache goes
   // stale.
   static void OnReceiveMonster(SocketConnectEventArgs* e);
+  // Push 10007 (marches): another player's march reaches the map; the player's own are ignored.
+  static void OnReceiveMarchInfo(SocketConnectEventArgs* e);
+  // Push 10019 and the replies of 144 and 145 (marches): one own march to the queue and the map.
+  static void OnReceiveUserMarchInfo(SocketConnectEventArgs* e);
+  // Push 10015 (marches): the own marches, each to the queue and the map.
+  static void OnReceiveUserMarchInfoLst(SocketConnectEventArgs* e);
   // Push 10180 (player): a purchase result; 1 fires PaySuccess.
   static void OnReceivePay(const response::PayResponse& pay);
   // Exist without a body and are not in the table.

@@ -34,7 +34,10 @@ constexpr int kMessageSoldiersCave = 9;
 struct QueueListState {
   SSList::SList<std::shared_ptr<QueueItem>> pool;
   std::unordered_map<int, std::shared_ptr<QueueItem>> byId;  // the store's items by queue id
-  std::shared_ptr<QueueItem> lastUpdated;                    // the item of the last record applied
+  // The mirrored marches by march id, apart from the queues: a march id's low 32 bits may equal
+  // a queue id.
+  std::unordered_map<int64_t, std::shared_ptr<QueueItem>> byMarch;
+  std::shared_ptr<QueueItem> lastUpdated;  // the item of the last record applied
   float interval = 0;
   engine::Delegate<void()> changed;
   int freeCount = 0;
@@ -102,7 +105,7 @@ void QueueListManage::UpdateUserQue(const response::UserQueue& record, int64_t m
 }
 
 void QueueListManage::UpdateAddQueue(const response::UserQueue& record, int64_t marchId) {
-  std::shared_ptr<QueueItem>& item = State().byId[record.qid()];
+  std::shared_ptr<QueueItem>& item = marchId != 0 ? State().byMarch[marchId] : State().byId[record.qid()];
   if (!item) item = IntsertNewQueue();
   item->InitQueue(record, marchId);
   State().lastUpdated = item;
@@ -119,6 +122,7 @@ std::shared_ptr<QueueItem> QueueListManage::IntsertNewQueue() {
 void QueueListManage::Clear() {
   m_queueListPool().ClearAllBusy();
   State().byId.clear();
+  State().byMarch.clear();
   State().lastUpdated.reset();
 }
 
@@ -156,6 +160,18 @@ std::shared_ptr<QueueItem> QueueListManage::SearchQueueByID(int qid) {
   const auto& byId = State().byId;
   const auto it = byId.find(qid);
   return it == byId.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<QueueItem> QueueListManage::SearchMarchQueueByQid(int qid) {
+  for (const auto& [marchId, item] : State().byMarch)
+    if (item && item->UserQueue()->qid() == qid) return item;
+  return nullptr;
+}
+
+std::shared_ptr<QueueItem> QueueListManage::SearchQueueByMarchId(int64_t marchId) {
+  const auto& byMarch = State().byMarch;
+  const auto it = byMarch.find(marchId);
+  return it == byMarch.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<QueueItem> QueueListManage::LastUpdatedQueue() {

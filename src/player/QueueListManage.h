@@ -36,8 +36,8 @@ class QueueListManage {
   // A record from the server or the march features: the completion message of pushState 3
   // (from the record stored before), then the add or update.
   static void UpdateUserQue(const response::UserQueue& record, int64_t marchId = 0);
-  // Rebinds the item of the record's queue id, or binds a fresh item from the pool; then raises
-  // QueueChangeCallBack.
+  // Rebinds the item of the record's queue id (of the march id for a mirrored march), or binds a
+  // fresh item from the pool; then raises QueueChangeCallBack.
   static void UpdateAddQueue(const response::UserQueue& record, int64_t marchId = 0);
   // Every item back to the pool at once.
   static void Clear();
@@ -54,6 +54,10 @@ class QueueListManage {
   static bool CanUseQueueList(int kind);
   // The item of that queue id, running or ended, or null (a look-up by key).
   static std::shared_ptr<QueueItem> SearchQueueByID(int qid);
+  // The mirrored record of a march (kept apart from the queues by its march id), or null.
+  static std::shared_ptr<QueueItem> SearchQueueByMarchId(int64_t marchId);
+  // A mirrored march whose record carries that queue id (the speed-up window's record), or null.
+  static std::shared_ptr<QueueItem> SearchMarchQueueByQid(int qid);
   // The item the last record was applied to (the one QueueChangeCallBack was last raised for),
   // or null after Clear: what a listener of the change reads to learn what changed.
   static std::shared_ptr<QueueItem> LastUpdatedQueue();

@@ -48,7 +48,8 @@ bool SpeedUpByItem::IsMarchItem() const {
 }
 
 int64_t SpeedUpByItem::MarchId() const {
-  const auto queue = QueueListManage::SearchQueueByID(m_userQueue->qid());
+  // Marches are mirrored apart from the queues, under their march id.
+  const auto queue = QueueListManage::SearchMarchQueueByQid(m_userQueue->qid());
   return queue ? queue->MarchId : 0;
 }
 

@@ -93,11 +93,8 @@ constexpr Row kFixedTable[] = {
 // one takes its id off this list.
 const std::set<int> kNotBuiltYet = {
     10003,  // campaign stage
-    10007,  // march info: kingdom map, rallies, marches
     10024,  // campaign map list
     10026,  // campaign chapter reward
-    10015,  // march list: kingdom map
-    10019,  // one march: kingdom map, rallies
     10021,  // watchtower: warning window
     10140,  // quest push
     10041,  // alliance gift: gift window
@@ -155,6 +152,9 @@ std::map<int, RowCheck> RowFunctions() {
       {10016, Runs(&PlayerNetwork::OnReceiveEnergy)},
       {10018, Runs(&LoadBigMapInfo::OnReceiveWorldInfo)},
       {10162, Runs(&PlayerNetwork::OnReceiveMonster)},
+      {10007, Runs(&PlayerNetwork::OnReceiveMarchInfo)},
+      {10015, Runs(&PlayerNetwork::OnReceiveUserMarchInfoLst)},
+      {10019, Runs(&PlayerNetwork::OnReceiveUserMarchInfo)},
       {10161, Runs(&PlayerNetwork::OnReceiveMovePower)},
   };
 }

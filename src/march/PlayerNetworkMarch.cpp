@@ -1,0 +1,40 @@
+// The connection's handlers of the march pushes: own marches go to the march queue and the map,
+// other players' marches to the map.
+#include <algorithm>
+
+#include "core/GlobalData.h"
+#include "march/CMarchManage.h"
+#include "march/DecodeBody.h"
+#include "march/MapManager.h"
+#include "net/PlayerNetwork.h"
+#include "player/UserInfo.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+void ToQueueAndMap(const world::UserMarchInfo& march) {
+  if (!march.has_marchinfo()) return;
+  if (auto ui = UIManager::Instance()) ui->UpdateMarchQue(march);
+  MapManager::UpdateMapMarchInfo(march.marchinfo());
+}
+
+}  // namespace
+
+void Network::PlayerNetwork::OnReceiveMarchInfo(SocketConnectEventArgs* e) {
+  const auto march = marchbody::DecodeBody<world::MarchInfo>(e);
+  if (!march) return;
+  const auto& user = GlobalData::m_userInfo();
+  if (user && march->uid() == user->userID()) return;
+  MapManager::UpdateMapMarchInfo(*march);
+  CMarchManage::OnReceiveWatchMarchInfo(*march);
+}
+
+void Network::PlayerNetwork::OnReceiveUserMarchInfo(SocketConnectEventArgs* e) {
+  if (const auto march = marchbody::DecodeBody<world::UserMarchInfo>(e)) ToQueueAndMap(*march);
+}
+
+void Network::PlayerNetwork::OnReceiveUserMarchInfoLst(SocketConnectEventArgs* e) {
+  const auto list = marchbody::DecodeBody<world::UserMarchList>(e);
+  if (!list) return;
+  for (const world::UserMarchInfo& march : list->march()) ToQueueAndMap(march);
+}

@@ -1,0 +1,184 @@
+#include "tests/support/MarchAnswers.h"
+
+#include <cmath>
+#include <ctime>
+#include <map>
+#include <mutex>
+
+#include "net/TCPGameServerCmds.h"
+#include "net/proto/DataHelper.h"
+
+namespace support {
+
+using Network::TCPGameServerCmds;
+using Network::ToInt;
+
+struct MarchAnswers::State {
+  MarchRules rules;
+  mutable std::mutex lock;
+  std::map<int64_t, world::UserMarchInfo> marches;
+  std::vector<int64_t> order;
+  int64_t nextId = (int64_t{7} << 32) + 1;  // ids above 32 bits, as the server's are
+
+  int Now() const { return rules.now ? rules.now() : static_cast<int>(std::time(nullptr)); }
+};
+
+namespace {
+
+constexpr int kMarching = 1, kArrived = 2, kReturning = 3, kHome = 4, kGathering = 5;
+constexpr int kGatherKind = 3;
+
+int Travel(int sx, int sy, int ex, int ey) {
+  const float d = std::sqrt(static_cast<float>((sx - ex) * (sx - ex) + (sy - ey) * (sy - ey)));
+  return static_cast<int>(std::ceil(d * 150.0f / MarchAnswers::kSpeed));
+}
+
+// The march kind of an order (the request's marchType).
+int KindOf(int order) {
+  static const std::map<int, int> kinds = {{0, 3}, {1, 4}, {2, 2},  {3, 1},  {6, 7},
+                                           {7, 6}, {8, 5}, {9, 10}, {10, 11}};
+  const auto found = kinds.find(order);
+  return found == kinds.end() ? 0 : found->second;
+}
+
+void TurnHome(world::MarchInfo& m, int now, int seconds) {
+  m.set_state(kReturning);
+  m.set_returnstarttime(now);
+  m.set_returnarrivetime(now + std::max(seconds, 1));
+}
+
+}  // namespace
+
+MarchAnswers::MarchAnswers(FakeGameServer& server, MarchRules rules)
+    : m_server(server), m_state(std::make_shared<State>()) {
+  m_state->rules = std::move(rules);
+  auto state = m_state;
+  server.AnswerWith(ToInt(TCPGameServerCmds::MARCH_WORLD_POINT), [state](const ClientPacket& packet) {
+    const auto req = packet.Request<world::WorldMarchReq>();
+    std::lock_guard lock(state->lock);
+    if (state->rules.errorOnMarch > 0) {
+      const int status = std::exchange(state->rules.errorOnMarch, 0);
+      return std::vector<ServerPacket>{ServerPacket::Of(packet.cmd, world::WorldMarchResp(), status)};
+    }
+    const int now = state->Now();
+    world::UserMarchInfo march;
+    world::MarchInfo& m = *march.mutable_marchinfo();
+    m.set_uid(state->rules.ownUid);
+    m.set_marchid(state->nextId++);
+    m.set_marchtype(KindOf(req.marchtype()));
+    m.set_state(kMarching);
+    m.set_marchstarttime(now);
+    m.set_marcharrive(now + Travel(state->rules.ownX, state->rules.ownY, req.x(), req.y()));
+    m.mutable_target()->set_x(req.x());
+    m.mutable_target()->set_y(req.y());
+    m.mutable_startpoint()->set_x(state->rules.ownX);
+    m.mutable_startpoint()->set_y(state->rules.ownY);
+    for (int hero : req.hero()) march.add_hero(hero);
+    int64_t load = 0;
+    for (const auto& army : req.army()) {
+      *march.add_army() = army;
+      load += army.armynum() * 10;
+    }
+    march.set_armyload(load);
+    march.set_gatherspeed(3600);
+    march.set_targettype(m.marchtype() == kGatherKind ? 3 : 1);
+    state->marches[m.marchid()] = march;
+    state->order.push_back(m.marchid());
+    world::WorldMarchResp resp;
+    *resp.mutable_marchinfo() = march;
+    return std::vector<ServerPacket>{ServerPacket::Of(packet.cmd, resp)};
+  });
+  const auto change = [state](bool recall) {
+    return [state, recall](const ClientPacket& packet) {
+      const auto req = packet.Request<world::ChangeMarchReq>();
+      std::lock_guard lock(state->lock);
+      auto found = state->marches.find(req.marchid());
+      if (found == state->marches.end())
+        return std::vector<ServerPacket>{ServerPacket::Of(packet.cmd, world::UserMarchInfo(), 1)};
+      world::MarchInfo& m = *found->second.mutable_marchinfo();
+      const int now = state->Now();
+      if (recall) {
+        TurnHome(m, now, m.marcharrive() - m.marchstarttime());
+      } else if (m.state() == kReturning) {
+        m.set_returnarrivetime(now + (m.returnarrivetime() - now) / 2);
+      } else {
+        m.set_marcharrive(now + (m.marcharrive() - now) / 2);
+      }
+      return std::vector<ServerPacket>{ServerPacket::Of(packet.cmd, found->second)};
+    };
+  };
+  server.AnswerWith(ToInt(TCPGameServerCmds::RECALL_MARCH), change(true));
+  server.AnswerWith(ToInt(TCPGameServerCmds::SPEED_UP_MARCH), change(false));
+  server.AnswerWith(ToInt(TCPGameServerCmds::RETURN_MARCH), [state](const ClientPacket& packet) {
+    const auto req = packet.Request<world::ChangeMarchReq>();
+    std::lock_guard lock(state->lock);
+    if (auto found = state->marches.find(req.marchid()); found != state->marches.end()) {
+      world::MarchInfo& m = *found->second.mutable_marchinfo();
+      TurnHome(m, state->Now(), m.marcharrive() - m.marchstarttime());
+    }
+    return std::vector<ServerPacket>{ServerPacket{packet.cmd, 0, {}}};
+  });
+}
+
+world::UserMarchInfo MarchAnswers::March(int64_t marchId) const {
+  std::lock_guard lock(m_state->lock);
+  const auto found = m_state->marches.find(marchId);
+  return found == m_state->marches.end() ? world::UserMarchInfo() : found->second;
+}
+
+std::vector<int64_t> MarchAnswers::MarchIds() const {
+  std::lock_guard lock(m_state->lock);
+  return m_state->order;
+}
+
+void MarchAnswers::PushNextState(int64_t marchId) {
+  world::UserMarchInfo march;
+  {
+    std::lock_guard lock(m_state->lock);
+    auto found = m_state->marches.find(marchId);
+    if (found == m_state->marches.end()) return;
+    world::MarchInfo& m = *found->second.mutable_marchinfo();
+    const int now = m_state->Now();
+    switch (m.state()) {
+      case kMarching:
+        m.set_state(m.marchtype() == kGatherKind ? kGathering : kArrived);
+        if (m.state() == kGathering) found->second.set_gatherstarttime(now);
+        break;
+      case kArrived:
+      case kGathering: TurnHome(m, now, m.marcharrive() - m.marchstarttime()); break;
+      default: m.set_state(kHome); break;
+    }
+    march = found->second;
+  }
+  m_server.Push(ServerPacket::Of(ToInt(Network::TcpServerGameCmds::USER_MARCH_INFO), march));
+}
+
+void MarchAnswers::PushMarch(const world::UserMarchInfo& march) {
+  {
+    std::lock_guard lock(m_state->lock);
+    const int64_t id = march.marchinfo().marchid();
+    if (!m_state->marches.contains(id)) m_state->order.push_back(id);
+    m_state->marches[id] = march;
+  }
+  m_server.Push(ServerPacket::Of(ToInt(Network::TcpServerGameCmds::USER_MARCH_INFO), march));
+}
+
+void MarchAnswers::PushMarchList() const {
+  world::UserMarchList list;
+  {
+    std::lock_guard lock(m_state->lock);
+    for (int64_t id : m_state->order) *list.add_march() = m_state->marches.at(id);
+  }
+  m_server.Push(ServerPacket::Of(ToInt(Network::TcpServerGameCmds::USER_MARCH_LIST), list));
+}
+
+void MarchAnswers::PushOtherMarch(const world::MarchInfo& march) const {
+  m_server.Push(ServerPacket::Of(ToInt(Network::TcpServerGameCmds::MARCH_INFO), march));
+}
+
+void MarchAnswers::FailNextMarch(int status) {
+  std::lock_guard lock(m_state->lock);
+  m_state->rules.errorOnMarch = status;
+}
+
+}  // namespace support
