@@ -7,17 +7,30 @@
 #include "DemoSteps.h"
 #include "FoundryDemo.h"
 #include "army/UserArmyManager.h"
+#include "army/ViewArmySheltering.h"
+#include "army/ViewCityWallTrapFactory.h"
+#include "army/ViewHiddenArmyHole.h"
 #include "army/ViewHospital.h"
+#include "army/ViewMilitaryStatistics.h"
+#include "army/ViewSelectArmyHidden.h"
 #include "army/ViewSoldierCamp.h"
+#include "army/ViewSoliderBase.h"
 #include "army/ViewTrainSoldier.h"
+#include "army/ViewTrainSoldierOld.h"
 #include "city/BuildTile.h"
 #include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
 #include "city/CSLGObject.h"
+#include "city/CityWallItemBase.h"
+#include "city/ViewCityWall.h"
+#include "city/ViewSupremeHeadquarters.h"
 #include "core/GlobalData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/TouchDriver.h"
+#include "player/QueueListManage.h"
+#include "ui/ProgressBase.h"
+#include "ui/ProgressServices.h"
 #include "ui/UINodeManager.h"
 #include "ui/ViewMessagePanel.h"
 #include "ui/ViewSureOption.h"
@@ -41,11 +54,26 @@ engine::Ref<T> ShownWindow(UIMANAGE_MUTEX id) {
   return window && window->gameObject().activeInHierarchy() ? window : engine::Ref<T>();
 }
 
+// The text of a label below a root, or empty.
+std::string TextAt(const engine::Transform& root, std::string_view path) {
+  auto child = root.Find(path);
+  auto label = child ? child->gameObject().GetComponent<widgets::UILabel>() : engine::Ref<widgets::UILabel>();
+  return label ? label->text() : std::string();
+}
+
+// Soldiers in the shelter, over every kind.
+int64_t Hidden() {
+  int64_t hidden = 0;
+  for (const auto& stack : GlobalData::LstArmy()) hidden += stack.hiding();
+  return hidden;
+}
+
 std::string Army(int id) {
   for (const auto& stack : GlobalData::LstArmy())
     if (stack.armyid() == id)
       return "free " + std::to_string(stack.freecount()) + ", training " + std::to_string(stack.training()) +
-             ", wounded " + std::to_string(stack.wounded()) + ", healing " + std::to_string(stack.healing());
+             ", wounded " + std::to_string(stack.wounded()) + ", healing " + std::to_string(stack.healing()) +
+             ", hiding " + std::to_string(stack.hiding());
   return "none";
 }
 
@@ -144,7 +172,131 @@ class ArmyDemo : public engine::Behaviour {
     Print(hospital && hospital->_dicSoliderSelect.empty()
               ? "healing: infantry " + Army(kInfantry) + "; hospital rows left 0"
               : "healing: no reply");
+    if (hospital) widgets::TouchDriver::Click(hospital->transform(), "Btn_Close");
+
+    co_await StartCoroutine(Shelter());
+    co_await StartCoroutine(TrapFactory());
+    co_await StartCoroutine(Statistics());
     PlayFoundryDemo();
+  }
+
+  // The shelter (the demo city has none on its map: the entry its tap calls): the third
+  // duration, every soldier the march size allows and the lord hidden, then recalled.
+  engine::Task Shelter() {
+    ProgressServices::Current().ShowViewHiddenArmyHole();
+    engine::Ref<ViewHiddenArmyHole> hole;
+    co_await engine::WaitUntil{[&] {
+      return static_cast<bool>(
+          hole = ShownWindow<ViewHiddenArmyHole>(UIMANAGE_MUTEX::UIMANAGE_ViewHiddenArmyHole));
+    }};
+    co_await engine::WaitForNextFrame{};
+    hole->selectToggleList[2]->Set(true);
+    widgets::TouchDriver::Click(hole->transform(), "Btn_Sure");
+    engine::Ref<ViewSelectArmyHidden> select;
+    co_await engine::WaitUntil{[&] {
+      return static_cast<bool>(
+          select = ShownWindow<ViewSelectArmyHidden>(UIMANAGE_MUTEX::UIMANAGE_ViewSelectArmyHiddden));
+    }};
+    co_await engine::WaitForNextFrame{};
+    std::string chosen;
+    for (const auto& [id, count] : select->m_selectSoliderDic)
+      chosen += (chosen.empty() ? "" : ", ") + std::to_string(id) + ": " + std::to_string(count);
+    select->m_lordToggle->Set(true);
+    Print("shelter: duration " + select->m_hiddenTimeLabel->text() + " (code " +
+          std::to_string(ViewHiddenArmyHole::SelectIndex() + 1) + "), at most " +
+          select->m_totalLabel->text() + "; hiding " + chosen + " and the lord (command 164)");
+    widgets::TouchDriver::Click(select->transform(), "SureBtn");
+    co_await Within(
+        [] { return !QueueListManage::GetQueueList(PROCESS_TYPE::PROCESS_TYPE_Shelter).empty(); });
+    ProgressServices::Current().ShowViewHiddenArmyHole();
+    engine::Ref<ViewArmySheltering> sheltering;
+    co_await Within([&] {
+      return static_cast<bool>(
+          sheltering = ShownWindow<ViewArmySheltering>(UIMANAGE_MUTEX::UIMANAGE_ViewArmySheltering));
+    });
+    if (!sheltering) {
+      Print("shelter: no shelter queue");
+      co_return;
+    }
+    Print("sheltering window: " + sheltering->m_armyCountLabel->text() + "; infantry " + Army(kInfantry) +
+          "; recalling (command 111)");
+    widgets::TouchDriver::Click(sheltering->transform(), "RecallBtn");
+    co_await Within([] { return QueueListManage::GetQueueList(PROCESS_TYPE::PROCESS_TYPE_Shelter).empty(); });
+    co_await Within([] { return Hidden() == 0; });
+    Print(Hidden() == 0 ? "recalled: infantry " + Army(kInfantry) : "recall: no reply");
+  }
+
+  // The trap factory from the wall window: the traps against the capacity, two traps of the
+  // first kind built (command 241) and the bar of the build.
+  engine::Task TrapFactory() {
+    ViewCityWall::ShowViewCityWall();
+    engine::Ref<ViewCityWall> wall;
+    co_await engine::WaitUntil{[&] {
+      return static_cast<bool>(wall = ShownWindow<ViewCityWall>(UIMANAGE_MUTEX::UIMANAGE_ViewCityWall));
+    }};
+    co_await engine::WaitForNextFrame{};
+    widgets::TouchDriver::Click(wall->GetComponentInChildren<CityWallTrapFactory>()->gameObject());
+    engine::Ref<ViewCityWallTrapFactory> factory;
+    co_await engine::WaitUntil{[&] {
+      return static_cast<bool>(
+          factory = ShownWindow<ViewCityWallTrapFactory>(UIMANAGE_MUTEX::UIMANAGE_ViewCityWallTrapFactory));
+    }};
+    co_await engine::WaitForNextFrame{};
+    const auto grid = factory->transform().Find("Middle/ViewSoliderType/ScrollView/Grid");
+    std::string rows;
+    for (int i = 1; grid && i < grid->childCount(); ++i)
+      if (auto row = grid->GetChild(i)->gameObject().GetComponent<ViewSoliderTrainTrap>())
+        rows += (rows.empty() ? "" : ", ") + std::to_string(row->m_soliderClientData->id) +
+                (row->m_Lock && row->m_Lock->activeSelf() ? " locked" : " open");
+    Print("trap factory: " + factory->m_trapCapacity->text() + "; traps " + rows);
+    if (!grid || grid->childCount() < 2) co_return;
+    widgets::TouchDriver::Click(grid->GetChild(1)->gameObject());
+    engine::Ref<ViewTrainSoldierOld> training;
+    co_await engine::WaitUntil{[&] {
+      return static_cast<bool>(
+          training = ShownWindow<ViewTrainSoldierOld>(UIMANAGE_MUTEX::UIMANAGE_ViewTrainSoldier));
+    }};
+    training->m_MultipleSelectBase->InputCallBack(2);
+    Print("trap training: at most " + training->m_maxCountLabel->text() + "; building 2 in " +
+          training->m_useTimeLabel->text() + " (command 241)");
+    widgets::TouchDriver::Click(training->transform(), "UnLock/Btn_TrainNormal");
+    co_await Within([&] { return factory && !factory->progressTrList.empty(); });
+    co_await engine::WaitForNextFrame{};
+    if (!factory || factory->progressTrList.empty()) {
+      Print("trap build: no queue");
+      co_return;
+    }
+    const auto& bar = factory->progressTrList.begin()->second;
+    Print("trap factory: " + std::to_string(factory->progressTrList.size()) + " bar, " +
+          TextAt(bar->transform(), "Time_Label") + " left");
+    widgets::TouchDriver::Click(factory->transform(), "Btn_Close");
+    if (auto reopened = ShownWindow<ViewCityWall>(UIMANAGE_MUTEX::UIMANAGE_ViewCityWall))
+      widgets::TouchDriver::Click(reopened->transform(), "Btn_Close");
+  }
+
+  // The army statistics from the headquarters window's army item.
+  engine::Task Statistics() {
+    ViewSupremeHeadquarters::ShowViewSupremeHeadquarters();
+    engine::Ref<ViewSupremeHeadquarters> headquarters;
+    co_await engine::WaitUntil{[&] {
+      return static_cast<bool>(headquarters = ShownWindow<ViewSupremeHeadquarters>(
+                                   UIMANAGE_MUTEX::UIMANAGE_ViewSupremeHeadquarters));
+    }};
+    co_await engine::WaitForNextFrame{};
+    widgets::TouchDriver::Click(headquarters->transform(), "Panels/Army/IVBtn");
+    engine::Ref<ViewMilitaryStatistics> statistics;
+    co_await engine::WaitUntil{[&] {
+      return static_cast<bool>(statistics =
+                                   ShownWindow<ViewMilitaryStatistics>(UIMANAGE_MUTEX::MilitaryStatistics));
+    }};
+    co_await engine::WaitForNextFrame{};
+    std::string rows;
+    for (int i = 0; statistics->_grid && i < statistics->_grid->childCount(); ++i) {
+      const auto& row = *statistics->_grid->GetChild(i);
+      const std::string value = TextAt(row, "Lab_Value");
+      rows += (rows.empty() ? "" : "; ") + TextAt(row, "Lab_Key") + (value.empty() ? "" : " " + value);
+    }
+    Print("military statistics: " + rows);
   }
 };
 

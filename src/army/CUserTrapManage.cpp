@@ -6,6 +6,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "army/ArmyViewHelpers.h"
 #include "core/ClientContext.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
@@ -73,10 +74,7 @@ bool IsTrapRecord(const response::UserTrap& record) {
   return row && SoldierClientDataExtend::IsTrap(*row);
 }
 
-// A count for the wire's 32-bit itemCount: beyond its range it is the range's end, never wrapped.
-int WireCount(int64_t count) {
-  return static_cast<int>(std::clamp<int64_t>(count, 0, std::numeric_limits<int>::max()));
-}
+using army::WireCount;
 
 const Network::OnReceiveServerMsgHandler& TrapReply() {
   auto& handler = State().trapReply;

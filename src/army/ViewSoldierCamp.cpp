@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "army/ArmyViewHelpers.h"
 #include "army/CalculateSoliderResource.h"
 #include "army/UserArmyManager.h"
 #include "army/ViewTrainSoldier.h"
@@ -33,27 +34,18 @@
 
 namespace {
 
+using army::ObjectAt;
+using army::ShowObject;
+using army::WireCount;
+
 constexpr int kArmyTypes = 4;
 constexpr int kLevels = 4;
 constexpr int kDefenseArmyType = 9;  // ArmyType::DEFENSE: the traps' buffs
-
-engine::Ref<engine::GameObject> ObjectAt(const engine::Transform& root, std::string_view path) {
-  auto child = root.Find(path);
-  return child ? engine::Ref<engine::GameObject>(&child->gameObject()) : engine::Ref<engine::GameObject>();
-}
-
-void ShowObject(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 // The first training queue, for any kind, or null.
 std::shared_ptr<QueueItem> TrainingQueue() {
   const auto queues = QueueListManage::GetQueueList(PROCESS_TYPE::PROCESS_TYPE_Army_Training);
   return queues.empty() ? nullptr : queues.front();
-}
-
-int WireCount(int64_t count) {
-  return static_cast<int>(std::clamp<int64_t>(count, 0, std::numeric_limits<int>::max()));
 }
 
 request::BuildingReq TrainRequest(int soliderId, int64_t count) {

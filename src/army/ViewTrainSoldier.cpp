@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "army/ArmyViewHelpers.h"
 #include "army/CUserTrapManage.h"
 #include "core/ClientContext.h"
 #include "core/GlobalData.h"
@@ -15,26 +16,13 @@
 
 namespace {
 
+using army::LocalisedList;
+using army::SetText;
+
 struct TrainSoldierState {
   std::shared_ptr<SoldierClientData> row;
   TrainType trainType = TrainType::Camp;
 };
-
-// The keys split at "|", each localised, joined with ",".
-std::string LocalisedList(const std::string& keys) {
-  std::string out;
-  std::size_t start = 0;
-  while (start <= keys.size()) {
-    const std::size_t end = std::min(keys.find('|', start), keys.size());
-    out += (start ? "," : "") + LanguageString::GetLang(keys.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
-
-void SetText(const engine::Ref<widgets::UILabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 
 }  // namespace
 

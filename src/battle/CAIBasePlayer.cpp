@@ -201,22 +201,6 @@ void CAIBasePlayer::OnDestory() {
   ForgetBattleLinks();
 }
 
-void CAIBasePlayer::SetAIBasePlayerState(CAIState state) {
-  if (m_aiState == CAIState_Die || (state == m_aiState && state != CAIState_BeAttacked)) return;
-  if (state == CAIState_WaitSpecialAttack && m_clientData) m_delayAudioTime = m_clientData->AttackAnimDelay;
-  if (state == CAIState_Die && m_aiState == CAIState_SwimAndFrozen && m_animationManage)
-    m_animationManage->StartAnim();
-  m_aiState = state;
-  if (state == CAIState_HitBack) {
-    if (m_animationManage) m_animationManage->StopAnim();
-    return;
-  }
-  if (m_animationManage)
-    m_animationManage->ChangeAnimation(animationName[state], animationWrap[state],
-                                       state == CAIState_Run_Fast ? 2.2f : 1.0f,
-                                       state == CAIState_BeAttacked);
-}
-
 void CAIBasePlayer::SetCurrentHp(float value) {
   m_curHp = value;
   _onChangeHp.Invoke(m_maxHp != 0 ? value / m_maxHp : 0.0f);

@@ -10,18 +10,23 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleEnums.h"
 #include "battle/BufferStateValue.h"
+#include "battle/SkillEnums.h"
 #include "battle/UnitEnums.h"
 #include "core/SList.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Rendering.h"
 
 class CAIBasePlayer;
 class CAIHeroPlayer;
 class CAnimationManage;
 class CharacterClientData;
 class CSkillBuffer;  // a buff on a unit
+class CSkillObject;
+class SkillBuffData;
 class SkillData;
 
 using OnChangeData = engine::Delegate<void(float)>;                 // HP or energy as a fraction
@@ -47,17 +52,80 @@ class CAIBasePlayer {
   virtual void InitAIPlayer(int posIndex, int id, int level, int rank, int quality, CAIType type,
                             glm::vec3 position, int camp, bool registerCamp, const std::string& showIds,
                             bool autoSkill);
-  // One frame of the unit; its behaviour comes with the unit's state machine.
-  virtual void OnFrame() {}
+  // One frame of the unit: its state's work and energy; the status sums are reset at its end.
+  virtual void OnFrame();
   // Destroys the unit's scene object and forgets what the battle attached to it.
   virtual void OnDestory();
   // Puts a surviving unit at the start of the next sector: buffs, HP and the skills' energy
   // carry over, the common attack is ready at once.
   void ResetNewSector(glm::vec3 position);
-  // The state setter: stores the state and plays its clip on a loaded model.
+  // The state setter: a dead unit stays dead; a hit flashes the unit and restarts the hit clip
+  // only from idle; any other state is stored and its clip played on a loaded model.
   virtual void SetAIBasePlayerState(CAIState state);
-  // A death of another unit fires the skill of a slot; the special skills come with them.
-  virtual void CauseTheConditionSkill(int slot) { (void)slot; }
+  // Stores the state at once; its clip follows when the current one ends.
+  void SetAIWaitBasePlayerState(CAIState state, engine::WrapMode wrap);
+  // A sprint to one unit beyond the target point.
+  void StartSprintState(glm::vec3 target);
+  // A death fired the revival skill of a slot: the owner itself, or the friend that died.
+  virtual void CauseTheConditionSkill(int slot);
+
+  // ---- energy ----
+  void AddPlayerSkillMP(float amount, int slot);
+  void AddPlayerMP();
+  void AddKillEnemyMP();
+
+  // ---- the special skill ----
+  void StartSpecialSkillState();
+  void UpdateSpecialSkillState(glm::vec3 point);
+  void EndSpecialSkillState();
+
+  // ---- hits ----
+  // One hit of a skill object: the dodge roll, the skill's buffs, knock-back and hit effect,
+  // energy for being hit, the skill's damage rate, then the damage.
+  void BeAttacked(float hurt, const SkillData* skill, SKILL_HURT_TYPE type, CAIBasePlayer* attacker,
+                  bool flag);
+  void DoHurt(float hurt, bool immediate, SKILL_HURT_TYPE type);
+  // The damage formula: defence, crit and lifesteal, then shield and HP, the hit state and the
+  // hidden monsters' HP thresholds. Healing kinds add HP up to the maximum.
+  void GetHurt(float hurt, SKILL_HURT_TYPE type);
+  // Shield and HP only.
+  void GetHurtImmediate(float hurt, SKILL_HURT_TYPE type);
+  // Death and the hurt number.
+  void GetHurtAfter(float hurt, SKILL_HURT_TYPE type);
+  // One tick of a continuous-damage buff.
+  void AddSkillBuffHurt(const SkillBuffData& buff, CAIBasePlayer* owner);
+  void StartHitBackState();
+
+  // ---- buff slots ----
+  void AddBuff(int buffId, CAIBasePlayer* owner);
+  // Takes the first buff of the row's kind off when the owner cast it.
+  void DeBuff(int buffId, CAIBasePlayer* owner);
+  // A buff ended: frozen and stunned end with it, and its slot is emptied.
+  void SubBuff(CSkillBuffer* buffer);
+  CSkillBuffer* SerchSkillBufferType(SKILL_BUFFER_TYPE type);
+
+  // ---- status effects, each for this frame (kind 0 magic, 1 physical) ----
+  void SetFrozen();
+  void CancelFrozen();
+  void SetSwim();
+  void CancelSwim();
+  void SetBeTaunted(bool on) { m_bufferState.m_chaofengAction = on; }
+  void SetCantSkill(bool on) { m_bufferState.m_stopSkill = on; }
+  void SetHunLuan(bool on) { m_bufferState.m_hunluanState = on; }
+  void CanNotDie(bool on) { m_bufferState.m_cantDie = on; }
+  void CantBeControlled(bool on) { m_bufferState.m_cantBeControl = on; }
+  void IntensifyHpUp(float percent) { m_bufferState.m_addHPUP_Percent += percent; }
+  void AddAttackUp(float value, float percent, int kind);
+  void AddAttackCrit(float percent, int kind);
+  // The lifesteal bonus.
+  void AddAttackCrit(float value, float percent, int kind);
+  void AddBeAttackedHurt(float value, float percent, int kind);
+  void AddDefence(float value, float percent, int kind);
+  void FanTanHurt(float percent1, float percent2, int kind);
+  float GetHudunValue() const { return m_bufferState.m_hudunValue; }
+
+  // The root position (zero without a scene object).
+  glm::vec3 Position() const;
 
   float CurrentHp() const { return m_curHp; }
   // Stores the HP, tells the HP listeners the fraction and, at 0 or less, the death listeners.
@@ -140,6 +208,7 @@ class CAIBasePlayer {
   std::array<float, kSlotCount> m_skillEnergy{};  // -1: the slot gains no energy
   bool needChangeColor = false;
   int _impactColorChange = -1;
+  engine::Ref<engine::SkinnedMeshRenderer> m_meshRender;  // found at the first hit flash
 
  private:
   void ReadAttributes(int rank);
@@ -148,6 +217,33 @@ class CAIBasePlayer {
   // Forgets the targets and the attachment points, and the corpse's timers start again.
   void ForgetBattleLinks();
   engine::Transform* BindPoint(engine::Ref<engine::Transform>& cached, const char* child);
+
+  static bool Alive(const CAIBasePlayer* unit);
+  void RunFrame();
+  void FlashHit();
+  void SinkCorpse(float delta);
+  void WorkIdle();
+  void WorkRun(float delta);
+  void WorkCommonAttack(float delta, const CAnimationManage& animation);
+  void WorkSpecialSkill(float delta, const CAnimationManage& animation);
+  void FireCommonShot(int slot);
+  void FireSpecialShot();
+  void ShowBeforeShoot(const SkillData& skill, glm::vec3 at, const CAIBasePlayer* target);
+  CSkillObject* TakeShot(const std::shared_ptr<SkillData>& skill, glm::vec3 at);
+  glm::vec3 BindPosition(int point);
+  float ShotDelay(int slot) const;
+  void Turn(glm::vec3 direction, float delta);
+  void Move(glm::vec3 step);
+  void ReportSkillEnergy();
+  bool SpecialReady() const;
+  float SpecialReach() const;
+  void CommitSpecialSkill();
+  bool TryAutoSkill();
+  void RestartGameTime();
+  void TakeOnShieldAndHp(float hurt);
+  void ShowHitAndTriggers();
+  void Die();
+  void EmptySlotOf(const CSkillBuffer& buffer);
 
   bool m_setAutoSkill = false;
 };

@@ -5,7 +5,9 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "battle/BattleRandom.h"
 #include "battle/BattleTargets.h"
+#include "battle/CAnimationManage.h"
 #include "battle/GlobalRPG.h"
 #include "core/ClientContext.h"
 #include "platform/engine/Debug.h"
@@ -173,6 +175,7 @@ void CAIFcatoryManage::ResetAllCampPlayers(int p_campID, const std::vector<engin
 
 void CAIFcatoryManage::ClearFcatoryManage() {
   RegistryState& r = R();
+  EndTimeStop();
   for (CAIBasePlayer* unit : r.allAIPlayers) {
     if (!unit) continue;
     if (unit->m_aiType == CAIType_Hero) r.heroPlayerPool.Push(unit->m_poolResult);
@@ -190,6 +193,20 @@ void CAIFcatoryManage::ClearFcatoryManage() {
   r.selfCampID = 0;
   r.winCampID = -1;
   r.campPlayerCount = {0, 0};
+  BattleRandom::ResetFrames();
+}
+
+void CAIFcatoryManage::EndTimeStop() {
+  bool aiming = GlobalRPG::m_allTimeStop();
+  for (CAIBasePlayer* unit : R().allAIPlayers) {
+    if (!unit || !unit->m_animationManage || !unit->m_animationManage->m_noScaleAnimation) continue;
+    unit->m_animationManage->SetNoScaleAnimation(false);
+    aiming = true;
+  }
+  // A battle cleared while a hero aims would leave every later battle frozen.
+  if (!aiming) return;
+  GlobalRPG::m_allTimeStop() = false;
+  engine::Time::SetTimeScale(1);
 }
 
 void CAIFcatoryManage::SetAutoSkill(bool p_autoSkill) {
@@ -348,6 +365,7 @@ void CAIFcatoryManage::SearchPositionRectEnemys(int p_baseCamp, glm::vec3 p_posi
 
 void CAIFcatoryManage::OnFrame() {
   RegistryState& r = R();
+  BattleRandom::NextFrame();
   const float delta = engine::Time::deltaTime();
   if (r.stopTime > 0) r.stopTime -= delta;
   if (r.waitSceneChange > 0) r.waitSceneChange -= delta;

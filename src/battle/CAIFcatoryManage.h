@@ -53,6 +53,8 @@ class CAIFcatoryManage {
   // Ends the battle: every unit destroyed and back in the pool, every list and counter cleared.
   // A unit that fails to be destroyed is logged and the clearing goes on.
   static void ClearFcatoryManage();
+  // Ends a special-skill cut-in: real-time mode off, the battle's time stop off, time scale 1.
+  static void EndTimeStop();
   static void SetAutoSkill(bool p_autoSkill);
   static void ClearHeroSkillSelectedState();
   static void SetBrightTexture(CAIBasePlayer* p_exceptPlayer);
@@ -84,6 +86,7 @@ class CAIFcatoryManage {
   static void SearchPositionRectEnemys(int p_baseCamp, glm::vec3 p_position, glm::vec3 p_armPosition,
                                        float p_distance, float p_maxWidth, bool p_friend, bool p_hunluan);
 
-  // The registry's frame: timers, every unit's frame, the heroes' centre to its hook.
+  // The registry's frame: the battle's frame count, timers, every unit's frame, the heroes'
+  // centre to its hook.
   static void OnFrame();
 };

@@ -24,6 +24,11 @@ RowPtr TableData::GetData(int key) const {
   return found == rowDataDic.end() ? nullptr : found->second;
 }
 
+const ClientDataExt* TableData::FindData(int key) const {
+  const auto found = rowDataDic.find(key);
+  return found == rowDataDic.end() ? nullptr : found->second.get();
+}
+
 RowPtr TableData::GetData(const std::string& key) const {
   const auto found = rowStrDataDic.find(key);
   return found == rowStrDataDic.end() ? nullptr : found->second;

@@ -23,6 +23,8 @@ class TableData {
 
   RowPtr GetData(int key) const;
   RowPtr GetData(const std::string& key) const;
+  // The row without a shared handle (null when absent): valid while the table holds it.
+  const ClientDataExt* FindData(int key) const;
   // Every int-keyed row, then every text-keyed row, each in the order added.
   std::vector<RowPtr> GetAllData() const;
 

@@ -26,6 +26,16 @@ class TableTool {
   static std::shared_ptr<T> GetTableDataRow(TableType type, const std::string& key) {
     return Cast(TableDataManager::Instance().GetTableData(type, key));
   }
+  // The same row without a shared handle, for a hot path that only reads it or compares it
+  // with a row it holds: valid while the table stays loaded.
+  static const T* FindTableDataRow(TableType type, int key) {
+    const TableData* table = TableDataManager::Instance().TableOf(type);
+    const ClientDataExt* row = table ? table->FindData(key) : nullptr;
+    if (!row || typeid(*row) == typeid(T)) return static_cast<const T*>(row);
+    const T* typed = dynamic_cast<const T*>(row);
+    if (!typed) throw InvalidCastException();
+    return typed;
+  }
   // Every row in table order; empty when the table is not loaded.
   static std::vector<std::shared_ptr<T>> GetTableData(TableType type) {
     std::vector<std::shared_ptr<T>> rows;

@@ -1,8 +1,8 @@
 #include "hero/EquipCells.h"
 
-#include "core/StringUtils.h"
 #include "data/EquipmentTables.h"
 #include "data/TableTool.h"
+#include "hero/EquipTexts.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UISprite.h"
@@ -12,18 +12,25 @@ void EquipmentBase::Awake() {
   tr = engine::Ref<engine::Transform>(&transform());
   m_icon = TsTools::FindChildCom<widgets::UISprite>(tr, "Icon");
   m_quality = TsTools::FindChildCom<widgets::UISprite>(tr, "Quality");
+  m_drawnRow = nullptr;  // drawn before its widgets were found: nothing drawn yet
 }
 
 void EquipmentBase::Init(int equipID) {
   m_qeuipID = equipID;
-  m_equipmentData = TableTool<EquipmentData>::GetTableDataRow(TableType::EquipMentData, equipID);
+  // The shared handle is taken only when the row changes: the row held keeps its address
+  // taken, so an equal address is the same row.
+  const EquipmentData* row = TableTool<EquipmentData>::FindTableDataRow(TableType::EquipMentData, equipID);
+  if (row != m_equipmentData.get())
+    m_equipmentData = TableTool<EquipmentData>::GetTableDataRow(TableType::EquipMentData, equipID);
 }
 
 void EquipmentBase::Refresh() {
-  if (!m_equipmentData) return;
+  // Only this cell writes its two sprites, and the row held keeps its address taken: the same
+  // row draws the same.
+  if (!m_equipmentData || m_drawnRow == m_equipmentData.get()) return;
+  m_drawnRow = m_equipmentData.get();
   if (m_icon) m_icon->SetSpriteName(m_equipmentData->icon);
-  if (m_quality)
-    m_quality->SetSpriteName(StringUtils::Format("zhuangbei_img_0{0}", m_equipmentData->quality + 2));
+  if (m_quality) m_quality->SetSpriteName(EquipTexts::QualitySprite(m_equipmentData->quality));
 }
 
 void EquipMaterialBase::Awake() {

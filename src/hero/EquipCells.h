@@ -35,6 +35,9 @@ class EquipmentBase : public engine::Behaviour {
 
  protected:
   void Awake() override;  // a subclass's Awake calls this one first
+
+ private:
+  const EquipmentData* m_drawnRow = nullptr;  // the row the sprites show
 };
 
 // One equipment material: icon "Icon", quality frame "Quality" (the quality in decimal).

@@ -1,6 +1,7 @@
 #include "hero/EquipTexts.h"
 
 #include <array>
+#include <unordered_map>
 
 #include "core/StringUtils.h"
 #include "data/EquipmentTables.h"
@@ -11,8 +12,13 @@
 
 namespace EquipTexts {
 
-std::string QualitySprite(int quality) {
-  return StringUtils::Format("zhuangbei_img_0{0}", quality + 2);
+const std::string& QualitySprite(int quality) {
+  // Every cell of every equipment window asks at each refresh; there are a handful of qualities.
+  static std::unordered_map<int, std::string> names;
+  auto found = names.find(quality);
+  if (found == names.end())
+    found = names.emplace(quality, StringUtils::Format("zhuangbei_img_0{0}", quality + 2)).first;
+  return found->second;
 }
 
 std::string PartKey(int type) {

@@ -10,8 +10,8 @@ class EquipmentData;
 
 namespace EquipTexts {
 
-// "zhuangbei_img_0{0}" with the quality + 2.
-std::string QualitySprite(int quality);
+// "zhuangbei_img_0{0}" with the quality + 2, formatted once per quality (main thread).
+const std::string& QualitySprite(int quality);
 // The part-name key of an equipment type: "equip_type_1" to "equip_type_6" (empty outside).
 std::string PartKey(int type);
 // "{0}{1}[{2}]": the lord-level caption, the row's lord_level and its localised part name.

@@ -130,58 +130,117 @@ void CollectArkEquipment::OnEnable() {
 
 void CollectArkEquipment::OnDisable() {
   CUserEquipmentManager::EquipSpaceCallBack().Remove(this, &CollectArkEquipment::EquipSpaceChange);
-  GlobalData::DestroyItemList(m_cacheTrList);
+  DestroyCopies();
   ResetBar(m_scrollBar);
 }
 
 void CollectArkEquipment::Init() {
   m_equipmentCellList.clear();
-  // Sorted by item id as pairs beside the cells: no walk through the cells while sorting.
-  std::vector<std::pair<int, EquipMentCell*>> kept;
-  for (EquipMentCell* cell : CUserEquipmentManager::GetAllEquip()) {
-    const auto row = TableTool<EquipmentData>::GetTableDataRow(TableType::EquipMentData, cell->ItemID());
-    if (!row) continue;
-    if (filterType < 1 || filterType == row->type) kept.emplace_back(cell->ItemID(), cell);
+  // Sorted as (item id, position) pairs beside the cells: no walk through the cells while
+  // sorting, and the rows are read without taking a shared handle each.
+  const std::vector<EquipMentCell*> cells = CUserEquipmentManager::GetAllEquip();
+  m_sortScratch.clear();
+  m_sortScratch.reserve(cells.size());
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const int itemId = cells[i]->ItemID();
+    const auto* row = TableTool<EquipmentData>::FindTableDataRow(TableType::EquipMentData, itemId);
+    if (row && (filterType < 1 || filterType == row->type))
+      m_sortScratch.emplace_back(itemId, static_cast<int>(i));
   }
-  std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  m_equipmentCellList.reserve(kept.size());
-  for (const auto& entry : kept) m_equipmentCellList.push_back(entry.second);
+  std::sort(m_sortScratch.begin(), m_sortScratch.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  m_equipmentCellList.reserve(m_sortScratch.size());
+  for (const auto& entry : m_sortScratch)
+    m_equipmentCellList.push_back(cells[static_cast<std::size_t>(entry.second)]);
+}
+
+void CollectArkEquipment::DestroyCopies() {
+  GlobalData::DestroyItemList(m_cacheTrList);
+  m_rows.clear();
+  m_lockTr.Reset();
+}
+
+bool CollectArkEquipment::CopiesAlive() const {
+  if (m_cacheTrList.size() != m_rows.size() + (m_lockTr ? 1u : 0u)) return false;
+  for (const auto& copy : m_cacheTrList)
+    if (!copy) return false;
+  return true;
+}
+
+CollectArkEquipment::SlotRow CollectArkEquipment::MakeRow() {
+  SlotRow made;
+  made.row = GlobalData::CloneItem(m_gridTr.Get(), m_cellCloneTr.Get());
+  if (!made.row) return made;
+  for (int k = 0; k < made.row->childCount(); ++k) {
+    auto child = made.row->GetChild(k);
+    made.slots.push_back({&child->gameObject(), child->gameObject().GetComponent<EquipmentArkItem>().Get(),
+                          m_cellCloneTr->GetChild(k)->gameObject().activeSelf()});
+  }
+  return made;
 }
 
 void CollectArkEquipment::OnRefresh() {
-  GlobalData::DestroyItemList(m_cacheTrList);
-  if (!m_gridTr) return;
+  // The row copies of the last build are filled again in place (what a fresh copy would show),
+  // more are made as the space grows, and those beyond it are destroyed: a new build of every
+  // row at each refresh costs a copy of the whole slot tree.
+  if (!CopiesAlive()) DestroyCopies();
+  if (!m_gridTr) {
+    DestroyCopies();
+    return;
+  }
   const int space = CUserEquipmentManager::EquipSpace();
-  const int rows =
-      static_cast<int>(std::ceil(static_cast<float>(space) / static_cast<float>(std::max(colCount, 1))));
-  if (m_cellCloneTr) {
-    int slot = 0;
-    for (int r = 0; r < rows; ++r) {
-      auto row = GlobalData::CloneItem(m_gridTr.Get(), m_cellCloneTr.Get());
-      if (!row) continue;
-      row->gameObject().SetActive(true);
-      for (int k = 0; k < row->childCount(); ++k, ++slot) {
-        auto child = row->GetChild(k);
-        EquipMentCell* cell = static_cast<std::size_t>(slot) < m_equipmentCellList.size()
-                                  ? m_equipmentCellList[static_cast<std::size_t>(slot)]
-                                  : nullptr;
-        if (auto item = child->gameObject().GetComponent<EquipmentArkItem>()) {
-          item->Init(cell);
-          item->Refresh();
-        }
-        if (slot >= space) child->gameObject().SetActive(false);
+  const std::size_t rows =
+      m_cellCloneTr
+          ? static_cast<std::size_t>(std::max(
+                0.0f, std::ceil(static_cast<float>(space) / static_cast<float>(std::max(colCount, 1)))))
+          : 0u;
+  bool changed = false;
+  if (m_rows.size() > rows) {
+    std::vector<engine::Ref<engine::Transform>> extra;
+    for (std::size_t r = rows; r < m_rows.size(); ++r) extra.push_back(m_rows[r].row);
+    GlobalData::DestroyItemList(extra);
+    m_rows.resize(rows);
+    changed = true;
+  }
+  int slot = 0;
+  for (std::size_t r = 0; r < rows; ++r) {
+    if (r == m_rows.size()) {
+      SlotRow made = MakeRow();
+      if (!made.row) break;  // the template is gone: no further row can be made
+      m_rows.push_back(std::move(made));
+      changed = true;
+    }
+    SlotRow& row = m_rows[r];
+    SetShown(row.row.Get(), true);
+    for (const Slot& each : row.slots) {
+      EquipMentCell* cell = static_cast<std::size_t>(slot) < m_equipmentCellList.size()
+                                ? m_equipmentCellList[static_cast<std::size_t>(slot)]
+                                : nullptr;
+      if (each.item) {
+        each.item->Init(cell);
+        each.item->Refresh();
       }
-      m_cacheTrList.push_back(row);
+      const bool shown = slot < space && each.templateShown;
+      if (each.object->activeSelf() != shown) each.object->SetActive(shown);
+      ++slot;
     }
   }
-  if (m_lockCloneTr) {
-    auto lock = GlobalData::CloneItem(m_gridTr.Get(), m_lockCloneTr.Get());
-    if (lock) {
-      m_cacheTrList.push_back(lock);
-      lock->gameObject().SetActive(true);
-      if (auto button = lock->gameObject().GetComponent<widgets::UIButton>())
+  if (m_lockCloneTr && !m_lockTr) {
+    m_lockTr = GlobalData::CloneItem(m_gridTr.Get(), m_lockCloneTr.Get());
+    if (m_lockTr) {
+      if (auto button = m_lockTr->gameObject().GetComponent<widgets::UIButton>())
         button->onClick.Add(this, &CollectArkEquipment::LockOnClick);
     }
+    changed = true;
+  }
+  if (m_lockTr) {
+    SetShown(m_lockTr.Get(), true);
+    if (changed) m_lockTr->SetAsLastSibling();
+  }
+  if (changed) {
+    m_cacheTrList.clear();
+    for (const auto& row : m_rows) m_cacheTrList.push_back(row.row);
+    if (m_lockTr) m_cacheTrList.push_back(m_lockTr);
   }
   if (m_grid) m_grid->Reposition();
 }
@@ -304,8 +363,14 @@ void EquipmentArkItem::Init(EquipMentCell* cell) {
 
 void EquipmentArkItem::Refresh() {
   FindWidgets();
-  EquipmentBase::Refresh();
   const bool held = m_equipmentCell && m_equipmentCell->UserEquipment();
+  // What a refresh draws follows from the row and whether a piece is held; only this cell
+  // writes its widgets, so the same two draw the same again.
+  if (m_drawn && m_drawnRow == m_equipmentData.get() && m_drawnHeld == held) return;
+  m_drawn = true;
+  m_drawnRow = m_equipmentData.get();
+  m_drawnHeld = held;
+  EquipmentBase::Refresh();
   if (m_icon) SetShown(&m_icon->transform(), held);
   if (m_quality) SetShown(&m_quality->transform(), held);
   SetShown(m_diamondParent.Get(), held);

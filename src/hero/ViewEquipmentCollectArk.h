@@ -10,6 +10,7 @@
 #include "ui/PopupPanel.h"
 
 class EquipMentCell;
+class EquipmentArkItem;
 class MaterialCell;
 namespace widgets {
 class UIButton;
@@ -90,6 +91,26 @@ class CollectArkEquipment : public engine::Behaviour {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  // One slot of a row copy; the row's handle guards the pointers into its tree.
+  struct Slot {
+    engine::GameObject* object;
+    EquipmentArkItem* item;
+    bool templateShown;  // the slot's state in the template, which a slot within the space keeps
+  };
+  struct SlotRow {
+    engine::Ref<engine::Transform> row;
+    std::vector<Slot> slots;
+  };
+  SlotRow MakeRow();
+  void DestroyCopies();
+  // Whether m_cacheTrList still holds exactly the live rows and the lock row of the last build.
+  bool CopiesAlive() const;
+
+  std::vector<SlotRow> m_rows;                     // the row copies, in grid order
+  engine::Ref<engine::Transform> m_lockTr;         // the lock row's copy
+  std::vector<std::pair<int, int>> m_sortScratch;  // item id, position in the store's list
 };
 
 // The material page (and the diamond page, which the window never shows).
@@ -153,6 +174,10 @@ class EquipmentArkItem : public EquipmentBase {
   // Once: a page fills its copies while it is being shown, before the copies have woken.
   void FindWidgets();
   bool m_found = false;
+  // What the last refresh drew: its row and whether the slot held a piece.
+  bool m_drawn = false;
+  const EquipmentData* m_drawnRow = nullptr;
+  bool m_drawnHeld = false;
 };
 
 // A material cell of the ark: icon, quality, count and name.

@@ -110,6 +110,7 @@ void ViewFoundryEquipment::Awake() {
   if (m_groupGrid) {
     for (int i = 0; i < m_groupGrid->childCount(); ++i) {
       auto cell = m_groupGrid->GetChild(i);
+      m_groupCells.push_back({&cell->gameObject(), cell->gameObject().GetComponent<EquipmentBase>().Get()});
       auto click = cell->gameObject().GetComponent<widgets::UIButton>();
       if (!click) continue;
       click->onClick
@@ -131,6 +132,14 @@ void ViewFoundryEquipment::Awake() {
   m_upEquipItem = TsTools::FindChildCom<EquipmentBase>(tr, "UpMaterial/UpEquipItem");
   m_upNameLabel = TsTools::FindChildCom<widgets::UILabel>(tr, "UpMaterial/UpEquipItem/NameLabel");
   m_materialTr = tr->Find("UpMaterial/Material");
+  if (m_materialTr) {
+    for (int i = 0; i < m_materialTr->childCount(); ++i) {
+      auto child = m_materialTr->GetChild(i);
+      m_materialSlots.push_back({&child->gameObject(),
+                                 child->gameObject().GetComponent<EquipMaterialBase>().Get(),
+                                 TsTools::FindChildCom<widgets::UILabel>(child, "CountLabel").Get()});
+    }
+  }
   m_preEquipItem = TsTools::FindChildCom<EquipmentBase>(tr, "UpMaterial/PreEquipItem");
   m_preBtn = button("UpMaterial/PreEquipItem", &ViewFoundryEquipment::PreEquipItemOnClick);
   m_preCountLabel = TsTools::FindChildCom<widgets::UILabel>(tr, "UpMaterial/PreEquipItem/CountLabel");
@@ -156,6 +165,7 @@ void ViewFoundryEquipment::OnDisable() {
 
 void ViewFoundryEquipment::OnDestroy() {
   GlobalData::DestroyItemList(m_cacheTrList);
+  m_buffLabels.clear();
 }
 
 // ---- the line and the refresh ----------------------------------------------------------------
@@ -196,16 +206,14 @@ void ViewFoundryEquipment::RefreshUI() {
 
 void ViewFoundryEquipment::ShowGroupCells() {
   if (!m_groupGrid) return;
-  for (int i = 0; i < m_groupGrid->childCount(); ++i) {
-    auto cell = m_groupGrid->GetChild(i);
-    const auto found = equipGroupDic.find(i + 1);
+  for (std::size_t i = 0; i < m_groupCells.size(); ++i) {
+    const GroupCell& cell = m_groupCells[i];
+    const auto found = equipGroupDic.find(static_cast<int>(i) + 1);
     const bool shown = found != equipGroupDic.end();
-    SetShown(cell.Get(), shown);
-    if (!shown) continue;
-    if (auto base = cell->gameObject().GetComponent<EquipmentBase>()) {
-      base->Init(found->second);
-      base->Refresh();
-    }
+    if (cell.object->activeSelf() != shown) cell.object->SetActive(shown);
+    if (!shown || !cell.base) continue;
+    cell.base->Init(found->second);
+    cell.base->Refresh();
   }
 }
 
@@ -219,10 +227,11 @@ void ViewFoundryEquipment::ShowEffects() {
         auto copy = GlobalData::CloneItem(m_buffGridTr.Get(), m_buffTemplate.Get());
         if (!copy) continue;
         m_cacheTrList.push_back(copy);
+        m_buffLabels.push_back(TsTools::FindChildCom<widgets::UILabel>(copy, "BuffLabel").Get());
       }
-      const auto& row = m_cacheTrList[shown++];
-      SetShown(row.Get(), true);
-      if (auto label = TsTools::FindChildCom<widgets::UILabel>(row, "BuffLabel")) label->SetText(line);
+      SetShown(m_cacheTrList[shown].Get(), true);
+      if (widgets::UILabel* label = m_buffLabels[shown]) label->SetText(line);
+      ++shown;
     }
     for (std::size_t i = shown; i < m_cacheTrList.size(); ++i) SetShown(m_cacheTrList[i].Get(), false);
     if (m_buffGrid) m_buffGrid->Reposition();
@@ -237,24 +246,23 @@ void ViewFoundryEquipment::ShowMaterials() {
   const auto parts = m_equipmentData->create_cost.empty() ? std::vector<std::string_view>()
                                                           : SplitListText(m_equipmentData->create_cost, ',');
   if (!m_materialTr) return;
-  for (int i = 0; i < m_materialTr->childCount(); ++i) {
-    auto child = m_materialTr->GetChild(i);
-    const bool shown = static_cast<std::size_t>(i) < parts.size();
-    SetShown(child.Get(), shown);
+  for (std::size_t i = 0; i < m_materialSlots.size(); ++i) {
+    const MaterialSlot& child = m_materialSlots[i];
+    const bool shown = i < parts.size();
+    if (child.object->activeSelf() != shown) child.object->SetActive(shown);
     if (!shown) continue;
-    const auto fields = SplitListText(parts[static_cast<std::size_t>(i)], '|');
+    const auto fields = SplitListText(parts[i], '|');
     int id = -1;
     int need = 0;
     const bool readable = fields.size() >= 2 && ListPieceIntOrSkip(fields[0], "create_cost", id) &&
                           ListPieceIntOrSkip(fields[1], "create_cost", need);
-    if (auto base = child->gameObject().GetComponent<EquipMaterialBase>()) {
-      base->Init(readable ? id : -1);
-      base->Refresh();
+    if (child.base) {
+      child.base->Init(readable ? id : -1);
+      child.base->Refresh();
     }
     const int own = readable ? CMaterialManage::GetMaterialCount(id) : 0;
     const char* format = readable && own >= need ? "[FFFFFFFF]{0}[-]/{1}" : "[FF0000FF]{0}[-]/{1}";
-    if (auto label = TsTools::FindChildCom<widgets::UILabel>(child, "CountLabel"))
-      label->SetText(StringUtils::Format(format, own, need));
+    if (child.count) child.count->SetText(StringUtils::Format(format, own, need));
     if (readable) {
       equipMaterialList.emplace_back(id, need);
     } else {
@@ -262,7 +270,7 @@ void ViewFoundryEquipment::ShowMaterials() {
       m_unreadableMaterial = true;
       engine::Debug::LogError(
           StringUtils::Format("equipment {0}: create_cost part \"{1}\" is not a material and a count",
-                              m_equipmentData->id, std::string(parts[static_cast<std::size_t>(i)])));
+                              m_equipmentData->id, std::string(parts[i])));
     }
   }
 }

@@ -95,6 +95,21 @@ class ViewFoundryEquipment : public PopupPanel {
   void OnDestroy() override;
 
  private:
+  // The quality and material cells of the template, found once: children of the window's own
+  // tree, alive as long as the window.
+  struct GroupCell {
+    engine::GameObject* object;
+    EquipmentBase* base;
+  };
+  struct MaterialSlot {
+    engine::GameObject* object;
+    EquipMaterialBase* base;
+    widgets::UILabel* count;  // "CountLabel"
+  };
+  std::vector<GroupCell> m_groupCells;
+  std::vector<MaterialSlot> m_materialSlots;
+  std::vector<widgets::UILabel*> m_buffLabels;  // each effect row's "BuffLabel", as m_cacheTrList
+
   void SendJob(int gold, bool isImmediately);
   void ShowGroupCells();
   void ShowEffects();

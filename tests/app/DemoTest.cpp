@@ -2,8 +2,9 @@
 // it reports the resource, buff, item and the other player-state pushes as its model applied
 // them, upgrades the barracks at once for diamonds through its windows, buys a research at once and
 // plays a healing queue through its speed-ups and the building queue's diamond finish, trains,
-// dismisses and heals soldiers through the army's windows, and goes through the hero window (bag,
-// recruitment, detail, rank and quality rises), each step under its heading.
+// dismisses and heals soldiers, hides and recalls them, builds traps and shows the army statistics
+// through the army's windows, and goes through the hero window (bag, recruitment, detail, rank
+// and quality rises), each step under its heading.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,7 +29,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   ASSERT_EQ(run.status, 0) << run.output;
   const char* lines[] = {
       "varnhold: login reply applied: user id 880001",
-      "varnhold: buffs: buff 102 = 30 (kind 12, total 30)",
+      "varnhold: buffs: buff 401 = 400 (kind 4, total 400), buff 102 = 30 (kind 12, total 30)",
       "varnhold: bag: 10 of item 250003, 25 of item 250001, 5 of item 240101, 3 of item 200001",
       "varnhold: resources changed: food 12600, wood 8400, stone 3000",
       "varnhold: buff changed: buff 102 = 45 (kind 12, total 45)",
@@ -75,6 +76,19 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: dismissed: infantry free 258, training 10",
       "varnhold: hospital window: wounded/capacity 42/100; preselected 11: 30 of 30, 21: 12 of 12",
       "varnhold: healing: infantry free 258, training 10, wounded 0, healing 30",
+      // The shelter's third duration with every soldier the march size allows and the lord, the
+      // recall, two traps built from the wall's trap factory, and the army statistics.
+      "varnhold: shelter: duration Hide for 8 hours (code 3), at most 400; hiding 21: 40, 11: 258 and the "
+      "lord",
+      "varnhold: sheltering window: Hidden soldiers：298; infantry free 0, training 10, wounded 0, healing "
+      "30, "
+      "hiding 258",
+      "varnhold: recalled: infantry free 258, training 10, wounded 0, healing 30, hiding 0",
+      "varnhold: trap factory: Traps 0/200; traps 5001 open",
+      "varnhold: trap training: at most 200; building 2 in ",
+      "varnhold: trap factory: 1 bar, ",
+      "varnhold: military statistics: JZstatistics100400_1; JZstatistics100400_2 298; JZstatistics100400_3 "
+      "-298",
       "varnhold: foundry open: ",
       "varnhold: catalogue: condition ",
       "varnhold: forged at once: equipment 4:120001, 3:110001, 2:120001, 1:110003",

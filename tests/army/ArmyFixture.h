@@ -90,8 +90,8 @@ class ArmyFixture : public BuildingWindowFixture {
     reply.clear_queues();
     server.ReplyTo(1, ServerPacket::Of(1, reply));
     const auto armies = support::ArmyBook::From(reply);
-    armyAnswers.emplace(server, reply, armies);
     queues.emplace(server, std::nullopt, support::QueueAnswers::SampleItems(), armies);
+    armyAnswers.emplace(server, reply, armies, &*queues);
     ASSERT_TRUE(LogIn());
     testsupport::SetTableRows(TableDefine::building, std::vector{Level(4, 1), Level(5, 1)});
     testsupport::SetTableRows(TableDefine::building_des, std::vector{Description(4), Description(5)});
@@ -130,8 +130,8 @@ class ArmyFixture : public BuildingWindowFixture {
     });
   }
 
+  std::optional<support::QueueAnswers> queues;  // made first, gone last: the army answers use it
   std::optional<support::ArmyAnswers> armyAnswers;
-  std::optional<support::QueueAnswers> queues;
 };
 
 }  // namespace armytest

@@ -72,7 +72,7 @@ class TrapRepairTest : public testing::Test, public LoginFixture {
     for (const auto& tr : view.m_ViewRecoverSoldier->itemTrList) {
       if (!tr || !tr->gameObject().activeSelf()) continue;
       auto item = tr->gameObject().GetComponent<ViewSoliderSelectItem>();
-      rows.emplace_back(item->m_id, item->m_chosen);
+      rows.emplace_back(item->SoliderID(), item->m_selectCount);
     }
     return rows;
   }

@@ -3,6 +3,8 @@
 // heroes with their open and locked slots and the hero picker.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "city/CUserWallManage.h"
 #include "city/ViewCityWallDefendHero.h"
 #include "city/ViewCityWallRepair.h"
@@ -14,6 +16,7 @@
 #include "hero/UserHeroExt.h"
 #include "hero/UserHeroManager.h"
 #include "hero/ViewHeroArraySelect.h"
+#include "platform/engine/WallClock.h"
 #include "platform/widgets/TouchDriver.h"
 #include "player/BufferType.h"
 #include "player/QueueListManage.h"
@@ -47,6 +50,10 @@ response::UserQueue WallRepair() {
 class WallWindowsTest : public testing::Test, public uitest::UIRootFixture {
  protected:
   WallWindowsTest() {
+    // Fire and repair times are whole seconds of the server's clock. Pinned half-way through a
+    // second, a second that passes between writing a record and reading it back cannot change
+    // what the bar shows.
+    engine::WallClock::Pin(engine::WallClock::TimePoint(std::chrono::milliseconds(1'800'000'000'500)));
     tabletest::LoadSampleTables();
     LanguageString::languageType() = LANGUAGE_TYPE::EN;
     testsupport::SetEffectBuffs(

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/ViewLogin.h"
+#include "army/ViewHiddenArmyHole.h"
 #include "battle/BattleTargets.h"
 #include "city/BuildInfoViewManage.h"
 #include "city/BuildTile.h"
@@ -168,8 +169,8 @@ std::vector<Row> ProgressServicesMembers() {
       Filled("ProgressServices::ArmyTrainingCount", "army", p.ArmyTrainingCount),
       Filled("ProgressServices::IsInAlliance", "player", p.IsInAlliance),
       Filled("ProgressServices::ShowSpeedUp", "player", p.ShowSpeedUp),
-      Filled("ProgressServices::ShowViewHiddenArmyHole", "later: subsystem 8 (ViewHiddenArmyHole)",
-             p.ShowViewHiddenArmyHole),
+      Plain("ProgressServices::ShowViewHiddenArmyHole", "army", p.ShowViewHiddenArmyHole,
+            &ViewHiddenArmyHole::ShowViewHiddenArmyHole),
       Plain("ProgressServices::GetNewUpgradeProcess", "player", p.GetNewUpgradeProcess,
             &UpgradeProcessManageView::GetNewUpgradeProcess),
   };
@@ -298,7 +299,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
     }
   }
   // The slots still waiting for their subsystems (15 of the battle's, 2 of the kingdom map's taps).
-  EXPECT_EQ(later, 27 + 15 + 2);
+  EXPECT_EQ(later, 26 + 15 + 2);
 }
 
 }  // namespace

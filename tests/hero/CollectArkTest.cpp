@@ -4,6 +4,8 @@
 // the store, the ark and the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/LanguageString.h"
 #include "hero/CMaterialManage.h"
 #include "hero/ViewEquipmentCollectArk.h"
@@ -99,6 +101,49 @@ TEST_F(CollectArkTest, TheFilterKeepsOneTypeAndNoConditionShowsAllAgain) {
   page->FilterCallBack(-1, "");
   EXPECT_EQ(page->m_filterSelectLabel->text(), LanguageString::GetLang("ui_armorfactory_63"));
   EXPECT_EQ(page->m_equipmentCellList.size(), 7u);
+}
+
+TEST_F(CollectArkTest, ARefreshWithFewerPiecesOrPlacesLeavesNothingOfTheLastOneShown) {
+  ASSERT_TRUE(LogInWith(SevenPieces(), 12));
+  auto page = Page(*OpenArk());
+  // The grid's rows that are shown and not on their way out: the page's copies only.
+  const auto shownRows = [&] {
+    int shown = 0;
+    for (int i = 0; i < page->m_gridTr->childCount(); ++i) {
+      const auto row = page->m_gridTr->GetChild(i);
+      if (row->gameObject().activeSelf() &&
+          std::find(page->m_cacheTrList.begin(), page->m_cacheTrList.end(), row) != page->m_cacheTrList.end())
+        ++shown;
+    }
+    return shown;
+  };
+  const auto slot = [&](std::size_t row, int k) {
+    return page->m_cacheTrList[row]->GetChild(k)->gameObject().GetComponent<EquipmentArkItem>();
+  };
+  page->FilterCallBack(3, "Greaves");  // two pieces where seven were
+  for (const int k : {2, 3}) {
+    SCOPED_TRACE(k);
+    EXPECT_FALSE(slot(0, k)->m_icon->gameObject().activeSelf());
+    EXPECT_FALSE(slot(0, k)->m_quality->gameObject().activeSelf());
+    EXPECT_FALSE(slot(0, k)->m_diamondParent->gameObject().activeSelf());
+  }
+  EXPECT_FALSE(slot(1, 0)->m_icon->gameObject().activeSelf());
+  EXPECT_EQ(slot(0, 1)->m_equipmentData->id, 1006);
+  EXPECT_EQ(slot(0, 1)->m_quality->spriteName(), "zhuangbei_img_03");
+
+  CUserEquipmentManager::SetEquipSpace(3);  // one row, its last slot hidden
+  EXPECT_EQ(shownRows(), 2);                // the row and the lock row
+  EXPECT_EQ(Rows(*page), (std::vector<std::vector<int>>{{1003, 1006, -1, 0}, {}}));
+  page->FilterCallBack(-1, "");
+  CUserEquipmentManager::SetEquipSpace(8);  // the hidden slot and a second row come back
+  EXPECT_EQ(Rows(*page),
+            (std::vector<std::vector<int>>{{1001, 1002, 1003, 1004}, {1005, 1006, 1007, -1}, {}}));
+  EXPECT_TRUE(slot(1, 2)->m_icon->gameObject().activeSelf());
+  EXPECT_EQ(slot(1, 2)->m_icon->spriteName(), "equip_1007");
+  EXPECT_EQ(shownRows(), 3);
+  EXPECT_EQ(page->m_cacheTrList.back()->GetSiblingIndex(), page->m_gridTr->childCount() - 1);
+  Frame();
+  EXPECT_EQ(page->m_gridTr->childCount(), 3);  // the row given up is gone with the frame
 }
 
 TEST_F(CollectArkTest, TheDiamondTabIsClosedAndKeepsTheTab) {

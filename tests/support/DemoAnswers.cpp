@@ -25,7 +25,7 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   const auto armies = ArmyBook::From(login);
   m_queues =
       std::make_unique<QueueAnswers>(server, LoginReplyOf(script), QueueAnswers::SampleItems(), armies);
-  m_army = std::make_unique<ArmyAnswers>(server, login, armies);
+  m_army = std::make_unique<ArmyAnswers>(server, login, armies, m_queues.get());
   // The sample tables' hero levels: 100 leaves level 1, 250 level 2; item 240101 gives 120. A
   // free rank or quality rise takes 3 seconds.
   m_heroes = std::make_unique<HeroAnswers>(server, LoginReplyOf(script).value_or(response::LoginResponse()),

@@ -23,11 +23,20 @@ struct QueueAnswers::State {
   common::UserResource resource;
   std::map<int, int> bag;  // item id -> count
   std::map<int, SpeedUpItem> items;
+  std::map<int, EndAnswer> endings;  // by queue id: the queues other answer sets started
   std::shared_ptr<ArmyBook> book;
   int nextQid = 1001;
   int64_t clockOffset = 0;  // the server's clock ahead of this machine's, as its login tells
 
   int Now() const { return static_cast<int>(std::time(nullptr) + clockOffset); }
+  // The ending of a queue another answer set started, taken out (lock held); empty for others.
+  EndAnswer TakeEnding(int qid) {
+    const auto found = endings.find(qid);
+    if (found == endings.end()) return {};
+    EndAnswer ended = std::move(found->second);
+    endings.erase(found);
+    return ended;
+  }
 };
 
 namespace {
@@ -192,12 +201,18 @@ QueueAnswers::QueueAnswers(FakeGameServer& server, std::optional<response::Login
 
   server.AnswerWith(kCancel, [state](const ClientPacket& packet) {
     const auto req = packet.Request<request::ItemReq>();
-    std::lock_guard guard(state->lock);
+    std::unique_lock guard(state->lock);
     const auto found = state->queues.find(req.item().itemid());
     if (found == state->queues.end() || !Runs(found->second, state->Now()))
       return std::vector{Refused(kCancel)};
     found->second.set_pushstate(2);
-    return std::vector{ServerPacket::Of(kQueueInfo, found->second)};
+    std::vector out{ServerPacket::Of(kQueueInfo, found->second)};
+    const response::UserQueue cancelled = found->second;
+    const EndAnswer ended = state->TakeEnding(cancelled.qid());
+    guard.unlock();
+    if (ended)
+      for (auto& after : ended(cancelled, false)) out.push_back(std::move(after));
+    return out;
   });
 
   // Help asked, by the queue bar (113) or from the alliance (307): the queue carries the flag.
@@ -217,17 +232,21 @@ QueueAnswers::QueueAnswers(FakeGameServer& server, std::optional<response::Login
 
   m_timer = std::jthread([state](std::stop_token stop) {
     while (!stop.stop_requested()) {
-      std::vector<response::UserQueue> due;
+      std::vector<std::pair<response::UserQueue, EndAnswer>> due;
       {
         std::lock_guard guard(state->lock);
         const int now = state->Now();
         for (auto& [qid, queue] : state->queues) {
           if (HasEnded(queue) || queue.starttime() < 1 || queue.finishtime() > now) continue;
           queue.set_pushstate(3);
-          due.push_back(queue);
+          due.emplace_back(queue, state->TakeEnding(qid));
         }
       }
-      for (const auto& queue : due) state->server->Push(ServerPacket::Of(kQueueInfo, queue));
+      for (const auto& [queue, ended] : due) {
+        state->server->Push(ServerPacket::Of(kQueueInfo, queue));
+        if (ended)
+          for (const auto& packet : ended(queue, true)) state->server->Push(packet);
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
   });
@@ -236,6 +255,22 @@ QueueAnswers::QueueAnswers(FakeGameServer& server, std::optional<response::Login
 QueueAnswers::~QueueAnswers() {
   m_timer.request_stop();
   if (m_timer.joinable()) m_timer.join();
+}
+
+response::UserQueue QueueAnswers::Start(int type, int itemId, int amount, int seconds, EndAnswer ended) {
+  std::lock_guard guard(m_state->lock);
+  const int now = m_state->Now();
+  response::UserQueue queue;
+  queue.set_qid(m_state->nextQid++);
+  queue.set_type(type);
+  queue.set_itemid(itemId);
+  queue.set_amount(amount);
+  queue.set_starttime(now);
+  queue.set_finishtime(now + seconds);
+  queue.set_endtime(queue.finishtime());
+  m_state->queues[queue.qid()] = queue;
+  if (ended) m_state->endings[queue.qid()] = std::move(ended);
+  return queue;
 }
 
 std::optional<response::UserQueue> QueueAnswers::Queue(int qid) const {

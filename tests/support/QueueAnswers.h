@@ -4,13 +4,17 @@
 // (10006) of each kind whose wounded it took into healing, speed-ups with items
 // or diamonds (112) and free ones within the allowance (116), cancels (111) and help requests
 // (113, 307); every change goes out as a queue push (10001) and, while it lives, a timer pushes
-// each queue's completion when its finish moment comes. Answers run on the socket thread.
+// each queue's completion when its finish moment comes. Other answer sets start queues of their
+// own here (trap builds, shelters), which end the same way and then push what their end brings.
+// Answers run on the socket thread.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "net/proto/response.pb.h"
 #include "tests/support/ArmyBook.h"
@@ -42,6 +46,14 @@ class QueueAnswers {
 
   // The server's copy of a queue, if it has one.
   std::optional<response::UserQueue> Queue(int qid) const;
+
+  // What follows the end of a queue another answer set started: the packets pushed after its
+  // ending record, told whether it ran out (true) or was cancelled (false). Called without the
+  // queues' lock held.
+  using EndAnswer = std::function<std::vector<ServerPacket>(const response::UserQueue&, bool finished)>;
+  // Keeps a new queue of that type, item and amount running `seconds` from now, which is pushed,
+  // cancelled and ended like the others; returns its record for the caller to send.
+  response::UserQueue Start(int type, int itemId, int amount, int seconds, EndAnswer ended);
 
   struct State;
 
