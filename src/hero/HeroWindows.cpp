@@ -1,5 +1,6 @@
 #include "hero/HeroWindows.h"
 
+#include "hero/HeroTipsHooks.h"
 #include "hero/PageBaseRpgHero.h"
 #include "hero/ViewHeroBag.h"
 #include "hero/ViewHeroDetail.h"
@@ -9,6 +10,8 @@
 #include "hero/ViewHeroMedals.h"
 #include "hero/ViewRpgHero.h"
 #include "hero/ViewSelectDiamonOrFree.h"
+#include "hero/ViewTrophieGoodTips.h"
+#include "hero/ViewUserOrSaleGoodTips.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/OptionMenuActions.h"
 #include "ui/UIComponentTypes.h"
@@ -22,6 +25,8 @@ void RegisterHeroWindows() {
   RegisterWindowType<ViewHeroUpRank>("ViewHeroUpRank");
   RegisterWindowType<ViewGetPathInLevelMedal>("ViewGetPathInLevelMedal");
   RegisterWindowType<ViewGotNewHero>("ViewGotNewHero");
+  RegisterWindowType<ViewTrophieGoodTips>("ViewTrophieGoodTips");
+  RegisterWindowType<ViewUserOrSaleGoodTips>("ViewUserOrSaleGoodTips");
 
   // A page the template gives no class of its own (the skill page until it is built).
   RegisterHeroPage<PageBaseRpgHero>("PageBaseRpgHero");
@@ -43,6 +48,19 @@ void RegisterHeroWindows() {
   ComponentRegistry::Register<ViewHeroMetalNumItem>("ViewHeroMetalNumItem");
   ComponentRegistry::Register<ViewHeroDetailEquipMetalInfo>("ViewHeroDetailEquipMetalInfo");
   ComponentRegistry::Register<ViewRpgItemDetailTipMedal>("ViewRpgItemDetailTipMedal");
+  ComponentRegistry::Register<ViewTrophieComposeTips>("ViewTrophieComposeTips");
+
+  auto& tips = HeroTipsHooks::Current();
+  tips.ShowTrophieTips = [](int heroId, int heroLev, const std::shared_ptr<ItemClientData>& item,
+                            const std::shared_ptr<TrophieData>& trophy, int pos, int ownNum, EmRpgGood kind,
+                            EmEquipState state, EmEquipStyle style) {
+    ViewTrophieGoodTips::ShowTrophieTips(heroId, heroLev, item, trophy, pos, ownNum, kind, state, style);
+  };
+  tips.TogShowTrophieTips = [](bool show) { ViewTrophieGoodTips::TogShow(show); };
+  HeroItemHooks::Current().ShowUseOrSaleTips = [](const std::shared_ptr<ItemClientData>& item, int ownNum,
+                                                  EmRpgGood kind) {
+    ViewUserOrSaleGoodTips::ShowUseOrSaleTips(item, ownNum, kind);
+  };
 
   OptionMenuActions::Current().ShowRpgHeroBag = [] { ViewRpgHero::ShowRpgHeroBag(); };
 }

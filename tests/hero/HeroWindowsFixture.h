@@ -96,6 +96,11 @@ class HeroWindowsFixture : public logintest::LoginFixture {
       item->set_itemid(MedalOf(id));
       item->set_itemcount(count);
     }
+    for (const auto& [id, count] : loginBag) {
+      auto* item = reply.mutable_items()->add_items();
+      item->set_itemid(id);
+      item->set_itemcount(count);
+    }
     server.ReplyTo(1, logintest::ServerPacket::Of(1, reply));
     answers = std::make_unique<support::HeroAnswers>(server, reply, support::HeroAnswerRules{});
     ASSERT_TRUE(LogIn());
@@ -146,6 +151,7 @@ class HeroWindowsFixture : public logintest::LoginFixture {
 
   response::LoginResponse reply;
   std::unique_ptr<support::HeroAnswers> answers;
+  std::map<int, int> loginBag;  // further items of the login's bag, set before Start
 };
 
 }  // namespace herotest

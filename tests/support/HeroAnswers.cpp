@@ -1,5 +1,6 @@
 #include "tests/support/HeroAnswers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <mutex>
@@ -13,7 +14,9 @@ struct HeroAnswers::State {
   std::mutex lock;
   std::map<int, common::UserHero> heroes;
   HeroAnswerRules rules;
-  std::map<int, response::UserQueue> rises;  // running rise queues by queue id
+  std::map<int, response::UserQueue> rises;                 // running rise queues by queue id
+  std::map<int, int> bag;                                   // item id -> count, seeded from the login reply
+  std::map<int, std::vector<std::pair<int, int>>> recipes;  // 223: item id -> materials used
   int nextQid = 5001;
   int64_t clockOffset = 0;  // the server's clock ahead of this machine's, as its login tells
 
@@ -23,6 +26,18 @@ struct HeroAnswers::State {
     auto& hero = heroes[heroId];
     hero.set_heroid(heroId);
     return hero;
+  }
+  // Changes the bag by delta of each item; the new counts as one item list push.
+  response::UserItems ChangeBag(const std::vector<std::pair<int, int>>& deltas) {
+    response::UserItems changed;
+    for (const auto& [id, delta] : deltas) {
+      int& count = bag[id];
+      count = std::max(0, count + delta);
+      auto* spec = changed.add_items();
+      spec->set_itemid(id);
+      spec->set_itemcount(count);
+    }
+    return changed;
   }
   // Adds experience and takes the levels it pays for.
   void AddExp(common::UserHero& hero, int64_t exp) {
@@ -40,6 +55,7 @@ namespace {
 
 constexpr int kHeroPush = Network::ToInt(Network::TcpServerGameCmds::HERO_SINGLE_INFO);
 constexpr int kQueueInfo = 10001;
+constexpr int kItemList = Network::ToInt(Network::TcpServerGameCmds::ITEM_LIST_INFO);
 constexpr int kRankQueue = 13;
 constexpr int kQualityQueue = 14;
 
@@ -61,6 +77,7 @@ HeroAnswers::HeroAnswers(FakeGameServer& server, const response::LoginResponse& 
   m_state->rules = std::move(rules);
   if (seed.servertime() > 0) m_state->clockOffset = seed.servertime() - std::time(nullptr);
   for (const auto& hero : seed.userherolist()) m_state->heroes[hero.heroid()] = hero;
+  for (const auto& item : seed.items().items()) m_state->bag[item.itemid()] += item.itemcount();
   auto state = m_state;
 
   // The hero as the reply of cmd, then as push 10014.
@@ -99,18 +116,23 @@ HeroAnswers::HeroAnswers(FakeGameServer& server, const response::LoginResponse& 
   server.AnswerWith(Cmd(Network::TCPGameServerCmds::CMD_Hero_Up_Quality),
                     rise(Cmd(Network::TCPGameServerCmds::CMD_Hero_Up_Quality), kQualityQueue));
   const int equip = Cmd(Network::TCPGameServerCmds::CMD_Hero_Equip_Trophie);
-  server.AnswerWith(equip, changeHero(equip, [](common::UserHero& hero, const request::HeroReq& req) {
-                      const int id = req.item().itemid();
-                      switch (req.position()) {
-                        case 1: hero.set_equipslot1(id); break;
-                        case 2: hero.set_equipslot2(id); break;
-                        case 3: hero.set_equipslot3(id); break;
-                        case 4: hero.set_equipslot4(id); break;
-                        case 5: hero.set_equipslot5(id); break;
-                        case 6: hero.set_equipslot6(id); break;
-                        default: break;
-                      }
-                    }));
+  server.AnswerWith(equip, [state, equip](const ClientPacket& packet) {
+    const auto req = packet.Request<request::HeroReq>();
+    std::lock_guard guard(state->lock);
+    common::UserHero& hero = state->Of(req.heroid());
+    const int id = req.item().itemid();
+    switch (req.position()) {
+      case 1: hero.set_equipslot1(id); break;
+      case 2: hero.set_equipslot2(id); break;
+      case 3: hero.set_equipslot3(id); break;
+      case 4: hero.set_equipslot4(id); break;
+      case 5: hero.set_equipslot5(id); break;
+      case 6: hero.set_equipslot6(id); break;
+      default: break;
+    }
+    return std::vector{ServerPacket::Of(kItemList, state->ChangeBag({{id, -1}})),
+                       ServerPacket::Of(equip, hero), ServerPacket::Of(kHeroPush, hero)};
+  });
   const int unlock = Cmd(Network::TCPGameServerCmds::CMD_Hero_Unlock);
   server.AnswerWith(unlock, changeHero(unlock, [](common::UserHero& hero, const request::HeroReq&) {
                       hero.set_level(1);
@@ -125,7 +147,12 @@ HeroAnswers::HeroAnswers(FakeGameServer& server, const response::LoginResponse& 
     common::ItemSpec made;
     made.set_itemid(req.item().itemid());
     made.set_itemcount(1);
-    return std::vector{ServerPacket::Of(compose, made), ServerPacket::Of(kHeroPush, state->Of(req.heroid()))};
+    std::vector<std::pair<int, int>> deltas{{made.itemid(), 1}};
+    const auto recipe = state->recipes.find(made.itemid());
+    if (recipe != state->recipes.end())
+      for (const auto& [material, count] : recipe->second) deltas.emplace_back(material, -count);
+    return std::vector{ServerPacket::Of(kItemList, state->ChangeBag(deltas)), ServerPacket::Of(compose, made),
+                       ServerPacket::Of(kHeroPush, state->Of(req.heroid()))};
   });
 
   const int useExp = Cmd(Network::TCPGameServerCmds::CMD_USE_EXP_ITEM);
@@ -158,6 +185,11 @@ HeroAnswers::HeroAnswers(FakeGameServer& server, const response::LoginResponse& 
 HeroAnswers::~HeroAnswers() {
   m_timer.request_stop();
   if (m_timer.joinable()) m_timer.join();
+}
+
+void HeroAnswers::SetRecipe(int itemId, std::vector<std::pair<int, int>> materials) {
+  std::lock_guard guard(m_state->lock);
+  m_state->recipes[itemId] = std::move(materials);
 }
 
 void HeroAnswers::FinishRises() {

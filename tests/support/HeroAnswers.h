@@ -29,9 +29,10 @@ class HeroAnswers {
   // 220 and 221 with isImmediately: rank or quality + 1, the hero as reply. Without it: the rise's
   // queue (kind 13 or 14, itemId the hero) as 10001, then the hero unchanged as reply; when the
   // queue ends, the risen hero as 10014 and then the queue's end as 10001. 222: the item into
-  // equipSlot<position>. 223: the trophy asked for, count 1 (the hero unchanged). 224: a new hero at level,
-  // rank and quality 1. 225: count x the item's experience, levels taken from the table; the reply is the
-  // item spec used, and a hero that rose comes as 10131 when the rules ask so.
+  // equipSlot<position>, one fewer of it in the bag. 223: the trophy asked for, count 1 (the hero
+  // unchanged), after the bag's new counts of it and of its recipe's materials as 10012. 224: a new hero at
+  // level, rank and quality 1. 225: count x the item's experience, levels taken from the table; the reply is
+  // the item spec used, and a hero that rose comes as 10131 when the rules ask so.
   HeroAnswers(FakeGameServer& server, const response::LoginResponse& seed, HeroAnswerRules rules);
   ~HeroAnswers();
   HeroAnswers(const HeroAnswers&) = delete;
@@ -41,6 +42,8 @@ class HeroAnswers {
   common::UserHero Hero(int heroId) const;
   // Sets the heroes' levels and pushes them as 10131.
   void PushLevelUp(const std::vector<std::pair<int, int>>& heroLevels);
+  // 223 of itemId uses these (material id, count); the made item and the materials change the bag.
+  void SetRecipe(int itemId, std::vector<std::pair<int, int>> materials);
   // Ends every running rise now, as its finish moment would.
   void FinishRises();
 
