@@ -21,7 +21,6 @@ namespace {
 
 using namespace equiptest;
 
-constexpr auto kArk = UIMANAGE_MUTEX::UIMANAGE_ViewEquipmentCollectArk;
 constexpr auto kDetails = UIMANAGE_MUTEX::UIMANAGE_ViewEquipmentInlay;
 
 // Pieces 1 to 7 of rows 1001 to 1007 (type 1, except 1003 and 1006 of type 3), given newest first.

@@ -27,7 +27,6 @@ namespace {
 using namespace equiptest;
 
 constexpr int kFoundryType = 12;
-constexpr auto kForge = UIMANAGE_MUTEX::UIMANAGE_ViewFoundryEquipment;
 
 // One line of five qualities, 1001 to 1005; quality 3 needs 50 iron ore.
 std::vector<std::shared_ptr<EquipmentData>> Line() {
