@@ -4,6 +4,13 @@
 
 namespace army {
 
+request::BuildingReq OneItemRequest(int id, int64_t count) {
+  request::BuildingReq req;
+  req.mutable_item1()->set_itemid(id);
+  req.mutable_item1()->set_itemcount(WireCount(count));
+  return req;
+}
+
 std::string LocalisedList(const std::string& keys) {
   std::string out;
   std::size_t start = 0;

@@ -1,5 +1,6 @@
 // Small helpers the army windows share: labels and objects that a template may lack, the count
-// a request carries in its 32-bit itemCount, and the localised lists of a soldier row.
+// a request carries in its 32-bit itemCount and the one-kind request, and the localised lists of a soldier
+// row.
 #pragma once
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "net/proto/request.pb.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 
@@ -17,6 +19,9 @@ namespace army {
 inline int WireCount(int64_t count) {
   return static_cast<int>(std::clamp<int64_t>(count, 0, std::numeric_limits<int>::max()));
 }
+
+// A request naming one soldier or trap kind and a count (as WireCount sends it).
+request::BuildingReq OneItemRequest(int id, int64_t count);
 
 // Each look through a reference checks that its object lives: done once here.
 inline void SetText(const engine::Ref<widgets::UILabel>& label, const std::string& text) {

@@ -207,9 +207,7 @@ void CUserTrapManage::SendTrapRepaire(const std::vector<std::pair<int, int64_t>>
 
 void CUserTrapManage::SendDismissArmy(int soliderID, int64_t count, TrainType trainType) {
   if (count <= 0) return;
-  request::BuildingReq req;
-  req.mutable_item1()->set_itemid(soliderID);
-  req.mutable_item1()->set_itemcount(WireCount(count));
+  const request::BuildingReq req = army::OneItemRequest(soliderID, count);
   if (trainType != TrainType::Camp) {
     Global::SendData(req, Network::TCPGameServerCmds::TRAP_DISMISS, TrapReply());
     return;

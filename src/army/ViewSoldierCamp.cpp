@@ -36,7 +36,6 @@ namespace {
 
 using army::ObjectAt;
 using army::ShowObject;
-using army::WireCount;
 
 constexpr int kArmyTypes = 4;
 constexpr int kLevels = 4;
@@ -46,13 +45,6 @@ constexpr int kDefenseArmyType = 9;  // ArmyType::DEFENSE: the traps' buffs
 std::shared_ptr<QueueItem> TrainingQueue() {
   const auto queues = QueueListManage::GetQueueList(PROCESS_TYPE::PROCESS_TYPE_Army_Training);
   return queues.empty() ? nullptr : queues.front();
-}
-
-request::BuildingReq TrainRequest(int soliderId, int64_t count) {
-  request::BuildingReq req;
-  req.mutable_item1()->set_itemid(soliderId);
-  req.mutable_item1()->set_itemcount(WireCount(count));
-  return req;
 }
 
 }  // namespace
@@ -272,7 +264,7 @@ void ViewSoldierCamp::OnBtnTrainNormal() {
 }
 
 void ViewSoldierCamp::TrainAffirm() {
-  UserArmyManager::SendTrainSolider(TrainRequest(_curSoliderData->id, m_selectCount), false);
+  UserArmyManager::SendTrainSolider(army::OneItemRequest(_curSoliderData->id, m_selectCount), false);
   if (auto sound = SoundManager::Instance()) sound->PlaySound(SoundDefine::UISoldierStart);
 }
 
@@ -301,7 +293,7 @@ void ViewSoldierCamp::ImmediateAffirm() {
                                    LanguageString::GetLang("button_go"));
     return;
   }
-  request::BuildingReq req = TrainRequest(_curSoliderData->id, m_selectCount);
+  request::BuildingReq req = army::OneItemRequest(_curSoliderData->id, m_selectCount);
   req.set_isimmediately(true);
   auto* cost = req.mutable_costres();
   if (const auto& own = GlobalData::Resource()) {

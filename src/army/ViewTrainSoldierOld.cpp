@@ -40,13 +40,6 @@ struct TrainSoldierOldState {
   std::function<void()> callBack;
 };
 
-request::BuildingReq BuildRequest(int id, int64_t count) {
-  request::BuildingReq req;
-  req.mutable_item1()->set_itemid(id);
-  req.mutable_item1()->set_itemcount(army::WireCount(count));
-  return req;
-}
-
 common::UserResource Stock() {
   const auto& own = GlobalData::Resource();
   return own ? *own : common::UserResource();
@@ -250,7 +243,7 @@ void ViewTrainSoldierOld::TrainOnClick() {
 void ViewTrainSoldierOld::TrainAffirm() {
   const auto row = m_soldierClientData();
   if (!row) return;
-  const request::BuildingReq req = BuildRequest(row->id, m_selectCount);
+  const request::BuildingReq req = army::OneItemRequest(row->id, m_selectCount);
   auto sound = SoundManager::Instance();
   if (m_trainType() == TrainType::Trap) {
     CUserTrapManage::SendTrainMessage(req);
@@ -287,7 +280,7 @@ void ViewTrainSoldierOld::ImmediateAffirm() {
                                    LanguageString::GetLang("button_go"));
     return;
   }
-  request::BuildingReq req = BuildRequest(row->id, m_selectCount);
+  request::BuildingReq req = army::OneItemRequest(row->id, m_selectCount);
   req.set_isimmediately(true);
   const common::UserResource stock = Stock();
   auto* cost = req.mutable_costres();
