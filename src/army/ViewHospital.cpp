@@ -22,11 +22,11 @@
 #include "player/ProductBufferManage.h"
 #include "player/QueueListManage.h"
 #include "player/RoleInfo.h"
+#include "player/UseDiamondOption.h"
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
 #include "ui/ViewMessagePanel.h"
-#include "ui/ViewSureOption.h"
 
 namespace {
 
@@ -311,9 +311,7 @@ void ViewHospital::TreatDiamonOnClick() {
   if (_treatNum <= 0) return;
   const auto& role = GlobalData::RoleData();
   if (!role || role->Diamond < _diamonConsume) {
-    ViewSureOption::ShowSureOption({}, LanguageString::String("button_desc_001"),
-                                   LanguageString::String("button_need_money"),
-                                   LanguageString::String("button_go"));
+    UseDiamondOption().DiamondNoEnough({});
     return;
   }
   if (_treatNum > _treatMaxNum) {

@@ -25,6 +25,7 @@
 #include "player/ProductBufferManage.h"
 #include "player/QueueListManage.h"
 #include "player/RoleInfo.h"
+#include "player/UseDiamondOption.h"
 #include "player/ViewSpeedUp.h"
 #include "quest/MissionGuideManage.h"
 #include "ui/TsTools.h"
@@ -288,9 +289,7 @@ void ViewSoldierCamp::ImmediateAffirm() {
   if (!_curSoliderData) return;
   const auto& role = GlobalData::RoleData();
   if (!role || role->Diamond < m_goldCount) {
-    ViewSureOption::ShowSureOption({}, LanguageString::GetLang("button_desc_001"),
-                                   LanguageString::GetLang("button_need_money"),
-                                   LanguageString::GetLang("button_go"));
+    UseDiamondOption().DiamondNoEnough({});
     return;
   }
   request::BuildingReq req = army::OneItemRequest(_curSoliderData->id, m_selectCount);

@@ -23,6 +23,7 @@
 #include "player/ProductBufferManage.h"
 #include "player/QueueListManage.h"
 #include "player/RoleInfo.h"
+#include "player/UseDiamondOption.h"
 #include "player/ViewSpeedUp.h"
 #include "quest/MissionGuideManage.h"
 #include "ui/TsTools.h"
@@ -275,9 +276,7 @@ void ViewTrainSoldierOld::ImmediateAffirm() {
   if (!row) return;
   const auto& role = GlobalData::RoleData();
   if (!role || role->Diamond < m_goldCount) {
-    ViewSureOption::ShowSureOption({}, LanguageString::GetLang("button_desc_001"),
-                                   LanguageString::GetLang("button_need_money"),
-                                   LanguageString::GetLang("button_go"));
+    UseDiamondOption().DiamondNoEnough({});
     return;
   }
   request::BuildingReq req = army::OneItemRequest(row->id, m_selectCount);

@@ -24,10 +24,10 @@
 #include "platform/widgets/UISprite.h"
 #include "player/CItemManage.h"
 #include "player/UpgradeProcessManageView.h"
+#include "player/UseDiamondOption.h"
 #include "ui/ProgressBase.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
-#include "ui/ViewSureOption.h"
 
 namespace {
 
@@ -243,9 +243,7 @@ void UpdateBuilding::ImmediateAffirm() {
     ClosePanel();
     return;
   }
-  ViewSureOption::ShowSureOption([] {}, LanguageString::GetLang("button_desc_001"),
-                                 LanguageString::GetLang("button_need_money"),
-                                 LanguageString::GetLang("button_go"));
+  UseDiamondOption().DiamondNoEnough({});
 }
 
 void UpdateBuilding::GoToUpBuildCallBack() {

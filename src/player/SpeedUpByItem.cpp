@@ -13,7 +13,6 @@
 #include "player/ViewMultipleSelectItemBase.h"
 #include "player/ViewMultipleSelectItems.h"
 #include "ui/TsTools.h"
-#include "ui/ViewSureOption.h"
 
 namespace {
 constexpr int kMarchSpeedUpItem = 11;  // item type of march speed-ups
@@ -78,9 +77,7 @@ void SpeedUpByItem::BuyUseOnClick() {
   const int64_t price = m_itemServerData ? m_itemServerData->price_shop : 0;
   const auto& role = GlobalData::RoleData();
   if ((role ? role->Diamond : 0) < price) {
-    ViewSureOption::ShowSureOption([] {}, LanguageString::GetLang("button_desc_001"),
-                                   LanguageString::GetLang("button_need_money"),
-                                   LanguageString::GetLang("button_go"));
+    UseDiamondOption().DiamondNoEnough({});
     return;
   }
   engine::Ref<SpeedUpByItem> self(this);
