@@ -86,6 +86,8 @@ void CAIBasePlayer::InitAIPlayer(int posIndex, int id, int level, int rank, int 
   m_bufferState = BufferStateValue{};
   _onChangeHp.Clear();
   _onChangeMp.Clear();
+  // The death listeners of the unit's last battle belong to that battle's scene.
+  _onChangeState.Clear();
   _OnSelectedProcess = nullptr;
   ForgetBattleLinks();
 }
