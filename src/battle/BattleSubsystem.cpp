@@ -6,18 +6,27 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/BattleSceneServices.h"
+#include "battle/BattleTargets.h"
+#include "battle/BloodBarManage.h"
 #include "battle/CAnimationManage.h"
 #include "battle/CAutoPlayAnimation.h"
 #include "battle/CBattleCamera.h"
 #include "battle/CBattleScene.h"
 #include "battle/EffectComponents.h"
+#include "battle/HudFightText.h"
+#include "battle/PoolHudFightText.h"
 #include "battle/RegisterRPG.h"
 #include "battle/ViewGetPathInLevel.h"
+#include "core/ClientContext.h"
 #include "core/StartUpSteps.h"
 #include "core/Subsystems.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Projector.h"
+#include "ui/UIComponentTypes.h"
 #include "ui/UIHooks.h"
+#include "ui/UIManager.h"
+#include "ui/UINodeManager.h"
 
 namespace {
 // Child paths separated by "|".
@@ -31,6 +40,16 @@ std::vector<std::string> SplitFormationPaths(std::string_view text) {
     text.remove_prefix(bar + 1);
   }
   return paths;
+}
+
+// The battle HUD's windows: the health bars (the skill bar is still to come).
+void ShowBattleScene() {
+  auto ui = UIManager::Instance();
+  auto nodes = UINodeManager::Instance();
+  if (!ui || !nodes) return;
+  engine::Transform* centre = ui->m_anchorCenter ? &ui->m_anchorCenter->transform() : nullptr;
+  ClientState<engine::Ref<ViewBattleMonsterBlood>>() = nodes->ShowUINodes<ViewBattleMonsterBlood>(
+      UIMANAGE_MUTEX::UIMANAGE_MUTEX_ViewBattleMonsterBlood, centre);
 }
 
 bool ChangeModelAnimation(engine::GameObject& model, const std::string& clip) {
@@ -65,6 +84,15 @@ void RegisterBattleSubsystem() {
   ComponentRegistry::Register<CEffectControl>("CEffectControl");
   ComponentRegistry::Register<CStaticObjectHandle>("CStaticObjectHandle");
   UIHooks::Current().ChangeModelAnimation = &ChangeModelAnimation;
+  UIHooks::Current().ShowBattleScene = &ShowBattleScene;
+  ComponentRegistry::Register<HudFightText>("HudFightText");
+  RegisterWindowType<ViewBattleMonsterBlood>("ViewBattleMonsterBlood");
+  BattleTargets& targets = BattleTargets::Current();
+  targets.AddFightText = &PoolHudFightText::AddFightText;
+  targets.InitNewBloodBar = &BloodBarManage::InitNewBloodBar;
+  BattleSceneServices::Current().ResetMonsterBlood = [] {
+    if (auto view = BloodBarManage::View()) view->Reset();
+  };
   ComponentRegistry::Register<ViewGetPathInLevel>("ViewGetPathInLevel");
   ComponentRegistry::Register<ViewGetPathInLevelItem>("ViewGetPathInLevelItem");
 }

@@ -209,11 +209,19 @@ void CAIBasePlayer::SetCurrentHp(float value) {
   if (value <= 0) _onChangeState.Invoke(*this, 0);
 }
 
-void CAIBasePlayer::RegistDataListener(const std::function<void(float)>& hp,
-                                       const std::function<void(float)>& energy, OnSelectProcess aiming) {
-  if (hp) _onChangeHp.Add(hp).Release();
-  if (energy) _onChangeMp.Add(energy).Release();
-  _OnSelectedProcess = std::move(aiming);
+DataListenerTokens CAIBasePlayer::RegistDataListener(const std::function<void(float)>& hp,
+                                                     const std::function<void(float)>& energy,
+                                                     OnSelectProcess aiming) {
+  DataListenerTokens tokens;
+  if (hp) tokens.hp = _onChangeHp.Add(hp).Release();
+  if (energy) tokens.energy = _onChangeMp.Add(energy).Release();
+  if (aiming) _OnSelectedProcess = std::move(aiming);
+  return tokens;
+}
+
+void CAIBasePlayer::RemoveDataListener(const DataListenerTokens& tokens) {
+  if (tokens.hp) _onChangeHp.Remove(tokens.hp);
+  if (tokens.energy) _onChangeMp.Remove(tokens.energy);
 }
 
 void CAIBasePlayer::RegistOnStateChange(const std::function<void(CAIBasePlayer&, int)>& listener) {

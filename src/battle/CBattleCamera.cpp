@@ -42,7 +42,8 @@ engine::Ref<CBattleCamera>& CBattleCamera::Instance() {
 void CBattleCamera::FindProjectors() {
   const auto find = [this](engine::Ref<engine::Projector>& projector, const std::string& path) {
     if (projector || path.empty()) return;
-    if (auto found = transform().Find(path)) projector = found->gameObject().GetComponent<engine::Projector>();
+    if (auto found = transform().Find(path))
+      projector = found->gameObject().GetComponent<engine::Projector>();
   };
   find(m_projectorCom, projectorPath);
   find(m_projectorComAdd, projectorAddPath);
@@ -142,7 +143,8 @@ void CBattleCamera::LoadSelectImage(const std::string& name, float size, float a
         engine::Projector* shown = projector.Get();
         if (!shown) return;
         // A texture that failed to load leaves the slot as it was.
-        const auto texture = loaded ? loaded->assetObj.As<engine::Texture2D>() : engine::Ref<engine::Texture2D>();
+        const auto texture =
+            loaded ? loaded->assetObj.As<engine::Texture2D>() : engine::Ref<engine::Texture2D>();
         if (texture && material) material->SetTexture("_ShadowTex", texture);
         shown->orthographicSize = size;
         shown->aspectRatio = aspect;
@@ -160,9 +162,7 @@ void CBattleCamera::ShowHeroSelectRangle(engine::Transform* unit, int type, floa
   if (!m_materialComAdd) m_materialComAdd = m_projectorComAdd->material;
   switch (type) {
     case AttackRange_Single:
-    case AttackRange_Around:
-      LoadSelectImage("SelectedImage", range1, 1.0f, {3 - range1, 10, -2});
-      break;
+    case AttackRange_Around: LoadSelectImage("SelectedImage", range1, 1.0f, {3 - range1, 10, -2}); break;
     case AttackRange_Sector:
       LoadSelectImage("SectorImage", range1 / 0.8f, 1.0f, {5 - 2 * range1, 10, 0});
       break;
@@ -175,8 +175,7 @@ void CBattleCamera::ShowHeroSelectRangle(engine::Transform* unit, int type, floa
       m_projectorComAdd->aspectRatio = 1;
       projector.SetPosition(kSelectAll);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -124,7 +124,8 @@ SectorInfo& CBattleScene::CurrentSector() {
     throw engine::IndexOutOfRangeException("sector " + std::to_string(id) + " is beyond the stage layout");
   }
   const auto& sector = map->Sectors[static_cast<std::size_t>(id)];
-  if (!sector) throw engine::NullReferenceException("sector " + std::to_string(id) + " of the stage layout is empty");
+  if (!sector)
+    throw engine::NullReferenceException("sector " + std::to_string(id) + " of the stage layout is empty");
   return *sector;
 }
 
@@ -163,8 +164,8 @@ void CBattleScene::InitBattleScene() {
   PlaceSpawnAndCamera();
   if (m_tempZhenxing1.size() < team.LstUserHero.size()) {
     throw engine::IndexOutOfRangeException("the battle scene has " + std::to_string(m_tempZhenxing1.size()) +
-                                           " formation points for " + std::to_string(team.LstUserHero.size()) +
-                                           " heroes");
+                                           " formation points for " +
+                                           std::to_string(team.LstUserHero.size()) + " heroes");
   }
   dicBufferOwner.clear();
 
@@ -174,8 +175,9 @@ void CBattleScene::InitBattleScene() {
     CAIBasePlayer* unit = CAIFcatoryManage::GetNewAIPlayer(CAIType_Hero);
     const engine::Transform* point = m_tempZhenxing1[i].Get();
     if (!point) throw engine::NullReferenceException("formation point " + std::to_string(i) + " is gone");
-    unit->InitAIPlayer(static_cast<int>(i), hero.heroid(), hero.level(), hero.rank(), hero.quality(), CAIType_Hero,
-                       point->position(), 0, true, "", CAIFcatoryManage::m_autoHeroSkillState());
+    unit->InitAIPlayer(static_cast<int>(i), hero.heroid(), hero.level(), hero.rank(), hero.quality(),
+                       CAIType_Hero, point->position(), 0, true, "",
+                       CAIFcatoryManage::m_autoHeroSkillState());
     const HeroFigures figures = HeroFigures::Of(hero);
     unit->m_maxHp = figures.hp;
     unit->SetCurrentHp(figures.hp);
@@ -215,8 +217,8 @@ void CBattleScene::OnUnitStateChange(CAIBasePlayer& unit, int event) {
 void CBattleScene::SpawnMonster(const CopyMonster& row, int place, int camp, bool registerCamp) {
   // Monsters are pooled hero units too: the kind given to InitAIPlayer makes the monster.
   CAIBasePlayer* unit = CAIFcatoryManage::GetNewAIPlayer(CAIType_Hero);
-  unit->InitAIPlayer(place, row.Id, 1, 1, 1, CAIType_Monster, {row.SpawnPosX, row.SpawnPosY, row.SpawnPosZ}, camp,
-                     registerCamp, row.ShowID, true);
+  unit->InitAIPlayer(place, row.Id, 1, 1, 1, CAIType_Monster, {row.SpawnPosX, row.SpawnPosY, row.SpawnPosZ},
+                     camp, registerCamp, row.ShowID, true);
 }
 
 void CBattleScene::SpawnSectorMonsters() {

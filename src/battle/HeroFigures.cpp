@@ -11,7 +11,9 @@ bool HeroFigures::IsAura(const SkillData& skill) {
 
 HeroFigures HeroFigures::Of(const common::UserHero& record) {
   common::ClientUserHero hero(record);
-  const auto get = [&hero](AttribValue type) { return CCharacterPropMgr::GetAttributeSelf(hero, type, true); };
+  const auto get = [&hero](AttribValue type) {
+    return CCharacterPropMgr::GetAttributeSelf(hero, type, true);
+  };
   HeroFigures f;
   f.hp = get(AttribValue_HP);
   f.physicAttack = get(AttribValue_PhysicAttack);

@@ -13,7 +13,8 @@ struct HeroFigures {
   float physicAttack = 0, physicDefend = 0, physicCrit = 0;
   float magicAttack = 0, magicDefend = 0, magicCrit = 0;
   float vampire = 0, hitRating = 0, dodge = 0;
-  int attributeType = 0;  // the hero row's attribute type (1 strength, 2 dexterity, 3 intelligence); 0 without a row
+  int attributeType =
+      0;  // the hero row's attribute type (1 strength, 2 dexterity, 3 intelligence); 0 without a row
   // The first unlocked skill that aims at friends over all units (the aura), or null.
   std::shared_ptr<SkillData> aura;
 

@@ -78,9 +78,9 @@ TEST_F(BattleCameraTest, TheSelectionProjectorTakesEachShapesSizeAspectAndPlace)
     glm::vec3 at;
   };
   const Case cases[] = {
-      {AttackRange_Single, 2, 1, 2, 1, {1, 10, -2}},  {AttackRange_Around, 3, 1, 3, 1, {0, 10, -2}},
-      {AttackRange_Sector, 4, 1, 5, 1, {-3, 10, 0}},  {AttackRange_Rect, 2, 1, 4, 0.5f, {3, 10, 0}},
-      {AttackRange_Rect, 0, 1, 0, 1, {3, 10, 0}},     {AttackRange_All, 7, 1, 1, 1, {5, 10, 0}},
+      {AttackRange_Single, 2, 1, 2, 1, {1, 10, -2}}, {AttackRange_Around, 3, 1, 3, 1, {0, 10, -2}},
+      {AttackRange_Sector, 4, 1, 5, 1, {-3, 10, 0}}, {AttackRange_Rect, 2, 1, 4, 0.5f, {3, 10, 0}},
+      {AttackRange_Rect, 0, 1, 0, 1, {3, 10, 0}},    {AttackRange_All, 7, 1, 1, 1, {5, 10, 0}},
   };
   for (const Case& c : cases) {
     BattleTargets::Current().ShowHeroSelectRangle(&unitObject->transform(), c.type, c.range1, c.range2);
