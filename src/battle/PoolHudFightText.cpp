@@ -2,8 +2,7 @@
 
 #include "core/ClientContext.h"
 #include "core/GlobalData.h"
-#include "platform/engine/Camera.h"
-#include "platform/widgets/UICamera.h"
+#include "ui/UIFollowTarget.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -36,13 +35,7 @@ void PoolHudFightText::AddFightText(glm::vec3 position, const std::string& conte
   engine::Transform& shown = label->transform();
   if (engine::Transform* panel = HudTextPanel()) shown.SetParent(panel, true);
   shown.SetLocalScale({1, 1, 1});
-  const auto camera = engine::Camera::main();
-  const auto uiCamera = ui->UiCamera();
-  if (camera && uiCamera) {
-    const glm::vec3 screen = camera->WorldToScreenPoint(position);
-    const glm::vec3 world = uiCamera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
-    shown.SetPosition({world.x, world.y, 0.0f});
-  }
+  shown.SetPosition(UIFollowTarget::UIToWorldPos(position));
   label->InitContent(hurtType, content, camp);
 }
 

@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "battle/BloodBarManage.h"
-#include "platform/engine/Camera.h"
-#include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIWidget.h"
-#include "ui/UIManager.h"
+#include "ui/UIFollowTarget.h"
 
 namespace {
 const widgets::Color kHeroBar{0, 1, 0, 1};
@@ -60,13 +58,7 @@ engine::Ref<widgets::UISlider> ViewBattleMonsterBlood::PopBar(const engine::Ref<
 }
 
 void ViewBattleMonsterBlood::FollowHead(glm::vec3 world, widgets::UISlider& bar) {
-  const auto camera = engine::Camera::main();
-  auto ui = UIManager::Instance();
-  const auto uiCamera = ui ? ui->UiCamera() : engine::Ref<widgets::UICamera>();
-  if (!camera || !uiCamera) return;
-  const glm::vec3 screen = camera->WorldToScreenPoint(world);
-  const glm::vec3 at = uiCamera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
-  bar.transform().SetPosition({at.x, at.y, 0.0f});
+  bar.transform().SetPosition(UIFollowTarget::UIToWorldPos(world));
 }
 
 void ViewBattleMonsterBlood::Update() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleRandom.h"
 #include "battle/BattleSceneServices.h"
 #include "battle/CBattleScene.h"
 #include "battle/CSkillBuffer.h"
@@ -256,6 +257,85 @@ TEST_F(BattleSceneTest, AnAuraIsOnEveryHeroInTheFirstSectorAndLeavesWithItsOwner
   // From the second sector on the team fights without auras.
   CBattleScene::Instance()->NextSectorBattle();
   EXPECT_EQ(Buffs(*heroes[1]), 0);
+}
+
+// ---- a whole stage on the virtual clock ----
+
+// What one play of the stage leaves: its outcome, the frame of the decisive death and every
+// unit's HP at each sector's end.
+struct StagePlay {
+  std::vector<bool> results;
+  int decisiveFrame = -1;
+  std::vector<std::vector<float>> hpAtSectorEnd;
+  bool operator==(const StagePlay&) const = default;
+};
+
+class BattleStageTest : public BattleSceneTest {
+ protected:
+  BattleStageTest() {
+    dodgeDraw = -1;  // the seeded draws decide
+    BattleRandom::SetSource(nullptr);
+    // A common attack of 150 true damage, ready again a second after it fired.
+    auto strike = Strike(11, 150);
+    strike->SkillEngryInit = 100;
+    strike->SkillEngryAddSpeed = 100;
+    testsupport::SetTableRows(TableDefine::skill,
+                              std::vector{strike, Skill(12, 5, 50), Skill(14, 10, 200), Skill(15, 0, 80, 1)});
+    // The visible monster calls in the hidden one below half its health.
+    map->Sectors[0] = Sector(0, {Row(0, {6, 0, 0}, "50|1"), Row(1, {8, 0, 2})});
+    map->Sectors[1] = Sector(1, {Row(0, {46, 0, 0})});
+    map->Sectors[2] = Sector(2, {Row(0, {86, 0, 0})});
+  }
+
+  static std::vector<float> Hp() {
+    std::vector<float> hp;
+    for (CAIBasePlayer* unit : CAIFcatoryManage::m_allAIPlayers()) hp.push_back(unit->CurrentHp());
+    return hp;
+  }
+
+  StagePlay Play() {
+    engine::Random::InitState(7);
+    CBattleScene& scene = Open();
+    StagePlay play;
+    auto& results = BattleSceneServices::Current().results;
+    for (int frame = 0; frame < 30 * 300 && results.empty(); ++frame) {
+      Frames(1);
+      if (scene.m_canMoveToNextSector) {
+        play.hpAtSectorEnd.push_back(Hp());
+        scene.GotoNextSector();
+      }
+      if (play.decisiveFrame < 0 && scene.m_winGameTime > 0) {
+        play.decisiveFrame = frame;
+        play.hpAtSectorEnd.push_back(Hp());
+      }
+    }
+    play.results = results;
+    results.clear();
+    engine::Object::Destroy(engine::Ref<engine::Object>(root.Get()));
+    Frames(1);
+    Global::CopyMapData().MapData = map;
+    Global::UpdateMapData();
+    return play;
+  }
+};
+
+TEST_F(BattleStageTest, TheStagePlayedTwiceWithOneSeedEndsAlike) {
+  const StagePlay first = Play();
+  // The heroes win all three sectors.
+  ASSERT_EQ(first.results, std::vector<bool>{true}) << first.decisiveFrame;
+  EXPECT_EQ(first.hpAtSectorEnd.size(), 3u);
+  EXPECT_GT(first.decisiveFrame, 30);
+  const StagePlay second = Play();
+  EXPECT_EQ(first, second);
+}
+
+TEST_F(BattleStageTest, WhenEveryRollDodgesNoHitLandsOnTheMonsters) {
+  BattleRandom::SetSource(
+      [](BattleRoll kind, int) { return kind == BattleRoll::Dodge ? BattleRandom::kDrawCount - 1 : 0; });
+  Open();
+  Frames(30 * 10);
+  ASSERT_FALSE(Camp(1).empty());
+  for (CAIBasePlayer* monster : Camp(1)) EXPECT_EQ(monster->CurrentHp(), monster->m_maxHp);
 }
 
 }  // namespace
