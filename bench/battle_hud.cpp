@@ -36,6 +36,7 @@ struct Hud : uitest::UIRootFixture {
   Hud() {
     StartUIRoot();
     engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>()->isMainCamera = true;
+    uiCamera = engine::GameObject::Create("UI Camera")->AddComponent<widgets::UICamera>();
     ui->ShowBattleScene();
     PoolHudFightText::Init();
     Frame();
@@ -64,6 +65,7 @@ struct Hud : uitest::UIRootFixture {
   }
 
   engine::Ref<ViewBattleMonsterBlood> view;
+  engine::Ref<widgets::UICamera> uiCamera;
   std::vector<engine::Ref<engine::Transform>> heads;
   std::vector<engine::Ref<engine::GameObject>> keep;
   int madeAfterFirstSecond = 0;
@@ -116,9 +118,9 @@ void BM_BattleHud(benchmark::State& state) {
     hud.Run();
     project += bench::SecondsSince(start);
     const auto camera = engine::Camera::main();
-    const auto uiCamera = hud.ui->UiCamera();
+    if (!camera || !hud.uiCamera) throw std::runtime_error("no cameras");
     const auto referenceStart = bench::Clock::now();
-    benchmark::DoNotOptimize(Reference(*camera, *uiCamera));
+    benchmark::DoNotOptimize(Reference(*camera, *hud.uiCamera));
     reference += bench::SecondsSince(referenceStart);
   }
   bench::SetRatio(state, project, reference);
