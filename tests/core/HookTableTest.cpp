@@ -11,6 +11,7 @@
 #include "battle/BattleTargets.h"
 #include "city/BuildInfoViewManage.h"
 #include "city/BuildTile.h"
+#include "citybattle/CBaseAiCorpsManage.h"
 #include "core/GameQueries.h"
 #include "core/LogConsole.h"
 #include "core/SceneServices.h"
@@ -99,8 +100,7 @@ std::vector<Row> SceneServiceRows() {
              S::SetNextRefTutorial),
       plain("CloseShowModel", "ui", S::CloseShowModel, &ViewShowHeroModel::CloseShowModel),
       filled("CloseMenuAndUI", "ui", S::CloseMenuAndUI),
-      filled("CityBattleInitStart", "later: subsystem 13 (CBaseAiCorpsManage::initStart)",
-             S::CityBattleInitStart),
+      plain("CityBattleInitStart", "citybattle", S::CityBattleInitStart, &CBaseAiCorpsManage::initStart),
       plain("CloseUpgradeProcessView", "player", S::CloseUpgradeProcessView,
             &UpgradeProcessManageView::CloseUpgradeProcessView),
       plain("CloseBuildTile", "city", S::CloseBuildTile, &BuildTile::CloseBuildTile),
@@ -233,8 +233,7 @@ std::vector<Row> BattleTargetsMembers() {
       Filled("BattleTargets::StopSkillPrompt", "later: subsystem 12 (ViewHeroSkillItem)", b.StopSkillPrompt),
       Filled("BattleTargets::TriggerMonsters", scene, b.TriggerMonsters),
       Filled("BattleTargets::JudgeBattleResult", scene, b.JudgeBattleResult),
-      Filled("BattleTargets::PopCityBattleResult", "later: subsystem 13 (UIManager::PopCityBattleResult)",
-             b.PopCityBattleResult),
+      Filled("BattleTargets::PopCityBattleResult", "citybattle", b.PopCityBattleResult),
   };
 }
 
@@ -299,9 +298,9 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
       EXPECT_TRUE(*row.sameFunction) << "another function than the owner's is registered";
     }
   }
-  // The slots still waiting for their subsystems or filled by components while they exist (12 of
+  // The slots still waiting for their subsystems or filled by components while they exist (11 of
   // the battle's, 2 of the kingdom map's taps).
-  EXPECT_EQ(later, 26 + 12 + 2);
+  EXPECT_EQ(later, 25 + 11 + 2);
 }
 
 }  // namespace
