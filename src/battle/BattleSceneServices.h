@@ -1,7 +1,7 @@
 // What the hero battle scene reaches of the windows built on top of it: the stage HUD's timer,
-// the sector curtain, the result window, the monster health-bar view and the city-battle
-// bullets. Each piece fills its slot when it registers; a slot left empty answers as the stage
-// would without that piece. State of the client context.
+// the sector curtain, the result window, the skill bar and the monster health-bar view. Each
+// piece fills its slot when it registers; a slot left empty answers as the stage would without
+// that piece. State of the client context.
 #pragma once
 
 #include <functional>
@@ -31,6 +31,4 @@ struct BattleSceneServices {
   std::function<void()> ResetMonsterBlood;
   // Hides the skill bar window when the stage's scene ends. Empty: nothing.
   std::function<void()> HideSkillBar;
-  // One frame of the city battle's bullet pool (CorpsBulletManage::OnFrameMove). Empty: nothing.
-  std::function<void()> StepCityBattleBullets;
 };

@@ -8,6 +8,7 @@
 #include "battle/CSkillBuffer.h"
 #include "battle/CSkillObject.h"
 #include "battle/HeroFigures.h"
+#include "citybattle/CorpsBullet.h"
 #include "core/ClientContext.h"
 #include "core/Global.h"
 #include "data/SkillTables.h"
@@ -237,8 +238,8 @@ void CBattleScene::Update() {
   CAIFcatoryManage::OnFrame();
   CSkilldObjectManage::OnUpdate();
   CEffectGObjectManage::OnUpdate();
+  CorpsBulletManage::OnFrameMove();
   BattleSceneServices& services = BattleSceneServices::Current();
-  if (services.StepCityBattleBullets) services.StepCityBattleBullets();
 
   if (!m_canMoveToNextSector) {
     if (m_winGameTime > 0) {
