@@ -1,10 +1,13 @@
-// Registers the marches: the march pushes of the fixed table and the HUD march list's component.
+// Registers the marches: the march pushes of the fixed table, the HUD march list's component and
+// the scout window.
 #include "core/Subsystems.h"
 #include "march/ViewMarchQue.h"
+#include "march/ViewScout.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/TCPGameServerCmds.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "ui/UIComponentTypes.h"
 
 void RegisterMarchSubsystem() {
   using Network::MessageHandlers;
@@ -17,4 +20,5 @@ void RegisterMarchSubsystem() {
   MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::USER_MARCH_INFO), "OnReceiveUserMarchInfo",
                        &PlayerNetwork::OnReceiveUserMarchInfo);
   engine::ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
+  RegisterWindowType<ViewScout>("ViewScout");
 }
