@@ -1,8 +1,12 @@
-// Registers the marches: the march pushes of the fixed table, the HUD march list's component and
-// the scout window.
+// Registers the marches: the march pushes of the fixed table, the HUD march list's component, the
+// send-march window with its soldier panel, and the scout window.
 #include "core/Subsystems.h"
+#include "march/MultipleSelectBaseSolider.h"
+#include "march/SoilderItem.h"
 #include "march/ViewMarchQue.h"
+#include "march/ViewMarchTroops.h"
 #include "march/ViewScout.h"
+#include "march/ViewSelectArmy.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/TCPGameServerCmds.h"
@@ -21,4 +25,9 @@ void RegisterMarchSubsystem() {
                        &PlayerNetwork::OnReceiveUserMarchInfo);
   engine::ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
   RegisterWindowType<ViewScout>("ViewScout");
+  RegisterWindowType<ViewMarchTroops>("ViewMarchTroops");
+  RegisterWindowType<ViewSelectArmy>("ViewSelectArmy");
+  RegisterWindowType<MultipleSelectBaseSolider>("MultipleSelectBaseSolider");
+  engine::ComponentRegistry::Register<ViewSelectArmyItem>("ViewSelectArmyItem");
+  engine::ComponentRegistry::Register<SoilderItem>("SoilderItem");
 }
