@@ -9,10 +9,12 @@
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/world.pb.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "ui/UIComponentTypes.h"
 #include "world/CPointInfo.h"
 #include "world/LoadBigMapInfo.h"
 #include "world/TileCal45.h"
 #include "world/TiledMap.h"
+#include "world/ViewCollectionPoint.h"
 #include "world/WorldBuildingType.h"
 #include "world/WorldMap.h"
 #include "world/WorldMapHooks.h"
@@ -34,6 +36,7 @@ void RegisterComponents() {
   ComponentRegistry::Register<Tile>("Tile");
   ComponentRegistry::Register<WorldBuildingType>("WorldBuildingType");
   ComponentRegistry::Register<BuildUnit>("BuildUnit");
+  RegisterWindowType<ViewCollectionPoint>("ViewCollectionPoint");
 }
 
 }  // namespace
@@ -50,5 +53,6 @@ void RegisterWorldSubsystem() {
   SceneServices::Current().services[SceneService::CloseKindomWindows] = &LoadBigMapInfo::LevelWorldMap;
   // A tapped point is looked up on the server and opens the window of its kind.
   WorldMapHooks::Current().OpenPointInfo = &CPointInfo::OpenTappedPoint;
+  WorldMapHooks::Current().ShowCollectionPoint = &ViewCollectionPoint::ShowCollectionPoint;
   RegisterComponents();
 }

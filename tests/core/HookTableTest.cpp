@@ -249,8 +249,7 @@ std::vector<Row> WorldMapHooksMembers() {
              w.ShowKindomInfo),
       Filled("WorldMapHooks::ShowViewCampsite", "later: subsystem 10 (ViewCampsite::ShowViewCampsite)",
              w.ShowViewCampsite),
-      Filled("WorldMapHooks::ShowCollectionPoint", "later: subsystem 10 (ViewCollectionPoint, window 6)",
-             w.ShowCollectionPoint),
+      Filled("WorldMapHooks::ShowCollectionPoint", "world", w.ShowCollectionPoint),
       Filled("WorldMapHooks::ShowBookEditChose",
              "later: subsystem 10 (ViewWorldBookmarkEdit::ShowBookEditChose)", w.ShowBookEditChose),
   };
@@ -308,8 +307,8 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
     }
   }
   // The slots still waiting for their subsystems (15 of the battle's; of the kingdom map's, the
-  // march tips, the four point windows and the bookmark editor).
-  EXPECT_EQ(later, 26 + 15 + 6);
+  // march tips, three point windows and the bookmark editor).
+  EXPECT_EQ(later, 26 + 15 + 5);
 }
 
 }  // namespace
