@@ -15,6 +15,7 @@
 #include "world/TileCal45.h"
 #include "world/TiledMap.h"
 #include "world/ViewCollectionPoint.h"
+#include "world/ViewEmptySpace.h"
 #include "world/WorldBuildingType.h"
 #include "world/WorldMap.h"
 #include "world/WorldMapHooks.h"
@@ -37,6 +38,7 @@ void RegisterComponents() {
   ComponentRegistry::Register<WorldBuildingType>("WorldBuildingType");
   ComponentRegistry::Register<BuildUnit>("BuildUnit");
   RegisterWindowType<ViewCollectionPoint>("ViewCollectionPoint");
+  RegisterWindowType<ViewEmptySpace>("ViewEmptySpace");
 }
 
 }  // namespace
@@ -54,5 +56,6 @@ void RegisterWorldSubsystem() {
   // A tapped point is looked up on the server and opens the window of its kind.
   WorldMapHooks::Current().OpenPointInfo = &CPointInfo::OpenTappedPoint;
   WorldMapHooks::Current().ShowCollectionPoint = &ViewCollectionPoint::ShowCollectionPoint;
+  WorldMapHooks::Current().ShowViewEmptySpace = &ViewEmptySpace::ShowViewEmptySpace;
   RegisterComponents();
 }

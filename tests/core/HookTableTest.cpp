@@ -243,8 +243,7 @@ std::vector<Row> WorldMapHooksMembers() {
       Filled("WorldMapHooks::OpenPointInfo", "world", w.OpenPointInfo),
       Filled("WorldMapHooks::ShowViewMarchReturnTips",
              "later: subsystem 11 (MarchHero::ShowViewMarchReturnTips)", w.ShowViewMarchReturnTips),
-      Filled("WorldMapHooks::ShowViewEmptySpace", "later: subsystem 10 (ViewEmptySpace::ShowViewEmptySpace)",
-             w.ShowViewEmptySpace),
+      Filled("WorldMapHooks::ShowViewEmptySpace", "world", w.ShowViewEmptySpace),
       Filled("WorldMapHooks::ShowKindomInfo", "later: subsystem 10 (ViewKindomInfo, window 3)",
              w.ShowKindomInfo),
       Filled("WorldMapHooks::ShowViewCampsite", "later: subsystem 10 (ViewCampsite::ShowViewCampsite)",
@@ -307,8 +306,8 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
     }
   }
   // The slots still waiting for their subsystems (15 of the battle's; of the kingdom map's, the
-  // march tips, three point windows and the bookmark editor).
-  EXPECT_EQ(later, 26 + 15 + 5);
+  // march tips, the city and camp windows and the bookmark editor).
+  EXPECT_EQ(later, 26 + 15 + 4);
 }
 
 }  // namespace
