@@ -1,6 +1,10 @@
-// Registers the marches: the march pushes of the fixed table and the HUD march list's component.
+// Registers the marches: the march pushes of the fixed table, the HUD march list's component and
+// the hero panel's components.
 #include "core/Subsystems.h"
+#include "march/ViewMarchHeroItem.h"
 #include "march/ViewMarchQue.h"
+#include "march/ViewSelectMarchHero.h"
+#include "march/ViewShowHeroMarch.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/TCPGameServerCmds.h"
@@ -17,4 +21,7 @@ void RegisterMarchSubsystem() {
   MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::USER_MARCH_INFO), "OnReceiveUserMarchInfo",
                        &PlayerNetwork::OnReceiveUserMarchInfo);
   engine::ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
+  engine::ComponentRegistry::Register<ViewMarchHeroItem>("ViewMarchHeroItem");
+  engine::ComponentRegistry::Register<ViewShowHeroMarch>("ViewShowHeroMarch");
+  engine::ComponentRegistry::Register<ViewSelectMarchHero>("ViewSelectMarchHero");
 }
