@@ -12,6 +12,7 @@
 #include "data/SoldierTables.h"
 #include "data/TableTool.h"
 #include "march/MapManager.h"
+#include "march/ViewSelectMarchHero.h"
 #include "player/RoleInfo.h"
 #include "quest/TutorialManage.h"
 #include "ui/TsTools.h"
@@ -116,6 +117,7 @@ void ViewMarchTroops::Awake() {
   _tsBearLoad = transform().Find("Solider/BearLoad");
   _labLoad = TsTools::FindChildCom<widgets::UILabel>(root, "Solider/BearLoad/Lab_Count");
   _tsHero = transform().Find("hero");
+  _viewSelectMarchHero = TsTools::FindChildCom<ViewSelectMarchHero>(root, "hero");
   _acttackMonsterSpeed = Global::getIntConstantConfigParam("hero_speed");
   if (_btnGo) _btnGo->onClick.Add(this, &ViewMarchTroops::GoOnClick);
   if (_btnSelectHero) _btnSelectHero->onClick.Add(this, &ViewMarchTroops::SelectHeroOnClick);
@@ -128,7 +130,40 @@ void ViewMarchTroops::Awake() {
       if (self) self->SelectArmyChange(list, total);
     };
   }
-  // Without a hero panel the hero buttons offer choosing.
+  UpdateBtnState();
+}
+
+void ViewMarchTroops::BindHeroPanel() {
+  if (!_viewSelectMarchHero || m_heroPanelBound) return;
+  m_heroPanelBound = true;
+  engine::Ref<ViewMarchTroops> self(this);
+  _viewSelectMarchHero->onHeroLstChange = [self](const ViewSelectMarchHero::Choice& choice) {
+    if (!self || self->IsSelectHero) return;
+    SetActive(self->_tsSolider, true);
+    if (choice.empty()) SetActive(self->_tsHeroSelect, true);
+  };
+  _viewSelectMarchHero->onSure = [self](const ViewSelectMarchHero::Choice& choice, int64_t leadSum) {
+    if (!self) return;
+    self->IsSelectHero = false;
+    if (self->_viewSelectArmy) self->_viewSelectArmy->UpdateMaxMarchSize(leadSum);
+    SetActive(self->_tsHeroSelect, true);
+    SetActive(self->_btnSelectHero, choice.empty());
+    SetActive(self->_btnAllHero, choice.empty());
+    SetActive(self->_btnClearHero, !choice.empty());
+  };
+  _viewSelectMarchHero->onReturn = [self](const ViewSelectMarchHero::Choice& choice, int64_t) {
+    if (!self) return;
+    self->IsSelectHero = false;
+    SetActive(self->_btnAllHero, choice.empty());
+    SetActive(self->_btnClearHero, !choice.empty());
+  };
+}
+
+void ViewMarchTroops::UpdateBtnState() {
+  if (_viewSelectMarchHero) {
+    SetActive(_btnClearHero, !_viewSelectMarchHero->m_selectHeroList.empty());
+    return;
+  }
   SetActive(_btnClearHero, false);
   SetActive(_btnSelectHero, true);
   SetActive(_btnAllHero, true);
@@ -298,7 +333,7 @@ void ViewMarchTroops::GoBattle() {
 }
 
 std::vector<int> ViewMarchTroops::GetHeroLst() const {
-  return {};
+  return _viewSelectMarchHero ? _viewSelectMarchHero->LstHeroSelect() : std::vector<int>();
 }
 
 bool ViewMarchTroops::IsUseHeroLimit() const {
@@ -315,19 +350,30 @@ void ViewMarchTroops::SelectHeroOnClick() {
 
 void ViewMarchTroops::ChangeState(bool hero) {
   IsSelectHero = hero;
-  SetActive(_tsSolider, !hero);
-  SetActive(_tsHero, hero);
-  SetActive(_tsHeroSelect, !hero);
+  if (!hero) SetActive(_tsSolider, true);
+  if (hero) {
+    SetActive(_tsHero, true);
+    BindHeroPanel();
+    if (_viewSelectMarchHero) {
+      _viewSelectMarchHero->ShowBag();
+      _viewSelectMarchHero->UpdateSelect();
+    }
+  }
+  if (!hero) SetActive(_tsHeroSelect, true);
 }
 
 void ViewMarchTroops::QuickSelectHero() {
   SetActive(_tsHero, true);
+  BindHeroPanel();
+  if (_viewSelectMarchHero) _viewSelectMarchHero->QuickSelect();
   SetActive(_btnSelectHero, false);
   SetActive(_btnAllHero, false);
   SetActive(_btnClearHero, true);
 }
 
 void ViewMarchTroops::CleatAllHero() {
+  BindHeroPanel();
+  if (_viewSelectMarchHero) _viewSelectMarchHero->ClearAll();
   SetActive(_tsHero, false);
   SetActive(_btnAllHero, true);
   SetActive(_btnSelectHero, true);

@@ -16,6 +16,8 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/PopupPanel.h"
 
+class ViewSelectMarchHero;
+
 class ViewMarchTroops : public PopupPanel {
  public:
   using OnClickMarch = std::function<void(const std::vector<common::ArmyInfo>& armys,
@@ -66,21 +68,22 @@ class ViewMarchTroops : public PopupPanel {
   int _cropTime = 0;
   bool IsSelectHero = false;
 
-  engine::Ref<engine::Transform> _tsHeroSelect;   // "hero_select"
-  engine::Ref<widgets::UIButton> _btnSelectHero;  // "hero_select/Btn_SelectHero"
-  engine::Ref<widgets::UILabel> _labSelectHero;   // "hero_select/Btn_SelectHero/Label"
-  engine::Ref<widgets::UIButton> _btnAllHero;     // "hero_select/Btn_AllHero"
-  engine::Ref<widgets::UIButton> _btnClearHero;   // "hero_select/Btn_ClearHero"
-  engine::Ref<engine::Transform> _tsSolider;      // "Solider"
-  engine::Ref<engine::Transform> _tsMarchTime;    // "Solider/MarchTime"
-  engine::Ref<widgets::UILabel> _labTimer;        // "Solider/MarchTime/Lab_Timer"
-  engine::Ref<widgets::UILabel> _labEffect;       // "Solider/MarchTime/Lab_Effect"
-  engine::Ref<widgets::UIButton> _btnGo;          // "Solider/Btn_Go"
-  engine::Ref<ViewSelectArmy> _viewSelectArmy;    // "Solider/ViewSelectArmy"
-  engine::Ref<engine::Transform> _tsBearLoad;     // "Solider/BearLoad"
-  engine::Ref<widgets::UILabel> _labLoad;         // "Solider/BearLoad/Lab_Count"
-  engine::Ref<engine::Transform> _tsHero;         // "hero": the hero panel
-  engine::Ref<engine::GameObject> m_GuideNode;    // set in the template
+  engine::Ref<engine::Transform> _tsHeroSelect;           // "hero_select"
+  engine::Ref<widgets::UIButton> _btnSelectHero;          // "hero_select/Btn_SelectHero"
+  engine::Ref<widgets::UILabel> _labSelectHero;           // "hero_select/Btn_SelectHero/Label"
+  engine::Ref<widgets::UIButton> _btnAllHero;             // "hero_select/Btn_AllHero"
+  engine::Ref<widgets::UIButton> _btnClearHero;           // "hero_select/Btn_ClearHero"
+  engine::Ref<engine::Transform> _tsSolider;              // "Solider"
+  engine::Ref<engine::Transform> _tsMarchTime;            // "Solider/MarchTime"
+  engine::Ref<widgets::UILabel> _labTimer;                // "Solider/MarchTime/Lab_Timer"
+  engine::Ref<widgets::UILabel> _labEffect;               // "Solider/MarchTime/Lab_Effect"
+  engine::Ref<widgets::UIButton> _btnGo;                  // "Solider/Btn_Go"
+  engine::Ref<ViewSelectArmy> _viewSelectArmy;            // "Solider/ViewSelectArmy"
+  engine::Ref<engine::Transform> _tsBearLoad;             // "Solider/BearLoad"
+  engine::Ref<widgets::UILabel> _labLoad;                 // "Solider/BearLoad/Lab_Count"
+  engine::Ref<engine::Transform> _tsHero;                 // "hero": the hero panel
+  engine::Ref<ViewSelectMarchHero> _viewSelectMarchHero;  // the hero panel on "hero"
+  engine::Ref<engine::GameObject> m_GuideNode;            // set in the template
 
  protected:
   void Awake() override;
@@ -92,6 +95,10 @@ class ViewMarchTroops : public PopupPanel {
   static engine::Ref<ViewMarchTroops> Show();
   // What every show fills: the hint, the bonus, the heroes and the soldiers picked at once.
   void Refill();
+  // The hero panel's events: its choice's lead sum joins the soldiers' maximum.
+  void BindHeroPanel();
+  void UpdateBtnState();
+  bool m_heroPanelBound = false;
   void ShowBonus();
   bool m_started = false;
 };

@@ -4,6 +4,7 @@
 // the load, and Go with its refusals and the opener's callback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <string>
@@ -19,7 +20,10 @@
 #include "march/MarchRoom.h"
 #include "march/ViewMarchTroops.h"
 #include "march/ViewSelectArmy.h"
+#include "march/ViewSelectMarchHero.h"
 #include "player/BufferType.h"
+#include "player/RoleInfo.h"
+#include "tests/hero/HeroRows.h"
 #include "tests/net/LoginFixture.h"
 #include "tests/support/TableRows.h"
 #include "ui/UINodeManager.h"
@@ -236,6 +240,55 @@ TEST_F(SendMarchTest, ACountBeyondThirtyTwoBitsIsHeldAtTheLargest) {
   const auto list = window->ArmyList();
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].armynum(), std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(SendMarchTest, QuickHeroSelectWalksTheFirstHeroesAndSkipsTheBusyOnesWithoutReplacingThem) {
+  Start({{101, 600}}, 1000);
+  testsupport::SetEffectBuffs(
+      {testsupport::EffectBuff(kSizeBuff, static_cast<int>(BufferType::MARCH_SIZE), 1),
+       testsupport::EffectBuff(kSlotBuff, static_cast<int>(BufferType::MARCH_SLOTS), 1),
+       testsupport::EffectBuff(74, static_cast<int>(BufferType::HERO_SLOTS), 1)});
+  testsupport::GiveBuff(74, 3);
+  std::vector<std::shared_ptr<RpgHeroClientData>> rows;
+  std::vector<std::shared_ptr<MilitaryRankData>> ranks;
+  for (int id : {1, 2, 3, 4}) {
+    rows.push_back(herotest::HeroRow(id));
+    ranks.push_back(herotest::RankRow(1000 * id + 1));  // each leads 500
+  }
+  testsupport::SetTableRows(TableDefine::rpg_hero, rows);
+  testsupport::SetTableRows(TableDefine::military_rank, ranks);
+  std::vector<common::UserHero> heroes;
+  for (int id : {1, 2, 3, 4}) {  // A, B (busy), C, D
+    common::UserHero hero;
+    hero.set_heroid(id);
+    hero.set_rank(1);
+    hero.set_state(id == 2 ? 2 : 1);
+    heroes.push_back(hero);
+  }
+  GlobalData::RoleData()->HeroManager.InitAllHero(std::move(heroes));
+  // The first three heroes of the manager's order, the busy one among them skipped.
+  std::vector<int> want;
+  for (std::size_t i = 0; i < 3; ++i)
+    if (const auto& hero = GlobalData::GetAllUserHero()[i]; hero->record.state() == 1)
+      want.push_back(hero->record.heroid());
+  std::sort(want.begin(), want.end());
+  ASSERT_EQ(want.size(), 2u) << "the busy hero is among the first three";
+  auto window = Open();
+  std::vector<int> sent;
+  window->onClickMarch = [&](const std::vector<common::ArmyInfo>&, const std::vector<int>& heroIds, float) {
+    sent = heroIds;
+  };
+  ASSERT_TRUE(ViewSelectMarchHero::Instance());
+  EXPECT_EQ(ViewSelectMarchHero::Instance()->_maxMarchHero, 3);
+  EXPECT_EQ(Panel()->HeroAddMarchSize, 1000);  // the lead of the two chosen joins the maximum
+  EXPECT_EQ(Panel()->GetTotalMaxMarchSize(), 2000);
+  window->GoOnClick();
+  std::sort(sent.begin(), sent.end());
+  EXPECT_EQ(sent, want);
+
+  window->CleatAllHero();
+  EXPECT_TRUE(window->GetHeroLst().empty());
+  EXPECT_EQ(Panel()->HeroAddMarchSize, 0);
 }
 
 }  // namespace
