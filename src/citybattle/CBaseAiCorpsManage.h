@@ -10,9 +10,14 @@ class CBaseAiCorpsManage {
 
   // A requested replay has not arrived yet.
   static bool& m_waitPlayerLoading() { return ClientState<ReplayWait>().waiting; }
+  // The corps' attack is off until it is started again (the city-battle camera starts it).
+  static bool& m_attackClosed() { return ClientState<ReplayWait>().attackClosed; }
+  // Switches the corps' attack off until it is started again.
+  static void CloseAIAttack() { m_attackClosed() = true; }
 
  private:
   struct ReplayWait {
     bool waiting = false;
+    bool attackClosed = false;
   };
 };
