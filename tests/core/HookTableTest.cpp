@@ -95,8 +95,7 @@ std::vector<Row> SceneServiceRows() {
       filled("ShowSelectStage", "later: subsystem 12 (ViewSelectStage)", S::ShowSelectStage),
       filled("CloseSelectStage", "later: subsystem 12 (ViewSelectStage)", S::CloseSelectStage),
       filled("ClearCityBattle", "later: subsystem 13 (CityBattleCamera)", S::ClearCityBattle),
-      filled("SetNextRefTutorial", "later: subsystem 16 (TutorialManage::SetNextRefTutorial)",
-             S::SetNextRefTutorial),
+      filled("SetNextRefTutorial", "quest", S::SetNextRefTutorial),
       plain("CloseShowModel", "ui", S::CloseShowModel, &ViewShowHeroModel::CloseShowModel),
       filled("CloseMenuAndUI", "ui", S::CloseMenuAndUI),
       filled("CityBattleInitStart", "later: subsystem 13 (CBaseAiCorpsManage::initStart)",
@@ -187,8 +186,7 @@ std::vector<Row> OptionMenuActionsMembers() {
              o.ShowViewMissionPanel),
       Filled("OptionMenuActions::ShowViewBackPack", "player", o.ShowViewBackPack),
       Filled("OptionMenuActions::ShowRpgHeroBag", "hero", o.ShowRpgHeroBag),
-      Filled("OptionMenuActions::StartRefTutorial", "later: subsystem 16 (TutorialManage::StartRefTutorial)",
-             o.StartRefTutorial),
+      Filled("OptionMenuActions::StartRefTutorial", "quest", o.StartRefTutorial),
   };
 }
 
@@ -299,7 +297,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
     }
   }
   // The slots still waiting for their subsystems (15 of the battle's, 2 of the kingdom map's taps).
-  EXPECT_EQ(later, 26 + 15 + 2);
+  EXPECT_EQ(later, 24 + 15 + 2);
 }
 
 }  // namespace
