@@ -31,6 +31,7 @@
 #include "net/records/TakeAll.h"
 #include "platform/android/Analytics.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
@@ -163,6 +164,7 @@ void TutorialManage::UpdateTutorialInfoId(int groupId, int order) {
   record.set_details(std::to_string(order));
   Global::SendData(record, Network::TCPGameServerCmds::Set_TutorialInfo_GroupId,
                    [](Network::SocketConnectEventArgs*) {});
+  engine::Debug::Log("Tutorial: report sent, group " + record.type() + ", step " + record.details());
   BIManager::GetInstance().DoAction(TUTORIAL(groupId, order));
 }
 
@@ -282,6 +284,9 @@ void TutorialManage::Update() {
       if (!NextTutorial()) break;
       SetBlocker(true);
       const Tutorial& step = m_tutorialList[static_cast<std::size_t>(m_tutorialIndex())];
+      engine::Debug::Log("Tutorial: step " + std::to_string(m_tutorialIndex()) + " started, row " +
+                         std::to_string(step.id) + ", group " + std::to_string(step.tutorialID) + ", kind " +
+                         std::to_string(step.m_type));
       StoreGroup(step.tutorialID);
       if (inGroup) {
         android::Analytics::Current().LogEvent(
@@ -449,6 +454,7 @@ void TutorialManage::CloseTutorial() {
 
 void TutorialManage::EndMain() {
   m_tutorialState() = TutorialState::TutorialState_Done;
+  engine::Debug::Log("Tutorial: ended");
   // With an empty step table there is no last group to report: nothing is sent or stored.
   if (m_tutorialList.empty()) return;
   UpdateTutorialInfoId(m_tutorialList.back().tutorialID, kEndMarker);

@@ -7,6 +7,7 @@
 #include "core/GlobalData.h"
 #include "core/ManagerScene.h"
 #include "net/proto/common.pb.h"
+#include "platform/android/Attribution.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/TouchDriver.h"
@@ -194,6 +195,39 @@ TEST_F(TutorialManageTest, ANewPlayerGoesThroughDialogueWaitAndTargetSteps) {
   EXPECT_EQ(TutorialManage::CurTutorialInfo().details(), "2147483647");
   EXPECT_EQ(Stored(), 2147483647);
   EXPECT_FALSE(TutorialManage::InTutorialPhase());
+}
+
+TEST_F(TutorialManageTest, TheAttributionRowSendsItsEventOnceWhenItsTargetIsShown) {
+  auto attribution = std::make_shared<android::RecordingAttribution>();
+  android::Attribution::SetCurrent(attribution);
+  Rows(GuideRow(1041, 1, 1, "Target", -1) + GuideRow(1042, 1, 1, "Target", -1));
+  TutorialManage::InitCurTutorialInfo({});
+  StartOverlay();
+  Attempts(3);
+  ASSERT_EQ(TutorialManage::m_tutorialState(), TutorialState::TutorialState_ING);
+  ASSERT_EQ(attribution->events.size(), 1u);
+  EXPECT_EQ(attribution->events[0].token.size(), 6u);
+  widgets::TouchDriver::Click(*overlay->MaskSpriteBtn);
+  Attempts(3);
+  EXPECT_EQ(TutorialManage::m_tutorialIndex(), 1);
+  EXPECT_EQ(attribution->events.size(), 1u) << "the next row sends none";
+  android::Attribution::SetCurrent(nullptr);
+}
+
+TEST_F(TutorialManageTest, DialogueOneHundredThousandFiftyTwoWaitsForTheHudPanels) {
+  Rows(GuideRow(1, 1, 2, "", TutorialManage::kTSPanelsDialog));
+  TutorialManage::InitCurTutorialInfo({});
+  StartOverlay();
+  auto panels = ui->TSPanels();
+  ASSERT_TRUE(panels);
+  panels->SetActive(false);
+  Attempts(3);
+  EXPECT_EQ(TutorialManage::m_tutorialIndex(), -1);
+  EXPECT_NE(TutorialManage::m_tutorialState(), TutorialState::TutorialState_Done);
+  panels->SetActive(true);
+  Attempts(1);
+  // The dialogue has no row: it ends at once, and with it the tutorial.
+  EXPECT_EQ(TutorialManage::m_tutorialState(), TutorialState::TutorialState_Done);
 }
 
 TEST_F(TutorialManageTest, AMissingTargetIsRetriedAndFreesTheScreenAfterTheGrace) {
