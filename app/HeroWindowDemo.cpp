@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DemoSteps.h"
+#include "HeroLineupDemo.h"
 #include "core/GlobalData.h"
 #include "data/LanguageString.h"
 #include "hero/UserHeroExt.h"
@@ -69,9 +70,19 @@ std::string Shown(const engine::Ref<ViewHeroDetail>& detail) {
 
 class HeroWindowDemo : public engine::Behaviour {
  protected:
-  void Start() override { StartCoroutine(Run()); }
+  void Start() override {
+    m_run = StartCoroutine(Run());
+    StartCoroutine(ThenHeroLineup());
+  }
 
  private:
+  // The hero skills and lineup step, once this one has ended (however it ended).
+  engine::Task ThenHeroLineup() {
+    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
+    PlayHeroLineupDemo();
+  }
+  engine::Coroutine m_run;
+
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::HeroWindow);
     auto registry = UINodeManager::Instance();
