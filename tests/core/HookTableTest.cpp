@@ -96,8 +96,7 @@ std::vector<Row> SceneServiceRows() {
       filled("ShowSelectStage", "later: subsystem 12 (ViewSelectStage)", S::ShowSelectStage),
       filled("CloseSelectStage", "later: subsystem 12 (ViewSelectStage)", S::CloseSelectStage),
       filled("ClearCityBattle", "later: subsystem 13 (CityBattleCamera)", S::ClearCityBattle),
-      filled("SetNextRefTutorial", "later: subsystem 16 (TutorialManage::SetNextRefTutorial)",
-             S::SetNextRefTutorial),
+      filled("SetNextRefTutorial", "quest", S::SetNextRefTutorial),
       plain("CloseShowModel", "ui", S::CloseShowModel, &ViewShowHeroModel::CloseShowModel),
       filled("CloseMenuAndUI", "ui", S::CloseMenuAndUI),
       plain("CityBattleInitStart", "citybattle", S::CityBattleInitStart, &CBaseAiCorpsManage::initStart),
@@ -187,8 +186,7 @@ std::vector<Row> OptionMenuActionsMembers() {
              o.ShowViewMissionPanel),
       Filled("OptionMenuActions::ShowViewBackPack", "player", o.ShowViewBackPack),
       Filled("OptionMenuActions::ShowRpgHeroBag", "hero", o.ShowRpgHeroBag),
-      Filled("OptionMenuActions::StartRefTutorial", "later: subsystem 16 (TutorialManage::StartRefTutorial)",
-             o.StartRefTutorial),
+      Filled("OptionMenuActions::StartRefTutorial", "quest", o.StartRefTutorial),
   };
 }
 
@@ -308,7 +306,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
   // The slots still waiting for their subsystems or filled by components while they exist (11 of
   // the battle's; of the kingdom map's, the march tips, the city and camp windows and the bookmark
   // editor).
-  EXPECT_EQ(later, 25 + 11 + 4);
+  EXPECT_EQ(later, 23 + 11 + 4);
 }
 
 }  // namespace
