@@ -1,10 +1,20 @@
-// Registers the marches: the march pushes of the fixed table and the HUD march list's component.
+// Registers the marches: the march pushes of the fixed table, the HUD march list and its rows,
+// the march windows, the kingdom map's march display with its scene steps and the figure tap.
+#include "core/SceneServices.h"
 #include "core/Subsystems.h"
+#include "march/MapManager.h"
+#include "march/MarchHero.h"
+#include "march/MarchInfoItem.h"
+#include "march/PathArrow.h"
+#include "march/ViewMarchDetailInfo.h"
 #include "march/ViewMarchQue.h"
+#include "march/ViewMarchReturnTips.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/TCPGameServerCmds.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "ui/UIComponentTypes.h"
+#include "world/WorldMapHooks.h"
 
 void RegisterMarchSubsystem() {
   using Network::MessageHandlers;
@@ -17,4 +27,22 @@ void RegisterMarchSubsystem() {
   MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::USER_MARCH_INFO), "OnReceiveUserMarchInfo",
                        &PlayerNetwork::OnReceiveUserMarchInfo);
   engine::ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
+  engine::ComponentRegistry::Register<MarchInfoItem>("MarchInfoItem");
+  engine::ComponentRegistry::Register<MapManager>("MapManager");
+  engine::ComponentRegistry::Register<MarchHero>("MarchHero");
+  engine::ComponentRegistry::Register<PathArrow>("PathArrow");
+  RegisterWindowType<ViewMarchReturnTips>("ViewMarchReturnTips");
+  RegisterWindowType<ViewMarchDetailInfo>("ViewMarchDetailInfo");
+
+  auto& services = SceneServices::Current().services;
+  services[SceneService::UpdateMapShowMarch] = &MapManager::UpdateMapShowMarch;
+  // The kingdom scene's end also resets the marches shown, after the steps registered before.
+  auto& close = services[SceneService::CloseKindomWindows];
+  close = [before = std::move(close)] {
+    if (before) before();
+    MapManager::ResetMapShowMarch();
+  };
+  WorldMapHooks::Current().ShowViewMarchReturnTips = [](engine::GameObject& figure) {
+    MarchHero::ShowViewMarchReturnTips(figure);
+  };
 }

@@ -14,6 +14,7 @@
 #include "core/GameQueries.h"
 #include "core/LogConsole.h"
 #include "core/SceneServices.h"
+#include "march/MapManager.h"
 #include "player/CUserProfile.h"
 #include "player/QueueListManage.h"
 #include "player/RewardManage.h"
@@ -25,7 +26,6 @@
 #include "ui/ProgressServices.h"
 #include "ui/UIHooks.h"
 #include "ui/ViewShowHeroModel.h"
-#include "world/LoadBigMapInfo.h"
 #include "world/WorldMapHooks.h"
 
 namespace {
@@ -87,8 +87,9 @@ std::vector<Row> SceneServiceRows() {
       plain("CloseRewardManager", "player", S::CloseRewardManager, &RewardManage::CloseRewardManage),
       plain("ClearBuildInfoViews", "city", S::ClearBuildInfoViews, &BuildInfoViewManage::Clear),
       filled("ShowScreenCenterPos", "later: subsystem 10 (ViewScreenCenterPos)", S::ShowScreenCenterPos),
-      plain("CloseKindomWindows", "world", S::CloseKindomWindows, &LoadBigMapInfo::LevelWorldMap),
-      filled("UpdateMapShowMarch", "later: subsystem 11 (MapManager)", S::UpdateMapShowMarch),
+      filled("CloseKindomWindows", "world, then march (MapManager::ResetMapShowMarch)",
+             S::CloseKindomWindows),
+      plain("UpdateMapShowMarch", "march", S::UpdateMapShowMarch, &MapManager::UpdateMapShowMarch),
       filled("ShowOptionMenu", "ui", S::ShowOptionMenu),
       filled("HideMainOptionMenu", "ui", S::HideMainOptionMenu),
       filled("FirstEnterKindomGuide", "later: subsystem 16 (GuideManageTrigger)", S::FirstEnterKindomGuide),
@@ -242,8 +243,8 @@ std::vector<Row> WorldMapHooksMembers() {
   return {
       Filled("WorldMapHooks::OpenPointInfo", "later: subsystem 10 (CPointInfo::OpenPointInfo)",
              w.OpenPointInfo),
-      Filled("WorldMapHooks::ShowViewMarchReturnTips",
-             "later: subsystem 11 (MarchHero::ShowViewMarchReturnTips)", w.ShowViewMarchReturnTips),
+      Filled("WorldMapHooks::ShowViewMarchReturnTips", "march (MarchHero::ShowViewMarchReturnTips)",
+             w.ShowViewMarchReturnTips),
   };
 }
 
@@ -298,8 +299,8 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
       EXPECT_TRUE(*row.sameFunction) << "another function than the owner's is registered";
     }
   }
-  // The slots still waiting for their subsystems (15 of the battle's, 2 of the kingdom map's taps).
-  EXPECT_EQ(later, 26 + 15 + 2);
+  // The slots still waiting for their subsystems (15 of the battle's, 1 of the kingdom map's taps).
+  EXPECT_EQ(later, 25 + 15 + 1);
 }
 
 }  // namespace
