@@ -71,7 +71,7 @@ class MapManager : public engine::Behaviour {
   // Keeps a march of a push or reply (a rally battle that has assembled is left out); the new
   // record replaces the old one, which is then drawn again. With the map shown only this march
   // is drawn: every other one was drawn when the map started or when its own record came.
-  static void UpdateMapMarchInfo(const world::MarchInfo& marchInfo);
+  static void UpdateMapMarchInfo(world::MarchInfo marchInfo);
   // The marches known to the map by march id; it outlives the scene.
   static std::map<int64_t, world::ClientMarchInfo>& DicMapMarch();
 
@@ -121,9 +121,4 @@ class MapManager : public engine::Behaviour {
  private:
   // Draws one known march when it is due (moving, not yet drawn).
   static void ShowKnown(int64_t marchId, world::ClientMarchInfo& march);
-  // Makes the arrow and the figure of one drawing; dropped when the map or the drawing is no
-  // longer the current one.
-  static void LoadPath(const engine::Ref<MapManager>& map, const world::MarchInfo& marchInfo,
-                       const glm::vec3& from, const glm::vec3& to, const glm::vec3& moveFrom, float left,
-                       uint64_t drawing);
 };

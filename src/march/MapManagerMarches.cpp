@@ -27,14 +27,26 @@
 
 namespace {
 
+// One drawing waiting for the next frame, when its arrow and figure are made.
+struct PendingDraw {
+  int64_t marchId;
+  uint64_t drawing;
+  uint64_t map;  // the map it was drawn for
+  glm::vec3 from, to, moveFrom;
+  float left;
+};
+
 struct MapDisplay {
   engine::Ref<MapManager> instance;
+  uint64_t mapGeneration = 0;  // counts the maps that became the instance
   std::map<int64_t, MapManager::PathGuid> pathGuids;
   std::vector<int64_t> needRemove;
   engine::Ref<engine::GameObject> marchingHero;
   // How many times each march has been drawn: a load that finishes after a newer drawing of its
   // march is dropped.
   std::unordered_map<int64_t, uint64_t> drawings;
+  std::vector<PendingDraw> pending, drawingNow;
+  std::map<int64_t, world::MarchInfo> loose;  // drawn records that are not in the table (the zombie show)
 };
 
 MapDisplay& Display() {
@@ -65,11 +77,19 @@ bool IsOwnSide(const world::MarchInfo& march) {
 }
 
 // A load is still wanted: the same map is shown and no newer drawing of the march began.
-bool StillWanted(const engine::Ref<MapManager>& map, int64_t marchId, uint64_t drawing) {
+bool StillWanted(uint64_t map, int64_t marchId, uint64_t drawing) {
   const MapDisplay& display = Display();
-  if (!map || display.instance != map) return false;
+  if (!display.instance || display.mapGeneration != map) return false;
   const auto found = display.drawings.find(marchId);
   return found != display.drawings.end() && found->second == drawing;
+}
+
+const world::MarchInfo* RecordOf(int64_t marchId) {
+  const auto& table = MapManager::DicMapMarch();
+  if (const auto kept = table.find(marchId); kept != table.end()) return &kept->second.record;
+  const auto& loose = Display().loose;
+  const auto found = loose.find(marchId);
+  return found == loose.end() ? nullptr : &found->second;
 }
 
 void PlaceFigure(engine::GameObject& figure, const world::MarchInfo& march, const glm::vec3& moveFrom,
@@ -88,6 +108,45 @@ void PlaceFigure(engine::GameObject& figure, const world::MarchInfo& march, cons
   auto box = figure.AddComponent<engine::BoxCollider>();
   box->center = glm::vec3(0.0f, 1.0f, 0.0f);
   box->size = glm::vec3(2.0f);
+}
+
+// Makes the arrow and the figure of one drawing; dropped when the map or the drawing is no
+// longer the current one.
+void LoadPath(const PendingDraw& p) {
+  const world::MarchInfo* record = RecordOf(p.marchId);
+  if (!record || !StillWanted(p.map, p.marchId, p.drawing)) return;
+  const world::MarchInfo marchInfo = *record;
+  GlobalData::NEWBUILDING(kArrowTemplate, [&](const engine::Ref<engine::GameObject>& arrow) {
+    if (!arrow) return;
+    if (!StillWanted(p.map, p.marchId, p.drawing)) {
+      engine::Object::Destroy(arrow);
+      return;
+    }
+    SetLayer(*arrow, "Default");
+    auto path = arrow->GetComponent<PathArrow>();
+    if (!path) path = arrow->AddComponent<PathArrow>();
+    path->Init(p.from, p.to);
+    GlobalData::NEWHERO(
+        MapManager::FigureName(marchInfo), [&](const engine::Ref<engine::GameObject>& figure) {
+          if (!figure) return;
+          if (!StillWanted(p.map, p.marchId, p.drawing)) {
+            engine::Object::Destroy(figure);
+            engine::Object::Destroy(arrow);
+            return;
+          }
+          PlaceFigure(*figure, marchInfo, p.moveFrom, p.to, p.left, arrow);
+          MapManager::marchingHero() = figure;
+          MapManager::DicPathGuids().try_emplace(p.marchId, MapManager::PathGuid{figure, arrow});
+        });
+  });
+}
+
+// The drawings of the last frame, in order.
+void DrawPending() {
+  MapDisplay& display = Display();
+  std::swap(display.pending, display.drawingNow);
+  for (const PendingDraw& p : display.drawingNow) LoadPath(p);
+  display.drawingNow.clear();
 }
 
 }  // namespace
@@ -113,21 +172,25 @@ engine::Ref<engine::GameObject>& MapManager::marchingHero() {
 }
 
 void MapManager::Awake() {
-  if (!Instance()) Instance() = engine::Ref<MapManager>(this);
+  if (Instance()) return;
+  Instance() = engine::Ref<MapManager>(this);
+  ++Display().mapGeneration;
 }
 
 void MapManager::OnDestroy() {
   if (Instance().Get() == this) Instance().Reset();
 }
 
-void MapManager::UpdateMapMarchInfo(const world::MarchInfo& marchInfo) {
+void MapManager::UpdateMapMarchInfo(world::MarchInfo marchInfo) {
   if (marchInfo.marchtype() == static_cast<int>(EmMarchType::Alliance_Rally_Battle) &&
       marchInfo.state() == static_cast<int>(EmMarchState::RALLY_ASSEMBLED))
     return;
-  world::ClientMarchInfo& kept = DicMapMarch()[marchInfo.marchid()];
-  kept = world::ClientMarchInfo{};
-  kept.record = marchInfo;
-  if (Instance()) ShowKnown(marchInfo.marchid(), kept);
+  const int64_t marchId = marchInfo.marchid();
+  world::ClientMarchInfo& kept = DicMapMarch()[marchId];
+  kept.record = std::move(marchInfo);
+  kept.IsHasTips = false;
+  kept.IsShowInMap = false;
+  if (Instance()) ShowKnown(marchId, kept);
 }
 
 void MapManager::UpdateMapShowMarch() {
@@ -215,40 +278,13 @@ void MapManager::InitMovePath(const world::MarchInfo& marchInfo, int sx, int sy,
   const glm::vec3 to = Ground(ex, ey);
   const glm::vec3 moveFrom = from + (to - from) * (lastTime / time);
   const int64_t marchId = marchInfo.marchid();
-  const uint64_t drawing = ++Display().drawings[marchId];
-  const engine::Ref<MapManager> map = Instance();
+  MapDisplay& display = Display();
+  if (!DicMapMarch().contains(marchId)) display.loose[marchId] = marchInfo;
+  const uint64_t drawing = ++display.drawings[marchId];
   // The objects are made at the next frame's start, as the asset pools hand them out; nothing
   // waits for them.
-  engine::Engine::PostToMainThread([=] { LoadPath(map, marchInfo, from, to, moveFrom, left, drawing); });
-}
-
-void MapManager::LoadPath(const engine::Ref<MapManager>& map, const world::MarchInfo& marchInfo,
-                          const glm::vec3& from, const glm::vec3& to, const glm::vec3& moveFrom, float left,
-                          uint64_t drawing) {
-  const int64_t marchId = marchInfo.marchid();
-  if (!StillWanted(map, marchId, drawing)) return;
-  GlobalData::NEWBUILDING(kArrowTemplate, [=](const engine::Ref<engine::GameObject>& arrow) {
-    if (!arrow) return;
-    if (!StillWanted(map, marchId, drawing)) {
-      engine::Object::Destroy(arrow);
-      return;
-    }
-    SetLayer(*arrow, "Default");
-    auto path = arrow->GetComponent<PathArrow>();
-    if (!path) path = arrow->AddComponent<PathArrow>();
-    path->Init(from, to);
-    GlobalData::NEWHERO(FigureName(marchInfo), [=](const engine::Ref<engine::GameObject>& figure) {
-      if (!figure) return;
-      if (!StillWanted(map, marchId, drawing)) {
-        engine::Object::Destroy(figure);
-        engine::Object::Destroy(arrow);
-        return;
-      }
-      PlaceFigure(*figure, marchInfo, moveFrom, to, left, arrow);
-      marchingHero() = figure;
-      DicPathGuids().try_emplace(marchId, PathGuid{figure, arrow});
-    });
-  });
+  if (display.pending.empty()) engine::Engine::PostToMainThread(&DrawPending);
+  display.pending.push_back({marchId, drawing, display.mapGeneration, from, to, moveFrom, left});
 }
 
 void MapManager::ShowZComing() {
