@@ -128,9 +128,9 @@ void LoadPath(const PendingDraw& p) {
     path->Init(p.from, p.to);
     GlobalData::NEWHERO(
         MapManager::FigureName(marchInfo), [&](const engine::Ref<engine::GameObject>& figure) {
-          if (!figure) return;
-          if (!StillWanted(p.map, p.marchId, p.drawing)) {
-            engine::Object::Destroy(figure);
+          // Without its figure the march is not drawn at all.
+          if (!figure || !StillWanted(p.map, p.marchId, p.drawing)) {
+            if (figure) engine::Object::Destroy(figure);
             engine::Object::Destroy(arrow);
             return;
           }

@@ -19,7 +19,9 @@
 #include "platform/engine/Animation.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SettingsStore.h"
 #include "platform/engine/WallClock.h"
+#include "player/CUserProfile.h"
 #include "tests/net/LoginFixture.h"
 #include "tests/support/WorldAnswers.h"
 #include "ui/UINodeManager.h"
@@ -258,6 +260,30 @@ TEST_F(MarchMapTest, ATapOnAFigureOpensItsMarchTips) {
   EXPECT_TRUE(tips->gameObject().activeSelf());
   EXPECT_EQ(ViewMarchReturnTips::m_marchInfo().marchid(), 713);
   EXPECT_EQ(tips->_nameLabel->text(), "Ada");
+}
+
+TEST_F(MarchMapTest, TheZombieShowRunsOncePerDeviceWhileTheZombieAttackLasts) {
+  engine::SettingsStore::DeleteKey(MapManager::ComingZ_MineShowed);
+  CUserProfile::m_userProfile().set_zombieatkendtime(now - 1);
+  MapManager::ShowZComing();
+  Frame(kFrame);
+  EXPECT_EQ(Figures(), 0u) << "the attack is over";
+  CUserProfile::m_userProfile().set_zombieatkendtime(now + 100);
+  MapManager::ShowZComing();
+  Frame(kFrame);
+  ASSERT_EQ(Figures(), 1u);
+  auto zombies = Figure(0);
+  ASSERT_TRUE(zombies);
+  EXPECT_EQ(zombies->gameObject().name(), "Hero_Z(Clone)");
+  EXPECT_TRUE(zombies->Fights());
+  EXPECT_FALSE(MapManager::DicMapMarch().contains(0)) << "the show never enters the table";
+  EXPECT_EQ(engine::SettingsStore::GetInt(MapManager::ComingZ_MineShowed), 1);
+  Run(10.5f);
+  Frame(kFrame);
+  EXPECT_EQ(Figures(), 0u);
+  MapManager::ShowZComing();
+  Frame(kFrame);
+  EXPECT_EQ(Figures(), 0u) << "once per device";
 }
 
 TEST(PathArrowTest, AnArrowAlongTheXAxisTurnsAboutTheSecondAxisToo) {
