@@ -5,6 +5,8 @@
 namespace app {
 namespace {
 
+bool g_finished = false;
+
 const char* Title(EmDemoStep step) {
   switch (step) {
     case EmDemoStep::StartUp: return "Start-up";
@@ -29,6 +31,16 @@ const char* Title(EmDemoStep step) {
 void PrintStepHeading(EmDemoStep step) {
   std::printf("varnhold: === %d. %s ===\n", static_cast<int>(step), Title(step));
   std::fflush(stdout);
+}
+
+void FinishDemo() {
+  std::printf("varnhold: === demo finished ===\n");
+  std::fflush(stdout);
+  g_finished = true;
+}
+
+bool DemoFinished() {
+  return g_finished;
 }
 
 }  // namespace app

@@ -24,4 +24,9 @@ enum class EmDemoStep {
 // Prints the step's heading, "varnhold: === 3. Home city ===".
 void PrintStepHeading(EmDemoStep step);
 
+// Called by the last step when it has ended: prints "varnhold: === demo finished ===" and lets the
+// frame loop stop, so the run lasts as long as its steps take, bounded only by --seconds.
+void FinishDemo();
+bool DemoFinished();
+
 }  // namespace app

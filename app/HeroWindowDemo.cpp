@@ -69,9 +69,19 @@ std::string Shown(const engine::Ref<ViewHeroDetail>& detail) {
 
 class HeroWindowDemo : public engine::Behaviour {
  protected:
-  void Start() override { StartCoroutine(Run()); }
+  void Start() override {
+    m_run = StartCoroutine(Run());
+    StartCoroutine(ThenEnd());
+  }
 
  private:
+  // The demo ends once this, its last step, has ended (however it ended).
+  engine::Task ThenEnd() {
+    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
+    FinishDemo();
+  }
+  engine::Coroutine m_run;
+
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::HeroWindow);
     auto registry = UINodeManager::Instance();

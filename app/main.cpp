@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "DemoSteps.h"
 #include "NetworkDemo.h"
 #include "Options.h"
 #include "StartUpReport.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   eng.RunRealTime([&] {
-    if (g_stop) return true;
+    if (g_stop || app::DemoFinished()) return true;
     if (options.frames && engine::Time::frameCount() >= *options.frames) return true;
     return options.seconds && elapsed() >= *options.seconds;
   });

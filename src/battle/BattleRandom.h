@@ -8,7 +8,7 @@
 #include <functional>
 
 // The kinds of roll: rolls of different kinds draw independently.
-enum class BattleRoll : int { Dodge = 0, Crit = 1 };
+enum class BattleRoll : int { Dodge = 0, Crit = 1, CityFigure = 2 };  // CityFigure: the city battle's figures
 
 class BattleRandom {
  public:

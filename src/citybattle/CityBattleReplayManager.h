@@ -1,11 +1,7 @@
-// Replays of server-computed battles for locked city areas and city defence. The battle engine
-// that plays a replay is built with the city-area battles; until then a replay is kept as the
-// current one and announced.
+// The entry of server-computed battles for locked city areas and city defence: a replay log
+// becomes the state of the corps battle (camera constants, both camps' armies, heroes and
+// winners, the steps' kills and targets), and both sides' losses are reported at once.
 #pragma once
-
-#include <optional>
-
-#include "platform/engine/Delegate.h"
 
 namespace fight {
 class FightReplayLog;
@@ -13,10 +9,13 @@ class FightReplayLog;
 
 class CityBattleReplayManager {
  public:
-  // Plays the replay of a city-area battle.
-  static void PlayReport(const fight::FightReplayLog& log);
-  // The replay being played, if any.
-  static const std::optional<fight::FightReplayLog>& CurrentReport();
+  CityBattleReplayManager() = delete;
 
-  static engine::Delegate<void()>& OnPlayReport();  // a replay starts playing
+  // Loads a replay into the corps battle and reports its losses.
+  static void PlayReport(const fight::FightReplayLog& replayLog);
+  // The same, started again from the result window: the city battle scene then starts the
+  // fight at once.
+  static void Replay(const fight::FightReplayLog& replayLog);
+  // Set by Replay; the city battle scene reads and clears it when it opens.
+  static bool& Replaying();
 };

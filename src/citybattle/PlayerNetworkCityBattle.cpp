@@ -1,11 +1,8 @@
-// The connection's handler of the fight replay reply: the replay is played; the battle for a
-// locked city area ends at once in its result.
-#include "city/ViewUnlockCityArea.h"
+// The connection's handler of the fight replay reply: the replay is loaded and its losses
+// reported (the report ends a locked area's battle in its result).
 #include "citybattle/CityBattleReplayManager.h"
-#include "citybattle/ViewCityBattleResult.h"
 #include "net/PlayerNetwork.h"
 
 void Network::PlayerNetwork::OnReceiveReplayCmd(const fight::FightReplayLog& replay) {
   CityBattleReplayManager::PlayReport(replay);
-  if (ViewUnlockCityArea::CurUnlockData()) ViewCityBattleResult::PopCityBattleResult();
 }

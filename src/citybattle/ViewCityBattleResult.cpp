@@ -4,12 +4,21 @@
 #include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
 #include "city/ViewUnlockCityArea.h"
-#include "citybattle/CityBattleReplayManager.h"
-#include "net/proto/fight.pb.h"
+#include "core/ClientContext.h"
 #include "ui/UIManager.h"
 
+namespace {
+struct ResultState {
+  std::optional<fight::FightReplayLog> lastBattle;
+};
+}  // namespace
+
+std::optional<fight::FightReplayLog>& ViewCityBattleResult::LastBattle() {
+  return ClientState<ResultState>().lastBattle;
+}
+
 bool ViewCityBattleResult::IsSuccess() {
-  const auto& report = CityBattleReplayManager::CurrentReport();
+  const auto& report = LastBattle();
   return report && (report->result() == fight::VICTORY || report->result() == fight::GLORIOUS_VICTORY);
 }
 

@@ -4,11 +4,17 @@
 // result closes, the backdrop hidden, the areas rebuilt and the after-battle steps run.
 #pragma once
 
+#include <optional>
+
+#include "net/proto/fight.pb.h"
+
 class ViewCityBattleResult {
  public:
   ViewCityBattleResult() = delete;
 
-  // The replay being played was a victory.
+  // The replay loaded last (its success and the repeat button read it).
+  static std::optional<fight::FightReplayLog>& LastBattle();
+  // The replay loaded last was a victory.
   static bool IsSuccess();
   // The result of the battle for the area under attack; nothing without one.
   static void PopCityBattleResult();

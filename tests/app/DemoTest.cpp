@@ -17,12 +17,13 @@ namespace {
 
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   // The resource update comes first, the pushes 1 to 3.1 s after the connection; the client runs
-  // for 36 s.
+  // until the demo's last step has ended, however long a loaded machine makes it take (at most
+  // 180 s).
   testsupport::ToolRun run;
   {
     const support::DemoWorld world;
     std::string arguments;
-    for (const std::string& argument : world.ClientArguments(36))
+    for (const std::string& argument : world.ClientArguments(180))
       arguments += (arguments.empty() ? "" : " ") + testsupport::ShellQuoted(argument);
     run = testsupport::RunProgram(support::DemoWorld::ClientProgram(), arguments);
   }
@@ -145,6 +146,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 11. Foundry ===", "varnhold: foundry open: "},
       {"varnhold: === 12. Kingdom map ===", "varnhold: kingdom map entered"},
       {"varnhold: === 13. Hero window ===", "varnhold: hero bag: "},
+      {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
   for (const auto& step : steps) {

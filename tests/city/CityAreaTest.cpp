@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UpgradeFixture.h"
+#include "battle/RegisterRPG.h"
 #include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
 #include "city/UnlockBuildItem.h"
@@ -149,6 +150,8 @@ class CityAreaSceneTest : public CityAreaTest {
                       "\"><Component type=\"MeshRenderer\"/><GameObject name=\"" + name +
                       "\"/></GameObject></Template>");
     CityAreaTest::SetUp();
+    // The battle hub as the start-up binds it: a replay's finish report ends the area battle.
+    RegisterRPG::RegisterBaseAiCorps();
     support::AddCityAreaAnswers(server, outcome);
     ViewCampaign::Opener() = [this](const std::shared_ptr<CityAreaData>& row, EmCityAreaState state,
                                     std::function<void()>) {

@@ -11,6 +11,7 @@
 #include "battle/BattleTargets.h"
 #include "city/BuildInfoViewManage.h"
 #include "city/BuildTile.h"
+#include "citybattle/CBaseAiCorpsManage.h"
 #include "core/GameQueries.h"
 #include "core/LogConsole.h"
 #include "core/SceneServices.h"
@@ -100,8 +101,7 @@ std::vector<Row> SceneServiceRows() {
              S::SetNextRefTutorial),
       plain("CloseShowModel", "ui", S::CloseShowModel, &ViewShowHeroModel::CloseShowModel),
       filled("CloseMenuAndUI", "ui", S::CloseMenuAndUI),
-      filled("CityBattleInitStart", "later: subsystem 13 (CBaseAiCorpsManage::initStart)",
-             S::CityBattleInitStart),
+      plain("CityBattleInitStart", "citybattle", S::CityBattleInitStart, &CBaseAiCorpsManage::initStart),
       plain("CloseUpgradeProcessView", "player", S::CloseUpgradeProcessView,
             &UpgradeProcessManageView::CloseUpgradeProcessView),
       plain("CloseBuildTile", "city", S::CloseBuildTile, &BuildTile::CloseBuildTile),
@@ -233,8 +233,7 @@ std::vector<Row> BattleTargetsMembers() {
       Filled("BattleTargets::StopSkillPrompt", "later: subsystem 12 (ViewHeroSkillItem)", b.StopSkillPrompt),
       Filled("BattleTargets::TriggerMonsters", "later: subsystem 12 (CBattleScene)", b.TriggerMonsters),
       Filled("BattleTargets::JudgeBattleResult", "later: subsystem 12 (CBattleScene)", b.JudgeBattleResult),
-      Filled("BattleTargets::PopCityBattleResult", "later: subsystem 13 (UIManager::PopCityBattleResult)",
-             b.PopCityBattleResult),
+      Filled("BattleTargets::PopCityBattleResult", "citybattle", b.PopCityBattleResult),
   };
 }
 
@@ -299,8 +298,8 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
       EXPECT_TRUE(*row.sameFunction) << "another function than the owner's is registered";
     }
   }
-  // The slots still waiting for their subsystems (15 of the battle's, 1 of the kingdom map's taps).
-  EXPECT_EQ(later, 25 + 15 + 1);
+  // The slots still waiting for their subsystems (14 of the battle's, 1 of the kingdom map's taps).
+  EXPECT_EQ(later, 24 + 14 + 1);
 }
 
 }  // namespace

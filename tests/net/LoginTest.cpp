@@ -9,7 +9,7 @@
 #include "city/CUserWallManage.h"
 #include "city/CityAreaManager.h"
 #include "citybattle/CBaseAiCorpsManage.h"
-#include "citybattle/CityBattleReplayManager.h"
+#include "citybattle/ViewCityBattleResult.h"
 #include "core/ManagerScene.h"
 #include "core/PushSdkUtil.h"
 #include "hero/CMaterialManage.h"
@@ -327,7 +327,7 @@ TEST_F(GlobalConnectionTest, AReplayThatArrivesLetsTheNextRequestGoOut) {
   replay.set_reportid(41);
   server.ReplyTo(201, ServerPacket::Of(201, replay));
   Global::SendRequestReplay();
-  ASSERT_TRUE(StepUntil([&] { return CityBattleReplayManager::CurrentReport().has_value(); }));
+  ASSERT_TRUE(StepUntil([&] { return ViewCityBattleResult::LastBattle().has_value(); }));
   EXPECT_FALSE(CBaseAiCorpsManage::m_waitPlayerLoading());
   Global::SendRequestReplay();
   ASSERT_TRUE(StepUntil([&] { return Packets(201).size() == 2; }));

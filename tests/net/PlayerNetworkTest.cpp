@@ -8,7 +8,7 @@
 
 #include "alliance/QyrAlianceController.h"
 #include "army/CUserTrapManage.h"
-#include "citybattle/CityBattleReplayManager.h"
+#include "citybattle/ViewCityBattleResult.h"
 #include "core/EventManager.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
@@ -530,8 +530,7 @@ TEST_F(PlayerNetworkTest, TheFixedTableReachesItsSubsystems) {
       {ServerPacket::Of(10180, pay), [&] { return paid == 1; }},
       {ServerPacket::Of(201, replay),
        [] {
-         return CityBattleReplayManager::CurrentReport() &&
-                CityBattleReplayManager::CurrentReport()->reportid() == 77;
+         return ViewCityBattleResult::LastBattle() && ViewCityBattleResult::LastBattle()->reportid() == 77;
        }},
       {ServerPacket::Of(10029, help),
        [] {
