@@ -1,14 +1,23 @@
 // Registers the marches: the march pushes of the fixed table, the HUD march list and its rows,
-// the march windows, the kingdom map's march display with its scene steps and the figure tap.
+// the march windows, the send-march window with its soldier panel and hero panel, the scout
+// window, and the kingdom map's march display with its scene steps and the figure tap.
 #include "core/SceneServices.h"
 #include "core/Subsystems.h"
 #include "march/MapManager.h"
 #include "march/MarchHero.h"
 #include "march/MarchInfoItem.h"
+#include "march/MultipleSelectBaseSolider.h"
 #include "march/PathArrow.h"
+#include "march/SoilderItem.h"
 #include "march/ViewMarchDetailInfo.h"
+#include "march/ViewMarchHeroItem.h"
 #include "march/ViewMarchQue.h"
 #include "march/ViewMarchReturnTips.h"
+#include "march/ViewMarchTroops.h"
+#include "march/ViewScout.h"
+#include "march/ViewSelectArmy.h"
+#include "march/ViewSelectMarchHero.h"
+#include "march/ViewShowHeroMarch.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/TCPGameServerCmds.h"
@@ -27,6 +36,15 @@ void RegisterMarchSubsystem() {
   MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::USER_MARCH_INFO), "OnReceiveUserMarchInfo",
                        &PlayerNetwork::OnReceiveUserMarchInfo);
   engine::ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
+  RegisterWindowType<ViewScout>("ViewScout");
+  RegisterWindowType<ViewMarchTroops>("ViewMarchTroops");
+  RegisterWindowType<ViewSelectArmy>("ViewSelectArmy");
+  RegisterWindowType<MultipleSelectBaseSolider>("MultipleSelectBaseSolider");
+  engine::ComponentRegistry::Register<ViewSelectArmyItem>("ViewSelectArmyItem");
+  engine::ComponentRegistry::Register<SoilderItem>("SoilderItem");
+  engine::ComponentRegistry::Register<ViewMarchHeroItem>("ViewMarchHeroItem");
+  engine::ComponentRegistry::Register<ViewShowHeroMarch>("ViewShowHeroMarch");
+  engine::ComponentRegistry::Register<ViewSelectMarchHero>("ViewSelectMarchHero");
   engine::ComponentRegistry::Register<MarchInfoItem>("MarchInfoItem");
   engine::ComponentRegistry::Register<MapManager>("MapManager");
   engine::ComponentRegistry::Register<MarchHero>("MarchHero");

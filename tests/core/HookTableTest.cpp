@@ -97,8 +97,7 @@ std::vector<Row> SceneServiceRows() {
       filled("ShowSelectStage", "later: subsystem 12 (ViewSelectStage)", S::ShowSelectStage),
       filled("CloseSelectStage", "later: subsystem 12 (ViewSelectStage)", S::CloseSelectStage),
       filled("ClearCityBattle", "later: subsystem 13 (CityBattleCamera)", S::ClearCityBattle),
-      filled("SetNextRefTutorial", "later: subsystem 16 (TutorialManage::SetNextRefTutorial)",
-             S::SetNextRefTutorial),
+      filled("SetNextRefTutorial", "quest", S::SetNextRefTutorial),
       plain("CloseShowModel", "ui", S::CloseShowModel, &ViewShowHeroModel::CloseShowModel),
       filled("CloseMenuAndUI", "ui", S::CloseMenuAndUI),
       plain("CityBattleInitStart", "citybattle", S::CityBattleInitStart, &CBaseAiCorpsManage::initStart),
@@ -188,8 +187,7 @@ std::vector<Row> OptionMenuActionsMembers() {
              o.ShowViewMissionPanel),
       Filled("OptionMenuActions::ShowViewBackPack", "player", o.ShowViewBackPack),
       Filled("OptionMenuActions::ShowRpgHeroBag", "hero", o.ShowRpgHeroBag),
-      Filled("OptionMenuActions::StartRefTutorial", "later: subsystem 16 (TutorialManage::StartRefTutorial)",
-             o.StartRefTutorial),
+      Filled("OptionMenuActions::StartRefTutorial", "quest", o.StartRefTutorial),
   };
 }
 
@@ -240,10 +238,17 @@ std::vector<Row> BattleTargetsMembers() {
 std::vector<Row> WorldMapHooksMembers() {
   const auto& w = WorldMapHooks::Current();
   return {
-      Filled("WorldMapHooks::OpenPointInfo", "later: subsystem 10 (CPointInfo::OpenPointInfo)",
-             w.OpenPointInfo),
+      Filled("WorldMapHooks::OpenPointInfo", "world", w.OpenPointInfo),
       Filled("WorldMapHooks::ShowViewMarchReturnTips", "march (MarchHero::ShowViewMarchReturnTips)",
              w.ShowViewMarchReturnTips),
+      Filled("WorldMapHooks::ShowViewEmptySpace", "world", w.ShowViewEmptySpace),
+      Filled("WorldMapHooks::ShowKindomInfo", "later: subsystem 10 (ViewKindomInfo, window 3)",
+             w.ShowKindomInfo),
+      Filled("WorldMapHooks::ShowViewCampsite", "later: subsystem 10 (ViewCampsite::ShowViewCampsite)",
+             w.ShowViewCampsite),
+      Filled("WorldMapHooks::ShowCollectionPoint", "world", w.ShowCollectionPoint),
+      Filled("WorldMapHooks::ShowBookEditChose",
+             "later: subsystem 10 (ViewWorldBookmarkEdit::ShowBookEditChose)", w.ShowBookEditChose),
   };
 }
 
@@ -298,8 +303,9 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
       EXPECT_TRUE(*row.sameFunction) << "another function than the owner's is registered";
     }
   }
-  // The slots still waiting for their subsystems (14 of the battle's, 1 of the kingdom map's taps).
-  EXPECT_EQ(later, 24 + 14 + 1);
+  // The slots still waiting for their subsystems (14 of the battle's; of the kingdom map's, the
+  // city and camp windows and the bookmark editor).
+  EXPECT_EQ(later, 22 + 14 + 3);
 }
 
 }  // namespace

@@ -95,11 +95,15 @@ nlohmann::json DemoScript() {
       {"echo", {0}},
       {"replies",
        {{{"cmd", 115}, {"record", "common.ItemSpec"}, {"fields", {{"itemId", now}}}},
+        // A tutorial report is taken without a word.
+        {{"cmd", 701}, {"record", "common.TutorialInfo"}, {"fields", nlohmann::json::object()}},
         {{"cmd", 1},
          {"record", "response.LoginResponse"},
          {"fields",
           {{"gameUid", 880001},
            {"serverTime", now + 120},
+           // The demo's player has finished the tutorial (the end record).
+           {"tutorialInfo", {{{"type", "2147483647"}, {"details", "2147483647"}}}},
            {"resource", resources},
            // Infantry and cavalry of level 1, some of them wounded.
            {"armyList",
