@@ -114,6 +114,7 @@ class WorldDemo : public engine::Behaviour {
     for (int step = 0; step < 40 && LoadBigMapInfo::HasCacheData(bare.X, bare.Y); ++step)
       bare = XY(bare.X + 1, bare.Y + 1);
     std::string opened = "no point window yet";
+    auto lookUp = std::move(WorldMapHooks::Current().OpenPointInfo);  // the client's own, put back below
     WorldMapHooks::Current().OpenPointInfo = [&opened](const PointInfoPtr& point) {
       opened = "point window asked for " + Tile(XY(point->x(), point->y())) + " (type " +
                std::to_string(point->pointtype()) + ", grid " + std::to_string(point->gridtype()) + ")";
@@ -122,7 +123,7 @@ class WorldDemo : public engine::Behaviour {
       engine::Input::SetMousePosition(camera->WorldToScreenPoint(TileCal45::GetTilePosition(bare)));
       if (auto ground = engine::GameObject::Find("Ground")) map->CameraHtiCallBack(*ground, glm::vec3(0.0f));
     }
-    WorldMapHooks::Current().OpenPointInfo = nullptr;
+    WorldMapHooks::Current().OpenPointInfo = std::move(lookUp);
     std::string highlight = "none";
     if (map->TiledMap && map->TiledMap->SelectTilePos && map->TiledMap->SelectTilePos->activeSelf()) {
       const glm::vec3 at = map->TiledMap->SelectTilePos->transform().position();

@@ -40,6 +40,9 @@ void RegisterHeroSubsystem() {
   RegisterWindowType<ViewHeroExpBag>("ViewHeroExpBag");
   RegisterWindowType<ViewHeroLevelUp>("ViewHeroLevelUp");
   engine::ComponentRegistry::Register<ViewHeroExpBagItem>("ViewHeroExpBagItem");
+  engine::ComponentRegistry::Register<ViewSelectHero>("ViewSelectHero");
+  engine::ComponentRegistry::Register<ViewHeroArrSelect>("ViewHeroArrSelect");
+  engine::ComponentRegistry::Register<ViewHeroArr>("ViewHeroArr");
   engine::ComponentRegistry::Register<HeroLevelUpItem>("HeroLevelUpItem");
   engine::ComponentRegistry::Register<EquipmentBase>("EquipmentBase");
   engine::ComponentRegistry::Register<EquipMaterialBase>("EquipMaterialBase");

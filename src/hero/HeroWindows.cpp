@@ -6,10 +6,13 @@
 #include "hero/ViewHeroDetail.h"
 #include "hero/ViewHeroDetailEquipInfo.h"
 #include "hero/ViewHeroDetailPropInfo.h"
+#include "hero/ViewHeroDetailSkillInfo.h"
 #include "hero/ViewHeroEquips.h"
 #include "hero/ViewHeroMedals.h"
 #include "hero/ViewRpgHero.h"
 #include "hero/ViewSelectDiamonOrFree.h"
+#include "hero/ViewShowSkillTips.h"
+#include "hero/ViewSkillMarchInfoItem.h"
 #include "hero/ViewTrophieGoodTips.h"
 #include "hero/ViewUserOrSaleGoodTips.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -28,12 +31,13 @@ void RegisterHeroWindows() {
   RegisterWindowType<ViewTrophieGoodTips>("ViewTrophieGoodTips");
   RegisterWindowType<ViewUserOrSaleGoodTips>("ViewUserOrSaleGoodTips");
 
-  // A page the template gives no class of its own (the skill page until it is built).
+  // A page the template gives no class of its own.
   RegisterHeroPage<PageBaseRpgHero>("PageBaseRpgHero");
   RegisterHeroPage<ViewHeroBag>("ViewHeroBag");
   RegisterHeroPage<ViewHeroFragBag>("ViewHeroFragBag");
   RegisterHeroPage<ViewHeroDetailEquipInfo>("ViewHeroDetailEquipInfo");
   RegisterHeroPage<ViewHeroDetailPropInfo>("ViewHeroDetailPropInfo");
+  RegisterHeroPage<ViewHeroDetailSkillInfo>("ViewHeroDetailSkillInfo");
 
   ComponentRegistry::Register<ViewHeroBagItem>("ViewHeroBagItem");
   ComponentRegistry::Register<ViewNewHeroBagItem>("ViewNewHeroBagItem");
@@ -49,6 +53,10 @@ void RegisterHeroWindows() {
   ComponentRegistry::Register<ViewHeroDetailEquipMetalInfo>("ViewHeroDetailEquipMetalInfo");
   ComponentRegistry::Register<ViewRpgItemDetailTipMedal>("ViewRpgItemDetailTipMedal");
   ComponentRegistry::Register<ViewTrophieComposeTips>("ViewTrophieComposeTips");
+  ComponentRegistry::Register<ViewSkillMarchInfoItem>("ViewSkillMarchInfoItem");
+  ComponentRegistry::Register<ViewRpgSkillInfoItem>("ViewRpgSkillInfoItem");
+  ComponentRegistry::Register<ViewShowMarchSkillTips>("ViewShowMarchSkillTips");
+  ComponentRegistry::Register<ViewShowSkillTips>("ViewShowSkillTips");
 
   auto& tips = HeroTipsHooks::Current();
   tips.ShowTrophieTips = [](int heroId, int heroLev, const std::shared_ptr<ItemClientData>& item,

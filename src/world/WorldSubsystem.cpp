@@ -1,5 +1,6 @@
 // Registers the world map: the map cell file's start-up step, the point pushes of the fixed
-// table, the leave message when the kingdom scene ends, and the kingdom scene's components.
+// table, the leave message when the kingdom scene ends, the look-up of a tapped point, and the
+// kingdom scene's components.
 #include "core/SceneServices.h"
 #include "core/StartUpSteps.h"
 #include "core/Subsystems.h"
@@ -8,11 +9,16 @@
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/world.pb.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "ui/UIComponentTypes.h"
+#include "world/CPointInfo.h"
 #include "world/LoadBigMapInfo.h"
 #include "world/TileCal45.h"
 #include "world/TiledMap.h"
+#include "world/ViewCollectionPoint.h"
+#include "world/ViewEmptySpace.h"
 #include "world/WorldBuildingType.h"
 #include "world/WorldMap.h"
+#include "world/WorldMapHooks.h"
 
 namespace {
 
@@ -31,6 +37,8 @@ void RegisterComponents() {
   ComponentRegistry::Register<Tile>("Tile");
   ComponentRegistry::Register<WorldBuildingType>("WorldBuildingType");
   ComponentRegistry::Register<BuildUnit>("BuildUnit");
+  RegisterWindowType<ViewCollectionPoint>("ViewCollectionPoint");
+  RegisterWindowType<ViewEmptySpace>("ViewEmptySpace");
 }
 
 }  // namespace
@@ -45,5 +53,9 @@ void RegisterWorldSubsystem() {
   // The kingdom scene's end: the server learns that the player left the map. The point windows,
   // the centre display, the marches and the head labels close with the windows that own them.
   SceneServices::Current().services[SceneService::CloseKindomWindows] = &LoadBigMapInfo::LevelWorldMap;
+  // A tapped point is looked up on the server and opens the window of its kind.
+  WorldMapHooks::Current().OpenPointInfo = &CPointInfo::OpenTappedPoint;
+  WorldMapHooks::Current().ShowCollectionPoint = &ViewCollectionPoint::ShowCollectionPoint;
+  WorldMapHooks::Current().ShowViewEmptySpace = &ViewEmptySpace::ShowViewEmptySpace;
   RegisterComponents();
 }

@@ -7,6 +7,7 @@
 #include "army/CUserTrapManage.h"
 #include "city/CUserWallManage.h"
 #include "city/ViewCityWallDefendHero.h"
+#include "data/CharacterTables.h"
 #include "data/SoldierTables.h"
 #include "hero/ViewHeroArraySelect.h"
 #include "net/proto/common.pb.h"
@@ -115,6 +116,12 @@ TEST_F(WallTrafficTest, ThePickersChoiceGoesOutAsTheDefenders) {
   std::vector<common::UserHero> owned(2);
   owned[0].set_heroid(12);
   owned[1].set_heroid(30);
+  std::vector<std::shared_ptr<RpgHeroClientData>> rows;
+  for (int id : {12, 30}) {
+    rows.push_back(std::make_shared<RpgHeroClientData>());
+    rows.back()->id = id;
+  }
+  testsupport::SetTableRows(TableDefine::rpg_hero, rows);
   GlobalData::RoleData()->HeroManager.InitAllHero(owned);
   testsupport::SetEffectBuffs({testsupport::EffectBuff(9601, static_cast<int>(BufferType::HERO_SLOTS), 1)});
   testsupport::GiveBuff(9601, 2);
@@ -125,9 +132,10 @@ TEST_F(WallTrafficTest, ThePickersChoiceGoesOutAsTheDefenders) {
   widgets::TouchDriver::Click(view->m_SelectHeroGrid->GetChild(1)->gameObject());
   auto picker = registry->GetUINode<ViewHeroArraySelect>(UIMANAGE_MUTEX::UIMANAGE_ViewHeroArraySelect);
   ASSERT_TRUE(picker);
-  ASSERT_TRUE(WallChanged([&] { picker->SelectOnClick({Hero(30), Hero(12), Hero(44)}); }));  // at most 2
+  picker->ClearOnClick();  // fills the lineup up to the wall's two
+  ASSERT_TRUE(WallChanged([&] { picker->SureOnClick(); }));
   const auto req = Decode<request::SetHeroListReq>(Packets(kDefend).back());
-  EXPECT_EQ(std::vector<int>(req.heroid().begin(), req.heroid().end()), (std::vector<int>{30, 12, 0, 0, 0}));
+  EXPECT_EQ(std::vector<int>(req.heroid().begin(), req.heroid().end()), (std::vector<int>{12, 30, 0, 0, 0}));
   EXPECT_EQ(view->m_defendHeroList.size(), 2u);  // the reply redrew the window
 }
 

@@ -199,9 +199,9 @@ TEST_F(WallWindowsTest, SlotsOpenUpToTheBuffsAndLockedOnesRefuse) {
   widgets::TouchDriver::Click(view->m_SelectHeroGrid->GetChild(2)->gameObject());
   auto picker = registry->GetUINode<ViewHeroArraySelect>(UIMANAGE_MUTEX::UIMANAGE_ViewHeroArraySelect);
   ASSERT_TRUE(picker);
-  EXPECT_EQ(picker->m_maxCount, 3);
-  ASSERT_EQ(picker->m_selected.size(), 2u);
-  EXPECT_EQ(picker->m_selected[0]->record.heroid(), 12);
+  EXPECT_EQ(ViewHeroArraySelect::m_maxHero(), 3);
+  ASSERT_EQ(ViewHeroArraySelect::m_userHeroList()->size(), 1u);  // 13 has no hero row here
+  EXPECT_EQ(ViewHeroArraySelect::m_userHeroList()->front()->record.heroid(), 12);
   EXPECT_EQ(SelectHeroClass::selectHeroType(), SelectHeroType::CityWallDefend);
 }
 

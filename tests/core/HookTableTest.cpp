@@ -239,10 +239,17 @@ std::vector<Row> BattleTargetsMembers() {
 std::vector<Row> WorldMapHooksMembers() {
   const auto& w = WorldMapHooks::Current();
   return {
-      Filled("WorldMapHooks::OpenPointInfo", "later: subsystem 10 (CPointInfo::OpenPointInfo)",
-             w.OpenPointInfo),
+      Filled("WorldMapHooks::OpenPointInfo", "world", w.OpenPointInfo),
       Filled("WorldMapHooks::ShowViewMarchReturnTips",
              "later: subsystem 11 (MarchHero::ShowViewMarchReturnTips)", w.ShowViewMarchReturnTips),
+      Filled("WorldMapHooks::ShowViewEmptySpace", "world", w.ShowViewEmptySpace),
+      Filled("WorldMapHooks::ShowKindomInfo", "later: subsystem 10 (ViewKindomInfo, window 3)",
+             w.ShowKindomInfo),
+      Filled("WorldMapHooks::ShowViewCampsite", "later: subsystem 10 (ViewCampsite::ShowViewCampsite)",
+             w.ShowViewCampsite),
+      Filled("WorldMapHooks::ShowCollectionPoint", "world", w.ShowCollectionPoint),
+      Filled("WorldMapHooks::ShowBookEditChose",
+             "later: subsystem 10 (ViewWorldBookmarkEdit::ShowBookEditChose)", w.ShowBookEditChose),
   };
 }
 
@@ -297,8 +304,9 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
       EXPECT_TRUE(*row.sameFunction) << "another function than the owner's is registered";
     }
   }
-  // The slots still waiting for their subsystems (14 of the battle's, 2 of the kingdom map's taps).
-  EXPECT_EQ(later, 25 + 14 + 2);
+  // The slots still waiting for their subsystems (14 of the battle's; of the kingdom map's, the
+  // march tips, the city and camp windows and the bookmark editor).
+  EXPECT_EQ(later, 25 + 14 + 4);
 }
 
 }  // namespace

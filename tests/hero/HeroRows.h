@@ -1,5 +1,5 @@
-// The rows the hero tests build: hero, rank, quality, trophy, item, skill and skill-buff rows put
-// straight into the table store, a hero record, and the bag's count of an item.
+// The rows the hero tests build: hero, rank, quality, trophy, item, skill, skill-buff and legion
+// skill rows put straight into the table store, a hero record, and the bag's count of an item.
 #pragma once
 
 #include <memory>
@@ -103,6 +103,20 @@ inline std::shared_ptr<SkillBuffData> SkillBuffRow(int id, AttribValue attribute
   row->FormulaType = formula;
   row->BufferValue1 = value1;
   row->BufferValue2 = value2;
+  return row;
+}
+
+// A legion skill row; `effect` names its effect row (-1 for none).
+inline std::shared_ptr<LegionSkillClientData> LegionRow(int id, std::string values, int effect = -1,
+                                                        std::string type = "2") {
+  auto row = std::make_shared<LegionSkillClientData>();
+  row->id = id;
+  row->skill_type = std::move(type);
+  row->name = "legion_name_" + std::to_string(id);
+  row->des = "legion_des_" + std::to_string(id);
+  row->icon = "legion_icon_" + std::to_string(id);
+  row->buff_type = effect;
+  row->buff_value = std::move(values);
   return row;
 }
 

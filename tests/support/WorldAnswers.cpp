@@ -118,6 +118,15 @@ WorldAnswers::WorldAnswers(FakeGameServer& server, WorldRules rules)
     for (auto& point : state->Area(req.x(), req.y(), req.width(), req.height())) *resp.add_points() = point;
     return std::vector{ServerPacket::Of(blocks, resp)};
   });
+  const int owner = Cmd(Network::TCPGameServerCmds::PLAYER_INFO);
+  server.AnswerWith(owner, [state, owner](const ClientPacket& packet) {
+    const auto req = packet.Request<world::GetWorldInfoReq>();
+    world::PlayerInfo info;
+    std::lock_guard guard(state->lock);
+    *info.mutable_point() = state->At(req.x(), req.y());
+    info.mutable_point()->set_k(req.k());
+    return std::vector{ServerPacket::Of(owner, info)};
+  });
   const int teleport = Cmd(Network::TCPGameServerCmds::TELEPORT_CITY);
   server.AnswerWith(teleport, [state, teleport](const ClientPacket& packet) {
     const auto req = packet.Request<world::TeleportReq>();

@@ -1,6 +1,7 @@
 // The fake game server's kingdom map: a seeded world of points (cities, camps, resource tiles and,
 // when the rules name monster ids, monsters) on the 512 x 1024 map, with the player's own city.
-// It answers a block request (141) with the points of the block's area, a teleport (142) with a
+// It answers a block request (141) with the points of the block's area, a point's owner request
+// (151) with a world::PlayerInfo of the point there (in the kingdom asked), a teleport (142) with a
 // world::TeleportResp (the target, or a free point drawn from its seed for a random one) and moves
 // the own city there; the enter and leave messages (149, 150) are only recorded, as the server
 // records every packet. Pushes on demand: points (10018), the monster refresh (10162) and a move of
