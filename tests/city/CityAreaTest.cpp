@@ -12,6 +12,7 @@
 #include "city/UnlockBuildItem.h"
 #include "city/ViewUnlockCityArea.h"
 #include "citybattle/ViewCampaign.h"
+#include "citybattle/ViewCityBattleResult.h"
 #include "core/Scenes.h"
 #include "data/CampaignTables.h"
 #include "data/TextTables.h"
@@ -192,7 +193,7 @@ class CityAreaSceneTest : public CityAreaTest {
   }
   static bool Active(const engine::Transform* t) { return t && t->gameObject().activeSelf(); }
 
-  fight::FightResult outcome = fight::VICTORY;
+  fight::FightResult outcome = fight::GLORIOUS_VICTORY;
   Ref<engine::GameObject> areas;
   std::vector<int> opened, dialogues;
   EmCityAreaState openedState = EmCityAreaState::Lock;
@@ -253,8 +254,13 @@ TEST_F(CityAreaSceneTest, WinningTheCampaignOpensTheNextAreaItsMarkerAndItsEffec
   ASSERT_TRUE(StepUntil([&] { return replies == 1; }));
   EXPECT_EQ(Decode<request::AttackAreaBattleReq>(Packets(104).back()).battleid(), 101);
 
-  // The replay was a victory: the next campaign is current, the areas are rebuilt.
+  // The replay was a glorious victory: its result records the win, the next campaign is
+  // current; closing the result rebuilds the areas.
   EXPECT_EQ(CityAreaManager::LstUserCityArea(), std::vector<int>{101});
+  auto result = UINodeManager::Instance()->GetUINode<ViewCityBattleResult>(UIMANAGE_MUTEX::CityBattleResult);
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(dialogues.empty()) << "the end dialogue waits for the result to close";
+  result->Close();
   EXPECT_EQ(State(302), EmCityAreaState::Unlock);
   EXPECT_EQ(State(303), EmCityAreaState::CanUnLock);
   Built();
@@ -311,6 +317,9 @@ TEST_F(LostAreaTest, ALostBattleRestoresTheEffectAndReopensTheCampaignAtTheNextE
   CityAreaManager::SendBattle(req, [&] { ++replies; });
   ASSERT_TRUE(StepUntil([&] { return replies == 1; }));
   EXPECT_TRUE(CityAreaManager::LstUserCityArea().empty());
+  auto result = UINodeManager::Instance()->GetUINode<ViewCityBattleResult>(UIMANAGE_MUTEX::CityBattleResult);
+  ASSERT_TRUE(result);
+  result->Close();
   EXPECT_EQ(State(302), EmCityAreaState::CanUnLock);
   EXPECT_TRUE(ViewUnlockCityArea::CurUnlockData()) << "after a lost battle the area stays named";
   EXPECT_TRUE(opened.empty());
