@@ -112,9 +112,10 @@ void CityBattleCamera::InitBattleData() {
     RegisterDemoFight();
   }
   auto camera = engine::Camera::main();
-  s.s_cameraTrans = camera ? engine::Ref<engine::Transform>(&camera->transform()) : engine::Ref<engine::Transform>();
-  CBaseAiCorpsManage::InitAllCorpsTypes(m_zhenxing1, m_zhenxing2, m_chengqiangTran, kFormationId, kFormationId,
-                                        m_idleHeroTran1, m_idleHeroTran2);
+  s.s_cameraTrans =
+      camera ? engine::Ref<engine::Transform>(&camera->transform()) : engine::Ref<engine::Transform>();
+  CBaseAiCorpsManage::InitAllCorpsTypes(m_zhenxing1, m_zhenxing2, m_chengqiangTran, kFormationId,
+                                        kFormationId, m_idleHeroTran1, m_idleHeroTran2);
   CBaseAiCorpsManage::CountTotalSoldierCount();
   CBaseAiCorpsManage::SetAIAttack();
 }

@@ -1,10 +1,13 @@
 // Registers the city battles: the fight replay reply, the reset and the clearing of the corps
 // battle as scene services, the end of a city battle reaching the result, and the components of
-// the city battle scene and its windows.
+// the city battle scene and the windows of an area attack and its result.
 #include "battle/BattleTargets.h"
 #include "citybattle/CBaseAiCorpsManage.h"
 #include "citybattle/CityBattleCamera.h"
 #include "citybattle/CityBattleView.h"
+#include "citybattle/ViewCampaign.h"
+#include "citybattle/ViewCampaignBattle.h"
+#include "citybattle/ViewCampaignBattleDetail.h"
 #include "citybattle/ViewCityBattleResult.h"
 #include "core/SceneServices.h"
 #include "core/Subsystems.h"
@@ -32,4 +35,8 @@ void RegisterCityBattleSubsystem() {
       .Field("m_chengqiangTran", &CityBattleCamera::chengqiangPath);
   RegisterWindowType<CityBattleView>("CityBattleView");
   RegisterWindowType<ViewCityBattleResult>("ViewCityBattleResult");
+  RegisterWindowType<ViewCampaign>("ViewCampaign");
+  RegisterWindowType<ViewCampaignBattle>("ViewCampaignBattle");
+  RegisterWindowType<ViewCampaignBattleDetail>("ViewCampaignBattleDetail");
+  ComponentRegistry::Register<CampaignHeroArmyContent>("CampaignHeroArmyContent");
 }

@@ -154,11 +154,6 @@ class CityAreaSceneTest : public CityAreaTest {
     // The battle hub as the start-up binds it: a replay's finish report ends the area battle.
     RegisterRPG::RegisterBaseAiCorps();
     support::AddCityAreaAnswers(server, outcome);
-    ViewCampaign::Opener() = [this](const std::shared_ptr<CityAreaData>& row, EmCityAreaState state,
-                                    std::function<void()>) {
-      opened.push_back(row ? row->id : 0);
-      openedState = state;
-    };
     ViewGuideTalk::Player() = [this](int dialog, std::function<void()> done) {
       dialogues.push_back(dialog);
       done();
@@ -195,8 +190,18 @@ class CityAreaSceneTest : public CityAreaTest {
 
   fight::FightResult outcome = fight::GLORIOUS_VICTORY;
   Ref<engine::GameObject> areas;
-  std::vector<int> opened, dialogues;
-  EmCityAreaState openedState = EmCityAreaState::Lock;
+  // The area of the open campaign window, and its state.
+  std::vector<int> Opened() const {
+    auto window = UINodeManager::Instance()->GetUINode<ViewCampaign>(UIMANAGE_MUTEX::UIMANAGE_ViewCampaign);
+    if (!window || !window->gameObject().activeSelf()) return {};
+    return {window->_campaignData ? window->_campaignData->id : 0};
+  }
+  EmCityAreaState OpenedState() const {
+    auto window = UINodeManager::Instance()->GetUINode<ViewCampaign>(UIMANAGE_MUTEX::UIMANAGE_ViewCampaign);
+    return window ? window->_state : EmCityAreaState::Lock;
+  }
+
+  std::vector<int> dialogues;
 };
 
 TEST_F(CityAreaSceneTest, EachAreaShowsItsState) {
@@ -234,9 +239,16 @@ TEST_F(CityAreaSceneTest, WinningTheCampaignOpensTheNextAreaItsMarkerAndItsEffec
   Frame();
   EXPECT_EQ(engine::SettingsStore::GetInt("880001_area_unlock_101"), 1);
   EXPECT_EQ(State(302), EmCityAreaState::Battle);
-  EXPECT_EQ(opened, std::vector<int>{302});
-  EXPECT_EQ(openedState, EmCityAreaState::Battle);
+  EXPECT_EQ(Opened(), std::vector<int>{302});
+  EXPECT_EQ(OpenedState(), EmCityAreaState::Battle);
   EXPECT_FALSE(next->m_viewCityArea->_btn->isEnabled());
+
+  // The campaign window hides the city's managers until it closes.
+  auto campaign = UINodeManager::Instance()->GetUINode<ViewCampaign>(UIMANAGE_MUTEX::UIMANAGE_ViewCampaign);
+  ASSERT_TRUE(campaign);
+  EXPECT_FALSE(CBaseCityAreaManager::Instance()->gameObject().activeSelf());
+  campaign->Close();
+  EXPECT_TRUE(CBaseCityAreaManager::Instance()->gameObject().activeSelf());
 
   // The campaign window names the area and sends the attack: the battle effect starts at once,
   // the request only after three seconds of frames.
@@ -322,14 +334,14 @@ TEST_F(LostAreaTest, ALostBattleRestoresTheEffectAndReopensTheCampaignAtTheNextE
   result->Close();
   EXPECT_EQ(State(302), EmCityAreaState::CanUnLock);
   EXPECT_TRUE(ViewUnlockCityArea::CurUnlockData()) << "after a lost battle the area stays named";
-  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(Opened().empty());
   Built();
   // The next entry of the home city reopens the campaign with the toast.
   ASSERT_FALSE(SceneCastle::OnEntered().IsEmpty());
   SceneCastle::OnEntered().Invoke();
   Frame();
   Frame();
-  EXPECT_EQ(opened, std::vector<int>{302});
+  EXPECT_EQ(Opened(), std::vector<int>{302});
 }
 
 TEST_F(CityAreaSceneTest, TheAreaBattleInformationComesBackToItsCaller) {

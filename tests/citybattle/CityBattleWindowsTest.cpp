@@ -63,8 +63,8 @@ class CityBattleWindowsTest : public CorpsTest {
       soldiers.push_back(row);
     }
     testsupport::SetTableRows(TableDefine::soldier_client, soldiers);
-    testsupport::SetTableRows(TableDefine::rpg_hero,
-                              std::vector{HeroRow(11112, CORP_TYPE_INFANTRY), HeroRow(11122, CORP_TYPE_CAVALRY)});
+    testsupport::SetTableRows(TableDefine::rpg_hero, std::vector{HeroRow(11112, CORP_TYPE_INFANTRY),
+                                                                 HeroRow(11122, CORP_TYPE_CAVALRY)});
     auto campaign = std::make_shared<BattleConfigData>();
     campaign->id = 101;
     campaign->dialogue_id = 2001;
@@ -117,7 +117,8 @@ class CityBattleWindowsTest : public CorpsTest {
     return log;
   }
   void Attack(int areaId) {
-    ViewUnlockCityArea::CurUnlockData() = TableTool<CityAreaData>::GetTableDataRow(TableType::CityArea, areaId);
+    ViewUnlockCityArea::CurUnlockData() =
+        TableTool<CityAreaData>::GetTableDataRow(TableType::CityArea, areaId);
   }
 
   std::vector<int> dialogues;
