@@ -1,17 +1,24 @@
 // Registers quests and the tutorial: the quests and tutorial records of the login reply, the idle
-// monitor's frame step, the tutorial overlay's component, the tutorial manager the UI root makes
-// and the tutorial phase the centre asks.
+// monitor's frame step, the tutorial overlay's and the guide dialogues' components, the tutorial
+// manager the UI root makes, the tutorial phase the centre asks, and the reference guide that a
+// building tap, a scene drag or the option menu moves on or starts.
 #include "core/FrameSteps.h"
 #include "core/GameQueries.h"
 #include "core/GlobalData.h"
+#include "core/SceneServices.h"
 #include "core/StartUpSteps.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "quest/CMissionManage.h"
 #include "quest/GuideManageTrigger.h"
+#include "quest/LeadFrameContent.h"
 #include "quest/MonitoringHandler.h"
 #include "quest/TutorialManage.h"
+#include "quest/ViewGeneralTalk.h"
+#include "quest/ViewGuideTalk.h"
+#include "quest/ViewGuideUnlockGround.h"
+#include "ui/OptionMenuActions.h"
 #include "ui/UIHooks.h"
 
 namespace {
@@ -27,6 +34,16 @@ void RegisterQuestSubsystem() {
   FrameSteps::Add(90, &MonitorIdleTouch);
   StartUpSteps::Add(60, &GuideManageTrigger::InitGuideID);
   engine::ComponentRegistry::Register<TutorialManage>("TutorialManage");
+  engine::ComponentRegistry::Register<LeadFrameContent>("LeadFrameContent");
+  engine::ComponentRegistry::Register<ViewGuideTalk>("ViewGuideTalk");
+  engine::ComponentRegistry::Register<ViewGeneralTalk>("ViewGeneralTalk");
+  engine::ComponentRegistry::Register<ViewGuideUnlockGround>("ViewGuideUnlockGround");
+  SceneServices::Current().services[SceneService::SetNextRefTutorial] = [] {
+    if (auto overlay = TutorialManage::Instance()) overlay->SetNextRefTutorial();
+  };
+  OptionMenuActions::Current().StartRefTutorial = [](int tutorialID, int targetID) {
+    if (auto overlay = TutorialManage::Instance()) overlay->StartRefTutorial(tutorialID, targetID);
+  };
   UIHooks::Current().MakeTutorialManage = [](engine::Transform* parent) -> engine::Ref<engine::Behaviour> {
     return GlobalData::NEWUI<TutorialManage>(parent, true);
   };

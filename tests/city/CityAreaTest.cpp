@@ -17,6 +17,7 @@
 #include "citybattle/ViewCityBattleResult.h"
 #include "core/Scenes.h"
 #include "data/CampaignTables.h"
+#include "data/QuestTables.h"
 #include "data/TextTables.h"
 #include "march/ViewMarchTroops.h"
 #include "platform/engine/Rendering.h"
@@ -161,10 +162,6 @@ class CityAreaSceneTest : public CityAreaTest {
     // The battle hub as the start-up binds it: a replay's finish report ends the area battle.
     RegisterRPG::RegisterBaseAiCorps();
     support::AddCityAreaAnswers(server, outcome, GlobalRPG::m_userInfo().userID);
-    ViewGuideTalk::Player() = [this](int dialog, std::function<void()> done) {
-      dialogues.push_back(dialog);
-      done();
-    };
     areas = engine::GameObject::Create("CityAreas");
     for (int id : {301, 302, 303, 304}) {
       auto anchor = engine::GameObject::Create(std::to_string(id));
@@ -194,6 +191,15 @@ class CityAreaSceneTest : public CityAreaTest {
     return item._effect1->transform().GetChild(0)->gameObject().name();
   }
   static bool Active(const engine::Transform* t) { return t && t->gameObject().activeSelf(); }
+  // Taps through the open dialogue windows, keeping the id of the line each one shows first.
+  void TalkThrough() {
+    for (auto id : {UIMANAGE_MUTEX::UIMANAGE_ViewGeneralTalk, UIMANAGE_MUTEX::UIMANAGE_ViewGuideTalk}) {
+      auto talk = UINodeManager::Instance()->GetUINode<ViewGuideTalk>(id);
+      if (!talk || !talk->gameObject().activeSelf()) continue;
+      if (talk->_dialogConfigData) dialogues.push_back(talk->_dialogConfigData->id);
+      for (int line = 0; line < 10 && talk && talk->gameObject().activeSelf(); ++line) talk->OnClick();
+    }
+  }
 
   fight::FightResult outcome = fight::GLORIOUS_VICTORY;
   Ref<engine::GameObject> areas;
@@ -291,6 +297,7 @@ TEST_F(CityAreaSceneTest, WinningTheCampaignOpensTheNextAreaItsMarkerAndItsEffec
   EXPECT_EQ(Effect(*north), "block_3_1");
 
   // The end dialogue, then the unlock window with each building kind of the area once.
+  TalkThrough();
   EXPECT_EQ(dialogues, std::vector<int>{1002});
   auto window =
       UINodeManager::Instance()->GetUINode<ViewUnlockCityArea>(UIMANAGE_MUTEX::UIMANAGE_ViewUnlockCityArea);
@@ -393,6 +400,7 @@ TEST_F(CityAreaSceneTest, FinishingTheAreaBattleRecordsTheWinAndPlaysTheEndDialo
   EXPECT_TRUE(CityAreaManager::FinishBattle(true));
   EXPECT_EQ(CityAreaManager::LstUserCityArea(), std::vector<int>{101});
   EXPECT_EQ(CityAreaManager::_maxCurBattleId(), 102);
+  TalkThrough();
   EXPECT_EQ(dialogues, std::vector<int>{1002});
   EXPECT_TRUE(
       UINodeManager::Instance()->GetUINode<ViewUnlockCityArea>(UIMANAGE_MUTEX::UIMANAGE_ViewUnlockCityArea));

@@ -17,6 +17,7 @@
 #include "core/ManagerScene.h"
 #include "data/BuildingTables.h"
 #include "data/CampaignTables.h"
+#include "data/QuestTables.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/TouchDriver.h"
@@ -67,17 +68,21 @@ class CityBattleWindowsTest : public CorpsTest {
                                                                  HeroRow(11122, CORP_TYPE_CAVALRY)});
     auto campaign = std::make_shared<BattleConfigData>();
     campaign->id = 101;
-    campaign->dialogue_id = 2001;
+    campaign->dialogue_id = 1001;
     testsupport::SetTableRows(TableDefine::campaign_config, std::vector{campaign});
     auto area = std::make_shared<CityAreaData>();
     area->id = 302;
     area->campaign_id = 101;
     area->end_dialogue_id = "1002";
     testsupport::SetTableRows(TableDefine::city_area, std::vector{area});
-    ViewGuideTalk::Player() = [this](int dialog, std::function<void()> done) {
-      dialogues.push_back(dialog);
-      if (done) done();
-    };
+    std::vector<std::shared_ptr<DialogConfigData>> lines;
+    for (const int id : {1001, 1002}) {
+      auto line = std::make_shared<DialogConfigData>();
+      line->id = id;
+      line->type_id = 2;
+      lines.push_back(line);
+    }
+    testsupport::SetTableRows(TableDefine::dialog_config, lines);
     StartUIRoot();
     auto camera = engine::GameObject::Create("Main Camera");
     camera->AddComponent<engine::Camera>()->isMainCamera = true;
@@ -119,6 +124,16 @@ class CityBattleWindowsTest : public CorpsTest {
   void Attack(int areaId) {
     ViewUnlockCityArea::CurUnlockData() =
         TableTool<CityAreaData>::GetTableDataRow(TableType::CityArea, areaId);
+  }
+
+  // Taps through the open dialogue windows, keeping the id of the line each one shows first.
+  void TalkThrough() {
+    for (auto id : {UIMANAGE_MUTEX::UIMANAGE_ViewGeneralTalk, UIMANAGE_MUTEX::UIMANAGE_ViewGuideTalk}) {
+      auto talk = registry->GetUINode<ViewGuideTalk>(id);
+      if (!talk || !talk->gameObject().activeSelf()) continue;
+      if (talk->_dialogConfigData) dialogues.push_back(talk->_dialogConfigData->id);
+      for (int line = 0; line < 10 && talk && talk->gameObject().activeSelf(); ++line) talk->OnClick();
+    }
   }
 
   std::vector<int> dialogues;
@@ -171,6 +186,8 @@ TEST_F(CityBattleWindowsTest, OnlyAGloriousVictoryTakesTheArea) {
   EXPECT_EQ(Text(window->_labDesc), "PVEui_010");
   EXPECT_TRUE(CityAreaManager::LstUserCityArea().empty());
   window->Close();
+  Step();
+  TalkThrough();
   EXPECT_TRUE(dialogues.empty()) << "a lost area plays no end dialogue";
 }
 
@@ -183,11 +200,15 @@ TEST_F(CityBattleWindowsTest, AReplayReportedTwiceTakesTheAreaOnceAndClosesToThe
   auto window = Result();
   ASSERT_TRUE(window);
   window->Close();
+  Step();
+  TalkThrough();
   EXPECT_EQ(dialogues, std::vector<int>{1002}) << "one end dialogue";
   // A later report of the same replay closes to the home city and records nothing.
   ViewCityBattleResult::PopCityBattleResult(CORP_ATTACETYPE_ATTACK, {1, 9});
   ASSERT_TRUE(Result());
   Result()->Close();
+  Step();
+  TalkThrough();
   EXPECT_EQ(dialogues, std::vector<int>{1002});
   EXPECT_EQ(CityAreaManager::LstUserCityArea(), std::vector<int>{101});
   EXPECT_EQ(ManagerScene::enteringScene(), EmSceneState::Castle);
@@ -218,6 +239,8 @@ TEST_F(CityBattleWindowsTest, RepeatHidesTheResultWithoutItsCloseStepsAndPlaysTh
   EXPECT_TRUE(Result()->gameObject().activeSelf());
   EXPECT_TRUE(dialogues.empty());
   Result()->Close();
+  Step();
+  TalkThrough();
   EXPECT_EQ(dialogues, std::vector<int>{1002}) << "the city comes back once, with the repeated result";
   EXPECT_EQ(CityAreaManager::LstUserCityArea(), std::vector<int>{101});
 }
@@ -241,6 +264,7 @@ TEST_F(CityBattleWindowsTest, TheOpeningDialogueWaitsForAnAreaAndIsSkippedAfterR
   Attack(302);
   CityBattleReplayManager::Replay(Replay(fight::VICTORY));
   auto driver = EnterScene();
+  TalkThrough();
   EXPECT_TRUE(dialogues.empty()) << "after repeat the fight starts at once";
   EXPECT_FALSE(CityBattleReplayManager::Replaying());
   EXPECT_TRUE(CBaseAiCorpsManage::S().m_corpStartAttack);
@@ -252,7 +276,9 @@ TEST_F(CityBattleWindowsTest, TheOpeningDialogueWaitsForAnAreaAndIsSkippedAfterR
   CityBattleReplayManager::PlayReport(Replay(fight::VICTORY));
   EXPECT_FALSE(CBaseAiCorpsManage::S().m_corpStartAttack) << "an area's corps wait for the dialogue";
   EnterScene();
-  EXPECT_EQ(dialogues, std::vector<int>{2001});
+  EXPECT_FALSE(CBaseAiCorpsManage::S().m_corpStartAttack) << "the corps wait while the dialogue shows";
+  TalkThrough();
+  EXPECT_EQ(dialogues, std::vector<int>{1001});
   EXPECT_TRUE(CBaseAiCorpsManage::S().m_corpStartAttack);
 }
 

@@ -95,11 +95,15 @@ nlohmann::json DemoScript() {
       {"echo", {0}},
       {"replies",
        {{{"cmd", 115}, {"record", "common.ItemSpec"}, {"fields", {{"itemId", now}}}},
+        // A tutorial report is taken without a word.
+        {{"cmd", 701}, {"record", "common.TutorialInfo"}, {"fields", nlohmann::json::object()}},
         {{"cmd", 1},
          {"record", "response.LoginResponse"},
          {"fields",
           {{"gameUid", 880001},
            {"serverTime", now + 120},
+           // The demo's player has finished the tutorial (the end record).
+           {"tutorialInfo", {{{"type", "2147483647"}, {"details", "2147483647"}}}},
            {"resource", resources},
            // Infantry and cavalry of level 1, some of them wounded.
            {"armyList",
@@ -120,8 +124,8 @@ nlohmann::json DemoScript() {
              {{"position", 6}, {"level", 1}, {"itemId", 101200}}}},
            {"profile", {{"name", "Ada"}}},
            // A resource buff; the barracks' capacity (500), the hospital's (100), two infantry levels
-           // and one cavalry level unlocked; the march size (400), the trap capacity (200) and the
-           // first trap level unlocked.
+           // and one cavalry level unlocked; the march size (400), the trap capacity (200), the
+           // first trap level unlocked and two hero places on the wall.
            {"buffList",
             {{{"buffId", 102}, {"value", 30}},
              {{"buffId", 2201}, {"value", 500}},
@@ -131,7 +135,8 @@ nlohmann::json DemoScript() {
              {{"buffId", 4721}, {"value", 1}},
              {{"buffId", 401}, {"value", 400}},
              {{"buffId", 1401}, {"value", 200}},
-             {{"buffId", 4751}, {"value", 1}}}},
+             {{"buffId", 4751}, {"value", 1}},
+             {{"buffId", 701}, {"value", 2}}}},
            // Three speed-ups, five hero experience items (the hero demo uses one), the foundry's iron
            // ore and leather, 25 medals of hero 1001 (its next quality takes 20) and the 10 that
            // recruit hero 1003.
