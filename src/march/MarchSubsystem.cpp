@@ -1,8 +1,11 @@
 // Registers the marches: the march pushes of the fixed table, the HUD march list's component, the
 // send-march window with its soldier panel and hero panel, and the scout window.
+#include <sstream>
+
 #include "core/Subsystems.h"
 #include "march/MultipleSelectBaseSolider.h"
 #include "march/SoilderItem.h"
+#include "march/ViewHeroMarchSelectItem.h"
 #include "march/ViewMarchHeroItem.h"
 #include "march/ViewMarchQue.h"
 #include "march/ViewMarchTroops.h"
@@ -35,5 +38,13 @@ void RegisterMarchSubsystem() {
   engine::ComponentRegistry::Register<SoilderItem>("SoilderItem");
   engine::ComponentRegistry::Register<ViewMarchHeroItem>("ViewMarchHeroItem");
   engine::ComponentRegistry::Register<ViewShowHeroMarch>("ViewShowHeroMarch");
-  engine::ComponentRegistry::Register<ViewSelectMarchHero>("ViewSelectMarchHero");
+  engine::ComponentRegistry::Register<ViewHeroMarchSelectItem>("ViewHeroMarchSelectItem");
+  engine::ComponentRegistry::Register<ViewSelectMarchHero>("ViewSelectMarchHero")
+      .Property("StateAdd", [](ViewSelectMarchHero& panel, std::string_view text) {
+        // Object paths below the panel, separated by spaces.
+        panel.StateAddPaths.clear();
+        std::istringstream paths{std::string(text)};
+        for (std::string path; paths >> path;) panel.StateAddPaths.push_back(path);
+        return true;
+      });
 }
