@@ -227,10 +227,9 @@ std::vector<Row> BattleTargetsMembers() {
       Filled("BattleTargets::CloseHeroSeletRangle", camera, b.CloseHeroSeletRangle),
       Filled("BattleTargets::SetCameraLookAtArmPosition", camera, b.SetCameraLookAtArmPosition),
       Filled("BattleTargets::AddFightText", "battle", b.AddFightText),
-      Filled("BattleTargets::RegisterBattleSkill", "later: subsystem 12 (BattleSkillHelp)",
-             b.RegisterBattleSkill),
+      Filled("BattleTargets::RegisterBattleSkill", "battle", b.RegisterBattleSkill),
       Filled("BattleTargets::InitNewBloodBar", "battle", b.InitNewBloodBar),
-      Filled("BattleTargets::StopSkillPrompt", "later: subsystem 12 (ViewHeroSkillItem)", b.StopSkillPrompt),
+      Filled("BattleTargets::StopSkillPrompt", "battle", b.StopSkillPrompt),
       Filled("BattleTargets::TriggerMonsters", scene, b.TriggerMonsters),
       Filled("BattleTargets::JudgeBattleResult", scene, b.JudgeBattleResult),
       Filled("BattleTargets::PopCityBattleResult", "citybattle", b.PopCityBattleResult),
@@ -305,9 +304,9 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
       EXPECT_TRUE(*row.sameFunction) << "another function than the owner's is registered";
     }
   }
-  // The slots still waiting for their subsystems or filled by components while they exist (10 of
+  // The slots still waiting for their subsystems or filled by components while they exist (8 of
   // the battle's; of the kingdom map's, the city and camp windows and the bookmark editor).
-  EXPECT_EQ(later, 22 + 10 + 3);
+  EXPECT_EQ(later, 22 + 8 + 3);
 }
 
 }  // namespace
