@@ -1,7 +1,7 @@
 // What the fake game server answers in the demo beyond its script: the shops, research, the
-// wall, the city areas, the buildings, the timed queues, the heroes, the equipment and the kingdom
-// map, each as a game server would. The fake server program and the demo's test serve the same
-// answers through this one list.
+// wall, the city areas, the buildings, the timed queues, the heroes, the equipment, the kingdom
+// map and the tutorial's records, each as a game server would. The fake server program and the demo's test
+// serve the same answers through this one list.
 #pragma once
 
 #include <memory>
@@ -16,6 +16,7 @@ class BuildingAnswers;
 class EquipmentAnswers;
 class HeroAnswers;
 class QueueAnswers;
+class TutorialAnswers;
 class WorldAnswers;
 
 class DemoAnswers {
@@ -34,6 +35,7 @@ class DemoAnswers {
   std::unique_ptr<ArmyAnswers> m_army;
   std::unique_ptr<EquipmentAnswers> m_equipment;
   std::unique_ptr<WorldAnswers> m_world;
+  std::unique_ptr<TutorialAnswers> m_tutorial;
 };
 
 }  // namespace support
