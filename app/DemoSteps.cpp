@@ -24,6 +24,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::HeroWindow: return "Hero window";
     case EmDemoStep::HeroLineup: return "Hero skills and lineup";
     case EmDemoStep::Marches: return "Marches";
+    case EmDemoStep::Tutorial: return "Tutorial";
   }
   return "";
 }

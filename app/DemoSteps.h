@@ -21,6 +21,7 @@ enum class EmDemoStep {
   HeroWindow,    // the hero window: the bag, a recruitment, the detail window, rank and quality rises
   HeroLineup,    // a hero's two skill tabs, the wall's hero lineup filled and confirmed
   Marches,       // the march queue from the login, a speed-up, a recall, a gather until it is home
+  Tutorial,      // a new player's run: the main tutorial played in place of the home-city tour
 };
 
 // Prints the step's heading, "varnhold: === 3. Home city ===".
