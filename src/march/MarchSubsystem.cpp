@@ -1,5 +1,7 @@
 // Registers the marches: the march pushes of the fixed table, the HUD march list's component, the
-// send-march window with its soldier panel and hero panel, and the scout window.
+// send-march window with its soldier panel and hero panel, the scout window, and the
+// incoming-march warning HUD.
+#include "core/SceneServices.h"
 #include "core/Subsystems.h"
 #include "march/MultipleSelectBaseSolider.h"
 #include "march/SoilderItem.h"
@@ -10,6 +12,7 @@
 #include "march/ViewSelectArmy.h"
 #include "march/ViewSelectMarchHero.h"
 #include "march/ViewShowHeroMarch.h"
+#include "march/ViewWaringMarch.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/TCPGameServerCmds.h"
@@ -26,6 +29,11 @@ void RegisterMarchSubsystem() {
                        &PlayerNetwork::OnReceiveUserMarchInfoLst);
   MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::USER_MARCH_INFO), "OnReceiveUserMarchInfo",
                        &PlayerNetwork::OnReceiveUserMarchInfo);
+  MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::WATCHTOWER_INFO_PUSH), "OnReceiveWatchMarchInfo",
+                       &PlayerNetwork::OnReceiveWatchMarchInfo);
+  // The home city's entry opens the incoming-march warning HUD once; it stays afterwards.
+  SceneServices::Current().services[SceneService::ShowWaringMarch] = &ViewWaringMarch::ShowViewWaringMarch;
+  RegisterWindowType<ViewWaringMarch>("ViewWaringMarch");
   engine::ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
   RegisterWindowType<ViewScout>("ViewScout");
   RegisterWindowType<ViewMarchTroops>("ViewMarchTroops");

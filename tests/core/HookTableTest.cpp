@@ -15,6 +15,7 @@
 #include "core/GameQueries.h"
 #include "core/LogConsole.h"
 #include "core/SceneServices.h"
+#include "march/ViewWaringMarch.h"
 #include "player/CUserProfile.h"
 #include "player/QueueListManage.h"
 #include "player/RewardManage.h"
@@ -83,7 +84,7 @@ std::vector<Row> SceneServiceRows() {
       filled("ShowActivity", "later: subsystem 16 (ViewActivity)", S::ShowActivity),
       filled("CloseActivity", "later: subsystem 16 (ViewActivity)", S::CloseActivity),
       plain("ShowDebugConsole", "core", S::ShowDebugConsole, &LogConsole::ShowLog),
-      filled("ShowWaringMarch", "later: subsystem 11 (the incoming-march warning)", S::ShowWaringMarch),
+      plain("ShowWaringMarch", "march", S::ShowWaringMarch, &ViewWaringMarch::ShowViewWaringMarch),
       plain("ShowRewardManager", "player", S::ShowRewardManager, &RewardManage::ShowRewardManage),
       plain("CloseRewardManager", "player", S::CloseRewardManager, &RewardManage::CloseRewardManage),
       plain("ClearBuildInfoViews", "city", S::ClearBuildInfoViews, &BuildInfoViewManage::Clear),
@@ -304,7 +305,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
   }
   // The slots still waiting for their subsystems (14 of the battle's; of the kingdom map's, the
   // march tips, the city and camp windows and the bookmark editor).
-  EXPECT_EQ(later, 23 + 14 + 4);
+  EXPECT_EQ(later, 22 + 14 + 4);
 }
 
 }  // namespace
