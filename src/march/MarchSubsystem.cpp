@@ -13,6 +13,7 @@
 #include "march/ViewSelectMarchHero.h"
 #include "march/ViewShowHeroMarch.h"
 #include "march/ViewWaringMarch.h"
+#include "march/ViewWatchMarchItem.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/TCPGameServerCmds.h"
@@ -34,6 +35,7 @@ void RegisterMarchSubsystem() {
   // The home city's entry opens the incoming-march warning HUD once; it stays afterwards.
   SceneServices::Current().services[SceneService::ShowWaringMarch] = &ViewWaringMarch::ShowViewWaringMarch;
   RegisterWindowType<ViewWaringMarch>("ViewWaringMarch");
+  engine::ComponentRegistry::Register<ViewWatchMarchItem>("ViewWatchMarchItem");
   engine::ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
   RegisterWindowType<ViewScout>("ViewScout");
   RegisterWindowType<ViewMarchTroops>("ViewMarchTroops");
