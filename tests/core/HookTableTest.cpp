@@ -131,7 +131,7 @@ std::vector<Row> UIHooksMembers() {
       Filled("UIHooks::ReportLogout", "core", h.ReportLogout),
       Filled("UIHooks::OpenURL", "none yet: the platform has no URL opener", h.OpenURL),
       Filled("UIHooks::ShowMurel", "later: subsystem 15 (MurelSdkUtil::ShowMurel)", h.ShowMurel),
-      Filled("UIHooks::ShowBattleScene", "later: subsystem 12 (the battle HUD)", h.ShowBattleScene),
+      Filled("UIHooks::ShowBattleScene", "battle", h.ShowBattleScene),
       Filled("UIHooks::ShowQueueList", "player", h.ShowQueueList),
       Filled("UIHooks::SetChatSwitch", "social", h.SetChatSwitch),
       Filled("UIHooks::ReopenLordView", "account", h.ReopenLordView),
@@ -214,9 +214,10 @@ std::vector<Row> SpeedUpServicesMembers() {
 // What the battle engine's handlers reach of the battle pieces built on it.
 std::vector<Row> BattleTargetsMembers() {
   const auto& b = BattleTargets::Current();
-  const std::string camera = "later: subsystem 12 (CBattleCamera)";
+  const std::string camera = "none: the battle camera fills it while it exists";
+  const std::string scene = "none: the hero battle scene fills it while it exists";
   return {
-      Filled("BattleTargets::CameraShake", camera, b.CameraShake),
+      Filled("BattleTargets::CameraShake", "later: subsystem 12 (CBattleCamera)", b.CameraShake),
       Filled("BattleTargets::ShowHeroSelectRangle", camera, b.ShowHeroSelectRangle),
       Filled("BattleTargets::ShowHeroAttackRangle", camera, b.ShowHeroAttackRangle),
       Filled("BattleTargets::UpdateHeroAttackRangle", camera, b.UpdateHeroAttackRangle),
@@ -224,13 +225,13 @@ std::vector<Row> BattleTargetsMembers() {
       Filled("BattleTargets::CloseHeroAttackRangle", camera, b.CloseHeroAttackRangle),
       Filled("BattleTargets::CloseHeroSeletRangle", camera, b.CloseHeroSeletRangle),
       Filled("BattleTargets::SetCameraLookAtArmPosition", camera, b.SetCameraLookAtArmPosition),
-      Filled("BattleTargets::AddFightText", "later: subsystem 12 (UIManager::AddFightText)", b.AddFightText),
+      Filled("BattleTargets::AddFightText", "battle", b.AddFightText),
       Filled("BattleTargets::RegisterBattleSkill", "later: subsystem 12 (BattleSkillHelp)",
              b.RegisterBattleSkill),
-      Filled("BattleTargets::InitNewBloodBar", "later: subsystem 12 (BloodBarManage)", b.InitNewBloodBar),
+      Filled("BattleTargets::InitNewBloodBar", "battle", b.InitNewBloodBar),
       Filled("BattleTargets::StopSkillPrompt", "later: subsystem 12 (ViewHeroSkillItem)", b.StopSkillPrompt),
-      Filled("BattleTargets::TriggerMonsters", "later: subsystem 12 (CBattleScene)", b.TriggerMonsters),
-      Filled("BattleTargets::JudgeBattleResult", "later: subsystem 12 (CBattleScene)", b.JudgeBattleResult),
+      Filled("BattleTargets::TriggerMonsters", scene, b.TriggerMonsters),
+      Filled("BattleTargets::JudgeBattleResult", scene, b.JudgeBattleResult),
       Filled("BattleTargets::PopCityBattleResult", "citybattle", b.PopCityBattleResult),
   };
 }
@@ -303,9 +304,10 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
       EXPECT_TRUE(*row.sameFunction) << "another function than the owner's is registered";
     }
   }
-  // The slots still waiting for their subsystems (14 of the battle's; of the kingdom map's, the
-  // march tips, the city and camp windows and the bookmark editor).
-  EXPECT_EQ(later, 22 + 14 + 4);
+  // The slots still waiting for their subsystems or filled by components while they exist (11 of
+  // the battle's; of the kingdom map's, the march tips, the city and camp windows and the bookmark
+  // editor).
+  EXPECT_EQ(later, 22 + 11 + 4);
 }
 
 }  // namespace
