@@ -1,6 +1,8 @@
 // Registers the marches: the march pushes of the fixed table, the HUD march list's component, the
 // send-march window with its soldier panel and hero panel, the scout window, and the
 // incoming-march warning HUD.
+#include "city/BuildTile.h"
+#include "city/CObjectType.h"
 #include "core/SceneServices.h"
 #include "core/Subsystems.h"
 #include "march/MultipleSelectBaseSolider.h"
@@ -14,6 +16,7 @@
 #include "march/ViewShowHeroMarch.h"
 #include "march/ViewWaringMarch.h"
 #include "march/ViewWatchMarchItem.h"
+#include "march/ViewWatchTower.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/TCPGameServerCmds.h"
@@ -36,6 +39,11 @@ void RegisterMarchSubsystem() {
   SceneServices::Current().services[SceneService::ShowWaringMarch] = &ViewWaringMarch::ShowViewWaringMarch;
   RegisterWindowType<ViewWaringMarch>("ViewWaringMarch");
   engine::ComponentRegistry::Register<ViewWatchMarchItem>("ViewWatchMarchItem");
+  RegisterWindowType<ViewWatchTower>("ViewWatchTower");
+  // A tap on the watchtower opens its window; the warning HUD's tower button opens the player's own.
+  BuildTile::DetailActions()[CObjectType_ObservationTower] = [](CSLGObject* obj) {
+    ViewWatchTower::ShowWatchTower(obj);
+  };
   engine::ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
   RegisterWindowType<ViewScout>("ViewScout");
   RegisterWindowType<ViewMarchTroops>("ViewMarchTroops");

@@ -6,6 +6,7 @@
 #include "core/ManagerScene.h"
 #include "march/DecodeBody.h"
 #include "march/ViewMarchQue.h"
+#include "march/ViewWatchTower.h"
 #include "march/WorldMarchExt.h"
 #include "net/PlayerNetwork.h"
 #include "platform/engine/Debug.h"
@@ -87,6 +88,7 @@ void ViewWaringMarch::Awake() {
 
 void ViewWaringMarch::Start() {
   PopupPanel::Start();
+  if (BtnTower) BtnTower->onClick.Add(static_cast<void (*)()>(&ViewWatchTower::ShowWatchTower));
 }
 
 void ViewWaringMarch::OnDestroy() {

@@ -3,21 +3,26 @@
 // the warning from the warning HUD.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
+#include "city/ViewBuildBase.h"
 #include "core/GlobalData.h"
 #include "core/ManagerScene.h"
 #include "core/TimeUtil.h"
 #include "data/LanguageString.h"
 #include "march/ViewWaringMarch.h"
 #include "march/ViewWatchMarchItem.h"
+#include "march/ViewWatchTower.h"
 #include "platform/engine/WallClock.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UISprite.h"
 #include "tests/net/LoginFixture.h"
+#include "ui/UINodeManager.h"
 
 namespace {
 
@@ -140,6 +145,47 @@ TEST_F(WatchTowerRowTest, ACountdownAtZeroRemovesTheWarning) {
     Frame();
   }
   EXPECT_FALSE(ViewWaringMarch::DicWarningMarch().ContainsKey(77));
+}
+
+TEST_F(WatchTowerRowTest, TheWindowListsTheWarningsAndFollowsTheirChanges) {
+  auto hud = ViewWaringMarch::Instance();
+  world::WatchtowerInfo scout = Record(0, 1, 600);
+  scout.set_marchid(81);
+  world::WatchtowerInfo attack = Record(0, 2, 900);
+  attack.set_marchid(82);
+  hud->UpdateWaringQue(scout);
+  hud->UpdateWaringQue(attack);
+  ViewBuildBase::m_cBuilding() = nullptr;
+  ViewWatchTower::building().set_level(7);
+  ViewWatchTower::ShowWatchTowerView();
+  Frame();
+  auto window = UINodeManager::Instance()->GetUINode<ViewWatchTower>(UIMANAGE_MUTEX::ViewWatchTower);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->WatchTowerLevel(), 7);
+  EXPECT_EQ(window->BuildingId(), ViewWatchTower::kDefaultBuildingId);
+  auto shownKinds = [&] {
+    std::vector<std::string> kinds;
+    for (const auto& [id, item] : window->ItemBaseDic)
+      if (item && item->gameObject().activeSelf()) kinds.push_back(item->_labType->text());
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+  };
+  std::vector<std::string> both{LanguageString::GetLang("LWTxx_041"), LanguageString::GetLang("LWTxx_042")};
+  std::sort(both.begin(), both.end());
+  EXPECT_EQ(shownKinds(), both);
+  ASSERT_EQ(window->marchDataList.size(), 2u);
+
+  scout.set_state(3);  // the scout turns back: its row goes
+  hud->UpdateWaringQue(scout);
+  Frame();
+  ASSERT_EQ(window->marchDataList.size(), 1u);
+  EXPECT_EQ(window->marchDataList[0].marchid(), 82);
+  EXPECT_EQ(shownKinds(), std::vector<std::string>{LanguageString::GetLang("LWTxx_041")});
+
+  attack.set_marchtype(6);  // a replacing report refills its row
+  hud->UpdateWaringQue(attack);
+  Frame();
+  EXPECT_EQ(shownKinds(), std::vector<std::string>{LanguageString::GetLang("LWTxx_052")});
 }
 
 }  // namespace
