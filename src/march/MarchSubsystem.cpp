@@ -17,6 +17,7 @@
 #include "march/ViewWaringMarch.h"
 #include "march/ViewWatchMarchItem.h"
 #include "march/ViewWatchTower.h"
+#include "march/ViewWatchTowerDetail.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/TCPGameServerCmds.h"
@@ -40,6 +41,12 @@ void RegisterMarchSubsystem() {
   RegisterWindowType<ViewWaringMarch>("ViewWaringMarch");
   engine::ComponentRegistry::Register<ViewWatchMarchItem>("ViewWatchMarchItem");
   RegisterWindowType<ViewWatchTower>("ViewWatchTower");
+  RegisterWindowType<ViewWatchTowerDetail>("ViewWatchTowerDetail");
+  RegisterWindowType<ViewWatchMarchDetail>("ViewWatchMarchDetail");
+  engine::ComponentRegistry::Register<WatchMarchHeroContent>("WatchMarchHeroContent");
+  // A row's detail button opens the detail window at the row's tower level.
+  ViewWatchMarchItem::OpenDetail() = &ViewWatchTowerDetail::ShowMarchDetailInfo;
+  ViewWatchMarchItem::Locate() = &ViewWatchTower::LocateMarch;
   // A tap on the watchtower opens its window; the warning HUD's tower button opens the player's own.
   BuildTile::DetailActions()[CObjectType_ObservationTower] = [](CSLGObject* obj) {
     ViewWatchTower::ShowWatchTower(obj);

@@ -9,6 +9,7 @@
 #include "city/CSLGObject.h"
 #include "city/ViewCityDefenceStatistics.h"
 #include "core/ClientContext.h"
+#include "core/GlobalData.h"
 #include "data/LanguageString.h"
 #include "march/ViewWaringMarch.h"
 #include "platform/engine/Debug.h"
@@ -16,9 +17,11 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
+#include "player/RoleInfo.h"
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
+#include "world/WorldMap.h"
 
 namespace {
 
@@ -58,6 +61,20 @@ void ViewWatchTower::ShowWatchTowerView() {
 void ViewWatchTower::CloseViewWatchTower() {
   if (auto registry = UINodeManager::Instance())
     registry->HideUINode(UIMANAGE_MUTEX::ViewWatchTower, kCloseKeep);
+}
+
+void ViewWatchTower::LocateMarch(const world::WatchtowerInfo& march) {
+  int x = 0;
+  int y = 0;
+  if (march.has_target()) {
+    x = march.target().x();
+    y = march.target().y();
+  } else if (const auto& role = GlobalData::RoleData()) {
+    x = role->X;
+    y = role->Y;
+  }
+  if (auto map = WorldMap::Instance()) map->MoveScreenToPointXY(x, y, false);
+  CloseViewWatchTower();
 }
 
 int ViewWatchTower::WatchTowerLevel() const {

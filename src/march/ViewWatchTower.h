@@ -33,6 +33,9 @@ class ViewWatchTower : public ViewBuildBase {
   static void ShowWatchTower();
   static void ShowWatchTowerView();
   static void CloseViewWatchTower();
+  // A row's locate button: the map looks at the march's target, or at the player's city for a
+  // record without one; the window closes.
+  static void LocateMarch(const world::WatchtowerInfo& march);
   // The tower opened last.
   static response::UserBuilding& building();
 
