@@ -28,6 +28,7 @@
 #include "ui/UIHooks.h"
 #include "ui/ViewShowHeroModel.h"
 #include "world/LoadBigMapInfo.h"
+#include "world/WorldMap.h"
 #include "world/WorldMapHooks.h"
 
 namespace {
@@ -89,7 +90,7 @@ std::vector<Row> SceneServiceRows() {
       plain("CloseRewardManager", "player", S::CloseRewardManager, &RewardManage::CloseRewardManage),
       plain("ClearBuildInfoViews", "city", S::ClearBuildInfoViews, &BuildInfoViewManage::Clear),
       filled("ShowScreenCenterPos", "later: subsystem 10 (ViewScreenCenterPos)", S::ShowScreenCenterPos),
-      plain("CloseKindomWindows", "world", S::CloseKindomWindows, &LoadBigMapInfo::LevelWorldMap),
+      plain("CloseKindomWindows", "world", S::CloseKindomWindows, &WorldMap::CloseKindomWindows),
       filled("UpdateMapShowMarch", "later: subsystem 11 (MapManager)", S::UpdateMapShowMarch),
       filled("ShowOptionMenu", "ui", S::ShowOptionMenu),
       filled("HideMainOptionMenu", "ui", S::HideMainOptionMenu),
