@@ -3,11 +3,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/GlobalData.h"
+#include "march/MapManager.h"
 #include "net/proto/world.pb.h"
 #include "net/records/RecordTime.h"
 #include "platform/engine/Animation.h"
+#include "platform/engine/SettingsStore.h"
 #include "player/CUserStateManage.h"
 #include "player/Flag.h"
+#include "player/UserInfo.h"
 #include "world/BuildingHeadManage.h"
 #include "world/MonsterTimeOut.h"
 #include "world/WorldPointType.h"
@@ -29,6 +32,13 @@ void BuildUnit::Refresh() {
   CheckHeadInfo();
   if (monsterTimeOut) monsterTimeOut->SetData(pointInfo);
   if (!pointInfo || !IsType(*pointInfo, WorldPointType::PLAYER_CITY)) return;
+  // The player's own city, first seen: the one-time zombie march towards it instead.
+  const auto& user = GlobalData::m_userInfo();
+  if (engine::SettingsStore::GetInt(MapManager::ComingZ_MineShowed) == 0 && user &&
+      pointInfo->owneruid() == user->userID()) {
+    MapManager::ShowZComing();
+    return;
+  }
   const int64_t attackEnd = static_cast<int64_t>(static_cast<uint32_t>(pointInfo->extdata() & 0xFFFFFFFF));
   if (records::DateOf(attackEnd) > GlobalData::GetServerDateTime()) ShowComingZ();
 }

@@ -15,6 +15,7 @@
 #include "core/GameQueries.h"
 #include "core/LogConsole.h"
 #include "core/SceneServices.h"
+#include "march/MapManager.h"
 #include "march/ViewWaringMarch.h"
 #include "player/CUserProfile.h"
 #include "player/QueueListManage.h"
@@ -27,8 +28,6 @@
 #include "ui/ProgressServices.h"
 #include "ui/UIHooks.h"
 #include "ui/ViewShowHeroModel.h"
-#include "world/LoadBigMapInfo.h"
-#include "world/WorldMap.h"
 #include "world/WorldMapHooks.h"
 
 namespace {
@@ -90,8 +89,9 @@ std::vector<Row> SceneServiceRows() {
       plain("CloseRewardManager", "player", S::CloseRewardManager, &RewardManage::CloseRewardManage),
       plain("ClearBuildInfoViews", "city", S::ClearBuildInfoViews, &BuildInfoViewManage::Clear),
       filled("ShowScreenCenterPos", "later: subsystem 10 (ViewScreenCenterPos)", S::ShowScreenCenterPos),
-      plain("CloseKindomWindows", "world", S::CloseKindomWindows, &WorldMap::CloseKindomWindows),
-      filled("UpdateMapShowMarch", "later: subsystem 11 (MapManager)", S::UpdateMapShowMarch),
+      filled("CloseKindomWindows", "world, then march (MapManager::ResetMapShowMarch)",
+             S::CloseKindomWindows),
+      plain("UpdateMapShowMarch", "march", S::UpdateMapShowMarch, &MapManager::UpdateMapShowMarch),
       filled("ShowOptionMenu", "ui", S::ShowOptionMenu),
       filled("HideMainOptionMenu", "ui", S::HideMainOptionMenu),
       filled("FirstEnterKindomGuide", "later: subsystem 16 (GuideManageTrigger)", S::FirstEnterKindomGuide),
@@ -241,8 +241,8 @@ std::vector<Row> WorldMapHooksMembers() {
   const auto& w = WorldMapHooks::Current();
   return {
       Filled("WorldMapHooks::OpenPointInfo", "world", w.OpenPointInfo),
-      Filled("WorldMapHooks::ShowViewMarchReturnTips",
-             "later: subsystem 11 (MarchHero::ShowViewMarchReturnTips)", w.ShowViewMarchReturnTips),
+      Filled("WorldMapHooks::ShowViewMarchReturnTips", "march (MarchHero::ShowViewMarchReturnTips)",
+             w.ShowViewMarchReturnTips),
       Filled("WorldMapHooks::ShowViewEmptySpace", "world", w.ShowViewEmptySpace),
       Filled("WorldMapHooks::ShowKindomInfo", "later: subsystem 10 (ViewKindomInfo, window 3)",
              w.ShowKindomInfo),
@@ -306,9 +306,8 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
     }
   }
   // The slots still waiting for their subsystems or filled by components while they exist (11 of
-  // the battle's; of the kingdom map's, the march tips, the city and camp windows and the bookmark
-  // editor).
-  EXPECT_EQ(later, 22 + 11 + 4);
+  // the battle's; of the kingdom map's, the city and camp windows and the bookmark editor).
+  EXPECT_EQ(later, 21 + 11 + 3);
 }
 
 }  // namespace
