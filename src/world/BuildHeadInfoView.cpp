@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/GlobalData.h"
-#include "net/proto/world.pb.h"
 #include "data/LanguageString.h"
+#include "net/proto/world.pb.h"
 #include "net/records/RecordTime.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/Tweens.h"
