@@ -12,6 +12,7 @@
 #include "city/BuildInfoViewManage.h"
 #include "city/BuildTile.h"
 #include "citybattle/CBaseAiCorpsManage.h"
+#include "citybattle/CityBattleCamera.h"
 #include "core/GameQueries.h"
 #include "core/LogConsole.h"
 #include "core/SceneServices.h"
@@ -97,7 +98,7 @@ std::vector<Row> SceneServiceRows() {
       filled("FirstEnterKindomGuide", "later: subsystem 16 (GuideManageTrigger)", S::FirstEnterKindomGuide),
       filled("ShowSelectStage", "later: subsystem 12 (ViewSelectStage)", S::ShowSelectStage),
       filled("CloseSelectStage", "later: subsystem 12 (ViewSelectStage)", S::CloseSelectStage),
-      filled("ClearCityBattle", "later: subsystem 13 (CityBattleCamera)", S::ClearCityBattle),
+      plain("ClearCityBattle", "citybattle", S::ClearCityBattle, &CityBattleCamera::ClearCityBattle),
       filled("SetNextRefTutorial", "quest", S::SetNextRefTutorial),
       plain("CloseShowModel", "ui", S::CloseShowModel, &ViewShowHeroModel::CloseShowModel),
       filled("CloseMenuAndUI", "ui", S::CloseMenuAndUI),
@@ -305,9 +306,9 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
       EXPECT_TRUE(*row.sameFunction) << "another function than the owner's is registered";
     }
   }
-  // The slots still waiting for their subsystems or filled by components while they exist (11 of
+  // The slots still waiting for their subsystems or filled by components while they exist (10 of
   // the battle's; of the kingdom map's, the city and camp windows and the bookmark editor).
-  EXPECT_EQ(later, 21 + 11 + 3);
+  EXPECT_EQ(later, 21 + 10 + 3);
 }
 
 }  // namespace
