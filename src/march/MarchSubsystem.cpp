@@ -1,8 +1,11 @@
 // Registers the marches: the march pushes of the fixed table, the HUD march list and its rows,
 // the march windows, the send-march window with its soldier panel and hero panel, the scout
-// window, and the kingdom map's march display with its scene steps and the figure tap.
+// window, the kingdom map's march display with its scene steps and the figure tap, and the
+// incoming-march warning HUD with the watchtower windows.
 #include <sstream>
 
+#include "city/BuildTile.h"
+#include "city/CObjectType.h"
 #include "core/SceneServices.h"
 #include "core/Subsystems.h"
 #include "march/MapManager.h"
@@ -21,6 +24,10 @@
 #include "march/ViewSelectArmy.h"
 #include "march/ViewSelectMarchHero.h"
 #include "march/ViewShowHeroMarch.h"
+#include "march/ViewWaringMarch.h"
+#include "march/ViewWatchMarchItem.h"
+#include "march/ViewWatchTower.h"
+#include "march/ViewWatchTowerDetail.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/TCPGameServerCmds.h"
@@ -38,6 +45,23 @@ void RegisterMarchSubsystem() {
                        &PlayerNetwork::OnReceiveUserMarchInfoLst);
   MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::USER_MARCH_INFO), "OnReceiveUserMarchInfo",
                        &PlayerNetwork::OnReceiveUserMarchInfo);
+  MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::WATCHTOWER_INFO_PUSH), "OnReceiveWatchMarchInfo",
+                       &PlayerNetwork::OnReceiveWatchMarchInfo);
+  // The home city's entry opens the incoming-march warning HUD once; it stays afterwards.
+  SceneServices::Current().services[SceneService::ShowWaringMarch] = &ViewWaringMarch::ShowViewWaringMarch;
+  RegisterWindowType<ViewWaringMarch>("ViewWaringMarch");
+  engine::ComponentRegistry::Register<ViewWatchMarchItem>("ViewWatchMarchItem");
+  RegisterWindowType<ViewWatchTower>("ViewWatchTower");
+  RegisterWindowType<ViewWatchTowerDetail>("ViewWatchTowerDetail");
+  RegisterWindowType<ViewWatchMarchDetail>("ViewWatchMarchDetail");
+  engine::ComponentRegistry::Register<WatchMarchHeroContent>("WatchMarchHeroContent");
+  // A row's detail button opens the detail window at the row's tower level.
+  ViewWatchMarchItem::OpenDetail() = &ViewWatchTowerDetail::ShowMarchDetailInfo;
+  ViewWatchMarchItem::Locate() = &ViewWatchTower::LocateMarch;
+  // A tap on the watchtower opens its window; the warning HUD's tower button opens the player's own.
+  BuildTile::DetailActions()[CObjectType_ObservationTower] = [](CSLGObject* obj) {
+    ViewWatchTower::ShowWatchTower(obj);
+  };
   engine::ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
   RegisterWindowType<ViewScout>("ViewScout");
   RegisterWindowType<ViewMarchTroops>("ViewMarchTroops");

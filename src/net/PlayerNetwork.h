@@ -213,6 +213,9 @@ class PlayerNetwork : public engine::Behaviour {
   static void OnReceiveUserMarchInfo(SocketConnectEventArgs* e);
   // Push 10015 (marches): the own marches, each to the queue and the map.
   static void OnReceiveUserMarchInfoLst(SocketConnectEventArgs* e);
+  // Push 10021 (marches): a watchtower report of a march towards the player, to the warning HUD
+  // when it exists.
+  static void OnReceiveWatchMarchInfo(SocketConnectEventArgs* e);
   // Push 10180 (player): a purchase result; 1 fires PaySuccess.
   static void OnReceivePay(const response::PayResponse& pay);
   // Exist without a body and are not in the table.

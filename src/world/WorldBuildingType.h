@@ -1,5 +1,5 @@
 // The component on every point model of the kingdom map: what point it shows, where, and the
-// refresh pass that last placed it; and the point figure's record (BuildUnit), read by a tap.
+// refresh pass that last placed it (its point figure, BuildUnit, has a header of its own).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -7,6 +7,7 @@
 
 #include "core/CommonList.h"
 #include "platform/engine/GameObject.h"
+#include "world/BuildUnit.h"
 #include "world/LoadBigMapInfo.h"
 #include "world/WorldPointType.h"
 
@@ -30,15 +31,4 @@ class WorldBuildingType : public engine::Behaviour {
 
   // Places the model at (mapx, 0.05, mapy) and activates it when it is not active.
   void Refresh();
-};
-
-// The point figure of a model: the point record it shows. Its labels and timers come with the
-// point figures; Refresh is their hook.
-class BuildUnit : public engine::Behaviour {
- public:
-  BuildUnit() = default;
-  BuildUnit(const BuildUnit& other) : engine::Behaviour(other) {}
-
-  PointInfoPtr pointInfo;
-  void Refresh() {}
 };

@@ -14,6 +14,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "player/RoleInfo.h"
+#include "world/BuildingHeadManage.h"
 #include "world/TileCal45.h"
 #include "world/TiledMap.h"
 #include "world/WorldBuildingType.h"
@@ -61,6 +62,11 @@ glm::vec3& WorldMap::JumpWorldPos() {
 
 bool& WorldMap::m_startMoveMapFinished() {
   return CameraMoveTool::MoveCameToRest();
+}
+
+void WorldMap::CloseKindomWindows() {
+  LoadBigMapInfo::LevelWorldMap();
+  BuildingHeadManage::Clear();
 }
 
 OnEnteredMap& WorldMap::OnEnterMap() {

@@ -44,8 +44,10 @@ class WorldMap : public engine::Behaviour {
   static glm::vec3& JumpWorldPos();        // a tile (X, Y, 0) to show at the next start; zero: none
   static bool& m_startMoveMapFinished();   // a move came to rest: the next frame checks the centre
   static OnEnteredMap& OnEnterMap();       // runs once when the scene next starts
-  static world::PointInfo& pointInfo();    // the record of taps on bare ground
-  static ::TiledMap* TiledMapInstance();   // the scene's tile renderer, or null
+  // The kingdom scene's end: the server learns that the player left, the head labels go.
+  static void CloseKindomWindows();
+  static world::PointInfo& pointInfo();   // the record of taps on bare ground
+  static ::TiledMap* TiledMapInstance();  // the scene's tile renderer, or null
 
   std::string seedsRoot = "Seeds";  // child whose children are the model templates
   engine::Ref<TileCal45> TileCal;

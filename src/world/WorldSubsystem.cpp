@@ -10,8 +10,10 @@
 #include "net/proto/world.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/UIComponentTypes.h"
+#include "world/BuildHeadInfoView.h"
 #include "world/CPointInfo.h"
 #include "world/LoadBigMapInfo.h"
+#include "world/MonsterTimeOut.h"
 #include "world/TileCal45.h"
 #include "world/TiledMap.h"
 #include "world/ViewCollectionPoint.h"
@@ -37,6 +39,8 @@ void RegisterComponents() {
   ComponentRegistry::Register<Tile>("Tile");
   ComponentRegistry::Register<WorldBuildingType>("WorldBuildingType");
   ComponentRegistry::Register<BuildUnit>("BuildUnit");
+  ComponentRegistry::Register<MonsterTimeOut>("MonsterTimeOut");
+  ComponentRegistry::Register<BuildHeadInfoView>("BuildHeadInfoView");
   RegisterWindowType<ViewCollectionPoint>("ViewCollectionPoint");
   RegisterWindowType<ViewEmptySpace>("ViewEmptySpace");
 }
@@ -50,9 +54,10 @@ void RegisterWorldSubsystem() {
                         &LoadBigMapInfo::OnReceiveWorldInfo);
   MessageHandlers::Raw(Network::ToInt(Network::TcpServerGameCmds::MONSTER_FRESH), "OnReceiveMonster",
                        &Network::PlayerNetwork::OnReceiveMonster);
-  // The kingdom scene's end: the server learns that the player left the map. The point windows,
-  // the centre display, the marches and the head labels close with the windows that own them.
-  SceneServices::Current().services[SceneService::CloseKindomWindows] = &LoadBigMapInfo::LevelWorldMap;
+  // The kingdom scene's end: the server learns that the player left the map and the head labels
+  // are destroyed. The point windows, the centre display and the marches close with the windows
+  // that own them.
+  SceneServices::Current().services[SceneService::CloseKindomWindows] = &WorldMap::CloseKindomWindows;
   // A tapped point is looked up on the server and opens the window of its kind.
   WorldMapHooks::Current().OpenPointInfo = &CPointInfo::OpenTappedPoint;
   WorldMapHooks::Current().ShowCollectionPoint = &ViewCollectionPoint::ShowCollectionPoint;

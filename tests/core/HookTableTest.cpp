@@ -17,6 +17,7 @@
 #include "core/LogConsole.h"
 #include "core/SceneServices.h"
 #include "march/MapManager.h"
+#include "march/ViewWaringMarch.h"
 #include "player/CUserProfile.h"
 #include "player/QueueListManage.h"
 #include "player/RewardManage.h"
@@ -84,7 +85,7 @@ std::vector<Row> SceneServiceRows() {
       filled("ShowActivity", "later: subsystem 16 (ViewActivity)", S::ShowActivity),
       filled("CloseActivity", "later: subsystem 16 (ViewActivity)", S::CloseActivity),
       plain("ShowDebugConsole", "core", S::ShowDebugConsole, &LogConsole::ShowLog),
-      filled("ShowWaringMarch", "later: subsystem 11 (the incoming-march warning)", S::ShowWaringMarch),
+      plain("ShowWaringMarch", "march", S::ShowWaringMarch, &ViewWaringMarch::ShowViewWaringMarch),
       plain("ShowRewardManager", "player", S::ShowRewardManager, &RewardManage::ShowRewardManage),
       plain("CloseRewardManager", "player", S::CloseRewardManager, &RewardManage::CloseRewardManage),
       plain("ClearBuildInfoViews", "city", S::ClearBuildInfoViews, &BuildInfoViewManage::Clear),
@@ -306,7 +307,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
   }
   // The slots still waiting for their subsystems or filled by components while they exist (8 of
   // the battle's; of the kingdom map's, the city and camp windows and the bookmark editor).
-  EXPECT_EQ(later, 22 + 8 + 3);
+  EXPECT_EQ(later, 21 + 8 + 3);
 }
 
 }  // namespace

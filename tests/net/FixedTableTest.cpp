@@ -95,7 +95,6 @@ const std::set<int> kNotBuiltYet = {
     10003,  // campaign stage
     10024,  // campaign map list
     10026,  // campaign chapter reward
-    10021,  // watchtower: warning window
     10140,  // quest push
     10041,  // alliance gift: gift window
     10032,  // alliance rank: chat attributes
@@ -155,6 +154,7 @@ std::map<int, RowCheck> RowFunctions() {
       {10007, Runs(&PlayerNetwork::OnReceiveMarchInfo)},
       {10015, Runs(&PlayerNetwork::OnReceiveUserMarchInfoLst)},
       {10019, Runs(&PlayerNetwork::OnReceiveUserMarchInfo)},
+      {10021, Runs(&PlayerNetwork::OnReceiveWatchMarchInfo)},
       {10161, Runs(&PlayerNetwork::OnReceiveMovePower)},
   };
 }

@@ -20,7 +20,8 @@ struct MarchAnswers::State {
   mutable std::mutex lock;
   std::map<int64_t, world::UserMarchInfo> marches;
   std::vector<int64_t> order;
-  int64_t nextId = (int64_t{7} << 32) + 1;  // ids above 32 bits, as the server's are
+  std::map<int64_t, world::WatchtowerInfo> incoming;  // marches towards the player, by march id
+  int64_t nextId = (int64_t{7} << 32) + 1;            // ids above 32 bits, as the server's are
 
   std::condition_variable_any wake;  // the walker's wait between checks, cut short by its stop
   common::Position City() const {
@@ -237,6 +238,24 @@ void MarchAnswers::PushMarchListAt(FakeGameServer::Millis afterAccept) const {
 
 void MarchAnswers::PushOtherMarch(const world::MarchInfo& march) const {
   m_server.Push(ServerPacket::Of(ToInt(Network::TcpServerGameCmds::MARCH_INFO), march));
+}
+
+void MarchAnswers::PushIncoming(const world::WatchtowerInfo& report) {
+  {
+    std::lock_guard lock(m_state->lock);
+    if (report.state() == kReturning)
+      m_state->incoming.erase(report.marchid());
+    else
+      m_state->incoming[report.marchid()] = report;
+  }
+  m_server.Push(ServerPacket::Of(ToInt(Network::TcpServerGameCmds::WATCHTOWER_INFO_PUSH), report));
+}
+
+std::vector<world::WatchtowerInfo> MarchAnswers::Incoming() const {
+  std::lock_guard lock(m_state->lock);
+  std::vector<world::WatchtowerInfo> out;
+  for (const auto& [id, report] : m_state->incoming) out.push_back(report);
+  return out;
 }
 
 void MarchAnswers::FailNextMarch(int status) {

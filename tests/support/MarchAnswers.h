@@ -3,7 +3,8 @@
 // speed kSpeed); a recall (144) turns a march home over its way out's time, a speed-up
 // (145) halves what is left, both answered with the world::UserMarchInfo; a return (148) turns a
 // standing march home and answers with an empty body. A march's next state is pushed as 10019 on
-// demand or, with `walk`, at its time; the own marches as 10015, another player's march as 10007.
+// demand or, with `walk`, at its time; the own marches as 10015, another player's march as 10007,
+// a march towards the player as 10021.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +61,11 @@ class MarchAnswers {
   void PushMarchListAt(FakeGameServer::Millis afterAccept) const;
   // Another player's march as 10007.
   void PushOtherMarch(const world::MarchInfo& march) const;
+  // A watchtower report of a march towards the player, pushed as 10021. The server keeps the
+  // marches on their way: a later report replaces one, a returning one ends it.
+  void PushIncoming(const world::WatchtowerInfo& report);
+  // The marches on their way towards the player, by march id.
+  std::vector<world::WatchtowerInfo> Incoming() const;
   // Makes the next march request fail with this status.
   void FailNextMarch(int status);
 

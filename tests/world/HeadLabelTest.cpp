@@ -1,0 +1,248 @@
+// The point figures of the kingdom map: the head labels (texts, marks, the monster loop, one
+// label per model, the pool of 50) and the monster time-out (one call per figure, none once
+// hidden, a reused figure at its new monster's time).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GlobalData.h"
+#include "data/LanguageString.h"
+#include "net/proto/world.pb.h"
+#include "platform/engine/WallClock.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+#include "tests/net/LoginFixture.h"
+#include "world/BuildHeadInfoView.h"
+#include "world/BuildUnit.h"
+#include "world/BuildingHeadManage.h"
+#include "world/LoadBigMapInfo.h"
+#include "world/MonsterTimeOut.h"
+#include "world/WorldPointType.h"
+
+namespace {
+
+using namespace logintest;
+
+constexpr int64_t kOwnUid = 880001;  // the sample login's user
+
+class HeadLabelTest : public testing::Test, public LoginFixture {
+ protected:
+  void SetUp() override {
+    server.ReplyTo(1, ServerPacket::Of(1, SampleReply()));
+    ASSERT_TRUE(LogIn());
+    // Pinned half-way through a second: the times read back are the ones written.
+    engine::WallClock::Pin(engine::WallClock::TimePoint(
+        std::chrono::milliseconds(engine::WallClock::NowSeconds() * 1000 + 500)));
+    now = static_cast<int>(GlobalData::GetServerTimeSecond());
+  }
+  void TearDown() override {
+    BuildingHeadManage::Clear();
+    engine::WallClock::Unpin();
+  }
+
+  PointInfoPtr Point(WorldPointType type, int64_t owner = 0, const std::string& name = "") const {
+    auto point = std::make_shared<world::PointInfo>();
+    point->set_x(100);
+    point->set_y(200);
+    point->set_pointtype(static_cast<int>(type));
+    point->set_gridtype(1);
+    point->set_level(7);
+    point->set_owneruid(owner);
+    point->set_name(name);
+    point->set_amount(64);
+    point->set_deadtime(now + 3600 + 120 + 5);
+    return point;
+  }
+  static engine::Ref<BuildUnit> Model(bool monster = false) {
+    auto object = engine::GameObject::Create("Model");
+    if (monster) object->AddComponent<MonsterTimeOut>();
+    return object->AddComponent<BuildUnit>();
+  }
+  // Refreshes the unit for a point and waits until its label is there.
+  engine::Ref<BuildHeadInfoView> Show(BuildUnit& unit, const PointInfoPtr& point) {
+    unit.pointInfo = point;
+    unit.Refresh();
+    const int key = unit.gameObject().GetInstanceID();
+    EXPECT_TRUE(StepUntil([&] { return BuildingHeadManage::objectDic().contains(key); }));
+    return BuildingHeadManage::objectDic()[key];
+  }
+  // A little over one second of frames (a frame's step is bounded).
+  void Second() {
+    for (int i = 0; i < 10; ++i) Frame(0.101);
+  }
+  static bool Active(const engine::Ref<engine::Transform>& tr) { return tr && tr->gameObject().activeSelf(); }
+
+  int now = 0;
+};
+
+TEST_F(HeadLabelTest, AnEncampmentGetsNoLabel) {
+  auto unit = Model();
+  unit->pointInfo = Point(WorldPointType::ENCAMPMENT, 42, "Camp");
+  unit->Refresh();
+  Settle();
+  EXPECT_TRUE(BuildingHeadManage::objectDic().empty());
+  EXPECT_FALSE(unit->shieldEffectTr);
+}
+
+TEST_F(HeadLabelTest, NamesMarksAndGatheringFollowTheOwner) {
+  const struct {
+    WorldPointType type;
+    int64_t owner;
+    const char* name;
+    const char* shownName;  // nullptr: the name is hidden
+    bool selfCity;
+    const char* gathering;  // nullptr: no mark
+  } cases[] = {
+      {WorldPointType::PLAYER_CITY, kOwnUid, "Home", "[0467FFFF]Home[-]", true, nullptr},
+      {WorldPointType::PLAYER_CITY, 42, "Rival", "[FFF004FF]Rival[-]", false, nullptr},
+      {WorldPointType::RESOURCE, kOwnUid, "", nullptr, false, "WorldMapRes_Own"},
+      {WorldPointType::RESOURCE, 42, "", nullptr, false, "WorldMapRes_Enemy"},
+      {WorldPointType::RESOURCE, 0, "", nullptr, false, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto unit = Model();
+    auto label = Show(*unit, Point(c.type, c.owner, c.name));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(Active(label->nameTr), c.shownName != nullptr);
+    if (c.shownName) {
+      EXPECT_EQ(label->nameLabel->text(), c.shownName);
+    }
+    EXPECT_EQ(Active(label->selfCityTr), c.selfCity);
+    EXPECT_EQ(Active(label->collectioningTr), c.gathering != nullptr);
+    if (c.gathering) {
+      EXPECT_EQ(label->collectionFlag->spriteName(), c.gathering);
+    }
+    EXPECT_EQ(label->levelLabel->text(), "7");
+    EXPECT_FALSE(Active(label->monsterInfoTr));
+  }
+}
+
+TEST_F(HeadLabelTest, AMonsterShowsItsLevelHpFirstThenItsTimeAndRefreshingKeepsOneLoop) {
+  auto unit = Model(true);
+  auto label = Show(*unit, Point(WorldPointType::MONSTER, 0, "Ghoul"));
+  ASSERT_TRUE(label);
+  EXPECT_FALSE(Active(label->nameTr));
+  EXPECT_TRUE(Active(label->monsterInfoTr));
+  EXPECT_EQ(label->monsterLevel->text(), LanguageString::GetLang("YXjn_005") + "7");
+  EXPECT_TRUE(label->_displayHp);  // the first tick shows the HP
+  EXPECT_EQ(label->monsterHp->text(), "64%");
+  EXPECT_EQ(label->monsterTime->text(), "1:2:4");
+  for (int i = 0; i < 4; ++i) Second();
+  EXPECT_TRUE(label->_displayHp);
+  Second();  // five seconds on: the time
+  EXPECT_FALSE(label->_displayHp);
+
+  const int before = label->count();
+  for (int i = 0; i < 20; ++i) {
+    unit->pointInfo = Point(WorldPointType::MONSTER);
+    unit->Refresh();
+  }
+  EXPECT_EQ(label->count(), before + 20);  // each refresh starts the loop again with one tick
+  Second();
+  Second();
+  EXPECT_EQ(label->count(), before + 22);  // one loop runs
+}
+
+TEST_F(HeadLabelTest, TheLoopCounterRunsToAHundredAndStartsAgainSwappingAtEachMultipleOfFive) {
+  auto unit = Model(true);
+  auto label = Show(*unit, Point(WorldPointType::MONSTER));
+  ASSERT_TRUE(label);
+  std::vector<int> swaps;
+  bool shown = label->_displayHp;
+  for (int second = 1; second <= 106; ++second) {
+    const int tick = label->count();
+    Second();
+    if (label->_displayHp != shown) swaps.push_back(tick);
+    shown = label->_displayHp;
+  }
+  const std::vector<int> expected{5,  10, 15, 20, 25, 30, 35, 40, 45,  50, 55,
+                                  60, 65, 70, 75, 80, 85, 90, 95, 100, 0,  5};
+  EXPECT_EQ(swaps, expected);
+}
+
+TEST_F(HeadLabelTest, AFiftyFirstRecycledLabelIsDestroyedAndALabelLoadedAfterItsUnitWentIsPooled) {
+  std::vector<engine::Ref<BuildUnit>> units;
+  std::vector<engine::Ref<BuildHeadInfoView>> labels;
+  for (int i = 0; i < 51; ++i) {
+    units.push_back(Model());
+    labels.push_back(Show(*units.back(), Point(WorldPointType::NPC_CITY, 0, "Npc")));
+  }
+  for (auto& unit : units) unit->gameObject().SetActive(false);
+  Frame();
+  EXPECT_EQ(BuildingHeadManage::objectPool().Count(), 50);
+  EXPECT_TRUE(BuildingHeadManage::objectDic().empty());
+  EXPECT_FALSE(labels.back());  // destroyed
+
+  // A unit that goes before its new label arrives: the label waits in the pool, unbound.
+  BuildingHeadManage::Clear();
+  Frame();
+  auto late = Model();
+  late->pointInfo = Point(WorldPointType::NPC_CITY, 0, "Npc");
+  late->Refresh();
+  late->gameObject().SetActive(false);
+  Settle();
+  EXPECT_TRUE(BuildingHeadManage::objectDic().empty());
+  EXPECT_EQ(BuildingHeadManage::objectPool().Count(), 1);
+}
+
+TEST_F(HeadLabelTest, ClearDestroysEveryLabel) {
+  auto kept = Model();
+  auto label = Show(*kept, Point(WorldPointType::NPC_CITY, 0, "Npc"));
+  auto pooled = Model();
+  auto other = Show(*pooled, Point(WorldPointType::NPC_CITY, 0, "Npc"));
+  pooled->gameObject().SetActive(false);
+  BuildingHeadManage::Clear();
+  Frame();
+  EXPECT_FALSE(label);
+  EXPECT_FALSE(other);
+  EXPECT_EQ(BuildingHeadManage::objectPool().Count(), 0);
+}
+
+TEST_F(HeadLabelTest, ATimeOutFiresOncePerFigureAtTheDeadTimeAndNotWhenHidden) {
+  auto unit = Model(true);
+  auto timeout = unit->gameObject().GetComponent<MonsterTimeOut>();
+  ASSERT_TRUE(timeout);
+  auto point = Point(WorldPointType::MONSTER);
+  point->set_deadtime(now + 3);
+  timeout->SetData(point);
+  timeout->SetData(point);  // refreshed twice: still one call
+  Frame();
+  engine::WallClock::Advance(std::chrono::milliseconds(1000));
+  Frame();
+  EXPECT_EQ(point->pointtype(), static_cast<int>(WorldPointType::MONSTER));
+  engine::WallClock::Advance(std::chrono::milliseconds(2000));  // the dead time (its fraction cut)
+  Frame();
+  EXPECT_EQ(point->pointtype(), static_cast<int>(WorldPointType::NONE));
+  EXPECT_FALSE(timeout->IsScheduled());
+
+  // Reused for another monster: its own time.
+  auto next = Point(WorldPointType::MONSTER);
+  next->set_deadtime(now + 3 + 10);
+  auto stale = Point(WorldPointType::MONSTER);
+  stale->set_deadtime(now + 3 + 1);
+  timeout->SetData(stale);
+  timeout->SetData(next);
+  engine::WallClock::Advance(std::chrono::milliseconds(2000));
+  Frame();
+  EXPECT_EQ(stale->pointtype(), static_cast<int>(WorldPointType::MONSTER));
+  EXPECT_EQ(next->pointtype(), static_cast<int>(WorldPointType::MONSTER));
+  engine::WallClock::Advance(std::chrono::milliseconds(8000));
+  Frame();
+  EXPECT_EQ(next->pointtype(), static_cast<int>(WorldPointType::NONE));
+  EXPECT_EQ(stale->pointtype(), static_cast<int>(WorldPointType::MONSTER));
+
+  // Hidden before its time: nothing.
+  auto hidden = Point(WorldPointType::MONSTER);
+  hidden->set_deadtime(now + 13 + 2);
+  timeout->SetData(hidden);
+  unit->gameObject().SetActive(false);
+  engine::WallClock::Advance(std::chrono::milliseconds(5000));
+  Frame();
+  EXPECT_EQ(hidden->pointtype(), static_cast<int>(WorldPointType::MONSTER));
+}
+
+}  // namespace
