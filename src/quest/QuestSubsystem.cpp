@@ -15,10 +15,15 @@
 #include "quest/LeadFrameContent.h"
 #include "quest/MonitoringHandler.h"
 #include "quest/TutorialManage.h"
+#include "quest/ViewActivity.h"
+#include "quest/ViewActivityPreview.h"
+#include "quest/ViewActivityRankingAward.h"
+#include "quest/ViewActivitySolo.h"
 #include "quest/ViewGeneralTalk.h"
 #include "quest/ViewGuideTalk.h"
 #include "quest/ViewGuideUnlockGround.h"
 #include "ui/OptionMenuActions.h"
+#include "ui/UIComponentTypes.h"
 #include "ui/UIHooks.h"
 
 namespace {
@@ -27,7 +32,22 @@ void MonitorIdleTouch() {
 }
 }  // namespace
 
+// The activity windows, their entries and tiles, and the home city's events button.
+void RegisterActivities() {
+  RegisterWindowType<ViewActivity>("ViewActivity");
+  RegisterWindowType<ViewActivityPreview>("ViewActivityPreview");
+  RegisterWindowType<ViewActivitySolo>("ViewActivitySolo");
+  RegisterWindowType<ViewActivityRankingAward>("ViewActivityRankingAward");
+  RegisterWindowType<ViewActivityIntroduction>("ViewActivityIntroduction");
+  engine::ComponentRegistry::Register<ActivityItem>("ActivityItem");
+  engine::ComponentRegistry::Register<ActivityQuestTypeItem>("ActivityQuestTypeItem");
+  auto& services = SceneServices::Current().services;
+  services[SceneService::ShowActivity] = &ViewActivity::Show;
+  services[SceneService::CloseActivity] = &ViewActivity::CloseView;
+}
+
 void RegisterQuestSubsystem() {
+  RegisterActivities();
   Network::MessageHandlers::Login(130, "CMissionManage::LoginReceive", &CMissionManage::LoginReceive);
   Network::MessageHandlers::Login(300, "TutorialManage::LoginReceive", &TutorialManage::LoginReceive);
   GameQueries::Current().InTutorialPhase = &TutorialManage::InTutorialPhase;

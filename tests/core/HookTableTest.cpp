@@ -21,6 +21,7 @@
 #include "player/SpeedUpBlocks.h"
 #include "player/UpgradeProcessManageView.h"
 #include "quest/TutorialManage.h"
+#include "quest/ViewActivity.h"
 #include "ui/NotifyFeeds.h"
 #include "ui/OptionMenuActions.h"
 #include "ui/ProgressServices.h"
@@ -80,8 +81,8 @@ std::vector<Row> SceneServiceRows() {
       filled("CloseUpgradeProcess", "player", S::CloseUpgradeProcess),
       filled("ShowMissionTips", "later: subsystem 16 (ViewMissionTips)", S::ShowMissionTips),
       filled("HideMissionTips", "later: subsystem 16 (ViewMissionTips)", S::HideMissionTips),
-      filled("ShowActivity", "later: subsystem 16 (ViewActivity)", S::ShowActivity),
-      filled("CloseActivity", "later: subsystem 16 (ViewActivity)", S::CloseActivity),
+      plain("ShowActivity", "quest", S::ShowActivity, &ViewActivity::Show),
+      plain("CloseActivity", "quest", S::CloseActivity, &ViewActivity::CloseView),
       plain("ShowDebugConsole", "core", S::ShowDebugConsole, &LogConsole::ShowLog),
       filled("ShowWaringMarch", "later: subsystem 11 (the incoming-march warning)", S::ShowWaringMarch),
       plain("ShowRewardManager", "player", S::ShowRewardManager, &RewardManage::ShowRewardManage),
@@ -304,7 +305,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
   }
   // The slots still waiting for their subsystems (14 of the battle's; of the kingdom map's, the
   // march tips, the city and camp windows and the bookmark editor).
-  EXPECT_EQ(later, 23 + 14 + 4);
+  EXPECT_EQ(later, 21 + 14 + 4);
 }
 
 }  // namespace
