@@ -11,9 +11,13 @@
 #include "net/MessageHandlers.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "quest/CMissionManage.h"
+#include "quest/FPSController.h"
+#include "quest/FilmAnimationManager.h"
+#include "quest/FilmController.h"
 #include "quest/GuideManageTrigger.h"
 #include "quest/LeadFrameContent.h"
 #include "quest/MonitoringHandler.h"
+#include "quest/PathDir.h"
 #include "quest/TutorialManage.h"
 #include "quest/ViewActivity.h"
 #include "quest/ViewActivityPreview.h"
@@ -46,8 +50,36 @@ void RegisterActivities() {
   services[SceneService::CloseActivity] = &ViewActivity::CloseView;
 }
 
+// The opening film's scenes and their shooting stage.
+void RegisterOpeningFilm() {
+  engine::ComponentRegistry::Register<FilmAnimationManager>("FilmAnimationManager")
+      .Field("_timerStageTwo", &FilmAnimationManager::_timerStageTwo)
+      .Field("shotTimes", &FilmAnimationManager::shotTimes);
+  engine::ComponentRegistry::Register<FilmController>("FilmController");
+  engine::ComponentRegistry::Register<FPSController>("FPSController");
+  engine::ComponentRegistry::Register<FPSBullet>("FPSBullet");
+  engine::ComponentRegistry::Register<FilmDyingZombie>("FilmDyingZombie");
+  engine::ComponentRegistry::Register<FilmShake>("FilmShake");
+  engine::ComponentRegistry::Register<PathStart>("PathStart");
+  engine::ComponentRegistry::Register<PathDir>("PathDir")
+      .Field("step", &PathDir::step)
+      .Field("middleIndex", &PathDir::middleIndex)
+      .Property("enabled", [](PathDir& runner, std::string_view text) {
+        bool on = true;
+        if (!engine::ParsePropertyValue(text, on)) return false;
+        runner.SetEnabled(on);
+        return true;
+      });
+  engine::ComponentRegistry::Register<PathManager>("PathManager");
+  SceneServices::Current().FilmStage = [] {
+    const auto& film = FilmController::instance();
+    return film ? film->CurrentStage() : 0;
+  };
+}
+
 void RegisterQuestSubsystem() {
   RegisterActivities();
+  RegisterOpeningFilm();
   Network::MessageHandlers::Login(130, "CMissionManage::LoginReceive", &CMissionManage::LoginReceive);
   Network::MessageHandlers::Login(300, "TutorialManage::LoginReceive", &TutorialManage::LoginReceive);
   GameQueries::Current().InTutorialPhase = &TutorialManage::InTutorialPhase;

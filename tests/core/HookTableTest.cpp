@@ -116,7 +116,7 @@ std::vector<Row> SceneServicesMembers() {
             &BuildingShow::OnClickedBuilding),
       Filled("SceneServices::IsCityAreaUnlocked", "city", s.IsCityAreaUnlocked),
       Plain("SceneServices::OpenLogin", "account", s.OpenLogin, &ViewLogin::OpenForBoot),
-      Filled("SceneServices::FilmStage", "later: subsystem 16 (FilmController)", s.FilmStage),
+      Filled("SceneServices::FilmStage", "quest", s.FilmStage),
   };
 }
 
@@ -305,7 +305,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
   }
   // The slots still waiting for their subsystems (14 of the battle's; of the kingdom map's, the
   // march tips, the city and camp windows and the bookmark editor).
-  EXPECT_EQ(later, 21 + 14 + 4);
+  EXPECT_EQ(later, 20 + 14 + 4);
 }
 
 }  // namespace
