@@ -22,6 +22,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Foundry: return "Foundry";
     case EmDemoStep::KingdomMap: return "Kingdom map";
     case EmDemoStep::HeroWindow: return "Hero window";
+    case EmDemoStep::HeroLineup: return "Hero skills and lineup";
   }
   return "";
 }

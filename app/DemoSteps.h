@@ -19,6 +19,7 @@ enum class EmDemoStep {
   Foundry,       // the foundry, its catalogue, forging, the collection ark, dismantling, an upgrade
   KingdomMap,    // the kingdom map: entered, panned, bare ground tapped, a teleport, home again
   HeroWindow,    // the hero window: the bag, a recruitment, the detail window, rank and quality rises
+  HeroLineup,    // a hero's two skill tabs, the wall's hero lineup filled and confirmed
 };
 
 // Prints the step's heading, "varnhold: === 3. Home city ===".

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DemoSteps.h"
+#include "HeroLineupDemo.h"
 #include "core/GlobalData.h"
 #include "data/LanguageString.h"
 #include "hero/UserHeroExt.h"
@@ -71,14 +72,14 @@ class HeroWindowDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
+    StartCoroutine(ThenHeroLineup());
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
-  engine::Task ThenEnd() {
+  // The hero skills and lineup step, once this one has ended (however it ended).
+  engine::Task ThenHeroLineup() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayHeroLineupDemo();
   }
   engine::Coroutine m_run;
 

@@ -10,6 +10,7 @@
 #include "hero/ViewHeroArraySelect.h"
 #include "hero/ViewHeroExpBag.h"
 #include "hero/ViewHeroLevelUp.h"
+#include "hero/ViewHeroSelectItem.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/TCPGameServerCmds.h"
@@ -43,6 +44,8 @@ void RegisterHeroSubsystem() {
   engine::ComponentRegistry::Register<ViewSelectHero>("ViewSelectHero");
   engine::ComponentRegistry::Register<ViewHeroArrSelect>("ViewHeroArrSelect");
   engine::ComponentRegistry::Register<ViewHeroArr>("ViewHeroArr");
+  engine::ComponentRegistry::Register<ViewHeroDataItem>("ViewHeroDataItem");
+  engine::ComponentRegistry::Register<ViewHeroSelectItem>("ViewHeroSelectItem");
   engine::ComponentRegistry::Register<HeroLevelUpItem>("HeroLevelUpItem");
   engine::ComponentRegistry::Register<EquipmentBase>("EquipmentBase");
   engine::ComponentRegistry::Register<EquipMaterialBase>("EquipMaterialBase");

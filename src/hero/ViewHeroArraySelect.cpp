@@ -249,13 +249,16 @@ void ViewHeroArr::RefreshUI() {
   ViewHeroDataItemBase::RefreshUI();
   if (!_heroData) return;
   auto& hero = *_heroData;
+  if (TsSelect) TsSelect->gameObject().SetActive(_isExped);
+  const Drawn now{&hero, hero.record.level(), hero.record.rank(), hero.record.quality()};
+  if (now == m_drawn) return;
+  m_drawn = now;
   if (CharacterData && _sprHead) _sprHead->SetSpriteName(CharacterData->icon);
   if (_sprRank) _sprRank->SetSpriteName(std::to_string(hero.record.rank()));
   if (_labLeadType) _labLeadType->SetText(hero.LeadArmyType());
   if (_labLev) _labLev->SetText(std::to_string(hero.record.level()));
   if (_labLeadNum) _labLeadNum->SetText(std::to_string(hero.LeadArmyNum()));
   if (_sprQuality) _sprQuality->SetSpriteName(hero.StrQuality());
-  if (TsSelect) TsSelect->gameObject().SetActive(_isExped);
 }
 
 void ViewHeroArr::HeadOnClick() {

@@ -106,4 +106,13 @@ class ViewHeroArr : public ViewHeroDataItemBase {
 
  protected:
   void Awake() override;
+
+ private:
+  // What the card last drew, so that a change of the choice redraws only its mark.
+  struct Drawn {
+    const common::ClientUserHero* hero = nullptr;
+    int level = 0, rank = 0, quality = 0;
+    bool operator==(const Drawn&) const = default;
+  };
+  Drawn m_drawn;
 };

@@ -30,7 +30,8 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   ASSERT_EQ(run.status, 0) << run.output;
   const char* lines[] = {
       "varnhold: login reply applied: user id 880001",
-      "varnhold: buffs: buff 401 = 400 (kind 4, total 400), buff 102 = 30 (kind 12, total 30)",
+      "varnhold: buffs: buff 401 = 400 (kind 4, total 400), buff 701 = 2 (kind 7, total 2), buff 102 = 30 "
+      "(kind 12, total 30)",
       "varnhold: bag: 10 of item 250003, 25 of item 250001, 5 of item 240101, 3 of item 200001",
       "varnhold: resources changed: food 12600, wood 8400, stone 3000",
       "varnhold: buff changed: buff 102 = 45 (kind 12, total 45)",
@@ -146,6 +147,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 11. Foundry ===", "varnhold: foundry open: "},
       {"varnhold: === 12. Kingdom map ===", "varnhold: kingdom map entered"},
       {"varnhold: === 13. Hero window ===", "varnhold: hero bag: "},
+      {"varnhold: === 14. Hero skills and lineup ===", "varnhold: hero lineup: "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
@@ -156,6 +158,9 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
     EXPECT_LT(heading, run.output.find(step.line)) << step.heading << "\n" << run.output;
     previous = heading;
   }
+  // The lineup's confirmation (243) comes back as the wall record.
+  EXPECT_NE(run.output.find("varnhold: wall defenders: 1001, 1002, 0, 0, 0"), std::string::npos)
+      << run.output;
   // Each step waits for the last one's effect: the upgrade's record, then the research, then
   // the healing.
   const auto upgraded = run.output.find("varnhold: building record: position 2, id 100401");

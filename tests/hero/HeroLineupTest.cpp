@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "hero/ViewHeroArraySelect.h"
+#include "hero/ViewHeroSelectItem.h"
 #include "march/ViewMarchHeroItem.h"
 #include "march/ViewShowHeroMarch.h"
 #include "net/proto/response.pb.h"
+#include "platform/widgets/SpringPosition.h"
 #include "platform/widgets/TouchDriver.h"
 #include "platform/widgets/UILabel.h"
 #include "player/BufferType.h"
 #include "player/CUserGeneralManage.h"
 #include "tests/hero/HeroWindowsFixture.h"
+#include "ui/TsTools.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -165,6 +169,84 @@ TEST_F(HeroLineupTest, ConfirmingRaisesSelectThenCloseAndAHeadShowsTheTips) {
   EXPECT_EQ(Chosen(*window), (std::vector<int>{6, 9}));
   widgets::TouchDriver::Click(window->m_sureBtn->gameObject());
   EXPECT_EQ(events, (std::vector<std::string>{"select 6 9", "close"}));
+}
+
+// The hero campaign's grid items and slots, in a host of their own until the campaign's hero
+// choice window exists.
+TEST_F(HeroLineupTest, TheCampaignsItemsAndSlotsFollowTheChoice) {
+  AddTemplate(
+      "Prefabs/UI/HeroCampaignHost.prefab",
+      "<Template><GameObject name=\"HeroCampaignHost\" layer=\"5\"><GameObject name=\"ViewSelectHero\">"
+      "<Component type=\"ViewSelectHero\"/><GameObject name=\"ScrollView\"><GameObject name=\"HeroGrid"
+      "\"><Component type=\"UIGrid\"/><GameObject name=\"ViewHeroDataItem\"><Component type=\"UISprite\""
+      " width=\"100\" height=\"100\"/><Component type=\"UIButton\"/><Component type=\"ViewHeroDataItem\"/"
+      "><GameObject name=\"Spr_Head\"><Component type=\"UISprite\"/></GameObject><GameObject name=\"La"
+      "b_Lev\"><Component type=\"UILabel\"/></GameObject><GameObject name=\"Spr_Rank\"><Component type"
+      "=\"UISprite\"/></GameObject><GameObject name=\"Quality\"><GameObject name=\"Img_Bg\"><Component "
+      "type=\"UISprite\"/></GameObject></GameObject><GameObject name=\"TsSelect\" active=\"false\"/></G"
+      "ameObject></GameObject></GameObject></GameObject><GameObject name=\"Slots\"><GameObject name"
+      "=\"0\"><Component type=\"UISprite\" width=\"100\" height=\"100\"/><Component type=\"UIButton\"/><Com"
+      "ponent type=\"ViewHeroSelectItem\"/><GameObject name=\"Select\" active=\"false\"><GameObject nam"
+      "e=\"Rank\"><GameObject name=\"Lab_Lev\"><Component type=\"UILabel\"/></GameObject></GameObject><"
+      "/GameObject></GameObject><GameObject name=\"1\"><Component type=\"UISprite\" width=\"100\" heigh"
+      "t=\"100\"/><Component type=\"UIButton\"/><Component type=\"ViewHeroSelectItem\"/><GameObject nam"
+      "e=\"Select\" active=\"false\"><GameObject name=\"Rank\"><GameObject name=\"Lab_Lev\"><Component ty"
+      "pe=\"UILabel\"/></GameObject></GameObject></GameObject></GameObject><GameObject name=\"2\"><Co"
+      "mponent type=\"UISprite\" width=\"100\" height=\"100\"/><Component type=\"UIButton\"/><Component t"
+      "ype=\"ViewHeroSelectItem\"/><GameObject name=\"Select\" active=\"false\"><GameObject name=\"Rank\""
+      "><GameObject name=\"Lab_Lev\"><Component type=\"UILabel\"/></GameObject></GameObject></GameObj"
+      "ect></GameObject><GameObject name=\"3\"><Component type=\"UISprite\" width=\"100\" height=\"100\"/"
+      "><Component type=\"UIButton\"/><Component type=\"ViewHeroSelectItem\"/><GameObject name=\"Selec"
+      "t\" active=\"false\"><GameObject name=\"Rank\"><GameObject name=\"Lab_Lev\"><Component type=\"UILa"
+      "bel\"/></GameObject></GameObject></GameObject></GameObject><GameObject name=\"4\"><Component "
+      "type=\"UISprite\" width=\"100\" height=\"100\"/><Component type=\"UIButton\"/><Component type=\"Vie"
+      "wHeroSelectItem\"/><GameObject name=\"Select\" active=\"false\"><GameObject name=\"Rank\"><GameOb"
+      "ject name=\"Lab_Lev\"><Component type=\"UILabel\"/></GameObject></GameObject></GameObject></Ga"
+      "meObject></GameObject></GameObject></Template>");
+  auto host = GlobalData::NewGameObject("HeroCampaignHost");
+  ASSERT_TRUE(host);
+  host->SetActive(false);
+  host->transform().SetParent(ui->CenterAnchor(), false);
+  SelectHeroClass::selectHeroType() = SelectHeroType::Campaign;
+  auto picker = TsTools::FindChildCom<ViewSelectHero>(&host->transform(), "ViewSelectHero");
+  ASSERT_TRUE(picker);
+  picker->MaxSelect = 5;
+  host->SetActive(true);
+  Frame();
+  auto item = [&](int heroId) {
+    for (const auto& tr : picker->itemTrList)
+      if (auto cell = tr->gameObject().GetComponent<ViewHeroDataItem>();
+          cell->_heroData->record.heroid() == heroId)
+        return cell;
+    return engine::Ref<ViewHeroDataItem>();
+  };
+  auto slot = [&](int index) {
+    return host->transform()
+        .Find("Slots/" + std::to_string(index))
+        ->gameObject()
+        .GetComponent<ViewHeroSelectItem>();
+  };
+  ASSERT_EQ(picker->itemTrList.size(), 10u);
+  widgets::TouchDriver::Click(item(6)->gameObject());
+  EXPECT_TRUE(item(6)->TsSelect->gameObject().activeSelf());
+  EXPECT_EQ(item(6)->_QualityBG->spriteName(), "hero_1");
+  EXPECT_EQ(slot(0)->HeroId(), 6);
+  EXPECT_TRUE(slot(0)->m_select->gameObject().activeSelf());
+  EXPECT_EQ(slot(0)->_labLev->text(), "Lv.1");
+  EXPECT_EQ(slot(0)->modelName, "506_Flow");
+  widgets::TouchDriver::Click(item(3)->gameObject());  // the lord's hero goes first: 6 springs right
+  EXPECT_EQ(picker->GetSelectHero(), (std::vector<int>{3, 6}));
+  EXPECT_EQ(slot(1)->HeroId(), 3);
+  auto spring = slot(0)->gameObject().GetComponent<widgets::SpringPosition>();
+  ASSERT_TRUE(spring);
+  EXPECT_EQ(spring->strength, 8.0f);
+  EXPECT_EQ(spring->target, slot(0)->posVecArr[1]);
+  widgets::TouchDriver::Click(slot(1)->gameObject());  // the lord's hero leaves in the campaign
+  EXPECT_EQ(picker->GetSelectHero(), (std::vector<int>{6}));
+  EXPECT_EQ(slot(1)->HeroId(), -1);
+  EXPECT_FALSE(slot(1)->m_select->gameObject().activeSelf());
+  EXPECT_EQ(spring->strength, 10.0f);
+  EXPECT_EQ(spring->target, slot(0)->posVecArr[0]);
 }
 
 }  // namespace

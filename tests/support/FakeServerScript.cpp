@@ -124,8 +124,8 @@ nlohmann::json DemoScript() {
              {{"position", 6}, {"level", 1}, {"itemId", 101200}}}},
            {"profile", {{"name", "Ada"}}},
            // A resource buff; the barracks' capacity (500), the hospital's (100), two infantry levels
-           // and one cavalry level unlocked; the march size (400), the trap capacity (200) and the
-           // first trap level unlocked.
+           // and one cavalry level unlocked; the march size (400), the trap capacity (200), the
+           // first trap level unlocked and two hero places on the wall.
            {"buffList",
             {{{"buffId", 102}, {"value", 30}},
              {{"buffId", 2201}, {"value", 500}},
@@ -135,7 +135,8 @@ nlohmann::json DemoScript() {
              {{"buffId", 4721}, {"value", 1}},
              {{"buffId", 401}, {"value", 400}},
              {{"buffId", 1401}, {"value", 200}},
-             {{"buffId", 4751}, {"value", 1}}}},
+             {{"buffId", 4751}, {"value", 1}},
+             {{"buffId", 701}, {"value", 2}}}},
            // Three speed-ups, five hero experience items (the hero demo uses one), the foundry's iron
            // ore and leather, 25 medals of hero 1001 (its next quality takes 20) and the 10 that
            // recruit hero 1003.
