@@ -530,6 +530,7 @@ std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, InstanceM
   go->m_activeSelf = source.m_activeSelf;
   go->m_layer = source.m_layer;
   go->isStatic = source.isStatic;
+  go->tag = source.tag;
   const Transform& st = *source.m_transform;
   Transform& t = *go->m_transform;
   t.m_localPosition = st.m_localPosition;

@@ -39,9 +39,11 @@ class GameObject final : public Object {
   // runs OnDisable.
   void SetActive(bool value);
   int layer() const { return m_layer; }
-  void SetLayer(int layer);  // 0 to 31; others are refused (logged)
-  Scene* scene() const;      // the scene of its root
-  bool isStatic = false;     // marked static: its renderers keep baked light maps
+  void SetLayer(int layer);      // 0 to 31; others are refused (logged)
+  Scene* scene() const;          // the scene of its root
+  bool isStatic = false;         // marked static: its renderers keep baked light maps
+  std::string tag = "Untagged";  // a name marking objects of one role (ray casts pick targets by it)
+  bool CompareTag(std::string_view name) const { return tag == name; }
 
   // Adds a component: Awake and OnEnable run at once when the object is active.
   template <class T>

@@ -127,6 +127,20 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
   return found;
 }
 
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+  std::vector<RaycastHit> hits;
+  Ray unit{ray.origin, Normalized(ray.direction)};
+  if (unit.direction == glm::vec3(0.0f)) return hits;
+  RaycastHit candidate;
+  for (const Collider* collider : Colliders().enabled) {
+    if ((layerMask & (1 << collider->gameObject().layer())) == 0) continue;
+    if (collider->Raycast(unit, maxDistance, candidate)) hits.push_back(candidate);
+  }
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
 int LayerMask::NameToLayer(std::string_view name) {
   if (name.empty()) return -1;
   const auto& names = Layers().names;

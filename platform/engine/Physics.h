@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -68,6 +69,10 @@ class Physics {
   static bool Raycast(const Ray& ray, RaycastHit& hit,
                       float maxDistance = std::numeric_limits<float>::infinity(),
                       int layerMask = kDefaultRaycastLayers);
+  // Every hit of the colliders in the mask's layers within maxDistance, nearest first.
+  static std::vector<RaycastHit> RaycastAll(const Ray& ray,
+                                            float maxDistance = std::numeric_limits<float>::infinity(),
+                                            int layerMask = kDefaultRaycastLayers);
 };
 
 // Layer names, as the project names them; the built-in ones are "Default" 0, "TransparentFX" 1,

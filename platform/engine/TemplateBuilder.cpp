@@ -12,6 +12,7 @@ namespace {
 // active flag is left to the caller.
 void Fill(GameObject& object, const TemplateNode& node) {
   object.SetLayer(node.layer);
+  if (!node.tag.empty()) object.tag = std::string(node.tag);
   Transform& transform = object.transform();
   transform.SetLocalPosition(node.position);
   // A new object's rotation is the identity, which is what +0 degrees on every axis gives.

@@ -116,6 +116,8 @@ class Parser {
         if (!Bool(element, attribute, node.active)) return false;
       } else if (Is(key, "layer")) {
         if (!Int(element, attribute, node.layer)) return false;
+      } else if (Is(key, "tag")) {
+        node.tag = attribute.value();
       } else {
         return Fail(element, fmt::format("unknown attribute \"{}\" on GameObject", key));
       }

@@ -38,6 +38,7 @@ struct TemplateNode {
   std::string_view name;
   bool active = true;
   int layer = 0;
+  std::string_view tag;  // empty: "Untagged"
   glm::vec3 position{0.0f};
   glm::vec3 eulerAngles{0.0f};  // degrees
   glm::vec3 scale{1.0f};

@@ -11,14 +11,23 @@
 #include "net/MessageHandlers.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "quest/CMissionManage.h"
+#include "quest/FPSController.h"
+#include "quest/FilmAnimationManager.h"
+#include "quest/FilmController.h"
 #include "quest/GuideManageTrigger.h"
 #include "quest/LeadFrameContent.h"
 #include "quest/MonitoringHandler.h"
+#include "quest/PathDir.h"
 #include "quest/TutorialManage.h"
+#include "quest/ViewActivity.h"
+#include "quest/ViewActivityPreview.h"
+#include "quest/ViewActivityRankingAward.h"
+#include "quest/ViewActivitySolo.h"
 #include "quest/ViewGeneralTalk.h"
 #include "quest/ViewGuideTalk.h"
 #include "quest/ViewGuideUnlockGround.h"
 #include "ui/OptionMenuActions.h"
+#include "ui/UIComponentTypes.h"
 #include "ui/UIHooks.h"
 
 namespace {
@@ -27,7 +36,50 @@ void MonitorIdleTouch() {
 }
 }  // namespace
 
+// The activity windows, their entries and tiles, and the home city's events button.
+void RegisterActivities() {
+  RegisterWindowType<ViewActivity>("ViewActivity");
+  RegisterWindowType<ViewActivityPreview>("ViewActivityPreview");
+  RegisterWindowType<ViewActivitySolo>("ViewActivitySolo");
+  RegisterWindowType<ViewActivityRankingAward>("ViewActivityRankingAward");
+  RegisterWindowType<ViewActivityIntroduction>("ViewActivityIntroduction");
+  engine::ComponentRegistry::Register<ActivityItem>("ActivityItem");
+  engine::ComponentRegistry::Register<ActivityQuestTypeItem>("ActivityQuestTypeItem");
+  auto& services = SceneServices::Current().services;
+  services[SceneService::ShowActivity] = &ViewActivity::Show;
+  services[SceneService::CloseActivity] = &ViewActivity::CloseView;
+}
+
+// The opening film's scenes and their shooting stage.
+void RegisterOpeningFilm() {
+  engine::ComponentRegistry::Register<FilmAnimationManager>("FilmAnimationManager")
+      .Field("_timerStageTwo", &FilmAnimationManager::_timerStageTwo)
+      .Field("shotTimes", &FilmAnimationManager::shotTimes);
+  engine::ComponentRegistry::Register<FilmController>("FilmController");
+  engine::ComponentRegistry::Register<FPSController>("FPSController");
+  engine::ComponentRegistry::Register<FPSBullet>("FPSBullet");
+  engine::ComponentRegistry::Register<FilmDyingZombie>("FilmDyingZombie");
+  engine::ComponentRegistry::Register<FilmShake>("FilmShake");
+  engine::ComponentRegistry::Register<PathStart>("PathStart");
+  engine::ComponentRegistry::Register<PathDir>("PathDir")
+      .Field("step", &PathDir::step)
+      .Field("middleIndex", &PathDir::middleIndex)
+      .Property("enabled", [](PathDir& runner, std::string_view text) {
+        bool on = true;
+        if (!engine::ParsePropertyValue(text, on)) return false;
+        runner.SetEnabled(on);
+        return true;
+      });
+  engine::ComponentRegistry::Register<PathManager>("PathManager");
+  SceneServices::Current().FilmStage = [] {
+    const auto& film = FilmController::instance();
+    return film ? film->CurrentStage() : 0;
+  };
+}
+
 void RegisterQuestSubsystem() {
+  RegisterActivities();
+  RegisterOpeningFilm();
   Network::MessageHandlers::Login(130, "CMissionManage::LoginReceive", &CMissionManage::LoginReceive);
   Network::MessageHandlers::Login(300, "TutorialManage::LoginReceive", &TutorialManage::LoginReceive);
   GameQueries::Current().InTutorialPhase = &TutorialManage::InTutorialPhase;

@@ -24,6 +24,7 @@
 #include "player/SpeedUpBlocks.h"
 #include "player/UpgradeProcessManageView.h"
 #include "quest/TutorialManage.h"
+#include "quest/ViewActivity.h"
 #include "ui/NotifyFeeds.h"
 #include "ui/OptionMenuActions.h"
 #include "ui/ProgressServices.h"
@@ -82,8 +83,8 @@ std::vector<Row> SceneServiceRows() {
       filled("CloseUpgradeProcess", "player", S::CloseUpgradeProcess),
       filled("ShowMissionTips", "later: subsystem 16 (ViewMissionTips)", S::ShowMissionTips),
       filled("HideMissionTips", "later: subsystem 16 (ViewMissionTips)", S::HideMissionTips),
-      filled("ShowActivity", "later: subsystem 16 (ViewActivity)", S::ShowActivity),
-      filled("CloseActivity", "later: subsystem 16 (ViewActivity)", S::CloseActivity),
+      plain("ShowActivity", "quest", S::ShowActivity, &ViewActivity::Show),
+      plain("CloseActivity", "quest", S::CloseActivity, &ViewActivity::CloseView),
       plain("ShowDebugConsole", "core", S::ShowDebugConsole, &LogConsole::ShowLog),
       plain("ShowWaringMarch", "march", S::ShowWaringMarch, &ViewWaringMarch::ShowViewWaringMarch),
       plain("ShowRewardManager", "player", S::ShowRewardManager, &RewardManage::ShowRewardManage),
@@ -118,7 +119,7 @@ std::vector<Row> SceneServicesMembers() {
             &BuildingShow::OnClickedBuilding),
       Filled("SceneServices::IsCityAreaUnlocked", "city", s.IsCityAreaUnlocked),
       Plain("SceneServices::OpenLogin", "account", s.OpenLogin, &ViewLogin::OpenForBoot),
-      Filled("SceneServices::FilmStage", "later: subsystem 16 (FilmController)", s.FilmStage),
+      Filled("SceneServices::FilmStage", "quest", s.FilmStage),
   };
 }
 
@@ -307,7 +308,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
   }
   // The slots still waiting for their subsystems or filled by components while they exist (8 of
   // the battle's; of the kingdom map's, the city and camp windows and the bookmark editor).
-  EXPECT_EQ(later, 21 + 8 + 3);
+  EXPECT_EQ(later, 18 + 8 + 3);
 }
 
 }  // namespace

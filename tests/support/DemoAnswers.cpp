@@ -4,6 +4,7 @@
 #include <ctime>
 #include <tuple>
 
+#include "tests/support/ActivityAnswers.h"
 #include "tests/support/ArmyAnswers.h"
 #include "tests/support/BuildingAnswers.h"
 #include "tests/support/CityAreaAnswers.h"
@@ -28,6 +29,7 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   m_buildings = AddBuildingAnswers(server, script);
   // The healing and the training change one copy of the soldiers.
   const response::LoginResponse login = LoginReplyOf(script).value_or(response::LoginResponse());
+  AddActivityAnswers(server, login);
   const auto armies = ArmyBook::From(login);
   m_queues =
       std::make_unique<QueueAnswers>(server, LoginReplyOf(script), QueueAnswers::SampleItems(), armies);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -41,6 +42,22 @@ TEST_F(PhysicsTest, TheNearestHitOfTheMaskedLayersWins) {
   EXPECT_EQ(Hit(Ray{{0, 5, 0}, {0, -1, 0}}), "ground");  // onto the plane from above
   EXPECT_EQ(Hit(Ray{{0, 0, 0}, {0, 0, 0}}), "none");     // no direction
   EXPECT_EQ(Hit(Ray{{0, 0, 5}, {0, 0, 1}}), "far");      // from inside a box it is not hit
+}
+
+TEST_F(PhysicsTest, RaycastAllGivesEveryHitOfTheMaskedLayersNearestFirst) {
+  Add<engine::SphereCollider>("far", {0, 0, 10});
+  Add<engine::BoxCollider>("near", {0, 0, 5}, 8);
+  Add<engine::BoxCollider>("aside", {9, 0, 5});
+  Add<engine::BoxCollider>("beyond", {0, 0, 50});
+  auto names = [](const std::vector<RaycastHit>& hits) {
+    std::vector<std::string> out;
+    for (const auto& hit : hits) out.push_back(hit.collider->gameObject().name());
+    return out;
+  };
+  const Ray ahead{{0, 0, 0}, {0, 0, 1}};
+  EXPECT_EQ(names(engine::Physics::RaycastAll(ahead, 20.0f)), (std::vector<std::string>{"near", "far"}));
+  EXPECT_EQ(names(engine::Physics::RaycastAll(ahead, 20.0f, ~(1 << 8))), (std::vector<std::string>{"far"}));
+  EXPECT_TRUE(engine::Physics::RaycastAll(Ray{{0, 0, 0}, {0, 0, 0}}).empty());
 }
 
 TEST_F(PhysicsTest, ABoxIsHitInItsOwnRotatedAndScaledSpace) {

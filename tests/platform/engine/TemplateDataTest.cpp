@@ -13,7 +13,7 @@ TEST(TemplateData, ParsesObjectsTransformsComponentsAndDependencies) {
   <GameObject name="Root" layer="5">
     <Transform position="1 2.5 -3" rotation="0, 90, 0" scale="2 2 2"/>
     <Component type="Label" text="Hello" size="20"/>
-    <GameObject name="Child" active="false">
+    <GameObject name="Child" active="false" tag="GameController">
       <GameObject name="Grandchild"/>
     </GameObject>
   </GameObject>
@@ -38,6 +38,8 @@ TEST(TemplateData, ParsesObjectsTransformsComponentsAndDependencies) {
             (std::vector<engine::TemplateProperty>{{"text", "Hello"}, {"size", "20"}}));
   ASSERT_EQ(root.children.size(), 1u);
   EXPECT_FALSE(root.children[0].active);
+  EXPECT_EQ(root.children[0].tag, "GameController");
+  EXPECT_TRUE(root.tag.empty());
   EXPECT_EQ(root.children[0].children[0].name, "Grandchild");
   EXPECT_EQ(root.children[0].children[0].scale, glm::vec3(1.0f));
   EXPECT_EQ(document->ObjectCount(), 3u);
