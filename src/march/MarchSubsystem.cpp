@@ -1,15 +1,20 @@
 // Registers the marches: the march pushes of the fixed table, the HUD march list's component, the
-// send-march window with its soldier panel and hero panel, and the scout window.
+// send-march window with its soldier panel and hero panel, the scout window, the rally pushes,
+// the rally capacity, the reinforcement tips window and the transport window.
 #include "core/Subsystems.h"
+#include "march/MarchRoom.h"
 #include "march/MultipleSelectBaseSolider.h"
 #include "march/SoilderItem.h"
+#include "march/UserRallyManager.h"
 #include "march/ViewMarchHeroItem.h"
 #include "march/ViewMarchQue.h"
 #include "march/ViewMarchTroops.h"
+#include "march/ViewReinforceTips.h"
 #include "march/ViewScout.h"
 #include "march/ViewSelectArmy.h"
 #include "march/ViewSelectMarchHero.h"
 #include "march/ViewShowHeroMarch.h"
+#include "march/ViewTransportRes.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/TCPGameServerCmds.h"
@@ -26,7 +31,21 @@ void RegisterMarchSubsystem() {
                        &PlayerNetwork::OnReceiveUserMarchInfoLst);
   MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::USER_MARCH_INFO), "OnReceiveUserMarchInfo",
                        &PlayerNetwork::OnReceiveUserMarchInfo);
+  MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::RALLY_CREATED), "OnRecvRallyCreate",
+                       &UserRallyManager::OnRecvRallyCreate);
+  MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::RALLY_CANCEL), "OnRecvRallyCancel",
+                       &UserRallyManager::OnRecvRallyCancel);
+  MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::RALLY_CHANGE), "OnRecvRallyJoin",
+                       &UserRallyManager::OnRecvRallyJoin);
+  MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::RALLY_MARCHED), "OnRecvRallyMarched",
+                       &UserRallyManager::OnRecvRallyMarched);
+  // The rally capacity and the reinforcement room cap the send window's soldiers.
+  MarchRoom::Current().RallCapacity = &UserRallyManager::GetRallCapacity;
+  MarchRoom::Current().ReinforceNum = [] { return ViewReinforceTips::ReinforceNum(); };
   engine::ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
+  RegisterWindowType<ViewReinforceTips>("ViewReinforceTips");
+  RegisterWindowType<ViewTransportRes>("ViewTransportRes");
+  engine::ComponentRegistry::Register<ViewSelectResource>("ViewSelectResource");
   RegisterWindowType<ViewScout>("ViewScout");
   RegisterWindowType<ViewMarchTroops>("ViewMarchTroops");
   RegisterWindowType<ViewSelectArmy>("ViewSelectArmy");

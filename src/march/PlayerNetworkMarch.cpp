@@ -6,6 +6,7 @@
 #include "march/CMarchManage.h"
 #include "march/DecodeBody.h"
 #include "march/MapManager.h"
+#include "march/UserRallyManager.h"
 #include "net/PlayerNetwork.h"
 #include "player/UserInfo.h"
 #include "ui/UIManager.h"
@@ -26,11 +27,15 @@ void Network::PlayerNetwork::OnReceiveMarchInfo(SocketConnectEventArgs* e) {
   const auto& user = GlobalData::m_userInfo();
   if (user && march->uid() == user->userID()) return;
   MapManager::UpdateMapMarchInfo(*march);
+  UserRallyManager::UpdateRallyMarch(*march);
   CMarchManage::OnReceiveWatchMarchInfo(*march);
 }
 
 void Network::PlayerNetwork::OnReceiveUserMarchInfo(SocketConnectEventArgs* e) {
-  if (const auto march = marchbody::DecodeBody<world::UserMarchInfo>(e)) ToQueueAndMap(*march);
+  const auto march = marchbody::DecodeBody<world::UserMarchInfo>(e);
+  if (!march) return;
+  ToQueueAndMap(*march);
+  if (march->has_marchinfo()) UserRallyManager::UpdateRallyMarch(march->marchinfo());
 }
 
 void Network::PlayerNetwork::OnReceiveUserMarchInfoLst(SocketConnectEventArgs* e) {
