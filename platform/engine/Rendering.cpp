@@ -37,6 +37,10 @@ glm::vec2 Material::GetTextureOffset(std::string_view property) const {
   return Lookup(m_offsets, property, glm::vec2(0.0f));
 }
 
+glm::vec2 Material::GetTextureScale(std::string_view property) const {
+  return Lookup(m_scales, property, glm::vec2(1.0f));
+}
+
 Renderer::Renderer(const Renderer& other)
     : Behaviour(other),
       lightmapIndex(other.lightmapIndex),

@@ -32,12 +32,17 @@ class Material {
     m_offsets[std::string(property)] = value;
   }
   glm::vec2 GetTextureOffset(std::string_view property) const;  // zero when never set
+  void SetTextureScale(std::string_view property, const glm::vec2& value) {
+    m_scales[std::string(property)] = value;
+  }
+  glm::vec2 GetTextureScale(std::string_view property) const;  // (1, 1) when never set
 
  private:
   std::string m_name;
   std::map<std::string, float> m_floats;
   std::map<std::string, glm::vec4> m_colors;
   std::map<std::string, glm::vec2> m_offsets;
+  std::map<std::string, glm::vec2> m_scales;
 };
 
 // A mesh as the asset it was loaded from: its name and its bytes (nothing is drawn).

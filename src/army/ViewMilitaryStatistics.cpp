@@ -40,13 +40,7 @@ void ViewMilitaryStatistics::Awake() {
 
 engine::Ref<StatisticsGridContent> ViewMilitaryStatistics::AddRow(
     const engine::Ref<StatisticsGridContent>& templateRow, const std::string& key) {
-  if (!templateRow || !_grid) return {};
-  auto copy = GlobalData::CloneItem(_grid.Get(), &templateRow->transform());
-  if (!copy) return {};
-  copy->gameObject().SetActive(true);
-  auto row = copy->gameObject().GetComponent<StatisticsGridContent>();
-  if (row) row->SetKey(LanguageString::GetLang(key));
-  return row;
+  return StatisticsGridContent::AddRow(_grid.Get(), templateRow, key);
 }
 
 void ViewMilitaryStatistics::Start() {

@@ -1,17 +1,57 @@
 // Registers the battle subsystem into a new client context: the battle engine's hooks as a
-// start-up step, the components a unit's or an effect's template may carry, the model animation
-// change the hero model views ask for, and the stage path list of the item windows.
+// start-up step, the hero battle scene and its camera, the components a unit's or an effect's
+// template may carry, the model animation change the hero model views ask for, and the stage
+// path list of the item windows.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/BattleSceneServices.h"
+#include "battle/BattleTargets.h"
+#include "battle/BloodBarManage.h"
 #include "battle/CAnimationManage.h"
 #include "battle/CAutoPlayAnimation.h"
+#include "battle/CBattleCamera.h"
+#include "battle/CBattleScene.h"
 #include "battle/EffectComponents.h"
+#include "battle/HudFightText.h"
+#include "battle/PoolHudFightText.h"
 #include "battle/RegisterRPG.h"
 #include "battle/ViewGetPathInLevel.h"
+#include "core/ClientContext.h"
 #include "core/StartUpSteps.h"
 #include "core/Subsystems.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Projector.h"
+#include "ui/UIComponentTypes.h"
 #include "ui/UIHooks.h"
+#include "ui/UIManager.h"
+#include "ui/UINodeManager.h"
 
 namespace {
+// Child paths separated by "|".
+std::vector<std::string> SplitFormationPaths(std::string_view text) {
+  std::vector<std::string> paths;
+  while (!text.empty()) {
+    const auto bar = text.find('|');
+    const std::string_view path = text.substr(0, bar);
+    if (!path.empty()) paths.emplace_back(path);
+    if (bar == std::string_view::npos) break;
+    text.remove_prefix(bar + 1);
+  }
+  return paths;
+}
+
+// The battle HUD's windows: the health bars (the skill bar is still to come).
+void ShowBattleScene() {
+  auto ui = UIManager::Instance();
+  auto nodes = UINodeManager::Instance();
+  if (!ui || !nodes) return;
+  engine::Transform* centre = ui->m_anchorCenter ? &ui->m_anchorCenter->transform() : nullptr;
+  ClientState<engine::Ref<ViewBattleMonsterBlood>>() = nodes->ShowUINodes<ViewBattleMonsterBlood>(
+      UIMANAGE_MUTEX::UIMANAGE_MUTEX_ViewBattleMonsterBlood, centre);
+}
+
 bool ChangeModelAnimation(engine::GameObject& model, const std::string& clip) {
   auto manage = model.GetComponent<CAnimationManage>();
   if (!manage) return false;
@@ -29,9 +69,30 @@ void RegisterBattleSubsystem() {
       .Field("footTrans", &CAnimationManage::footPath)
       .Field("headTrans", &CAnimationManage::headPath);
   ComponentRegistry::Register<CAutoPlayAnimation>("CAutoPlayAnimation");
+  ComponentRegistry::Register<engine::Projector>("Projector")
+      .Field("orthographicSize", &engine::Projector::orthographicSize)
+      .Field("aspectRatio", &engine::Projector::aspectRatio);
+  ComponentRegistry::Register<CBattleCamera>("CBattleCamera")
+      .Field("m_projectorCom", &CBattleCamera::projectorPath)
+      .Field("m_projectorComAdd", &CBattleCamera::projectorAddPath);
+  ComponentRegistry::Register<CBattleScene>("CBattleScene")
+      .Field("TsSpawnHero", &CBattleScene::spawnHeroPath)
+      .Property("m_tempZhenxing1", [](CBattleScene& scene, std::string_view paths) {
+        scene.formationPaths = SplitFormationPaths(paths);
+        return !scene.formationPaths.empty();
+      });
   ComponentRegistry::Register<CEffectControl>("CEffectControl");
   ComponentRegistry::Register<CStaticObjectHandle>("CStaticObjectHandle");
   UIHooks::Current().ChangeModelAnimation = &ChangeModelAnimation;
+  UIHooks::Current().ShowBattleScene = &ShowBattleScene;
+  ComponentRegistry::Register<HudFightText>("HudFightText");
+  RegisterWindowType<ViewBattleMonsterBlood>("ViewBattleMonsterBlood");
+  BattleTargets& targets = BattleTargets::Current();
+  targets.AddFightText = &PoolHudFightText::AddFightText;
+  targets.InitNewBloodBar = &BloodBarManage::InitNewBloodBar;
+  BattleSceneServices::Current().ResetMonsterBlood = [] {
+    if (auto view = BloodBarManage::View()) view->Reset();
+  };
   ComponentRegistry::Register<ViewGetPathInLevel>("ViewGetPathInLevel");
   ComponentRegistry::Register<ViewGetPathInLevelItem>("ViewGetPathInLevelItem");
 }

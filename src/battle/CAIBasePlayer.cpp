@@ -86,6 +86,8 @@ void CAIBasePlayer::InitAIPlayer(int posIndex, int id, int level, int rank, int 
   m_bufferState = BufferStateValue{};
   _onChangeHp.Clear();
   _onChangeMp.Clear();
+  // The death listeners of the unit's last battle belong to that battle's scene.
+  _onChangeState.Clear();
   _OnSelectedProcess = nullptr;
   ForgetBattleLinks();
 }
@@ -207,11 +209,19 @@ void CAIBasePlayer::SetCurrentHp(float value) {
   if (value <= 0) _onChangeState.Invoke(*this, 0);
 }
 
-void CAIBasePlayer::RegistDataListener(const std::function<void(float)>& hp,
-                                       const std::function<void(float)>& energy, OnSelectProcess aiming) {
-  if (hp) _onChangeHp.Add(hp).Release();
-  if (energy) _onChangeMp.Add(energy).Release();
-  _OnSelectedProcess = std::move(aiming);
+DataListenerTokens CAIBasePlayer::RegistDataListener(const std::function<void(float)>& hp,
+                                                     const std::function<void(float)>& energy,
+                                                     OnSelectProcess aiming) {
+  DataListenerTokens tokens;
+  if (hp) tokens.hp = _onChangeHp.Add(hp).Release();
+  if (energy) tokens.energy = _onChangeMp.Add(energy).Release();
+  if (aiming) _OnSelectedProcess = std::move(aiming);
+  return tokens;
+}
+
+void CAIBasePlayer::RemoveDataListener(const DataListenerTokens& tokens) {
+  if (tokens.hp) _onChangeHp.Remove(tokens.hp);
+  if (tokens.energy) _onChangeMp.Remove(tokens.energy);
 }
 
 void CAIBasePlayer::RegistOnStateChange(const std::function<void(CAIBasePlayer&, int)>& listener) {

@@ -33,6 +33,12 @@ using OnChangeData = engine::Delegate<void(float)>;                 // HP or ene
 using OnChangeState = engine::Delegate<void(CAIBasePlayer&, int)>;  // the unit died (0)
 using OnSelectProcess = std::function<void(bool)>;                  // show the HP display while aimed
 
+// The HP and energy listeners one registration added, for taking those alone off again.
+struct DataListenerTokens {
+  engine::DelegateToken hp;
+  engine::DelegateToken energy;
+};
+
 class CAIBasePlayer {
  public:
   static constexpr int m_maxBuffCount = 10;
@@ -133,10 +139,13 @@ class CAIBasePlayer {
   bool SetAutoSkill() const { return m_setAutoSkill; }
   void SetAutoSkill(bool value) { m_setAutoSkill = value; }
 
-  void RegistDataListener(const std::function<void(float)>& hp, const std::function<void(float)>& energy,
-                          OnSelectProcess aiming);
+  DataListenerTokens RegistDataListener(const std::function<void(float)>& hp,
+                                        const std::function<void(float)>& energy, OnSelectProcess aiming);
   void RegistOnStateChange(const std::function<void(CAIBasePlayer&, int)>& listener);
   void RemoveDataListener();
+  // Takes off only the listeners of one registration (and the aiming listener it set), so the
+  // other listeners of the unit, the scene's death listener among them, stay.
+  void RemoveDataListener(const DataListenerTokens& tokens);
   void ShowHPProcess(bool show);
   // Sets "_FloatValue" on every skinned mesh under the unit (1.3 highlights, 0.6 dims, 1 normal).
   void SetTextureColorBright(float brightness);

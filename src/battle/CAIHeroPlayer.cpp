@@ -1,5 +1,7 @@
 #include "battle/CAIHeroPlayer.h"
 
+#include <utility>
+
 #include "battle/CAIFcatoryManage.h"
 #include "battle/CAnimationManage.h"
 #include "battle/GlobalRPG.h"
@@ -59,7 +61,8 @@ void CAIHeroPlayer::LoadAIHeroComplete(const engine::Ref<engine::GameObject>& mo
 }
 
 void CAIHeroPlayer::OnDestory() {
-  if (releasePlayerHP) releasePlayerHP();
+  // Taken out first: the action may be replaced while it runs.
+  if (auto release = std::exchange(releasePlayerHP, nullptr)) release();
   CAIBasePlayer::OnDestory();
 }
 

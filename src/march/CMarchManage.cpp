@@ -12,6 +12,7 @@
 #include "march/DecodeBody.h"
 #include "march/MapManager.h"
 #include "march/ViewMarchQue.h"
+#include "march/ViewMarchReturnTips.h"
 #include "net/PlayerNetwork.h"
 #include "net/proto/request.pb.h"
 #include "platform/engine/Debug.h"
@@ -23,6 +24,7 @@
 #include "ui/UIManager.h"
 #include "ui/ViewMessagePanel.h"
 #include "ui/ViewSureOption.h"
+#include "world/WorldMap.h"
 
 namespace {
 
@@ -221,6 +223,16 @@ const world::UserMarchInfo* CMarchManage::GetMarchInfoByTeamId(int64_t teamId) {
     for (const auto& entry : queue->UserMarchesDictionary())
       if (entry.item && entry.item->MarchData.teamid() == teamId) return &entry.item->MarchData;
   return nullptr;
+}
+
+void CMarchManage::ShowMarchReturnTips(const world::MarchInfo& marchInfo) {
+  MapManager::OnKindomMap("", [marchInfo] {
+    if (!world::IsCanBackHome(marchInfo)) {
+      ViewMarchReturnTips::ShowViewMarchReturnTips(marchInfo);
+    } else if (auto map = WorldMap::Instance()) {
+      map->MoveScreenToPointXY(marchInfo.target().x(), marchInfo.target().y(), false);
+    }
+  });
 }
 
 void CMarchManage::OnReceiveWatchMarchInfo(const world::MarchInfo&) {

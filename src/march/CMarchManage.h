@@ -55,6 +55,10 @@ class CMarchManage {
   static std::vector<world::UserMarchInfo> GetMarchInfoByType(EmMarchType marchType);
   static const world::UserMarchInfo* GetMarchInfoByTeamId(int64_t teamId);
 
+  // The tips of a march: on the kingdom map, the camera goes to the target of a march that can go
+  // home and the tips window opens for the others; elsewhere the kingdom map is entered first.
+  static void ShowMarchReturnTips(const world::MarchInfo& marchInfo);
+
   // Another player's march seen on the map: a diagnostic line only.
   static void OnReceiveWatchMarchInfo(const world::MarchInfo& marchInfo);
 };

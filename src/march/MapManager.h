@@ -1,21 +1,31 @@
-// The kingdom map's march side: march times, the dispatch of troops to a point, and the table of
-// marches known to the map, fed by every march push and reply.
+// The kingdom map's march side: march times, the dispatch of troops to a point, the table of
+// marches known to the map, fed by every march push and reply, and the component of the kingdom
+// scene that draws them (an arrow along each moving march's path and a figure walking it), the
+// zombie-march show and the camera moves to a march or a point.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <glm/vec3.hpp>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "march/EmCropsType.h"
 #include "march/WorldMarchExt.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/world.pb.h"
+#include "platform/engine/GameObject.h"
 
-class MapManager {
+class MapManager : public engine::Behaviour {
  public:
-  MapManager() = delete;
   using Action = std::function<void()>;
+
+  // The objects drawn for one march.
+  struct PathGuid {
+    engine::Ref<engine::GameObject> ObjHero;
+    engine::Ref<engine::GameObject> ObjArrow;
+  };
 
   // [SECTION] Times ---------------------------------------------------------------------------
 
@@ -59,8 +69,56 @@ class MapManager {
   // [SECTION] Marches known to the map ----------------------------------------------------------
 
   // Keeps a march of a push or reply (a rally battle that has assembled is left out); the new
-  // record replaces the old one, which is then drawn again.
-  static void UpdateMapMarchInfo(const world::MarchInfo& marchInfo);
+  // record replaces the old one, which is then drawn again. With the map shown only this march
+  // is drawn: every other one was drawn when the map started or when its own record came.
+  static void UpdateMapMarchInfo(world::MarchInfo marchInfo);
   // The marches known to the map by march id; it outlives the scene.
   static std::map<int64_t, world::ClientMarchInfo>& DicMapMarch();
+
+  // [SECTION] Marches on the map ----------------------------------------------------------------
+
+  // The component of the current kingdom scene, or none.
+  static engine::Ref<MapManager>& Instance();
+  // The objects drawn for each march, by march id.
+  static std::map<int64_t, PathGuid>& DicPathGuids();
+  // Marches without time left, dropped from the table when the map is left.
+  static std::vector<int64_t>& lstNeedRemove();
+  // The figure made last.
+  static engine::Ref<engine::GameObject>& marchingHero();
+  // The settings key of the zombie-march show.
+  static constexpr const char* ComingZ_MineShowed = "MapManager.ShowZComing";
+
+  // Draws every known march not yet drawn (nothing without the map).
+  static void UpdateMapShowMarch();
+  // When the map is left: the marches without time left leave the table, the others are drawn
+  // again at the next visit.
+  static void ResetMapShowMarch();
+  // Draws a march on its way out or home along its leg, from where it has got to.
+  static void ShowMarchTroop(const world::MarchInfo& march);
+  // Lays an arrow from (sx, sy) to (ex, ey) and a figure that walks from where the march has got
+  // to (lastTime of time seconds) to the end; nothing without time left.
+  static void InitMovePath(const world::MarchInfo& marchInfo, int sx, int sy, int ex, int ey, float time,
+                           float lastTime);
+  // Takes away the objects drawn for the march.
+  static void UpdatePathGuid(const world::MarchInfo& march);
+  // Draws the figure's meshes above the map (render queue 3110).
+  static void SetMarchHeroRenderQueue(engine::GameObject& figure);
+  // The zombie march towards the player's city, once per device while the zombie attack lasts.
+  static void ShowZComing();
+  // Runs act on the kingdom map: at once there, else once the map (mapName) has been entered.
+  static void OnKindomMap(const std::string& mapName, Action act);
+  // Moves the map camera to a point, switching to the kingdom map first when elsewhere.
+  static void LookAtMarch(int x, int y);
+  static void GoToTargetPosition(const common::Position& target);
+  // The figure template of a march: by kind, red for an attack of another side.
+  static std::string FigureName(const world::MarchInfo& march);
+
+ protected:
+  void Awake() override;
+  void Start() override { UpdateMapShowMarch(); }
+  void OnDestroy() override;
+
+ private:
+  // Draws one known march when it is due (moving, not yet drawn).
+  static void ShowKnown(int64_t marchId, world::ClientMarchInfo& march);
 };

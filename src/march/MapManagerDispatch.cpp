@@ -5,6 +5,7 @@
 #include "data/LanguageString.h"
 #include "march/CMarchManage.h"
 #include "march/MapManager.h"
+#include "march/ViewMarchReturnTips.h"
 #include "net/TCPGameServerCmds.h"
 #include "platform/engine/Debug.h"
 #include "player/CUserStateManage.h"
@@ -95,8 +96,11 @@ void MapManager::MarchTroops(const world::WorldMarchReq& req, Action callBack) {
 }
 
 void MapManager::SendWorldMarchReq(const world::WorldMarchReq& req, Action callBack) {
-  CMarchManage::SendWordMarchReq(req, Network::TCPGameServerCmds::MARCH_WORLD_POINT,
-                                 [callBack](const world::WorldMarchResp&) {
-                                   if (callBack) callBack();
-                                 });
+  CMarchManage::SendWordMarchReq(
+      req, Network::TCPGameServerCmds::MARCH_WORLD_POINT, [callBack](const world::WorldMarchResp& resp) {
+        // A reply without a march has already said "出兵失败！".
+        if (resp.marchinfo().has_marchinfo())
+          ViewMarchReturnTips::ShowViewMarchReturnTips(resp.marchinfo().marchinfo());
+        if (callBack) callBack();
+      });
 }

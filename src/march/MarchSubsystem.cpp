@@ -1,13 +1,21 @@
-// Registers the marches: the march pushes of the fixed table, the HUD march list's component, the
-// send-march window with its soldier panel and hero panel, the scout window, the rally pushes,
-// the rally capacity, the reinforcement tips window and the transport window.
+// Registers the marches: the march pushes of the fixed table, the HUD march list and its rows,
+// the march windows, the send-march window with its soldier panel and hero panel, the scout
+// window, the kingdom map's march display with its scene steps and the figure tap, the rally
+// pushes, the rally capacity, the reinforcement tips and the transport window.
+#include "core/SceneServices.h"
 #include "core/Subsystems.h"
+#include "march/MapManager.h"
+#include "march/MarchHero.h"
+#include "march/MarchInfoItem.h"
 #include "march/MarchRoom.h"
 #include "march/MultipleSelectBaseSolider.h"
+#include "march/PathArrow.h"
 #include "march/SoilderItem.h"
 #include "march/UserRallyManager.h"
+#include "march/ViewMarchDetailInfo.h"
 #include "march/ViewMarchHeroItem.h"
 #include "march/ViewMarchQue.h"
+#include "march/ViewMarchReturnTips.h"
 #include "march/ViewMarchTroops.h"
 #include "march/ViewReinforceTips.h"
 #include "march/ViewScout.h"
@@ -20,6 +28,7 @@
 #include "net/TCPGameServerCmds.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/UIComponentTypes.h"
+#include "world/WorldMapHooks.h"
 
 void RegisterMarchSubsystem() {
   using Network::MessageHandlers;
@@ -55,4 +64,22 @@ void RegisterMarchSubsystem() {
   engine::ComponentRegistry::Register<ViewMarchHeroItem>("ViewMarchHeroItem");
   engine::ComponentRegistry::Register<ViewShowHeroMarch>("ViewShowHeroMarch");
   engine::ComponentRegistry::Register<ViewSelectMarchHero>("ViewSelectMarchHero");
+  engine::ComponentRegistry::Register<MarchInfoItem>("MarchInfoItem");
+  engine::ComponentRegistry::Register<MapManager>("MapManager");
+  engine::ComponentRegistry::Register<MarchHero>("MarchHero");
+  engine::ComponentRegistry::Register<PathArrow>("PathArrow");
+  RegisterWindowType<ViewMarchReturnTips>("ViewMarchReturnTips");
+  RegisterWindowType<ViewMarchDetailInfo>("ViewMarchDetailInfo");
+
+  auto& services = SceneServices::Current().services;
+  services[SceneService::UpdateMapShowMarch] = &MapManager::UpdateMapShowMarch;
+  // The kingdom scene's end also resets the marches shown, after the steps registered before.
+  auto& close = services[SceneService::CloseKindomWindows];
+  close = [before = std::move(close)] {
+    if (before) before();
+    MapManager::ResetMapShowMarch();
+  };
+  WorldMapHooks::Current().ShowViewMarchReturnTips = [](engine::GameObject& figure) {
+    MarchHero::ShowViewMarchReturnTips(figure);
+  };
 }

@@ -1,6 +1,7 @@
 // The connection's handlers of the march pushes: own marches go to the march queue and the map,
 // other players' marches to the map.
 #include <algorithm>
+#include <utility>
 
 #include "core/GlobalData.h"
 #include "march/CMarchManage.h"
@@ -26,9 +27,9 @@ void Network::PlayerNetwork::OnReceiveMarchInfo(SocketConnectEventArgs* e) {
   if (!march) return;
   const auto& user = GlobalData::m_userInfo();
   if (user && march->uid() == user->userID()) return;
-  MapManager::UpdateMapMarchInfo(*march);
   UserRallyManager::UpdateRallyMarch(*march);
   CMarchManage::OnReceiveWatchMarchInfo(*march);
+  MapManager::UpdateMapMarchInfo(std::move(*march));
 }
 
 void Network::PlayerNetwork::OnReceiveUserMarchInfo(SocketConnectEventArgs* e) {

@@ -15,7 +15,42 @@
 #include "player/RoleInfo.h"
 #include "player/UserInfo.h"
 #include "ui/ProcessTypes.h"
+#include "ui/TsTools.h"
 #include "ui/ViewMessagePanel.h"
+
+namespace {
+
+template <class W>
+void SetShown(const engine::Ref<W>& object, bool shown) {
+  if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+}  // namespace
+
+void ViewMarchQue::Awake() {
+  Instance() = engine::Ref<ViewMarchQue>(this);
+  const engine::Transform* root = &transform();
+  _seedQueInfo = transform().Find("MarchInfoItem");
+  _tabMarchInfo = transform().Find("MarchQue/Que/PanelMarchQue/Tab_MarchQue");
+  _togMarch = TsTools::FindChildCom<widgets::UIToggle>(root, "MarchQue/Tog_March");
+  _labQueNum = TsTools::FindChildCom<widgets::UILabel>(root, "MarchQue/Lab_QueNum");
+  _btnClose = TsTools::FindChildCom<widgets::UIButton>(root, "MarchQue/Que/Btn_Close");
+  if (auto group = transform().Find("MarchQue")) {
+    _tsMarchQue = engine::Ref<engine::GameObject>(&group->gameObject());
+    _tsMarchQue->SetActive(false);
+  }
+  if (_seedQueInfo) _seedQueInfo->gameObject().SetActive(false);
+  if (_btnClose) _btnClose->onClick.Add(this, &ViewMarchQue::FlipList);
+}
+
+void ViewMarchQue::FlipList() {
+  if (_togMarch) _togMarch->SetValue(!_togMarch->value());
+}
+
+void ViewMarchQue::SetQueNum(int value) {
+  _queNum = value;
+  if (_labQueNum) _labQueNum->SetText(value < 1 ? std::string() : std::to_string(value));
+}
 
 const ViewMarchQue::Entry* ViewMarchQue::Find(int64_t marchId) const {
   const auto found = _rowOfMarch.find(marchId);
@@ -27,6 +62,7 @@ const world::UserMarchInfo* ViewMarchQue::GetMarchInfo(int64_t userId, int x, in
   if (!user || userId != user->userID()) return nullptr;
   const auto at = [x, y](const common::Position* p) { return p && p->x() == x && p->y() == y; };
   for (const Entry& entry : _dicMarchLst) {
+    if (!entry.item || !entry.item->HasMarch()) continue;
     const world::UserMarchInfo& march = entry.item->MarchData;
     if (at(world::StartPosition(march)) || at(world::EndPosition(march))) return &march;
   }
@@ -43,46 +79,98 @@ void ViewMarchQue::UpdateMarchQue(const world::UserMarchInfo& march) {
   }
   Entry& entry = _dicMarchLst[found->second];
   entry.key->Update(march.marchinfo());
-  entry.item->MarchData = march;
+  if (entry.item) entry.item->Init(march);
   CountActive();
   ConverUserMarchToUserQue(march, kUpdate);
 }
 
+void ViewMarchQue::UpdateMatchQue(const world::MarchInfo& march) {
+  const auto found = _rowOfMarch.find(march.marchid());
+  if (found == _rowOfMarch.end()) return;
+  if (auto& item = _dicMarchLst[found->second].item) item->Init(march);
+}
+
+engine::Ref<MarchInfoItem> ViewMarchQue::MakeRow() {
+  engine::Ref<engine::Transform> row;
+  if (_seedQueInfo && _tabMarchInfo) row = GlobalData::CloneItem(_tabMarchInfo.Get(), _seedQueInfo.Get());
+  if (!row) {
+    auto bare = engine::GameObject::Create("MarchInfoItem");
+    bare->transform().SetParent(&transform(), false);
+    row = engine::Ref<engine::Transform>(&bare->transform());
+  }
+  row->gameObject().SetActive(true);
+  auto item = row->gameObject().GetComponent<MarchInfoItem>();
+  return item ? item : row->gameObject().AddComponent<MarchInfoItem>();
+}
+
 void ViewMarchQue::AddMarchQue(const world::UserMarchInfo& march) {
-  Entry entry{std::make_shared<world::ClientMarchInfo>(), std::make_shared<MarchInfoItem>()};
+  Entry entry{std::make_shared<world::ClientMarchInfo>(), MakeRow()};
   entry.key->record = march.marchinfo();
-  entry.item->MarchData = march;
+  entry.item->Init(march);
+  engine::Ref<ViewMarchQue> self(this);
+  entry.item->onClickGoto = [self] {
+    if (self) self->FlipList();
+  };
   _rowOfMarch[march.marchinfo().marchid()] = _dicMarchLst.size();
   _dicMarchLst.push_back(std::move(entry));
   CountActive();
+  SetShown(_tsMarchQue, true);
   ConverUserMarchToUserQue(march, kNewQueue);
 }
 
 void ViewMarchQue::CountActive() {
-  _queNum = static_cast<int>(std::count_if(_dicMarchLst.begin(), _dicMarchLst.end(),
-                                           [](const Entry& e) { return world::IsActive(e.key->record); }));
+  SetQueNum(static_cast<int>(std::count_if(_dicMarchLst.begin(), _dicMarchLst.end(), [](const Entry& e) {
+    return e.item && world::IsActive(e.key->record);
+  })));
+}
+
+void ViewMarchQue::DropRow(Entry& entry) {
+  if (!entry.item) return;
+  engine::Object::Destroy(engine::Ref<engine::GameObject>(&entry.item->gameObject()));
+  entry.item.Reset();
 }
 
 void ViewMarchQue::Update() {
-  for (Entry& entry : _dicMarchLst) {
+  removeKeys.clear();
+  for (std::size_t i = 0; i < _dicMarchLst.size(); ++i) {
+    Entry& entry = _dicMarchLst[i];
+    if (!entry.item || !entry.item->HasMarch()) continue;
     world::ClientMarchInfo& march = *entry.key;
-    if (world::LeftTime(entry.item->MarchData).TotalSeconds() > 0) continue;
+    const text::TimeSpan left = world::LeftTime(entry.item->MarchData);
+    if (left.TotalSeconds() > 0) {
+      entry.item->UpdateTime(left);
+      continue;
+    }
     const auto state = static_cast<EmMarchState>(march.record.state());
     const bool home = world::LeftTime(march.record).TotalSeconds() <= 0;
     if ((state == EmMarchState::RETURNING || state == EmMarchState::ARRIVED_HOME) && home) {
       if (state == EmMarchState::RETURNING) AnalysicMarchTips(march, true);
+      if (!world::IsActive(march.record)) {
+        removeKeys.push_back(i);
+        DropRow(entry);
+        onFinishMarch.Invoke(march.record.marchtype(), march.record.state());
+      }
     } else if (state == EmMarchState::MARCHING) {
       AnalysicMarchTips(march, false);
     }
   }
-  const auto gone = [](const Entry& e) { return !world::IsActive(e.key->record); };
-  if (std::any_of(_dicMarchLst.begin(), _dicMarchLst.end(), gone)) {
-    std::erase_if(_dicMarchLst, gone);
+  for (std::size_t i = 0; i < _dicMarchLst.size(); ++i) {
+    Entry& entry = _dicMarchLst[i];
+    if (entry.item && world::IsActive(entry.key->record)) continue;
+    removeKeys.push_back(i);
+    DropRow(entry);
+  }
+  if (!removeKeys.empty()) {
+    std::sort(removeKeys.begin(), removeKeys.end());
+    removeKeys.erase(std::unique(removeKeys.begin(), removeKeys.end()), removeKeys.end());
+    for (auto it = removeKeys.rbegin(); it != removeKeys.rend(); ++it)
+      _dicMarchLst.erase(_dicMarchLst.begin() + static_cast<std::ptrdiff_t>(*it));
     _rowOfMarch.clear();
     for (std::size_t i = 0; i < _dicMarchLst.size(); ++i)
       _rowOfMarch[_dicMarchLst[i].key->record.marchid()] = i;
   }
   CountActive();
+  SetShown(_tsMarchQue, _queNum > 0);
 }
 
 std::string ViewMarchQue::AnalysicMarchTips(world::ClientMarchInfo& march, bool returning) {

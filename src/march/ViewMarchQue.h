@@ -9,22 +9,21 @@
 #include <vector>
 
 #include "core/ClientContext.h"
+#include "march/MarchInfoItem.h"
 #include "march/WorldMarchExt.h"
+#include "platform/engine/Delegate.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIToggle.h"
 #include "ui/HudViews.h"
-
-// One row of the list: the march it shows.
-class MarchInfoItem {
- public:
-  world::UserMarchInfo MarchData;
-};
 
 class ViewMarchQue : public MarchQueHud {
  public:
   // A row under its key: the march record of its first report, updated in place since.
   struct Entry {
     std::shared_ptr<world::ClientMarchInfo> key;
-    std::shared_ptr<MarchInfoItem> item;
+    engine::Ref<MarchInfoItem> item;  // the row object's component; absent once destroyed
   };
 
   ViewMarchQue() = default;
@@ -47,6 +46,12 @@ class ViewMarchQue : public MarchQueHud {
   const world::UserMarchInfo* GetMarchInfo(int64_t userId, int x, int y) const;
   // The number of active marches.
   int QueNum() const { return _queNum; }
+  // Sets the count and its label (empty below 1).
+  void SetQueNum(int value);
+  // Gives the row of the march id the newer record.
+  void UpdateMatchQue(const world::MarchInfo& march);
+  // Folds or unfolds the list.
+  void FlipList();
   // Mirrors a march into the timed-queue store (kept apart from the queues by its march id) for
   // the speed-up window: kind 5 marching, 6 returning, 7 a rally waiting.
   static void ConverUserMarchToUserQue(const world::UserMarchInfo& march, int pushState);
@@ -59,8 +64,18 @@ class ViewMarchQue : public MarchQueHud {
   static constexpr int kUpdate = 0;    // QuePushState UPDATE
   static constexpr int kNewQueue = 1;  // QuePushState NEWQUEUE
 
+  // Raised with the kind and state of a finished march when its row goes.
+  engine::Delegate<void(int, int)> onFinishMarch;
+
+  engine::Ref<engine::Transform> _seedQueInfo;   // "MarchInfoItem": the row template
+  engine::Ref<engine::Transform> _tabMarchInfo;  // "MarchQue/Que/PanelMarchQue/Tab_MarchQue"
+  engine::Ref<widgets::UIToggle> _togMarch;      // "MarchQue/Tog_March"
+  engine::Ref<widgets::UILabel> _labQueNum;      // "MarchQue/Lab_QueNum"
+  engine::Ref<engine::GameObject> _tsMarchQue;   // "MarchQue"
+  engine::Ref<widgets::UIButton> _btnClose;      // "MarchQue/Que/Btn_Close"
+
  protected:
-  void Awake() override { Instance() = engine::Ref<ViewMarchQue>(this); }
+  void Awake() override;
   void OnDestroy() override;
   // Announces arrivals and returns, drops the rows whose march is no longer active and counts
   // the others.
@@ -71,8 +86,12 @@ class ViewMarchQue : public MarchQueHud {
     engine::Ref<ViewMarchQue> instance;
   };
   void CountActive();
+  // A row object for a march: a copy of the template under the grid (a bare row without them).
+  engine::Ref<MarchInfoItem> MakeRow();
+  void DropRow(Entry& entry);
 
   std::vector<Entry> _dicMarchLst;
   std::unordered_map<int64_t, std::size_t> _rowOfMarch;  // march id -> index in _dicMarchLst
   int _queNum = 0;
+  std::vector<std::size_t> removeKeys;  // rows to drop, reused by every frame
 };

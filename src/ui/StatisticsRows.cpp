@@ -1,5 +1,7 @@
 #include "ui/StatisticsRows.h"
 
+#include "core/GlobalData.h"
+#include "data/LanguageString.h"
 #include "data/TableTool.h"
 #include "ui/TsTools.h"
 
@@ -47,4 +49,15 @@ void StatisticsHeroContent::Start() {
   if (!DataHero) return;
   if (Spr_Quality) Spr_Quality->SetSpriteName("hero_" + std::to_string(DataHero->quality()));
   if (Spr_RankLevel) Spr_RankLevel->SetSpriteName(std::to_string(DataHero->rank()));
+}
+
+engine::Ref<StatisticsGridContent> StatisticsGridContent::AddRow(
+    engine::Transform* grid, const engine::Ref<StatisticsGridContent>& templateRow, const std::string& key) {
+  if (!templateRow || !grid) return {};
+  auto copy = GlobalData::CloneItem(grid, &templateRow->transform());
+  if (!copy) return {};
+  copy->gameObject().SetActive(true);
+  auto row = copy->gameObject().GetComponent<StatisticsGridContent>();
+  if (row) row->SetKey(LanguageString::GetLang(key));
+  return row;
 }

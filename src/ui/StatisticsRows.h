@@ -19,6 +19,12 @@ class StatisticsGridContent : public engine::Behaviour {
   StatisticsGridContent(const StatisticsGridContent& other)
       : engine::Behaviour(other) {}  // finds its own labels
 
+  // A shown copy of a template row added under the grid, its key the text of `key`; absent
+  // without a template or grid.
+  static engine::Ref<StatisticsGridContent> AddRow(engine::Transform* grid,
+                                                   const engine::Ref<StatisticsGridContent>& templateRow,
+                                                   const std::string& key);
+
   void SetKey(const std::string& text);
   void SetValue(const std::string& text);
   void SetColor(const widgets::Color& color);

@@ -43,11 +43,15 @@ void UIFollowTarget::Show(bool value) {
 }
 
 glm::vec3 UIFollowTarget::UIToWorldPos(const engine::Transform& p_target) {
+  return UIToWorldPos(p_target.position());
+}
+
+glm::vec3 UIFollowTarget::UIToWorldPos(glm::vec3 worldPoint) {
   const auto& cameras = Cameras();
   const auto& camera = cameras.main;
   const auto& uiCamera = cameras.ui;
   if (!camera || !uiCamera) return glm::vec3(0.0f);
-  const glm::vec3 screen = camera->WorldToScreenPoint(p_target.position());
+  const glm::vec3 screen = camera->WorldToScreenPoint(worldPoint);
   glm::vec3 world = uiCamera->ScreenToWorldPoint(glm::vec3(screen.x, screen.y, 0.0f));
   world.z = 0.0f;
   return world;

@@ -20,6 +20,8 @@ class UIFollowTarget : public engine::Behaviour {
   // The target's position projected by the main camera to the screen, then taken back from the
   // screen (depth 0) into the world of the UI camera; z 0. The origin without either camera.
   static glm::vec3 UIToWorldPos(const engine::Transform& p_target);
+  // The same for a world point.
+  static glm::vec3 UIToWorldPos(glm::vec3 world);
   // Puts the widget at UIToWorldPos of the target.
   static void SetUIToWorldPos(const engine::Transform& p_target, engine::Transform& widget);
 

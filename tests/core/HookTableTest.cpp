@@ -15,6 +15,7 @@
 #include "core/GameQueries.h"
 #include "core/LogConsole.h"
 #include "core/SceneServices.h"
+#include "march/MapManager.h"
 #include "player/CUserProfile.h"
 #include "player/QueueListManage.h"
 #include "player/RewardManage.h"
@@ -26,7 +27,6 @@
 #include "ui/ProgressServices.h"
 #include "ui/UIHooks.h"
 #include "ui/ViewShowHeroModel.h"
-#include "world/LoadBigMapInfo.h"
 #include "world/WorldMapHooks.h"
 
 namespace {
@@ -88,8 +88,9 @@ std::vector<Row> SceneServiceRows() {
       plain("CloseRewardManager", "player", S::CloseRewardManager, &RewardManage::CloseRewardManage),
       plain("ClearBuildInfoViews", "city", S::ClearBuildInfoViews, &BuildInfoViewManage::Clear),
       filled("ShowScreenCenterPos", "later: subsystem 10 (ViewScreenCenterPos)", S::ShowScreenCenterPos),
-      plain("CloseKindomWindows", "world", S::CloseKindomWindows, &LoadBigMapInfo::LevelWorldMap),
-      filled("UpdateMapShowMarch", "later: subsystem 11 (MapManager)", S::UpdateMapShowMarch),
+      filled("CloseKindomWindows", "world, then march (MapManager::ResetMapShowMarch)",
+             S::CloseKindomWindows),
+      plain("UpdateMapShowMarch", "march", S::UpdateMapShowMarch, &MapManager::UpdateMapShowMarch),
       filled("ShowOptionMenu", "ui", S::ShowOptionMenu),
       filled("HideMainOptionMenu", "ui", S::HideMainOptionMenu),
       filled("FirstEnterKindomGuide", "later: subsystem 16 (GuideManageTrigger)", S::FirstEnterKindomGuide),
@@ -130,7 +131,7 @@ std::vector<Row> UIHooksMembers() {
       Filled("UIHooks::ReportLogout", "core", h.ReportLogout),
       Filled("UIHooks::OpenURL", "none yet: the platform has no URL opener", h.OpenURL),
       Filled("UIHooks::ShowMurel", "later: subsystem 15 (MurelSdkUtil::ShowMurel)", h.ShowMurel),
-      Filled("UIHooks::ShowBattleScene", "later: subsystem 12 (the battle HUD)", h.ShowBattleScene),
+      Filled("UIHooks::ShowBattleScene", "battle", h.ShowBattleScene),
       Filled("UIHooks::ShowQueueList", "player", h.ShowQueueList),
       Filled("UIHooks::SetChatSwitch", "social", h.SetChatSwitch),
       Filled("UIHooks::ReopenLordView", "account", h.ReopenLordView),
@@ -213,9 +214,10 @@ std::vector<Row> SpeedUpServicesMembers() {
 // What the battle engine's handlers reach of the battle pieces built on it.
 std::vector<Row> BattleTargetsMembers() {
   const auto& b = BattleTargets::Current();
-  const std::string camera = "later: subsystem 12 (CBattleCamera)";
+  const std::string camera = "none: the battle camera fills it while it exists";
+  const std::string scene = "none: the hero battle scene fills it while it exists";
   return {
-      Filled("BattleTargets::CameraShake", camera, b.CameraShake),
+      Filled("BattleTargets::CameraShake", "later: subsystem 12 (CBattleCamera)", b.CameraShake),
       Filled("BattleTargets::ShowHeroSelectRangle", camera, b.ShowHeroSelectRangle),
       Filled("BattleTargets::ShowHeroAttackRangle", camera, b.ShowHeroAttackRangle),
       Filled("BattleTargets::UpdateHeroAttackRangle", camera, b.UpdateHeroAttackRangle),
@@ -223,13 +225,13 @@ std::vector<Row> BattleTargetsMembers() {
       Filled("BattleTargets::CloseHeroAttackRangle", camera, b.CloseHeroAttackRangle),
       Filled("BattleTargets::CloseHeroSeletRangle", camera, b.CloseHeroSeletRangle),
       Filled("BattleTargets::SetCameraLookAtArmPosition", camera, b.SetCameraLookAtArmPosition),
-      Filled("BattleTargets::AddFightText", "later: subsystem 12 (UIManager::AddFightText)", b.AddFightText),
+      Filled("BattleTargets::AddFightText", "battle", b.AddFightText),
       Filled("BattleTargets::RegisterBattleSkill", "later: subsystem 12 (BattleSkillHelp)",
              b.RegisterBattleSkill),
-      Filled("BattleTargets::InitNewBloodBar", "later: subsystem 12 (BloodBarManage)", b.InitNewBloodBar),
+      Filled("BattleTargets::InitNewBloodBar", "battle", b.InitNewBloodBar),
       Filled("BattleTargets::StopSkillPrompt", "later: subsystem 12 (ViewHeroSkillItem)", b.StopSkillPrompt),
-      Filled("BattleTargets::TriggerMonsters", "later: subsystem 12 (CBattleScene)", b.TriggerMonsters),
-      Filled("BattleTargets::JudgeBattleResult", "later: subsystem 12 (CBattleScene)", b.JudgeBattleResult),
+      Filled("BattleTargets::TriggerMonsters", scene, b.TriggerMonsters),
+      Filled("BattleTargets::JudgeBattleResult", scene, b.JudgeBattleResult),
       Filled("BattleTargets::PopCityBattleResult", "citybattle", b.PopCityBattleResult),
   };
 }
@@ -238,8 +240,8 @@ std::vector<Row> WorldMapHooksMembers() {
   const auto& w = WorldMapHooks::Current();
   return {
       Filled("WorldMapHooks::OpenPointInfo", "world", w.OpenPointInfo),
-      Filled("WorldMapHooks::ShowViewMarchReturnTips",
-             "later: subsystem 11 (MarchHero::ShowViewMarchReturnTips)", w.ShowViewMarchReturnTips),
+      Filled("WorldMapHooks::ShowViewMarchReturnTips", "march (MarchHero::ShowViewMarchReturnTips)",
+             w.ShowViewMarchReturnTips),
       Filled("WorldMapHooks::ShowViewEmptySpace", "world", w.ShowViewEmptySpace),
       Filled("WorldMapHooks::ShowKindomInfo", "later: subsystem 10 (ViewKindomInfo, window 3)",
              w.ShowKindomInfo),
@@ -302,9 +304,9 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
       EXPECT_TRUE(*row.sameFunction) << "another function than the owner's is registered";
     }
   }
-  // The slots still waiting for their subsystems (14 of the battle's; of the kingdom map's, the
-  // march tips, the city and camp windows and the bookmark editor).
-  EXPECT_EQ(later, 23 + 14 + 4);
+  // The slots still waiting for their subsystems or filled by components while they exist (11 of
+  // the battle's; of the kingdom map's, the city and camp windows and the bookmark editor).
+  EXPECT_EQ(later, 22 + 11 + 3);
 }
 
 }  // namespace

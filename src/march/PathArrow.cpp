@@ -1,0 +1,42 @@
+#include "march/PathArrow.h"
+
+#include <glm/geometric.hpp>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/VectorMath.h"
+
+namespace {
+constexpr const char* kMainTex = "_MainTex";
+constexpr float kScrollSpeed = 0.8f;
+}  // namespace
+
+float PathArrow::Init(const glm::vec3& from, const glm::vec3& to) {
+  engine::Transform& t = transform();
+  const glm::vec3 mid = (from + to) * 0.5f;
+  t.SetPosition(glm::vec3(mid.x, 0.0f, mid.z));
+  const glm::vec3 along = to - from;
+  t.SetRotation(engine::LookRotation(along, glm::vec3(1.0f, 0.0f, 0.0f)));
+  const float d = glm::length(glm::vec2(along.x, along.z));
+  const glm::vec3 scale = t.localScale();
+  t.SetLocalScale(glm::vec3(-d * scale.x, 0.2f, scale.z));
+  _tiling = along.z >= 0.0f ? d * 5.0f : d * -5.0f;
+  const glm::vec3 turn = along.z == 0.0f ? glm::vec3(89.9f, 89.9f, 0.0f) : glm::vec3(89.9f, 0.0f, 0.0f);
+  t.SetLocalEulerAngles(t.localEulerAngles() + turn);
+  return 0.0f;
+}
+
+void PathArrow::Start() {
+  auto renderer = gameObject().GetComponent<engine::Renderer>();
+  if (!renderer) return;
+  _material = renderer->material();
+  _offset = _material->GetTextureOffset(kMainTex);
+  _material->SetTextureScale(kMainTex, glm::vec2(_tiling, 1.0f));
+}
+
+void PathArrow::Update() {
+  if (!_material) return;
+  _offset.x -= kScrollSpeed * engine::Time::deltaTime();
+  _material->SetTextureOffset(kMainTex, _offset);
+}

@@ -1,0 +1,24 @@
+// The arrow laid along a march's path on the kingdom map; its texture scrolls along the path.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Rendering.h"
+
+class PathArrow : public engine::Behaviour {
+ public:
+  // Lays the arrow from `from` to `to` on the ground: at the midpoint, turned along the path,
+  // stretched to its length, its texture tiled five times per unit. Always 0.
+  float Init(const glm::vec3& from, const glm::vec3& to);
+
+  std::shared_ptr<engine::Material> _material;
+  glm::vec2 _offset{0.0f};
+  float _tiling = 1.0f;
+
+ protected:
+  void Start() override;
+  void Update() override;
+};

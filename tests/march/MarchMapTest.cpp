@@ -1,0 +1,303 @@
+// The marches on the kingdom map over the real loopback fake server: each moving march gets an
+// arrow along its path and a figure that walks it from where the march has got to; a newer
+// record of a march replaces its objects; an attack fights at its end and fades on its own
+// figure; loads that come after a newer record or after the scene are dropped; marches without
+// time left leave the table when the map is left; a tap on a figure opens its tips.
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "assets/AssetPool.h"
+#include "assets/BundleManager.h"
+#include "core/GlobalData.h"
+#include "core/SceneServices.h"
+#include "march/EmMarch.h"
+#include "march/MapManager.h"
+#include "march/MarchHero.h"
+#include "march/PathArrow.h"
+#include "march/ViewMarchReturnTips.h"
+#include "platform/engine/Animation.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SettingsStore.h"
+#include "platform/engine/WallClock.h"
+#include "player/CUserProfile.h"
+#include "tests/net/LoginFixture.h"
+#include "tests/support/WorldAnswers.h"
+#include "ui/UINodeManager.h"
+#include "world/TileCal45.h"
+#include "world/WorldMap.h"
+#include "world/WorldMapHooks.h"
+
+namespace {
+
+using namespace logintest;
+
+constexpr int64_t kOwnUid = 880001;
+constexpr float kFrame = 0.1f;
+
+class MarchMapTest : public testing::Test, public LoginFixture {
+ protected:
+  void SetUp() override {
+    server.ReplyTo(1, ServerPacket::Of(1, SampleReply()));  // city (120, 342)
+    world = std::make_unique<support::WorldAnswers>(server, support::WorldRules{});
+    ASSERT_TRUE(LogIn());
+    // March times are whole seconds of the server's clock: pinned on a whole second, the
+    // records' times and what the map draws from them agree exactly.
+    engine::WallClock::PinSeconds(engine::WallClock::NowSeconds());
+    now = GlobalData::GetServerTimeSecond();
+    BundleManager::Instance()->LoadObject(AssetPool::Instance().Scene.FullPath("Kindom"), false);
+    engine::SceneManager::LoadScene("Kindom", engine::LoadSceneMode::Additive);
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(MapManager::Instance()); }));
+  }
+  void TearDown() override { engine::WallClock::Unpin(); }
+
+  // A march of the player leaving (start) seconds from now and arriving (arrive) from now.
+  world::MarchInfo March(int64_t id, EmMarchType kind, int start, int arrive, int tx = 130,
+                         int ty = 342) const {
+    world::MarchInfo m;
+    m.set_marchid(id);
+    m.set_uid(kOwnUid);
+    m.set_marchtype(static_cast<int>(kind));
+    m.set_state(static_cast<int>(EmMarchState::MARCHING));
+    m.mutable_startpoint()->set_x(120);
+    m.mutable_startpoint()->set_y(342);
+    m.mutable_target()->set_x(tx);
+    m.mutable_target()->set_y(ty);
+    m.set_marchstarttime(static_cast<int>(now + start));
+    m.set_marcharrive(static_cast<int>(now + arrive));
+    return m;
+  }
+  static engine::Ref<MarchHero> Figure(int64_t id) {
+    const auto& drawn = MapManager::DicPathGuids();
+    const auto found = drawn.find(id);
+    if (found == drawn.end() || !found->second.ObjHero) return {};
+    return found->second.ObjHero->GetComponent<MarchHero>();
+  }
+  static std::size_t Figures() { return engine::Object::FindObjectsOfType<MarchHero>().size(); }
+  static std::size_t Arrows() { return engine::Object::FindObjectsOfType<PathArrow>().size(); }
+  static glm::vec3 Ground(int x, int y) {
+    const glm::vec2 at = TileCal45::GetTilePosition(x, y);
+    return glm::vec3(at.x, 0.0f, at.y);
+  }
+  // Runs frames of kFrame seconds for about that many seconds.
+  void Run(float seconds) {
+    for (float t = 0.0f; t < seconds - 1e-3f; t += kFrame) Frame(kFrame);
+  }
+  static bool Plays(const MarchHero& figure, const char* clip) {
+    auto animation = figure.gameObject().GetComponent<engine::Animation>();
+    return animation && animation->IsPlaying(clip);
+  }
+
+  std::unique_ptr<support::WorldAnswers> world;
+  int64_t now = 0;
+};
+
+TEST_F(MarchMapTest, AMarchHalfWayIsDrawnAtTheMiddleOfItsArrowAndAPushedAgainMarchOnce) {
+  MapManager::UpdateMapMarchInfo(March(701, EmMarchType::Encampment, -5, 5));
+  Frame(kFrame);
+  auto first = Figure(701);
+  ASSERT_TRUE(first);
+  const glm::vec3 middle = (Ground(120, 342) + Ground(130, 342)) * 0.5f;
+  const float length = glm::distance(Ground(120, 342), Ground(130, 342));
+  EXPECT_LT(glm::distance(first->transform().position(), middle), 0.03f * length) << "one frame on";
+  EXPECT_EQ(first->transform().localScale(), glm::vec3(0.2f));
+  EXPECT_TRUE(Plays(*first, "run"));
+  EXPECT_EQ(MapManager::marchingHero().Get(), &first->gameObject());
+
+  // A newer record of the same march: the old objects go, new ones walk from the new times.
+  MapManager::UpdateMapMarchInfo(March(701, EmMarchType::Encampment, 0, 8));
+  Frame(kFrame);
+  Frame(kFrame);
+  EXPECT_EQ(Figures(), 1u);
+  EXPECT_EQ(Arrows(), 1u);
+  ASSERT_TRUE(Figure(701));
+  EXPECT_NE(Figure(701).Get(), first.Get());
+  EXPECT_LT(glm::distance(Figure(701)->transform().position(), Ground(120, 342)), 0.3f);
+}
+
+TEST_F(MarchMapTest, AnAttackOnAnUnownedCityArrivesThreeSecondsEarlyFightsAndFadesInItsLastSecond) {
+  MapManager::UpdateMapMarchInfo(March(702, EmMarchType::Attack_Npc_City, 0, 10));
+  Frame(kFrame);  // the objects are made
+  auto figure = Figure(702);
+  ASSERT_TRUE(figure);
+  const glm::vec3 city = Ground(130, 342);
+  Run(6.8f);
+  EXPECT_GT(glm::distance(figure->transform().position(), city), 0.01f);
+  EXPECT_FALSE(Plays(*figure, "attack_01"));
+  Run(0.4f);  // 7.2 s
+  EXPECT_LT(glm::distance(figure->transform().position(), city), 0.01f);
+  EXPECT_TRUE(Plays(*figure, "attack_01"));
+  EXPECT_EQ(figure->Alpha(), 1.0f);
+  Run(2.3f);  // 9.5 s: half faded
+  ASSERT_TRUE(figure);
+  EXPECT_NEAR(figure->Alpha(), 0.5f, 0.15f);
+  Run(0.7f);
+  Frame(kFrame);
+  EXPECT_FALSE(figure);
+  EXPECT_EQ(Arrows(), 0u);
+  EXPECT_FALSE(MapManager::DicPathGuids().contains(702));
+}
+
+TEST_F(MarchMapTest, AnAttackWithTwoSecondsLeftOnlyWalks) {
+  MapManager::UpdateMapMarchInfo(March(703, EmMarchType::Attack_Npc_City, -8, 2));
+  Frame(kFrame);
+  auto figure = Figure(703);
+  ASSERT_TRUE(figure);
+  EXPECT_FALSE(figure->Fights());
+  Run(1.8f);
+  EXPECT_TRUE(figure);
+  EXPECT_FALSE(Plays(*figure, "attack_01"));
+  Run(0.4f);
+  Frame(kFrame);
+  EXPECT_FALSE(figure);
+}
+
+TEST_F(MarchMapTest, TwoAttacksEachEndOnTheirOwnFigure) {
+  MapManager::UpdateMapMarchInfo(March(704, EmMarchType::Attack_Monster, 0, 6));
+  MapManager::UpdateMapMarchInfo(March(705, EmMarchType::Attack_Monster, 0, 20, 120, 352));
+  Frame(kFrame);
+  auto first = Figure(704);
+  auto second = Figure(705);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(MapManager::marchingHero().Get(), &second->gameObject()) << "the figure made last";
+  Run(6.5f);
+  Frame(kFrame);
+  EXPECT_FALSE(first) << "the first attack's end took its own figure";
+  ASSERT_TRUE(second) << "and left the other one";
+  EXPECT_EQ(second->Alpha(), 1.0f);
+  EXPECT_FALSE(Plays(*second, "attack_01"));
+  EXPECT_TRUE(MapManager::DicPathGuids().contains(705));
+  Run(11.0f);  // 17.5 s: the second one fights at its own end
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(Plays(*second, "attack_01"));
+}
+
+TEST_F(MarchMapTest, ALoadAfterANewerRecordOrAfterTheSceneIsDropped) {
+  // Two records before the objects are made: only the newer one is drawn.
+  MapManager::UpdateMapMarchInfo(March(706, EmMarchType::Encampment, 0, 10));
+  MapManager::UpdateMapMarchInfo(March(706, EmMarchType::Scout, 0, 12));
+  Frame(kFrame);
+  EXPECT_EQ(Figures(), 1u);
+  EXPECT_EQ(Arrows(), 1u);
+  ASSERT_TRUE(Figure(706));
+  EXPECT_EQ(Figure(706)->gameObject().name(), "Hero_Scout(Clone)");
+
+  // A record drawn as the scene goes: nothing is made once it has gone.
+  engine::Engine::PostToMainThread(
+      [this] { MapManager::UpdateMapMarchInfo(March(707, EmMarchType::Encampment, 0, 10)); });
+  engine::Object::Destroy(engine::Ref<engine::GameObject>(&MapManager::Instance()->gameObject()));
+  Frame(kFrame);  // the record comes, then the scene's map goes
+  Frame(kFrame);
+  EXPECT_FALSE(MapManager::Instance());
+  EXPECT_FALSE(Figure(707));
+}
+
+TEST_F(MarchMapTest, MarchesWithoutTimeLeaveTheTableWhenTheMapIsLeftAndTheOthersAreDrawnAgain) {
+  MapManager::UpdateMapMarchInfo(March(708, EmMarchType::Encampment, -10, -1));  // no time left
+  MapManager::UpdateMapMarchInfo(March(709, EmMarchType::Encampment, 0, 30));
+  world::MarchInfo gathering = March(710, EmMarchType::Gather_Resource, -30, -10);
+  gathering.set_state(static_cast<int>(EmMarchState::GATHERING));
+  MapManager::UpdateMapMarchInfo(gathering);
+  Frame(kFrame);
+  EXPECT_FALSE(Figure(708));
+  EXPECT_TRUE(Figure(709));
+  EXPECT_FALSE(Figure(710)) << "only marches on their way are drawn";
+  SceneServices::Run(SceneService::CloseKindomWindows);
+  auto& table = MapManager::DicMapMarch();
+  EXPECT_FALSE(table.contains(708));
+  ASSERT_TRUE(table.contains(709));
+  EXPECT_FALSE(table.at(709).IsShowInMap);
+  EXPECT_TRUE(table.contains(710));
+  EXPECT_TRUE(MapManager::lstNeedRemove().empty());
+}
+
+TEST_F(MarchMapTest, WithTheMapShownAPushDrawsOnlyItsOwnMarch) {
+  MapManager::UpdateMapMarchInfo(March(711, EmMarchType::Encampment, 0, 30));
+  Frame(kFrame);
+  auto kept = Figure(711);
+  ASSERT_TRUE(kept);
+  MapManager::UpdateMapMarchInfo(March(712, EmMarchType::Encampment, 0, 30, 110, 342));
+  Frame(kFrame);
+  EXPECT_EQ(Figure(711), kept) << "the other march keeps its figure";
+  EXPECT_TRUE(Figure(712));
+  EXPECT_EQ(Figures(), 2u);
+}
+
+TEST_F(MarchMapTest, FiguresAreChosenByKindAndSide) {
+  struct Case {
+    EmMarchType kind;
+    int64_t uid;
+    const char* figure;
+  };
+  const Case cases[] = {
+      {EmMarchType::Scout, kOwnUid, "Hero_Scout"},
+      {EmMarchType::Battle, kOwnUid, "Hero_PVP"},
+      {EmMarchType::Battle, 4, "Hero_PVP_RED"},
+      {EmMarchType::Attack_Npc_City, 4, "Hero_PVP_RED"},
+      {EmMarchType::Gather_Resource, kOwnUid, "Hero_Truck"},
+      {EmMarchType::Z_Coming, kOwnUid, "Hero_Z"},
+      {EmMarchType::Alliance_Trade, kOwnUid, "Hero_Nan_Zhanshi"},
+  };
+  for (const Case& c : cases) {
+    world::MarchInfo m = March(1, c.kind, 0, 1);
+    m.set_uid(c.uid);
+    EXPECT_EQ(MapManager::FigureName(m), c.figure) << static_cast<int>(c.kind);
+  }
+}
+
+TEST_F(MarchMapTest, ATapOnAFigureOpensItsMarchTips) {
+  world::MarchInfo m = March(713, EmMarchType::Encampment, 0, 30);
+  m.set_name("Ada");
+  MapManager::UpdateMapMarchInfo(m);
+  Frame(kFrame);
+  ASSERT_TRUE(Figure(713));
+  WorldMapHooks::Current().ShowViewMarchReturnTips(Figure(713)->gameObject());
+  Frame(kFrame);
+  auto tips =
+      UINodeManager::Instance()->GetUINode<ViewMarchReturnTips>(UIMANAGE_MUTEX::UIMANAGE_ViewMarchReturnTips);
+  ASSERT_TRUE(tips);
+  EXPECT_TRUE(tips->gameObject().activeSelf());
+  EXPECT_EQ(ViewMarchReturnTips::m_marchInfo().marchid(), 713);
+  EXPECT_EQ(tips->_nameLabel->text(), "Ada");
+}
+
+TEST_F(MarchMapTest, TheZombieShowRunsOncePerDeviceWhileTheZombieAttackLasts) {
+  engine::SettingsStore::DeleteKey(MapManager::ComingZ_MineShowed);
+  CUserProfile::m_userProfile().set_zombieatkendtime(now - 1);
+  MapManager::ShowZComing();
+  Frame(kFrame);
+  EXPECT_EQ(Figures(), 0u) << "the attack is over";
+  CUserProfile::m_userProfile().set_zombieatkendtime(now + 100);
+  MapManager::ShowZComing();
+  Frame(kFrame);
+  ASSERT_EQ(Figures(), 1u);
+  auto zombies = Figure(0);
+  ASSERT_TRUE(zombies);
+  EXPECT_EQ(zombies->gameObject().name(), "Hero_Z(Clone)");
+  EXPECT_TRUE(zombies->Fights());
+  EXPECT_FALSE(MapManager::DicMapMarch().contains(0)) << "the show never enters the table";
+  EXPECT_EQ(engine::SettingsStore::GetInt(MapManager::ComingZ_MineShowed), 1);
+  Run(10.5f);
+  Frame(kFrame);
+  EXPECT_EQ(Figures(), 0u);
+  MapManager::ShowZComing();
+  Frame(kFrame);
+  EXPECT_EQ(Figures(), 0u) << "once per device";
+}
+
+TEST(PathArrowTest, AnArrowAlongTheXAxisTurnsAboutTheSecondAxisToo) {
+  engine::Engine eng;
+  auto along = engine::GameObject::Create("a")->AddComponent<PathArrow>();
+  along->Init(glm::vec3(0, 0, 0), glm::vec3(4, 0, 0));
+  EXPECT_EQ(along->transform().position(), glm::vec3(2, 0, 0));
+  EXPECT_FLOAT_EQ(along->_tiling, 20.0f);
+  EXPECT_NEAR(along->transform().localScale().x, -4.0f, 1e-4f);
+  auto across = engine::GameObject::Create("b")->AddComponent<PathArrow>();
+  across->Init(glm::vec3(0, 0, 3), glm::vec3(0, 0, 0));
+  EXPECT_FLOAT_EQ(across->_tiling, -15.0f);
+  // The extra turn about the second axis only for the arrow without a change in z.
+  EXPECT_NE(along->transform().localRotation(), across->transform().localRotation());
+}
+
+}  // namespace
