@@ -17,6 +17,7 @@
 #include "march/ViewMarchQue.h"
 #include "march/ViewMarchReturnTips.h"
 #include "march/ViewMarchTroops.h"
+#include "march/ViewRallOrigin.h"
 #include "march/ViewReinforceTips.h"
 #include "march/ViewScout.h"
 #include "march/ViewSelectArmy.h"
@@ -53,6 +54,7 @@ void RegisterMarchSubsystem() {
   MarchRoom::Current().ReinforceNum = [] { return ViewReinforceTips::ReinforceNum(); };
   engine::ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
   RegisterWindowType<ViewReinforceTips>("ViewReinforceTips");
+  RegisterWindowType<ViewRallOrigin>("ViewRallOrigin");
   RegisterWindowType<ViewTransportRes>("ViewTransportRes");
   engine::ComponentRegistry::Register<ViewSelectResource>("ViewSelectResource");
   RegisterWindowType<ViewScout>("ViewScout");
