@@ -17,6 +17,9 @@
 #include "march/ViewMarchQue.h"
 #include "march/ViewMarchReturnTips.h"
 #include "march/ViewMarchTroops.h"
+#include "march/ViewRallBaseInfo.h"
+#include "march/ViewRallBattleTeamDetail.h"
+#include "march/ViewRallMemberInfoItem.h"
 #include "march/ViewRallOrigin.h"
 #include "march/ViewReinforceTips.h"
 #include "march/ViewScout.h"
@@ -55,6 +58,9 @@ void RegisterMarchSubsystem() {
   engine::ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
   RegisterWindowType<ViewReinforceTips>("ViewReinforceTips");
   RegisterWindowType<ViewRallOrigin>("ViewRallOrigin");
+  RegisterWindowType<ViewRallBattleTeamDetail>("ViewRallBattleTeamDetail");
+  engine::ComponentRegistry::Register<ViewRallMemberInfoItem>("ViewRallMemberInfoItem");
+  engine::ComponentRegistry::Register<ViewRallBaseInfo>("ViewRallBaseInfo");
   RegisterWindowType<ViewTransportRes>("ViewTransportRes");
   engine::ComponentRegistry::Register<ViewSelectResource>("ViewSelectResource");
   RegisterWindowType<ViewScout>("ViewScout");
