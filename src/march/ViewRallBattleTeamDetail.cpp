@@ -154,8 +154,7 @@ void ViewRallBattleTeamDetail::Fill(EmBattleType type, const world::RallyTeamInf
   ClearRows();
   _teamType = type;
   _rallyTeamInfo = world::ClientRallyTeamInfo{team, {}, false};
-  _members.clear();
-  for (const world::RallyMemberInfo& member : team.member()) _members.push_back({member, false});
+  _removed.clear();
   curSize = 0;
   totalSize = 0;
   const bool attack = type == EmBattleType::Attack;
@@ -183,7 +182,7 @@ void ViewRallBattleTeamDetail::Fill(EmBattleType type, const world::RallyTeamInf
   SetShown(m_btnEnterRally, attack);
   SetShown(m_btnReinforce, !attack);
   m_fillClock = 0.0f;
-  for (std::size_t i = 0; i < _members.size(); ++i) m_pending.push_back({RowDelay(static_cast<int>(i)), i});
+  for (int i = 0; i < team.member_size(); ++i) m_pending.push_back({RowDelay(i), static_cast<std::size_t>(i)});
   MakeDueRows();
   if (type == EmBattleType::Defense) {
     engine::Ref<ViewRallBattleTeamDetail> self(this);
@@ -202,12 +201,13 @@ void ViewRallBattleTeamDetail::MakeDueRows() {
   std::vector<PendingRow> now(due, m_pending.end());
   m_pending.erase(due, m_pending.end());
   for (const PendingRow& row : now)
-    if (row.member < _members.size()) MakeRow(_members[row.member]);
+    if (_rallyTeamInfo && static_cast<int>(row.member) < _rallyTeamInfo->record.member_size())
+      MakeRow(_rallyTeamInfo->record.member(static_cast<int>(row.member)));
 }
 
-void ViewRallBattleTeamDetail::MakeRow(const world::ClientRallyMemberInfo& member) {
-  if (member.IsRemoved || !m_rowTemplate || !m_grid || !_rallyTeamInfo) return;
-  const int64_t uid = member.record.uid();
+void ViewRallBattleTeamDetail::MakeRow(const world::RallyMemberInfo& member) {
+  if (_removed.count(member.marchid()) || !m_rowTemplate || !m_grid || !_rallyTeamInfo) return;
+  const int64_t uid = member.uid();
   if (auto earlier = _dicRallyMember.find(uid); earlier != _dicRallyMember.end() && earlier->second)
     engine::Object::Destroy(engine::Ref<engine::GameObject>(&earlier->second->gameObject()));
   auto copy = engine::Object::Instantiate(engine::Ref<engine::GameObject>(&m_rowTemplate->gameObject()),
@@ -216,14 +216,14 @@ void ViewRallBattleTeamDetail::MakeRow(const world::ClientRallyMemberInfo& membe
   auto row = copy->GetComponent<ViewRallMemberInfoItem>();
   if (!row) return;
   engine::Ref<ViewRallBattleTeamDetail> self(this);
-  row->onKicked = [self](int64_t kicked) {
+  const int64_t marchId = member.marchid();
+  row->onKicked = [self, marchId](int64_t kicked) {
     if (!self) return;
-    for (auto& m : self->_members)
-      if (m.record.uid() == kicked) m.IsRemoved = true;
+    self->_removed.insert(marchId);
     self->_dicRallyMember.erase(kicked);
     if (self->m_grid) self->m_grid->repositionNow = true;
   };
-  row->Init(_rallyTeamInfo->record.teamid(), member.record, IsLeader(), m_grid);
+  row->Init(_rallyTeamInfo->record.teamid(), member, IsLeader(), m_grid);
   m_grid->repositionNow = true;
   _dicRallyMember[uid] = row;
 }
@@ -253,9 +253,10 @@ bool ViewRallBattleTeamDetail::IsLeader() const {
 }
 
 bool ViewRallBattleTeamDetail::InRally() const {
+  if (!_rallyTeamInfo) return false;
   const int64_t user = UserId();
-  return std::any_of(_members.begin(), _members.end(),
-                     [user](const world::ClientRallyMemberInfo& m) { return m.record.uid() == user; });
+  const auto& members = _rallyTeamInfo->record.member();
+  return std::any_of(members.begin(), members.end(), [user](const world::RallyMemberInfo& m) { return m.uid() == user; });
 }
 
 void ViewRallBattleTeamDetail::Update() {
@@ -326,9 +327,10 @@ void ViewRallBattleTeamDetail::Tick() {
   }
 }
 
-world::ClientRallyMemberInfo* ViewRallBattleTeamDetail::Member(int64_t uid, int64_t marchId) {
-  for (auto& member : _members)
-    if (member.record.marchid() == marchId && _dicRallyMember.count(uid)) return &member;
+world::RallyMemberInfo* ViewRallBattleTeamDetail::Member(int64_t uid, int64_t marchId) {
+  if (!_rallyTeamInfo || !_dicRallyMember.count(uid)) return nullptr;
+  for (auto& member : *_rallyTeamInfo->record.mutable_member())
+    if (member.marchid() == marchId) return &member;
   return nullptr;
 }
 
@@ -340,28 +342,23 @@ void ViewRallBattleTeamDetail::OnChangeRally(EmRallyChange change, const world::
   }
   if (change != EmRallyChange::Change) return;
   _rallyTeamInfo->record = team;
-  std::vector<world::ClientRallyMemberInfo> members;
-  members.reserve(static_cast<std::size_t>(team.member_size()));
-  std::map<int64_t, bool> pushed;
-  for (const world::RallyMemberInfo& member : team.member()) {
-    pushed[member.uid()] = true;
-    members.push_back({member, false});
-  }
-  _members = std::move(members);
   // Rows still waiting belong to the list before this push: the pushed list is made below.
   m_pending.clear();
-  for (const world::ClientRallyMemberInfo& member : _members) {
-    const auto row = _dicRallyMember.find(member.record.uid());
+  std::vector<int64_t> pushed;
+  pushed.reserve(static_cast<std::size_t>(team.member_size()));
+  for (const world::RallyMemberInfo& member : _rallyTeamInfo->record.member()) {
+    pushed.push_back(member.uid());
+    const auto row = _dicRallyMember.find(member.uid());
     if (row != _dicRallyMember.end() && row->second) {
-      row->second->UpdateData(member.record);
+      row->second->UpdateData(member);
     } else {
-      engine::Debug::Log("[ViewRallBattleTeamDetail] > memer.arriveTime: " +
-                         std::to_string(member.record.arrivetime()));
+      engine::Debug::Log("[ViewRallBattleTeamDetail] > memer.arriveTime: " + std::to_string(member.arrivetime()));
       MakeRow(member);
     }
   }
+  std::sort(pushed.begin(), pushed.end());
   for (auto it = _dicRallyMember.begin(); it != _dicRallyMember.end();) {
-    if (pushed.count(it->first)) {
+    if (std::binary_search(pushed.begin(), pushed.end(), it->first)) {
       ++it;
       continue;
     }
@@ -373,24 +370,24 @@ void ViewRallBattleTeamDetail::OnChangeRally(EmRallyChange change, const world::
 
 void ViewRallBattleTeamDetail::OnChangeMarch(EmRallyMarchChange change, const world::MarchInfo& march) {
   if (change == EmRallyMarchChange::None) return;
-  world::ClientRallyMemberInfo* member = Member(march.uid(), march.marchid());
+  world::RallyMemberInfo* member = Member(march.uid(), march.marchid());
   if (!member) return;
   const auto row = _dicRallyMember.find(march.uid());
   switch (change) {
     case EmRallyMarchChange::KickMember:
-      member->IsRemoved = true;
+      _removed.insert(member->marchid());
       if (row->second) engine::Object::Destroy(engine::Ref<engine::GameObject>(&row->second->gameObject()));
       _dicRallyMember.erase(row);
       if (m_grid) m_grid->repositionNow = true;
       break;
     case EmRallyMarchChange::SpeedUpMember:
-      member->record.set_marchstarttime(march.marchstarttime());
-      member->record.set_arrivetime(march.marcharrive());
-      if (row->second) row->second->UpdateData(member->record);
+      member->set_marchstarttime(march.marchstarttime());
+      member->set_arrivetime(march.marcharrive());
+      if (row->second) row->second->UpdateData(*member);
       break;
     case EmRallyMarchChange::MemberArrived:
       if (_teamType != EmBattleType::Defense) break;
-      curSize += KnownSoldiers(member->record.army());
+      curSize += KnownSoldiers(member->army());
       SetText(m_labRallSize,
               StringUtils::Format(LanguageString::GetLang("alliance_reinforce_003"),
                                   StringUtils::FormatNum(curSize), StringUtils::FormatNum(totalSize)));

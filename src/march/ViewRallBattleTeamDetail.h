@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "march/UserRallyManager.h"
@@ -51,7 +52,7 @@ class ViewRallBattleTeamDetail : public PopupPanel {
 
   EmBattleType _teamType = EmBattleType::None;
   std::optional<world::ClientRallyTeamInfo> _rallyTeamInfo;
-  std::vector<world::ClientRallyMemberInfo> _members;  // the team's members with their removed flag
+  std::unordered_set<int64_t> _removed;  // the march ids of members marked removed (kicked)
   std::map<int64_t, engine::Ref<ViewRallMemberInfoItem>> _dicRallyMember;
   int64_t curSize = 0;
   int64_t totalSize = 0;
@@ -78,11 +79,11 @@ class ViewRallBattleTeamDetail : public PopupPanel {
     float due = 0.0f;
     std::size_t member = 0;
   };
-  void MakeRow(const world::ClientRallyMemberInfo& member);
+  void MakeRow(const world::RallyMemberInfo& member);
   void MakeDueRows();
   void ClearRows();
   void ShowReinforceLine(const world::ReinforceArmyInfo& info);
-  world::ClientRallyMemberInfo* Member(int64_t uid, int64_t marchId);
+  world::RallyMemberInfo* Member(int64_t uid, int64_t marchId);
 
   std::vector<PendingRow> m_pending;  // rows of this fill still waiting for their delay
   float m_fillClock = 0.0f;

@@ -60,10 +60,29 @@ void ViewRallMemberInfoItem::Init(int64_t teamId, const world::RallyMemberInfo& 
   Refresh();
 }
 
+namespace {
+
+bool SameArmies(const world::RallyMemberInfo& a, const world::RallyMemberInfo& b) {
+  if (a.army_size() != b.army_size()) return false;
+  for (int i = 0; i < a.army_size(); ++i)
+    if (a.army(i).armyid() != b.army(i).armyid() || a.army(i).armynum() != b.army(i).armynum()) return false;
+  return true;
+}
+
+}  // namespace
+
 void ViewRallMemberInfoItem::UpdateData(const world::RallyMemberInfo& data) {
+  // Only the times moved (a push repeats the whole list): the countdown follows them, and an open
+  // army detail stays open.
+  const bool timesOnly = hasData && data.uid() == RallyMemberData.uid() && data.state() == RallyMemberData.state() &&
+                         data.name() == RallyMemberData.name() && SameArmies(data, RallyMemberData);
   RallyMemberData = data;
   hasData = true;
-  Refresh();
+  if (!timesOnly) {
+    Refresh();
+    return;
+  }
+  if (_rallyState == 0) Tick();
 }
 
 std::string ViewRallMemberInfoItem::ArmyDetail(const world::RallyMemberInfo& member) {
