@@ -182,7 +182,8 @@ void ViewRallBattleTeamDetail::Fill(EmBattleType type, const world::RallyTeamInf
   SetShown(m_btnEnterRally, attack);
   SetShown(m_btnReinforce, !attack);
   m_fillClock = 0.0f;
-  for (int i = 0; i < team.member_size(); ++i) m_pending.push_back({RowDelay(i), static_cast<std::size_t>(i)});
+  for (int i = 0; i < team.member_size(); ++i)
+    m_pending.push_back({RowDelay(i), static_cast<std::size_t>(i)});
   MakeDueRows();
   if (type == EmBattleType::Defense) {
     engine::Ref<ViewRallBattleTeamDetail> self(this);
@@ -256,7 +257,8 @@ bool ViewRallBattleTeamDetail::InRally() const {
   if (!_rallyTeamInfo) return false;
   const int64_t user = UserId();
   const auto& members = _rallyTeamInfo->record.member();
-  return std::any_of(members.begin(), members.end(), [user](const world::RallyMemberInfo& m) { return m.uid() == user; });
+  return std::any_of(members.begin(), members.end(),
+                     [user](const world::RallyMemberInfo& m) { return m.uid() == user; });
 }
 
 void ViewRallBattleTeamDetail::Update() {
@@ -352,7 +354,8 @@ void ViewRallBattleTeamDetail::OnChangeRally(EmRallyChange change, const world::
     if (row != _dicRallyMember.end() && row->second) {
       row->second->UpdateData(member);
     } else {
-      engine::Debug::Log("[ViewRallBattleTeamDetail] > memer.arriveTime: " + std::to_string(member.arrivetime()));
+      engine::Debug::Log("[ViewRallBattleTeamDetail] > memer.arriveTime: " +
+                         std::to_string(member.arrivetime()));
       MakeRow(member);
     }
   }

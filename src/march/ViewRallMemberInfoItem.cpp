@@ -74,8 +74,9 @@ bool SameArmies(const world::RallyMemberInfo& a, const world::RallyMemberInfo& b
 void ViewRallMemberInfoItem::UpdateData(const world::RallyMemberInfo& data) {
   // Only the times moved (a push repeats the whole list): the countdown follows them, and an open
   // army detail stays open.
-  const bool timesOnly = hasData && data.uid() == RallyMemberData.uid() && data.state() == RallyMemberData.state() &&
-                         data.name() == RallyMemberData.name() && SameArmies(data, RallyMemberData);
+  const bool timesOnly = hasData && data.uid() == RallyMemberData.uid() &&
+                         data.state() == RallyMemberData.state() && data.name() == RallyMemberData.name() &&
+                         SameArmies(data, RallyMemberData);
   RallyMemberData = data;
   hasData = true;
   if (!timesOnly) {
