@@ -204,4 +204,20 @@ TEST_F(TransportTest, AGarrisonOpensTheSendWindowAtTheMembersCityAndSendsToTheMe
   EXPECT_EQ(req.y(), 350);
 }
 
+TEST_F(TransportTest, ATransportAndAGarrisonInFlightEachOpenTheirOwnWindow) {
+  ASSERT_TRUE(Sent(338, [] {
+    ViewTransportRes::ShowViewTransportRes(kAda, "Ada", 0);
+    GarrionController::MarchGarrion(kAda);
+  }));
+  ASSERT_TRUE(StepUntil([] {
+    auto send = ViewMarchTroops::Instance();
+    return Window() && send && send->gameObject().activeSelf();
+  }));
+  EXPECT_EQ(ViewMarchTroops::Instance()->_cropsType, EmCropsType::GARRISON);
+  ASSERT_TRUE(GarrionController::memberPosition());
+  EXPECT_EQ(GarrionController::memberPosition()->x(), 130);
+  ASSERT_TRUE(ViewTransportRes::m_memberPosition());
+  EXPECT_EQ(ViewTransportRes::m_memberPosition()->y(), 350);
+}
+
 }  // namespace
