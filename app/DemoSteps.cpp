@@ -23,6 +23,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::KingdomMap: return "Kingdom map";
     case EmDemoStep::HeroWindow: return "Hero window";
     case EmDemoStep::HeroLineup: return "Hero skills and lineup";
+    case EmDemoStep::Marches: return "Marches";
   }
   return "";
 }

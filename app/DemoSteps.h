@@ -20,6 +20,7 @@ enum class EmDemoStep {
   KingdomMap,    // the kingdom map: entered, panned, bare ground tapped, a teleport, home again
   HeroWindow,    // the hero window: the bag, a recruitment, the detail window, rank and quality rises
   HeroLineup,    // a hero's two skill tabs, the wall's hero lineup filled and confirmed
+  Marches,       // the march queue from the login, a speed-up, a recall, a gather until it is home
 };
 
 // Prints the step's heading, "varnhold: === 3. Home city ===".

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DemoSteps.h"
+#include "MarchDemo.h"
 #include "city/CUserWallManage.h"
 #include "core/GlobalData.h"
 #include "hero/UserHeroExt.h"
@@ -48,14 +49,14 @@ class HeroLineupDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
+    StartCoroutine(ThenMarches());
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
-  engine::Task ThenEnd() {
+  // The march step, once this one has ended (however it ended).
+  engine::Task ThenMarches() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayMarchDemo();
   }
   engine::Coroutine m_run;
 

@@ -20,6 +20,8 @@
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
+#include "world/ViewCollectionPoint.h"
+#include "world/ViewEmptySpace.h"
 #include "world/WorldMap.h"
 
 namespace {
@@ -37,15 +39,6 @@ void SetText(const engine::Ref<widgets::UILabel>& label, const std::string& text
 
 void SetShown(const engine::Ref<engine::GameObject>& group, bool shown) {
   if (group && group->activeSelf() != shown) group->SetActive(shown);
-}
-
-// The point windows that the tips cover are closed when the tips show.
-void ClosePointWindows(UINodeManager& registry) {
-  for (UIMANAGE_MUTEX id :
-       {UIMANAGE_MUTEX::UIMANAGE_MUTEX_ViewCollectionPoint, UIMANAGE_MUTEX::UIMANAGE_ViewEmptySpace}) {
-    auto window = registry.GetUINode<PopupPanel>(id);
-    if (window && window->gameObject().activeSelf()) registry.HideUINode(id, kRemoveTime);
-  }
 }
 
 }  // namespace
@@ -83,7 +76,9 @@ void ViewMarchReturnTips::Awake() {
 void ViewMarchReturnTips::OnEnable() {
   Refresh();
   intervalTime = -1.0f;
-  if (auto registry = UINodeManager::Instance()) ClosePointWindows(*registry);
+  // The point windows that the tips cover close when the tips show.
+  ViewCollectionPoint::CloseViewCollectionPoint();
+  ViewEmptySpace::CloseViewEmptySpace();
 }
 
 void ViewMarchReturnTips::Refresh() {

@@ -30,7 +30,8 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   ASSERT_EQ(run.status, 0) << run.output;
   const char* lines[] = {
       "varnhold: login reply applied: user id 880001",
-      "varnhold: buffs: buff 401 = 400 (kind 4, total 400), buff 701 = 2 (kind 7, total 2), buff 102 = 30 "
+      "varnhold: buffs: buff 401 = 400 (kind 4, total 400), buff 601 = 4 (kind 6, total 4), buff 701 = 2 "
+      "(kind 7, total 2), buff 102 = 30 "
       "(kind 12, total 30)",
       "varnhold: bag: 10 of item 250003, 25 of item 250001, 5 of item 240101, 3 of item 200001",
       "varnhold: resources changed: food 12600, wood 8400, stone 3000",
@@ -125,6 +126,17 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: rank rise ended: hero 1001 rank 2, the bar is gone",
       "varnhold: medals: 25/20 for quality 3",
       "varnhold: quality rise done: hero 1001 quality 3",
+      // The marches: the two of the login, one sped up and one recalled, then a gather walked
+      // by the server until it is home.
+      "varnhold: march queue from the login: 2 rows, 2 of 4 slots in use; march 25769803777 MARCHING to "
+      "X:240,Y:432; march 25769803778 MARCHING to X:30,Y:502",
+      "varnhold: speed-up (command 145): march 25769803777 arrives in ",
+      "varnhold: recall (command 144): march 25769803778 RETURNING, home in ",
+      "varnhold: gather sent (command 143) to X:",
+      "varnhold: gather GATHERING",
+      "varnhold: gather RETURNING, ",
+      "varnhold: gather ARRIVED_HOME",
+      "varnhold: gather home: ",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -148,6 +160,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 12. Kingdom map ===", "varnhold: kingdom map entered"},
       {"varnhold: === 13. Hero window ===", "varnhold: hero bag: "},
       {"varnhold: === 14. Hero skills and lineup ===", "varnhold: hero lineup: "},
+      {"varnhold: === 15. Marches ===", "varnhold: march queue from the login: "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;

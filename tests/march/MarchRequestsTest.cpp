@@ -4,6 +4,8 @@
 // the map.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -373,3 +375,37 @@ TEST_F(MarchRequestsTest, AReturnPastItsTimeIsAnnouncedOnceAndItsRowLeaves) {
 }
 
 }  // namespace
+
+// With the walk on, the fake server pushes each of a gather's states at its own time: arrival,
+// a full load (10 per soldier at 3600 an hour), the way home.
+TEST_F(MarchRequestsTest, TheWalkingServerPushesAGathersStatesAtTheirTimes) {
+  const int start = static_cast<int>(GlobalData::GetServerTimeSecond());
+  auto clock = std::make_shared<std::atomic<int>>(start);
+  marches.reset();
+  support::MarchRules rules;
+  rules.now = [clock] { return clock->load(); };
+  rules.walk = true;
+  marches = std::make_unique<support::MarchAnswers>(server, rules);
+  world::WorldMarchReq req = Req(121, 343);  // 1.41 cells: 5 s
+  req.set_marchtype(world::WorldMarchReq::GATHER);
+  req.add_army()->set_armynum(1);
+  ASSERT_TRUE(Sent(kMarchCmd, [&] {
+    CMarchManage::SendWordMarchReq(req, Network::TCPGameServerCmds::MARCH_WORLD_POINT);
+  }));
+  ASSERT_TRUE(StepUntil([&] { return !marches->MarchIds().empty(); }));
+  const int64_t id = marches->MarchIds().back();
+  ASSERT_TRUE(StepUntil([&] { return Queue()->Find(id) != nullptr; }));
+  const auto state = [&] { return Queue()->Find(id)->key->record.state(); };
+  EXPECT_EQ(marches->March(id).marchinfo().marcharrive(), start + 5);
+  EXPECT_EQ(state(), 1);
+
+  *clock = start + 5;
+  ASSERT_TRUE(StepUntil([&] { return state() == 5; }));  // gathering
+  EXPECT_EQ(Queue()->Find(id)->key->record.marchid(), id);
+  *clock = start + 15;
+  ASSERT_TRUE(StepUntil([&] { return state() == 3; }));  // returning over its way out
+  EXPECT_EQ(marches->March(id).marchinfo().returnarrivetime(), start + 20);
+  *clock = start + 20;
+  ASSERT_TRUE(StepUntil([&] { return !Queue()->Find(id); }));  // home: the row goes
+  EXPECT_EQ(marches->March(id).marchinfo().state(), 4);
+}

@@ -1,11 +1,16 @@
 #include "tests/support/DemoAnswers.h"
 
+#include <cmath>
+#include <ctime>
+#include <tuple>
+
 #include "tests/support/ArmyAnswers.h"
 #include "tests/support/BuildingAnswers.h"
 #include "tests/support/CityAreaAnswers.h"
 #include "tests/support/EquipmentAnswers.h"
 #include "tests/support/FakeServerScript.h"
 #include "tests/support/HeroAnswers.h"
+#include "tests/support/MarchAnswers.h"
 #include "tests/support/QueueAnswers.h"
 #include "tests/support/ResearchAnswers.h"
 #include "tests/support/ShopAnswers.h"
@@ -40,6 +45,42 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   world.ownY = login.y();
   world.kingdom = login.kingdom().currentkingdom();
   m_world = std::make_unique<WorldAnswers>(server, world);
+  // The marches walk on their own times; two far marches already on their way come with the
+  // march list after the login.
+  MarchRules marches;
+  marches.ownUid = login.gameuid();
+  marches.ownX = login.x();
+  marches.ownY = login.y();
+  marches.city = [world = m_world.get()] { return world->OwnPosition(); };
+  marches.walk = true;
+  // The server's clock: the login reply's, which runs ahead of the machine's.
+  const auto offset = login.servertime() > 0 ? login.servertime() - std::time(nullptr) : 0;
+  marches.now = [offset] { return static_cast<int>(std::time(nullptr) + offset); };
+  m_marches = std::make_unique<MarchAnswers>(server, marches);
+  const int now = marches.now();
+  int64_t id = (int64_t{6} << 32) + 1;
+  for (const auto& [kind, dx, dy] : {std::tuple{1, 120, 90}, std::tuple{2, -90, 160}}) {
+    world::UserMarchInfo march;
+    world::MarchInfo& m = *march.mutable_marchinfo();
+    m.set_uid(login.gameuid());
+    m.set_marchid(id++);
+    m.set_marchtype(kind);
+    m.set_state(1);  // marching
+    m.set_marchstarttime(now);
+    m.set_marcharrive(now + static_cast<int>(std::ceil(std::hypot(dx, dy) * 150 / MarchAnswers::kSpeed)));
+    m.mutable_startpoint()->set_x(login.x());
+    m.mutable_startpoint()->set_y(login.y());
+    m.mutable_target()->set_x(login.x() + dx);
+    m.mutable_target()->set_y(login.y() + dy);
+    march.set_targettype(1);
+    if (kind == 2) {
+      auto* army = march.add_army();
+      army->set_armyid(11);
+      army->set_armynum(30);
+    }
+    m_marches->Keep(march);
+  }
+  m_marches->PushMarchListAt(std::chrono::milliseconds(3300));
 }
 
 DemoAnswers::~DemoAnswers() = default;

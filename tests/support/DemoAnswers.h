@@ -1,7 +1,7 @@
 // What the fake game server answers in the demo beyond its script: the shops, research, the
-// wall, the city areas, the buildings, the timed queues, the heroes, the equipment and the kingdom
-// map, each as a game server would. The fake server program and the demo's test serve the same
-// answers through this one list.
+// wall, the city areas, the buildings, the timed queues, the heroes, the equipment, the kingdom
+// map and the marches, each as a game server would. The fake server program and the demo's test serve the
+// same answers through this one list.
 #pragma once
 
 #include <memory>
@@ -15,6 +15,7 @@ class ArmyAnswers;
 class BuildingAnswers;
 class EquipmentAnswers;
 class HeroAnswers;
+class MarchAnswers;
 class QueueAnswers;
 class WorldAnswers;
 
@@ -34,6 +35,7 @@ class DemoAnswers {
   std::unique_ptr<ArmyAnswers> m_army;
   std::unique_ptr<EquipmentAnswers> m_equipment;
   std::unique_ptr<WorldAnswers> m_world;
+  std::unique_ptr<MarchAnswers> m_marches;
 };
 
 }  // namespace support

@@ -1,7 +1,9 @@
 #include "tests/support/MarchAnswers.h"
 
 #include <cmath>
+#include <condition_variable>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -20,13 +22,22 @@ struct MarchAnswers::State {
   std::vector<int64_t> order;
   int64_t nextId = (int64_t{7} << 32) + 1;  // ids above 32 bits, as the server's are
 
+  std::condition_variable_any wake;  // the walker's wait between checks, cut short by its stop
+  common::Position City() const {
+    if (rules.city) return rules.city();
+    common::Position at;
+    at.set_x(rules.ownX);
+    at.set_y(rules.ownY);
+    return at;
+  }
   int Now() const { return rules.now ? rules.now() : static_cast<int>(std::time(nullptr)); }
 };
 
 namespace {
 
 constexpr int kMarching = 1, kArrived = 2, kReturning = 3, kHome = 4, kGathering = 5;
-constexpr int kGatherKind = 3;
+constexpr int kGatherKind = 3, kEncampKind = 4;
+constexpr int kNever = std::numeric_limits<int>::max();
 
 int Travel(int sx, int sy, int ex, int ey) {
   const float d = std::sqrt(static_cast<float>((sx - ex) * (sx - ex) + (sy - ey) * (sy - ey)));
@@ -45,6 +56,36 @@ void TurnHome(world::MarchInfo& m, int now, int seconds) {
   m.set_state(kReturning);
   m.set_returnstarttime(now);
   m.set_returnarrivetime(now + std::max(seconds, 1));
+}
+
+// The next state of a march (marching -> arrived, or gathering for a gather; gathering or
+// arrived -> returning; returning -> home).
+void NextState(world::UserMarchInfo& march, int now) {
+  world::MarchInfo& m = *march.mutable_marchinfo();
+  switch (m.state()) {
+    case kMarching:
+      m.set_state(m.marchtype() == kGatherKind ? kGathering : kArrived);
+      if (m.state() == kGathering) march.set_gatherstarttime(now);
+      break;
+    case kArrived:
+    case kGathering: TurnHome(m, now, m.marcharrive() - m.marchstarttime()); break;
+    default: m.set_state(kHome); break;
+  }
+}
+
+// When a march walks to its next state (kNever: not by itself).
+int DueTime(const world::UserMarchInfo& march) {
+  const world::MarchInfo& m = march.marchinfo();
+  switch (m.state()) {
+    case kMarching: return m.marcharrive();
+    case kGathering:
+      if (march.gatherspeed() <= 0) return kNever;
+      return march.gatherstarttime() +
+             static_cast<int>(std::ceil(static_cast<double>(march.armyload()) * 3600 / march.gatherspeed()));
+    case kArrived: return m.marchtype() == kEncampKind ? kNever : m.marcharrive();
+    case kReturning: return m.returnarrivetime();
+    default: return kNever;
+  }
 }
 
 }  // namespace
@@ -68,11 +109,12 @@ MarchAnswers::MarchAnswers(FakeGameServer& server, MarchRules rules)
     m.set_marchtype(KindOf(req.marchtype()));
     m.set_state(kMarching);
     m.set_marchstarttime(now);
-    m.set_marcharrive(now + Travel(state->rules.ownX, state->rules.ownY, req.x(), req.y()));
+    const common::Position city = state->City();
+    m.set_marcharrive(now + Travel(city.x(), city.y(), req.x(), req.y()));
     m.mutable_target()->set_x(req.x());
     m.mutable_target()->set_y(req.y());
-    m.mutable_startpoint()->set_x(state->rules.ownX);
-    m.mutable_startpoint()->set_y(state->rules.ownY);
+    m.mutable_startpoint()->set_x(city.x());
+    m.mutable_startpoint()->set_y(city.y());
     for (int hero : req.hero()) march.add_hero(hero);
     int64_t load = 0;
     for (const auto& army : req.army()) {
@@ -118,6 +160,29 @@ MarchAnswers::MarchAnswers(FakeGameServer& server, MarchRules rules)
     }
     return std::vector<ServerPacket>{ServerPacket{packet.cmd, 0, {}}};
   });
+  if (m_state->rules.walk) m_walker = std::jthread([this](std::stop_token stop) { Walk(stop); });
+}
+
+MarchAnswers::~MarchAnswers() = default;
+
+void MarchAnswers::Walk(std::stop_token stop) {
+  std::vector<world::UserMarchInfo> due;
+  std::unique_lock lock(m_state->lock);
+  while (!stop.stop_requested()) {
+    m_state->wake.wait_for(lock, stop, std::chrono::milliseconds(50), [] { return false; });
+    const int now = m_state->Now();
+    for (int64_t id : m_state->order) {
+      world::UserMarchInfo& march = m_state->marches.at(id);
+      if (DueTime(march) > now) continue;
+      NextState(march, now);
+      due.push_back(march);
+    }
+    lock.unlock();
+    for (const auto& march : due)
+      m_server.Push(ServerPacket::Of(ToInt(Network::TcpServerGameCmds::USER_MARCH_INFO), march));
+    due.clear();
+    lock.lock();
+  }
 }
 
 world::UserMarchInfo MarchAnswers::March(int64_t marchId) const {
@@ -137,39 +202,37 @@ void MarchAnswers::PushNextState(int64_t marchId) {
     std::lock_guard lock(m_state->lock);
     auto found = m_state->marches.find(marchId);
     if (found == m_state->marches.end()) return;
-    world::MarchInfo& m = *found->second.mutable_marchinfo();
-    const int now = m_state->Now();
-    switch (m.state()) {
-      case kMarching:
-        m.set_state(m.marchtype() == kGatherKind ? kGathering : kArrived);
-        if (m.state() == kGathering) found->second.set_gatherstarttime(now);
-        break;
-      case kArrived:
-      case kGathering: TurnHome(m, now, m.marcharrive() - m.marchstarttime()); break;
-      default: m.set_state(kHome); break;
-    }
+    NextState(found->second, m_state->Now());
     march = found->second;
   }
   m_server.Push(ServerPacket::Of(ToInt(Network::TcpServerGameCmds::USER_MARCH_INFO), march));
 }
 
 void MarchAnswers::PushMarch(const world::UserMarchInfo& march) {
-  {
-    std::lock_guard lock(m_state->lock);
-    const int64_t id = march.marchinfo().marchid();
-    if (!m_state->marches.contains(id)) m_state->order.push_back(id);
-    m_state->marches[id] = march;
-  }
+  Keep(march);
   m_server.Push(ServerPacket::Of(ToInt(Network::TcpServerGameCmds::USER_MARCH_INFO), march));
 }
 
-void MarchAnswers::PushMarchList() const {
+void MarchAnswers::Keep(const world::UserMarchInfo& march) {
+  std::lock_guard lock(m_state->lock);
+  const int64_t id = march.marchinfo().marchid();
+  if (!m_state->marches.contains(id)) m_state->order.push_back(id);
+  m_state->marches[id] = march;
+}
+
+ServerPacket MarchAnswers::MarchList() const {
   world::UserMarchList list;
-  {
-    std::lock_guard lock(m_state->lock);
-    for (int64_t id : m_state->order) *list.add_march() = m_state->marches.at(id);
-  }
-  m_server.Push(ServerPacket::Of(ToInt(Network::TcpServerGameCmds::USER_MARCH_LIST), list));
+  std::lock_guard lock(m_state->lock);
+  for (int64_t id : m_state->order) *list.add_march() = m_state->marches.at(id);
+  return ServerPacket::Of(ToInt(Network::TcpServerGameCmds::USER_MARCH_LIST), list);
+}
+
+void MarchAnswers::PushMarchList() const {
+  m_server.Push(MarchList());
+}
+
+void MarchAnswers::PushMarchListAt(FakeGameServer::Millis afterAccept) const {
+  m_server.PushAt(afterAccept, MarchList());
 }
 
 void MarchAnswers::PushOtherMarch(const world::MarchInfo& march) const {

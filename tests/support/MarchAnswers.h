@@ -3,14 +3,16 @@
 // speed kSpeed); a recall (144) turns a march home over its way out's time, a speed-up
 // (145) halves what is left, both answered with the world::UserMarchInfo; a return (148) turns a
 // standing march home and answers with an empty body. A march's next state is pushed as 10019 on
-// demand, the own marches as 10015, another player's march as 10007.
+// demand or, with `walk`, at its time; the own marches as 10015, another player's march as 10007.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "net/proto/common.pb.h"
 #include "net/proto/world.pb.h"
 #include "tests/support/FakeGameServer.h"
 
@@ -20,9 +22,15 @@ struct MarchRules {
   int64_t ownUid = 880001;
   int ownX = 120;  // the player's city
   int ownY = 342;
+  // Where the player's city stands now (a march leaves from there); ownX, ownY when empty.
+  std::function<common::Position()> city;
   // The server's now in seconds (the socket thread asks it); the machine's clock when empty.
   std::function<int()> now;
   int errorOnMarch = 0;  // a status for the next march request (then 0 again); 0: none
+  // Each march walks to its next state at its time, pushed as 10019: marching at its arrival, a
+  // gather when its load is full (the load over the gather speed per hour), another arrived march
+  // at once (an encampment stands until it is sent home), returning at its return time.
+  bool walk = false;
 };
 
 class MarchAnswers {
@@ -30,6 +38,9 @@ class MarchAnswers {
   static constexpr float kSpeed = 50.0f;
 
   MarchAnswers(FakeGameServer& server, MarchRules rules);
+  ~MarchAnswers();
+  MarchAnswers(const MarchAnswers&) = delete;
+  MarchAnswers& operator=(const MarchAnswers&) = delete;
 
   // The kept march of an id (an empty record without one).
   world::UserMarchInfo March(int64_t marchId) const;
@@ -40,8 +51,13 @@ class MarchAnswers {
   void PushNextState(int64_t marchId);
   // Keeps a march as given and pushes it as 10019.
   void PushMarch(const world::UserMarchInfo& march);
+  // Keeps a march as given without pushing it.
+  void Keep(const world::UserMarchInfo& march);
   // Every kept march as 10015.
   void PushMarchList() const;
+  // Every march kept now as 10015 on each connection accepted from now on, this long after its
+  // accept (the march list a server sends after the login).
+  void PushMarchListAt(FakeGameServer::Millis afterAccept) const;
   // Another player's march as 10007.
   void PushOtherMarch(const world::MarchInfo& march) const;
   // Makes the next march request fail with this status.
@@ -49,8 +65,11 @@ class MarchAnswers {
 
  private:
   struct State;
+  ServerPacket MarchList() const;
+  void Walk(std::stop_token stop);
   FakeGameServer& m_server;
   std::shared_ptr<State> m_state;
+  std::jthread m_walker;  // last: stops before the rest goes
 };
 
 }  // namespace support
