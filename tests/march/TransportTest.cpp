@@ -195,6 +195,7 @@ TEST_F(TransportTest, AGarrisonOpensTheSendWindowAtTheMembersCityAndSendsToTheMe
     auto send = ViewMarchTroops::Instance();
     return send && send->gameObject().activeSelf();
   }));
+  Frame();  // the send window fills its soldiers once it has started
   auto send = ViewMarchTroops::Instance();
   EXPECT_EQ(send->_cropsType, EmCropsType::GARRISON);
   ASSERT_TRUE(Sent(143, [&] { send->GoOnClick(); }));
