@@ -200,8 +200,10 @@ void CMarchManage::SendMemberPosition(int64_t uid, std::function<void(const comm
   Global::SendData(req, Network::TCPGameServerCmds::REQ_MEMBER_POSITION,
                    [callBack](Network::SocketConnectEventArgs* e) {
                      if (!callBack) return;
+                     // An empty body decodes as a record without coordinates: no position either.
                      const auto position = marchbody::DecodeBody<common::Position>(e);
-                     callBack(position ? &*position : nullptr);
+                     const bool known = position && (position->has_x() || position->has_y());
+                     callBack(known ? &*position : nullptr);
                    });
 }
 

@@ -1,7 +1,8 @@
 // Registers the marches: the march pushes of the fixed table, the HUD march list and its rows,
 // the march windows, the send-march window with its soldier panel and hero panel, the scout
-// window, the kingdom map's march display with its scene steps and the figure tap, and the
-// incoming-march warning HUD with the watchtower windows.
+// window, the kingdom map's march display with its scene steps and the figure tap, the
+// incoming-march warning HUD with the watchtower windows, the rally pushes, the rally capacity,
+// the reinforcement tips and the transport window.
 #include <sstream>
 
 #include "city/BuildTile.h"
@@ -11,19 +12,27 @@
 #include "march/MapManager.h"
 #include "march/MarchHero.h"
 #include "march/MarchInfoItem.h"
+#include "march/MarchRoom.h"
 #include "march/MultipleSelectBaseSolider.h"
 #include "march/PathArrow.h"
 #include "march/SoilderItem.h"
 #include "march/ViewHeroMarchSelectItem.h"
+#include "march/UserRallyManager.h"
 #include "march/ViewMarchDetailInfo.h"
 #include "march/ViewMarchHeroItem.h"
 #include "march/ViewMarchQue.h"
 #include "march/ViewMarchReturnTips.h"
 #include "march/ViewMarchTroops.h"
+#include "march/ViewRallBaseInfo.h"
+#include "march/ViewRallBattleTeamDetail.h"
+#include "march/ViewRallMemberInfoItem.h"
+#include "march/ViewRallOrigin.h"
+#include "march/ViewReinforceTips.h"
 #include "march/ViewScout.h"
 #include "march/ViewSelectArmy.h"
 #include "march/ViewSelectMarchHero.h"
 #include "march/ViewShowHeroMarch.h"
+#include "march/ViewTransportRes.h"
 #include "march/ViewWaringMarch.h"
 #include "march/ViewWatchMarchItem.h"
 #include "march/ViewWatchTower.h"
@@ -62,7 +71,25 @@ void RegisterMarchSubsystem() {
   BuildTile::DetailActions()[CObjectType_ObservationTower] = [](CSLGObject* obj) {
     ViewWatchTower::ShowWatchTower(obj);
   };
+  MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::RALLY_CREATED), "OnRecvRallyCreate",
+                       &UserRallyManager::OnRecvRallyCreate);
+  MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::RALLY_CANCEL), "OnRecvRallyCancel",
+                       &UserRallyManager::OnRecvRallyCancel);
+  MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::RALLY_CHANGE), "OnRecvRallyJoin",
+                       &UserRallyManager::OnRecvRallyJoin);
+  MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::RALLY_MARCHED), "OnRecvRallyMarched",
+                       &UserRallyManager::OnRecvRallyMarched);
+  // The rally capacity and the reinforcement room cap the send window's soldiers.
+  MarchRoom::Current().RallCapacity = &UserRallyManager::GetRallCapacity;
+  MarchRoom::Current().ReinforceNum = [] { return ViewReinforceTips::ReinforceNum(); };
   engine::ComponentRegistry::Register<ViewMarchQue>("ViewMarchQue");
+  RegisterWindowType<ViewReinforceTips>("ViewReinforceTips");
+  RegisterWindowType<ViewRallOrigin>("ViewRallOrigin");
+  RegisterWindowType<ViewRallBattleTeamDetail>("ViewRallBattleTeamDetail");
+  engine::ComponentRegistry::Register<ViewRallMemberInfoItem>("ViewRallMemberInfoItem");
+  engine::ComponentRegistry::Register<ViewRallBaseInfo>("ViewRallBaseInfo");
+  RegisterWindowType<ViewTransportRes>("ViewTransportRes");
+  engine::ComponentRegistry::Register<ViewSelectResource>("ViewSelectResource");
   RegisterWindowType<ViewScout>("ViewScout");
   RegisterWindowType<ViewMarchTroops>("ViewMarchTroops");
   RegisterWindowType<ViewSelectArmy>("ViewSelectArmy");

@@ -7,6 +7,7 @@
 #include "march/CMarchManage.h"
 #include "march/DecodeBody.h"
 #include "march/MapManager.h"
+#include "march/UserRallyManager.h"
 #include "net/PlayerNetwork.h"
 #include "player/UserInfo.h"
 #include "ui/UIManager.h"
@@ -26,12 +27,16 @@ void Network::PlayerNetwork::OnReceiveMarchInfo(SocketConnectEventArgs* e) {
   if (!march) return;
   const auto& user = GlobalData::m_userInfo();
   if (user && march->uid() == user->userID()) return;
+  UserRallyManager::UpdateRallyMarch(*march);
   CMarchManage::OnReceiveWatchMarchInfo(*march);
   MapManager::UpdateMapMarchInfo(std::move(*march));
 }
 
 void Network::PlayerNetwork::OnReceiveUserMarchInfo(SocketConnectEventArgs* e) {
-  if (const auto march = marchbody::DecodeBody<world::UserMarchInfo>(e)) ToQueueAndMap(*march);
+  const auto march = marchbody::DecodeBody<world::UserMarchInfo>(e);
+  if (!march) return;
+  ToQueueAndMap(*march);
+  if (march->has_marchinfo()) UserRallyManager::UpdateRallyMarch(march->marchinfo());
 }
 
 void Network::PlayerNetwork::OnReceiveUserMarchInfoLst(SocketConnectEventArgs* e) {

@@ -1,9 +1,10 @@
 // Registers the world map: the map cell file's start-up step, the point pushes of the fixed
 // table, the leave message when the kingdom scene ends, the look-up of a tapped point, and the
-// kingdom scene's components.
+// kingdom scene's components, the city and camp windows.
 #include "core/SceneServices.h"
 #include "core/StartUpSteps.h"
 #include "core/Subsystems.h"
+#include "march/RallyWindowHooks.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/TCPGameServerCmds.h"
@@ -16,8 +17,10 @@
 #include "world/MonsterTimeOut.h"
 #include "world/TileCal45.h"
 #include "world/TiledMap.h"
+#include "world/ViewCampsite.h"
 #include "world/ViewCollectionPoint.h"
 #include "world/ViewEmptySpace.h"
+#include "world/ViewKindomInfo.h"
 #include "world/WorldBuildingType.h"
 #include "world/WorldMap.h"
 #include "world/WorldMapHooks.h"
@@ -43,6 +46,8 @@ void RegisterComponents() {
   ComponentRegistry::Register<BuildHeadInfoView>("BuildHeadInfoView");
   RegisterWindowType<ViewCollectionPoint>("ViewCollectionPoint");
   RegisterWindowType<ViewEmptySpace>("ViewEmptySpace");
+  RegisterWindowType<ViewKindomInfo>("ViewKindomInfo");
+  RegisterWindowType<ViewCampsite>("ViewCampsite");
 }
 
 }  // namespace
@@ -54,13 +59,21 @@ void RegisterWorldSubsystem() {
                         &LoadBigMapInfo::OnReceiveWorldInfo);
   MessageHandlers::Raw(Network::ToInt(Network::TcpServerGameCmds::MONSTER_FRESH), "OnReceiveMonster",
                        &Network::PlayerNetwork::OnReceiveMonster);
-  // The kingdom scene's end: the server learns that the player left the map and the head labels
-  // are destroyed. The point windows, the centre display and the marches close with the windows
-  // that own them.
-  SceneServices::Current().services[SceneService::CloseKindomWindows] = &WorldMap::CloseKindomWindows;
+  // The kingdom scene's end: the server learns that the player left the map, the head labels are
+  // destroyed and the city and camp windows close. The point windows, the centre display and the
+  // marches close with the windows that own them.
+  SceneServices::Current().services[SceneService::CloseKindomWindows] = [] {
+    WorldMap::CloseKindomWindows();
+    ViewKindomInfo::CloseViewKindomInfo();
+    ViewCampsite::CloseViewCampsite();
+  };
   // A tapped point is looked up on the server and opens the window of its kind.
   WorldMapHooks::Current().OpenPointInfo = &CPointInfo::OpenTappedPoint;
   WorldMapHooks::Current().ShowCollectionPoint = &ViewCollectionPoint::ShowCollectionPoint;
   WorldMapHooks::Current().ShowViewEmptySpace = &ViewEmptySpace::ShowViewEmptySpace;
+  WorldMapHooks::Current().ShowKindomInfo = &ViewKindomInfo::ShowKindomInfo;
+  WorldMapHooks::Current().ShowViewCampsite = &ViewCampsite::ShowViewCampsite;
+  // The rally's wait-time window closes the city window once the send window opens.
+  RallyWindowHooks::Current().CloseViewKindomInfo = &ViewKindomInfo::CloseViewKindomInfo;
   RegisterComponents();
 }

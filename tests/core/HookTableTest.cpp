@@ -245,10 +245,8 @@ std::vector<Row> WorldMapHooksMembers() {
       Filled("WorldMapHooks::ShowViewMarchReturnTips", "march (MarchHero::ShowViewMarchReturnTips)",
              w.ShowViewMarchReturnTips),
       Filled("WorldMapHooks::ShowViewEmptySpace", "world", w.ShowViewEmptySpace),
-      Filled("WorldMapHooks::ShowKindomInfo", "later: subsystem 10 (ViewKindomInfo, window 3)",
-             w.ShowKindomInfo),
-      Filled("WorldMapHooks::ShowViewCampsite", "later: subsystem 10 (ViewCampsite::ShowViewCampsite)",
-             w.ShowViewCampsite),
+      Filled("WorldMapHooks::ShowKindomInfo", "world", w.ShowKindomInfo),
+      Filled("WorldMapHooks::ShowViewCampsite", "world", w.ShowViewCampsite),
       Filled("WorldMapHooks::ShowCollectionPoint", "world", w.ShowCollectionPoint),
       Filled("WorldMapHooks::ShowBookEditChose",
              "later: subsystem 10 (ViewWorldBookmarkEdit::ShowBookEditChose)", w.ShowBookEditChose),
@@ -307,8 +305,8 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
     }
   }
   // The slots still waiting for their subsystems or filled by components while they exist (8 of
-  // the battle's; of the kingdom map's, the city and camp windows and the bookmark editor).
-  EXPECT_EQ(later, 18 + 8 + 3);
+  // the battle's; of the kingdom map's, the bookmark editor).
+  EXPECT_EQ(later, 18 + 8 + 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "army/CUserTrapManage.h"
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
+#include "march/UserRallyManager.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "player/CItemManage.h"
@@ -98,8 +99,6 @@ const std::set<int> kNotBuiltYet = {
     10140,  // quest push
     10041,  // alliance gift: gift window
     10032,  // alliance rank: chat attributes
-    10033,  // rallies
-    10034, 10035, 10036,
 };
 
 // The function each built row runs, compared with the registered one itself. The building store's
@@ -156,6 +155,10 @@ std::map<int, RowCheck> RowFunctions() {
       {10019, Runs(&PlayerNetwork::OnReceiveUserMarchInfo)},
       {10021, Runs(&PlayerNetwork::OnReceiveWatchMarchInfo)},
       {10161, Runs(&PlayerNetwork::OnReceiveMovePower)},
+      {10033, Runs(&UserRallyManager::OnRecvRallyCreate)},
+      {10034, Runs(&UserRallyManager::OnRecvRallyCancel)},
+      {10035, Runs(&UserRallyManager::OnRecvRallyJoin)},
+      {10036, Runs(&UserRallyManager::OnRecvRallyMarched)},
   };
 }
 
