@@ -28,6 +28,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::HeroLineup: return "Hero skills and lineup";
     case EmDemoStep::Marches: return "Marches";
     case EmDemoStep::Trophies: return "Trophies";
+    case EmDemoStep::Tutorial: return "Tutorial";
   }
   return "";
 }

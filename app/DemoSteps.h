@@ -26,6 +26,7 @@ enum class EmDemoStep {
   HeroLineup,    // a hero's two skill tabs, the wall's hero lineup filled and confirmed
   Marches,       // the march queue from the login, a speed-up, a recall, a gather until it is home
   Trophies,      // a trophy slot's tips, its short material and the trophy composed, the trophy worn
+  Tutorial,      // a new player's run: the main tutorial played in place of the home-city tour
 };
 
 // Prints the step's heading, "varnhold: === 3. Home city ===".

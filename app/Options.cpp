@@ -6,12 +6,14 @@
 namespace app {
 
 const char* UsageText() {
-  return "usage: varnhold [--packaged DIR] [--writable DIR] [--server HOST:PORT] [--frames N | --seconds S] "
-         "[--help]\n"
+  return "usage: varnhold [--packaged DIR] [--writable DIR] [--server HOST:PORT] [--device ID] "
+         "[--frames N | --seconds S] [--help]\n"
          "  --packaged DIR      read-only content folder (env VARNHOLD_PACKAGED)\n"
          "  --writable DIR      writable data folder (env VARNHOLD_WRITABLE)\n"
          "  --server HOST:PORT  game server to log in to, port 1-65535; an IPv6 address goes in\n"
          "                      brackets: [::1]:PORT (env VARNHOLD_GAME_SERVER)\n"
+         "  --device ID         the device id the login names the player by (default: one made\n"
+         "                      from this machine's id)\n"
          "  --frames N          stop after N frames\n"
          "  --seconds S         stop after S seconds\n"
          "  without a run length the client runs until SIGINT or SIGTERM; without a server it\n"
@@ -67,6 +69,8 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, Op
       ServerAddress server;
       if (auto error = ParseServerAddress(v, server)) return "--server: " + *error;
       out.server = server;
+    } else if (a == "--device") {
+      if (!value(out.device) || out.device.empty()) return "--device needs an id";
     } else if (a == "--frames") {
       if (!value(v)) return "--frames needs a number";
       char* end = nullptr;

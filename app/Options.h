@@ -21,6 +21,7 @@ struct Options {
   std::optional<ServerAddress> server;  // the game server; none: the configuration's release server
   std::optional<long> frames;           // stop after this many frames
   std::optional<double> seconds;        // stop after this many seconds of real time
+  std::string device;                   // the device id the login names the player by; empty: the machine's
   bool help = false;
 };
 

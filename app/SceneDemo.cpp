@@ -6,6 +6,7 @@
 
 #include "DemoSteps.h"
 #include "ResearchDemo.h"
+#include "TutorialDemo.h"
 #include "city/BuildTile.h"
 #include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
@@ -120,6 +121,12 @@ class SceneDemo : public engine::Behaviour {
         // The city has flown in: its buildings, then the first tap.
         if (auto target = TapTarget("5")) {
           PrintBuildings();
+          if (TutorialToPlay()) {
+            // A new player plays the tutorial instead, whose end ends the demo.
+            m_step = Step::Done;
+            PlayTutorialDemo();
+            break;
+          }
           PrintStepHeading(EmDemoStep::FreePosition);
           Tap(*target);
           m_step = Step::CreateList;

@@ -6,7 +6,8 @@
 
 namespace app {
 
-// Called with the login demo; the reports run on a kept object. Its tour starts the research demo.
+// Called with the login demo; the reports run on a kept object. Its tour starts the research demo;
+// a player with tutorial steps left plays the tutorial instead (TutorialDemo.h).
 void StartSceneDemo();
 
 }  // namespace app

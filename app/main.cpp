@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Paths.h"
 #include "platform/engine/SettingsStore.h"
+#include "platform/engine/SystemInfo.h"
 #include "platform/http/HttpClient.h"
 
 namespace {
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   }
   engine::Paths::SetPackagedFolder(options.packagedFolder);
   engine::Paths::SetWritableFolder(options.writableFolder);
+  if (!options.device.empty()) engine::SystemInfo::SetDeviceUniqueIdentifier(options.device);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 

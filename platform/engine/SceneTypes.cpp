@@ -46,6 +46,7 @@ void RegisterSceneTypes() {
         animation.SetDefaultClip(std::string(text));
         return true;
       });
+  ComponentRegistry::Register<Animator>("Animator");
   ComponentRegistry::Register<MeshFilter>("MeshFilter");
   ComponentRegistry::Register<Camera>("Camera")
       .Field("isMainCamera", &Camera::isMainCamera)

@@ -7,18 +7,23 @@
 #include <vector>
 
 #include "battle/BattleSceneServices.h"
+#include "battle/BattleSkillHelp.h"
 #include "battle/BattleTargets.h"
 #include "battle/BloodBarManage.h"
 #include "battle/CAnimationManage.h"
 #include "battle/CAutoPlayAnimation.h"
 #include "battle/CBattleCamera.h"
 #include "battle/CBattleScene.h"
+#include "battle/CopyData.h"
 #include "battle/EffectComponents.h"
 #include "battle/HudFightText.h"
 #include "battle/PoolHudFightText.h"
 #include "battle/RegisterRPG.h"
+#include "battle/ViewBattleSkill.h"
 #include "battle/ViewGetPathInLevel.h"
+#include "battle/ViewHeroSkillItem.h"
 #include "core/ClientContext.h"
+#include "core/Global.h"
 #include "core/StartUpSteps.h"
 #include "core/Subsystems.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -42,14 +47,30 @@ std::vector<std::string> SplitFormationPaths(std::string_view text) {
   return paths;
 }
 
-// The battle HUD's windows: the health bars (the skill bar is still to come).
+// The battle HUD's windows: the skill bar, once, with a button per hero of the stage's line-up,
+// and the health bars.
 void ShowBattleScene() {
   auto ui = UIManager::Instance();
   auto nodes = UINodeManager::Instance();
   if (!ui || !nodes) return;
+  if (!ViewBattleSkill::Instance()) {
+    engine::Transform* bottom = ui->m_anchorBottomCenter ? &ui->m_anchorBottomCenter->transform() : nullptr;
+    auto bar = nodes->ShowUINodes<ViewBattleSkill>(UIMANAGE_MUTEX::UIMANAGE_MUTEX_ViewBattleSkill, bottom);
+    ViewBattleSkill::Instance() = bar;
+    if (bar) {
+      bar->gameObject().SetActive(true);
+      bar->UpdateHeroCount(static_cast<int>(Global::TeamCopyData().LstHeroId.size()));
+    }
+  }
   engine::Transform* centre = ui->m_anchorCenter ? &ui->m_anchorCenter->transform() : nullptr;
   ClientState<engine::Ref<ViewBattleMonsterBlood>>() = nodes->ShowUINodes<ViewBattleMonsterBlood>(
       UIMANAGE_MUTEX::UIMANAGE_MUTEX_ViewBattleMonsterBlood, centre);
+}
+
+void StopSkillPrompt(int aiPosId) {
+  const auto bar = ViewBattleSkill::Instance();
+  if (!bar || aiPosId < 0 || aiPosId >= static_cast<int>(bar->Heros().size())) return;
+  if (const auto& item = bar->Heros()[aiPosId]) item->StopSkillPrompt();
 }
 
 bool ChangeModelAnimation(engine::GameObject& model, const std::string& clip) {
@@ -87,11 +108,21 @@ void RegisterBattleSubsystem() {
   UIHooks::Current().ShowBattleScene = &ShowBattleScene;
   ComponentRegistry::Register<HudFightText>("HudFightText");
   RegisterWindowType<ViewBattleMonsterBlood>("ViewBattleMonsterBlood");
+  ComponentRegistry::Register<ViewHeroSkillItem>("ViewHeroSkillItem");
+  RegisterWindowType<ViewBattleSkill>("ViewBattleSkill");
   BattleTargets& targets = BattleTargets::Current();
   targets.AddFightText = &PoolHudFightText::AddFightText;
   targets.InitNewBloodBar = &BloodBarManage::InitNewBloodBar;
-  BattleSceneServices::Current().ResetMonsterBlood = [] {
+  targets.RegisterBattleSkill = &BattleSkillHelp::RegisterBattleSkill;
+  targets.StopSkillPrompt = &StopSkillPrompt;
+  BattleSceneServices& services = BattleSceneServices::Current();
+  services.ResetMonsterBlood = [] {
     if (auto view = BloodBarManage::View()) view->Reset();
+  };
+  services.HasSkillBar = [] { return static_cast<bool>(ViewBattleSkill::Instance()); };
+  services.HideSkillBar = [] {
+    if (auto nodes = UINodeManager::Instance())
+      nodes->HideUINode(UIMANAGE_MUTEX::UIMANAGE_MUTEX_ViewBattleSkill, 0.1f);
   };
   ComponentRegistry::Register<ViewGetPathInLevel>("ViewGetPathInLevel");
   ComponentRegistry::Register<ViewGetPathInLevelItem>("ViewGetPathInLevelItem");

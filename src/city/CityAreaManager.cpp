@@ -175,7 +175,9 @@ void CityAreaManager::StartSendBattle() {
 }
 
 void CityAreaManager::UpdateLst(int battleId) {
-  LstUserCityArea().push_back(battleId);
+  auto& won = LstUserCityArea();
+  // A battle's win reaches here from its result and from the battle scene's finish.
+  if (std::find(won.begin(), won.end(), battleId) == won.end()) won.push_back(battleId);
   _maxCurBattleId() = battleId + 1;
 }
 

@@ -45,7 +45,7 @@ class CityAreaManager {
   static void SendBattle(const request::AttackAreaBattleReq& req, std::function<void()> callBack);
   // Sends the waiting attack.
   static void StartSendBattle();
-  // Records a won campaign: the next one becomes current.
+  // Records a won campaign once: the next one becomes current.
   static void UpdateLst(int battleId);
   // After the battle: on a win the analytics event, the end dialogue, the unlock window and the
   // area's building redrawn; on a loss, the campaign again at the next entry of the home city.

@@ -1,6 +1,8 @@
 // Registers the marches: the march pushes of the fixed table, the HUD march list and its rows,
 // the march windows, the send-march window with its soldier panel and hero panel, the scout
 // window, and the kingdom map's march display with its scene steps and the figure tap.
+#include <sstream>
+
 #include "core/SceneServices.h"
 #include "core/Subsystems.h"
 #include "march/MapManager.h"
@@ -9,6 +11,7 @@
 #include "march/MultipleSelectBaseSolider.h"
 #include "march/PathArrow.h"
 #include "march/SoilderItem.h"
+#include "march/ViewHeroMarchSelectItem.h"
 #include "march/ViewMarchDetailInfo.h"
 #include "march/ViewMarchHeroItem.h"
 #include "march/ViewMarchQue.h"
@@ -44,7 +47,15 @@ void RegisterMarchSubsystem() {
   engine::ComponentRegistry::Register<SoilderItem>("SoilderItem");
   engine::ComponentRegistry::Register<ViewMarchHeroItem>("ViewMarchHeroItem");
   engine::ComponentRegistry::Register<ViewShowHeroMarch>("ViewShowHeroMarch");
-  engine::ComponentRegistry::Register<ViewSelectMarchHero>("ViewSelectMarchHero");
+  engine::ComponentRegistry::Register<ViewHeroMarchSelectItem>("ViewHeroMarchSelectItem");
+  engine::ComponentRegistry::Register<ViewSelectMarchHero>("ViewSelectMarchHero")
+      .Property("StateAdd", [](ViewSelectMarchHero& panel, std::string_view text) {
+        // Object paths below the panel, separated by spaces.
+        panel.StateAddPaths.clear();
+        std::istringstream paths{std::string(text)};
+        for (std::string path; paths >> path;) panel.StateAddPaths.push_back(path);
+        return true;
+      });
   engine::ComponentRegistry::Register<MarchInfoItem>("MarchInfoItem");
   engine::ComponentRegistry::Register<MapManager>("MapManager");
   engine::ComponentRegistry::Register<MarchHero>("MarchHero");

@@ -1,5 +1,6 @@
 // A hero cell of the send-march window's hero panel and of the march tips' head: the hero's
-// head, level, quality, rank, name and the troops it leads, with a mark while it is chosen.
+// head, level, quality, rank, name and the troops it leads, with a mark while it is chosen; a
+// tap chooses an idle hero or takes it out, a tap on the head shows its tips.
 #pragma once
 
 #include "hero/SelectHeroCallbacks.h"
@@ -25,6 +26,8 @@ class ViewMarchHeroItem : public engine::Behaviour {
   void Init(HeroPtr hero, const OnSelectHero& onSelect = {});
   // Draws the hero; nothing without a hero and its row.
   void RefreshUI();
+  // Chooses the hero or takes it out: refused at the hero maximum and for a busy hero.
+  void ItemOnClick();
 
   bool IsSelect() const { return _isSelect; }
   void SetIsSelect(bool select);
@@ -43,6 +46,9 @@ class ViewMarchHeroItem : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   bool _isSelect = false;

@@ -13,9 +13,15 @@
 #include "data/TableTool.h"
 #include "hero/UserHeroExt.h"
 #include "hero/ViewSkillMarchInfoItem.h"
+#include "march/ViewHeroMarchSelectItem.h"
+#include "march/ViewMarchHeroItem.h"
+#include "march/ViewShowHeroMarch.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "player/CUserGeneralManage.h"
 #include "ui/TsTools.h"
@@ -27,6 +33,9 @@ constexpr int kMarchSkillType = 2;  // a legion skill that acts on the march
 
 struct MarchHeroSlot {
   engine::Ref<ViewSelectMarchHero> instance;
+  SelectHeroHandler selectHeroCallBack;
+  bool isAdd = false;
+  int changeHeroID = -1;
 };
 
 void SetActive(const engine::Ref<engine::Transform>& object, bool active) {
@@ -51,30 +60,100 @@ engine::Ref<ViewSelectMarchHero>& ViewSelectMarchHero::Instance() {
   return ClientState<MarchHeroSlot>().instance;
 }
 
+SelectHeroHandler& ViewSelectMarchHero::SelectHeroCallBack() {
+  return ClientState<MarchHeroSlot>().selectHeroCallBack;
+}
+
+bool& ViewSelectMarchHero::isAdd() {
+  return ClientState<MarchHeroSlot>().isAdd;
+}
+
+int& ViewSelectMarchHero::changeHeroID() {
+  return ClientState<MarchHeroSlot>().changeHeroID;
+}
+
 void ViewSelectMarchHero::Awake() {
   Instance() = engine::Ref<ViewSelectMarchHero>(this);
   _maxMarchHero = CUserWallManage::MaxDefendHero();
+  ViewHeroMarchSelectItem::MaxHeroMarch() = _maxMarchHero;
   const engine::Transform* root = &transform();
   _tsView = transform().Find("view");
   _tsSelect = transform().Find("select");
   _sprLord = transform().Find("view/SelectHeroGrid/lingzhu");
+  _objMarchHeroItem = TsTools::FindChildCom<ViewMarchHeroItem>(root, "select/ViewMarchHeroItem");
   _labLeadEffect = TsTools::FindChildCom<widgets::UILabel>(root, "select/ScrollView/Lab_LeadEffect");
   _labLeadSum = TsTools::FindChildCom<widgets::UILabel>(root, "select/Lab_LeadSum");
   _btnSure = TsTools::FindChildCom<widgets::UIButton>(root, "select/Btn_Sure");
   _btnReturn = TsTools::FindChildCom<widgets::UIButton>(root, "select/Btn_Return");
+  _btnSClear = TsTools::FindChildCom<widgets::UIButton>(root, "select/Btns/Btn_ClearHero");
+  _btnSAll = TsTools::FindChildCom<widgets::UIButton>(root, "select/Btns/Btn_AllHero");
+  _tabGrid = TsTools::FindChildCom<widgets::UIGrid>(root, "select/ScrollView/Grid");
+  _tsShowHeroMarchTips = TsTools::FindChildCom<ViewShowHeroMarch>(root, "tips");
+  StateAdd.clear();
+  for (const auto& path : StateAddPaths)
+    if (const auto object = transform().Find(path)) StateAdd.emplace_back(&object->gameObject());
+  if (_objMarchHeroItem) _objMarchHeroItem->gameObject().SetActive(false);
   SetActive(_sprLord, false);
   if (_btnSure) _btnSure->onClick.Add(this, &ViewSelectMarchHero::SureOnClick);
   if (_btnReturn) _btnReturn->onClick.Add(this, &ViewSelectMarchHero::ReturnOnClick);
+  if (const auto grid = transform().Find("view/SelectHeroGrid")) {
+    for (int i = 0; i < kSlots && i < grid->childCount(); ++i) {
+      auto& slot = _arrHeroItem[static_cast<std::size_t>(i)];
+      slot = grid->GetChild(i)->gameObject().GetComponent<ViewHeroMarchSelectItem>();
+      if (slot) slot->CurIndex = i;
+    }
+  }
   SetSelectList();
 }
 
 void ViewSelectMarchHero::OnEnable() {
   m_heroDataList = GlobalData::GetAllUserHero();
   m_selectHeroList.clear();
+  BuildBag();
+}
+
+void ViewSelectMarchHero::OnDisable() {
+  GlobalData::DestroyItemList(itemTrList);
+  _dicHeroBag.clear();
+  isAdd() = false;
 }
 
 void ViewSelectMarchHero::OnDestroy() {
   if (Instance().Get() == this) Instance() = {};
+}
+
+// A cell per hero of the player, in the hero manager's order, each choosing through
+// SelectHeroChange and showing its hero's tips from its head.
+void ViewSelectMarchHero::BuildBag() {
+  GlobalData::DestroyItemList(itemTrList);
+  _dicHeroBag.clear();
+  if (!_objMarchHeroItem || !_tabGrid) return;
+  OnSelectHero choose;
+  choose.Add(this, &ViewSelectMarchHero::SelectHeroChange);
+  for (std::size_t i = 0; i < m_heroDataList.size(); ++i) {
+    const HeroPtr& hero = m_heroDataList[i];
+    if (!hero) continue;
+    auto copy = GlobalData::CloneItem(&_tabGrid->transform(), &_objMarchHeroItem->transform());
+    if (!copy) continue;
+    copy->gameObject().SetActive(true);
+    auto cell = copy->gameObject().GetComponent<ViewMarchHeroItem>();
+    if (!cell) continue;
+    cell->Init(hero, choose);
+    cell->onShowDetail
+        .Add([this, i](bool, const HeroPtr&) {
+          if (i < m_heroDataList.size()) ShowHeroDetailMarchSkill(m_heroDataList[i]);
+        })
+        .Release();
+    _dicHeroBag[hero->record.heroid()] = cell;
+    itemTrList.push_back(copy);
+  }
+  _tabGrid->Reposition();
+}
+
+void ViewSelectMarchHero::ShowHeroDetailMarchSkill(const HeroPtr& hero) {
+  if (!_tsShowHeroMarchTips) return;
+  if (!_tsShowHeroMarchTips->gameObject().activeSelf()) _tsShowHeroMarchTips->gameObject().SetActive(true);
+  _tsShowHeroMarchTips->Init(hero);
 }
 
 std::vector<int> ViewSelectMarchHero::LstHeroSelect() const {
@@ -112,6 +191,7 @@ void ViewSelectMarchHero::QuickSelect() {
 
 void ViewSelectMarchHero::ClearAll() {
   m_selectHeroList.clear();
+  isAdd() = false;
   UpdateSelect();
   if (onSure) onSure({}, 0);
 }
@@ -119,6 +199,7 @@ void ViewSelectMarchHero::ClearAll() {
 void ViewSelectMarchHero::ShowBag() {
   SetActive(_tsSelect, true);
   SetActive(_tsView, true);
+  isAdd() = !m_selectHeroList.empty();
   m_cacheHeroList = m_selectHeroList;
 }
 
@@ -131,7 +212,10 @@ void ViewSelectMarchHero::SelectHeroChange(bool select, const HeroPtr& hero) {
   if (!hero) return;
   const int id = hero->record.heroid();
   int index = -1;
+  isAdd() = select;
+  changeHeroID() = id;
   if (select) {
+    ViewHeroMarchSelectItem::isLock() = false;
     if (m_selectHeroList.size() >= kSlots) {
       if (auto ui = UIManager::Instance()) ui->AddHudText("[ff0000]出战人数已达到上限[-]");
       return;
@@ -186,14 +270,36 @@ void ViewSelectMarchHero::SortHero() {
 void ViewSelectMarchHero::UpdateSelect() {
   UpdateEffect();
   SortHero();
+  SelectHeroCallBack().Invoke();
   if (_btnSure) _btnSure->gameObject().SetActive(!m_selectHeroList.empty());
+  if (_tsShowHeroMarchTips && _tsShowHeroMarchTips->gameObject().activeSelf())
+    _tsShowHeroMarchTips->gameObject().SetActive(false);
   if (onHeroLstChange) onHeroLstChange(m_selectHeroList);
+  ShowStateAdd();
+}
+
+// Placeholder i stays hidden under a chosen hero and shows an open place within the maximum.
+void ViewSelectMarchHero::ShowStateAdd() {
+  if (StateAdd.size() != static_cast<std::size_t>(kSlots)) return;
+  for (std::size_t i = 0; i < StateAdd.size(); ++i)
+    if (StateAdd[i])
+      StateAdd[i]->SetActive(i >= m_selectHeroList.size() && static_cast<int64_t>(i) < _maxMarchHero);
 }
 
 void ViewSelectMarchHero::SetSelectList() {
   SetActive(_tsSelect, false);
   SetActive(_tsView, !m_selectHeroList.empty());
   if (_maxMarchHero >= 2) SortHero();
+  // Every slot starts empty, so that slot i takes the hero at place i of this choice (a slot
+  // kept from an earlier choice would show a hero no longer chosen, or a hero twice).
+  for (const auto& slot : _arrHeroItem)
+    if (slot) slot->Clear();
+  for (std::size_t i = 0; i < m_selectHeroList.size() && i < _arrHeroItem.size(); ++i) {
+    isAdd() = true;
+    ViewHeroMarchSelectItem::isLock() = false;
+    changeHeroID() = m_selectHeroList[i].first;
+    if (_arrHeroItem[i]) _arrHeroItem[i]->RefreshUI();
+  }
   if (!m_selectHeroList.empty())
     UpdateSelect();
   else
@@ -207,6 +313,9 @@ void ViewSelectMarchHero::SureOnClick() {
 
 void ViewSelectMarchHero::ReturnOnClick() {
   m_selectHeroList = m_cacheHeroList;
+  for (const auto& [id, hero] : m_cacheHeroList)
+    if (const auto cell = _dicHeroBag.find(id); cell != _dicHeroBag.end() && cell->second)
+      cell->second->SetIsSelect(false);
   SetSelectList();
 }
 

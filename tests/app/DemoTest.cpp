@@ -4,12 +4,15 @@
 // plays a healing queue through its speed-ups and the building queue's diamond finish, trains,
 // dismisses and heals soldiers, hides and recalls them, builds traps and shows the army statistics
 // through the army's windows, and goes through the hero window (bag, recruitment, detail, rank
-// and quality rises), each step under its heading.
+// and quality rises), each step under its heading. A new player plays the tutorial instead.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "net/proto/common.pb.h"
 #include "tests/support/DemoWorld.h"
 #include "tests/support/RunTool.h"
 
@@ -28,6 +31,8 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
     run = testsupport::RunProgram(support::DemoWorld::ClientProgram(), arguments);
   }
   ASSERT_EQ(run.status, 0) << run.output;
+  // The demo's player has finished the tutorial: no step of it starts.
+  EXPECT_EQ(run.output.find("Tutorial: step"), std::string::npos) << run.output;
   const char* lines[] = {
       "varnhold: login reply applied: user id 880001",
       "varnhold: buffs: buff 401 = 400 (kind 4, total 400), buff 601 = 4 (kind 6, total 4), buff 701 = 2 "
@@ -194,6 +199,68 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   const auto built = run.output.find("varnhold: queues changed: building 1 (ended)");
   ASSERT_NE(healed, std::string::npos) << run.output;
   EXPECT_LT(healed, built) << run.output;
+}
+
+TEST(Demo, ANewPlayerPlaysTheTutorialToItsEnd) {
+  // The account the fake server keeps no tutorial record of: the home city's tour gives way to
+  // the tutorial, and the tutorial's end ends the run.
+  testsupport::ToolRun run;
+  std::vector<std::pair<std::string, std::string>> reports;  // group and step of each 701 received
+  {
+    const support::DemoWorld world;
+    std::vector<std::string> arguments = world.ClientArguments(180);
+    arguments.insert(arguments.end(), {"--device", "newcomer"});
+    std::string line;
+    for (const std::string& argument : arguments)
+      line += (line.empty() ? "" : " ") + testsupport::ShellQuoted(argument);
+    run = testsupport::RunProgram(support::DemoWorld::ClientProgram(), line);
+    for (const auto& packet : world.server.Received())
+      if (packet.cmd == 701) {
+        const auto record = packet.Request<common::TutorialInfo>();
+        reports.emplace_back(record.type(), record.details());
+      }
+  }
+  ASSERT_EQ(run.status, 0) << run.output;
+  // In this order: each step started, the player's taps, each report sent, the end.
+  const char* lines[] = {
+      "varnhold: === 3. Home city ===",
+      "Tutorial: step 0 started, row 1000, group 1, kind 2",
+      "varnhold: tutorial dialogue (window 174): ",
+      "Tutorial: step 1 started, row 1001, group 1, kind 4",
+      "Tutorial: report sent, group 2, step 2",
+      "Tutorial: step 2 started, row 1010, group 2, kind 1",
+      "varnhold: tutorial hole tapped: step 2 (row 1010) over ViewRoleBaseInfo/Btn_Laird",
+      "Tutorial: report sent, group 3, step 3",
+      "Tutorial: step 3 started, row 1020, group 3, kind 3",
+      "varnhold: tutorial hole tapped: step 3 (row 1020) over building 1",
+      "Tutorial: report sent, group 4, step 4",
+      "Tutorial: step 4 started, row 1041, group 4, kind 1",
+      "varnhold: tutorial hole tapped: step 4 (row 1041) over ViewMapNavigation/Btn_To_Kindom",
+      "Tutorial: step 5 started, row 1042, group 4, kind 2",
+      // The last line's tap ends the tutorial before the window hides.
+      "Tutorial: ended",
+      "Tutorial: report sent, group 4, step 2147483647",
+      "varnhold: tutorial dialogue (window 175): ",
+      "varnhold: tutorial ended: the record is group 4, step 2147483647",
+      "varnhold: === demo finished ===",
+  };
+  std::size_t previous = 0;
+  for (const char* line : lines) {
+    const auto at = run.output.find(line, previous);
+    ASSERT_NE(at, std::string::npos) << line << "\n" << run.output;
+    previous = at;
+  }
+  // The step's heading comes once the city has flown in (the overlay may have started its first
+  // dialogue by then), before the player's first tap.
+  const auto heading = run.output.find("varnhold: === 17. Tutorial ===");
+  ASSERT_NE(heading, std::string::npos) << run.output;
+  EXPECT_GT(heading, run.output.find("varnhold: === 3. Home city ===")) << run.output;
+  EXPECT_LT(heading, run.output.find("varnhold: tutorial dialogue (window 174): ")) << run.output;
+  // The tour does not run, and the server took a report for each target and camera step, then
+  // the end.
+  EXPECT_EQ(run.output.find("varnhold: === 4. Free position ==="), std::string::npos) << run.output;
+  using Report = std::pair<std::string, std::string>;
+  EXPECT_EQ(reports, (std::vector<Report>{{"2", "2"}, {"3", "3"}, {"4", "4"}, {"4", "2147483647"}}));
 }
 
 }  // namespace

@@ -113,6 +113,26 @@ TEST(Options, TheServerComesFromTheOptionElseFromTheEnvironment) {
   }
 }
 
+TEST(Options, TheDeviceIdComesFromTheOption) {
+  const struct {
+    std::vector<std::string> args;
+    std::string device;
+    std::string error;  // empty: parses
+  } cases[] = {
+      {{"--device", "newcomer"}, "newcomer", ""},
+      {{}, "", ""},  // the machine's own id
+      {{"--device"}, "", "--device needs an id"},
+      {{"--device", ""}, "", "--device needs an id"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    Options options;
+    const auto error = app::ParseOptions(c.args, options);
+    EXPECT_EQ(error.value_or(""), c.error);
+    EXPECT_EQ(options.device, c.device);
+  }
+}
+
 std::string Varnhold() {
   return (testsupport::BinaryDir() / "app" / "varnhold").string();
 }

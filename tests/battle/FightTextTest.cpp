@@ -1,5 +1,5 @@
-// The floating fight numbers: their colours and texts by hurt type and camp, and the pool that
-// makes only as many labels as are shown at once.
+// The floating fight numbers: their colours and texts by hurt type and camp, the pool that
+// makes only as many labels as are shown at once, the effect banner, and the list pool.
 #include <gtest/gtest.h>
 
 #include "battle/PoolHudFightText.h"
@@ -77,6 +77,40 @@ TEST_F(FightTextTest, APooledLabelWhoseObjectIsGoneIsNotHandedOut) {
   auto label = PoolHudFightText::Instance().Get();
   ASSERT_TRUE(label);
   EXPECT_EQ(PoolHudFightText::Instance().made, 2);
+}
+
+TEST_F(FightTextTest, AnEffectBannerShowsTitleAndBackgroundThenGoesBackToThePool) {
+  const int depth = HudFightText::count();
+  auto label = PoolHudFightText::Instance().Get();
+  ASSERT_TRUE(label && label->lbTitle && label->background);
+  label->StartEffectTween();
+  EXPECT_TRUE(label->lbTitle->gameObject().activeSelf());
+  EXPECT_TRUE(label->background->gameObject().activeSelf());
+  Frame(kFrame);
+  EXPECT_FALSE(label->m_remove);
+  for (int i = 0; i < 60; ++i) Frame(kFrame);  // in 0.2 s, held 1 s, out 0.2 s
+  EXPECT_TRUE(label->m_remove);
+  ASSERT_EQ(PoolHudFightText::Instance().Pool.size(), 1u);
+  EXPECT_EQ(PoolHudFightText::Instance().Pool[0].Get(), label.Get());
+  EXPECT_EQ(HudFightText::count(), depth);
+}
+
+TEST_F(FightTextTest, TheListPoolFreesFinishedLabelsAndAClearFreesEveryLabel) {
+  auto& pool = HudFightTextManage::m_hudFightManagePool();
+  auto first = HudFightTextManage::GetNewHudFight();
+  auto second = HudFightTextManage::GetNewHudFight();
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first.Get(), second.Get());
+  EXPECT_EQ(pool.CurrentBusyCount(), 2);
+  HudFightTextManage::UpdateHudTextClear();
+  EXPECT_EQ(pool.CurrentBusyCount(), 2);  // neither has finished
+  first->m_remove = true;
+  HudFightTextManage::UpdateHudTextClear();
+  EXPECT_EQ(pool.CurrentBusyCount(), 1);
+  EXPECT_EQ(first->transform().position(), HudFightText::m_removeVector);  // parked
+  HudFightTextManage::ClearHudTextManage();
+  EXPECT_EQ(pool.CurrentBusyCount(), 0);
+  EXPECT_EQ(second->transform().position(), HudFightText::m_removeVector);
 }
 
 }  // namespace

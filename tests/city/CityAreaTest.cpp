@@ -6,22 +6,30 @@
 #include <vector>
 
 #include "UpgradeFixture.h"
+#include "battle/GlobalRPG.h"
 #include "battle/RegisterRPG.h"
 #include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
 #include "city/UnlockBuildItem.h"
 #include "city/ViewUnlockCityArea.h"
 #include "citybattle/ViewCampaign.h"
+#include "citybattle/ViewCampaignBattleDetail.h"
+#include "citybattle/ViewCityBattleResult.h"
 #include "core/Scenes.h"
 #include "data/CampaignTables.h"
 #include "data/QuestTables.h"
 #include "data/TextTables.h"
+#include "march/ViewMarchTroops.h"
 #include "platform/engine/Rendering.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIGrid.h"
+#include "platform/widgets/UITable.h"
+#include "player/CUserGeneralManage.h"
 #include "player/UserInfo.h"
 #include "quest/ViewGuideTalk.h"
 #include "tests/support/CityAreaAnswers.h"
+#include "ui/StatisticsRows.h"
 #include "ui/UIFollowTarget.h"
 #include "ui/ViewMessagePanel.h"
 
@@ -153,12 +161,7 @@ class CityAreaSceneTest : public CityAreaTest {
     CityAreaTest::SetUp();
     // The battle hub as the start-up binds it: a replay's finish report ends the area battle.
     RegisterRPG::RegisterBaseAiCorps();
-    support::AddCityAreaAnswers(server, outcome);
-    ViewCampaign::Opener() = [this](const std::shared_ptr<CityAreaData>& row, EmCityAreaState state,
-                                    std::function<void()>) {
-      opened.push_back(row ? row->id : 0);
-      openedState = state;
-    };
+    support::AddCityAreaAnswers(server, outcome, GlobalRPG::m_userInfo().userID);
     areas = engine::GameObject::Create("CityAreas");
     for (int id : {301, 302, 303, 304}) {
       auto anchor = engine::GameObject::Create(std::to_string(id));
@@ -198,10 +201,20 @@ class CityAreaSceneTest : public CityAreaTest {
     }
   }
 
-  fight::FightResult outcome = fight::VICTORY;
+  fight::FightResult outcome = fight::GLORIOUS_VICTORY;
   Ref<engine::GameObject> areas;
-  std::vector<int> opened, dialogues;
-  EmCityAreaState openedState = EmCityAreaState::Lock;
+  // The area of the open campaign window, and its state.
+  std::vector<int> Opened() const {
+    auto window = UINodeManager::Instance()->GetUINode<ViewCampaign>(UIMANAGE_MUTEX::UIMANAGE_ViewCampaign);
+    if (!window || !window->gameObject().activeSelf()) return {};
+    return {window->_campaignData ? window->_campaignData->id : 0};
+  }
+  EmCityAreaState OpenedState() const {
+    auto window = UINodeManager::Instance()->GetUINode<ViewCampaign>(UIMANAGE_MUTEX::UIMANAGE_ViewCampaign);
+    return window ? window->_state : EmCityAreaState::Lock;
+  }
+
+  std::vector<int> dialogues;
 };
 
 TEST_F(CityAreaSceneTest, EachAreaShowsItsState) {
@@ -239,9 +252,16 @@ TEST_F(CityAreaSceneTest, WinningTheCampaignOpensTheNextAreaItsMarkerAndItsEffec
   Frame();
   EXPECT_EQ(engine::SettingsStore::GetInt("880001_area_unlock_101"), 1);
   EXPECT_EQ(State(302), EmCityAreaState::Battle);
-  EXPECT_EQ(opened, std::vector<int>{302});
-  EXPECT_EQ(openedState, EmCityAreaState::Battle);
+  EXPECT_EQ(Opened(), std::vector<int>{302});
+  EXPECT_EQ(OpenedState(), EmCityAreaState::Battle);
   EXPECT_FALSE(next->m_viewCityArea->_btn->isEnabled());
+
+  // The campaign window hides the city's managers until it closes.
+  auto campaign = UINodeManager::Instance()->GetUINode<ViewCampaign>(UIMANAGE_MUTEX::UIMANAGE_ViewCampaign);
+  ASSERT_TRUE(campaign);
+  EXPECT_FALSE(CBaseCityAreaManager::Instance()->gameObject().activeSelf());
+  campaign->Close();
+  EXPECT_TRUE(CBaseCityAreaManager::Instance()->gameObject().activeSelf());
 
   // The campaign window names the area and sends the attack: the battle effect starts at once,
   // the request only after three seconds of frames.
@@ -259,8 +279,13 @@ TEST_F(CityAreaSceneTest, WinningTheCampaignOpensTheNextAreaItsMarkerAndItsEffec
   ASSERT_TRUE(StepUntil([&] { return replies == 1; }));
   EXPECT_EQ(Decode<request::AttackAreaBattleReq>(Packets(104).back()).battleid(), 101);
 
-  // The replay was a victory: the next campaign is current, the areas are rebuilt.
+  // The replay was a glorious victory: its result records the win, the next campaign is
+  // current; closing the result rebuilds the areas.
   EXPECT_EQ(CityAreaManager::LstUserCityArea(), std::vector<int>{101});
+  auto result = UINodeManager::Instance()->GetUINode<ViewCityBattleResult>(UIMANAGE_MUTEX::CityBattleResult);
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(dialogues.empty()) << "the end dialogue waits for the result to close";
+  result->Close();
   EXPECT_EQ(State(302), EmCityAreaState::Unlock);
   EXPECT_EQ(State(303), EmCityAreaState::CanUnLock);
   Built();
@@ -318,16 +343,19 @@ TEST_F(LostAreaTest, ALostBattleRestoresTheEffectAndReopensTheCampaignAtTheNextE
   CityAreaManager::SendBattle(req, [&] { ++replies; });
   ASSERT_TRUE(StepUntil([&] { return replies == 1; }));
   EXPECT_TRUE(CityAreaManager::LstUserCityArea().empty());
+  auto result = UINodeManager::Instance()->GetUINode<ViewCityBattleResult>(UIMANAGE_MUTEX::CityBattleResult);
+  ASSERT_TRUE(result);
+  result->Close();
   EXPECT_EQ(State(302), EmCityAreaState::CanUnLock);
   EXPECT_TRUE(ViewUnlockCityArea::CurUnlockData()) << "after a lost battle the area stays named";
-  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(Opened().empty());
   Built();
   // The next entry of the home city reopens the campaign with the toast.
   ASSERT_FALSE(SceneCastle::OnEntered().IsEmpty());
   SceneCastle::OnEntered().Invoke();
   Frame();
   Frame();
-  EXPECT_EQ(opened, std::vector<int>{302});
+  EXPECT_EQ(Opened(), std::vector<int>{302});
 }
 
 TEST_F(CityAreaSceneTest, TheAreaBattleInformationComesBackToItsCaller) {
@@ -434,3 +462,150 @@ TEST_F(CityAreaSceneTest, AnAreaIsFoundAtItsAnchorAndAnAreaWithoutComponentAtZer
 }
 
 }  // namespace
+
+// ---- The attack windows of an area over the fake server ----
+
+class CampaignWindowsTest : public CityAreaSceneTest {
+ protected:
+  Ref<ViewCampaign> Campaign() const {
+    return UINodeManager::Instance()->GetUINode<ViewCampaign>(UIMANAGE_MUTEX::UIMANAGE_ViewCampaign);
+  }
+  Ref<ViewCampaignBattleDetail> Report() const {
+    return UINodeManager::Instance()->GetUINode<ViewCampaignBattleDetail>(
+        UIMANAGE_MUTEX::ShowMarchDetailInfo);
+  }
+  Ref<ViewCampaign> OpenCampaign() {
+    auto next = Item(302);
+    EXPECT_TRUE(next && next->m_viewCityArea);
+    if (!next || !next->m_viewCityArea) return {};
+    widgets::TouchDriver::Click(next->m_viewCityArea->_btn->gameObject());
+    Frame();
+    return Campaign();
+  }
+  // The report's rows: key and value of each, in the table's order.
+  static std::vector<std::string> Rows(const ViewCampaignBattleDetail& report) {
+    std::vector<std::string> rows;
+    if (!report._grid) return rows;
+    for (int i = 0; i < report._grid->transform().childCount(); ++i) {
+      auto& child = report._grid->transform().GetChild(i)->gameObject();
+      if (auto row = child.GetComponent<StatisticsGridContent>())
+        rows.push_back(
+            Text(row->transform().Find("Lab_Key")->gameObject().GetComponent<widgets::UILabel>()) + "=" +
+            Text(row->transform().Find("Lab_Value")->gameObject().GetComponent<widgets::UILabel>()));
+    }
+    return rows;
+  }
+  static std::shared_ptr<BattleConfigData> Battle() {
+    return TableTool<BattleConfigData>::GetTableDataRow(TableType::CampaignData, 101);
+  }
+};
+
+TEST_F(CampaignWindowsTest, TheMarkerOpensTheCampaignWhoseAnswerOpensTheMarchWindowAndGoSendsTheAttack) {
+  Battle()->power_limit = 50;
+  CUserGeneralManage::UserGeneral() = response::UserGeneral();
+  CUserGeneralManage::UserGeneral()->set_heroid(1001);
+  auto campaign = OpenCampaign();
+  ASSERT_TRUE(campaign);
+  EXPECT_FALSE(campaign->_btnBattle->gameObject().activeSelf()) << "the battle button stays hidden";
+  ASSERT_TRUE(StepUntil([&] { return campaign->_info.has_value(); }));
+  EXPECT_EQ(Decode<request::IdReq>(Packets(103).back()).id(), 101);
+  auto march = ViewMarchTroops::Instance();
+  ASSERT_TRUE(march && march->gameObject().activeSelf());
+  EXPECT_TRUE(march->DontPopBak);
+  EXPECT_EQ(campaign->_marchTroops.Get(), march.Get());
+  // Might below half the defenders' 3000 warns the player first.
+  ASSERT_TRUE(march->checkMarchPowerful);
+  EXPECT_TRUE(march->checkMarchPowerful({}, {}));
+
+  common::ArmyInfo army;
+  army.set_armyid(1001);
+  army.set_armynum(40);
+  ASSERT_TRUE(march->onClickMarch);
+  march->onClickMarch({army}, {7}, 1.0f);
+  EXPECT_FALSE(Campaign() && Campaign()->gameObject().activeSelf()) << "the campaign window closed";
+  EXPECT_TRUE(CBaseCityAreaManager::Instance()->gameObject().activeSelf());
+  ASSERT_TRUE(ViewUnlockCityArea::CurUnlockData());
+  EXPECT_EQ(ViewUnlockCityArea::CurUnlockData()->id, 302);
+  ASSERT_TRUE(StepUntil([&] { return !Packets(104).empty(); }));
+  const auto req = Decode<request::AttackAreaBattleReq>(Packets(104).back());
+  EXPECT_EQ(req.battleid(), 101);
+  EXPECT_EQ(req.areaid(), 302);
+  EXPECT_EQ(std::vector<int>(req.hero().begin(), req.hero().end()), std::vector<int>{7});
+  ASSERT_EQ(req.army_size(), 1);
+  EXPECT_EQ(req.army(0).armynum(), 40);
+  EXPECT_EQ(req.generalid(), 1001);
+
+  // The replay's result shows the own losses left: a tenth of the 40 against half the defenders.
+  ASSERT_TRUE(StepUntil([&] {
+    auto result =
+        UINodeManager::Instance()->GetUINode<ViewCityBattleResult>(UIMANAGE_MUTEX::CityBattleResult);
+    return result && result->gameObject().activeSelf();
+  }));
+  auto result = UINodeManager::Instance()->GetUINode<ViewCityBattleResult>(UIMANAGE_MUTEX::CityBattleResult);
+  EXPECT_EQ(Text(result->_labLeft), "4");
+  EXPECT_EQ(Text(result->_labRight), "100");
+}
+
+TEST_F(CampaignWindowsTest, TwoAnswersInFlightReachTheirOwnCallbacksAndASecondInfoTapSendsNothing) {
+  auto campaign = OpenCampaign();
+  ASSERT_TRUE(campaign && campaign->_btnInfo);
+  EXPECT_FALSE(campaign->_info) << "the opening's answer is still under way";
+  campaign->InfoOnClick();
+  campaign->InfoOnClick();
+  EXPECT_TRUE(campaign->isRequesting);
+  ASSERT_TRUE(StepUntil([&] { return Report() && !campaign->isRequesting; }));
+  Settle();
+  EXPECT_EQ(Packets(103).size(), 2u) << "the opening's and one info tap";
+  EXPECT_TRUE(ViewMarchTroops::Instance() && ViewMarchTroops::Instance()->gameObject().activeSelf());
+  ASSERT_TRUE(Report());
+  EXPECT_EQ(Report()->_campaignInfo.wallhealth(), 1500);
+}
+
+TEST_F(CampaignWindowsTest, AnInfoRequestWhoseAnswerIsDroppedFreesTheButton) {
+  auto campaign = OpenCampaign();
+  ASSERT_TRUE(StepUntil([&] { return campaign->_info.has_value(); }));
+  server.ReplyTo(103, ServerPacket::Of(103, response::CityAreaBattleResp(), 12));  // an error status
+  campaign->InfoOnClick();
+  EXPECT_TRUE(campaign->isRequesting);
+  ASSERT_TRUE(StepUntil([&] { return !campaign->isRequesting; }));
+  EXPECT_FALSE(Report()) << "no report without an answer";
+}
+
+TEST_F(CampaignWindowsTest, TheReportListsWallTrapsHeroesAndSoldiers) {
+  auto battle = Battle();
+  battle->wall_hp = 3000;
+  battle->key_black_hero = "1001|3|2";
+  battle->black_hero = "1002|1|1,7|1,1003|2|2|9";
+  const auto area = TableTool<CityAreaData>::GetTableDataRow(TableType::CityArea, 302);
+  response::CityAreaBattleResp info;
+  info.set_wallhealth(1500);
+  for (const int count : {30, 20}) {
+    auto* trap = info.add_trap();
+    trap->set_armyid(5001);
+    trap->set_armynum(count);
+  }
+  auto* army = info.add_army();
+  army->set_armyid(1001);
+  army->set_armynum(1200);
+  auto report = ViewCampaignBattleDetail::ShowMarchDetailInfo(area, info);
+  ASSERT_TRUE(report);
+  Frame();
+  EXPECT_EQ(Rows(*report),
+            (std::vector<std::string>{"ui_battle_105=", "JZname100100=", "effect_906003=1,500/3,000",
+                                      "scout_014=scout_025", "soldier_name_5001=30", "soldier_name_5001=20",
+                                      "ui_battle_106=ui_battle_107", "XJGL_ui_009=Hidden soldiers1,200",
+                                      "soldier_name_1001=1,200"}));
+  ASSERT_TRUE(report->_gridHeroLst);
+  EXPECT_EQ(report->_gridHeroLst->transform().childCount(), 2) << "the two- and four-field parts get no box";
+  EXPECT_EQ(report->_gridHeroLst->transform().parent(), &report->_grid->transform());
+
+  // Without an answer: a wall of 1000, no traps or soldiers.
+  report->Close();
+  Frame();
+  auto empty = ViewCampaignBattleDetail::ShowMarchDetailInfo(area, std::nullopt);
+  ASSERT_TRUE(empty);
+  Frame();
+  EXPECT_EQ(Rows(*empty),
+            (std::vector<std::string>{"ui_battle_105=", "JZname100100=", "effect_906003=1,000/3,000",
+                                      "ui_battle_106=ui_battle_107"}));
+}

@@ -12,6 +12,7 @@
 #include "city/BuildInfoViewManage.h"
 #include "city/BuildTile.h"
 #include "citybattle/CBaseAiCorpsManage.h"
+#include "citybattle/CityBattleCamera.h"
 #include "core/GameQueries.h"
 #include "core/LogConsole.h"
 #include "core/SceneServices.h"
@@ -96,7 +97,7 @@ std::vector<Row> SceneServiceRows() {
       filled("FirstEnterKindomGuide", "later: subsystem 16 (GuideManageTrigger)", S::FirstEnterKindomGuide),
       filled("ShowSelectStage", "later: subsystem 12 (ViewSelectStage)", S::ShowSelectStage),
       filled("CloseSelectStage", "later: subsystem 12 (ViewSelectStage)", S::CloseSelectStage),
-      filled("ClearCityBattle", "later: subsystem 13 (CityBattleCamera)", S::ClearCityBattle),
+      plain("ClearCityBattle", "citybattle", S::ClearCityBattle, &CityBattleCamera::ClearCityBattle),
       filled("SetNextRefTutorial", "quest", S::SetNextRefTutorial),
       plain("CloseShowModel", "ui", S::CloseShowModel, &ViewShowHeroModel::CloseShowModel),
       filled("CloseMenuAndUI", "ui", S::CloseMenuAndUI),
@@ -226,10 +227,9 @@ std::vector<Row> BattleTargetsMembers() {
       Filled("BattleTargets::CloseHeroSeletRangle", camera, b.CloseHeroSeletRangle),
       Filled("BattleTargets::SetCameraLookAtArmPosition", camera, b.SetCameraLookAtArmPosition),
       Filled("BattleTargets::AddFightText", "battle", b.AddFightText),
-      Filled("BattleTargets::RegisterBattleSkill", "later: subsystem 12 (BattleSkillHelp)",
-             b.RegisterBattleSkill),
+      Filled("BattleTargets::RegisterBattleSkill", "battle", b.RegisterBattleSkill),
       Filled("BattleTargets::InitNewBloodBar", "battle", b.InitNewBloodBar),
-      Filled("BattleTargets::StopSkillPrompt", "later: subsystem 12 (ViewHeroSkillItem)", b.StopSkillPrompt),
+      Filled("BattleTargets::StopSkillPrompt", "battle", b.StopSkillPrompt),
       Filled("BattleTargets::TriggerMonsters", scene, b.TriggerMonsters),
       Filled("BattleTargets::JudgeBattleResult", scene, b.JudgeBattleResult),
       Filled("BattleTargets::PopCityBattleResult", "citybattle", b.PopCityBattleResult),
@@ -304,9 +304,9 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
       EXPECT_TRUE(*row.sameFunction) << "another function than the owner's is registered";
     }
   }
-  // The slots still waiting for their subsystems or filled by components while they exist (11 of
+  // The slots still waiting for their subsystems or filled by components while they exist (8 of
   // the battle's; of the kingdom map's, the city and camp windows and the bookmark editor).
-  EXPECT_EQ(later, 22 + 11 + 3);
+  EXPECT_EQ(later, 22 + 8 + 3);
 }
 
 }  // namespace

@@ -18,9 +18,15 @@
 #include "data/TableDefine.h"
 #include "march/MapManager.h"
 #include "march/MarchRoom.h"
+#include "march/ViewHeroMarchSelectItem.h"
+#include "march/ViewMarchHeroItem.h"
 #include "march/ViewMarchTroops.h"
 #include "march/ViewSelectArmy.h"
 #include "march/ViewSelectMarchHero.h"
+#include "march/ViewShowHeroMarch.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UIButton.h"
 #include "player/BufferType.h"
 #include "player/RoleInfo.h"
 #include "tests/hero/HeroRows.h"
@@ -34,7 +40,7 @@ namespace {
 using namespace logintest;
 using Pairs = std::vector<std::pair<int, int64_t>>;
 
-constexpr int kSizeBuff = 71, kSlotBuff = 72, kGatherSpeedBuff = 73;
+constexpr int kSizeBuff = 71, kSlotBuff = 72, kGatherSpeedBuff = 73, kHeroSlotBuff = 74;
 
 struct Kind {
   int id;
@@ -76,6 +82,51 @@ class SendMarchTest : public testing::Test, public LoginFixture {
     auto window = ViewMarchTroops::ShowMarchTroops(order, 140, 342);
     Frame();  // the start: heroes and soldiers picked at once
     return window;
+  }
+  // Heroes with these ids in this order, each leading 500, busy where listed, within a hero
+  // maximum.
+  void GiveHeroes(const std::vector<int>& ids, const std::vector<int>& busy, int64_t maximum) {
+    testsupport::SetEffectBuffs(
+        {testsupport::EffectBuff(kSizeBuff, static_cast<int>(BufferType::MARCH_SIZE), 1),
+         testsupport::EffectBuff(kSlotBuff, static_cast<int>(BufferType::MARCH_SLOTS), 1),
+         testsupport::EffectBuff(kHeroSlotBuff, static_cast<int>(BufferType::HERO_SLOTS), 1)});
+    testsupport::GiveBuff(kHeroSlotBuff, maximum);
+    std::vector<std::shared_ptr<RpgHeroClientData>> rows;
+    std::vector<std::shared_ptr<MilitaryRankData>> ranks;
+    for (int id : ids) {
+      rows.push_back(herotest::HeroRow(id));
+      ranks.push_back(herotest::RankRow(1000 * id + 1));
+    }
+    testsupport::SetTableRows(TableDefine::rpg_hero, rows);
+    testsupport::SetTableRows(TableDefine::military_rank, ranks);
+    std::vector<common::UserHero> heroes;
+    for (int id : ids) {
+      common::UserHero hero;
+      hero.set_heroid(id);
+      hero.set_rank(1);
+      hero.set_level(10 + id);
+      hero.set_state(std::find(busy.begin(), busy.end(), id) != busy.end() ? 2 : 1);
+      heroes.push_back(hero);
+    }
+    GlobalData::RoleData()->HeroManager.InitAllHero(std::move(heroes));
+  }
+  static engine::Ref<ViewSelectMarchHero> Heroes() { return ViewSelectMarchHero::Instance(); }
+  static void ClickBagCell(int heroId) {
+    const auto cell = Heroes()->_dicHeroBag.at(heroId);
+    ASSERT_TRUE(cell && cell->_btnSelf);
+    cell->_btnSelf->onClick.Invoke();
+  }
+  // The hero id each slot shows (-1: empty), slot 0 first.
+  static std::vector<int> Slots() {
+    std::vector<int> out;
+    for (const auto& slot : Heroes()->_arrHeroItem) out.push_back(slot ? slot->HeroId() : -2);
+    return out;
+  }
+  // Which "add" placeholders are shown, slot 0 first.
+  static std::vector<bool> Placeholders() {
+    std::vector<bool> out;
+    for (const auto& object : Heroes()->StateAdd) out.push_back(object && object->activeSelf());
+    return out;
   }
   static engine::Ref<ViewSelectArmy> Panel() { return ViewSelectArmy::Instance(); }
   static Pairs Chosen() {
@@ -289,6 +340,96 @@ TEST_F(SendMarchTest, QuickHeroSelectWalksTheFirstHeroesAndSkipsTheBusyOnesWitho
   window->CleatAllHero();
   EXPECT_TRUE(window->GetHeroLst().empty());
   EXPECT_EQ(Panel()->HeroAddMarchSize, 0);
+}
+
+TEST_F(SendMarchTest, TheBagChoosesIdleHeroesWithinTheMaximumAndTheSlotsFollowTheChoice) {
+  Start({{101, 600}}, 1000);
+  GiveHeroes({1, 2, 3, 4, 5}, {2}, 3);
+  auto window = Open();
+  window->CleatAllHero();
+  window->SelectHeroOnClick();
+  ASSERT_TRUE(window->IsSelectHero);
+  ASSERT_EQ(Heroes()->_dicHeroBag.size(), 5u);
+  EXPECT_EQ(Heroes()->StateAdd.size(), 5u);
+
+  ClickBagCell(2);  // busy
+  ASSERT_FALSE(HudTexts().empty());
+  EXPECT_EQ(HudTexts().back(), "该英雄处于忙碌状态！");
+  EXPECT_TRUE(Heroes()->LstHeroSelect().empty());
+
+  ClickBagCell(3);
+  ClickBagCell(1);
+  EXPECT_EQ(Heroes()->LstHeroSelect(), (std::vector<int>{1, 3}));  // display order: by id at equal rows
+  EXPECT_EQ(Slots(), (std::vector<int>{3, 1, -1, -1, -1}));        // each slot keeps the hero it took
+  EXPECT_EQ(Heroes()->_arrHeroItem[1]->transform().localPosition(), ViewHeroMarchSelectItem::posVecArr[0]);
+  EXPECT_EQ(Placeholders(), (std::vector<bool>{false, false, true, false, false}));
+  EXPECT_TRUE(Heroes()->_dicHeroBag.at(1)->_isExped);
+  EXPECT_EQ(Heroes()->_dicHeroBag.at(3)->m_index, 1);
+
+  ClickBagCell(4);
+  ClickBagCell(5);  // a fourth over the maximum of three
+  EXPECT_EQ(HudTexts().back(), "[ff0000]出战人数已达到上限[-]");
+  EXPECT_EQ(Heroes()->LstHeroSelect(), (std::vector<int>{1, 3, 4}));
+
+  // A tap on a slot while choosing takes its hero out; the slot empties.
+  Heroes()->_arrHeroItem[0]->ItemOnClick();
+  EXPECT_EQ(Heroes()->LstHeroSelect(), (std::vector<int>{1, 4}));
+  EXPECT_EQ(Slots(), (std::vector<int>{-1, 1, 4, -1, -1}));
+  EXPECT_FALSE(Heroes()->_dicHeroBag.at(3)->_isExped);
+  // A chosen hero's cell takes it out as well.
+  ClickBagCell(4);
+  EXPECT_EQ(Heroes()->LstHeroSelect(), std::vector<int>{1});
+  EXPECT_EQ(Placeholders(), (std::vector<bool>{false, true, true, false, false}));
+}
+
+TEST_F(SendMarchTest, ASlotTapOpensTheBagAndTheReturnButtonBringsBackTheEarlierChoice) {
+  Start({{101, 600}}, 1000);
+  GiveHeroes({1, 2, 3}, {}, 2);
+  // Quick select takes the first two of the hero manager's order, shown by id at equal rows.
+  const auto& order = GlobalData::GetAllUserHero();
+  const int first = std::min(order[0]->record.heroid(), order[1]->record.heroid());
+  const int second = std::max(order[0]->record.heroid(), order[1]->record.heroid());
+  auto window = Open();
+  EXPECT_EQ(Slots(), (std::vector<int>{first, second, -1, -1, -1}));
+  EXPECT_EQ(Panel()->HeroAddMarchSize, 1000);
+  EXPECT_FALSE(window->IsSelectHero);
+  Heroes()->_arrHeroItem[0]->ItemOnClick();  // not choosing: the bag opens
+  EXPECT_TRUE(window->IsSelectHero);
+  EXPECT_EQ(Heroes()->LstHeroSelect(), (std::vector<int>{first, second}));  // the tap removed nothing
+
+  ClickBagCell(first);
+  ClickBagCell(second);
+  EXPECT_TRUE(Heroes()->LstHeroSelect().empty());
+  EXPECT_EQ(Slots(), (std::vector<int>{-1, -1, -1, -1, -1}));
+  int64_t reported = -1;
+  auto host = Heroes()->onSure;
+  Heroes()->onSure = [&](const ViewSelectMarchHero::Choice& choice, int64_t lead) {
+    reported = lead;
+    host(choice, lead);
+  };
+  Heroes()->_btnReturn->onClick.Invoke();
+  EXPECT_EQ(Heroes()->LstHeroSelect(), (std::vector<int>{first, second}));
+  EXPECT_EQ(reported, 1000);
+  EXPECT_EQ(Slots(), (std::vector<int>{first, second, -1, -1, -1}));
+  EXPECT_EQ(Panel()->HeroAddMarchSize, 1000);
+}
+
+TEST_F(SendMarchTest, AHeadTapShowsTheHerosTipsUntilTheChoiceChanges) {
+  Start({{101, 600}}, 1000);
+  GiveHeroes({1, 2}, {}, 2);
+  auto window = Open();
+  window->SelectHeroOnClick();
+  const auto tips = Heroes()->_tsShowHeroMarchTips;
+  ASSERT_TRUE(tips);
+  EXPECT_FALSE(tips->gameObject().activeSelf());
+  const auto cell = Heroes()->_dicHeroBag.at(2);
+  ASSERT_TRUE(cell->_btnHeroDetail);
+  cell->_btnHeroDetail->onClick.Invoke();
+  EXPECT_TRUE(tips->gameObject().activeSelf());
+  ASSERT_TRUE(tips->HeroView);
+  EXPECT_EQ(tips->HeroView->Id(), 2);
+  ClickBagCell(2);  // a change of the choice hides the tips
+  EXPECT_FALSE(tips->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -3,13 +3,25 @@
 // outcome.
 #pragma once
 
+#include <cstdint>
+
 #include "net/proto/fight.pb.h"
 #include "tests/support/FakeGameServer.h"
 
 namespace support {
 
-// 103: the battle information of the requested campaign (its id, a defending army and might).
-// 104: a replay of the requested battle whose result is `outcome`.
-void AddCityAreaAnswers(FakeGameServer& server, fight::FightResult outcome = fight::VICTORY);
+// The defenders the answers name: soldier row 1001 (200 of them) and traps of row 5001 (30 and
+// 20), a wall at 1500 and a might of 3000.
+constexpr int kDefenderArmy = 1001;
+constexpr int kDefenders = 200;
+constexpr int kDefenderTrap = 5001;
+
+// 103: the battle information of the requested campaign: its id, the defenders, traps, wall and
+// might.
+// 104: a replay of the requested battle whose result is `outcome`: the chosen armies and heroes
+// of the player `attackerUid` against the defenders, in steps whose kills are what the replay reports (half
+// the defenders and a tenth of each attacking army).
+void AddCityAreaAnswers(FakeGameServer& server, fight::FightResult outcome = fight::VICTORY,
+                        int64_t attackerUid = 0);
 
 }  // namespace support

@@ -14,6 +14,7 @@
 #include "tests/support/QueueAnswers.h"
 #include "tests/support/ResearchAnswers.h"
 #include "tests/support/ShopAnswers.h"
+#include "tests/support/TutorialAnswers.h"
 #include "tests/support/WallAnswers.h"
 #include "tests/support/WorldAnswers.h"
 
@@ -84,6 +85,10 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
     m_marches->Keep(march);
   }
   m_marches->PushMarchListAt(std::chrono::milliseconds(3300));
+  // The demo's player keeps the login's end record; the new player starts the tutorial.
+  m_tutorial = std::make_unique<TutorialAnswers>(
+      server, *m_queues,
+      std::vector<common::TutorialInfo>(login.tutorialinfo().begin(), login.tutorialinfo().end()));
 }
 
 DemoAnswers::~DemoAnswers() = default;

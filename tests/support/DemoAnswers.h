@@ -1,7 +1,7 @@
 // What the fake game server answers in the demo beyond its script: the shops, research, the
 // wall, the city areas, the buildings, the timed queues, the heroes, the equipment, the kingdom
-// map and the marches, each as a game server would. The fake server program and the demo's test serve the
-// same answers through this one list.
+// map, the marches and the tutorial's records, each as a game server would. The fake server program
+// and the demo's test serve the same answers through this one list.
 #pragma once
 
 #include <memory>
@@ -17,6 +17,7 @@ class EquipmentAnswers;
 class HeroAnswers;
 class MarchAnswers;
 class QueueAnswers;
+class TutorialAnswers;
 class WorldAnswers;
 
 class DemoAnswers {
@@ -36,6 +37,7 @@ class DemoAnswers {
   std::unique_ptr<EquipmentAnswers> m_equipment;
   std::unique_ptr<WorldAnswers> m_world;
   std::unique_ptr<MarchAnswers> m_marches;
+  std::unique_ptr<TutorialAnswers> m_tutorial;
 };
 
 }  // namespace support

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "net/TCPGameServerCmds.h"
@@ -24,6 +25,7 @@ struct QueueAnswers::State {
   std::map<int, int> bag;  // item id -> count
   std::map<int, SpeedUpItem> items;
   std::map<int, EndAnswer> endings;  // by queue id: the queues other answer sets started
+  LoginPart loginPart;               // another answer set's part of the login reply
   std::shared_ptr<ArmyBook> book;
   int nextQid = 1001;
   int64_t clockOffset = 0;  // the server's clock ahead of this machine's, as its login tells
@@ -93,7 +95,7 @@ QueueAnswers::QueueAnswers(FakeGameServer& server, std::optional<response::Login
   const std::shared_ptr<State> state = m_state;
 
   if (login) {
-    server.AnswerWith(1, [state, reply = *login](const ClientPacket&) {
+    server.AnswerWith(1, [state, reply = *login](const ClientPacket& packet) {
       response::LoginResponse current = reply;
       std::lock_guard guard(state->lock);
       current.clear_queues();
@@ -108,6 +110,7 @@ QueueAnswers::QueueAnswers(FakeGameServer& server, std::optional<response::Login
         item->set_itemid(id);
         item->set_itemcount(count);
       }
+      if (state->loginPart) state->loginPart(packet, current);
       return std::vector{ServerPacket::Of(1, current)};
     });
   }
@@ -278,6 +281,11 @@ std::optional<response::UserQueue> QueueAnswers::Queue(int qid) const {
   const auto found = m_state->queues.find(qid);
   if (found == m_state->queues.end()) return std::nullopt;
   return found->second;
+}
+
+void QueueAnswers::SetLoginPart(LoginPart part) {
+  std::lock_guard guard(m_state->lock);
+  m_state->loginPart = std::move(part);
 }
 
 }  // namespace support

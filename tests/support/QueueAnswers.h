@@ -55,6 +55,11 @@ class QueueAnswers {
   // cancelled and ended like the others; returns its record for the caller to send.
   response::UserQueue Start(int type, int itemId, int amount, int seconds, EndAnswer ended);
 
+  // Another answer set's part of the login reply (the tutorial's records): it changes each reply
+  // before it goes out, given the login request. Called with the queues' lock held.
+  using LoginPart = std::function<void(const ClientPacket& login, response::LoginResponse& reply)>;
+  void SetLoginPart(LoginPart part);
+
   struct State;
 
  private:
