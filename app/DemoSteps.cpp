@@ -1,6 +1,9 @@
 #include "DemoSteps.h"
 
 #include <cstdio>
+#include <utility>
+
+#include "platform/engine/Time.h"
 
 namespace app {
 namespace {
@@ -24,6 +27,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::HeroWindow: return "Hero window";
     case EmDemoStep::HeroLineup: return "Hero skills and lineup";
     case EmDemoStep::Marches: return "Marches";
+    case EmDemoStep::Trophies: return "Trophies";
     case EmDemoStep::Tutorial: return "Tutorial";
   }
   return "";
@@ -44,6 +48,13 @@ void FinishDemo() {
 
 bool DemoFinished() {
   return g_finished;
+}
+
+engine::WaitUntil Within(float seconds, std::function<bool()> done) {
+  return engine::WaitUntil{[waited = 0.0f, seconds, done = std::move(done)]() mutable {
+    waited += engine::Time::deltaTime();
+    return done() || waited > seconds;
+  }};
 }
 
 }  // namespace app

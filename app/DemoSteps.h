@@ -3,6 +3,10 @@
 // from the login on print between the steps' lines.
 #pragma once
 
+#include <functional>
+
+#include "platform/engine/Task.h"
+
 namespace app {
 
 enum class EmDemoStep {
@@ -21,6 +25,7 @@ enum class EmDemoStep {
   HeroWindow,    // the hero window: the bag, a recruitment, the detail window, rank and quality rises
   HeroLineup,    // a hero's two skill tabs, the wall's hero lineup filled and confirmed
   Marches,       // the march queue from the login, a speed-up, a recall, a gather until it is home
+  Trophies,      // a trophy slot's tips, its short material and the trophy composed, the trophy worn
   Tutorial,      // a new player's run: the main tutorial played in place of the home-city tour
 };
 
@@ -31,5 +36,8 @@ void PrintStepHeading(EmDemoStep step);
 // frame loop stop, so the run lasts as long as its steps take, bounded only by --seconds.
 void FinishDemo();
 bool DemoFinished();
+
+// A wait until `done` holds or `seconds` of game time have passed.
+engine::WaitUntil Within(float seconds, std::function<bool()> done);
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DemoSteps.h"
+#include "TrophyDemo.h"
 #include "core/GlobalData.h"
 #include "march/CMarchManage.h"
 #include "march/EmCropsType.h"
@@ -64,26 +65,18 @@ std::string Row(const ViewMarchQue::Entry& entry) {
   return row;
 }
 
-// A wait until `done` holds or `seconds` of game time have passed.
-engine::WaitUntil Within(float seconds, std::function<bool()> done) {
-  return engine::WaitUntil{[waited = 0.0f, seconds, done = std::move(done)]() mutable {
-    waited += engine::Time::deltaTime();
-    return done() || waited > seconds;
-  }};
-}
-
 class MarchDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
+    StartCoroutine(ThenTrophies());
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
-  engine::Task ThenEnd() {
+  // The trophy step, once this one has ended (however it ended).
+  engine::Task ThenTrophies() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayTrophyDemo();
   }
   engine::Coroutine m_run;
 

@@ -142,6 +142,13 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: gather RETURNING, ",
       "varnhold: gather ARRIVED_HOME",
       "varnhold: gather home: ",
+      // The trophies: a slot's tips, the short material composed, then the trophy, then worn.
+      "varnhold: trophy tips: hero 1002 slot 2, item 3002, 0 owned, ",
+      "varnhold: compose: item 3002 from 3001 [ff0000]1[-]/2, 500 silver",
+      "varnhold: compose the short material: item 3001 from 3007 2/2, 0 silver",
+      "varnhold: composed: 1 of item 3001 became 2; back at item 3002 from 3001 2/2, 500 silver",
+      "varnhold: composed the trophy: 1 owned, ",
+      "varnhold: worn: hero 1002 slot 2 holds item 3002, 0 left in the bag, the tips closed",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -166,6 +173,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 13. Hero window ===", "varnhold: hero bag: "},
       {"varnhold: === 14. Hero skills and lineup ===", "varnhold: hero lineup: "},
       {"varnhold: === 15. Marches ===", "varnhold: march queue from the login: "},
+      {"varnhold: === 16. Trophies ===", "varnhold: trophy tips: "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
@@ -244,7 +252,7 @@ TEST(Demo, ANewPlayerPlaysTheTutorialToItsEnd) {
   }
   // The step's heading comes once the city has flown in (the overlay may have started its first
   // dialogue by then), before the player's first tap.
-  const auto heading = run.output.find("varnhold: === 16. Tutorial ===");
+  const auto heading = run.output.find("varnhold: === 17. Tutorial ===");
   ASSERT_NE(heading, std::string::npos) << run.output;
   EXPECT_GT(heading, run.output.find("varnhold: === 3. Home city ===")) << run.output;
   EXPECT_LT(heading, run.output.find("varnhold: tutorial dialogue (window 174): ")) << run.output;

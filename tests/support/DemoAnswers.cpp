@@ -38,6 +38,9 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   // free rank or quality rise takes 3 seconds.
   m_heroes = std::make_unique<HeroAnswers>(server, LoginReplyOf(script).value_or(response::LoginResponse()),
                                            HeroAnswerRules{{{240101, 120}}, {0, 100, 250}, true, 3});
+  // The trophy step's chain: trophy 3002 of two 3001, each of two 3007.
+  m_heroes->SetRecipe(3002, {{3001, 2}});
+  m_heroes->SetRecipe(3001, {{3007, 2}});
   // A job in the equipment queue ends after two seconds.
   m_equipment =
       std::make_unique<EquipmentAnswers>(server, LoginReplyOf(script).value_or(response::LoginResponse()), 2);

@@ -139,8 +139,8 @@ nlohmann::json DemoScript() {
              {{"buffId", 4751}, {"value", 1}},
              {{"buffId", 701}, {"value", 2}}}},
            // Three speed-ups, five hero experience items (the hero demo uses one), the foundry's iron
-           // ore and leather, 25 medals of hero 1001 (its next quality takes 20) and the 10 that
-           // recruit hero 1003.
+           // ore and leather, 25 medals of hero 1001 (its next quality takes 20), the 10 that
+           // recruit hero 1003, and one trophy 3001 and two 3007 (a second 3001) for the trophy step.
            {"items",
             {{"items",
               {{{"itemId", 200001}, {"itemCount", 3}},
@@ -148,7 +148,9 @@ nlohmann::json DemoScript() {
                {{"itemId", 3101}, {"itemCount", 10}},
                {{"itemId", 3106}, {"itemCount", 4}},
                {{"itemId", 250001}, {"itemCount", 25}},
-               {{"itemId", 250003}, {"itemCount", 10}}}}}},
+               {{"itemId", 250003}, {"itemCount", 10}},
+               {{"itemId", 3001}, {"itemCount", 1}},
+               {{"itemId", 3007}, {"itemCount", 2}}}}}},
            // Three pieces of equipment in an ark of eight places.
            {"userEquipment",
             {{{"equipId", 1}, {"itemId", 110003}},
