@@ -45,10 +45,12 @@ TEST_F(HealthBarTest, AMonsterShowsARedBarAtItsHealthAndAHeroAGreenOne) {
   ASSERT_TRUE(view);
   CAIHeroPlayer& monster = Unit(1);
   BloodBarManage::InitNewBloodBar(monster);
+  // The bars are keyed by address, so the monster's is the one that was there before the hero's.
+  ASSERT_EQ(view->_dicFollowTar.size(), 1u);
+  auto monsterBar = view->_dicFollowTar.begin()->second.first;
   CAIHeroPlayer& hero = Unit(0);
   BloodBarManage::InitNewBloodBar(hero);
   ASSERT_EQ(view->_dicFollowTar.size(), 2u);
-  auto monsterBar = view->_dicFollowTar.begin()->second.first;
   for (auto& [key, entry] : view->_dicFollowTar) {
     const bool isHero = entry.first.Get() != monsterBar.Get();
     EXPECT_EQ(Colour(*entry.first), isHero ? widgets::Color(0, 1, 0, 1) : widgets::Color(1, 0, 0, 1));
