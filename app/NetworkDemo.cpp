@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "DemoSteps.h"
 #include "QueueDemo.h"
@@ -136,6 +137,7 @@ class LoginDemo : public engine::Behaviour {
       m_lastSend = sent;
       return;
     }
+    HeadLogin();
     m_reported = true;
     m_lastSend = Global::GetTcpClient().LastSendDataTicks();
     request::LoginReq sent = Global::LastLoginRequest();
@@ -211,6 +213,13 @@ class LoginDemo : public engine::Behaviour {
           list.ResourceDownLoadAddress());
     // It opens the login window and starts its login once part 0 of the resources is in.
     co_await engine::WaitUntil{[] { return static_cast<bool>(ViewLogin::Instance()); }};
+    HeadLogin();
+  }
+
+  // The login step's heading, once: when the login window is seen, or at the latest before the
+  // reply is reported, since on a slow frame the reply can arrive before this watcher's next look.
+  void HeadLogin() {
+    if (std::exchange(m_loginHeaded, true)) return;
     if (auto check = VersionCheckManage::Instance())
       Print(std::string(check->updateFinish ? "resources up to date" : "resources still updating") +
             "; the start-up check built the game data and opened the login window");
@@ -219,6 +228,7 @@ class LoginDemo : public engine::Behaviour {
     Print("logging in to " + host + ":" + std::to_string(port) + " as " + GlobalData::DeviceID());
   }
 
+  bool m_loginHeaded = false;
   bool m_reported = false;
   int64_t m_lastSend = 0;  // time of the last send seen
   int m_pings = 0;
