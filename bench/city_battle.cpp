@@ -33,6 +33,7 @@
 #include "platform/engine/Animation.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "tests/support/CorpsRows.h"
 #include "tests/support/TableRows.h"
 
 namespace {
@@ -40,24 +41,6 @@ namespace {
 constexpr int kTypes = 7;
 constexpr int kFormation = 200;
 constexpr int kMaxFrames = 30 * 600;
-
-std::shared_ptr<SoldierClientData> Row(int type) {
-  auto row = std::make_shared<SoldierClientData>();
-  row->id = type * 10;
-  row->type = type;
-  row->model = "soldier";
-  row->legion_num = 12;
-  row->legion_range = 3;
-  row->unit_range = type == CORP_TYPE_BOWMAN ? 6.0f : type == CORP_TYPE_CATAPULT ? 8.0f : 1.0f;
-  row->legion_speed = 2;
-  row->unit_speed = 2;
-  row->posPriority = 1;
-  row->speedRotio = 1;
-  row->moveType = Soldier_MoveType_Delay;
-  row->effectDelay = 0.2f;
-  row->attackInterval = 0.3f;
-  return row;
-}
 
 fight::FightReplayLog Log() {
   fight::FightReplayLog log;
@@ -83,7 +66,7 @@ fight::FightReplayLog Log() {
 struct Scene {
   Scene() {
     std::vector<std::shared_ptr<SoldierClientData>> rows;
-    for (int type = 1; type <= 8; ++type) rows.push_back(Row(type));
+    for (int type = 1; type <= 8; ++type) rows.push_back(testsupport::SoldierRow(type));
     testsupport::SetTableRows(TableDefine::soldier_client, rows);
     auto formation = std::make_shared<FormationClient>();
     formation->id = kFormation;

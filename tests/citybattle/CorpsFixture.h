@@ -24,6 +24,7 @@
 #include "data/TableDefine.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Engine.h"
+#include "tests/support/CorpsRows.h"
 #include "tests/support/TableRows.h"
 
 namespace corpstest {
@@ -33,24 +34,7 @@ constexpr int kFormation = 200;
 constexpr int kHeroInfantry = 3001;  // leads infantry
 constexpr int kHeroBowman = 3002;    // leads bowmen
 
-// Soldier row `type * 10` of each corps type 1 to 8 (row 80 the wall), formations of `legion`.
-inline std::shared_ptr<SoldierClientData> SoldierRow(int type, int legion = 12) {
-  auto row = std::make_shared<SoldierClientData>();
-  row->id = type * 10;
-  row->type = type;
-  row->model = "soldier" + std::to_string(type);
-  row->legion_num = legion;
-  row->legion_range = 3;
-  row->unit_range = type == CORP_TYPE_BOWMAN ? 6.0f : type == CORP_TYPE_CATAPULT ? 8.0f : 1.0f;
-  row->legion_speed = 2;
-  row->unit_speed = 2;
-  row->posPriority = 1;
-  row->speedRotio = 1;
-  row->moveType = Soldier_MoveType_Delay;
-  row->effectDelay = 0.2f;
-  row->attackInterval = 0.3f;
-  return row;
-}
+using testsupport::SoldierRow;
 
 inline std::shared_ptr<RpgHeroClientData> HeroRow(int id, int corpsType) {
   auto row = std::make_shared<RpgHeroClientData>();
