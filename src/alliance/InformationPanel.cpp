@@ -2,6 +2,7 @@
 
 #include "alliance/AllianceScreens.h"
 #include "alliance/QyrAlianceController.h"
+#include "alliance/QyrAlianceController_Leve.h"
 #include "alliance/ViewLeague.h"
 #include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-// The lowest rank that edits the notice and sees the applications.
-constexpr int kOfficerRank = 4;
 // The Citadel's level index (level - 1) from which alliance mail may be written.
 constexpr int kMailLevelIndex = 7;
 
@@ -73,7 +72,7 @@ void InformationPanel::Awake() {
   Bind(leagueRankBtn, this, &InformationPanel::leagueRankBtn_click);
   Bind(leagueFunction, this, &InformationPanel::leagueFunction_click);
   // Decided once: a lower rank's notice never reacts, also after a promotion.
-  if (Own() && Own()->rank() >= kOfficerRank)
+  if (Own() && Own()->rank() >= Four_Leve)
     Bind(leagueDesLabel_btn, this, &InformationPanel::leagueDesLabel_btn_click);
 }
 
@@ -137,7 +136,7 @@ void InformationPanel::leagueFunction_click() {
 
 void InformationPanel::requestBtn_click() {
   if (!Own()) return;
-  if (Own()->rank() < kOfficerRank) {
+  if (Own()->rank() < Four_Leve) {
     Toast("alliance_function_042");
     return;
   }

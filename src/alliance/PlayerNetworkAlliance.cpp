@@ -2,6 +2,7 @@
 // alliance, help requests, the application list, rallies and the player's alliance's figures.
 #include "alliance/AllianceScreens.h"
 #include "alliance/QyrAlianceController.h"
+#include "alliance/QyrAlianceController_Leve.h"
 #include "core/GlobalData.h"
 #include "core/StringUtils.h"
 #include "data/LanguageString.h"
@@ -38,7 +39,7 @@ void PlayerNetwork::OnReceiveAlianceInfor(const alliance::AllianceInfo& info) {
 void PlayerNetwork::OnReceiveGoOutAliance(const alliance::AllianceResp&) {
   RoleInfo& role = *GlobalData::RoleData();
   // The leader left or disbanded it; anyone else was removed and is told so.
-  if (role.my_AllianceUserInfo && role.my_AllianceUserInfo->rank() != 5)
+  if (role.my_AllianceUserInfo && role.my_AllianceUserInfo->rank() != Five_Leve)
     ViewSureOption::ShowSureOption({}, LanguageString::GetLang("alliance_function_047"));
   role.UpdateAlaicneInfo(nullptr);
 }
