@@ -29,6 +29,8 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Marches: return "Marches";
     case EmDemoStep::Trophies: return "Trophies";
     case EmDemoStep::Tutorial: return "Tutorial";
+    case EmDemoStep::PointFigures: return "Point figures";
+    case EmDemoStep::Warnings: return "Incoming marches";
   }
   return "";
 }
