@@ -30,6 +30,8 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Trophies: return "Trophies";
     case EmDemoStep::Tutorial: return "Tutorial";
     case EmDemoStep::Alliance: return "Alliance";
+    case EmDemoStep::PointFigures: return "Point figures";
+    case EmDemoStep::Warnings: return "Incoming marches";
   }
   return "";
 }

@@ -59,12 +59,12 @@ class TrophyDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
+    StartCoroutine(ThenAlliance());
   }
 
  private:
   // The alliance step, once this one has ended (however it ended).
-  engine::Task ThenEnd() {
+  engine::Task ThenAlliance() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
     PlayAllianceDemo();
   }

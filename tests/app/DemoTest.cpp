@@ -156,6 +156,28 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "Members: 23/50 | notice \"Gather at the east gate\" | slogan \"Hold the line\" | battle badge 0, "
       "friends badge 3",
       "varnhold: notice: \"Rally at dawn\" (command 318)",
+      // The point figures: the labels over the map's points, a besieged city, a monster to its
+      // end.
+      "varnhold: head labels: ",
+      ": name \"[0467FFFF]Ada[-]\", level 5, own-city mark",
+      "varnhold: besieged city X:",
+      "; shield ShieldEffect(Clone) shown, flag 1, zombie Hero_Z(Clone) playing attack_01",
+      ": name \"[FFF004FF]City",
+      "; no shield, flag hidden",
+      ": no label",
+      ", gathering mark WorldMapRes_Enemy",
+      " shown, time ",
+      " five seconds on: level \"Lv.",
+      " at its end: the point is empty ground, its model has gone, its label hidden in the pool",
+      // The warnings a rival's marches raise, the watchtower and a row's detail.
+      "varnhold: warning badge: \"0\", hidden",
+      "varnhold: encampment sent (command 143) to X:",
+      " (a conflict with the own march there)",
+      "varnhold: warning badge: \"3\", shown, icon Spr_xiji",
+      "varnhold: watchtower window (32): level ",
+      "varnhold: row: march ",
+      "varnhold: watchtower detail (34): march ",
+      "varnhold: back in the home city; warning badge: \"3\", shown",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -182,6 +204,8 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 15. Marches ===", "varnhold: march queue from the login: "},
       {"varnhold: === 16. Trophies ===", "varnhold: trophy tips: "},
       {"varnhold: === 18. Alliance ===", "varnhold: world chat: "},
+      {"varnhold: === 19. Point figures ===", "varnhold: head labels: "},
+      {"varnhold: === 20. Incoming marches ===", "varnhold: encampment sent (command 143)"},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
