@@ -149,6 +149,19 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: composed: 1 of item 3001 became 2; back at item 3002 from 3001 2/2, 500 silver",
       "varnhold: composed the trophy: 1 owned, ",
       "varnhold: worn: hero 1002 slot 2 holds item 3002, 0 left in the bag, the tips closed",
+      // Places: the centre HUD while panning, the go-to's clamp, a bookmark's round, kingdom 7's
+      // map from the server overview, the war hall.
+      "varnhold: panned: X:51  Y:871, home 50.0KM, arrow shown",
+      "varnhold: go to K:3 X:511 Y:100: landed on X:510,Y:100, input panel closed",
+      "varnhold: bookmark added (command 147, GET then ADD): message world_bookmark_010",
+      "varnhold: bookmark list: 1/100; Ridge camp at ",
+      "varnhold: visited: centre X:",
+      ", list closed",
+      "varnhold: bookmark deleted (DEL): 0/100",
+      "varnhold: kingdom 7 pressed: the map shows kingdom 7",
+      "varnhold: kingdom map of kingdom 7: block requests (command 141) carry k 7; the player's kingdom "
+      "stays 3",
+      "varnhold: war hall (window 112): ",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -174,6 +187,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 14. Hero skills and lineup ===", "varnhold: hero lineup: "},
       {"varnhold: === 15. Marches ===", "varnhold: march queue from the login: "},
       {"varnhold: === 16. Trophies ===", "varnhold: trophy tips: "},
+      {"varnhold: === 18. Places and kingdoms ===", "varnhold: centre HUD: X:"},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
