@@ -189,9 +189,11 @@ class PlacesDemo : public engine::Behaviour {
 
     // Home, then the war hall.
     GlobalData::WantToServer() = -1;
+    // The window opens once the home city's entry has run its steps.
     UIManager::Instance()->ChangeToMap("Main", EmSceneState::Castle, true);
     co_await engine::WaitUntil{
         [] { return !WorldMap::Instance() && UIManager::Instance()->UiState() == EmSceneState::Castle; }};
+    co_await engine::WaitForSeconds{1.0f};
     co_await engine::WaitForSeconds{0.3f};
     ViewBuildBase::m_cBuilding() = CBuildingManage::GetUserCBuildingByType(CObjectType_WarHall);
     ViewWarHall::ShowViewWarHall();
