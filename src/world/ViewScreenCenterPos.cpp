@@ -150,6 +150,15 @@ void ViewScreenCenterPos::Awake() {
   }
 }
 
+void ViewScreenCenterPos::Start() {
+  PopupPanel::Start();
+  if (!_btnClose) return;
+  PopupPanel* base = this;
+  _btnClose->onClick.Remove(base, &PopupPanel::Close);
+  _btnClose->onClick.Remove(base, &PopupPanel::ClickClose);
+  _btnClose = engine::Ref<widgets::UIButton>();
+}
+
 void ViewScreenCenterPos::OnEnable() {
   FillFields();
 }

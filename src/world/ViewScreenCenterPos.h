@@ -64,6 +64,8 @@ class ViewScreenCenterPos : public PopupPanel {
 
  protected:
   void Awake() override;
+  // The base's set-up without its close button: the HUD's only "Btn_Close" is the input panel's.
+  void Start() override;
   void OnEnable() override;
   void LateUpdate() override { FrameStep(); }
 

@@ -19,3 +19,8 @@ class WorldBuildingObj : public engine::Behaviour {
 
   response::CrossInfo _crossInfo;
 };
+
+// A kingdom object's scene object, kept by a cache the overview does not use yet.
+struct WorldBuildingCache {
+  engine::Ref<engine::GameObject> gameObj;
+};

@@ -161,7 +161,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: kingdom 7 pressed: the map shows kingdom 7",
       "varnhold: kingdom map of kingdom 7: block requests (command 141) carry k 7; the player's kingdom "
       "stays 3",
-      "varnhold: war hall (window 112): ",
+      "varnhold: war hall (window 112): combat_rally_007:0; notice ",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;

@@ -10,6 +10,7 @@
 #include "assets/BundleManager.h"
 #include "core/GlobalData.h"
 #include "platform/engine/Scene.h"
+#include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "player/RoleInfo.h"
 #include "tests/net/LoginFixture.h"
@@ -107,6 +108,17 @@ TEST_F(CenterPosTest, GoToClampsThePointAndClosesTheInputPanel) {
   EXPECT_TRUE(ViewScreenCenterPos::isSearch());
   Hud()->SearchOnClick();
   EXPECT_EQ(Hud()->m_fields[1]->text(), "200") << "the fields propose the last go-to";
+}
+
+TEST_F(CenterPosTest, TheInputPanelsCloseButtonClosesThePanelAndLeavesTheHud) {
+  Hud()->SearchOnClick();
+  ASSERT_TRUE(Active(Hud()->m_inputPanel));
+  auto close = Hud()->m_inputPanel->Find("Btn_Close")->gameObject().GetComponent<widgets::UIButton>();
+  ASSERT_TRUE(close);
+  close->onClick.Invoke();
+  Frame();
+  EXPECT_FALSE(Active(Hud()->m_inputPanel));
+  EXPECT_TRUE(Hud()->gameObject().activeSelf()) << "the HUD stays";
 }
 
 TEST_F(CenterPosTest, AnotherKingdomShowsTheTipAndLeavesTheCamera) {
