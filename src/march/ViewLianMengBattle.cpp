@@ -8,6 +8,7 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
+#include "ui/LoopListFill.h"
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
 #include "ui/ViewSureOption.h"
@@ -89,16 +90,8 @@ void ViewLianMengBattle::Redraw() {
   if (_labRightType)
     _labRightType->SetText(LanguageString::GetLang(attack ? "combat_rally_011" : "目标盟友"));
   _curretTeam = attack ? &m_sides.attack : &m_sides.defense;
-  if (m_loopScrollView) {
-    m_loopScrollView->UpdateListItem(GetData());
-    m_loopScrollView->SetDelegate([this](engine::GameObject& row, int index) { OnRefreshItem(row, index); },
-                                  nullptr);
-    m_loopScrollView->Refresh();
-  }
-  if (m_grid) {
-    m_grid->Reposition();
-    m_grid->repositionNow = true;
-  }
+  FillLoopList(m_loopScrollView, m_grid, GetData(),
+               [this](engine::GameObject& row, int index) { OnRefreshItem(row, index); });
 }
 
 int ViewLianMengBattle::GetData() {

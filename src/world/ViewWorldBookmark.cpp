@@ -12,6 +12,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UIToggle.h"
+#include "ui/LoopListFill.h"
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
 #include "ui/UINodeManager.h"
@@ -66,7 +67,6 @@ void ViewWorldBookmark::Awake() {
   m_grid = TsTools::FindChildCom<widgets::UIGrid>(root, "Pages/Grid");
   _tsTabRoot = transform().Find("Tabs");
   _labNumState = TsTools::FindChildCom<widgets::UILabel>(root, "Lab_NumState");
-  if (m_loopScrollView) m_loopScrollView->Init(false);
   if (!_tsTabRoot) return;
   engine::Ref<ViewWorldBookmark> self(this);
   for (const auto& toggle : _tsTabRoot->gameObject().GetComponentsInChildren<widgets::UIToggle>(true)) {
@@ -145,16 +145,8 @@ int ViewWorldBookmark::GetData() {
 
 void ViewWorldBookmark::RefreshUI() {
   const int count = GetData();
-  if (m_loopScrollView) {
-    m_loopScrollView->UpdateListItem(count);
-    m_loopScrollView->SetDelegate([this](engine::GameObject& cell, int index) { OnRefreshItem(cell, index); },
-                                  nullptr);
-    m_loopScrollView->Refresh();
-  }
-  if (m_grid) {
-    m_grid->Reposition();
-    m_grid->repositionNow = true;
-  }
+  FillLoopList(m_loopScrollView, m_grid, count,
+               [this](engine::GameObject& cell, int index) { OnRefreshItem(cell, index); });
   if (_labNumState)
     _labNumState->SetText(std::to_string(_lstAll.size()) + "/" +
                           std::to_string(WorldBookmarkManager::GetMaxNum()));
