@@ -32,6 +32,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Alliance: return "Alliance";
     case EmDemoStep::PointFigures: return "Point figures";
     case EmDemoStep::Warnings: return "Incoming marches";
+    case EmDemoStep::Places: return "Places and kingdoms";
   }
   return "";
 }

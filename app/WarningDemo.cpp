@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DemoSteps.h"
+#include "PlacesDemo.h"
 #include "core/GlobalData.h"
 #include "core/MainGame.h"
 #include "march/CMarchManage.h"
@@ -68,14 +69,14 @@ class WarningDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
+    StartCoroutine(ThenPlaces());
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
-  engine::Task ThenEnd() {
+  // The places step, once this one has ended (however it ended).
+  engine::Task ThenPlaces() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayPlacesDemo();
   }
   engine::Coroutine m_run;
 

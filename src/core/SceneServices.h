@@ -10,6 +10,10 @@
 #include "core/ClientContext.h"
 #include "platform/engine/GameObject.h"
 
+namespace response {
+class CrossInfo;
+}
+
 enum class SceneService {
   ShowResourceBar,  // the resource bar
   HideResourceBar,
@@ -63,4 +67,6 @@ struct SceneServices {
   std::function<void(engine::Behaviour& boot, bool start)> OpenLogin;
   // The opening film's current stage (FilmController::CurrentStage); empty: no film controller.
   std::function<int()> FilmStage;
+  // A kingdom's object of the server overview takes its list entry (WorldBuildingObj::Init).
+  std::function<void(engine::GameObject& copy, const response::CrossInfo& entry)> InitServerBuilding;
 };

@@ -28,14 +28,16 @@ void SetNavigation(UIManager& ui, EmSceneState state) {
 }
 
 // Places one server building per entry of the overview, side by side.
-void PlaceServerBuildings(const response::CrossInfoList& list) {
-  for (int i = 0; i < list.crossinfo_size(); ++i) {
+// Each load may end in any order; a copy takes the entry and the place of its own index.
+void PlaceServerBuildings(const std::shared_ptr<const response::CrossInfoList>& list) {
+  for (int i = 0; i < list->crossinfo_size(); ++i) {
     AssetPool::Instance().Build.LoadAsset<engine::GameObject>(
-        kWorldBuildingTemplate, [i](const std::shared_ptr<HandlerParam>& param) {
+        kWorldBuildingTemplate, [list, i](const std::shared_ptr<HandlerParam>& param) {
           auto original =
               param ? param->assetObj.As<engine::GameObject>() : engine::Ref<engine::GameObject>();
           if (!original) return;
           auto copy = engine::Object::Instantiate(original);
+          if (const auto& init = SceneServices::Current().InitServerBuilding) init(*copy, list->crossinfo(i));
           copy->transform().SetLocalPosition(glm::vec3(2.0f * static_cast<float>(i) - 3.5f, 0.0f, 0.0f));
         });
   }
@@ -124,12 +126,12 @@ void SceneKindom::OnDestroy() {
 // ---- SceneWorld ----
 
 void SceneWorld::OnEnter() {
-  Global::SendData(request::IdReq(), Network::TCPGameServerCmds::GET_CROSS_LIST,
-                   [](Network::SocketConnectEventArgs* e) {
-                     const auto list = Network::DataHelper::BytesToObject<response::CrossInfoList>(
-                         e->bytesData, 0, static_cast<std::size_t>(e->bytesSize));
-                     if (list) PlaceServerBuildings(*list);
-                   });
+  Global::SendData(
+      request::IdReq(), Network::TCPGameServerCmds::GET_CROSS_LIST, [](Network::SocketConnectEventArgs* e) {
+        const auto list = Network::DataHelper::BytesToObject<response::CrossInfoList>(
+            e->bytesData, 0, static_cast<std::size_t>(e->bytesSize));
+        if (list) PlaceServerBuildings(std::make_shared<const response::CrossInfoList>(std::move(*list)));
+      });
 }
 
 // ---- SceneBattle ----

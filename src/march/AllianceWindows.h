@@ -1,5 +1,6 @@
 // What the march windows close of the alliance windows once a transport leaves or a position is
-// looked at: the market, the member list and the alliance window. The alliance windows fill
+// looked at: the market, the member list and the alliance window; and the alliance window opened
+// on a page and tab (the war hall's buttons). The alliance windows fill
 // these when they are built; empty: nothing closes. State of the client context.
 #pragma once
 
@@ -13,4 +14,6 @@ struct AllianceWindows {
   std::function<void()> CloseViewMarket;      // ViewMarket::CloseViewMarket
   std::function<void()> CloseAlianceMembers;  // QyrAlianceMembers::CloseAlianceMembers
   std::function<void()> CloseLeague;          // ViewLeague::CloseLeague
+  // ViewLeague::OpenAllianceView(page type, tab type).
+  std::function<void(int openType, int pageType)> OpenAllianceView;
 };

@@ -9,6 +9,7 @@
 #include "city/CObjectType.h"
 #include "core/SceneServices.h"
 #include "core/Subsystems.h"
+#include "march/AllianceWindows.h"
 #include "march/MapManager.h"
 #include "march/MarchHero.h"
 #include "march/MarchInfoItem.h"
@@ -18,6 +19,7 @@
 #include "march/SoilderItem.h"
 #include "march/UserRallyManager.h"
 #include "march/ViewHeroMarchSelectItem.h"
+#include "march/ViewLianMengBattle.h"
 #include "march/ViewMarchDetailInfo.h"
 #include "march/ViewMarchHeroItem.h"
 #include "march/ViewMarchQue.h"
@@ -33,6 +35,7 @@
 #include "march/ViewSelectMarchHero.h"
 #include "march/ViewShowHeroMarch.h"
 #include "march/ViewTransportRes.h"
+#include "march/ViewWarHall.h"
 #include "march/ViewWaringMarch.h"
 #include "march/ViewWatchMarchItem.h"
 #include "march/ViewWatchTower.h"
@@ -71,6 +74,14 @@ void RegisterMarchSubsystem() {
   BuildTile::DetailActions()[CObjectType_ObservationTower] = [](CSLGObject* obj) {
     ViewWatchTower::ShowWatchTower(obj);
   };
+  // The war hall shows the alliance's rallies; its buttons open the battle panel, on its own
+  // until the alliance window holds it.
+  BuildTile::DetailActions()[CObjectType_WarHall] = [](CSLGObject* obj) {
+    ViewWarHall::ShowViewWarHall(obj);
+  };
+  RegisterWindowType<ViewWarHall>("ViewWarHall");
+  engine::ComponentRegistry::Register<ViewLianMengBattle>("ViewLianMengBattle");
+  AllianceWindows::Current().OpenAllianceView = &ViewLianMengBattle::ShowStandIn;
   MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::RALLY_CREATED), "OnRecvRallyCreate",
                        &UserRallyManager::OnRecvRallyCreate);
   MessageHandlers::Raw(Network::ToInt(TcpServerGameCmds::RALLY_CANCEL), "OnRecvRallyCancel",

@@ -1,6 +1,6 @@
 // The tab values that a toggle's TabType and a page's PageType carry (set in the templates):
 // the pages of the hero window and of the hero detail window, the hero item page's sub-tabs, and
-// the equipment part and quality filters.
+// the equipment part and quality filters, the rally tabs and the bookmark tabs.
 #pragma once
 
 enum class EmTabType : int {
@@ -16,6 +16,12 @@ enum class EmTabType : int {
   Rpg_Hero_Detail_Equip = 13,
   Rpg_Hero_Detail_Skill = 14,
   Rpg_Hero_Detail_Prop = 15,
+  Rally_Attack = 16,
+  Rally_Defense = 17,
+  Map_Bookmark_All = 18,
+  Map_Bookmark_Favorite = 19,
+  Map_Bookmark_Friend = 20,
+  Map_Bookmark_Enemy = 21,
   GEquip_Type_TouKui = 51,
   GEquip_Type_HuJia = 52,
   GEquip_Type_TuiBu = 53,

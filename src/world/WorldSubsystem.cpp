@@ -1,6 +1,7 @@
 // Registers the world map: the map cell file's start-up step, the point pushes of the fixed
 // table, the leave message when the kingdom scene ends, the look-up of a tapped point, and the
-// kingdom scene's components, the city and camp windows.
+// kingdom scene's components, the city and camp windows, the centre-coordinate HUD, the
+// bookmark windows and the server overview's kingdoms.
 #include "core/SceneServices.h"
 #include "core/StartUpSteps.h"
 #include "core/Subsystems.h"
@@ -22,6 +23,9 @@
 #include "world/ViewCollectionPoint.h"
 #include "world/ViewEmptySpace.h"
 #include "world/ViewKindomInfo.h"
+#include "world/ViewScreenCenterPos.h"
+#include "world/ViewWorldBookmark.h"
+#include "world/WorldBuildingObj.h"
 #include "world/WorldBuildingType.h"
 #include "world/WorldMap.h"
 #include "world/WorldMapHooks.h"
@@ -54,6 +58,11 @@ void RegisterComponents() {
   RegisterWindowType<ViewEmptySpace>("ViewEmptySpace");
   RegisterWindowType<ViewKindomInfo>("ViewKindomInfo");
   RegisterWindowType<ViewCampsite>("ViewCampsite");
+  RegisterWindowType<ViewScreenCenterPos>("ViewScreenCenterPos");
+  RegisterWindowType<ViewWorldBookmark>("ViewWorldBookmark");
+  RegisterWindowType<ViewWorldBookmarkEdit>("ViewWorldBookmarkEdit");
+  ComponentRegistry::Register<ViewWorldBookmarkItem>("ViewWorldBookmarkItem");
+  ComponentRegistry::Register<WorldBuildingObj>("WorldBuildingObj");
 }
 
 }  // namespace
@@ -69,16 +78,27 @@ void RegisterWorldSubsystem() {
   // destroyed and the city and camp windows close. The point windows, the centre display and the
   // marches close with the windows that own them.
   SceneServices::Current().services[SceneService::CloseKindomWindows] = [] {
+    ViewScreenCenterPos::ClosePanel();
     WorldMap::CloseKindomWindows();
     ViewKindomInfo::CloseViewKindomInfo();
     ViewCampsite::CloseViewCampsite();
   };
+  SceneServices::Current().services[SceneService::ShowScreenCenterPos] =
+      &ViewScreenCenterPos::ShowViewSceneCenterPos;
+  // The server overview's kingdoms take their list entries.
+  SceneServices::Current().InitServerBuilding = &WorldBuildingObj::InitCopy;
   // A tapped point is looked up on the server and opens the window of its kind.
   WorldMapHooks::Current().OpenPointInfo = &CPointInfo::OpenTappedPoint;
   WorldMapHooks::Current().ShowCollectionPoint = &ViewCollectionPoint::ShowCollectionPoint;
   WorldMapHooks::Current().ShowViewEmptySpace = &ViewEmptySpace::ShowViewEmptySpace;
   WorldMapHooks::Current().ShowKindomInfo = &ViewKindomInfo::ShowKindomInfo;
   WorldMapHooks::Current().ShowViewCampsite = &ViewCampsite::ShowViewCampsite;
+  // The point windows' bookmark button opens the editor for an addition.
+  WorldMapHooks::Current().ShowBookEditChose = [](int action, const std::string& name,
+                                                  const common::Position& position, int label) {
+    ViewWorldBookmarkEdit::ShowBookEditChose(static_cast<world::WorldBookmarkReq::Action>(action), name,
+                                             position, static_cast<world::WorldBookmark::LabelType>(label));
+  };
   // The rally's wait-time window closes the city window once the send window opens.
   RallyWindowHooks::Current().CloseViewKindomInfo = &ViewKindomInfo::CloseViewKindomInfo;
   RegisterComponents();

@@ -178,6 +178,19 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: row: march ",
       "varnhold: watchtower detail (34): march ",
       "varnhold: back in the home city; warning badge: \"3\", shown",
+      // Places: the centre HUD while panning, the go-to's clamp, a bookmark's round, kingdom 7's
+      // map from the server overview, the war hall.
+      "varnhold: panned: X:51  Y:871, home 50.0KM, arrow shown",
+      "varnhold: go to K:3 X:511 Y:100: landed on X:510,Y:100, input panel closed",
+      "varnhold: bookmark added (command 147, GET then ADD): message world_bookmark_010",
+      "varnhold: bookmark list: 1/100; Ridge camp at ",
+      "varnhold: visited: centre X:",
+      ", list closed",
+      "varnhold: bookmark deleted (DEL): 0/100",
+      "varnhold: kingdom 7 pressed: the map shows kingdom 7",
+      "varnhold: kingdom map of kingdom 7: block requests (command 141) carry k 7; the player's kingdom "
+      "stays 3",
+      "varnhold: war hall (window 112): combat_rally_007:0; notice ",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -206,6 +219,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 18. Alliance ===", "varnhold: world chat: "},
       {"varnhold: === 19. Point figures ===", "varnhold: head labels: "},
       {"varnhold: === 20. Incoming marches ===", "varnhold: encampment sent (command 143)"},
+      {"varnhold: === 21. Places and kingdoms ===", "varnhold: centre HUD: X:"},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;

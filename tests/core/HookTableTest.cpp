@@ -30,6 +30,8 @@
 #include "ui/ProgressServices.h"
 #include "ui/UIHooks.h"
 #include "ui/ViewShowHeroModel.h"
+#include "world/ViewScreenCenterPos.h"
+#include "world/WorldBuildingObj.h"
 #include "world/WorldMapHooks.h"
 
 namespace {
@@ -90,7 +92,8 @@ std::vector<Row> SceneServiceRows() {
       plain("ShowRewardManager", "player", S::ShowRewardManager, &RewardManage::ShowRewardManage),
       plain("CloseRewardManager", "player", S::CloseRewardManager, &RewardManage::CloseRewardManage),
       plain("ClearBuildInfoViews", "city", S::ClearBuildInfoViews, &BuildInfoViewManage::Clear),
-      filled("ShowScreenCenterPos", "later: subsystem 10 (ViewScreenCenterPos)", S::ShowScreenCenterPos),
+      plain("ShowScreenCenterPos", "world", S::ShowScreenCenterPos,
+            &ViewScreenCenterPos::ShowViewSceneCenterPos),
       filled("CloseKindomWindows", "world, then march (MapManager::ResetMapShowMarch)",
              S::CloseKindomWindows),
       plain("UpdateMapShowMarch", "march", S::UpdateMapShowMarch, &MapManager::UpdateMapShowMarch),
@@ -120,6 +123,7 @@ std::vector<Row> SceneServicesMembers() {
       Filled("SceneServices::IsCityAreaUnlocked", "city", s.IsCityAreaUnlocked),
       Plain("SceneServices::OpenLogin", "account", s.OpenLogin, &ViewLogin::OpenForBoot),
       Filled("SceneServices::FilmStage", "quest", s.FilmStage),
+      Plain("SceneServices::InitServerBuilding", "world", s.InitServerBuilding, &WorldBuildingObj::InitCopy),
   };
 }
 
@@ -247,8 +251,7 @@ std::vector<Row> WorldMapHooksMembers() {
       Filled("WorldMapHooks::ShowKindomInfo", "world", w.ShowKindomInfo),
       Filled("WorldMapHooks::ShowViewCampsite", "world", w.ShowViewCampsite),
       Filled("WorldMapHooks::ShowCollectionPoint", "world", w.ShowCollectionPoint),
-      Filled("WorldMapHooks::ShowBookEditChose",
-             "later: subsystem 10 (ViewWorldBookmarkEdit::ShowBookEditChose)", w.ShowBookEditChose),
+      Filled("WorldMapHooks::ShowBookEditChose", "world", w.ShowBookEditChose),
   };
 }
 
@@ -304,8 +307,8 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
     }
   }
   // The slots still waiting for their subsystems or filled by components while they exist (8 of
-  // the battle's; of the kingdom map's, the bookmark editor).
-  EXPECT_EQ(later, 17 + 8 + 1);
+  // the battle's).
+  EXPECT_EQ(later, 16 + 8);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/ActivityAnswers.h"
 #include "tests/support/AllianceAnswers.h"
 #include "tests/support/ArmyAnswers.h"
+#include "tests/support/BookmarkAnswers.h"
 #include "tests/support/BuildingAnswers.h"
 #include "tests/support/CityAreaAnswers.h"
 #include "tests/support/EquipmentAnswers.h"
@@ -102,6 +103,8 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   world.shieldedPercent = 40;
   world.gatheredPercent = 40;
   m_world = std::make_unique<WorldAnswers>(server, world);
+  // The bookmarks and the server overview's kingdoms.
+  m_bookmarks = std::make_unique<BookmarkAnswers>(server);
   // The marches walk on their own times; two far marches already on their way come with the
   // march list after the login.
   MarchRules marches;

@@ -14,6 +14,7 @@ namespace support {
 
 class AllianceAnswers;
 class ArmyAnswers;
+class BookmarkAnswers;
 class BuildingAnswers;
 class EquipmentAnswers;
 class HeroAnswers;
@@ -38,6 +39,7 @@ class DemoAnswers {
   std::unique_ptr<ArmyAnswers> m_army;
   std::unique_ptr<EquipmentAnswers> m_equipment;
   std::unique_ptr<WorldAnswers> m_world;
+  std::unique_ptr<BookmarkAnswers> m_bookmarks;
   std::unique_ptr<MarchAnswers> m_marches;
   std::unique_ptr<TutorialAnswers> m_tutorial;
   std::unique_ptr<AllianceAnswers> m_alliance;

@@ -24,15 +24,19 @@ struct WorldAnswers::State {
     return static_cast<uint32_t>(h);
   }
 
-  world::PointInfo At(int x, int y) const {
+  // A point of the player's kingdom, or of another kingdom k (a world of its own, without the
+  // player's city).
+  world::PointInfo At(int x, int y) const { return At(x, y, rules.kingdom); }
+  world::PointInfo At(int x, int y, int k) const {
+    const bool own = k == rules.kingdom;
     world::PointInfo point;
     point.set_id(x * 10000 + y);
     point.set_x(x);
     point.set_y(y);
-    point.set_k(rules.kingdom);
+    point.set_k(k);
     point.set_gridtype(1);
     point.set_pointtype(0);
-    if (x == rules.ownX && y == rules.ownY) {
+    if (own && x == rules.ownX && y == rules.ownY) {
       point.set_pointtype(1);
       point.set_owneruid(rules.ownUid);
       point.set_name("Ada");
@@ -40,7 +44,7 @@ struct WorldAnswers::State {
       return point;
     }
     if ((x + y) % 2 != 0 || x < 0 || x > 511 || y < 0 || y > 1023) return point;
-    const uint32_t h = Hash(x, y, 1);
+    const uint32_t h = Hash(x, y, own ? 1u : 1u + 16u * static_cast<uint32_t>(k));
     if (static_cast<int>(h % 100) >= rules.occupiedPercent) return point;
     const int kinds = rules.monsterIds.empty() ? 3 : 4;
     switch ((h / 100) % static_cast<uint32_t>(kinds)) {
@@ -92,10 +96,13 @@ struct WorldAnswers::State {
   }
 
   std::vector<world::PointInfo> Area(int x, int y, int width, int height) const {
+    return Area(x, y, width, height, rules.kingdom);
+  }
+  std::vector<world::PointInfo> Area(int x, int y, int width, int height, int k) const {
     std::vector<world::PointInfo> points;
     for (int py = y - 4; py < y - 4 + 2 * height; ++py)
       for (int px = x - 4; px < x - 4 + 2 * width; ++px)
-        if (auto point = At(px, py); point.pointtype() != 0) points.push_back(std::move(point));
+        if (auto point = At(px, py, k); point.pointtype() != 0) points.push_back(std::move(point));
     return points;
   }
 
@@ -139,7 +146,10 @@ WorldAnswers::WorldAnswers(FakeGameServer& server, WorldRules rules)
     world::WorldInfoResp resp;
     std::lock_guard guard(state->lock);
     resp.set_k(req.k());
-    for (auto& point : state->Area(req.x(), req.y(), req.width(), req.height())) *resp.add_points() = point;
+    // A request without a kingdom asks for the player's own.
+    const int k = req.has_k() ? req.k() : state->rules.kingdom;
+    for (auto& point : state->Area(req.x(), req.y(), req.width(), req.height(), k))
+      *resp.add_points() = point;
     return std::vector{ServerPacket::Of(blocks, resp)};
   });
   const int owner = Cmd(Network::TCPGameServerCmds::PLAYER_INFO);
@@ -172,9 +182,9 @@ world::PointInfo WorldAnswers::PointAt(int x, int y) const {
   return m_state->At(x, y);
 }
 
-std::vector<world::PointInfo> WorldAnswers::Block(int x, int y, int width, int height) const {
+std::vector<world::PointInfo> WorldAnswers::Block(int x, int y, int width, int height, int k) const {
   std::lock_guard guard(m_state->lock);
-  return m_state->Area(x, y, width, height);
+  return m_state->Area(x, y, width, height, k == -1 ? m_state->rules.kingdom : k);
 }
 
 world::PointInfo WorldAnswers::OwnCity() const {

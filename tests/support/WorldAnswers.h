@@ -1,7 +1,8 @@
 // The fake game server's kingdom map: a seeded world of points (cities, camps, resource tiles and,
 // when the rules name monster ids, monsters) on the 512 x 1024 map, with the player's own city;
 // by the rules, monsters that end in cycles, shielded and besieged cities and gathered tiles.
-// It answers a block request (141) with the points of the block's area, a point's owner request
+// It answers a block request (141) with the points of the block's area in the kingdom asked (another
+// kingdom is a world of its own, without the player's city), a point's owner request
 // (151) with a world::PlayerInfo of the point there (in the kingdom asked), a teleport (142) with a
 // world::TeleportResp (the target, or a free point drawn from its seed for a random one) and moves
 // the own city there; the enter and leave messages (149, 150) are only recorded, as the server
@@ -48,8 +49,8 @@ class WorldAnswers {
   // What stands on a map point (pointType NONE when nothing); the same for the same seed.
   world::PointInfo PointAt(int x, int y) const;
   // The points of a block request's area: X from x - 4 over 2 x width columns, Y from y - 4 over
-  // 2 x height rows, in row order, the empty ones left out.
-  std::vector<world::PointInfo> Block(int x, int y, int width, int height) const;
+  // 2 x height rows, in row order, the empty ones left out; of kingdom k when given.
+  std::vector<world::PointInfo> Block(int x, int y, int width, int height, int k = -1) const;
   // The own city's point where it stands now.
   world::PointInfo OwnCity() const;
   common::Position OwnPosition() const;
