@@ -4,7 +4,7 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "PointFigureDemo.h"
+#include "PlacesDemo.h"
 #include "alliance/InformationPanel.h"
 #include "alliance/QyrAlianceController.h"
 #include "alliance/ViewLeague.h"
@@ -50,14 +50,14 @@ class AllianceDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenPointFigures());
+    StartCoroutine(ThenPlaces());
   }
 
  private:
-  // The point figures' step, once this one has ended (however it ended).
-  engine::Task ThenPointFigures() {
+  // The places step, once this one has ended (however it ended).
+  engine::Task ThenPlaces() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayPointFigureDemo();
+    PlayPlacesDemo();
   }
   engine::Coroutine m_run;
 

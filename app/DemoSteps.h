@@ -28,9 +28,9 @@ enum class EmDemoStep {
   Trophies,      // a trophy slot's tips, its short material and the trophy composed, the trophy worn
   Tutorial,      // a new player's run: the main tutorial played in place of the home-city tour
   Alliance,      // a world chat line, the entry into the alliance, its main window, the notice edited
+  Places,        // the centre HUD and a go-to, a bookmark's round, another kingdom's map, the war hall
   PointFigures,  // the kingdom map's head labels, a besieged city, a monster's HP and time to its end
   Warnings,      // a rival's marches: the warning badge, the watchtower's rows and a row's detail
-  Places,        // the centre HUD and a go-to, a bookmark's round, another kingdom's map, the war hall
 };
 
 // Prints the step's heading, "varnhold: === 3. Home city ===".

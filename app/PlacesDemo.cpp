@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DemoSteps.h"
+#include "PointFigureDemo.h"
 #include "city/CBuildingManage.h"
 #include "city/CObjectType.h"
 #include "core/GlobalData.h"
@@ -76,14 +77,14 @@ class PlacesDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
+    StartCoroutine(ThenPointFigures());
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
-  engine::Task ThenEnd() {
+  // The point figures step, once this one has ended (however it ended).
+  engine::Task ThenPointFigures() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayPointFigureDemo();
   }
   engine::Coroutine m_run;
 

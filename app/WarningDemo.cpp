@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "DemoSteps.h"
-#include "PlacesDemo.h"
 #include "core/GlobalData.h"
 #include "core/MainGame.h"
 #include "march/CMarchManage.h"
@@ -69,14 +68,14 @@ class WarningDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenPlaces());
+    StartCoroutine(ThenEnd());
   }
 
  private:
-  // The places step, once this one has ended (however it ended).
-  engine::Task ThenPlaces() {
+  // The demo ends once this, its last step, has ended (however it ended).
+  engine::Task ThenEnd() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayPlacesDemo();
+    FinishDemo();
   }
   engine::Coroutine m_run;
 

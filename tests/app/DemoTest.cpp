@@ -190,7 +190,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: kingdom 7 pressed: the map shows kingdom 7",
       "varnhold: kingdom map of kingdom 7: block requests (command 141) carry k 7; the player's kingdom "
       "stays 3",
-      "varnhold: war hall (window 112): combat_rally_007:0; notice ",
+      "varnhold: war hall (window 112): combat_rally_007:0; attacks ",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -217,9 +217,9 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 15. Marches ===", "varnhold: march queue from the login: "},
       {"varnhold: === 16. Trophies ===", "varnhold: trophy tips: "},
       {"varnhold: === 18. Alliance ===", "varnhold: world chat: "},
-      {"varnhold: === 19. Point figures ===", "varnhold: head labels: "},
-      {"varnhold: === 20. Incoming marches ===", "varnhold: encampment sent (command 143)"},
-      {"varnhold: === 21. Places and kingdoms ===", "varnhold: centre HUD: X:"},
+      {"varnhold: === 19. Places and kingdoms ===", "varnhold: centre HUD: X:"},
+      {"varnhold: === 20. Point figures ===", "varnhold: head labels: "},
+      {"varnhold: === 21. Incoming marches ===", "varnhold: encampment sent (command 143)"},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
