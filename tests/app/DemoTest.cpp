@@ -149,6 +149,14 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: composed: 1 of item 3001 became 2; back at item 3002 from 3001 2/2, 500 silver",
       "varnhold: composed the trophy: 1 owned, ",
       "varnhold: worn: hero 1002 slot 2 holds item 3002, 0 left in the bag, the tips closed",
+      // The activities: the events button from the citadel level, the list's three current
+      // entries, the running one's solo window and its ranking rewards.
+      "varnhold: events button: citadel level 4, shown from level 4: shown",
+      "varnhold: activity list (command 901): 3 entries: 9002 ",
+      "varnhold: solo window: \"Builder's Race\", ",
+      ", score 350, next stage 250 more, slider 0.58, stage slider 0.33, stages 100/300/600, 2 category "
+      "tiles",
+      "varnhold: ranking rewards: \"Rewards go by rank at the end of the event\"; 第1名, 第2~5名, 第6~20名",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -174,6 +182,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 14. Hero skills and lineup ===", "varnhold: hero lineup: "},
       {"varnhold: === 15. Marches ===", "varnhold: march queue from the login: "},
       {"varnhold: === 16. Trophies ===", "varnhold: trophy tips: "},
+      {"varnhold: === 18. Activities ===", "varnhold: events button: "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
