@@ -16,6 +16,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -105,13 +106,16 @@ struct Stage {
     Child(*points, "LookAtObj")->transform().SetPosition(glm::vec3(0, 0, 40));
     runners = engine::GameObject::Create("Runners");
     for (int i = 0; i < kRunners; ++i) {
-      auto runner = Child(*runners, std::to_string(i + 1));
+      // Made inactive, so that the runner begins only when the stage switches it on, with the
+      // scene's values set, as the scene loader does it.
+      auto runner = Child(*runners, std::to_string(i + 1), false);
       runner->transform().SetPosition(starts[static_cast<std::size_t>(i)].at);
       runner->AddComponent<engine::Animator>();
       auto path = runner->AddComponent<PathDir>();
       path->step = starts[static_cast<std::size_t>(i)].step;
       path->middleIndex = starts[static_cast<std::size_t>(i)].middleIndex;
       path->SetEnabled(false);
+      runner->SetActive(true);
     }
     runners->AddComponent<PathStart>();
     stage = engine::GameObject::Create("FPSStage");
@@ -139,14 +143,21 @@ struct Stage {
     controller->Init(camera, {});
     controller->FightPress(*controller->FightButton, true);
     double seconds = 0;
+    std::set<int> seen;
     for (int frame = 0; frame < kFrames; ++frame) {
       const auto start = bench::Clock::now();
       if (controller->FightButtonCom->activeSelf()) controller->MissileClick(*controller->FightButtonCom);
       eng.Advance(kFrame);
       seconds += bench::SecondsSince(start);
-      for (const auto& body : engine::Object::FindObjectsOfType<FilmDyingZombie>())
-        if (body && body->elapsed <= engine::Time::deltaTime() * 1.5f) ++bodies;
+      // A body lives 1 s: a look every 10 frames sees each one.
+      if (frame % 10 == 0)
+        for (const auto& body : engine::Object::FindObjectsOfType<FilmDyingZombie>(true))
+          if (body) seen.insert(body->GetInstanceID());
     }
+    bodies += static_cast<int>(seen.size());
+    for (int i = 0; i < runners->transform().childCount(); ++i)
+      if (!runners->transform().GetChild(i)->gameObject().GetComponent<PathDir>()->middleTarget)
+        throw std::runtime_error("runner " + std::to_string(i + 1) + " never began");
     return seconds;
   }
 
