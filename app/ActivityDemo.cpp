@@ -70,7 +70,11 @@ class ActivityDemo : public engine::Behaviour {
 
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Activities);
-    auto button = ShownWindow<ViewActivity>(UIMANAGE_MUTEX::UIMANAGE_ViewActivity);
+    // The home city shows the button as it opens, which the step before may still be waiting for.
+    engine::Ref<ViewActivity> button;
+    co_await Within(kPatience, [&] {
+      return static_cast<bool>(button = ShownWindow<ViewActivity>(UIMANAGE_MUTEX::UIMANAGE_ViewActivity));
+    });
     if (!button || !button->m_activityBtn) {
       Print("events button: not on the home city's screen");
       co_return;

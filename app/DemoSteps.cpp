@@ -29,6 +29,9 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Marches: return "Marches";
     case EmDemoStep::Trophies: return "Trophies";
     case EmDemoStep::Tutorial: return "Tutorial";
+    case EmDemoStep::Alliance: return "Alliance";
+    case EmDemoStep::PointFigures: return "Point figures";
+    case EmDemoStep::Warnings: return "Incoming marches";
     case EmDemoStep::Activities: return "Activities";
   }
   return "";

@@ -27,6 +27,9 @@ enum class EmDemoStep {
   Marches,       // the march queue from the login, a speed-up, a recall, a gather until it is home
   Trophies,      // a trophy slot's tips, its short material and the trophy composed, the trophy worn
   Tutorial,      // a new player's run: the main tutorial played in place of the home-city tour
+  Alliance,      // a world chat line, the entry into the alliance, its main window, the notice edited
+  PointFigures,  // the kingdom map's head labels, a besieged city, a monster's HP and time to its end
+  Warnings,      // a rival's marches: the warning badge, the watchtower's rows and a row's detail
   Activities,    // the events button, the activity list, the running one's solo window and ranking
 };
 

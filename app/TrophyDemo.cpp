@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "ActivityDemo.h"
+#include "AllianceDemo.h"
 #include "DemoSteps.h"
 #include "core/GlobalData.h"
 #include "hero/UserHeroExt.h"
@@ -59,14 +59,14 @@ class TrophyDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
+    StartCoroutine(ThenAlliance());
   }
 
  private:
-  // The activity step follows once this one has ended (however it ended).
-  engine::Task ThenEnd() {
+  // The alliance step, once this one has ended (however it ended).
+  engine::Task ThenAlliance() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayActivityDemo();
+    PlayAllianceDemo();
   }
   engine::Coroutine m_run;
 

@@ -14,6 +14,7 @@
 #include "world/BuildHeadInfoView.h"
 #include "world/CPointInfo.h"
 #include "world/LoadBigMapInfo.h"
+#include "world/MapArea.h"
 #include "world/MonsterTimeOut.h"
 #include "world/TileCal45.h"
 #include "world/TiledMap.h"
@@ -44,6 +45,11 @@ void RegisterComponents() {
   ComponentRegistry::Register<BuildUnit>("BuildUnit");
   ComponentRegistry::Register<MonsterTimeOut>("MonsterTimeOut");
   ComponentRegistry::Register<BuildHeadInfoView>("BuildHeadInfoView");
+  ComponentRegistry::Register<MapArea>("MapArea")
+      .Field("tileCount", &MapArea::_tileCount)
+      .Field("cellWidth", &MapArea::_cellWidth)
+      .Field("cellHeight", &MapArea::_cellHeight)
+      .Field("columnNum", &MapArea::_columnNum);
   RegisterWindowType<ViewCollectionPoint>("ViewCollectionPoint");
   RegisterWindowType<ViewEmptySpace>("ViewEmptySpace");
   RegisterWindowType<ViewKindomInfo>("ViewKindomInfo");

@@ -149,6 +149,35 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: composed: 1 of item 3001 became 2; back at item 3002 from 3001 2/2, 500 silver",
       "varnhold: composed the trophy: 1 owned, ",
       "varnhold: worn: hero 1002 slot 2 holds item 3002, 0 left in the bag, the tips closed",
+      "the last Ada (880001): Hello, kingdom!",
+      "varnhold: alliance: accepted into [NW]Night Watch with 1 application(s) listed; rank 4, toast "
+      "\"你被Bob将联盟阶级由阶级1变更为阶级4\"",
+      "varnhold: alliance main window: \"Alliance\" | [NW]Night Watch | Leader: Bob | Power: 123,456,789 | "
+      "Members: 23/50 | notice \"Gather at the east gate\" | slogan \"Hold the line\" | battle badge 0, "
+      "friends badge 3",
+      "varnhold: notice: \"Rally at dawn\" (command 318)",
+      // The point figures: the labels over the map's points, a besieged city, a monster to its
+      // end.
+      "varnhold: head labels: ",
+      ": name \"[0467FFFF]Ada[-]\", level 5, own-city mark",
+      "varnhold: besieged city X:",
+      "; shield ShieldEffect(Clone) shown, flag 1, zombie Hero_Z(Clone) playing attack_01",
+      ": name \"[FFF004FF]City",
+      "; no shield, flag hidden",
+      ": no label",
+      ", gathering mark WorldMapRes_Enemy",
+      " shown, time ",
+      " five seconds on: level \"Lv.",
+      " at its end: the point is empty ground, its model has gone, its label hidden in the pool",
+      // The warnings a rival's marches raise, the watchtower and a row's detail.
+      "varnhold: warning badge: \"0\", hidden",
+      "varnhold: encampment sent (command 143) to X:",
+      " (a conflict with the own march there)",
+      "varnhold: warning badge: \"3\", shown, icon Spr_xiji",
+      "varnhold: watchtower window (32): level ",
+      "varnhold: row: march ",
+      "varnhold: watchtower detail (34): march ",
+      "varnhold: back in the home city; warning badge: \"3\", shown",
       // The activities: the events button from the citadel level, the list's three current
       // entries, the running one's solo window and its ranking rewards.
       "varnhold: events button: citadel level 4, shown from level 4: shown",
@@ -182,7 +211,10 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 14. Hero skills and lineup ===", "varnhold: hero lineup: "},
       {"varnhold: === 15. Marches ===", "varnhold: march queue from the login: "},
       {"varnhold: === 16. Trophies ===", "varnhold: trophy tips: "},
-      {"varnhold: === 18. Activities ===", "varnhold: events button: "},
+      {"varnhold: === 18. Alliance ===", "varnhold: world chat: "},
+      {"varnhold: === 19. Point figures ===", "varnhold: head labels: "},
+      {"varnhold: === 20. Incoming marches ===", "varnhold: encampment sent (command 143)"},
+      {"varnhold: === 21. Activities ===", "varnhold: events button: "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;

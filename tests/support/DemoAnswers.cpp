@@ -3,8 +3,10 @@
 #include <cmath>
 #include <ctime>
 #include <tuple>
+#include <vector>
 
 #include "tests/support/ActivityAnswers.h"
+#include "tests/support/AllianceAnswers.h"
 #include "tests/support/ArmyAnswers.h"
 #include "tests/support/BuildingAnswers.h"
 #include "tests/support/CityAreaAnswers.h"
@@ -20,6 +22,46 @@
 #include "tests/support/WorldAnswers.h"
 
 namespace support {
+namespace {
+
+// A rival of alliance "ZED" answers an encampment of the player's by attacking the camp's point
+// while the camp marches there, and sends a scout and an attack of 40 soldiers against the
+// player's city.
+std::vector<world::WatchtowerInfo> RivalMarches(const world::MarchInfo& own, const common::Position& city) {
+  constexpr int kEncampment = 4, kScout = 1, kAttack = 2, kMarching = 1;
+  if (own.marchtype() != kEncampment) return {};
+  std::vector<world::WatchtowerInfo> reports;
+  const struct {
+    int kind;
+    const common::Position& target;
+    int seconds;  // on the way
+  } marches[] = {{kAttack, own.target(), 45}, {kScout, city, 90}, {kAttack, city, 120}};
+  int64_t id = (int64_t{8} << 32) + own.marchid() % 1000 * 10;
+  for (const auto& march : marches) {
+    world::WatchtowerInfo& report = reports.emplace_back();
+    report.set_marchid(++id);
+    report.set_uid(990001);
+    report.set_name("Zora");
+    report.set_tag("ZED");
+    report.set_state(kMarching);
+    report.set_marchtype(march.kind);
+    report.set_marchstarttime(own.marchstarttime());
+    report.set_marcharrive(own.marchstarttime() + march.seconds);
+    *report.mutable_target() = march.target;
+    report.mutable_startpoint()->set_k(city.k());
+    report.mutable_startpoint()->set_x(city.x() + 30);
+    report.mutable_startpoint()->set_y(city.y() + 40);
+    if (march.kind == kAttack) {
+      report.set_totalarmyamount(40);
+      auto* army = report.add_army();
+      army->set_armyid(11);
+      army->set_armynum(40);
+    }
+  }
+  return reports;
+}
+
+}  // namespace
 
 DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, bool shop) {
   if (shop) AddShopAnswers(server);
@@ -44,12 +86,21 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   // A job in the equipment queue ends after two seconds.
   m_equipment =
       std::make_unique<EquipmentAnswers>(server, LoginReplyOf(script).value_or(response::LoginResponse()), 2);
-  // The kingdom map around the login reply's city.
+  // The server's clock: the login reply's, which runs ahead of the machine's.
+  const auto offset = login.servertime() > 0 ? login.servertime() - std::time(nullptr) : 0;
+  const auto serverNow = [offset] { return static_cast<int>(std::time(nullptr) + offset); };
+  // The kingdom map around the login reply's city: monsters that end every half minute, each at
+  // its own second, shielded and besieged cities, and tiles that others gather.
   WorldRules world;
   world.ownUid = login.gameuid();
   world.ownX = login.x();
   world.ownY = login.y();
   world.kingdom = login.kingdom().currentkingdom();
+  world.monsterIds = {5001};
+  world.now = serverNow;
+  world.monsterCycle = 30;
+  world.shieldedPercent = 40;
+  world.gatheredPercent = 40;
   m_world = std::make_unique<WorldAnswers>(server, world);
   // The marches walk on their own times; two far marches already on their way come with the
   // march list after the login.
@@ -59,9 +110,10 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   marches.ownY = login.y();
   marches.city = [world = m_world.get()] { return world->OwnPosition(); };
   marches.walk = true;
-  // The server's clock: the login reply's, which runs ahead of the machine's.
-  const auto offset = login.servertime() > 0 ? login.servertime() - std::time(nullptr) : 0;
-  marches.now = [offset] { return static_cast<int>(std::time(nullptr) + offset); };
+  marches.now = serverNow;
+  marches.incomingOnMarch = [world = m_world.get()](const world::MarchInfo& own) {
+    return RivalMarches(own, world->OwnPosition());
+  };
   m_marches = std::make_unique<MarchAnswers>(server, marches);
   const int now = marches.now();
   int64_t id = (int64_t{6} << 32) + 1;
@@ -91,6 +143,17 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   m_tutorial = std::make_unique<TutorialAnswers>(
       server, *m_queues,
       std::vector<common::TutorialInfo>(login.tutorialinfo().begin(), login.tutorialinfo().end()));
+  // The player has applied to the Night Watch, led by Bob; the first look at the applications
+  // finds the player accepted, and Bob makes the newcomer an officer (rank 4).
+  m_alliance = std::make_unique<AllianceAnswers>(server);
+  alliance::AllianceInfo joined = DemoAlliance(880002, "Bob");
+  joined.set_rank(1);
+  alliance::AllianceSimpleInfo applied;
+  applied.set_allianceid(joined.allianceid());
+  *applied.mutable_basic() = joined.basic();
+  m_alliance->SetAlliance(joined);
+  m_alliance->SetApplications({applied});
+  m_alliance->AcceptWithTheNextApplicationList(4, "Bob");
 }
 
 DemoAnswers::~DemoAnswers() = default;

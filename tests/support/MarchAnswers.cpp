@@ -129,7 +129,13 @@ MarchAnswers::MarchAnswers(FakeGameServer& server, MarchRules rules)
     state->order.push_back(m.marchid());
     world::WorldMarchResp resp;
     *resp.mutable_marchinfo() = march;
-    return std::vector<ServerPacket>{ServerPacket::Of(packet.cmd, resp)};
+    std::vector<ServerPacket> out{ServerPacket::Of(packet.cmd, resp)};
+    if (state->rules.incomingOnMarch)
+      for (const auto& report : state->rules.incomingOnMarch(m)) {
+        state->incoming[report.marchid()] = report;
+        out.push_back(ServerPacket::Of(ToInt(Network::TcpServerGameCmds::WATCHTOWER_INFO_PUSH), report));
+      }
+    return out;
   });
   const auto change = [state](bool recall) {
     return [state, recall](const ClientPacket& packet) {

@@ -32,6 +32,9 @@ struct MarchRules {
   // gather when its load is full (the load over the gather speed per hour), another arrived march
   // at once (an encampment stands until it is sent home), returning at its return time.
   bool walk = false;
+  // The watchtower's reports of marches towards the player that a new march of the player's
+  // brings (none when empty): given the new march, kept and pushed as 10021 right after the reply.
+  std::function<std::vector<world::WatchtowerInfo>(const world::MarchInfo&)> incomingOnMarch;
 };
 
 class MarchAnswers {

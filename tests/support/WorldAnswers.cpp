@@ -1,5 +1,6 @@
 #include "tests/support/WorldAnswers.h"
 
+#include <ctime>
 #include <mutex>
 
 #include "net/TCPGameServerCmds.h"
@@ -48,6 +49,8 @@ struct WorldAnswers::State {
         point.set_owneruid(100000 + static_cast<int64_t>(h % 9000));
         point.set_name("City" + std::to_string(h % 9000));
         point.set_level(1 + static_cast<int>(h % 20));
+        if (rules.shieldedPercent > 0)
+          Besiege(point, static_cast<int>(Hash(x, y, 3) % 100) < rules.shieldedPercent);
         break;
       case 1:
         point.set_pointtype(2);
@@ -58,13 +61,34 @@ struct WorldAnswers::State {
         point.set_itemid(0);
         point.set_level(1 + static_cast<int>(h % 5));
         point.set_amount(1000 * (1 + static_cast<int64_t>(h % 7)));
+        if (static_cast<int>(Hash(x, y, 4) % 100) < rules.gatheredPercent)
+          point.set_owneruid(100000 + static_cast<int64_t>(Hash(x, y, 5) % 9000));
         break;
       default:
         point.set_pointtype(4);
         point.set_itemid(rules.monsterIds[(h / 7) % rules.monsterIds.size()]);
+        point.set_level(1 + static_cast<int>(h % 10));
+        if (rules.monsterCycle > 0) {
+          // The end of the monster's current cycle; the next cycle's monster has fresh HP.
+          const int cycle = rules.monsterCycle;
+          const int shifted = Now() + static_cast<int>(Hash(x, y, 6) % static_cast<uint32_t>(cycle));
+          const int end = Now() + cycle - shifted % cycle;
+          point.set_deadtime(end);
+          point.set_amount(20 + static_cast<int64_t>(Hash(x, y, static_cast<uint32_t>(end)) % 81));
+        }
         break;
     }
     return point;
+  }
+
+  int Now() const { return rules.now ? rules.now() : static_cast<int>(std::time(nullptr)); }
+
+  // A city under a shield, a flag and a zombie attack for an hour from now, or flying no flag.
+  void Besiege(world::PointInfo& point, bool besieged) const {
+    point.set_nationalflag(besieged ? 1 : -1);
+    if (!besieged) return;
+    point.set_shieldtime(Now() + 3600);
+    point.set_extdata(Now() + 3600);
   }
 
   std::vector<world::PointInfo> Area(int x, int y, int width, int height) const {

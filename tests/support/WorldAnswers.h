@@ -1,5 +1,6 @@
 // The fake game server's kingdom map: a seeded world of points (cities, camps, resource tiles and,
-// when the rules name monster ids, monsters) on the 512 x 1024 map, with the player's own city.
+// when the rules name monster ids, monsters) on the 512 x 1024 map, with the player's own city;
+// by the rules, monsters that end in cycles, shielded and besieged cities and gathered tiles.
 // It answers a block request (141) with the points of the block's area, a point's owner request
 // (151) with a world::PlayerInfo of the point there (in the kingdom asked), a teleport (142) with a
 // world::TeleportResp (the target, or a free point drawn from its seed for a random one) and moves
@@ -9,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +28,17 @@ struct WorldRules {
   int kingdom = 7;
   int occupiedPercent = 30;     // points that hold something
   std::vector<int> monsterIds;  // item ids of monsters; none: no monsters
+  // The server's now in seconds (the socket thread asks it); the machine's clock when empty.
+  std::function<int()> now;
+  // A monster lives in cycles of this many seconds, each monster from a phase of its own: its
+  // deadTime is the end of its current cycle, and once that has passed its point holds the next
+  // monster. 0: monsters carry no dead time. A monster's amount is its HP in percent.
+  int monsterCycle = 0;
+  // Other players' cities (percent of them) under a shield for an hour from now, flying the flag
+  // of row 1 and attacked by zombies for an hour (extData); the others fly no flag (-1).
+  int shieldedPercent = 0;
+  // Resource tiles (percent of them) that another player gathers.
+  int gatheredPercent = 0;
 };
 
 class WorldAnswers {

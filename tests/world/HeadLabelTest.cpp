@@ -1,6 +1,7 @@
 // The point figures of the kingdom map: the head labels (texts, marks, the monster loop, one
-// label per model, the pool of 50) and the monster time-out (one call per figure, none once
-// hidden, a reused figure at its new monster's time).
+// label per model, the pool of 50), a city's shield, flag and zombie, the monster time-out (one
+// call per figure, none once hidden, a reused figure at its new monster's time) and the block of
+// placeholder models.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,14 +12,18 @@
 #include "core/GlobalData.h"
 #include "data/LanguageString.h"
 #include "net/proto/world.pb.h"
+#include "platform/engine/Animation.h"
 #include "platform/engine/WallClock.h"
+#include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
+#include "player/Flag.h"
 #include "tests/net/LoginFixture.h"
 #include "world/BuildHeadInfoView.h"
 #include "world/BuildUnit.h"
 #include "world/BuildingHeadManage.h"
 #include "world/LoadBigMapInfo.h"
+#include "world/MapArea.h"
 #include "world/MonsterTimeOut.h"
 #include "world/WorldPointType.h"
 
@@ -243,6 +248,90 @@ TEST_F(HeadLabelTest, ATimeOutFiresOncePerFigureAtTheDeadTimeAndNotWhenHidden) {
   engine::WallClock::Advance(std::chrono::milliseconds(5000));
   Frame();
   EXPECT_EQ(hidden->pointtype(), static_cast<int>(WorldPointType::MONSTER));
+}
+
+TEST_F(HeadLabelTest, ACityShowsItsShieldFlagAndZombieOnlyWhileTheyLast) {
+  auto unit = Model();
+  auto flagNode = engine::GameObject::Create("Flag");
+  flagNode->transform().SetParent(&unit->transform(), false);
+  flagNode->AddComponent<Flag>();
+  auto besieged = Point(WorldPointType::PLAYER_CITY, 42, "Rival");
+  besieged->set_shieldtime(now + 60);
+  besieged->set_nationalflag(1);
+  besieged->set_extdata(now + 60);
+  Show(*unit, besieged);
+  Settle();
+  ASSERT_TRUE(unit->shieldEffectTr);
+  const auto shield = unit->shieldEffectTr;
+  EXPECT_EQ(shield->name(), "ShieldEffect(Clone)");
+  EXPECT_TRUE(shield->activeSelf());
+  EXPECT_EQ(shield->transform().parent(), &unit->transform());
+  ASSERT_TRUE(unit->flag);
+  EXPECT_TRUE(flagNode->activeSelf());
+  ASSERT_TRUE(unit->_comingZ);
+  const auto zombie = unit->_comingZ;
+  EXPECT_EQ(zombie->transform().parent(), &unit->transform());
+  EXPECT_EQ(zombie->transform().localScale(), glm::vec3(BuildUnit::kZombieScale));
+  auto animation = zombie->GetComponentInChildren<engine::Animation>(true);
+  ASSERT_TRUE(animation);
+  EXPECT_TRUE(animation->IsPlaying("attack_01"));
+
+  // Refreshed again: the same bubble and zombie, no second of either.
+  unit->Refresh();
+  Settle();
+  EXPECT_EQ(unit->shieldEffectTr, shield);
+  EXPECT_EQ(unit->_comingZ, zombie);
+
+  // The shield over and no flag: both hidden; the zombie goes with the unit.
+  auto spent = Point(WorldPointType::PLAYER_CITY, 42, "Rival");
+  spent->set_nationalflag(-1);
+  Show(*unit, spent);
+  Settle();
+  EXPECT_FALSE(shield->activeSelf());
+  EXPECT_FALSE(flagNode->activeSelf());
+  unit->gameObject().SetActive(false);
+  Frame();
+  EXPECT_FALSE(zombie);
+  EXPECT_FALSE(unit->_comingZ);
+}
+
+TEST_F(HeadLabelTest, AMapAreaFillsItsTwoGridsWithNumberedPlaceholdersThatOpenTheirPoint) {
+  engine::Ref<engine::GameObject> block;
+  GlobalData::NEWBUILDING("MapArea", [&](const engine::Ref<engine::GameObject>& copy) { block = copy; });
+  ASSERT_TRUE(block);
+  auto area = block->GetComponent<MapArea>();
+  ASSERT_TRUE(area);
+  EXPECT_EQ(area->CellWidth(), 8);
+  EXPECT_EQ(area->CellHeight(), 4);
+  Frame();
+  ASSERT_TRUE(area->_grid1);
+  ASSERT_TRUE(area->_grid2);
+  ASSERT_TRUE(area->_objBuildUnit);
+  EXPECT_FALSE(area->_objBuildUnit->activeSelf());  // the placeholder itself stays hidden
+  int number = 0;
+  for (const auto& grid : {area->_grid1, area->_grid2}) {
+    EXPECT_EQ(grid->maxPerLine, 4);
+    EXPECT_EQ(grid->cellWidth, 2.0f);
+    EXPECT_EQ(grid->cellHeight, 1.0f);
+    const auto copies = grid->GetChildList();
+    ASSERT_EQ(copies.size(), 16u);
+    for (const auto* copy : copies) {
+      EXPECT_EQ(copy->gameObject().name(), std::to_string(number++));
+      EXPECT_TRUE(copy->gameObject().activeSelf());
+    }
+  }
+  // A tap on a copy asks the server for its point; one without a point does nothing.
+  auto unit = area->_grid2->GetChild(3)->GetComponent<BuildUnit>();
+  ASSERT_TRUE(unit);
+  unit->OnClick();
+  Settle();
+  EXPECT_TRUE(Packets(151).empty());
+  unit->pointInfo = Point(WorldPointType::NPC_CITY, 0, "Npc");
+  ASSERT_TRUE(Sent(151, [&] { unit->OnClick(); }));
+  const auto asked = Packets(151).back().Request<world::GetWorldInfoReq>();
+  EXPECT_EQ(asked.x(), 100);
+  EXPECT_EQ(asked.y(), 200);
+  engine::Object::Destroy(engine::Ref<engine::Object>(block.Get()));
 }
 
 }  // namespace

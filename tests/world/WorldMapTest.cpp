@@ -2,7 +2,8 @@
 // tells the server and asks for the blocks around it, whose points become models keyed by
 // coordinate; models are pooled, swept only when their block left the view, and chosen by point
 // kind; taps on bare ground open the point window hook; a teleport reply moves the city's model;
-// the ground tiles follow the camera.
+// the ground tiles follow the camera; the seeded world's monsters leave at their end and its
+// besieged cities show their shield, flag and zombie.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,13 +21,18 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/WallClock.h"
+#include "player/Flag.h"
 #include "player/RoleInfo.h"
 #include "tests/net/LoginFixture.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/WorldAnswers.h"
 #include "ui/UIManager.h"
+#include "world/BuildUnit.h"
+#include "world/BuildingHeadManage.h"
 #include "world/LoadBigMapInfo.h"
+#include "world/MonsterTimeOut.h"
 #include "world/TileCal45.h"
 #include "world/TiledMap.h"
 #include "world/WorldBuildingType.h"
@@ -396,6 +402,83 @@ TEST_F(WorldMapTest, TheCoveringDecorationIsTheOwnOrAFourCellOneAbove) {
   EXPECT_EQ(cal.GetAreaSurSource(XY(4, 3)), (TileParams{"sur_1", "Sur"}));    // its own
   EXPECT_EQ(cal.GetAreaSurSource(XY(2, 2)), TileParams{});  // "Sur" at (2, 0) does not cover it
   EXPECT_EQ(cal.GetAreaSurSource(XY(0, 0)), TileParams{});
+}
+
+TEST_F(WorldMapTest, SeededMonstersLeaveAtTheirEndAndBesiegedCitiesShowTheirShieldFlagAndZombie) {
+  // Pinned half-way through a second: the server's now is the client's.
+  engine::WallClock::Pin(
+      engine::WallClock::TimePoint(std::chrono::milliseconds(engine::WallClock::NowSeconds() * 1000 + 500)));
+  struct Unpin {
+    ~Unpin() { engine::WallClock::Unpin(); }
+  } unpin;
+  const int now = static_cast<int>(GlobalData::GetServerTimeSecond());
+  support::WorldRules rules;
+  rules.monsterIds = {5001};
+  rules.now = [now] { return now; };
+  rules.monsterCycle = 30;
+  rules.shieldedPercent = 50;
+  world = std::make_unique<support::WorldAnswers>(server, rules);
+  Enter();
+  // Every point has its model, but for a monster that ends within the second (its time-out
+  // counts whole seconds and fires at once).
+  const auto points = world->Block(114, 334, 15, 15);
+  ASSERT_TRUE(StepUntil([&] {
+    return std::all_of(points.begin(), points.end(), [&](const world::PointInfo& point) {
+      return Model(point.x(), point.y()) || (point.pointtype() == 4 && point.deadtime() <= now + 1);
+    });
+  }));
+  Settle();
+  const world::PointInfo* monster = nullptr;
+  const world::PointInfo* besieged = nullptr;
+  const world::PointInfo* open = nullptr;
+  for (const auto& point : points) {
+    if (point.pointtype() == 4 && point.deadtime() > now + 1 &&
+        (!monster || point.deadtime() < monster->deadtime()))
+      monster = &point;
+    if (point.pointtype() == 1 && point.owneruid() != 880001)
+      (point.shieldtime() > now ? besieged : open) = &point;
+  }
+  ASSERT_TRUE(monster);
+  ASSERT_TRUE(besieged);
+  ASSERT_TRUE(open);
+  EXPECT_LE(monster->deadtime(), now + 30);
+  EXPECT_GE(monster->amount(), 20);
+
+  // The besieged city: its bubble, its flag and the zombie at its gate; the other flies none.
+  auto unit = Model(besieged->x(), besieged->y())->gameObject().GetComponent<BuildUnit>();
+  ASSERT_TRUE(unit);
+  ASSERT_TRUE(unit->shieldEffectTr);
+  EXPECT_TRUE(unit->shieldEffectTr->activeSelf());
+  ASSERT_TRUE(unit->flag);
+  EXPECT_TRUE(unit->flag->gameObject().activeSelf());
+  ASSERT_TRUE(unit->_comingZ);
+  EXPECT_EQ(unit->_comingZ->name(), "Hero_Z(Clone)");
+  auto other = Model(open->x(), open->y())->gameObject().GetComponent<BuildUnit>();
+  ASSERT_TRUE(other);
+  EXPECT_FALSE(other->shieldEffectTr);
+  ASSERT_TRUE(other->flag);
+  EXPECT_FALSE(other->flag->gameObject().activeSelf());
+
+  // The monster's figure counts down to its end; then its point is empty ground and its model
+  // and label are gone.
+  auto figure = Model(monster->x(), monster->y());
+  ASSERT_TRUE(figure);
+  auto timeout = figure->gameObject().GetComponent<MonsterTimeOut>();
+  ASSERT_TRUE(timeout);
+  EXPECT_TRUE(timeout->IsScheduled());
+  const int key = figure->gameObject().GetInstanceID();
+  EXPECT_TRUE(BuildingHeadManage::objectDic().contains(key));
+  // Half a second into the second, the time-out counts the whole seconds left: it fires half a
+  // second before the dead time.
+  engine::WallClock::Advance(std::chrono::seconds(monster->deadtime() - now - 2));
+  Frame();
+  EXPECT_TRUE(Model(monster->x(), monster->y()));
+  engine::WallClock::Advance(std::chrono::seconds(1));
+  Frame();
+  EXPECT_FALSE(Model(monster->x(), monster->y()));
+  EXPECT_FALSE(LoadBigMapInfo::HasCacheData(monster->x(), monster->y()));
+  EXPECT_FALSE(figure->gameObject().activeSelf());
+  EXPECT_FALSE(BuildingHeadManage::objectDic().contains(key));
 }
 
 }  // namespace
