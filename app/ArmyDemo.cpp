@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DemoSteps.h"
+#include "DemoWindows.h"
 #include "FoundryDemo.h"
 #include "army/UserArmyManager.h"
 #include "army/ViewArmySheltering.h"
@@ -45,13 +46,6 @@ constexpr float kPatience = 5.0f;  // seconds a step waits for the server before
 void Print(const std::string& line) {
   std::printf("varnhold: %s\n", line.c_str());
   std::fflush(stdout);
-}
-
-template <class T>
-engine::Ref<T> ShownWindow(UIMANAGE_MUTEX id) {
-  auto registry = UINodeManager::Instance();
-  auto window = registry ? registry->GetUINode<T>(id) : engine::Ref<T>();
-  return window && window->gameObject().activeInHierarchy() ? window : engine::Ref<T>();
 }
 
 // The text of a label below a root, or empty.

@@ -33,6 +33,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::PointFigures: return "Point figures";
     case EmDemoStep::Warnings: return "Incoming marches";
     case EmDemoStep::Places: return "Places and kingdoms";
+    case EmDemoStep::Activities: return "Activities";
   }
   return "";
 }

@@ -31,6 +31,7 @@ enum class EmDemoStep {
   Places,        // the centre HUD and a go-to, a bookmark's round, another kingdom's map, the war hall
   PointFigures,  // the kingdom map's head labels, a besieged city, a monster's HP and time to its end
   Warnings,      // a rival's marches: the warning badge, the watchtower's rows and a row's detail
+  Activities,    // the events button, the activity list, the running one's solo window and ranking
 };
 
 // Prints the step's heading, "varnhold: === 3. Home city ===".

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "DemoSteps.h"
+#include "DemoWindows.h"
 #include "ResearchDemo.h"
 #include "TutorialDemo.h"
 #include "city/BuildTile.h"
@@ -42,14 +43,6 @@ std::string LabelAt(const engine::Transform& root, std::string_view path) {
   auto child = root.Find(path);
   auto label = child ? child->gameObject().GetComponent<widgets::UILabel>() : engine::Ref<widgets::UILabel>();
   return label ? label->text() : std::string();
-}
-
-// The window of a slot while it is shown.
-template <class T>
-engine::Ref<T> ShownWindow(UIMANAGE_MUTEX id) {
-  auto registry = UINodeManager::Instance();
-  auto window = registry ? registry->GetUINode<T>(id) : engine::Ref<T>();
-  return window && window->gameObject().activeInHierarchy() ? window : engine::Ref<T>();
 }
 
 class SceneDemo : public engine::Behaviour {

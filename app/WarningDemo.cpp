@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ActivityDemo.h"
 #include "DemoSteps.h"
 #include "core/GlobalData.h"
 #include "core/MainGame.h"
@@ -72,10 +73,10 @@ class WarningDemo : public engine::Behaviour {
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
+  // The activity step follows once this one has ended (however it ended).
   engine::Task ThenEnd() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayActivityDemo();
   }
   engine::Coroutine m_run;
 

@@ -169,8 +169,10 @@ void PathDir::Reset() {
 }
 
 void PathDir::Update() {
+  // The world position is worked out through the parents' matrices: once a frame.
+  const glm::vec3 at = transform().position();
   if (step == 2) {
-    const int band = BandOfHeight(transform().position().y);
+    const int band = BandOfHeight(at.y);
     if (band < 0) {
       LeaveBands(PathStart::kBands);
     } else {
@@ -178,7 +180,7 @@ void PathDir::Update() {
       JoinBand(band);
     }
   }
-  if (glm::distance(transform().position(), target) <= kReachDistance) {
+  if (glm::distance(at, target) <= kReachDistance) {
     if (step == 0) {
       step = 1;
       speed = speedClimb1;
@@ -199,7 +201,7 @@ void PathDir::Update() {
     }
     return;
   }
-  transform().SetPosition(transform().position() + dirNormalized * speed * engine::Time::deltaTime());
+  transform().SetPosition(at + dirNormalized * speed * engine::Time::deltaTime());
 }
 
 void PathManager::Start() {

@@ -191,6 +191,14 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: kingdom map of kingdom 7: block requests (command 141) carry k 7; the player's kingdom "
       "stays 3",
       "varnhold: war hall (window 112): combat_rally_007:0; attacks ",
+      // The activities: the events button from the citadel level, the list's three current
+      // entries, the running one's solo window and its ranking rewards.
+      "varnhold: events button: citadel level 4, shown from level 4: shown",
+      "varnhold: activity list (command 901): 3 entries: 9002 ",
+      "varnhold: solo window: \"Builder's Race\", ",
+      ", score 350, next stage 250 more, slider 0.58, stage slider 0.33, stages 100/300/600, 2 category "
+      "tiles",
+      "varnhold: ranking rewards: \"Rewards go by rank at the end of the event\"; 第1名, 第2~5名, 第6~20名",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -220,6 +228,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 19. Places and kingdoms ===", "varnhold: centre HUD: X:"},
       {"varnhold: === 20. Point figures ===", "varnhold: head labels: "},
       {"varnhold: === 21. Incoming marches ===", "varnhold: encampment sent (command 143)"},
+      {"varnhold: === 22. Activities ===", "varnhold: events button: "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;

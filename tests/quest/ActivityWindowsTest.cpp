@@ -51,7 +51,7 @@ class ActivityWindowsTest : public testing::Test, public BuildingFixture {
     auto reply = SampleReply();
     reply.clear_buildings();
     reply.clear_queues();
-    *reply.add_buildings() = Record(1, kHeadquarters1 + 4);  // level 5: "event_castle_min"
+    *reply.add_buildings() = Record(1, kHeadquarters1 + 3);  // level 4: "event_castle_min"
     reply.set_servertime(static_cast<int>(engine::WallClock::NowSeconds() + 120));
     server.ReplyTo(1, ServerPacket::Of(1, reply));
     support::AddActivityAnswers(server, reply);
@@ -98,7 +98,7 @@ TEST_F(ActivityWindowsTest, TheEventsButtonShowsFromTheCitadelLevel) {
   auto button = Button();
   ASSERT_TRUE(button && button->m_activityBtn);
   EXPECT_TRUE(button->m_activityBtn->activeSelf());
-  RefillWith({Record(1, kHeadquarters1 + 3)});  // level 4
+  RefillWith({Record(1, kHeadquarters1 + 2)});  // level 3
   EXPECT_FALSE(button->m_activityBtn->activeSelf());
   RefillWith({Record(1, kHeadquarters1 + 9)});
   EXPECT_TRUE(button->m_activityBtn->activeSelf());
@@ -148,6 +148,23 @@ TEST_F(ActivityWindowsTest, ANoticeEntryCountsDownAndBecomesOpening) {
   EXPECT_EQ(notice->m_openType, ActivityEnum::Opening);
   EXPECT_EQ(Label(&notice->transform(), "TimeTitle"), "剩余时间");
   EXPECT_TRUE(Shown(&notice->transform(), "NextStage"));
+}
+
+TEST_F(ActivityWindowsTest, ANoticeCountdownAheadOfTheServerClockWaitsForTheStart) {
+  ASSERT_TRUE(OpenList());
+  auto notice = Entry(support::kActivityNotice);
+  // The frames run out the countdown while the server clock stands: the entry reads the clock
+  // again, which is still before the start, and counts down anew.
+  for (int frame = 0; frame < 361; ++frame) Frame(0.25);
+  EXPECT_EQ(notice->m_openType, ActivityEnum::Notice);
+  EXPECT_GT(notice->m_countdown.seconds, 89.0f);
+  EXPECT_EQ(Label(&notice->transform(), "Time"), "01:29");
+  EXPECT_EQ(Label(&notice->transform(), "TimeTitle"), "倒数时间");
+  EXPECT_FALSE(Shown(&notice->transform(), "NextStage"));
+  // With the clock moving it opens once the clock has reached the start.
+  Run(91);
+  EXPECT_EQ(notice->m_openType, ActivityEnum::Opening);
+  EXPECT_EQ(Label(&notice->transform(), "TimeTitle"), "剩余时间");
 }
 
 TEST_F(ActivityWindowsTest, ATapInNoticeOpensNothingAndInOpeningTheSoloWindow) {

@@ -10,8 +10,12 @@
 
 #include "assets/AssetPool.h"
 #include "assets/BundleManager.h"
+#include "citybattle/CBaseAiCorpsManage.h"
+#include "citybattle/ViewCityBattleResult.h"
+#include "core/GlobalData.h"
 #include "core/SceneServices.h"
 #include "core/TouchComponents.h"
+#include "net/proto/fight.pb.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Camera.h"
@@ -20,6 +24,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/widgets/UISprite.h"
+#include "player/UserInfo.h"
 #include "quest/FPSController.h"
 #include "quest/FilmAnimationManager.h"
 #include "quest/FilmController.h"
@@ -103,6 +108,28 @@ TEST_F(OpeningFilmTest, AFirstSceneWithoutShotsShowsTheSecondStageAfterTheDialog
   Frame();
   EXPECT_TRUE(two->activeSelf());
   EXPECT_FALSE(cam->activeSelf());
+}
+
+TEST_F(OpeningFilmTest, AfterTheSecondStagesTimerTheShippedCityBattlePlaysWithThePlayerAsAttacker) {
+  GlobalData::m_userInfo() = std::make_shared<UserInfo>();
+  GlobalData::m_userInfo()->SetUserID(4242);
+  ViewCityBattleResult::LastBattle().reset();
+  auto story = engine::GameObject::Create("Story");
+  Child(*story, "GoStageTwo", false);
+  Child(*story, "CamDefault");
+  story->AddComponent<FilmAnimationManager>()->_timerStageTwo = 2.0f;
+  Frame();
+  Run(1.9);
+  EXPECT_FALSE(ViewCityBattleResult::LastBattle().has_value());
+  Run(0.2);
+  const auto& battle = ViewCityBattleResult::LastBattle();
+  ASSERT_TRUE(battle.has_value());  // "city_battle.bytes" of the bundles
+  EXPECT_EQ(battle->attacker().uid(), 4242);
+  EXPECT_EQ(battle->attacker().armyunit_size(), 2);
+  EXPECT_EQ(battle->result(), fight::VICTORY);
+  EXPECT_FALSE(CBaseAiCorpsManage::S().m_corpStartAttack);  // the city battle scene starts it
+  ViewCityBattleResult::LastBattle().reset();
+  GlobalData::m_userInfo().reset();
 }
 
 TEST_F(OpeningFilmTest, TheShotsAreShownOneAfterAnother) {
