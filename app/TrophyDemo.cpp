@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DemoSteps.h"
+#include "SendMarchDemo.h"
 #include "core/GlobalData.h"
 #include "hero/UserHeroExt.h"
 #include "hero/ViewHeroDetail.h"
@@ -58,14 +59,14 @@ class TrophyDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
+    StartCoroutine(ThenSendMarch());
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
-  engine::Task ThenEnd() {
+  // The send-march step, once this one has ended (however it ended).
+  engine::Task ThenSendMarch() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlaySendMarchDemo();
   }
   engine::Coroutine m_run;
 
