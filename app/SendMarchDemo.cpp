@@ -239,7 +239,7 @@ class SendMarchDemo : public engine::Behaviour {
     } else {
       Tap(*tile);
       co_await Within(5.0f, [] { return TileWindow() && TileWindow()->showType == 1; });
-      co_await engine::WaitForSeconds{1.5f};
+      co_await engine::WaitForSeconds{3.5f};  // a few seconds of gathering
       if (auto window = TileWindow())
         Print("own gather on " + Tile(*tile) + ": group " + std::to_string(window->showType) + ", " +
               Text(window->m_count1Label) + " left on the tile, bar " +

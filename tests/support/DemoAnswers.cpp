@@ -53,7 +53,7 @@ std::vector<world::PlayerInfo> Neighbours() {
   gathered.mutable_point()->set_armyload(3000);
   out.push_back(gathered);
   world::PlayerInfo monster = Neighbour(0, 6, 4);
-  monster.mutable_point()->set_itemid(1);  // the sample tables' monster
+  monster.mutable_point()->set_itemid(5001);  // the sample tables' monster
   monster.mutable_point()->set_level(1);
   out.push_back(monster);
   return out;
