@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "AllianceDemo.h"
 #include "DemoSteps.h"
-#include "SendMarchDemo.h"
 #include "core/GlobalData.h"
 #include "hero/UserHeroExt.h"
 #include "hero/ViewHeroDetail.h"
@@ -59,14 +59,14 @@ class TrophyDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenSendMarch());
+    StartCoroutine(ThenEnd());
   }
 
  private:
-  // The send-march step, once this one has ended (however it ended).
-  engine::Task ThenSendMarch() {
+  // The alliance step, once this one has ended (however it ended).
+  engine::Task ThenEnd() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlaySendMarchDemo();
+    PlayAllianceDemo();
   }
   engine::Coroutine m_run;
 
