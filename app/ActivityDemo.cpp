@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "DemoSteps.h"
+#include "SendMarchDemo.h"
 #include "DemoWindows.h"
 #include "city/CObjectType.h"
 #include "city/CheckBuildingUp.h"
@@ -57,14 +58,14 @@ class ActivityDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
+    StartCoroutine(ThenSendMarch());
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
-  engine::Task ThenEnd() {
+  // The send-march step, once this one has ended (however it ended).
+  engine::Task ThenSendMarch() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlaySendMarchDemo();
   }
   engine::Coroutine m_run;
 

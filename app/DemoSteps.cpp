@@ -34,6 +34,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Warnings: return "Incoming marches";
     case EmDemoStep::Places: return "Places and kingdoms";
     case EmDemoStep::Activities: return "Activities";
+    case EmDemoStep::SendMarch: return "Sending a march";
   }
   return "";
 }

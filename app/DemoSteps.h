@@ -32,6 +32,7 @@ enum class EmDemoStep {
   PointFigures,  // the kingdom map's head labels, a besieged city, a monster's HP and time to its end
   Warnings,      // a rival's marches: the warning badge, the watchtower's rows and a row's detail
   Activities,    // the events button, the activity list, the running one's solo window and ranking
+  SendMarch,     // a gather sent from a resource tile and its progress, a monster, an encampment, a scout
 };
 
 // Prints the step's heading, "varnhold: === 3. Home city ===".

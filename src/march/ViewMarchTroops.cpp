@@ -266,23 +266,29 @@ void ViewMarchTroops::SelectArmyChange(const std::vector<std::pair<int, int64_t>
   armySelectList = armyList;
   if (total == 0 && _labTimer) _labTimer->SetText(TimeTransition::GetTime(int64_t{0}));
   m_selectSoliderTotal = 0;
-  loadCount() = 0;
+  int64_t load = 0;
   _minSpeed = std::numeric_limits<float>::max();
-  const auto& role = GlobalData::RoleData();
+  bool timed = false;  // some chosen kind has a soldier row: the time follows the slowest of them
   for (const auto& [type, count] : armyList) {
     if (count <= 0) continue;
     m_selectSoliderTotal += count;
     const auto row = TableTool<SoldierClientData>::GetTableDataRow(TableType::SoldierClient, type);
     if (!row) continue;
+    timed = true;
     if (_cropsType == EmCropsType::ATTACK_MONSTER)
       _minSpeed = static_cast<float>(_acttackMonsterSpeed);
     else if (static_cast<float>(row->speed) < _minSpeed)
       _minSpeed = static_cast<float>(row->speed);
-    const int move = MapManager::GetMoveTime(role ? role->X : 0, role ? role->Y : 0, _tarX, _tarY, _minSpeed);
-    if (_labTimer) _labTimer->SetText(TimeTransition::GetTime(MapManager::BonusMoveTime(move, _effectTimer)));
-    loadCount() += count * row->load;
+    load += count * row->load;
   }
-  if (_labLoad) _labLoad->SetText(std::to_string(loadCount()));
+  loadCount() = load;
+  // The time at the slowest speed, written once: the last of the per-kind times it would show.
+  if (timed && _labTimer) {
+    const auto& role = GlobalData::RoleData();
+    const int move = MapManager::GetMoveTime(role ? role->X : 0, role ? role->Y : 0, _tarX, _tarY, _minSpeed);
+    _labTimer->SetText(TimeTransition::GetTime(MapManager::BonusMoveTime(move, _effectTimer)));
+  }
+  if (_labLoad) _labLoad->SetText(std::to_string(load));
 }
 
 std::vector<common::ArmyInfo> ViewMarchTroops::ArmyList() const {

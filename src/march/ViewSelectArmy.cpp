@@ -90,7 +90,7 @@ void ViewSelectArmyItem::SelectAll(bool all) {
 }
 
 void ViewSelectArmyItem::UpdateLimitMax(int64_t max) {
-  if (m_viewMultipleSelectSolider) m_viewMultipleSelectSolider->UpdateMaxSelectLimit(max);
+  if (auto* picker = m_viewMultipleSelectSolider.Get()) picker->UpdateMaxSelectLimit(max);
 }
 
 void ViewSelectArmyItem::SelectChangeCallBack(int64_t count) {
@@ -263,7 +263,8 @@ bool ViewSelectArmy::AnyChosen() const {
 void ViewSelectArmy::UpdateLimit() {
   const int64_t max = GetTotalMaxMarchSize();
   for (int key : m_itemOrder) {
-    const auto& item = ItemBaseDic[key];
+    const auto found = ItemBaseDic.find(key);
+    ViewSelectArmyItem* item = found == ItemBaseDic.end() ? nullptr : found->second.Get();
     if (!item || !item->ArmyData()) continue;
     const int64_t others = m_selectSoliderTotal - SoliderSelect(item->ArmyData()->armyid());
     item->UpdateLimitMax(std::max<int64_t>(max - others, 0));

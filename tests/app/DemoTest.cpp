@@ -3,8 +3,9 @@
 // them, upgrades the barracks at once for diamonds through its windows, buys a research at once and
 // plays a healing queue through its speed-ups and the building queue's diamond finish, trains,
 // dismisses and heals soldiers, hides and recalls them, builds traps and shows the army statistics
-// through the army's windows, and goes through the hero window (bag, recruitment, detail, rank
-// and quality rises), each step under its heading. A new player plays the tutorial instead.
+// through the army's windows, goes through the hero window (bag, recruitment, detail, rank
+// and quality rises) and sends a gather and an encampment through the send-march window on the
+// kingdom map, each step under its heading. A new player plays the tutorial instead.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,7 +36,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   EXPECT_EQ(run.output.find("Tutorial: step"), std::string::npos) << run.output;
   const char* lines[] = {
       "varnhold: login reply applied: user id 880001",
-      "varnhold: buffs: buff 401 = 400 (kind 4, total 400), buff 601 = 4 (kind 6, total 4), buff 701 = 2 "
+      "varnhold: buffs: buff 401 = 400 (kind 4, total 400), buff 601 = 8 (kind 6, total 8), buff 701 = 2 "
       "(kind 7, total 2), buff 102 = 30 "
       "(kind 12, total 30)",
       "varnhold: bag: 10 of item 250003, 25 of item 250001, 5 of item 240101, 3 of item 200001",
@@ -133,7 +134,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: quality rise done: hero 1001 quality 3",
       // The marches: the two of the login, one sped up and one recalled, then a gather walked
       // by the server until it is home.
-      "varnhold: march queue from the login: 2 rows, 2 of 4 slots in use; march 25769803777 MARCHING to "
+      "varnhold: march queue from the login: 2 rows, 2 of 8 slots in use; march 25769803777 MARCHING to "
       "X:240,Y:432; march 25769803778 MARCHING to X:30,Y:502",
       "varnhold: speed-up (command 145): march 25769803777 arrives in ",
       "varnhold: recall (command 144): march 25769803778 RETURNING, home in ",
@@ -199,6 +200,17 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       ", score 350, next stage 250 more, slider 0.58, stage slider 0.33, stages 100/300/600, 2 category "
       "tiles",
       "varnhold: ranking rewards: \"Rewards go by rank at the end of the event\"; 第1名, 第2~5名, 第6~20名",
+      // Sending a march: a gather from a free tile, its progress there, a monster, an encampment,
+      // the scout window of another player's gather.
+      " LV3\", 6000 to gather, ",
+      "varnhold: send window (gather) after quick select: 2 soldier kinds on 12 rows, ",
+      "varnhold: send window (gather) after the toggle and the first row's slider: soldiers 11 x ",
+      "varnhold: gather sent (command 143): march to ",
+      "varnhold: own gather on ",
+      "varnhold: monster X:",
+      "varnhold: encampment sent (command 143): march to ",
+      "gathered by another player: group 2, [EAA21AFF]Bryn",
+      "varnhold: scout window: ",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -229,6 +241,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 20. Point figures ===", "varnhold: head labels: "},
       {"varnhold: === 21. Incoming marches ===", "varnhold: encampment sent (command 143)"},
       {"varnhold: === 22. Activities ===", "varnhold: events button: "},
+      {"varnhold: === 23. Sending a march ===", "varnhold: resource tile "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;

@@ -64,6 +64,45 @@ std::vector<world::WatchtowerInfo> RivalMarches(const world::MarchInfo& own, con
 
 }  // namespace
 
+namespace {
+
+constexpr int kGathering = 5, kEncamping = 6;  // a march's states while it stands on its tile
+
+world::PlayerInfo Neighbour(int dx, int dy, int pointType) {
+  world::PlayerInfo info;
+  world::PointInfo& point = *info.mutable_point();
+  point.set_x(dx);
+  point.set_y(dy);
+  point.set_pointtype(pointType);
+  return info;
+}
+
+// What stands near the player's city, at these places from it: a free farm tile and one that
+// another player gathers on, a monster.
+std::vector<world::PlayerInfo> Neighbours() {
+  std::vector<world::PlayerInfo> out;
+  world::PlayerInfo farm = Neighbour(2, 4, 3);
+  farm.mutable_point()->set_itemid(1);  // the sample tables' farm tile
+  farm.mutable_point()->set_level(3);
+  farm.mutable_point()->set_amount(6000);
+  out.push_back(farm);
+  world::PlayerInfo gathered = farm;
+  gathered.mutable_point()->set_x(-2);
+  gathered.mutable_point()->set_owneruid(200001);
+  gathered.mutable_point()->set_name("Bryn");
+  gathered.mutable_point()->set_gatherspeed(3600);
+  gathered.mutable_point()->set_gatherstarttime(1700000000);
+  gathered.mutable_point()->set_armyload(3000);
+  out.push_back(gathered);
+  world::PlayerInfo monster = Neighbour(0, 6, 4);
+  monster.mutable_point()->set_itemid(5001);  // the sample tables' monster
+  monster.mutable_point()->set_level(1);
+  out.push_back(monster);
+  return out;
+}
+
+}  // namespace
+
 DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, bool shop) {
   if (shop) AddShopAnswers(server);
   AddResearchAnswers(server);
@@ -102,6 +141,7 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   world.monsterCycle = 30;
   world.shieldedPercent = 40;
   world.gatheredPercent = 40;
+  world.neighbours = Neighbours();
   m_world = std::make_unique<WorldAnswers>(server, world);
   // The bookmarks and the server overview's kingdoms.
   m_bookmarks = std::make_unique<BookmarkAnswers>(server);
@@ -116,6 +156,14 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   marches.now = serverNow;
   marches.incomingOnMarch = [world = m_world.get()](const world::MarchInfo& own) {
     return RivalMarches(own, world->OwnPosition());
+  };
+  // A gather shows on its resource tile, an encampment as the player's camp, until they leave.
+  marches.onState = [world = m_world.get()](const world::UserMarchInfo& march) {
+    const int state = march.marchinfo().state();
+    if (state == kGathering || state == kEncamping)
+      world->Stand(march);
+    else
+      world->Leave(march.marchinfo().target().x(), march.marchinfo().target().y());
   };
   m_marches = std::make_unique<MarchAnswers>(server, marches);
   const int now = marches.now();

@@ -136,7 +136,7 @@ nlohmann::json DemoScript() {
              {{"buffId", 4712}, {"value", 1}},
              {{"buffId", 4721}, {"value", 1}},
              {{"buffId", 401}, {"value", 400}},
-             {{"buffId", 601}, {"value", 4}},  // four march slots
+             {{"buffId", 601}, {"value", 8}},  // eight march slots
              {{"buffId", 1401}, {"value", 200}},
              {{"buffId", 4751}, {"value", 1}},
              {{"buffId", 701}, {"value", 2}}}},

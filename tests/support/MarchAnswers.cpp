@@ -32,11 +32,15 @@ struct MarchAnswers::State {
     return at;
   }
   int Now() const { return rules.now ? rules.now() : static_cast<int>(std::time(nullptr)); }
+  // Tells the rules of a changed march; called without the lock.
+  void Told(const world::UserMarchInfo& march) const {
+    if (rules.onState) rules.onState(march);
+  }
 };
 
 namespace {
 
-constexpr int kMarching = 1, kArrived = 2, kReturning = 3, kHome = 4, kGathering = 5;
+constexpr int kMarching = 1, kArrived = 2, kReturning = 3, kHome = 4, kGathering = 5, kEncamping = 6;
 constexpr int kGatherKind = 3, kEncampKind = 4;
 constexpr int kNever = std::numeric_limits<int>::max();
 
@@ -59,16 +63,19 @@ void TurnHome(world::MarchInfo& m, int now, int seconds) {
   m.set_returnarrivetime(now + std::max(seconds, 1));
 }
 
-// The next state of a march (marching -> arrived, or gathering for a gather; gathering or
-// arrived -> returning; returning -> home).
+// The next state of a march (marching -> arrived, gathering for a gather or encamping for an
+// encampment; gathering, encamping or arrived -> returning; returning -> home).
 void NextState(world::UserMarchInfo& march, int now) {
   world::MarchInfo& m = *march.mutable_marchinfo();
   switch (m.state()) {
     case kMarching:
-      m.set_state(m.marchtype() == kGatherKind ? kGathering : kArrived);
+      m.set_state(m.marchtype() == kGatherKind   ? kGathering
+                  : m.marchtype() == kEncampKind ? kEncamping
+                                                 : kArrived);
       if (m.state() == kGathering) march.set_gatherstarttime(now);
       break;
     case kArrived:
+    case kEncamping:
     case kGathering: TurnHome(m, now, m.marcharrive() - m.marchstarttime()); break;
     default: m.set_state(kHome); break;
   }
@@ -83,7 +90,7 @@ int DueTime(const world::UserMarchInfo& march) {
       if (march.gatherspeed() <= 0) return kNever;
       return march.gatherstarttime() +
              static_cast<int>(std::ceil(static_cast<double>(march.armyload()) * 3600 / march.gatherspeed()));
-    case kArrived: return m.marchtype() == kEncampKind ? kNever : m.marcharrive();
+    case kArrived: return m.marcharrive();
     case kReturning: return m.returnarrivetime();
     default: return kNever;
   }
@@ -112,6 +119,7 @@ MarchAnswers::MarchAnswers(FakeGameServer& server, MarchRules rules)
     m.set_marchstarttime(now);
     const common::Position city = state->City();
     m.set_marcharrive(now + Travel(city.x(), city.y(), req.x(), req.y()));
+    m.mutable_target()->set_k(city.k());
     m.mutable_target()->set_x(req.x());
     m.mutable_target()->set_y(req.y());
     m.mutable_startpoint()->set_x(city.x());
@@ -140,7 +148,7 @@ MarchAnswers::MarchAnswers(FakeGameServer& server, MarchRules rules)
   const auto change = [state](bool recall) {
     return [state, recall](const ClientPacket& packet) {
       const auto req = packet.Request<world::ChangeMarchReq>();
-      std::lock_guard lock(state->lock);
+      std::unique_lock lock(state->lock);
       auto found = state->marches.find(req.marchid());
       if (found == state->marches.end())
         return std::vector<ServerPacket>{ServerPacket::Of(packet.cmd, world::UserMarchInfo(), 1)};
@@ -153,17 +161,23 @@ MarchAnswers::MarchAnswers(FakeGameServer& server, MarchRules rules)
       } else {
         m.set_marcharrive(now + (m.marcharrive() - now) / 2);
       }
-      return std::vector<ServerPacket>{ServerPacket::Of(packet.cmd, found->second)};
+      const world::UserMarchInfo march = found->second;
+      lock.unlock();
+      if (recall) state->Told(march);
+      return std::vector<ServerPacket>{ServerPacket::Of(packet.cmd, march)};
     };
   };
   server.AnswerWith(ToInt(TCPGameServerCmds::RECALL_MARCH), change(true));
   server.AnswerWith(ToInt(TCPGameServerCmds::SPEED_UP_MARCH), change(false));
   server.AnswerWith(ToInt(TCPGameServerCmds::RETURN_MARCH), [state](const ClientPacket& packet) {
     const auto req = packet.Request<world::ChangeMarchReq>();
-    std::lock_guard lock(state->lock);
+    std::unique_lock lock(state->lock);
     if (auto found = state->marches.find(req.marchid()); found != state->marches.end()) {
       world::MarchInfo& m = *found->second.mutable_marchinfo();
       TurnHome(m, state->Now(), m.marcharrive() - m.marchstarttime());
+      const world::UserMarchInfo march = found->second;
+      lock.unlock();
+      state->Told(march);
     }
     return std::vector<ServerPacket>{ServerPacket{packet.cmd, 0, {}}};
   });
@@ -185,8 +199,10 @@ void MarchAnswers::Walk(std::stop_token stop) {
       due.push_back(march);
     }
     lock.unlock();
-    for (const auto& march : due)
+    for (const auto& march : due) {
+      m_state->Told(march);
       m_server.Push(ServerPacket::Of(ToInt(Network::TcpServerGameCmds::USER_MARCH_INFO), march));
+    }
     due.clear();
     lock.lock();
   }
@@ -212,6 +228,7 @@ void MarchAnswers::PushNextState(int64_t marchId) {
     NextState(found->second, m_state->Now());
     march = found->second;
   }
+  m_state->Told(march);
   m_server.Push(ServerPacket::Of(ToInt(Network::TcpServerGameCmds::USER_MARCH_INFO), march));
 }
 

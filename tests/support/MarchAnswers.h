@@ -2,7 +2,8 @@
 // whose march leaves now and arrives after its own distance rule (ceil(distance x 150 / speed),
 // speed kSpeed); a recall (144) turns a march home over its way out's time, a speed-up
 // (145) halves what is left, both answered with the world::UserMarchInfo; a return (148) turns a
-// standing march home and answers with an empty body. A march's next state is pushed as 10019 on
+// standing march home and answers with an empty body. A gather that arrives gathers (GATHERING), an
+// encampment encamps (ENCAMPING), in the city's kingdom. A march's next state is pushed as 10019 on
 // demand or, with `walk`, at its time; the own marches as 10015, another player's march as 10007,
 // a march towards the player as 10021.
 #pragma once
@@ -35,6 +36,9 @@ struct MarchRules {
   // The watchtower's reports of marches towards the player that a new march of the player's
   // brings (none when empty): given the new march, kept and pushed as 10021 right after the reply.
   std::function<std::vector<world::WatchtowerInfo>(const world::MarchInfo&)> incomingOnMarch;
+  // Told of each march whose state the server changed (walked, pushed, recalled or sent home),
+  // outside the lock: a world of points can show the march on its tile.
+  std::function<void(const world::UserMarchInfo&)> onState;
 };
 
 class MarchAnswers {

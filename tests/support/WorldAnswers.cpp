@@ -1,7 +1,9 @@
 #include "tests/support/WorldAnswers.h"
 
 #include <ctime>
+#include <map>
 #include <mutex>
+#include <utility>
 
 #include "net/TCPGameServerCmds.h"
 
@@ -10,7 +12,8 @@ namespace support {
 struct WorldAnswers::State {
   mutable std::mutex lock;
   WorldRules rules;
-  uint64_t draws = 0;  // random teleports answered so far
+  uint64_t draws = 0;                                            // random teleports answered so far
+  std::map<std::pair<int, int>, world::UserMarchInfo> standing;  // the own marches on their tiles
 
   // A value of the seed and the point, the same on every call.
   uint32_t Hash(int x, int y, uint32_t salt) const {
@@ -24,10 +27,52 @@ struct WorldAnswers::State {
     return static_cast<uint32_t>(h);
   }
 
-  // A point of the player's kingdom, or of another kingdom k (a world of its own, without the
-  // player's city).
+  // The neighbour placed at (x, y), where the own city stands now; null without one.
+  const world::PlayerInfo* Neighbour(int x, int y) const {
+    for (const auto& neighbour : rules.neighbours)
+      if (rules.ownX + neighbour.point().x() == x && rules.ownY + neighbour.point().y() == y)
+        return &neighbour;
+    return nullptr;
+  }
+
+  // What stands at (x, y) of the player's kingdom, with the own marches on their tiles, or of
+  // another kingdom k (a world of its own, without the player's city or neighbours).
   world::PointInfo At(int x, int y) const { return At(x, y, rules.kingdom); }
   world::PointInfo At(int x, int y, int k) const {
+    if (k != rules.kingdom) return Seeded(x, y, k);
+    world::PointInfo point = Placed(x, y);
+    const auto found = standing.find({x, y});
+    if (found == standing.end()) return point;
+    const world::UserMarchInfo& march = found->second;
+    constexpr int kGatherKind = 3, kEncampKind = 4;
+    if (march.marchinfo().marchtype() == kGatherKind && point.pointtype() == 3) {
+      point.set_owneruid(march.marchinfo().uid());
+      point.set_name("Ada");
+      point.set_gatherspeed(march.gatherspeed());
+      point.set_gatherstarttime(march.gatherstarttime());
+      point.set_armyload(march.armyload());
+    } else if (march.marchinfo().marchtype() == kEncampKind && point.pointtype() == 0) {
+      point.set_pointtype(2);
+      point.set_owneruid(march.marchinfo().uid());
+      point.set_name("Ada");
+    }
+    return point;
+  }
+
+  // The seeded world with the neighbours placed in it.
+  world::PointInfo Placed(int x, int y) const {
+    if (const world::PlayerInfo* neighbour = Neighbour(x, y)) {
+      world::PointInfo point = neighbour->point();
+      point.set_id(x * 10000 + y);
+      point.set_x(x);
+      point.set_y(y);
+      point.set_k(rules.kingdom);
+      return point;
+    }
+    return Seeded(x, y, rules.kingdom);
+  }
+
+  world::PointInfo Seeded(int x, int y, int k) const {
     const bool own = k == rules.kingdom;
     world::PointInfo point;
     point.set_id(x * 10000 + y);
@@ -157,6 +202,7 @@ WorldAnswers::WorldAnswers(FakeGameServer& server, WorldRules rules)
     const auto req = packet.Request<world::GetWorldInfoReq>();
     world::PlayerInfo info;
     std::lock_guard guard(state->lock);
+    if (const world::PlayerInfo* neighbour = state->Neighbour(req.x(), req.y())) info = *neighbour;
     *info.mutable_point() = state->At(req.x(), req.y());
     info.mutable_point()->set_k(req.k());
     return std::vector{ServerPacket::Of(owner, info)};
@@ -199,6 +245,16 @@ common::Position WorldAnswers::OwnPosition() const {
   position.set_x(m_state->rules.ownX);
   position.set_y(m_state->rules.ownY);
   return position;
+}
+
+void WorldAnswers::Stand(const world::UserMarchInfo& march) {
+  std::lock_guard guard(m_state->lock);
+  m_state->standing[{march.marchinfo().target().x(), march.marchinfo().target().y()}] = march;
+}
+
+void WorldAnswers::Leave(int x, int y) {
+  std::lock_guard guard(m_state->lock);
+  m_state->standing.erase({x, y});
 }
 
 void WorldAnswers::PushWorldInfo(const std::vector<world::PointInfo>& points) const {

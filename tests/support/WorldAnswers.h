@@ -6,8 +6,10 @@
 // (151) with a world::PlayerInfo of the point there (in the kingdom asked), a teleport (142) with a
 // world::TeleportResp (the target, or a free point drawn from its seed for a random one) and moves
 // the own city there; the enter and leave messages (149, 150) are only recorded, as the server
-// records every packet. Pushes on demand: points (10018), the monster refresh (10162) and a move of
-// the own city (4).
+// records every packet. Neighbours of the rules stand at their place from the own city (they move
+// with it) and answer 151 with their own record. An own march standing on a tile shows there: a
+// gather on its resource tile (gatherer, speed, start time, load), an encampment as the player's
+// camp. Pushes on demand: points (10018), the monster refresh (10162) and a move of the own city (4).
 #pragma once
 
 #include <cstdint>
@@ -40,6 +42,9 @@ struct WorldRules {
   int shieldedPercent = 0;
   // Resource tiles (percent of them) that another player gathers.
   int gatheredPercent = 0;
+  // Points placed near the own city, each at its point's x and y from the city's place, in place
+  // of the seeded ones there; a 151 on one answers with its record (its point where it stands).
+  std::vector<world::PlayerInfo> neighbours;
 };
 
 class WorldAnswers {
@@ -54,6 +59,10 @@ class WorldAnswers {
   // The own city's point where it stands now.
   world::PointInfo OwnCity() const;
   common::Position OwnPosition() const;
+
+  // The own march's tile shows the march standing there (a gather, an encampment) until Leave.
+  void Stand(const world::UserMarchInfo& march);
+  void Leave(int x, int y);
 
   void PushWorldInfo(const std::vector<world::PointInfo>& points) const;
   void PushMonsterFresh() const;

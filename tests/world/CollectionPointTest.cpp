@@ -1,6 +1,7 @@
 // The resource tile window over the real loopback fake server: the groups by who gathers, a
 // gather sent from it (also after another opener used the shared send window), and the live
-// progress of the player's own gather, with a tile smaller than the load and without a speed.
+// progress of the player's own gather, with a tile smaller than the load and without a speed; the
+// server's tile shows the own gather while it gathers, and a neighbour another player gathers on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,8 @@
 #include "data/MailMapTables.h"
 #include "data/SoldierTables.h"
 #include "data/TableDefine.h"
+#include "march/CMarchManage.h"
+#include "march/EmMarch.h"
 #include "march/MapManager.h"
 #include "march/ViewMarchTroops.h"
 #include "player/BufferType.h"
@@ -38,6 +41,13 @@ class CollectionPointTest : public testing::Test, public LoginFixture {
     const int now = static_cast<int>(GlobalData::GetServerTimeSecond());
     support::MarchRules rules;
     rules.now = [now] { return now; };
+    // The tile of a gather shows it while the march gathers there.
+    rules.onState = [this](const world::UserMarchInfo& march) {
+      if (march.marchinfo().state() == static_cast<int>(EmMarchState::GATHERING))
+        world->Stand(march);
+      else
+        world->Leave(march.marchinfo().target().x(), march.marchinfo().target().y());
+    };
     marches = std::make_unique<support::MarchAnswers>(server, rules);
     auto tile = std::make_shared<ResTileClientData>();
     tile->id = 0;
@@ -85,6 +95,15 @@ class CollectionPointTest : public testing::Test, public LoginFixture {
     point.set_amount(amount);
     point.set_gatherstarttime(static_cast<int>(GlobalData::GetServerTimeSecond()) - ago);
     return point;
+  }
+
+  // Taps the tile and waits for its window of the server's answer.
+  engine::Ref<ViewCollectionPoint> Tap(const world::PointInfo& tile) {
+    if (auto shown = Window()) shown->gameObject().SetActive(false);
+    if (!Sent(151, [&] { WorldMapHooks::Current().OpenPointInfo(std::make_shared<world::PointInfo>(tile)); }))
+      return {};
+    StepUntil([&] { return static_cast<bool>(Window()); });
+    return Window();
   }
 
   std::unique_ptr<support::WorldAnswers> world;
@@ -171,6 +190,58 @@ TEST_F(CollectionPointTest, TheOwnGatherShowsItsProgressAndGivesWayToGatheringAt
   window->Init(OwnGather(3600, 1000, 5000, 1000));  // the load is full
   Frame();
   EXPECT_EQ(window->showType, 0);
+}
+
+TEST_F(CollectionPointTest, TheServerShowsAGatherOnItsTileWhileTheMarchGathersThere) {
+  const world::PointInfo tile = FreeTile();
+  auto window = Tap(tile);
+  ASSERT_TRUE(window);
+  window->GatherOnClick();
+  Frame();
+  auto send = ViewMarchTroops::Instance();
+  ASSERT_TRUE(send);
+  ASSERT_TRUE(Sent(kMarchCmd, [&] { send->GoOnClick(); }));
+  ASSERT_TRUE(StepUntil([&] { return !marches->MarchIds().empty(); }));
+  const int64_t id = marches->MarchIds().back();
+
+  marches->PushNextState(id);  // arrived: gathering
+  ASSERT_TRUE(StepUntil([&] { return CMarchManage::GetMarchInfo(EmMarchState::GATHERING).size() == 1; }));
+  window = Tap(tile);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->showType, 1);  // the own gather, counting
+  EXPECT_EQ(window->m_pointInfo.owneruid(), kUid);
+  EXPECT_EQ(window->m_pointInfo.gatherspeed(), 3600);
+  EXPECT_EQ(window->m_pointInfo.armyload(), 2500);
+  EXPECT_EQ(window->m_pointInfo.gatherstarttime(), marches->March(id).gatherstarttime());
+
+  marches->PushNextState(id);  // home-bound: the tile is free again
+  window = Tap(tile);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->showType, 0);
+}
+
+TEST_F(CollectionPointTest, ANeighbourTileAnotherPlayerGathersOnShowsThatPlayer) {
+  support::WorldRules rules;
+  world::PlayerInfo neighbour;
+  world::PointInfo& placed = *neighbour.mutable_point();
+  placed.set_x(4);  // from the own city
+  placed.set_y(-2);
+  placed.set_pointtype(3);
+  placed.set_owneruid(200001);
+  placed.set_name("Bryn");
+  placed.set_gatherspeed(3600);
+  rules.neighbours = {neighbour};
+  world = std::make_unique<support::WorldAnswers>(server, rules);
+  const world::PointInfo tile = world->PointAt(rules.ownX + 4, rules.ownY - 2);
+  ASSERT_EQ(tile.owneruid(), 200001);
+  EXPECT_EQ(tile.k(), rules.kingdom);
+  auto window = Tap(tile);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->showType, 2);
+  EXPECT_EQ(Text(window->m_targetLabel), "[EAA21AFF]Bryn");
+  // The neighbour moves with the city.
+  world->PushChangeServer(rules.ownX + 10, rules.ownY + 10);
+  EXPECT_EQ(world->PointAt(rules.ownX + 14, rules.ownY + 8).owneruid(), 200001);
 }
 
 }  // namespace
