@@ -16,6 +16,7 @@
 #include "tests/support/HeroAnswers.h"
 #include "tests/support/MarchAnswers.h"
 #include "tests/support/QueueAnswers.h"
+#include "tests/support/RallyAnswers.h"
 #include "tests/support/ResearchAnswers.h"
 #include "tests/support/ShopAnswers.h"
 #include "tests/support/TutorialAnswers.h"
@@ -190,6 +191,13 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
     m_marches->Keep(march);
   }
   m_marches->PushMarchListAt(std::chrono::milliseconds(3300));
+  // The alliance's rallies (none running): the war hall and the battle panel ask for them.
+  RallyRules rallies;
+  rallies.ownUid = login.gameuid();
+  rallies.ownX = login.x();
+  rallies.ownY = login.y();
+  rallies.now = serverNow;
+  m_rallies = std::make_unique<RallyAnswers>(server, rallies);
   // The demo's player keeps the login's end record; the new player starts the tutorial.
   m_tutorial = std::make_unique<TutorialAnswers>(
       server, *m_queues,

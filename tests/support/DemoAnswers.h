@@ -20,6 +20,7 @@ class EquipmentAnswers;
 class HeroAnswers;
 class MarchAnswers;
 class QueueAnswers;
+class RallyAnswers;
 class TutorialAnswers;
 class WorldAnswers;
 
@@ -41,6 +42,7 @@ class DemoAnswers {
   std::unique_ptr<WorldAnswers> m_world;
   std::unique_ptr<BookmarkAnswers> m_bookmarks;
   std::unique_ptr<MarchAnswers> m_marches;
+  std::unique_ptr<RallyAnswers> m_rallies;
   std::unique_ptr<TutorialAnswers> m_tutorial;
   std::unique_ptr<AllianceAnswers> m_alliance;
 };
