@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "DemoSteps.h"
-#include "SendMarchDemo.h"
 #include "DemoWindows.h"
+#include "SendMarchDemo.h"
 #include "city/CObjectType.h"
 #include "city/CheckBuildingUp.h"
 #include "net/proto/activity.pb.h"
