@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DemoSteps.h"
+#include "HeroBattleDemo.h"
 #include "core/GlobalData.h"
 #include "hero/UserHeroExt.h"
 #include "hero/ViewHeroDetail.h"
@@ -62,10 +63,10 @@ class TrophyDemo : public engine::Behaviour {
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
+  // The hero battle follows once this step has ended (however it ended).
   engine::Task ThenEnd() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayHeroBattleDemo();
   }
   engine::Coroutine m_run;
 

@@ -149,6 +149,12 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: composed: 1 of item 3001 became 2; back at item 3002 from 3001 2/2, 500 silver",
       "varnhold: composed the trophy: 1 owned, ",
       "varnhold: worn: hero 1002 slot 2 holds item 3002, 0 left in the bag, the tips closed",
+      // The sample stage: three sectors, the hidden group called in during the first, a victory.
+      "varnhold: hero battle: sector 1 starts at frame ",
+      "varnhold: hero battle: the hidden group arrives at frame ",
+      "varnhold: hero battle: sector 3 starts at frame ",
+      "varnhold: hero battle: the monsters are wiped out at frame ",
+      "varnhold: hero battle: the result, a victory, is reached at frame ",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -174,6 +180,8 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 14. Hero skills and lineup ===", "varnhold: hero lineup: "},
       {"varnhold: === 15. Marches ===", "varnhold: march queue from the login: "},
       {"varnhold: === 16. Trophies ===", "varnhold: trophy tips: "},
+      {"varnhold: === 18. Hero battle ===",
+       "varnhold: hero battle: stage 10101 with heroes 1011, 1012 and 1013"},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
