@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "AllianceDemo.h"
 #include "DemoSteps.h"
-#include "HeroBattleDemo.h"
 #include "core/GlobalData.h"
 #include "hero/UserHeroExt.h"
 #include "hero/ViewHeroDetail.h"
@@ -63,10 +63,10 @@ class TrophyDemo : public engine::Behaviour {
   }
 
  private:
-  // The hero battle follows once this step has ended (however it ended).
+  // The alliance step, once this one has ended (however it ended).
   engine::Task ThenEnd() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayHeroBattleDemo();
+    PlayAllianceDemo();
   }
   engine::Coroutine m_run;
 
