@@ -35,6 +35,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Places: return "Places and kingdoms";
     case EmDemoStep::Activities: return "Activities";
     case EmDemoStep::SendMarch: return "Sending a march";
+    case EmDemoStep::HeroBattle: return "Hero battle";
   }
   return "";
 }

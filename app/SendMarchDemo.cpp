@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DemoSteps.h"
+#include "HeroBattleDemo.h"
 #include "core/GameQueries.h"
 #include "core/GlobalData.h"
 #include "core/MainGame.h"
@@ -190,14 +191,14 @@ class SendMarchDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
+    StartCoroutine(ThenHeroBattle());
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
-  engine::Task ThenEnd() {
+  // The hero battle step, once this one has ended (however it ended).
+  engine::Task ThenHeroBattle() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayHeroBattleDemo();
   }
   engine::Coroutine m_run;
 

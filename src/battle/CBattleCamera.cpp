@@ -7,6 +7,7 @@
 #include "battle/BattleTargets.h"
 #include "battle/SkillEnums.h"
 #include "core/ClientContext.h"
+#include "core/GlobalData.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/VectorMath.h"
 
@@ -62,6 +63,9 @@ void CBattleCamera::Awake() {
     return [method](auto&&... args) {
       if (CBattleCamera* camera = Instance().Get()) (camera->*method)(std::forward<decltype(args)>(args)...);
     };
+  };
+  t.CameraShake = [](int typeValue) {
+    if (CBattleCamera* camera = Instance().Get()) GlobalData::CameraShake(camera->GetCamera(), typeValue);
   };
   t.SetCameraLookAtArmPosition = on(&CBattleCamera::SetCameraLookAtArmPosition);
   t.ShowHeroAttackRangle = on(&CBattleCamera::ShowHeroAttackRangle);

@@ -39,6 +39,9 @@ class UserArmyList;
 namespace world {
 class PointInfo;
 }  // namespace world
+namespace engine {
+class Camera;
+}  // namespace engine
 
 // The part of the might that changed: the argument of GlobalData::onChangeMight.
 enum class MightType : int { Army = 0, Build = 1, Hero = 2, All = 3 };
@@ -227,6 +230,15 @@ class GlobalData {
   static void InsertNewInnerURL(std::string address);
   static void ClearCDNUrl();
   static std::optional<std::string> innerUpdateCdnUrl();
+
+  // ==========================================================================================
+  // [SECTION] Camera shake (GlobalDataCamera.cpp)
+  // ==========================================================================================
+
+  // Shakes the camera's position for 0.5 s, fading out: 1 unit far for type 1, 0.3 for any other
+  // type, 20 throws a second, each up to 20 degrees off the opposite of the last. Nothing without
+  // a camera.
+  static void CameraShake(const engine::Ref<engine::Camera>& camera, int type);
 
   // ==========================================================================================
   // [SECTION] Object spawning and hierarchy (GlobalDataSpawn.cpp)

@@ -211,6 +211,12 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: encampment sent (command 143): march to ",
       "gathered by another player: group 2, [EAA21AFF]Bryn",
       "varnhold: scout window: ",
+      // The sample stage: three sectors, the hidden group called in during the first, a victory.
+      "varnhold: hero battle: sector 1 starts at frame ",
+      "varnhold: hero battle: the hidden group arrives at frame ",
+      "varnhold: hero battle: sector 3 starts at frame ",
+      "varnhold: hero battle: the monsters are wiped out at frame ",
+      "varnhold: hero battle: the result, a victory, is reached at frame ",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -242,6 +248,8 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 21. Incoming marches ===", "varnhold: encampment sent (command 143)"},
       {"varnhold: === 22. Activities ===", "varnhold: events button: "},
       {"varnhold: === 23. Sending a march ===", "varnhold: resource tile "},
+      {"varnhold: === 24. Hero battle ===",
+       "varnhold: hero battle: stage 10101 with heroes 1011, 1012 and 1013"},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;

@@ -1,11 +1,16 @@
-// The battle camera: following the heroes' centre, and the two ground projectors of special-skill
-// aiming.
+// The battle camera: following the heroes' centre, its shake on a hard hit, and the two ground
+// projectors of special-skill aiming.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 #include "battle/BattleTargets.h"
 #include "battle/CBattleCamera.h"
+#include "battle/RegisterRPG.h"
 #include "battle/SkillEnums.h"
 #include "platform/engine/Engine.h"
+#include "platform/tween/ShakePosition.h"
 
 namespace {
 
@@ -126,6 +131,50 @@ TEST_F(BattleCameraTest, ADestroyedCameraLeavesNoInstance) {
   eng.Advance(kFrame);
   EXPECT_FALSE(CBattleCamera::Instance());
   BattleTargets::Current().SetCameraLookAtArmPosition({1, 2, 3}, 0);  // reaches nothing
+}
+
+// A hard hit shakes the battle camera for half a second, fading out: 1 unit far for shake type
+// 1, 0.3 for another type; then the camera stands where it would have stood.
+TEST_F(BattleCameraTest, AHardHitShakesTheCameraForHalfASecondAndPutsItBack) {
+  for (const auto& [type, strength] : {std::pair{1, 1.0f}, std::pair{2, 0.3f}}) {
+    SCOPED_TRACE(type);
+    RegisterRPG::TriggerBattleShake(type);
+    float farthest = 0;
+    for (int i = 0; i < 14; ++i) {
+      eng.Advance(kFrame);
+      farthest = std::max(farthest, glm::distance(CameraAt(), glm::vec3(0.0f)));
+    }
+    EXPECT_GT(farthest, strength * 0.3f);
+    EXPECT_LE(farthest, strength + 1e-4f);
+    eng.Advance(kFrame);
+    eng.Advance(kFrame);
+    EXPECT_EQ(CameraAt(), glm::vec3(0.0f));
+    EXPECT_FALSE(cameraObject->GetComponent<tween::ShakePosition>()->IsShaking());
+  }
+}
+
+// A shake moves the camera by an offset it takes off again: the drag after the heroes goes on
+// beneath it.
+TEST_F(BattleCameraTest, TheDragGoesOnBeneathAShake) {
+  const glm::vec3 centre{30, 0, 0};
+  RegisterRPG::TriggerBattleShake(1);
+  for (int i = 0; i < 30; ++i) {
+    BattleTargets::Current().SetCameraLookAtArmPosition(centre, 0);
+    eng.Advance(kFrame);
+  }
+  EXPECT_NEAR(CameraAt().x, 2.0f, 0.1f);
+  EXPECT_NEAR(CameraAt().y, 0.0f, 1e-5f);
+}
+
+// Without a battle camera a shake reaches nothing.
+TEST(BattleCameraShake, WithoutABattleCameraAShakeDoesNothing) {
+  engine::Engine eng;
+  auto plain = engine::GameObject::Create("Main Camera");
+  plain->AddComponent<engine::Camera>()->isMainCamera = true;
+  RegisterRPG::TriggerBattleShake(1);
+  eng.Advance(kFrame);
+  EXPECT_EQ(plain->transform().position(), glm::vec3(0.0f));
+  EXPECT_FALSE(plain->GetComponent<tween::ShakePosition>());
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(StageLayoutTest, TheSampleStageLoadsIntoThePlayedStageOnceAndIsKept) {
   EXPECT_EQ(StaticData::ConfigPath(), "Config/CopyMap/Stage_10101.xml");
   const auto layout = Global::CopyMapData().MapData;
   ASSERT_TRUE(layout);
-  const std::size_t monsters[] = {2, 1, 1};
+  const std::size_t monsters[] = {3, 2, 2};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     const auto& sector = layout->Sectors[static_cast<std::size_t>(i)];

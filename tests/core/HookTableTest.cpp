@@ -223,7 +223,7 @@ std::vector<Row> BattleTargetsMembers() {
   const std::string camera = "none: the battle camera fills it while it exists";
   const std::string scene = "none: the hero battle scene fills it while it exists";
   return {
-      Filled("BattleTargets::CameraShake", "later: subsystem 12 (CBattleCamera)", b.CameraShake),
+      Filled("BattleTargets::CameraShake", camera, b.CameraShake),
       Filled("BattleTargets::ShowHeroSelectRangle", camera, b.ShowHeroSelectRangle),
       Filled("BattleTargets::ShowHeroAttackRangle", camera, b.ShowHeroAttackRangle),
       Filled("BattleTargets::UpdateHeroAttackRangle", camera, b.UpdateHeroAttackRangle),
