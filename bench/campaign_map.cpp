@@ -126,8 +126,8 @@ struct Map : uitest::UIRootFixture {
 };
 
 // The same work on plain records: the states of every stage and the pushes' replacements.
-int Reference(const std::vector<std::shared_ptr<PveLevelClientData>>& rows, const std::vector<std::uint8_t>& reply,
-              const std::vector<std::vector<std::uint8_t>>& pushes) {
+int Reference(const std::vector<std::shared_ptr<PveLevelClientData>>& rows,
+              const std::vector<std::uint8_t>& reply, const std::vector<std::vector<std::uint8_t>>& pushes) {
   response::UserPveList list;
   if (!list.ParseFromArray(reply.data(), static_cast<int>(reply.size()))) throw std::runtime_error("parse");
   std::map<int, int> stars;
@@ -149,7 +149,8 @@ int Reference(const std::vector<std::shared_ptr<PveLevelClientData>>& rows, cons
   std::vector<response::UserPve> records(list.userpvelist().begin(), list.userpvelist().end());
   for (const auto& bytes : pushes) {
     response::UserPve record;
-    if (!record.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) throw std::runtime_error("parse");
+    if (!record.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
+      throw std::runtime_error("parse");
     for (auto& entry : records)
       if (entry.levelid() == record.levelid()) entry = record;
   }
