@@ -95,8 +95,6 @@ constexpr Row kFixedTable[] = {
 // one takes its id off this list.
 const std::set<int> kNotBuiltYet = {
     10140,  // quest push
-    10041,  // alliance gift: gift window
-    10032,  // alliance rank: chat attributes
 };
 
 // The function each built row runs, compared with the registered one itself. The building store's
@@ -138,6 +136,8 @@ std::map<int, RowCheck> RowFunctions() {
       {10031, Runs(&PlayerNetwork::OnReceiveGoOutAliance)},
       {10044, Runs(&PlayerNetwork::OnChangeApplyList)},
       {10043, Runs(&PlayerNetwork::OnReserveALIANCE_INFOR)},
+      {10032, Runs(&PlayerNetwork::OnReserveRankChange)},
+      {10041, Runs(&PlayerNetwork::OnReceiveGetNewGift)},
       {10042, Runs(&PlayerNetwork::OnReceiveLeagueMoney)},
       {10029, Runs(&PlayerNetwork::OnReceiveAlianceHelp)},
       {10030, Runs(&PlayerNetwork::OnReceiveAlianceRelly)},
