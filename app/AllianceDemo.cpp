@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CampaignDemo.h"
 #include "DemoSteps.h"
 #include "PlacesDemo.h"
 #include "alliance/InformationPanel.h"

@@ -36,6 +36,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Activities: return "Activities";
     case EmDemoStep::SendMarch: return "Sending a march";
     case EmDemoStep::HeroBattle: return "Hero battle";
+    case EmDemoStep::Campaign: return "Campaign";
   }
   return "";
 }

@@ -34,6 +34,7 @@ enum class EmDemoStep {
   Activities,    // the events button, the activity list, the running one's solo window and ranking
   SendMarch,     // a gather sent from a resource tile and its progress, a monster, an encampment, a scout
   HeroBattle,    // the sample stage played by the sample team on automatic skills, sector by sector
+  Campaign,      // a chapter, its first stage's preview and team choice, the stage played, the walk
 };
 
 // Prints the step's heading, "varnhold: === 3. Home city ===".

@@ -14,18 +14,38 @@
 #include "battle/CAutoPlayAnimation.h"
 #include "battle/CBattleCamera.h"
 #include "battle/CBattleScene.h"
+#include "battle/CPVEManage.h"
 #include "battle/CopyData.h"
 #include "battle/EffectComponents.h"
+#include "battle/HeroExpSlider.h"
+#include "battle/HeroLevelController.h"
 #include "battle/HudFightText.h"
+#include "battle/LevelItem.h"
+#include "battle/LevelItemView.h"
+#include "battle/PVEChapter.h"
 #include "battle/PoolHudFightText.h"
 #include "battle/RegisterRPG.h"
+#include "battle/StageAwardPanel.h"
+#include "battle/StageResults.h"
 #include "battle/ViewBattleSkill.h"
+#include "battle/ViewChapterAward.h"
+#include "battle/ViewExpedHero.h"
 #include "battle/ViewGetPathInLevel.h"
 #include "battle/ViewHeroSkillItem.h"
+#include "battle/ViewRpgBattleResult.h"
+#include "battle/ViewRpgCopyMap.h"
+#include "battle/ViewSelectStage.h"
+#include "battle/ViewStagePreview.h"
+#include "battle/ZheDangSceneView.h"
 #include "core/ClientContext.h"
 #include "core/Global.h"
+#include "core/SceneServices.h"
 #include "core/StartUpSteps.h"
 #include "core/Subsystems.h"
+#include "net/MessageHandlers.h"
+#include "net/TCPGameServerCmds.h"
+#include "net/proto/common.pb.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Projector.h"
 #include "ui/UIComponentTypes.h"
@@ -48,7 +68,7 @@ std::vector<std::string> SplitFormationPaths(std::string_view text) {
 }
 
 // The battle HUD's windows: the skill bar, once, with a button per hero of the stage's line-up,
-// and the health bars.
+// the health bars and the stage HUD.
 void ShowBattleScene() {
   auto ui = UIManager::Instance();
   auto nodes = UINodeManager::Instance();
@@ -65,6 +85,45 @@ void ShowBattleScene() {
   engine::Transform* centre = ui->m_anchorCenter ? &ui->m_anchorCenter->transform() : nullptr;
   ClientState<engine::Ref<ViewBattleMonsterBlood>>() = nodes->ShowUINodes<ViewBattleMonsterBlood>(
       UIMANAGE_MUTEX::UIMANAGE_MUTEX_ViewBattleMonsterBlood, centre);
+  StageResults::ShowRpgCopyMap();
+}
+
+// The campaign: its pushes, the chapter map's and the windows' components, the chapter window
+// of the stage choice scene, and the stage HUD, curtain and results of the battle scene.
+void RegisterCampaign() {
+  using engine::ComponentRegistry;
+  using Network::MessageHandlers;
+  using Network::TcpServerGameCmds;
+  MessageHandlers::Push(Network::ToInt(TcpServerGameCmds::PVE_SINGLE_INFO), "OnReceivePve",
+                        &CPVEManage::OnReceivePve);
+  MessageHandlers::Push(Network::ToInt(TcpServerGameCmds::PVE_MAP_LIST_INFO), "PVEMapOnReceive",
+                        &CPVEManage::PVEMapOnReceive);
+  MessageHandlers::Push(Network::ToInt(TcpServerGameCmds::PVE_CHAPTER_REWARD_INFO), "OnReceiveChapterReward",
+                        &CPVEManage::OnReceiveChapterReward);
+  ComponentRegistry::Register<PVEChapter>("PVEChapter");
+  ComponentRegistry::Register<LevelItem>("LevelItem");
+  ComponentRegistry::Register<LevelItemView>("LevelItemView");
+  ComponentRegistry::Register<HeroLevelController>("HeroLevelController");
+  ComponentRegistry::Register<HeroExpSlider>("HeroExpSlider");
+  ComponentRegistry::Register<StageAwardPanel>("StageAwardPanel");
+  ComponentRegistry::Register<StageEnemyBattleArray>("StageEnemyBattleArray");
+  ComponentRegistry::Register<ViewRpgCopyMap>("ViewRpgCopyMap");
+  RegisterWindowType<ViewSelectStage>("ViewSelectStage");
+  RegisterWindowType<ViewStagePreview>("ViewStagePreview");
+  RegisterWindowType<ViewChapterAward>("ViewChapterAward");
+  RegisterWindowType<ViewExpedHero>("ViewExpedHero");
+  RegisterWindowType<ZheDangSceneView>("ZheDangSceneView");
+  RegisterWindowType<ViewRpgBattleResult>("ViewRpgBattleResult");
+  RegisterWindowType<ViewRpgBattleDefeated>("ViewRpgBattleDefeated");
+  auto& scenes = SceneServices::Current().services;
+  scenes[SceneService::ShowSelectStage] = &ViewSelectStage::ShowViewSelectStage;
+  scenes[SceneService::CloseSelectStage] = &ViewSelectStage::CloseViewSelectStage;
+  BattleSceneServices& services = BattleSceneServices::Current();
+  services.ShowSectorCurtain = &StageResults::ShowSectorCurtain;
+  services.RestartStageTimer = [](int seconds) {
+    if (auto hud = StageResults::VoRpgCopyMap()) hud->Init(seconds);
+  };
+  services.PopBattleResult = &StageResults::PopBattleResult;
 }
 
 void StopSkillPrompt(int aiPosId) {
@@ -126,4 +185,5 @@ void RegisterBattleSubsystem() {
   };
   ComponentRegistry::Register<ViewGetPathInLevel>("ViewGetPathInLevel");
   ComponentRegistry::Register<ViewGetPathInLevelItem>("ViewGetPathInLevelItem");
+  RegisterCampaign();
 }

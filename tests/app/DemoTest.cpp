@@ -250,6 +250,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 23. Sending a march ===", "varnhold: resource tile "},
       {"varnhold: === 24. Hero battle ===",
        "varnhold: hero battle: stage 10101 with heroes 1011, 1012 and 1013"},
+      {"varnhold: === 25. Campaign ===", "varnhold: chapter map: chapter 3"},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;

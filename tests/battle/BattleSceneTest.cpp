@@ -47,6 +47,7 @@ class BattleSceneTest : public FightTest {
  protected:
   BattleSceneTest() {
     GlobalRPG::rpgBattleFinish() = &RegisterRPG::RPGBattleFinish;
+    BattleSceneServices::Current().PopBattleResult = nullptr;  // the outcome is recorded, not shown
     GlobalRPG::rpgTriggerMonsters() = &RegisterRPG::TriggerMonsters;
     auto camera = engine::GameObject::Create("Main Camera");
     camera->AddComponent<engine::Camera>()->isMainCamera = true;

@@ -9,6 +9,7 @@
 #include "account/ViewLogin.h"
 #include "army/ViewHiddenArmyHole.h"
 #include "battle/BattleTargets.h"
+#include "battle/ViewSelectStage.h"
 #include "city/BuildInfoViewManage.h"
 #include "city/BuildTile.h"
 #include "citybattle/CBaseAiCorpsManage.h"
@@ -100,8 +101,8 @@ std::vector<Row> SceneServiceRows() {
       filled("ShowOptionMenu", "ui", S::ShowOptionMenu),
       filled("HideMainOptionMenu", "ui", S::HideMainOptionMenu),
       filled("FirstEnterKindomGuide", "later: subsystem 16 (GuideManageTrigger)", S::FirstEnterKindomGuide),
-      filled("ShowSelectStage", "later: subsystem 12 (ViewSelectStage)", S::ShowSelectStage),
-      filled("CloseSelectStage", "later: subsystem 12 (ViewSelectStage)", S::CloseSelectStage),
+      plain("ShowSelectStage", "battle", S::ShowSelectStage, &ViewSelectStage::ShowViewSelectStage),
+      plain("CloseSelectStage", "battle", S::CloseSelectStage, &ViewSelectStage::CloseViewSelectStage),
       plain("ClearCityBattle", "citybattle", S::ClearCityBattle, &CityBattleCamera::ClearCityBattle),
       filled("SetNextRefTutorial", "quest", S::SetNextRefTutorial),
       plain("CloseShowModel", "ui", S::CloseShowModel, &ViewShowHeroModel::CloseShowModel),
@@ -308,7 +309,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
   }
   // The slots still waiting for their subsystems or filled by components while they exist (8 of
   // the battle's).
-  EXPECT_EQ(later, 16 + 8);
+  EXPECT_EQ(later, 14 + 8);
 }
 
 }  // namespace

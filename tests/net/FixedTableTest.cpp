@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "army/CUserTrapManage.h"
+#include "battle/CPVEManage.h"
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
 #include "march/UserRallyManager.h"
@@ -93,9 +94,6 @@ constexpr Row kFixedTable[] = {
 // Rows whose handler's subsystem (or the target its handler needs) is not built yet. Building
 // one takes its id off this list.
 const std::set<int> kNotBuiltYet = {
-    10003,  // campaign stage
-    10024,  // campaign map list
-    10026,  // campaign chapter reward
     10140,  // quest push
 };
 
@@ -159,6 +157,9 @@ std::map<int, RowCheck> RowFunctions() {
       {10034, Runs(&UserRallyManager::OnRecvRallyCancel)},
       {10035, Runs(&UserRallyManager::OnRecvRallyJoin)},
       {10036, Runs(&UserRallyManager::OnRecvRallyMarched)},
+      {10003, Runs(&CPVEManage::OnReceivePve)},
+      {10024, Runs(&CPVEManage::PVEMapOnReceive)},
+      {10026, Runs(&CPVEManage::OnReceiveChapterReward)},
   };
 }
 

@@ -10,6 +10,7 @@
 #include "tests/support/ArmyAnswers.h"
 #include "tests/support/BookmarkAnswers.h"
 #include "tests/support/BuildingAnswers.h"
+#include "tests/support/CampaignAnswers.h"
 #include "tests/support/CityAreaAnswers.h"
 #include "tests/support/EquipmentAnswers.h"
 #include "tests/support/FakeServerScript.h"
@@ -109,6 +110,16 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   AddResearchAnswers(server);
   AddWallAnswers(server);
   AddCityAreaAnswers(server);
+  // The campaign's chapter 3: its three stages, each won for item 200001 and 100 experience.
+  CampaignBook campaign;
+  campaign.chapters = {{3, {10301, 10302, 10303}}};
+  campaign.unlockMap = {3};
+  common::ItemSpec drop;
+  drop.set_itemid(200001);
+  drop.set_itemcount(2);
+  campaign.drops = {drop};
+  campaign.heroExp = 100;
+  AddCampaignAnswers(server, campaign);
   m_buildings = AddBuildingAnswers(server, script);
   // The healing and the training change one copy of the soldiers.
   const response::LoginResponse login = LoginReplyOf(script).value_or(response::LoginResponse());

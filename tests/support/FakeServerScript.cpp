@@ -125,6 +125,8 @@ nlohmann::json DemoScript() {
            {"profile", {{"name", "Ada"}}},
            // The lord: the chat plug-in is given the icon of its hero.
            {"userGeneral", {{"heroId", 1001}, {"level", 1}}},
+           // Energy for ten campaign stages.
+           {"energyInfo", {{"actionEnergy", 60}, {"energyMax", 100}}},
            // A resource buff; the barracks' capacity (500), the hospital's (100), two infantry levels
            // and one cavalry level unlocked; the march size (400), the trap capacity (200), the
            // first trap level unlocked and two hero places on the wall.
