@@ -53,6 +53,7 @@ class SampleStageTest : public testing::Test, public uitest::UIRootFixture {
     engine::Object::DontDestroyOnLoad(boot);
     boot->AddComponent<BundleManager>();
     RegisterRPG::RegisterBaseAiCorps();
+    BattleSceneServices::Current().PopBattleResult = nullptr;  // the outcome is recorded, not shown
   }
 
   static void Frame() { engine::Engine::Current().Advance(kFrame); }
