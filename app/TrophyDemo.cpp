@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CityBattleDemo.h"
 #include "DemoSteps.h"
 #include "core/GlobalData.h"
 #include "hero/UserHeroExt.h"
@@ -62,10 +63,10 @@ class TrophyDemo : public engine::Behaviour {
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
+  // The city battle follows once this step has ended (however it ended).
   engine::Task ThenEnd() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayCityBattleDemo();
   }
   engine::Coroutine m_run;
 

@@ -4,7 +4,8 @@
 // plays a healing queue through its speed-ups and the building queue's diamond finish, trains,
 // dismisses and heals soldiers, hides and recalls them, builds traps and shows the army statistics
 // through the army's windows, and goes through the hero window (bag, recruitment, detail, rank
-// and quality rises), each step under its heading. A new player plays the tutorial instead.
+// and quality rises), and at the end attacks a city area and plays its replay, each step under its
+// heading. A new player plays the tutorial instead.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -149,6 +150,23 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: composed: 1 of item 3001 became 2; back at item 3002 from 3001 2/2, 500 silver",
       "varnhold: composed the trophy: 1 owned, ",
       "varnhold: worn: hero 1002 slot 2 holds item 3002, 0 left in the bag, the tips closed",
+      // The city battle: the next area's campaign and report, the attack and its result, then
+      // the replay asked for again and played in the city battle scene.
+      "varnhold: city area: area 2 is next to take; tapping its marker",
+      "varnhold: campaign window: \"battle_name_101\", defenders' might 3000 (command 103); the send-march "
+      "window opened without background",
+      "varnhold: defenders' report (command 103): ui_battle_105; JZname100100; effect_906003 1,500/5,000; "
+      "scout_014 scout_025; soldier_name_5001 30; soldier_name_5001 20; ui_battle_106 ui_battle_107; ",
+      "varnhold: go: \"TS_tip_009\": \"ui_battle_113\"; confirming",
+      "varnhold: result of the replay: own losses 29, enemy losses 100, \"PVEui_010\"",
+      "varnhold: result closed: area 2 in battle, 0 area(s) taken",
+      "varnhold: replay (command 201): report 900101, 3 steps; its result at once: own losses 29, enemy "
+      "losses 100",
+      "varnhold: city battle scene: attacker YJzb_015 298 soldiers, defender YJzb_016 200; the corps wait "
+      "for "
+      "the dialogue",
+      "varnhold: city battle scene: dialogue 1001 tapped through; the corps attack",
+      "; finish report: own losses 29, enemy losses 100, \"PVEui_010\", view hidden",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -174,6 +192,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 14. Hero skills and lineup ===", "varnhold: hero lineup: "},
       {"varnhold: === 15. Marches ===", "varnhold: march queue from the login: "},
       {"varnhold: === 16. Trophies ===", "varnhold: trophy tips: "},
+      {"varnhold: === 18. City battle ===", "varnhold: city area: area 2 "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;

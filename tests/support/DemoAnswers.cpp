@@ -25,11 +25,12 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   if (shop) AddShopAnswers(server);
   AddResearchAnswers(server);
   AddWallAnswers(server);
-  AddCityAreaAnswers(server);
   m_buildings = AddBuildingAnswers(server, script);
   // The healing and the training change one copy of the soldiers.
   const response::LoginResponse login = LoginReplyOf(script).value_or(response::LoginResponse());
   AddActivityAnswers(server, login);
+  // The area attack's replays name the demo's player as the attacker.
+  AddCityAreaAnswers(server, fight::VICTORY, login.gameuid());
   const auto armies = ArmyBook::From(login);
   m_queues =
       std::make_unique<QueueAnswers>(server, LoginReplyOf(script), QueueAnswers::SampleItems(), armies);
