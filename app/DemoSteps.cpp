@@ -29,6 +29,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Marches: return "Marches";
     case EmDemoStep::Trophies: return "Trophies";
     case EmDemoStep::Tutorial: return "Tutorial";
+    case EmDemoStep::Alliance: return "Alliance";
     case EmDemoStep::CityBattle: return "City battle";
   }
   return "";

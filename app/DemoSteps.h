@@ -27,6 +27,7 @@ enum class EmDemoStep {
   Marches,       // the march queue from the login, a speed-up, a recall, a gather until it is home
   Trophies,      // a trophy slot's tips, its short material and the trophy composed, the trophy worn
   Tutorial,      // a new player's run: the main tutorial played in place of the home-city tour
+  Alliance,      // a world chat line, the entry into the alliance, its main window, the notice edited
   CityBattle,    // the next area's campaign, its report, the attack and its result, the replay played
 };
 

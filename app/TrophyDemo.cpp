@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "CityBattleDemo.h"
+#include "AllianceDemo.h"
 #include "DemoSteps.h"
 #include "core/GlobalData.h"
 #include "hero/UserHeroExt.h"
@@ -63,10 +63,10 @@ class TrophyDemo : public engine::Behaviour {
   }
 
  private:
-  // The city battle follows once this step has ended (however it ended).
+  // The alliance step, once this one has ended (however it ended).
   engine::Task ThenEnd() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayCityBattleDemo();
+    PlayAllianceDemo();
   }
   engine::Coroutine m_run;
 

@@ -9,6 +9,8 @@
 #include "StartUpReport.h"
 #include "core/ClientContext.h"
 #include "core/FirstScene.h"
+#include "platform/android/ChatStandIn.h"
+#include "platform/android/JavaBridge.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Paths.h"
@@ -42,6 +44,9 @@ int main(int argc, char** argv) {
   engine::Debug::Log("varnhold: headless client starting");
   ClientContext context;  // the client's state for the run; its subsystems register into it
   engine::Engine eng(std::make_unique<engine::RealClock>());
+  // The app's Android side: the chat plug-in's stand-in (the store and the rest answer as a
+  // device without them).
+  android::JavaBridge::SetCurrent(std::make_shared<android::ChatStandIn>());
   RegisterFirstScene();
   engine::SceneManager::LoadScene(kFirstSceneName);
   app::StartNetworkDemo(options.server);

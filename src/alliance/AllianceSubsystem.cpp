@@ -1,12 +1,20 @@
 // Registers the alliance: its pushes (the player's alliance record, leaving it, help requests,
-// the application list, rallies, the alliance's figures), and the end of each scene load.
+// the application list, rallies, rank changes, gifts, the alliance's figures), the end of each
+// scene load, the alliance main window with its tabs, and the option menus' alliance button.
+#include "alliance/FriendPanel.h"
+#include "alliance/InformationPanel.h"
 #include "alliance/QyrAlianceController.h"
+#include "alliance/ViewLeague.h"
 #include "core/Subsystems.h"
 #include "core/ViewLoadingMap.h"
+#include "march/AllianceWindows.h"
 #include "net/MessageHandlers.h"
 #include "net/PlayerNetwork.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/alliance.pb.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "ui/OptionMenuActions.h"
+#include "ui/UIComponentTypes.h"
 
 void RegisterAllianceSubsystem() {
   using Network::MessageHandlers;
@@ -23,7 +31,16 @@ void RegisterAllianceSubsystem() {
                         &PlayerNetwork::OnReserveALIANCE_INFOR);
   MessageHandlers::Push(ToInt(TcpServerGameCmds::ALLIANCE_HELP), "OnReceiveAlianceHelp",
                         &PlayerNetwork::OnReceiveAlianceHelp);
+  MessageHandlers::Push(ToInt(TcpServerGameCmds::QYR_CHANGE_ALIANCE_RANK), "OnReserveRankChange",
+                        &PlayerNetwork::OnReserveRankChange);
+  MessageHandlers::Raw(ToInt(TcpServerGameCmds::QYR_GET_NEWGift), "OnReceiveGetNewGift",
+                       &PlayerNetwork::OnReceiveGetNewGift);
   MessageHandlers::Raw(ToInt(TcpServerGameCmds::QYR_ALIANCE_RALLY), "OnReceiveAlianceRelly",
                        &PlayerNetwork::OnReceiveAlianceRelly);
   ViewLoadingMap::SceneActivated().Add(&QyrAlianceController::OnSceneActivated);
+  RegisterWindowType<ViewLeague>("ViewLeague");
+  engine::ComponentRegistry::Register<InformationPanel>("InformationPanel");
+  engine::ComponentRegistry::Register<FriendPanel>("FriendPanel");
+  OptionMenuActions::Current().OpenAlianceView = [] { QyrAlianceController::Player().OpenAlianceView(); };
+  AllianceWindows::Current().CloseLeague = [] { ViewLeague::CloseLeague(); };
 }

@@ -1,5 +1,9 @@
 #include "alliance/QyrAlianceController.h"
 
+#include <algorithm>
+
+#include "alliance/AllianceScreens.h"
+#include "alliance/ViewLeague.h"
 #include "core/ClientContext.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
@@ -51,6 +55,53 @@ void QyrAlianceController::UpdataHelpDictionary(const alliance::AllianceHelp* re
   OnHelpHappendCallBack.Invoke();
 }
 
+void QyrAlianceController::UpdataHelpDictionary(const std::vector<alliance::AllianceHelp>& requests) {
+  m_Help_data.clear();
+  for (const alliance::AllianceHelp& request : requests) UpdataHelpDictionary(&request);
+}
+
+void QyrAlianceController::OnHelpClick() {
+  if (const auto& show = AllianceScreens::Current().ShowHelp) show();
+}
+
+void QyrAlianceController::DeletApplyItem(const ApplyItem& item) {
+  const auto found = std::find(m_Apply_list.begin(), m_Apply_list.end(), item);
+  if (found != m_Apply_list.end()) m_Apply_list.erase(found);
+}
+
+QyrAlianceController::ApplyItem QyrAlianceController::GetApplyById(int allianceId) const {
+  for (const ApplyItem& item : m_Apply_list)
+    if (item && item->allianceid() == allianceId) return item;
+  return nullptr;
+}
+
+void QyrAlianceController::SetApplyList(const alliance::AllianceListResp& reply) {
+  m_Apply_list.clear();
+  for (const auto& entry : reply.alliancelist())
+    m_Apply_list.push_back(std::make_shared<alliance::AllianceSimpleInfo>(entry));
+}
+
+void QyrAlianceController::OpenAlianceView() {
+  if (GlobalData::RoleData()->my_AllianceUserInfo) {
+    if (const auto league = ViewLeague::ShowViewLeague())
+      league->SetViewLeague(LeaguePanelType::Type_Information);
+    return;
+  }
+  Global::SendData(alliance::AllianceReq(), Network::TCPGameServerCmds::QYR_GET_USER_APPLY_LIST,
+                   Network::MessageHandlers::Typed<alliance::AllianceListResp>(
+                       "OnReceiveUserApplyList", [](const alliance::AllianceListResp& reply) {
+                         QyrAlianceController& controller = QyrAlianceController::Player();
+                         controller.SetApplyList(reply);
+                         controller.ShowJoinWindows();
+                       }));
+}
+
+void QyrAlianceController::ShowJoinWindows() const {
+  const AllianceScreens& screens = AllianceScreens::Current();
+  const auto& show = m_Apply_list.empty() ? screens.ShowWelcome : screens.ShowJoinOrCreateApplications;
+  if (show) show();
+}
+
 const std::array<UIMANAGE_MUTEX, 14> QyrAlianceController::AlianceView = {
     UIMANAGE_MUTEX::UIMANAGE_DAIHAO_NAME,
     UIMANAGE_MUTEX::UIMANAGE_QyrAlianceIconMgr,
@@ -90,6 +141,7 @@ void QyrAlianceController::OnRecvApplyApproved() {
       IsWindowActive(UIMANAGE_MUTEX::UIMANAGE_AlianceJoiinCreatView)) {
     // The windows for players without an alliance no longer apply.
     GoOutAlianceView();
+    OpenAlianceView();
     return;
   }
   if (const auto& ui = UIManager::Instance()) ui->AddHudText(LanguageString::GetLang("mail_subtitle_4002"));

@@ -1,12 +1,15 @@
-// The player's alliance controller: the help requests of the alliance members and the refresh
-// callbacks of the alliance windows.
+// The player's alliance controller: the entry into the alliance screens, the help requests of
+// the alliance members, the player's pending applications, the refresh callbacks of the alliance
+// windows, the windows that close when the membership ends and the two paid renames.
 #pragma once
 
 #include <array>
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "net/proto/alliance.pb.h"
 #include "platform/engine/Delegate.h"
@@ -30,11 +33,36 @@ class QyrAlianceController {
   // Stores, replaces or removes one help request under its HelpKey: a request with
   // helpMax = helpCount = 0 removes the key, any other is stored. Then OnHelpHappendCallBack.
   void UpdataHelpDictionary(const alliance::AllianceHelp* request);
-  const std::map<HelpKey, alliance::AllianceHelp>& HelpData() const { return m_Help_data; }
+  // Empties the requests, then stores each in order.
+  void UpdataHelpDictionary(const std::vector<alliance::AllianceHelp>& requests);
+  // Removes one request, or all; no callback.
+  void DeletHelpDictionary(const alliance::AllianceHelp& request) { m_Help_data.erase(HelpKeyOf(request)); }
+  void DeleteAll() { m_Help_data.clear(); }
+  const std::map<HelpKey, alliance::AllianceHelp>& GetHelpData() const { return m_Help_data; }
+  // Opens the help window.
+  void OnHelpClick();
+
+  // The entry into the alliance screens: a member sees the alliance main window on its
+  // information tab; anyone else the join window on its applications page when the server lists
+  // pending applications (command 315), else the welcome window.
+  void OpenAlianceView();
+  // For a player without alliance: the join window on its applications page while applications
+  // are pending, else the welcome window.
+  void ShowJoinWindows() const;
+
+  // The alliances the player applied to, as the last 315 reply listed them and the apply and
+  // cancel buttons changed them. Removal is by identity.
+  using ApplyItem = std::shared_ptr<alliance::AllianceSimpleInfo>;
+  void AddApplyItem(ApplyItem item) { m_Apply_list.push_back(std::move(item)); }
+  void DeletApplyItem(const ApplyItem& item);
+  ApplyItem GetApplyById(int allianceId) const;
+  // Replaces the list with the alliances of a 315 reply.
+  void SetApplyList(const alliance::AllianceListResp& reply);
+  std::vector<ApplyItem> m_Apply_list;
 
   // The player has just been accepted into an alliance: OnRefreshMainViewCallBack, then, once
   // the game screens are up, the open welcome or join-or-create window gives way to the alliance
-  // windows, or else a toast tells the player.
+  // main window, or else a toast tells the player.
   void OnRecvApplyApproved();
   // Renames the player's alliance (command 348) or changes its short name (349) with a rename
   // item (isImmediately: bought as it is used). A reply with statusCode 0 toasts, puts the text

@@ -27,6 +27,7 @@ namespace alliance {
 class AllianceApplyInfo;
 class AllianceHelp;
 class AllianceInfo;
+class AllianceRankInfo;
 class AllianceResp;
 }  // namespace alliance
 namespace common {
@@ -196,6 +197,10 @@ class PlayerNetwork : public engine::Behaviour {
   static void OnChangeApplyList(const alliance::AllianceApplyInfo& apply);
   static void OnReceiveAlianceRelly(SocketConnectEventArgs* e);
   static void OnReserveALIANCE_INFOR(const alliance::AllianceInfo& info);
+  // A member's own rank changed (10032): the record, the chat plug-in and a toast; a new gift
+  // (10041): the gift count and the open gift window. Nothing without an alliance.
+  static void OnReserveRankChange(const alliance::AllianceRankInfo& rank);
+  static void OnReceiveGetNewGift(SocketConnectEventArgs* e);
   // The player's alliance record (10028): becomes the player's alliance; a player who had none
   // has just been accepted. Leaving the alliance (10031): the record is cleared, with a notice
   // unless the player led it.

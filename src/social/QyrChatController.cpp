@@ -8,7 +8,6 @@
 #include "data/LanguageString.h"
 #include "net/PlayerNetwork.h"
 #include "net/proto/request.pb.h"
-#include "platform/android/JavaBridge.h"
 #include "platform/engine/Debug.h"
 #include "player/DataModel.h"
 #include "player/QyrPayCon.h"
@@ -79,6 +78,7 @@ int64_t& QyrChatController::UserLoginTime() {
 void QyrChatController::Awake() {
   auto& instance = ClientState<ChatControllerState>().instance;
   if (!instance) instance = engine::Ref<QyrChatController>(this);
+  ReadChatSettings();
 }
 
 void QyrChatController::OnDestroy() {
@@ -97,7 +97,9 @@ void QyrChatController::OnNativeMessage(std::string_view method, const std::stri
     ReceiveSkuDetails(text);
   } else if (method == "ConsumeFinished") {
     ConsumeFinished(text);
-  } else {
+  } else if (method == "onPushRegistSuccess") {
+    onPushRegistSuccess(text);
+  } else if (!OnChatMessage(method, text)) {
     engine::Debug::LogWarning("QyrChatController: no callback " + std::string(method));
   }
 }
@@ -164,21 +166,6 @@ std::string QyrChatController::GetPriceById(const std::string& id) {
     return {};
   }
   return it->second;
-}
-
-// ============================================================================================
-// [SECTION] Chat
-// ============================================================================================
-
-void QyrChatController::UpDataAllianceInfo(const std::string& allianceId, const std::string& allianceName,
-                                           const std::string& job, const std::string& isFirstJoinAlliance) {
-  android::JavaBridge::Current().CallActivity("UpDataAllianceInfo",
-                                              {allianceId, allianceName, job, isFirstJoinAlliance});
-}
-
-void QyrChatController::QuiteAlliance() {
-  android::JavaBridge::Current().CallActivity("QuiteAlliance");
-  UpDataAllianceInfo("", "", "1", "0");
 }
 
 void QyrChatController::onPushRegistSuccess(const std::string&) {

@@ -1,17 +1,21 @@
-// The chat plug-in bridge and the receiver of the Android side's chat and purchase callbacks.
-// It holds the login time, the start of the plug-in and of its session, the store purchases not
-// yet relayed to the game server, and the store's product details with their display prices.
-// The chat itself grows with the chat feature.
+// The chat plug-in bridge and the receiver of the Android side's chat and purchase callbacks:
+// the world and alliance lines the plug-in delivers, the chat session from the game server, the
+// black list, the calls to the plug-in, the offline time; and the store purchases not yet
+// relayed to the game server with the store's product details and their display prices.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/android/NativeMessages.h"
+#include "platform/engine/Delegate.h"
+#include "player/DataModel.h"
 
 namespace response {
 class LoginResponse;
@@ -25,12 +29,63 @@ class QyrChatController : public android::NativeMessageReceiver {
   // The live controller, or absent.
   static engine::Ref<QyrChatController> Instance();
 
-  // After login: starts the chat plug-in.
-  void InitChatSDK() { m_sdkStarted = true; }
-  // Asks for a chat session unless one is kept.
-  void createChatSession() {
-    if (!m_hasSession) m_sessionRequested = true;
+  // The tag that begins every system line of the alliance channel.
+  static constexpr std::string_view Key_Sys = "@234586129_";
+  // The settings key of the server time (seconds) the app went to the background at; "0" after
+  // it came back.
+  static constexpr std::string_view kOfflineTimeKey = "Off_Line_Time_Key";
+  // The settings key of the most lines each list keeps (the newest); kDefaultMaxLines without it.
+  static constexpr std::string_view kMaxLinesKey = "Chat_Max_Lines";
+  static constexpr int kDefaultMaxLines = 200;
+
+  // ---- calls to the chat plug-in ----
+  // After login: the player's identity to the plug-in; nothing without the commander record and
+  // its hero row.
+  void InitChatSDK();
+  // Unless a session is kept: asks the game server for one (one request at a time) and for the
+  // black list; the session reply passes the session to the plug-in (OnCreateScession).
+  void createChatSession();
+  // The session to the plug-in, then the lines are fetched 2 s later.
+  void OnCreateScession(const std::string& session, const std::string& expire);
+  // A player's world line; the plug-in's result. A leading system tag is not sent.
+  std::string QyrSendChatMessage(const std::string& text);
+  // A player's alliance line (only in an alliance). A leading system tag is not sent.
+  void SendAliacneMessage(const std::string& text);
+  std::string QyrSendSystemMessage(const std::string& text);
+  // A system line: the tag and the payload, to the world (isWorld) or to the alliance.
+  void SendSysTemString(const std::string& message, bool isWorld);
+  // Asks the plug-in for the alliance lines (in an alliance) and the world lines.
+  std::string GetChatData();
+  void GetAlicneMessageDate();
+  void GetChatDataDaily() { GetChatData(); }
+  // Kept for the unread and offline buttons: gives nothing.
+  std::string GetChatDataByTime(int64_t /*timeSecond*/) { return {}; }
+  void UpdataPlayerInfo(const std::string& key, const std::string& value);
+  void StopSDK();
+
+  // ---- the session and the black list from the game server ----
+  // Command 504 unless a session is kept or one is awaited.
+  void GetSessionFromServer();
+  // Command 802: the whole black list.
+  void GetBlackList();
+  void UpdateBlackList(const std::vector<int64_t>& uids);
+  bool CheckUserInBlackList(int64_t userId) const { return m_ChatBlackList.contains(userId); }
+  void GetCEData(std::string& session, int32_t& expire) const {
+    session = Chat_seesion;
+    expire = Chat_expric;
   }
+
+  // ---- the plug-in's deliveries (each a JSON list of lines) ----
+  // A full world list: replaces the world lines. Empty text: ignored.
+  void ReceiveChatData(const std::string& json);
+  // New world lines, appended. Empty text: ignored.
+  void ReceiveNewData(const std::string& json);
+  void ReceiveSystemData(const std::string& json) { ReceiveNewData(json); }
+  // A full alliance list: replaces the alliance lines. Empty text: empties them.
+  void ReceiveClanChatData(const std::string& json);
+  // New alliance lines, appended.
+  void ReceiveNewAllianceData(const std::string& json);
+  void RefreshiChat() { GetChatStringCallBack.Invoke(); }
   // Relays the oldest cached purchase and removes it from the cache; nothing without one. A
   // purchase that cannot be sent now (no connection) stays first in the cache.
   void SendAllPayToServer();
@@ -63,13 +118,23 @@ class QyrChatController : public android::NativeMessageReceiver {
   static void LoginStartChat(const response::LoginResponse& reply);
   static void LoginSendPays(const response::LoginResponse& reply);
 
-  static int64_t& UserLoginTime();             // server time of the last login, seconds
-  bool m_sdkStarted = false;                   // InitChatSDK ran
-  bool m_sessionRequested = false;             // a session was asked for
-  bool m_hasSession = false;                   // a session is kept
-  bool isWorld = true;                         // the chat shows the world channel
-  std::vector<std::string> cachePurchaseList;  // purchase texts not yet relayed, oldest first
-  std::string skuDetails;                      // the store's product details (JSON)
+  static int64_t& UserLoginTime();  // server time of the last login, seconds
+
+  using ChatLines = std::deque<DataModel::QyrWorldChatJson>;
+  engine::Delegate<void()> GetChatStringCallBack;  // after every delivery of lines
+  engine::Delegate<void(const std::string&, const std::string&)> OnGetSessionSusseful;  // session, expiry
+  std::string Chat_seesion;                     // the chat session id; empty until the server gives one
+  int32_t Chat_expric = 0;                      // the session's expiry as the server gives it
+  bool isWorld = true;                          // the chat button previews the world lines (else alliance)
+  ChatLines All_World_ChatData;                 // oldest first, the newest MaxLines kept
+  ChatLines All_Aliance_ChatData;               // oldest first, the newest MaxLines kept
+  std::unordered_set<int64_t> m_ChatBlackList;  // senders whose lines are dropped
+  int64_t UserOfflineTime = 0;                  // server time the app last went to the background, 0: not set
+  int MaxLines = kDefaultMaxLines;              // the most lines each list keeps
+  bool m_sessionAwaited = false;                // a 504 is in flight
+  bool m_sessionSubscribed = false;             // OnCreateScession takes the session replies
+  std::vector<std::string> cachePurchaseList;   // purchase texts not yet relayed, oldest first
+  std::string skuDetails;                       // the store's product details (JSON)
   std::optional<std::map<std::string, std::string>> SkuPriceDict;  // display price by product id
 
  protected:
@@ -78,4 +143,18 @@ class QyrChatController : public android::NativeMessageReceiver {
   Relay SendPayToServer(const std::string& purchaseJson);
   void Awake() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  enum class Delivery { Append, Replace };
+  // The chat's callbacks of the Android side; false for a method that is none of them.
+  bool OnChatMessage(std::string_view method, const std::string& text);
+  // The offline time and the line bound from the settings.
+  void ReadChatSettings();
+  // Reads a delivery into lines (unblocked senders, in order); false when the text is no list.
+  bool ReadLines(const std::string& json, ChatLines& into, Delivery how);
+  // The plug-in calls that carry lines as given (a system line keeps its tag).
+  std::string SendWorldLine(const std::string& text);
+  void SendAllianceLine(const std::string& text);
+  void OnSessionReply(const std::string& session, int32_t expire);
 };

@@ -13,6 +13,8 @@ void QyrChatController::LoginReceiveTime(const response::LoginResponse& reply) {
 
 void QyrChatController::LoginStartChat(const response::LoginResponse& /*reply*/) {
   if (auto chat = Instance()) {
+    // A login comes on a new connection: a session request of an earlier one is not answered.
+    chat->m_sessionAwaited = false;
     chat->InitChatSDK();
     chat->createChatSession();
   } else {

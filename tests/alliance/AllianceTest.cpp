@@ -18,6 +18,7 @@
 #include "player/RoleInfo.h"
 #include "social/QyrChatController.h"
 #include "tests/data/TableFixture.h"
+#include "tests/support/AllianceAnswers.h"
 #include "tests/ui/UIFixture.h"
 #include "ui/UIComponentTypes.h"
 #include "ui/ViewSureOption.h"
@@ -31,14 +32,7 @@ using Call = android::RecordingJavaBridge::Call;
 
 class AllianceWindow : public PopupPanel {};
 
-alliance::AllianceInfo Alliance(int id, int rank) {
-  alliance::AllianceInfo info;
-  info.set_allianceid(id);
-  info.set_rank(rank);
-  info.mutable_basic()->set_name("Night Watch");
-  info.mutable_basic()->set_tag("NW");
-  return info;
-}
+using support::Alliance;
 
 // The UI root with an alliance window template, the chat bridge on a recording Java side, and a
 // counter of the alliance main view's refreshes.
@@ -95,7 +89,6 @@ TEST_F(AllianceTest, AnAcceptedPlayerTakesTheRecordAndIsToldOnceTheScreensAreUp)
     CUserProfile::m_userProfile().set_allianceid(c.allianceBefore);
     QyrAlianceController::IsLoadingFinish() = c.loadingFinish;
     refreshes = 0;
-    chat->m_sessionRequested = false;
     const auto toastsBefore = static_cast<std::ptrdiff_t>(HudTexts().size());
 
     PlayerNetwork::OnReceiveAlianceInfor(Alliance(12, 3));
@@ -104,7 +97,7 @@ TEST_F(AllianceTest, AnAcceptedPlayerTakesTheRecordAndIsToldOnceTheScreensAreUp)
     ASSERT_TRUE(own);
     EXPECT_EQ(own->allianceid(), 12);
     EXPECT_EQ(CUserProfile::m_userProfile().allianceid(), 12);
-    EXPECT_TRUE(chat->m_sessionRequested);
+    EXPECT_TRUE(chat->m_sessionSubscribed);  // the chat asked for its session
     EXPECT_EQ(ChatCalls().back(), Activity("UpDataAllianceInfo", {"12", "NW", "3", "0"}));
     EXPECT_EQ(refreshes, c.refreshes);
     const std::vector<std::string> toasts = HudTexts();
@@ -199,7 +192,7 @@ TEST(AllianceHelpTest, HelpRequestsAreKeptOnePerPlayerAndHelpType) {
   EXPECT_EQ(raised, static_cast<int>(std::size(requests)));
   using Key = QyrAlianceController::HelpKey;
   std::vector<std::pair<Key, int32_t>> kept;
-  for (const auto& [key, help] : controller.HelpData()) {
+  for (const auto& [key, help] : controller.GetHelpData()) {
     EXPECT_EQ(key, QyrAlianceController::HelpKeyOf(help));
     kept.emplace_back(key, help.helpmax());
   }

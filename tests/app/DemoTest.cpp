@@ -150,6 +150,13 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: composed: 1 of item 3001 became 2; back at item 3002 from 3001 2/2, 500 silver",
       "varnhold: composed the trophy: 1 owned, ",
       "varnhold: worn: hero 1002 slot 2 holds item 3002, 0 left in the bag, the tips closed",
+      "the last Ada (880001): Hello, kingdom!",
+      "varnhold: alliance: accepted into [NW]Night Watch with 1 application(s) listed; rank 4, toast "
+      "\"你被Bob将联盟阶级由阶级1变更为阶级4\"",
+      "varnhold: alliance main window: \"Alliance\" | [NW]Night Watch | Leader: Bob | Power: 123,456,789 | "
+      "Members: 23/50 | notice \"Gather at the east gate\" | slogan \"Hold the line\" | battle badge 0, "
+      "friends badge 3",
+      "varnhold: notice: \"Rally at dawn\" (command 318)",
       // The city battle: the next area's campaign and report, the attack and its result, then
       // the replay asked for again and played in the city battle scene.
       "varnhold: city area: area 2 is next to take; tapping its marker",
@@ -192,7 +199,8 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 14. Hero skills and lineup ===", "varnhold: hero lineup: "},
       {"varnhold: === 15. Marches ===", "varnhold: march queue from the login: "},
       {"varnhold: === 16. Trophies ===", "varnhold: trophy tips: "},
-      {"varnhold: === 18. City battle ===", "varnhold: city area: area 2 "},
+      {"varnhold: === 18. Alliance ===", "varnhold: world chat: "},
+      {"varnhold: === 19. City battle ===", "varnhold: city area: area 2 "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;

@@ -182,8 +182,7 @@ std::vector<Row> ProgressServicesMembers() {
 std::vector<Row> OptionMenuActionsMembers() {
   const auto& o = OptionMenuActions::Current();
   return {
-      Filled("OptionMenuActions::OpenAlianceView",
-             "later: subsystem 14 (QyrAlianceController::OpenAlianceView)", o.OpenAlianceView),
+      Filled("OptionMenuActions::OpenAlianceView", "alliance", o.OpenAlianceView),
       Filled("OptionMenuActions::ShowMailView", "later: subsystem 15 (ViewMail)", o.ShowMailView),
       Filled("OptionMenuActions::ShowSettingsView", "account", o.ShowSettingsView),
       Filled("OptionMenuActions::ShowViewMissionPanel", "later: subsystem 16 (ViewMissionPanel)",
@@ -306,7 +305,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
   }
   // The slots still waiting for their subsystems or filled by components while they exist (8 of
   // the battle's; of the kingdom map's, the bookmark editor).
-  EXPECT_EQ(later, 18 + 8 + 1);
+  EXPECT_EQ(later, 17 + 8 + 1);
 }
 
 }  // namespace

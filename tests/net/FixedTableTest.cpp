@@ -97,8 +97,6 @@ const std::set<int> kNotBuiltYet = {
     10024,  // campaign map list
     10026,  // campaign chapter reward
     10140,  // quest push
-    10041,  // alliance gift: gift window
-    10032,  // alliance rank: chat attributes
 };
 
 // The function each built row runs, compared with the registered one itself. The building store's
@@ -140,6 +138,8 @@ std::map<int, RowCheck> RowFunctions() {
       {10031, Runs(&PlayerNetwork::OnReceiveGoOutAliance)},
       {10044, Runs(&PlayerNetwork::OnChangeApplyList)},
       {10043, Runs(&PlayerNetwork::OnReserveALIANCE_INFOR)},
+      {10032, Runs(&PlayerNetwork::OnReserveRankChange)},
+      {10041, Runs(&PlayerNetwork::OnReceiveGetNewGift)},
       {10042, Runs(&PlayerNetwork::OnReceiveLeagueMoney)},
       {10029, Runs(&PlayerNetwork::OnReceiveAlianceHelp)},
       {10030, Runs(&PlayerNetwork::OnReceiveAlianceRelly)},

@@ -534,7 +534,7 @@ TEST_F(PlayerNetworkTest, TheFixedTableReachesItsSubsystems) {
        }},
       {ServerPacket::Of(10029, help),
        [] {
-         return QyrAlianceController::Player().HelpData().count({12, 3}) == 1;
+         return QyrAlianceController::Player().GetHelpData().count({12, 3}) == 1;
        }},
       {ServerPacket::Of(10043, figures),
        [&] {

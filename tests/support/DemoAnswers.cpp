@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "tests/support/ActivityAnswers.h"
+#include "tests/support/AllianceAnswers.h"
 #include "tests/support/ArmyAnswers.h"
 #include "tests/support/BuildingAnswers.h"
 #include "tests/support/CityAreaAnswers.h"
@@ -92,6 +93,17 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   m_tutorial = std::make_unique<TutorialAnswers>(
       server, *m_queues,
       std::vector<common::TutorialInfo>(login.tutorialinfo().begin(), login.tutorialinfo().end()));
+  // The player has applied to the Night Watch, led by Bob; the first look at the applications
+  // finds the player accepted, and Bob makes the newcomer an officer (rank 4).
+  m_alliance = std::make_unique<AllianceAnswers>(server);
+  alliance::AllianceInfo joined = DemoAlliance(880002, "Bob");
+  joined.set_rank(1);
+  alliance::AllianceSimpleInfo applied;
+  applied.set_allianceid(joined.allianceid());
+  *applied.mutable_basic() = joined.basic();
+  m_alliance->SetAlliance(joined);
+  m_alliance->SetApplications({applied});
+  m_alliance->AcceptWithTheNextApplicationList(4, "Bob");
 }
 
 DemoAnswers::~DemoAnswers() = default;

@@ -1,7 +1,8 @@
 // What the fake game server answers in the demo beyond its script: the shops, research, the
 // wall, the city areas, the buildings, the timed queues, the heroes, the equipment, the kingdom
-// map, the marches and the tutorial's records, each as a game server would. The fake server program
-// and the demo's test serve the same answers through this one list.
+// map, the marches, the tutorial's records, the alliance and the chat session, each as a game
+// server would. The fake server program and the demo's test serve the same answers through this
+// one list.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 
 namespace support {
 
+class AllianceAnswers;
 class ArmyAnswers;
 class BuildingAnswers;
 class EquipmentAnswers;
@@ -38,6 +40,7 @@ class DemoAnswers {
   std::unique_ptr<WorldAnswers> m_world;
   std::unique_ptr<MarchAnswers> m_marches;
   std::unique_ptr<TutorialAnswers> m_tutorial;
+  std::unique_ptr<AllianceAnswers> m_alliance;
 };
 
 }  // namespace support

@@ -123,6 +123,8 @@ nlohmann::json DemoScript() {
              {{"position", 5}, {"itemId", 0}},
              {{"position", 6}, {"level", 1}, {"itemId", 101200}}}},
            {"profile", {{"name", "Ada"}}},
+           // The lord: the chat plug-in is given the icon of its hero.
+           {"userGeneral", {{"heroId", 1001}, {"level", 1}}},
            // A resource buff; the barracks' capacity (500), the hospital's (100), two infantry levels
            // and one cavalry level unlocked; the march size (400), the trap capacity (200), the
            // first trap level unlocked and two hero places on the wall.
