@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DemoSteps.h"
+#include "HeroBattleDemo.h"
 #include "battle/CPVEManage.h"
 #include "battle/CopyData.h"
 #include "battle/HeroExpSlider.h"
@@ -67,14 +68,14 @@ class CampaignDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
+    StartCoroutine(ThenHeroBattle());
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
-  engine::Task ThenEnd() {
+  // The hero battle step, once this one has ended (however it ended).
+  engine::Task ThenHeroBattle() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayHeroBattleDemo();
   }
   engine::Coroutine m_run;
 

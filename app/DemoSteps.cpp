@@ -37,6 +37,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::SendMarch: return "Sending a march";
     case EmDemoStep::HeroBattle: return "Hero battle";
     case EmDemoStep::Campaign: return "Campaign";
+    case EmDemoStep::CityBattle: return "City battle";
   }
   return "";
 }

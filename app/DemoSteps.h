@@ -33,8 +33,9 @@ enum class EmDemoStep {
   Warnings,      // a rival's marches: the warning badge, the watchtower's rows and a row's detail
   Activities,    // the events button, the activity list, the running one's solo window and ranking
   SendMarch,     // a gather sent from a resource tile and its progress, a monster, an encampment, a scout
-  HeroBattle,    // the sample stage played by the sample team on automatic skills, sector by sector
   Campaign,      // a chapter, its first stage's preview and team choice, the stage played, the walk
+  HeroBattle,    // the sample stage played by the sample team on automatic skills, sector by sector
+  CityBattle,    // the next area's campaign, its report, the attack and its result, the replay played
 };
 
 // Prints the step's heading, "varnhold: === 3. Home city ===".

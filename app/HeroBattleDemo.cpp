@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CampaignDemo.h"
+#include "CityBattleDemo.h"
 #include "DemoSteps.h"
 #include "battle/CAIBasePlayer.h"
 #include "battle/CAIFcatoryManage.h"
@@ -145,7 +145,7 @@ class HeroBattleDemo : public engine::Behaviour {
 
   void End() {
     m_ended = true;
-    PlayCampaignDemo();
+    PlayCityBattleDemo();
   }
 
   bool m_ended = false, m_won = false;

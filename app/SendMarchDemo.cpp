@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "CampaignDemo.h"
 #include "DemoSteps.h"
-#include "HeroBattleDemo.h"
 #include "core/GameQueries.h"
 #include "core/GlobalData.h"
 #include "core/MainGame.h"
@@ -191,14 +191,14 @@ class SendMarchDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenHeroBattle());
+    StartCoroutine(ThenCampaign());
   }
 
  private:
-  // The hero battle step, once this one has ended (however it ended).
-  engine::Task ThenHeroBattle() {
+  // The campaign step, once this one has ended (however it ended).
+  engine::Task ThenCampaign() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayHeroBattleDemo();
+    PlayCampaignDemo();
   }
   engine::Coroutine m_run;
 

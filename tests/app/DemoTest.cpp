@@ -6,6 +6,9 @@
 // through the army's windows, goes through the hero window (bag, recruitment, detail, rank
 // and quality rises) and sends a gather and an encampment through the send-march window on the
 // kingdom map, each step under its heading. A new player plays the tutorial instead.
+// through the army's windows, and goes through the hero window (bag, recruitment, detail, rank
+// and quality rises), and at the end attacks a city area and plays its replay, each step under its
+// heading. A new player plays the tutorial instead.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -217,6 +220,23 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: hero battle: sector 3 starts at frame ",
       "varnhold: hero battle: the monsters are wiped out at frame ",
       "varnhold: hero battle: the result, a victory, is reached at frame ",
+      // The city battle: the next area's campaign and report, the attack and its result, then
+      // the replay asked for again and played in the city battle scene.
+      "varnhold: city area: area 2 is next to take; tapping its marker",
+      "varnhold: campaign window: \"battle_name_101\", defenders' might 3000 (command 103); the send-march "
+      "window opened without background",
+      "varnhold: defenders' report (command 103): ui_battle_105; JZname100100; effect_906003 1,500/5,000; "
+      "scout_014 scout_025; soldier_name_5001 30; soldier_name_5001 20; ui_battle_106 ui_battle_107; ",
+      "varnhold: go: \"TS_tip_009\": \"ui_battle_113\"; confirming",
+      "varnhold: result of the replay: own losses 29, enemy losses 100, \"PVEui_010\"",
+      "varnhold: result closed: area 2 in battle, 0 area(s) taken",
+      "varnhold: replay (command 201): report 900101, 3 steps; its result at once: own losses 29, enemy "
+      "losses 100",
+      "varnhold: city battle scene: attacker YJzb_015 298 soldiers, defender YJzb_016 200; the corps wait "
+      "for "
+      "the dialogue",
+      "varnhold: city battle scene: dialogue 1001 tapped through; the corps attack",
+      "; finish report: own losses 29, enemy losses 100, \"PVEui_010\", view hidden",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -248,9 +268,10 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 21. Incoming marches ===", "varnhold: encampment sent (command 143)"},
       {"varnhold: === 22. Activities ===", "varnhold: events button: "},
       {"varnhold: === 23. Sending a march ===", "varnhold: resource tile "},
-      {"varnhold: === 24. Hero battle ===",
+      {"varnhold: === 24. Campaign ===", "varnhold: chapter map: chapter 3"},
+      {"varnhold: === 25. Hero battle ===",
        "varnhold: hero battle: stage 10101 with heroes 1011, 1012 and 1013"},
-      {"varnhold: === 25. Campaign ===", "varnhold: chapter map: chapter 3"},
+      {"varnhold: === 26. City battle ===", "varnhold: city area: area 2 "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;

@@ -1,7 +1,8 @@
 // The city areas: the state rule and the login fill, the marker's settings key, and the whole
 // road of an area over the fake server: the marker opens the campaign, the attack goes out three
 // seconds later from the frame loop, and the replay's result opens the next area, its marker and
-// its effects, with the unlock window.
+// its effects, with the unlock window; a victory short of a glorious one leaves the area locked,
+// and the replay asked for again (201) is the same battle.
 #include <string>
 #include <vector>
 
@@ -12,9 +13,11 @@
 #include "city/CityAreaManager.h"
 #include "city/UnlockBuildItem.h"
 #include "city/ViewUnlockCityArea.h"
+#include "citybattle/CBaseAiCorpsManage.h"
 #include "citybattle/ViewCampaign.h"
 #include "citybattle/ViewCampaignBattleDetail.h"
 #include "citybattle/ViewCityBattleResult.h"
+#include "core/Global.h"
 #include "core/Scenes.h"
 #include "data/CampaignTables.h"
 #include "data/QuestTables.h"
@@ -32,6 +35,7 @@
 #include "ui/StatisticsRows.h"
 #include "ui/UIFollowTarget.h"
 #include "ui/ViewMessagePanel.h"
+#include "ui/ViewSureOption.h"
 
 namespace {
 
@@ -325,13 +329,17 @@ TEST_F(CityAreaSceneTest, WinningTheCampaignOpensTheNextAreaItsMarkerAndItsEffec
             "Lord +200, heroes +150");
 }
 
-class LostAreaTest : public CityAreaSceneTest {
+// The areas' road where the fake server's replays end in `Result`.
+template <fight::FightResult Result>
+class OutcomeAreaTest : public CityAreaSceneTest {
  protected:
   void SetUp() override {
-    outcome = fight::DEFEAT;
+    outcome = Result;
     CityAreaSceneTest::SetUp();
   }
 };
+using LostAreaTest = OutcomeAreaTest<fight::DEFEAT>;
+using VictoryAreaTest = OutcomeAreaTest<fight::VICTORY>;
 
 TEST_F(LostAreaTest, ALostBattleRestoresTheEffectAndReopensTheCampaignAtTheNextEntry) {
   auto next = Item(302);
@@ -356,6 +364,55 @@ TEST_F(LostAreaTest, ALostBattleRestoresTheEffectAndReopensTheCampaignAtTheNextE
   Frame();
   Frame();
   EXPECT_EQ(Opened(), std::vector<int>{302});
+}
+
+TEST_F(VictoryAreaTest, AVictoryWithFewerOwnLossesReadsAsWonButLeavesTheAreaLockedAndItsMarkerWaiting) {
+  auto item = Item(302);
+  ASSERT_TRUE(item);
+  ViewUnlockCityArea::CurUnlockData() = TableTool<CityAreaData>::GetTableDataRow(TableType::CityArea, 302);
+  request::AttackAreaBattleReq req;
+  req.set_battleid(101);
+  req.set_areaid(302);
+  auto* army = req.add_army();
+  army->set_armyid(1001);
+  army->set_armynum(40);
+  int replies = 0;
+  CityAreaManager::SendBattle(req, [&] { ++replies; });
+  EXPECT_EQ(Effect(*item), "block_2_2") << "the battle's effect while the attack goes out";
+  ASSERT_TRUE(StepUntil([&] { return replies == 1; }));
+  auto result = UINodeManager::Instance()->GetUINode<ViewCityBattleResult>(UIMANAGE_MUTEX::CityBattleResult);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(Text(result->_labLeft), "4");
+  EXPECT_EQ(Text(result->_labRight), "100");
+  EXPECT_EQ(Text(result->_labDesc), "PVEui_010");
+  EXPECT_TRUE(CityAreaManager::LstUserCityArea().empty()) << "only a glorious victory takes the area";
+  ASSERT_TRUE(item);
+  EXPECT_EQ(Effect(*item), "block_2_1") << "the marker's effect 1: waiting to be taken";
+
+  // The replay asked for again (201) is the same battle, and it takes nothing either.
+  result->Close();
+  Global::SendRequestReplay();
+  ASSERT_TRUE(StepUntil([&] { return !CBaseAiCorpsManage::m_waitPlayerLoading(); }));
+  ASSERT_TRUE(ViewCityBattleResult::LastBattle());
+  EXPECT_EQ(ViewCityBattleResult::LastBattle()->reportid(), 900101);
+  result = UINodeManager::Instance()->GetUINode<ViewCityBattleResult>(UIMANAGE_MUTEX::CityBattleResult);
+  ASSERT_TRUE(result && result->gameObject().activeSelf());
+  EXPECT_EQ(Text(result->_labLeft), "4");
+  EXPECT_EQ(Text(result->_labRight), "100");
+  EXPECT_TRUE(CityAreaManager::LstUserCityArea().empty());
+}
+
+TEST_F(CityAreaSceneTest, AReplayAskedForBeforeAnyAttackIsTheStandInArmysBattle) {
+  Global::SendRequestReplay();
+  ASSERT_TRUE(StepUntil([&] { return ViewCityBattleResult::LastBattle().has_value(); }));
+  const auto& log = *ViewCityBattleResult::LastBattle();
+  EXPECT_EQ(log.reportid(), 900000);
+  ASSERT_EQ(log.attacker().armyunit_size(), 1);
+  EXPECT_EQ(log.attacker().armyunit(0).armyid(), 11);
+  auto result = UINodeManager::Instance()->GetUINode<ViewCityBattleResult>(UIMANAGE_MUTEX::CityBattleResult);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(Text(result->_labLeft), "10") << "a tenth of the stand-in's 100";
+  EXPECT_EQ(Text(result->_labRight), "100") << "half the defenders";
 }
 
 TEST_F(CityAreaSceneTest, TheAreaBattleInformationComesBackToItsCaller) {
@@ -559,6 +616,35 @@ TEST_F(CampaignWindowsTest, TwoAnswersInFlightReachTheirOwnCallbacksAndASecondIn
   EXPECT_TRUE(ViewMarchTroops::Instance() && ViewMarchTroops::Instance()->gameObject().activeSelf());
   ASSERT_TRUE(Report());
   EXPECT_EQ(Report()->_campaignInfo.wallhealth(), 1500);
+}
+
+TEST_F(CampaignWindowsTest, MightBelowTheDefendersShareAsksBeforeGoSendsTheAttack) {
+  Battle()->power_limit = 50;
+  auto campaign = OpenCampaign();
+  ASSERT_TRUE(campaign);
+  ASSERT_TRUE(StepUntil([&] { return campaign->_info.has_value(); }));
+  auto march = ViewMarchTroops::Instance();
+  ASSERT_TRUE(march && march->gameObject().activeSelf());
+  march->SelectArmyChange({{1001, 40}}, 40);
+  const auto dialog = [] {
+    auto shown = UINodeManager::Instance()->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
+    return shown && shown->gameObject().activeSelf() ? shown : Ref<ViewSureOption>();
+  };
+  march->GoOnClick();
+  ASSERT_TRUE(dialog()) << "might 0 is below half the defenders' 3000";
+  EXPECT_EQ(Text(dialog()->m_contentLabel), "ui_battle_113");
+  EXPECT_EQ(Text(dialog()->m_titleLabel), "TS_tip_009");
+  ASSERT_TRUE(widgets::TouchDriver::Click(dialog()->_btnCancle->gameObject()));
+  EXPECT_FALSE(ViewUnlockCityArea::CurUnlockData()) << "cancel sends nothing";
+  march->GoOnClick();
+  ASSERT_TRUE(dialog());
+  ASSERT_TRUE(widgets::TouchDriver::Click(dialog()->_btnSure->gameObject()));
+  ASSERT_TRUE(ViewUnlockCityArea::CurUnlockData());
+  ASSERT_TRUE(StepUntil([&] { return !Packets(104).empty(); }));
+  const auto req = Decode<request::AttackAreaBattleReq>(Packets(104).back());
+  ASSERT_EQ(req.army_size(), 1);
+  EXPECT_EQ(req.army(0).armyid(), 1001);
+  EXPECT_EQ(req.army(0).armynum(), 40);
 }
 
 TEST_F(CampaignWindowsTest, AnInfoRequestWhoseAnswerIsDroppedFreesTheButton) {

@@ -1,6 +1,6 @@
-// The fake game server's answers to the city-area commands: the area battle's information (103)
-// and the attack on a locked area (104), answered with the replay of a battle of the chosen
-// outcome.
+// The fake game server's answers to the city-area commands: the area battle's information (103),
+// the attack on a locked area (104), answered with the replay of a battle of the chosen outcome,
+// and the request of the last replay (201).
 #pragma once
 
 #include <cstdint>
@@ -15,12 +15,17 @@ namespace support {
 constexpr int kDefenderArmy = 1001;
 constexpr int kDefenders = 200;
 constexpr int kDefenderTrap = 5001;
+// The army a replay asked for before any attack sends against the defenders: 100 of row 11.
+constexpr int kStandInArmy = 11;
+constexpr int kStandInSoldiers = 100;
 
 // 103: the battle information of the requested campaign: its id, the defenders, traps, wall and
 // might.
 // 104: a replay of the requested battle whose result is `outcome`: the chosen armies and heroes
-// of the player `attackerUid` against the defenders, in steps whose kills are what the replay reports (half
-// the defenders and a tenth of each attacking army).
+// of the player `attackerUid` against the defenders, in steps whose kills are what the replay
+// reports (half the defenders and a tenth of each attacking army).
+// 201: the replay of the last attack answered, or before any attack the same battle of the
+// stand-in army against the defenders (report id 900000).
 void AddCityAreaAnswers(FakeGameServer& server, fight::FightResult outcome = fight::VICTORY,
                         int64_t attackerUid = 0);
 

@@ -109,7 +109,6 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   if (shop) AddShopAnswers(server);
   AddResearchAnswers(server);
   AddWallAnswers(server);
-  AddCityAreaAnswers(server);
   // The campaign's chapter 3: its three stages, each won for item 200001 and 100 experience.
   CampaignBook campaign;
   campaign.chapters = {{3, {10301, 10302, 10303}}};
@@ -124,6 +123,8 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   // The healing and the training change one copy of the soldiers.
   const response::LoginResponse login = LoginReplyOf(script).value_or(response::LoginResponse());
   AddActivityAnswers(server, login);
+  // The area attack's replays name the demo's player as the attacker.
+  AddCityAreaAnswers(server, fight::VICTORY, login.gameuid());
   const auto armies = ArmyBook::From(login);
   m_queues =
       std::make_unique<QueueAnswers>(server, LoginReplyOf(script), QueueAnswers::SampleItems(), armies);
