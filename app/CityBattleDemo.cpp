@@ -14,6 +14,7 @@
 #include "citybattle/ViewCampaignBattleDetail.h"
 #include "citybattle/ViewCityBattleResult.h"
 #include "core/Global.h"
+#include "core/MainGame.h"
 #include "core/ManagerScene.h"
 #include "core/SceneServices.h"
 #include "data/BuildingTables.h"
@@ -117,6 +118,11 @@ class CityBattleDemo : public engine::Behaviour {
 
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::CityBattle);
+    // The step starts in the home city, whichever scene the last step ended in.
+    if (UIManager::Instance()->UiState() != EmSceneState::Castle) {
+      UIManager::Instance()->ChangeToMap("Main", EmSceneState::Castle, true);
+      co_await Within(10.0f, [] { return MainGame::Instance() && !CityAreaItem::DicCityAreaItem().empty(); });
+    }
     // The marker of the next area, over its anchor in the home city.
     engine::Ref<CityAreaItem> item;
     co_await Within(5.0f, [&] {
