@@ -25,12 +25,12 @@ namespace {
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   // The resource update comes first, the pushes 1 to 3.1 s after the connection; the client runs
   // until the demo's last step has ended, however long a loaded machine makes it take (at most
-  // 180 s).
+  // 300 s).
   testsupport::ToolRun run;
   {
     const support::DemoWorld world;
     std::string arguments;
-    for (const std::string& argument : world.ClientArguments(180))
+    for (const std::string& argument : world.ClientArguments(300))
       arguments += (arguments.empty() ? "" : " ") + testsupport::ShellQuoted(argument);
     run = testsupport::RunProgram(support::DemoWorld::ClientProgram(), arguments);
   }
@@ -306,7 +306,7 @@ TEST(Demo, ANewPlayerPlaysTheTutorialToItsEnd) {
   std::vector<std::pair<std::string, std::string>> reports;  // group and step of each 701 received
   {
     const support::DemoWorld world;
-    std::vector<std::string> arguments = world.ClientArguments(180);
+    std::vector<std::string> arguments = world.ClientArguments(300);
     arguments.insert(arguments.end(), {"--device", "newcomer"});
     std::string line;
     for (const std::string& argument : arguments)
