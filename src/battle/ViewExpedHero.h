@@ -15,7 +15,7 @@
 class ViewSelectHero;
 class ViewShowHeroModel;
 namespace common {
-class ClientUserHero;
+struct ClientUserHero;
 }
 namespace response {
 class PvePanelInfo;

@@ -88,10 +88,11 @@ class CampaignWindowsTest : public testing::Test, public LoginFixture {
                                           Level(kEliteStage, 4, 2), Level(10402, 4, 0)});
     // The sample constants with the campaign's own values.
     auto constants = TableTool<DataConfigData>::GetTableData(TableType::ConstantData);
-    for (auto [name, value] :
+    for (const auto& entry :
          {std::pair{"pve_elite_number", "10"}, {"pve_sweep_max_number", "5"}, {"pve_time", "275"}}) {
+      const std::string name = entry.first;
       std::erase_if(constants, [&](const auto& row) { return row->name == name; });
-      constants.push_back(Constant(name, value));
+      constants.push_back(Constant(name, entry.second));
     }
     testsupport::SetTableRows(TableDefine::data_config, constants);
     std::vector<std::shared_ptr<RpgHeroClientData>> heroRows;

@@ -40,8 +40,8 @@ BookmarkAnswers::BookmarkAnswers(FakeGameServer& server, BookmarkRules rules)
     : m_state(std::make_shared<State>()) {
   m_state->rules = std::move(rules);
   auto state = m_state;
-  const int cmd = Network::ToInt(Network::TCPGameServerCmds::WORLD_BOOKMARK);
-  server.AnswerWith(cmd, [state, cmd](const ClientPacket& packet) {
+  constexpr int cmd = Network::ToInt(Network::TCPGameServerCmds::WORLD_BOOKMARK);
+  server.AnswerWith(cmd, [state](const ClientPacket& packet) {
     const auto req = packet.Request<world::WorldBookmarkReq>();
     std::lock_guard guard(state->lock);
     if (state->refuse > 0) {
@@ -65,8 +65,8 @@ BookmarkAnswers::BookmarkAnswers(FakeGameServer& server, BookmarkRules rules)
     }
     return std::vector{ServerPacket::Of(cmd, mark)};
   });
-  const int cross = Network::ToInt(Network::TCPGameServerCmds::GET_CROSS_LIST);
-  server.AnswerWith(cross, [state, cross](const ClientPacket&) {
+  constexpr int cross = Network::ToInt(Network::TCPGameServerCmds::GET_CROSS_LIST);
+  server.AnswerWith(cross, [state](const ClientPacket&) {
     response::CrossInfoList list;
     std::lock_guard guard(state->lock);
     for (int id : state->rules.kingdoms) list.add_crossinfo()->set_serverid(id);
