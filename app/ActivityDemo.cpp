@@ -25,11 +25,6 @@ namespace {
 
 constexpr float kPatience = 5.0f;  // seconds the step waits for the server before it gives up
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 // The text of a shown label below a root, "-" for a hidden or missing one.
 std::string Shown(const engine::Transform& root, std::string_view path) {
   auto label = TsTools::FindChildCom<widgets::UILabel>(&root, path);
@@ -77,14 +72,14 @@ class ActivityDemo : public engine::Behaviour {
       return static_cast<bool>(button = ShownWindow<ViewActivity>(UIMANAGE_MUTEX::UIMANAGE_ViewActivity));
     });
     if (!button || !button->m_activityBtn) {
-      Print("events button: not on the home city's screen");
+      PrintLine("events button: not on the home city's screen");
       co_return;
     }
     CBuilding* citadel = nullptr;
     const int level = CheckBuildingUp::MaxLevelBuildType(CObjectType::CObjectType_Citadel, citadel);
     const bool shown = button->m_activityBtn->activeSelf();
-    Print("events button: citadel level " + std::to_string(level) + ", shown from level " +
-          std::to_string(button->m_castleMin) + ": " + (shown ? "shown" : "hidden"));
+    PrintLine("events button: citadel level " + std::to_string(level) + ", shown from level " +
+              std::to_string(button->m_castleMin) + ": " + (shown ? "shown" : "hidden"));
     if (!shown) co_return;
 
     widgets::TouchDriver::Click(*button->m_activityBtn);
@@ -94,7 +89,7 @@ class ActivityDemo : public engine::Behaviour {
           list = ShownWindow<ViewActivityPreview>(UIMANAGE_MUTEX::UIMANAGE_ViewActivityPreview));
     });
     if (!list) {
-      Print("activity list: no reply in time");
+      PrintLine("activity list: no reply in time");
       co_return;
     }
     co_await engine::WaitForNextFrame{};
@@ -108,39 +103,41 @@ class ActivityDemo : public engine::Behaviour {
                  Shown(*entry, "Name") + "\" " + PhaseName(item->m_openType) + " " +
                  Shown(*entry, "TimeTitle") + " " + Shown(*entry, "Time");
     }
-    Print("activity list (command 901): " + std::to_string(list->m_itemList.size()) + " entries: " + entries);
+    PrintLine("activity list (command 901): " + std::to_string(list->m_itemList.size()) +
+              " entries: " + entries);
     if (!opening) co_return;
 
     widgets::TouchDriver::Click(opening->gameObject());
     co_await engine::WaitForNextFrame{};
     auto solo = ShownWindow<ViewActivitySolo>(UIMANAGE_MUTEX::UIMANAGE_ViewActivitySolo);
     if (!solo) {
-      Print("solo window: it did not open");
+      PrintLine("solo window: it did not open");
       co_return;
     }
     const engine::Transform& view = solo->transform();
-    Print("solo window: \"" + Shown(view, "Top/TitleLabel") + "\", " +
-          Shown(view, "Top/TimeBG/TimeTitleLabel") + " " + Shown(view, "Top/TimeBG/TimeLabel") + ", score " +
-          Shown(view, "Score/CurrentScore/Score") + ", next stage " +
-          Shown(view, "Score/NextStageScore/Score") + " more, slider " + Value(view, "Score/Slider") +
-          ", stage slider " + Value(view, "Score/SliderStage") + ", stages " +
-          Shown(view, "Score/SliderStage/Split1/Score") + "/" +
-          Shown(view, "Score/SliderStage/Split2/Score") + "/" +
-          Shown(view, "Score/SliderStage/Split3/Score") + ", " + std::to_string(solo->m_typeItems.size()) +
-          " category tiles, " + std::to_string(solo->m_awardRows.m_rows.size()) + " reward rows");
+    PrintLine("solo window: \"" + Shown(view, "Top/TitleLabel") + "\", " +
+              Shown(view, "Top/TimeBG/TimeTitleLabel") + " " + Shown(view, "Top/TimeBG/TimeLabel") +
+              ", score " + Shown(view, "Score/CurrentScore/Score") + ", next stage " +
+              Shown(view, "Score/NextStageScore/Score") + " more, slider " + Value(view, "Score/Slider") +
+              ", stage slider " + Value(view, "Score/SliderStage") + ", stages " +
+              Shown(view, "Score/SliderStage/Split1/Score") + "/" +
+              Shown(view, "Score/SliderStage/Split2/Score") + "/" +
+              Shown(view, "Score/SliderStage/Split3/Score") + ", " +
+              std::to_string(solo->m_typeItems.size()) + " category tiles, " +
+              std::to_string(solo->m_awardRows.m_rows.size()) + " reward rows");
 
     widgets::TouchDriver::Click(solo->transform(), "Title/AwardBtn");
     co_await engine::WaitForNextFrame{};
     auto ranking = ShownWindow<ViewActivityRankingAward>(UIMANAGE_MUTEX::UIMANAGE_ViewActivityRankingAward);
     if (!ranking) {
-      Print("ranking rewards: the window did not open");
+      PrintLine("ranking rewards: the window did not open");
       co_return;
     }
     std::string ranks;
     for (const auto& row : ranking->m_awardRows.m_rows)
       if (auto title = TsTools::FindChildCom<widgets::UILabel>(row.Get(), "Title"))
         ranks += (ranks.empty() ? "" : ", ") + title->text();
-    Print("ranking rewards: \"" + Shown(ranking->transform(), "Top/DescriptLabel") + "\"; " + ranks);
+    PrintLine("ranking rewards: \"" + Shown(ranking->transform(), "Top/DescriptLabel") + "\"; " + ranks);
   }
 };
 

@@ -24,11 +24,6 @@
 namespace app {
 namespace {
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 std::string Text(const engine::Ref<widgets::UILabel>& label) {
   return label ? label->printedText() : std::string("?");
 }
@@ -66,15 +61,15 @@ class AllianceDemo : public engine::Behaviour {
     PrintStepHeading(EmDemoStep::Alliance);
     const auto chat = QyrChatController::Instance();
     if (!chat) {
-      Print("chat: no chat controller");
+      PrintLine("chat: no chat controller");
       co_return;
     }
     // A world line goes out through the plug-in and comes back as a delivery.
     const std::size_t before = chat->All_World_ChatData.size();
     chat->QyrSendChatMessage("Hello, kingdom!");
     co_await Within(3.0f, [&] { return chat->All_World_ChatData.size() > before; });
-    Print("world chat: " + std::to_string(chat->All_World_ChatData.size()) + " lines, the last " +
-          LastLine(chat->All_World_ChatData));
+    PrintLine("world chat: " + std::to_string(chat->All_World_ChatData.size()) + " lines, the last " +
+              LastLine(chat->All_World_ChatData));
 
     // Without an alliance the entry asks for the applications (315); the server accepts the
     // player and the leader promotes the newcomer.
@@ -86,12 +81,12 @@ class AllianceDemo : public engine::Behaviour {
     });
     const auto& own = GlobalData::RoleData()->my_AllianceUserInfo;
     if (!own) {
-      Print("alliance: not accepted in time");
+      PrintLine("alliance: not accepted in time");
       co_return;
     }
-    Print("alliance: accepted into [" + own->basic().tag() + "]" + own->basic().name() + " with " +
-          std::to_string(controller.m_Apply_list.size()) + " application(s) listed; rank " +
-          std::to_string(own->rank()) + ", toast \"" + LastToast() + "\"");
+    PrintLine("alliance: accepted into [" + own->basic().tag() + "]" + own->basic().name() + " with " +
+              std::to_string(controller.m_Apply_list.size()) + " application(s) listed; rank " +
+              std::to_string(own->rank()) + ", toast \"" + LastToast() + "\"");
 
     controller.OpenAlianceView();
     co_await engine::WaitForNextFrame{};
@@ -99,26 +94,26 @@ class AllianceDemo : public engine::Behaviour {
     const auto info = league && league->Panels[0] ? league->Panels[0]->GetComponent<InformationPanel>()
                                                   : engine::Ref<InformationPanel>();
     if (!info) {
-      Print("alliance main window: it did not open");
+      PrintLine("alliance main window: it did not open");
       co_return;
     }
-    Print("alliance main window: \"" + Text(league->titleLabel) + "\" | " + Text(info->nameLabel) + " | " +
-          Text(info->mengzhuLabel) + " | " + Text(info->shiliLabel) + " | " + Text(info->membersLabel) +
-          " | notice \"" + Text(info->leagueDesLabel) + "\" | slogan \"" + Text(info->QYR_biaoyu) +
-          "\" | battle badge " + Text(league->BattleTipsLabel) + ", friends badge " +
-          Text(league->FriendTipsLabel));
+    PrintLine("alliance main window: \"" + Text(league->titleLabel) + "\" | " + Text(info->nameLabel) +
+              " | " + Text(info->mengzhuLabel) + " | " + Text(info->shiliLabel) + " | " +
+              Text(info->membersLabel) + " | notice \"" + Text(info->leagueDesLabel) + "\" | slogan \"" +
+              Text(info->QYR_biaoyu) + "\" | battle badge " + Text(league->BattleTipsLabel) +
+              ", friends badge " + Text(league->FriendTipsLabel));
 
     // The notice edited through the input dialog (318).
     info->leagueDesLabel_btn->onClick.Invoke();
     const auto input = UINodeManager::Instance()->GetUINode<ViewInputStr>(UIMANAGE_MUTEX::UIMANAGE_ViewInPut);
     if (!input || !input->_input || !input->_btnSure) {
-      Print("notice: no input dialog");
+      PrintLine("notice: no input dialog");
       co_return;
     }
     input->_input->SetValue("Rally at dawn");
     input->_btnSure->onClick.Invoke();
     co_await Within(5.0f, [&] { return own->notice() == "Rally at dawn"; });
-    Print("notice: \"" + Text(info->leagueDesLabel) + "\" (command 318)");
+    PrintLine("notice: \"" + Text(info->leagueDesLabel) + "\" (command 318)");
   }
 };
 

@@ -43,11 +43,6 @@ constexpr int kBarracks = 2;  // the barracks' position in the demo's login
 constexpr int kInfantry = 11;
 constexpr float kPatience = 5.0f;  // seconds a step waits for the server before it gives up
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 // The text of a label below a root, or empty.
 std::string TextAt(const engine::Transform& root, std::string_view path) {
   auto child = root.Find(path);
@@ -96,7 +91,7 @@ class ArmyDemo : public engine::Behaviour {
     const CBuilding* building = CBuildingManage::SearchBuilding(kBarracks);
     CSLGObject* barracks = building ? building->GetCSLGObject() : nullptr;
     if (!barracks) {
-      Print("barracks: not in the city");
+      PrintLine("barracks: not in the city");
       co_return;
     }
     BuildingShow::OnClickedBuilding(barracks->gameObject());
@@ -110,26 +105,26 @@ class ArmyDemo : public engine::Behaviour {
       if (auto item = camp->m_grid->GetChild(i)->gameObject().GetComponent<ViewTrainSoldierItem>())
         rows += (rows.empty() ? "" : ", ") + std::to_string(item->SoliderData->id) +
                 (item->unLock ? " open" : " locked");
-    Print("barracks window: " + std::to_string(camp->_lstFreeSolider.size()) + " rows: " + rows);
-    Print("barracks window: at home " + camp->m_soldierNum->text() + ", capacity " +
-          std::to_string(camp->maxSoliderCount) + ", infantry " + Army(kInfantry));
+    PrintLine("barracks window: " + std::to_string(camp->_lstFreeSolider.size()) + " rows: " + rows);
+    PrintLine("barracks window: at home " + camp->m_soldierNum->text() + ", capacity " +
+              std::to_string(camp->maxSoliderCount) + ", infantry " + Army(kInfantry));
 
     // Ten at once: the price of the time, paid in diamonds.
     int replies = 0;
     auto counted = UserArmyManager::OnTrainArmy().Add([&] { ++replies; });
     camp->m_multiSelect->InputCallBack(10);
-    Print("training 10 infantry at once for " + camp->m_moneyLabel->text() + " diamonds (command 162)");
+    PrintLine("training 10 infantry at once for " + camp->m_moneyLabel->text() + " diamonds (command 162)");
     widgets::TouchDriver::Click(camp->transform(), "Container/Btn_TrainImmediately");
     co_await StartCoroutine(Confirm());
     co_await Within([&] { return replies == 1; });
-    Print(replies == 1 ? "trained at once: infantry " + Army(kInfantry) : "training at once: no reply");
+    PrintLine(replies == 1 ? "trained at once: infantry " + Army(kInfantry) : "training at once: no reply");
 
     // Ten normally: a training queue.
     camp->m_multiSelect->InputCallBack(10);
-    Print("training 10 infantry normally in " + camp->m_useTimeLabel->text() + " (command 162)");
+    PrintLine("training 10 infantry normally in " + camp->m_useTimeLabel->text() + " (command 162)");
     widgets::TouchDriver::Click(camp->transform(), "Container/Btn_TrainNormal");
     co_await Within([&] { return replies == 2; });
-    Print(replies == 2 ? "training: infantry " + Army(kInfantry) : "training normally: no reply");
+    PrintLine(replies == 2 ? "training: infantry " + Army(kInfantry) : "training normally: no reply");
 
     // Two dismissed from the detail window.
     widgets::TouchDriver::Click(camp->m_detailBtn->gameObject());
@@ -138,14 +133,14 @@ class ArmyDemo : public engine::Behaviour {
       return static_cast<bool>(detail =
                                    ShownWindow<ViewTrainSoldier>(UIMANAGE_MUTEX::UIMANAGE_ViewTrainSoldier));
     }};
-    Print("soldier detail: " + detail->m_name->text() + ", " + detail->m_ownNum->text() + ", " +
-          detail->m_fight->text() + "; dismissing 2 (command 161)");
+    PrintLine("soldier detail: " + detail->m_name->text() + ", " + detail->m_ownNum->text() + ", " +
+              detail->m_fight->text() + "; dismissing 2 (command 161)");
     detail->m_multiSelect->InputCallBack(2);
     const std::string before = Army(kInfantry);
     widgets::TouchDriver::Click(detail->m_dismissBtn->gameObject());
     co_await StartCoroutine(Confirm());
     co_await Within([&] { return Army(kInfantry) != before; });
-    Print(Army(kInfantry) != before ? "dismissed: infantry " + Army(kInfantry) : "dismissal: no reply");
+    PrintLine(Army(kInfantry) != before ? "dismissed: infantry " + Army(kInfantry) : "dismissal: no reply");
     widgets::TouchDriver::Click(camp->transform(), "Btn_Close");
 
     // The hospital (the demo city has none on its map: its window opens without a building).
@@ -159,13 +154,13 @@ class ArmyDemo : public engine::Behaviour {
     for (const auto& [id, row] : hospital->_dicSoliderSelect)
       chosen += (chosen.empty() ? "" : ", ") + std::to_string(id) + ": " + std::to_string(row->UseNum) +
                 " of " + std::to_string(row->OwnNum);
-    Print("hospital window: wounded/capacity " + hospital->m_labTreatInfo->text() + "; preselected " +
-          chosen + "; time " + hospital->m_labTime->text() + "; healing them (command 163)");
+    PrintLine("hospital window: wounded/capacity " + hospital->m_labTreatInfo->text() + "; preselected " +
+              chosen + "; time " + hospital->m_labTime->text() + "; healing them (command 163)");
     widgets::TouchDriver::Click(hospital->transform(), "Btn_TreatNormal");
     co_await Within([&] { return !hospital || hospital->_dicSoliderSelect.empty(); });
-    Print(hospital && hospital->_dicSoliderSelect.empty()
-              ? "healing: infantry " + Army(kInfantry) + "; hospital rows left 0"
-              : "healing: no reply");
+    PrintLine(hospital && hospital->_dicSoliderSelect.empty()
+                  ? "healing: infantry " + Army(kInfantry) + "; hospital rows left 0"
+                  : "healing: no reply");
     if (hospital) widgets::TouchDriver::Click(hospital->transform(), "Btn_Close");
 
     co_await StartCoroutine(Shelter());
@@ -196,9 +191,9 @@ class ArmyDemo : public engine::Behaviour {
     for (const auto& [id, count] : select->m_selectSoliderDic)
       chosen += (chosen.empty() ? "" : ", ") + std::to_string(id) + ": " + std::to_string(count);
     select->m_lordToggle->Set(true);
-    Print("shelter: duration " + select->m_hiddenTimeLabel->text() + " (code " +
-          std::to_string(ViewHiddenArmyHole::SelectIndex() + 1) + "), at most " +
-          select->m_totalLabel->text() + "; hiding " + chosen + " and the lord (command 164)");
+    PrintLine("shelter: duration " + select->m_hiddenTimeLabel->text() + " (code " +
+              std::to_string(ViewHiddenArmyHole::SelectIndex() + 1) + "), at most " +
+              select->m_totalLabel->text() + "; hiding " + chosen + " and the lord (command 164)");
     widgets::TouchDriver::Click(select->transform(), "SureBtn");
     co_await Within(
         [] { return !QueueListManage::GetQueueList(PROCESS_TYPE::PROCESS_TYPE_Shelter).empty(); });
@@ -209,15 +204,15 @@ class ArmyDemo : public engine::Behaviour {
           sheltering = ShownWindow<ViewArmySheltering>(UIMANAGE_MUTEX::UIMANAGE_ViewArmySheltering));
     });
     if (!sheltering) {
-      Print("shelter: no shelter queue");
+      PrintLine("shelter: no shelter queue");
       co_return;
     }
-    Print("sheltering window: " + sheltering->m_armyCountLabel->text() + "; infantry " + Army(kInfantry) +
-          "; recalling (command 111)");
+    PrintLine("sheltering window: " + sheltering->m_armyCountLabel->text() + "; infantry " + Army(kInfantry) +
+              "; recalling (command 111)");
     widgets::TouchDriver::Click(sheltering->transform(), "RecallBtn");
     co_await Within([] { return QueueListManage::GetQueueList(PROCESS_TYPE::PROCESS_TYPE_Shelter).empty(); });
     co_await Within([] { return Hidden() == 0; });
-    Print(Hidden() == 0 ? "recalled: infantry " + Army(kInfantry) : "recall: no reply");
+    PrintLine(Hidden() == 0 ? "recalled: infantry " + Army(kInfantry) : "recall: no reply");
   }
 
   // The trap factory from the wall window: the traps against the capacity, two traps of the
@@ -242,7 +237,7 @@ class ArmyDemo : public engine::Behaviour {
       if (auto row = grid->GetChild(i)->gameObject().GetComponent<ViewSoliderTrainTrap>())
         rows += (rows.empty() ? "" : ", ") + std::to_string(row->m_soliderClientData->id) +
                 (row->m_Lock && row->m_Lock->activeSelf() ? " locked" : " open");
-    Print("trap factory: " + factory->m_trapCapacity->text() + "; traps " + rows);
+    PrintLine("trap factory: " + factory->m_trapCapacity->text() + "; traps " + rows);
     if (!grid || grid->childCount() < 2) co_return;
     widgets::TouchDriver::Click(grid->GetChild(1)->gameObject());
     engine::Ref<ViewTrainSoldierOld> training;
@@ -251,18 +246,18 @@ class ArmyDemo : public engine::Behaviour {
           training = ShownWindow<ViewTrainSoldierOld>(UIMANAGE_MUTEX::UIMANAGE_ViewTrainSoldier));
     }};
     training->m_MultipleSelectBase->InputCallBack(2);
-    Print("trap training: at most " + training->m_maxCountLabel->text() + "; building 2 in " +
-          training->m_useTimeLabel->text() + " (command 241)");
+    PrintLine("trap training: at most " + training->m_maxCountLabel->text() + "; building 2 in " +
+              training->m_useTimeLabel->text() + " (command 241)");
     widgets::TouchDriver::Click(training->transform(), "UnLock/Btn_TrainNormal");
     co_await Within([&] { return factory && !factory->progressTrList.empty(); });
     co_await engine::WaitForNextFrame{};
     if (!factory || factory->progressTrList.empty()) {
-      Print("trap build: no queue");
+      PrintLine("trap build: no queue");
       co_return;
     }
     const auto& bar = factory->progressTrList.begin()->second;
-    Print("trap factory: " + std::to_string(factory->progressTrList.size()) + " bar, " +
-          TextAt(bar->transform(), "Time_Label") + " left");
+    PrintLine("trap factory: " + std::to_string(factory->progressTrList.size()) + " bar, " +
+              TextAt(bar->transform(), "Time_Label") + " left");
     widgets::TouchDriver::Click(factory->transform(), "Btn_Close");
     if (auto reopened = ShownWindow<ViewCityWall>(UIMANAGE_MUTEX::UIMANAGE_ViewCityWall))
       widgets::TouchDriver::Click(reopened->transform(), "Btn_Close");
@@ -290,7 +285,7 @@ class ArmyDemo : public engine::Behaviour {
       const std::string value = TextAt(row, "Lab_Value");
       rows += (rows.empty() ? "" : "; ") + TextAt(row, "Lab_Key") + (value.empty() ? "" : " " + value);
     }
-    Print("military statistics: " + rows);
+    PrintLine("military statistics: " + rows);
   }
 };
 

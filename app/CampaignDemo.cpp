@@ -37,11 +37,6 @@ namespace {
 constexpr int kChapter = 3;
 constexpr int kFirstStage = 10301;
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 std::string Text(const engine::Ref<widgets::UILabel>& label) {
   return label ? label->text() : std::string("?");
 }
@@ -85,29 +80,29 @@ class CampaignDemo : public engine::Behaviour {
     co_await Within(20.0f, [] { return static_cast<bool>(Marker(kFirstStage)); });
     auto marker = Marker(kFirstStage);
     if (!marker) {
-      Print("campaign: the chapter map did not open");
+      PrintLine("campaign: the chapter map did not open");
       co_return;
     }
     const auto* list = CPVEManage::UserPveList();
-    Print("chapter map: chapter " + std::to_string(list ? list->mapid() : 0) + ", " +
-          std::to_string(PVEChapter::Instance()->itemTrList.size()) + " objects placed, current stage " +
-          std::to_string(PVEChapter::GetCurrentLevelID()) + " (command 124)");
+    PrintLine("chapter map: chapter " + std::to_string(list ? list->mapid() : 0) + ", " +
+              std::to_string(PVEChapter::Instance()->itemTrList.size()) + " objects placed, current stage " +
+              std::to_string(PVEChapter::GetCurrentLevelID()) + " (command 124)");
     marker->Click();
     co_await engine::WaitForNextFrame{};
     auto preview = ViewStagePreview::Instance();
     if (!preview || !preview->gameObject().activeInHierarchy()) {
-      Print("stage preview: it did not open");
+      PrintLine("stage preview: it did not open");
       co_return;
     }
-    Print("stage preview: " + Text(preview->m_stageLabel) + " \"" + Text(preview->m_stageNameLabel) + "\", " +
-          Text(preview->m_energyCountLabel));
+    PrintLine("stage preview: " + Text(preview->m_stageLabel) + " \"" + Text(preview->m_stageNameLabel) +
+              "\", " + Text(preview->m_energyCountLabel));
     preview->GoOnClick();
     co_await engine::WaitForNextFrame{};
     auto team = ViewExpedHero::Instance();
     if (!team || !team->m_viewSelectHero) {
       const auto& role = GlobalData::RoleData();
-      Print("hero team: the window did not open (energy " +
-            std::to_string(role ? role->Energy.actionenergy() : 0) + ")");
+      PrintLine("hero team: the window did not open (energy " +
+                std::to_string(role ? role->Energy.actionenergy() : 0) + ")");
       co_return;
     }
     for (const auto& hero : team->m_heroDataList) {
@@ -118,36 +113,36 @@ class CampaignDemo : public engine::Behaviour {
     std::string ids;
     for (int id : team->m_viewSelectHero->GetSelectHero())
       ids += (ids.empty() ? "" : ", ") + std::to_string(id);
-    Print("hero team: " + ids + ", " + Text(team->_labMight));
+    PrintLine("hero team: " + ids + ", " + Text(team->_labMight));
     team->GoBattleOnClick();
     co_await engine::WaitForNextFrame{};
     if (auto dialog = Window<ViewSureOption>(UIMANAGE_MUTEX::SureOption)) {
-      Print("hero team: the dialog asks to go with fewer heroes: yes");
+      PrintLine("hero team: the dialog asks to go with fewer heroes: yes");
       dialog->SureOnClick();
     }
-    Print("stage start sent (command 121)");
+    PrintLine("stage start sent (command 121)");
     // The HUD's next button, tapped each time a sector is cleared, until a result window opens.
     co_await Within(60.0f, [] {
       auto hud = StageResults::VoRpgCopyMap();
       if (hud && hud->BtnNext && hud->BtnNext->gameObject().activeInHierarchy()) {
-        Print("sector " + Text(hud->_labProcess) + " cleared at " + Text(hud->_labTime) + " left: next");
+        PrintLine("sector " + Text(hud->_labProcess) + " cleared at " + Text(hud->_labTime) + " left: next");
         widgets::TouchDriver::Click(hud->BtnNext->gameObject());
       }
       return static_cast<bool>(Window<ViewRpgBattleResult>(UIMANAGE_MUTEX::BattleResult)) ||
              static_cast<bool>(Window<ViewRpgBattleDefeated>(UIMANAGE_MUTEX::BattleResult));
     });
     if (auto defeat = Window<ViewRpgBattleDefeated>(UIMANAGE_MUTEX::BattleResult)) {
-      Print("stage lost: \"" + Text(defeat->m_titleLabel) + "\"");
+      PrintLine("stage lost: \"" + Text(defeat->m_titleLabel) + "\"");
       defeat->Close();
       co_return;
     }
     auto victory = Window<ViewRpgBattleResult>(UIMANAGE_MUTEX::BattleResult);
     if (!victory) {
       auto hud = StageResults::VoRpgCopyMap();
-      Print("stage: no result in time (HUD " +
-            std::string(hud ? "at sector " + Text(hud->_labProcess) + ", " + Text(hud->_labTime) + " left"
-                            : "not shown") +
-            ", stage state " + std::to_string(static_cast<int>(Global::CopyMapData().StateCopy)) + ")");
+      PrintLine("stage: no result in time (HUD " +
+                std::string(hud ? "at sector " + Text(hud->_labProcess) + ", " + Text(hud->_labTime) + " left"
+                                : "not shown") +
+                ", stage state " + std::to_string(static_cast<int>(Global::CopyMapData().StateCopy)) + ")");
       co_return;
     }
     std::string drops;
@@ -155,15 +150,15 @@ class CampaignDemo : public engine::Behaviour {
                                                 : google::protobuf::RepeatedPtrField<common::ItemSpec>())
       drops += (drops.empty() ? "" : ", ") + std::to_string(item.itemcount()) + " of item " +
                std::to_string(item.itemid());
-    Print("stage won (command 122, 3 stars): drops " + (drops.empty() ? std::string("none") : drops) +
-          ", lord level " + Text(victory->_labKingLev) + ", experience " + Text(victory->_labKingExp));
+    PrintLine("stage won (command 122, 3 stars): drops " + (drops.empty() ? std::string("none") : drops) +
+              ", lord level " + Text(victory->_labKingLev) + ", experience " + Text(victory->_labKingExp));
     co_await Within(3.0f, [] { return false; });
     std::string bars;
     for (const auto& bar : victory->BarHeroExp)
       if (bar && bar->m_slider)
         bars += (bars.empty() ? "" : ", ") + Text(bar->m_levelLabel) + " " + Text(bar->_labCurExp) + " " +
                 std::to_string(bar->m_slider->value()).substr(0, 5);
-    Print("hero experience bars: " + (bars.empty() ? std::string("none") : bars));
+    PrintLine("hero experience bars: " + (bars.empty() ? std::string("none") : bars));
     victory->Close();
     co_await Within(20.0f, [] {
       return PVEChapter::Instance() && PVEChapter::HeroGo() &&
@@ -171,18 +166,18 @@ class CampaignDemo : public engine::Behaviour {
     });
     auto hero = PVEChapter::HeroGo();
     if (!hero) {
-      Print("chapter map: it did not open again");
+      PrintLine("chapter map: it did not open again");
       co_return;
     }
     auto walk = hero->GetComponent<HeroLevelController>();
-    Print("chapter map again (command 124): current stage " +
-          std::to_string(PVEChapter::GetCurrentLevelID()) + ", the hero walks from stage " +
-          std::to_string(kFirstStage) + " along " + std::to_string(walk ? walk->pathList.size() : 0) +
-          " points");
+    PrintLine("chapter map again (command 124): current stage " +
+              std::to_string(PVEChapter::GetCurrentLevelID()) + ", the hero walks from stage " +
+              std::to_string(kFirstStage) + " along " + std::to_string(walk ? walk->pathList.size() : 0) +
+              " points");
     co_await Within(10.0f, [&] { return !walk || walk->pathList.empty(); });
     const auto at = hero->transform().position();
-    Print("the hero stands at " + std::to_string(at.x).substr(0, 4) + ", " +
-          std::to_string(at.z).substr(0, 4));
+    PrintLine("the hero stands at " + std::to_string(at.x).substr(0, 4) + ", " +
+              std::to_string(at.z).substr(0, 4));
   }
 };
 

@@ -38,11 +38,6 @@ namespace {
 // The sample city's locked area whose campaign (101) is the next one.
 constexpr int kArea = 2;
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 std::string Text(const engine::Ref<widgets::UILabel>& label) {
   return label ? label->text() : std::string("?");
 }
@@ -132,11 +127,11 @@ class CityBattleDemo : public engine::Behaviour {
       return item && item->m_viewCityArea && item->m_viewCityArea->_btn;
     });
     if (!item || !item->m_viewCityArea) {
-      Print("city area: no marker over area " + std::to_string(kArea));
+      PrintLine("city area: no marker over area " + std::to_string(kArea));
       co_return;
     }
-    Print("city area: area " + std::to_string(kArea) + " is " +
-          StateName(CityAreaManager::GetCityAreaState(kArea)) + "; tapping its marker");
+    PrintLine("city area: area " + std::to_string(kArea) + " is " +
+              StateName(CityAreaManager::GetCityAreaState(kArea)) + "; tapping its marker");
     widgets::TouchDriver::Click(item->m_viewCityArea->_btn->gameObject());
     engine::Ref<ViewCampaign> campaign;
     engine::Ref<ViewMarchTroops> march;
@@ -146,14 +141,14 @@ class CityBattleDemo : public engine::Behaviour {
       return campaign && campaign->_info && march;
     });
     if (!campaign || !campaign->_info || !march) {
-      Print("campaign window: no defenders' answer in time");
+      PrintLine("campaign window: no defenders' answer in time");
       co_return;
     }
     if (const int dialogue = TalkThrough())
-      Print("city area: the area's dialogue " + std::to_string(dialogue) + " tapped through");
-    Print("campaign window: \"" + Text(campaign->_labName) + "\", defenders' might " +
-          std::to_string(campaign->_info->power()) + " (command 103); the send-march window opened" +
-          (march->DontPopBak ? " without background" : ""));
+      PrintLine("city area: the area's dialogue " + std::to_string(dialogue) + " tapped through");
+    PrintLine("campaign window: \"" + Text(campaign->_labName) + "\", defenders' might " +
+              std::to_string(campaign->_info->power()) + " (command 103); the send-march window opened" +
+              (march->DontPopBak ? " without background" : ""));
 
     // The scouting report from the info button: a fresh answer of its own.
     if (campaign->_btnInfo) widgets::TouchDriver::Click(campaign->_btnInfo->gameObject());
@@ -163,41 +158,42 @@ class CityBattleDemo : public engine::Behaviour {
       return report && report->_grid && report->_grid->transform().childCount() > 0;
     });
     if (!report) {
-      Print("defenders' report: no answer in time");
+      PrintLine("defenders' report: no answer in time");
       co_return;
     }
     co_await engine::WaitForNextFrame{};
-    Print("defenders' report (command 103): " + Rows(*report) + "; " +
-          std::to_string(report->_gridHeroLst ? report->_gridHeroLst->transform().childCount() : 0) +
-          " hero box(es)");
+    PrintLine("defenders' report (command 103): " + Rows(*report) + "; " +
+              std::to_string(report->_gridHeroLst ? report->_gridHeroLst->transform().childCount() : 0) +
+              " hero box(es)");
     report->Close();
 
     // Go with the soldiers the window picked; a weaker army is asked about first.
     widgets::TouchDriver::Click(march->_btnGo->gameObject());
     if (auto sure = ShownWindow<ViewSureOption>(UIMANAGE_MUTEX::SureOption)) {
-      Print("go: \"" + Text(sure->m_titleLabel) + "\": \"" + Text(sure->m_contentLabel) + "\"; confirming");
+      PrintLine("go: \"" + Text(sure->m_titleLabel) + "\": \"" + Text(sure->m_contentLabel) +
+                "\"; confirming");
       widgets::TouchDriver::Click(sure->_btnSure->gameObject());
     }
     if (!ViewUnlockCityArea::CurUnlockData()) {
-      Print("go: no attack sent");
+      PrintLine("go: no attack sent");
       co_return;
     }
-    Print("attack on area " + std::to_string(ViewUnlockCityArea::CurUnlockData()->id) +
-          " goes out in 3 s (command 104)");
+    PrintLine("attack on area " + std::to_string(ViewUnlockCityArea::CurUnlockData()->id) +
+              " goes out in 3 s (command 104)");
     engine::Ref<ViewCityBattleResult> result;
     co_await Within(10.0f, [&] {
       return static_cast<bool>(result = ShownWindow<ViewCityBattleResult>(UIMANAGE_MUTEX::CityBattleResult));
     });
     if (!result) {
-      Print("attack: no replay in time");
+      PrintLine("attack: no replay in time");
       co_return;
     }
-    Print("result of the replay: " + Losses(*result));
+    PrintLine("result of the replay: " + Losses(*result));
     result->Close();
     co_await engine::WaitForNextFrame{};
-    Print("result closed: area " + std::to_string(kArea) + " " +
-          StateName(CityAreaManager::GetCityAreaState(kArea)) + ", " +
-          std::to_string(CityAreaManager::LstUserCityArea().size()) + " area(s) taken");
+    PrintLine("result closed: area " + std::to_string(kArea) + " " +
+              StateName(CityAreaManager::GetCityAreaState(kArea)) + ", " +
+              std::to_string(CityAreaManager::LstUserCityArea().size()) + " area(s) taken");
 
     // The same replay asked for again as the scene-switch bar's battle button does while
     // connected (the corps battle reset, then the request), then played in the scene.
@@ -207,12 +203,12 @@ class CityBattleDemo : public engine::Behaviour {
       return static_cast<bool>(result = ShownWindow<ViewCityBattleResult>(UIMANAGE_MUTEX::CityBattleResult));
     });
     if (!result) {
-      Print("replay: no answer in time");
+      PrintLine("replay: no answer in time");
       co_return;
     }
     const auto& log = ViewCityBattleResult::LastBattle();
-    Print("replay (command 201): report " + std::to_string(log ? log->reportid() : 0) + ", " +
-          std::to_string(log ? log->steps_size() : 0) + " steps; its result at once: " + Losses(*result));
+    PrintLine("replay (command 201): report " + std::to_string(log ? log->reportid() : 0) + ", " +
+              std::to_string(log ? log->steps_size() : 0) + " steps; its result at once: " + Losses(*result));
     result->Close();
     co_await engine::WaitForNextFrame{};
 
@@ -222,33 +218,33 @@ class CityBattleDemo : public engine::Behaviour {
       return static_cast<bool>(view = ShownWindow<CityBattleView>(UIMANAGE_MUTEX::CityBattleView));
     });
     if (!view) {
-      Print("city battle scene: the view did not open");
+      PrintLine("city battle scene: the view did not open");
       co_return;
     }
     const auto& corps = CBaseAiCorpsManage::S();
-    Print("city battle scene: attacker " + Text(view->AttackName) + " " + Text(view->AttackPower) +
-          " soldiers, defender " + Text(view->DefendName) + " " + Text(view->DefendPower) + "; the corps " +
-          (corps.m_corpStartAttack ? "attack" : "wait for the dialogue"));
+    PrintLine("city battle scene: attacker " + Text(view->AttackName) + " " + Text(view->AttackPower) +
+              " soldiers, defender " + Text(view->DefendName) + " " + Text(view->DefendPower) +
+              "; the corps " + (corps.m_corpStartAttack ? "attack" : "wait for the dialogue"));
     co_await Within(5.0f, [] {
       return ShownWindow<ViewGuideTalk>(UIMANAGE_MUTEX::UIMANAGE_ViewGuideTalk) ||
              ShownWindow<ViewGuideTalk>(UIMANAGE_MUTEX::UIMANAGE_ViewGeneralTalk);
     });
     if (const int dialogue = TalkThrough())
-      Print("city battle scene: dialogue " + std::to_string(dialogue) + " tapped through; the corps " +
-            (corps.m_corpStartAttack ? "attack" : "still wait"));
+      PrintLine("city battle scene: dialogue " + std::to_string(dialogue) + " tapped through; the corps " +
+                (corps.m_corpStartAttack ? "attack" : "still wait"));
     const float started = engine::Time::time();
     co_await Within(60.0f, [&] {
       return static_cast<bool>(result = ShownWindow<ViewCityBattleResult>(UIMANAGE_MUTEX::CityBattleResult));
     });
     if (!result) {
-      Print("city battle scene: the fight did not end in time");
+      PrintLine("city battle scene: the fight did not end in time");
       co_return;
     }
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.0f", engine::Time::time() - started);
-    Print(std::string("city battle scene: the fight ended after ") + seconds +
-          " s; finish report: " + Losses(*result) +
-          (ShownWindow<CityBattleView>(UIMANAGE_MUTEX::CityBattleView) ? "" : ", view hidden"));
+    PrintLine(std::string("city battle scene: the fight ended after ") + seconds +
+              " s; finish report: " + Losses(*result) +
+              (ShownWindow<CityBattleView>(UIMANAGE_MUTEX::CityBattleView) ? "" : ", view hidden"));
   }
 };
 

@@ -44,6 +44,11 @@ const char* Title(EmDemoStep step) {
 
 }  // namespace
 
+void PrintLine(const std::string& line) {
+  std::printf("varnhold: %s\n", line.c_str());
+  std::fflush(stdout);
+}
+
 void PrintStepHeading(EmDemoStep step) {
   std::printf("varnhold: === %d. %s ===\n", static_cast<int>(step), Title(step));
   std::fflush(stdout);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/engine/Task.h"
 
@@ -37,6 +38,9 @@ enum class EmDemoStep {
   HeroBattle,    // the sample stage played by the sample team on automatic skills, sector by sector
   CityBattle,    // the next area's campaign, its report, the attack and its result, the replay played
 };
+
+// Prints one line of a step, "varnhold: <line>", at once.
+void PrintLine(const std::string& line);
 
 // Prints the step's heading, "varnhold: === 3. Home city ===".
 void PrintStepHeading(EmDemoStep step);

@@ -36,11 +36,6 @@ constexpr int kAttack = 101;        // the condition: pieces with an attack effe
 constexpr int kAtOnceRow = 120001;  // leather greaves: one leather
 constexpr int kQueuedRow = 110002;  // steel helmet: needs an iron helmet, no materials
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 template <class T>
 engine::Ref<T> Window(UIMANAGE_MUTEX id) {
   auto registry = UINodeManager::Instance();
@@ -97,15 +92,15 @@ class FoundryDemo : public engine::Behaviour {
     CSLGObject* object = building ? building->GetCSLGObject() : nullptr;
     const auto detail = BuildTile::DetailActions().find(CObjectType_ForgingPlant);
     if (!object || detail == BuildTile::DetailActions().end()) {
-      Print("foundry: no foundry in the city");
+      PrintLine("foundry: no foundry in the city");
       co_return;
     }
     detail->second(object);
     co_await engine::WaitForNextFrame{};
     auto foundry = Window<ViewForging>(UIMANAGE_MUTEX::UIMANAGE_ShowViewForging);
     if (!foundry) co_return;
-    Print("foundry open: \"" + foundry->m_tipsLabel->text() + "\"; equipment " + Store() + "; space " +
-          std::to_string(CUserEquipmentManager::EquipSpace()));
+    PrintLine("foundry open: \"" + foundry->m_tipsLabel->text() + "\"; equipment " + Store() + "; space " +
+              std::to_string(CUserEquipmentManager::EquipSpace()));
 
     // The catalogue by part: a type, which also chooses gold, then a condition.
     PressEntry(foundry->transform(), "Btn_Catalogue");
@@ -113,13 +108,13 @@ class FoundryDemo : public engine::Behaviour {
     auto catalogue = Window<ViewEquipmentPreviewAll>(UIMANAGE_MUTEX::UIMANAGE_ViewEquipmentPreviewAll);
     if (!catalogue) co_return;
     co_await engine::WaitForNextFrame{};
-    Print("catalogue by part: \"" + catalogue->_labNoTypeTips->text() + "\"");
+    PrintLine("catalogue by part: \"" + catalogue->_labNoTypeTips->text() + "\"");
     for (int i = 0; i < catalogue->_tsType->childCount(); ++i)
       if (auto tab = catalogue->_tsType->GetChild(i)->gameObject().GetComponent<widgets::UIToggle>())
         if (tab->TabType == kHelmetType) tab->Set(true);
     co_await engine::WaitForNextFrame{};
-    Print("catalogue: helmets in quality tab " + std::to_string(catalogue->_curQuality) + ": " +
-          Cards(*catalogue));
+    PrintLine("catalogue: helmets in quality tab " + std::to_string(catalogue->_curQuality) + ": " +
+              Cards(*catalogue));
     catalogue->ConditionOnClick();
     co_await engine::WaitForNextFrame{};
     co_await engine::WaitForNextFrame{};
@@ -132,7 +127,7 @@ class FoundryDemo : public engine::Behaviour {
       dialog->SureOnClick();
     }
     co_await engine::WaitForNextFrame{};
-    Print("catalogue: condition \"" + catalogue->_labCondition->text() + "\": " + Cards(*catalogue));
+    PrintLine("catalogue: condition \"" + catalogue->_labCondition->text() + "\": " + Cards(*catalogue));
     ViewEquipmentPreviewAll::CloseView();
 
     // One piece forged at once, one in the equipment queue.
@@ -140,26 +135,26 @@ class FoundryDemo : public engine::Behaviour {
         TableTool<EquipmentData>::GetTableDataRow(TableType::EquipMentData, kAtOnceRow), ForgeType::Forge);
     if (!forge) co_return;
     const std::size_t before = CUserEquipmentManager::GetAllEquip().size();
-    Print("forge window: row " + std::to_string(kAtOnceRow) + ", silver " + forge->m_goldLabel->text() +
-          ", time " + forge->m_timeLabel->text() + "; at once for " + forge->m_costLabel->text() +
-          " diamonds (command 401)");
+    PrintLine("forge window: row " + std::to_string(kAtOnceRow) + ", silver " + forge->m_goldLabel->text() +
+              ", time " + forge->m_timeLabel->text() + "; at once for " + forge->m_costLabel->text() +
+              " diamonds (command 401)");
     forge->ImmediatelyOnClick();
     co_await engine::WaitUntil{[&] { return CUserEquipmentManager::GetAllEquip().size() > before; }};
-    Print("forged at once: equipment " + Store());
+    PrintLine("forged at once: equipment " + Store());
     forge = ViewFoundryEquipment::ShowViewFoundryEquipment(
         TableTool<EquipmentData>::GetTableDataRow(TableType::EquipMentData, kQueuedRow), ForgeType::Forge);
-    Print("forge window: row " + std::to_string(kQueuedRow) + ", prerequisite " +
-          forge->m_preCountLabel->text() + "; in the equipment queue (command 401)");
+    PrintLine("forge window: row " + std::to_string(kQueuedRow) + ", prerequisite " +
+              forge->m_preCountLabel->text() + "; in the equipment queue (command 401)");
     forge->FoundryOnClick();
     co_await engine::WaitUntil{[&] { return !forge || Visible(forge->transform(), "ProgressCommonItem"); }};
     if (!forge) co_return;
-    Print("forging in the queue: bar shown, forge buttons " +
-          std::string(Visible(forge->transform(), "Forging") ? "shown" : "hidden") + "; equipment " +
-          Store());
+    PrintLine("forging in the queue: bar shown, forge buttons " +
+              std::string(Visible(forge->transform(), "Forging") ? "shown" : "hidden") + "; equipment " +
+              Store());
     co_await engine::WaitUntil{[&] { return !forge || Visible(forge->transform(), "Forging"); }};
     if (!forge) co_return;
-    Print("the job ended: forge buttons " +
-          std::string(Visible(forge->transform(), "Forging/FoundryBtn") ? "back" : "still hidden"));
+    PrintLine("the job ended: forge buttons " +
+              std::string(Visible(forge->transform(), "Forging/FoundryBtn") ? "back" : "still hidden"));
     ViewFoundryEquipment::CloseViewFoundryEquipment();
 
     // The ark, a piece's detail, and its dismantling.
@@ -170,24 +165,24 @@ class FoundryDemo : public engine::Behaviour {
     auto page = ark->m_typePanelList[0]->gameObject().GetComponent<CollectArkEquipment>();
     std::string slots;
     for (const EquipMentCell* cell : page->m_equipmentCellList) slots += " " + std::to_string(cell->ItemID());
-    Print("collection ark: " + std::to_string(page->m_cacheTrList.size() - 1) + " rows of 4 for space " +
-          std::to_string(CUserEquipmentManager::EquipSpace()) + ", pieces by item id:" + slots +
-          ", then the lock row");
+    PrintLine("collection ark: " + std::to_string(page->m_cacheTrList.size() - 1) + " rows of 4 for space " +
+              std::to_string(CUserEquipmentManager::EquipSpace()) + ", pieces by item id:" + slots +
+              ", then the lock row");
     EquipMentCell* dismantled =
         page->m_equipmentCellList.empty() ? nullptr : page->m_equipmentCellList.back();
     if (!dismantled) co_return;
     const int dismantledId = dismantled->EquipID();
     auto details = ViewEquipmentDetails::ShowViewEquipmentInlay(dismantled);
     co_await engine::WaitForNextFrame{};
-    Print("equipment detail: piece " + std::to_string(dismantledId) + ", " +
-          details->m_equipNameLabel->text() + ", " + details->m_leaderLevelLabel->text() + ", " +
-          details->m_qualityIcon->spriteName() + "; dismantling it (command 405)");
+    PrintLine("equipment detail: piece " + std::to_string(dismantledId) + ", " +
+              details->m_equipNameLabel->text() + ", " + details->m_leaderLevelLabel->text() + ", " +
+              details->m_qualityIcon->spriteName() + "; dismantling it (command 405)");
     details->DismantleOnClick();
     if (auto sure = Window<ViewSureOption>(UIMANAGE_MUTEX::SureOption)) sure->SureOnClick();
     co_await engine::WaitUntil{[&] { return CUserEquipmentManager::GetEquipMent(dismantledId) == nullptr; }};
     co_await engine::WaitForNextFrame{};
     const bool closed = !details || !details->gameObject().activeSelf();
-    Print("dismantled: equipment " + Store() + "; detail window " + (closed ? "closed" : "still open"));
+    PrintLine("dismantled: equipment " + Store() + "; detail window " + (closed ? "closed" : "still open"));
 
     // Another piece taken to the forge in Up mode.
     EquipMentCell* raised = page->m_equipmentCellList.empty() ? nullptr : page->m_equipmentCellList.front();
@@ -202,9 +197,10 @@ class FoundryDemo : public engine::Behaviour {
         up && up->gameObject().activeSelf() && up->m_equipmentData) {
       std::string line;
       for (const auto& [quality, row] : up->equipGroupDic) line += " " + std::to_string(quality);
-      Print("upgrade: piece " + std::to_string(raised->EquipID()) + " (" + std::to_string(raised->ItemID()) +
-            ") to row " + std::to_string(up->m_equipmentData->id) + " in Up mode, qualities" + line + "; \"" +
-            up->m_foundryLabel->text() + "\" and \"" + up->m_immediatelyLabel->text() + "\"");
+      PrintLine("upgrade: piece " + std::to_string(raised->EquipID()) + " (" +
+                std::to_string(raised->ItemID()) + ") to row " + std::to_string(up->m_equipmentData->id) +
+                " in Up mode, qualities" + line + "; \"" + up->m_foundryLabel->text() + "\" and \"" +
+                up->m_immediatelyLabel->text() + "\"");
     }
   }
 };

@@ -24,11 +24,6 @@ namespace {
 
 constexpr int kExpItem = 240101;  // 120 experience each
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 std::string Heroes() {
   std::string out;
   for (const auto& hero : GlobalData::GetAllUserHero()) {
@@ -53,36 +48,36 @@ class HeroDemo : public engine::Behaviour {
  private:
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Heroes);
-    Print("heroes: " + Heroes());
+    PrintLine("heroes: " + Heroes());
     auto bag = ViewHeroExpBag::ShowHeroExpBag(kExpItem);
     const std::size_t heroes = GlobalData::GetAllUserHero().size();
     co_await engine::WaitUntil{[&] { return !bag || bag->m_cells.size() == heroes; }};
     if (!bag || heroes == 0) {
-      Print("experience bag: no heroes to show");
+      PrintLine("experience bag: no heroes to show");
       co_return;
     }
     auto cell = bag->m_cells.front()->gameObject().GetComponent<ViewHeroExpBagItem>();
     const int heroId = cell->UserHeroData->record.heroid();
-    Print("experience bag open: " + std::to_string(heroes) + " heroes; touching hero " +
-          std::to_string(heroId));
+    PrintLine("experience bag open: " + std::to_string(heroes) + " heroes; touching hero " +
+              std::to_string(heroId));
     cell->OnClickSelect();
     auto registry = UINodeManager::Instance();
     auto picker =
         registry ? registry->GetUINode<ViewMultipleSelectExpItem>(UIMANAGE_MUTEX::ViewMultipleSelectExpItem)
                  : engine::Ref<ViewMultipleSelectExpItem>();
     if (!picker) {
-      Print("experience bag: the count picker did not open");
+      PrintLine("experience bag: the count picker did not open");
       co_return;
     }
-    Print("count picker: at most " + std::to_string(picker->m_maxCount) + " of item " +
-          std::to_string(kExpItem) + "; using 1 (command 225)");
+    PrintLine("count picker: at most " + std::to_string(picker->m_maxCount) + " of item " +
+              std::to_string(kExpItem) + "; using 1 (command 225)");
     picker->SureCallBack(1);
     co_await engine::WaitUntil{[&] { return !cell || cell->calculateExp; }};
     std::string last;
     while (cell && cell->calculateExp) {
       const std::string step =
           "level " + cell->_labLev->text() + ", fill " + text::ToString(cell->_barExp->value(), "0.00");
-      if (step != last) Print("experience bar: " + (last = step));
+      if (step != last) PrintLine("experience bar: " + (last = step));
       if (!cell->calculateExp->IsRunning()) break;
       co_await engine::WaitForNextFrame{};
     }
@@ -98,8 +93,8 @@ class HeroDemo : public engine::Behaviour {
                 std::to_string(item->_heroData->record.heroid()) + " level " +
                 (item->_labLev ? item->_labLev->text() : std::string("?")) + " (" +
                 (item->_quality ? item->_quality->spriteName() : std::string()) + ")";
-    Print("level-up window: " + rows);
-    Print("heroes: " + Heroes());
+    PrintLine("level-up window: " + rows);
+    PrintLine("heroes: " + Heroes());
     PlayArmyDemo();
   }
 };

@@ -21,11 +21,6 @@
 namespace app {
 namespace {
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 std::string Ids(const std::vector<int>& ids) {
   std::string out;
   for (int id : ids) out += (out.empty() ? "" : ", ") + std::to_string(id);
@@ -74,9 +69,9 @@ class HeroLineupDemo : public engine::Behaviour {
         std::string rows;
         for (const auto& row : page->_lstMarchInfoItems)
           rows += "; " + row->Name() + " \"" + row->Desc() + "\"" + (row->IsLock ? " (locked)" : "");
-        Print("legion skills of hero " + std::to_string(heroes.front()->record.heroid()) + ": leads " +
-              (page->_labCtrlNum ? page->_labCtrlNum->text() : std::string("?")) + " " +
-              (page->_labCtrlType ? page->_labCtrlType->text() : std::string("?")) + rows);
+        PrintLine("legion skills of hero " + std::to_string(heroes.front()->record.heroid()) + ": leads " +
+                  (page->_labCtrlNum ? page->_labCtrlNum->text() : std::string("?")) + " " +
+                  (page->_labCtrlType ? page->_labCtrlType->text() : std::string("?")) + rows);
         if (page->_btnRpgSkill) widgets::TouchDriver::Click(page->_btnRpgSkill->gameObject());
         co_await engine::WaitForNextFrame{};
         std::string cells;
@@ -85,7 +80,7 @@ class HeroLineupDemo : public engine::Behaviour {
               (cells.empty() ? "" : ", ") + (cell->_labName ? cell->_labName->text() : std::string("?")) +
               " " + (cell->_labLev ? cell->_labLev->text() : std::string()) +
               (cell->_skillLock > 0 ? " (unlocks at level " + std::to_string(cell->_skillLock) + ")" : "");
-        Print("battle skills: " + (cells.empty() ? std::string("none") : cells));
+        PrintLine("battle skills: " + (cells.empty() ? std::string("none") : cells));
       }
       if (detail) detail->Close();
       co_await engine::WaitForNextFrame{};
@@ -98,23 +93,23 @@ class HeroLineupDemo : public engine::Behaviour {
         {}, cap, [] {}, [](const UserHeroList& chosen) { CUserWallManage::SendDefendHeroMessage(chosen); });
     co_await engine::WaitForNextFrame{};
     if (!lineup || !lineup->m_viewSelectHero) {
-      Print("hero lineup: it did not open");
+      PrintLine("hero lineup: it did not open");
       co_return;
     }
-    Print("hero lineup: " + std::to_string(lineup->m_viewSelectHero->itemTrList.size()) + " heroes, " +
-          std::to_string(cap) + " allowed on the wall; defenders now " + Defenders());
+    PrintLine("hero lineup: " + std::to_string(lineup->m_viewSelectHero->itemTrList.size()) + " heroes, " +
+              std::to_string(cap) + " allowed on the wall; defenders now " + Defenders());
     if (lineup->m_clearBtn) widgets::TouchDriver::Click(lineup->m_clearBtn->gameObject());
-    Print("quick button: lineup " + Ids(lineup->m_viewSelectHero->GetSelectHero()) + "; effects \"" +
-          OneLine(lineup->m_Lab_LeadEffect ? lineup->m_Lab_LeadEffect->text() : std::string()) + "\"");
+    PrintLine("quick button: lineup " + Ids(lineup->m_viewSelectHero->GetSelectHero()) + "; effects \"" +
+              OneLine(lineup->m_Lab_LeadEffect ? lineup->m_Lab_LeadEffect->text() : std::string()) + "\"");
     const auto before = CUserWallManage::UserWall();
     if (lineup->m_sureBtn) widgets::TouchDriver::Click(lineup->m_sureBtn->gameObject());
-    Print("lineup confirmed (command 243)");
+    PrintLine("lineup confirmed (command 243)");
     float waited = 0.0f;
     co_await engine::WaitUntil{[&] {
       waited += 0.02f;
       return CUserWallManage::UserWall() != before || waited > 3.0f;
     }};
-    Print("wall defenders: " + Defenders());
+    PrintLine("wall defenders: " + Defenders());
   }
 };
 

@@ -31,11 +31,6 @@
 namespace app {
 namespace {
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 std::string Text(const engine::Ref<widgets::UILabel>& label) {
   return label ? label->text() : std::string("?");
 }
@@ -96,9 +91,9 @@ class HeroWindowDemo : public engine::Behaviour {
       pressed = menu && menu->_btnHeros && widgets::TouchDriver::Click(menu->_btnHeros->gameObject());
     }
     if (pressed) {
-      Print("main menu: opened, the heroes button pressed");
+      PrintLine("main menu: opened, the heroes button pressed");
     } else if (const auto& open = OptionMenuActions::Current().ShowRpgHeroBag) {
-      Print("main menu: its heroes entry");
+      PrintLine("main menu: its heroes entry");
       open();
     }
     auto window =
@@ -106,12 +101,12 @@ class HeroWindowDemo : public engine::Behaviour {
     auto bag =
         window ? window->_dicPanels[EmTabType::Rpg_Hero_Bag].As<ViewHeroBag>() : engine::Ref<ViewHeroBag>();
     if (!bag) {
-      Print("hero window: it did not open");
+      PrintLine("hero window: it did not open");
       co_return;
     }
     co_await engine::WaitUntil{[&] { return !bag || bag->_loadIndex >= bag->TotalCount(); }};
     co_await engine::WaitForNextFrame{};
-    Print("hero bag: " + Cells(bag));
+    PrintLine("hero bag: " + Cells(bag));
 
     // The recruit cell: confirmed in the dialog, then the new-hero window.
     engine::Ref<ViewHeroBagItemBase> recruit;
@@ -122,8 +117,8 @@ class HeroWindowDemo : public engine::Behaviour {
       const int heroId = recruit->UserHeroData->record.heroid();
       recruit->OnSelectItem();
       auto dialog = registry->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
-      Print("recruiting hero " + std::to_string(heroId) + ": \"" +
-            (dialog ? Text(dialog->m_contentLabel) : std::string()) + "\", confirmed (command 224)");
+      PrintLine("recruiting hero " + std::to_string(heroId) + ": \"" +
+                (dialog ? Text(dialog->m_contentLabel) : std::string()) + "\", confirmed (command 224)");
       if (dialog) widgets::TouchDriver::Click(dialog->transform(), "BG/Type0/Btn_Sure");
       co_await engine::WaitUntil{[&] {
         return static_cast<bool>(
@@ -131,10 +126,10 @@ class HeroWindowDemo : public engine::Behaviour {
       }};
       auto got = registry->GetUINode<ViewGotNewHero>(UIMANAGE_MUTEX::UIMANAGE_ViewGotNewHero);
       co_await engine::WaitForNextFrame{};
-      Print("new-hero window: \"" + Text(got->_labName) + "\", \"" + Text(got->_labNickName) + "\"");
+      PrintLine("new-hero window: \"" + Text(got->_labName) + "\", \"" + Text(got->_labNickName) + "\"");
       got->Close();
       co_await engine::WaitForNextFrame{};
-      Print("hero bag: " + Cells(bag));
+      PrintLine("hero bag: " + Cells(bag));
     }
 
     // The detail window from the first owned cell, then next until the last owned hero.
@@ -143,11 +138,11 @@ class HeroWindowDemo : public engine::Behaviour {
     co_await engine::WaitForNextFrame{};
     co_await engine::WaitForNextFrame{};
     auto detail = ViewHeroDetail::Instance();
-    Print("detail window: " + Shown(detail));
+    PrintLine("detail window: " + Shown(detail));
     while (detail && detail->_btnNext && detail->_btnNext->gameObject().activeSelf()) {
       widgets::TouchDriver::Click(detail->_btnNext->gameObject());
       co_await engine::WaitForNextFrame{};
-      Print("next: " + Shown(detail));
+      PrintLine("next: " + Shown(detail));
     }
 
     // A free rank-up of the hero wearing its six trophies, its bar following the queue.
@@ -160,50 +155,50 @@ class HeroWindowDemo : public engine::Behaviour {
     auto page = ViewHeroDetailEquipInfo::Instance();
     auto rank = page ? page->_viewEquipBase : engine::Ref<ViewHeroDetailEquipBaseInfo>();
     if (!rank || !rank->_viewHeroEquip) co_return;
-    Print("rank panel: hero " + std::to_string(ready->record.heroid()) + " rank " +
-          rank->_btnRankCur->normalSprite + ", " + std::to_string(rank->_viewHeroEquip->EquipCount()) +
-          " of 6 trophies worn, the rank " + (rank->_viewHeroEquip->IsFull() ? "pulses" : "is still"));
+    PrintLine("rank panel: hero " + std::to_string(ready->record.heroid()) + " rank " +
+              rank->_btnRankCur->normalSprite + ", " + std::to_string(rank->_viewHeroEquip->EquipCount()) +
+              " of 6 trophies worn, the rank " + (rank->_viewHeroEquip->IsFull() ? "pulses" : "is still"));
     rank->OnClickRankCur();
     auto rankChoice = registry->GetUINode<ViewSelectDiamonOrFreeUpRank>(
         UIMANAGE_MUTEX::UIMANAGE_ViewSelectDiamonOrFree_UpRank);
     if (!rankChoice) co_return;
     co_await engine::WaitForNextFrame{};
-    Print("rank rise: " + Text(rankChoice->_labDiamonNum) + " diamonds at once, or free in " +
-          Text(rankChoice->_labFreeNum) + "; free (command 220)");
+    PrintLine("rank rise: " + Text(rankChoice->_labDiamonNum) + " diamonds at once, or free in " +
+              Text(rankChoice->_labFreeNum) + "; free (command 220)");
     rankChoice->OnDoFree();
     co_await engine::WaitUntil{[&] { return !rank || rank->_barTrainSolider; }};
     std::string last;
     while (rank && rank->IsUpRanking) {
       if (auto bar = rank->_barTrainSolider) {
         const std::string left = Text(bar->m_timeLabel);
-        if (left != last && !left.empty()) Print("rank rise bar: " + (last = left) + " left");
+        if (left != last && !left.empty()) PrintLine("rank rise bar: " + (last = left) + " left");
       }
       co_await engine::WaitForNextFrame{};
     }
     co_await engine::WaitForNextFrame{};  // the ended queue's bar goes at the end of its frame
     if (rank)
-      Print("rank rise ended: hero " + std::to_string(rank->UserHeroData->record.heroid()) + " rank " +
-            std::to_string(rank->UserHeroData->record.rank()) + ", the bar is " +
-            (rank->_barTrainSolider ? "shown" : "gone"));
+      PrintLine("rank rise ended: hero " + std::to_string(rank->UserHeroData->record.heroid()) + " rank " +
+                std::to_string(rank->UserHeroData->record.rank()) + ", the bar is " +
+                (rank->_barTrainSolider ? "shown" : "gone"));
 
     // The quality at once for diamonds, with the medals the bag holds.
     auto medals = page ? page->_viewMedalInfo : engine::Ref<ViewHeroDetailEquipMetalInfo>();
     if (!medals) co_return;
-    Print("medals: " + (medals->_viewMedalNum ? Text(medals->_viewMedalNum->_labNum) : std::string("?")) +
-          " for quality " + std::to_string(medals->UserHeroData->record.quality() + 1));
+    PrintLine("medals: " + (medals->_viewMedalNum ? Text(medals->_viewMedalNum->_labNum) : std::string("?")) +
+              " for quality " + std::to_string(medals->UserHeroData->record.quality() + 1));
     medals->OnClickUpQuality();
     auto qualityChoice = registry->GetUINode<ViewSelectDiamonOrFreeUpQuality>(
         UIMANAGE_MUTEX::UIMANAGE_ViewSelectDiamonOrFree_UpQuality);
     if (!qualityChoice) co_return;
     co_await engine::WaitForNextFrame{};
-    Print("quality rise: " + Text(qualityChoice->_labDiamonNum) + " diamonds at once (of " +
-          std::to_string(GlobalData::RoleData()->Diamond) + "); at once (command 221)");
+    PrintLine("quality rise: " + Text(qualityChoice->_labDiamonNum) + " diamonds at once (of " +
+              std::to_string(GlobalData::RoleData()->Diamond) + "); at once (command 221)");
     const int quality = medals->UserHeroData->record.quality();
     qualityChoice->OnDoDiamon();
     co_await engine::WaitUntil{[&] { return !medals || medals->UserHeroData->record.quality() > quality; }};
     if (medals)
-      Print("quality rise done: hero " + std::to_string(medals->UserHeroData->record.heroid()) + " quality " +
-            std::to_string(medals->UserHeroData->record.quality()));
+      PrintLine("quality rise done: hero " + std::to_string(medals->UserHeroData->record.heroid()) +
+                " quality " + std::to_string(medals->UserHeroData->record.quality()));
   }
 };
 

@@ -30,11 +30,6 @@ namespace {
 constexpr int kSpeedUpItem = 230002, kSpeedUpPrice = 150;
 constexpr int kRecallItem = 230003, kRecallPrice = 300;
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 std::string Text(const engine::Ref<widgets::UILabel>& label) {
   return label ? label->text() : std::string();
 }
@@ -84,7 +79,7 @@ class MarchDemo : public engine::Behaviour {
     PrintStepHeading(EmDemoStep::Marches);
     const auto queue = ViewMarchQue::Instance();
     if (!queue) {
-      Print("march queue: not made");
+      PrintLine("march queue: not made");
       co_return;
     }
     co_await Within(5.0f, [&] { return queue->UserMarchesDictionary().size() >= 2; });
@@ -100,9 +95,9 @@ class MarchDemo : public engine::Behaviour {
       ids.push_back(entry.key->record.marchid());
       rows += "; " + Row(entry);
     }
-    Print("march queue from the login: " + std::to_string(ids.size()) + " rows, " +
-          std::to_string(CMarchManage::MarchQueueCount()) + " of " +
-          std::to_string(CMarchManage::MarchUpperLimit()) + " slots in use" + rows);
+    PrintLine("march queue from the login: " + std::to_string(ids.size()) + " rows, " +
+              std::to_string(CMarchManage::MarchQueueCount()) + " of " +
+              std::to_string(CMarchManage::MarchUpperLimit()) + " slots in use" + rows);
     if (ids.size() < 2) co_return;
 
     // The first march sped up with the item bought and used at once.
@@ -113,8 +108,8 @@ class MarchDemo : public engine::Behaviour {
       return !now || now->marcharrive() != before.marcharrive();
     });
     if (const auto* sped = Record(ids[0]))
-      Print("speed-up (command 145): march " + std::to_string(ids[0]) + " arrives in " + SecondsLeft(*sped) +
-            ", was " + SecondsLeft(before));
+      PrintLine("speed-up (command 145): march " + std::to_string(ids[0]) + " arrives in " +
+                SecondsLeft(*sped) + ", was " + SecondsLeft(before));
 
     // The second recalled on its way out.
     CMarchManage::ReturnMarch(kRecallItem, ids[1], true, kRecallPrice);
@@ -123,8 +118,8 @@ class MarchDemo : public engine::Behaviour {
       return !now || now->state() == static_cast<int>(EmMarchState::RETURNING);
     });
     if (const auto* recalled = Record(ids[1]))
-      Print("recall (command 144): march " + std::to_string(ids[1]) + " " + State(*recalled) + ", home in " +
-            SecondsLeft(*recalled));
+      PrintLine("recall (command 144): march " + std::to_string(ids[1]) + " " + State(*recalled) +
+                ", home in " + SecondsLeft(*recalled));
 
     // A gather of one soldier to a tile without owner next to the city.
     const auto& role = GlobalData::RoleData();
@@ -136,7 +131,7 @@ class MarchDemo : public engine::Behaviour {
         army.back().set_armynum(1);
       }
     if (!role || army.empty()) {
-      Print("gather: no city or no soldier at home");
+      PrintLine("gather: no city or no soldier at home");
       co_return;
     }
     common::Position tile;
@@ -147,7 +142,7 @@ class MarchDemo : public engine::Behaviour {
     co_await Within(3.0f, [&] { return replied; });
     const auto gathers = CMarchManage::GetMarchInfoByType(EmMarchType::Gather_Resource);
     if (!replied || gathers.empty()) {
-      Print("gather: no reply");
+      PrintLine("gather: no reply");
       co_return;
     }
     const int64_t gather = gathers.back().marchinfo().marchid();
@@ -156,10 +151,10 @@ class MarchDemo : public engine::Behaviour {
                     ? registry->GetUINode<ViewMarchReturnTips>(UIMANAGE_MUTEX::UIMANAGE_ViewMarchReturnTips)
                     : engine::Ref<ViewMarchReturnTips>();
     const bool tipsShown = tips && tips->gameObject().activeSelf();
-    Print("gather sent (command 143) to X:" + std::to_string(tile.x()) + ",Y:" + std::to_string(tile.y()) +
-          " with 1 soldier " + std::to_string(army.front().armyid()) + ": march " + std::to_string(gather) +
-          "; march tips " +
-          (tipsShown ? "\"" + Text(tips->_nameLabel) + "\" " + Text(tips->_target) : "not") + " shown");
+    PrintLine("gather sent (command 143) to X:" + std::to_string(tile.x()) +
+              ",Y:" + std::to_string(tile.y()) + " with 1 soldier " + std::to_string(army.front().armyid()) +
+              ": march " + std::to_string(gather) + "; march tips " +
+              (tipsShown ? "\"" + Text(tips->_nameLabel) + "\" " + Text(tips->_target) : "not") + " shown");
     if (tipsShown) tips->Close();
 
     // Each state the server walks the gather through, until it is home.
@@ -171,19 +166,19 @@ class MarchDemo : public engine::Behaviour {
         shown = now->state();
         const auto state = static_cast<EmMarchState>(shown);
         const bool timed = state == EmMarchState::MARCHING || state == EmMarchState::RETURNING;
-        Print("gather " + State(*now) + (timed ? ", " + SecondsLeft(*now) + " left" : ""));
+        PrintLine("gather " + State(*now) + (timed ? ", " + SecondsLeft(*now) + " left" : ""));
       }
       return shown == static_cast<int>(EmMarchState::ARRIVED_HOME);
     });
     co_await engine::WaitForNextFrame{};
     co_await engine::WaitForNextFrame{};
     if (shown != static_cast<int>(EmMarchState::ARRIVED_HOME)) {
-      Print("gather: not home in time");
+      PrintLine("gather: not home in time");
       co_return;
     }
-    Print(std::string("gather home: its row ") + (Record(gather) ? "stays" : "has gone") + ", " +
-          std::to_string(CMarchManage::MarchQueueCount()) + " marches on their way" +
-          (queue->gameObject().activeInHierarchy() ? "" : " (the march list is not shown)"));
+    PrintLine(std::string("gather home: its row ") + (Record(gather) ? "stays" : "has gone") + ", " +
+              std::to_string(CMarchManage::MarchQueueCount()) + " marches on their way" +
+              (queue->gameObject().activeInHierarchy() ? "" : " (the march list is not shown)"));
   }
 };
 

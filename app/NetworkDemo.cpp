@@ -37,11 +37,6 @@
 namespace app {
 namespace {
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 std::string Json(const google::protobuf::Message& record) {
   std::string text;
   google::protobuf::util::JsonPrintOptions options;
@@ -133,7 +128,7 @@ class LoginDemo : public engine::Behaviour {
     if (m_reported) {
       // After the login only the keep-alive is sent: each new send is a ping.
       const int64_t sent = Global::GetTcpClient().LastSendDataTicks();
-      if (sent != m_lastSend) Print("ping sent (" + std::to_string(++m_pings) + ")");
+      if (sent != m_lastSend) PrintLine("ping sent (" + std::to_string(++m_pings) + ")");
       m_lastSend = sent;
       return;
     }
@@ -142,48 +137,48 @@ class LoginDemo : public engine::Behaviour {
     m_lastSend = Global::GetTcpClient().LastSendDataTicks();
     request::LoginReq sent = Global::LastLoginRequest();
     if (!sent.pushtoken().empty()) sent.set_pushtoken("<set>");
-    Print("login request sent (command 1): " + Json(sent));
+    PrintLine("login request sent (command 1): " + Json(sent));
     const RoleInfo& role = *GlobalData::RoleData();
-    Print("login reply applied: user id " +
-          std::to_string(GlobalData::m_userInfo() ? GlobalData::m_userInfo()->userID() : 0) + ", kingdom " +
-          std::to_string(role.ServerLine) + ", city at " + std::to_string(role.X) + "," +
-          std::to_string(role.Y) + ", might " + std::to_string(role.Might.power()));
-    if (GlobalData::Resource()) Print("resources: " + Resources(*GlobalData::Resource()));
-    Print("army: " + Army());
-    Print("buffs: " + Buffs());
-    Print("bag: " + Bag());
-    Print("server time offset: " + std::to_string(static_cast<long long>(GlobalData::ServerDeltaTime())) +
-          " s; pinging every 2 s from now");
+    PrintLine("login reply applied: user id " +
+              std::to_string(GlobalData::m_userInfo() ? GlobalData::m_userInfo()->userID() : 0) +
+              ", kingdom " + std::to_string(role.ServerLine) + ", city at " + std::to_string(role.X) + "," +
+              std::to_string(role.Y) + ", might " + std::to_string(role.Might.power()));
+    if (GlobalData::Resource()) PrintLine("resources: " + Resources(*GlobalData::Resource()));
+    PrintLine("army: " + Army());
+    PrintLine("buffs: " + Buffs());
+    PrintLine("bag: " + Bag());
+    PrintLine("server time offset: " + std::to_string(static_cast<long long>(GlobalData::ServerDeltaTime())) +
+              " s; pinging every 2 s from now");
   }
 
  private:
   // Changes after the login report: pushes the client applied to its model.
   void OnResourceChange() {
     if (m_reported && GlobalData::Resource())
-      Print("resources changed: " + Resources(*GlobalData::Resource()));
+      PrintLine("resources changed: " + Resources(*GlobalData::Resource()));
   }
   void OnArmyChange() {
-    if (m_reported) Print("army changed: " + Army());
+    if (m_reported) PrintLine("army changed: " + Army());
   }
   void OnMightChange(MightType) {
-    if (m_reported) Print("might changed: " + std::to_string(GlobalData::RoleData()->Might.power()));
+    if (m_reported) PrintLine("might changed: " + std::to_string(GlobalData::RoleData()->Might.power()));
   }
   void OnBuffChange(const common::BuffInfo& pushed) {
-    if (m_reported) Print("buff changed: " + Buff(pushed.buffid()));
+    if (m_reported) PrintLine("buff changed: " + Buff(pushed.buffid()));
   }
   void OnBagChange() {
-    if (m_reported) Print("bag changed: " + Bag());
+    if (m_reported) PrintLine("bag changed: " + Bag());
   }
   void OnProfileChange() {
     const response::UserProfile& profile = CUserProfile::m_userProfile();
     if (m_reported)
-      Print("profile changed: name " + profile.name() + ", VIP level " + std::to_string(profile.viplevel()) +
-            " (" + std::to_string(profile.vippoints()) + " points), flag " +
-            std::to_string(profile.nationalflag()));
+      PrintLine("profile changed: name " + profile.name() + ", VIP level " +
+                std::to_string(profile.viplevel()) + " (" + std::to_string(profile.vippoints()) +
+                " points), flag " + std::to_string(profile.nationalflag()));
   }
   void OnLordChange() {
     if (m_reported && CUserGeneralManage::UserGeneral())
-      Print("lord changed: level " + std::to_string(CUserGeneralManage::UserGeneral()->level()));
+      PrintLine("lord changed: level " + std::to_string(CUserGeneralManage::UserGeneral()->level()));
   }
   void OnStatesChange() {
     if (!m_reported) return;
@@ -195,22 +190,22 @@ class LoginDemo : public engine::Behaviour {
             " ends in " +
             std::to_string(static_cast<long long>(CUserStateManage::ShieldLeftTime(record->endtime()))) +
             " s";
-    Print("states changed: " + (states.empty() ? std::string("none") : states));
+    PrintLine("states changed: " + (states.empty() ? std::string("none") : states));
   }
   void OnAllianceCoinChange(int64_t coin) {
-    if (m_reported) Print("alliance coin changed: " + std::to_string(coin));
+    if (m_reported) PrintLine("alliance coin changed: " + std::to_string(coin));
   }
   void OnReward(int type) {
-    if (m_reported) Print("reward pending: type " + std::to_string(type));
+    if (m_reported) PrintLine("reward pending: type " + std::to_string(type));
   }
 
   engine::Task Run() {
     // The start-up check fetches the server list, then the resources the update flag asks for.
     co_await engine::WaitUntil{[] { return ServerListConfigData::Current() != nullptr; }};
     const ServerListConfigData& list = *ServerListConfigData::Current();
-    Print("server list: update flag \"" + list.UpdateFlag() + "\", app version " +
-          VersionHelper::AppVersion() + " (minimum " + list.minClientVersion() + "), resources from " +
-          list.ResourceDownLoadAddress());
+    PrintLine("server list: update flag \"" + list.UpdateFlag() + "\", app version " +
+              VersionHelper::AppVersion() + " (minimum " + list.minClientVersion() + "), resources from " +
+              list.ResourceDownLoadAddress());
     // It opens the login window and starts its login once part 0 of the resources is in.
     co_await engine::WaitUntil{[] { return static_cast<bool>(ViewLogin::Instance()); }};
     HeadLogin();
@@ -221,11 +216,11 @@ class LoginDemo : public engine::Behaviour {
   void HeadLogin() {
     if (std::exchange(m_loginHeaded, true)) return;
     if (auto check = VersionCheckManage::Instance())
-      Print(std::string(check->updateFinish ? "resources up to date" : "resources still updating") +
-            "; the start-up check built the game data and opened the login window");
+      PrintLine(std::string(check->updateFinish ? "resources up to date" : "resources still updating") +
+                "; the start-up check built the game data and opened the login window");
     PrintStepHeading(EmDemoStep::Login);
     const auto [host, port] = ViewLogin::ReleaseServer();
-    Print("logging in to " + host + ":" + std::to_string(port) + " as " + GlobalData::DeviceID());
+    PrintLine("logging in to " + host + ":" + std::to_string(port) + " as " + GlobalData::DeviceID());
   }
 
   bool m_loginHeaded = false;
@@ -242,7 +237,7 @@ void StartNetworkDemo(const std::optional<ServerAddress>& server) {
     ViewLogin::SetReleaseServer(server->host, server->port);
   } else {
     const auto [host, port] = ViewLogin::ReleaseServer();
-    Print(
+    PrintLine(
         "no game server given (--server HOST:PORT or VARNHOLD_GAME_SERVER): the login goes to the "
         "release server of the client configuration, " +
         host + ":" + std::to_string(port));

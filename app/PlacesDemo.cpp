@@ -33,11 +33,6 @@ namespace {
 constexpr int kOtherKingdom = 7;
 constexpr float kLabelSeconds = 2.0f;
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 std::string Text(const engine::Ref<widgets::UILabel>& label) {
   return label ? label->text() : "(none)";
 }
@@ -97,15 +92,16 @@ class PlacesDemo : public engine::Behaviour {
     // The coordinate label is written once per counted second: fifty frames of the fixed step.
     co_await engine::WaitForSeconds{kLabelSeconds};
     auto hud = Hud();
-    Print("centre HUD: " + Text(hud->m_coordinateLabel) + ", home " + Text(hud->m_distanceLabel) +
-          ", arrow " +
-          (hud->m_towerArrow && hud->m_towerArrow->gameObject().activeSelf() ? "shown" : "hidden"));
+    PrintLine("centre HUD: " + Text(hud->m_coordinateLabel) + ", home " + Text(hud->m_distanceLabel) +
+              ", arrow " +
+              (hud->m_towerArrow && hud->m_towerArrow->gameObject().activeSelf() ? "shown" : "hidden"));
     // A pan of 30 columns and 40 rows: the label follows once its second is counted.
     WorldMap::Instance()->MoveScreenToPointXY(role.X + 30, role.Y + 40, false);
     co_await engine::WaitForSeconds{kLabelSeconds};
     if (!(hud = Hud())) co_return;
-    Print("panned: " + Text(hud->m_coordinateLabel) + ", home " + Text(hud->m_distanceLabel) + ", arrow " +
-          (hud->m_towerArrow && hud->m_towerArrow->gameObject().activeSelf() ? "shown" : "hidden"));
+    PrintLine("panned: " + Text(hud->m_coordinateLabel) + ", home " + Text(hud->m_distanceLabel) +
+              ", arrow " +
+              (hud->m_towerArrow && hud->m_towerArrow->gameObject().activeSelf() ? "shown" : "hidden"));
     // Typed on the pad: X 511 and Y 100 of the own kingdom; 511 lies beyond the last even column.
     hud->SearchOnClick();
     hud->selectIndex = 1;
@@ -114,9 +110,9 @@ class PlacesDemo : public engine::Behaviour {
     hud->SelectChange(100);
     hud->TransferOnClick();
     co_await engine::WaitForSeconds{0.3f};
-    Print("go to K:" + std::to_string(role.ServerLine) + " X:511 Y:100: landed on " + Centre() +
-          ", input panel " +
-          (hud->m_inputPanel && hud->m_inputPanel->gameObject().activeSelf() ? "open" : "closed"));
+    PrintLine("go to K:" + std::to_string(role.ServerLine) + " X:511 Y:100: landed on " + Centre() +
+              ", input panel " +
+              (hud->m_inputPanel && hud->m_inputPanel->gameObject().activeSelf() ? "open" : "closed"));
 
     // A point's bookmark button: the editor for an addition, then the list.
     common::Position point;
@@ -127,40 +123,40 @@ class PlacesDemo : public engine::Behaviour {
                                                world::WorldBookmark::FAVORITE);
     co_await engine::WaitForNextFrame{};
     if (!Edit()) co_return;
-    Print("bookmark editor: " + Text(Edit()->_labTittle) + ", " + Text(Edit()->_labTarget) + ", name " +
-          Edit()->_name);
+    PrintLine("bookmark editor: " + Text(Edit()->_labTittle) + ", " + Text(Edit()->_labTarget) + ", name " +
+              Edit()->_name);
     Edit()->SureOnClick();
     co_await engine::WaitForSeconds{0.5f};
-    Print("bookmark added (command 147, GET then ADD): message " + LastMessage());
+    PrintLine("bookmark added (command 147, GET then ADD): message " + LastMessage());
     ViewWorldBookmark::ShowView();
     co_await engine::WaitUntil{[] { return List() && !List()->_lstAll.empty(); }};
     co_await engine::WaitForNextFrame{};
     auto cells = List()->gameObject().GetComponentsInChildren<ViewWorldBookmarkItem>();
     if (cells.empty()) co_return;
-    Print("bookmark list: " + Text(List()->_labNumState) + "; " + Text(cells[0]->_labName) + " at " +
-          Text(cells[0]->_labPosition));
+    PrintLine("bookmark list: " + Text(List()->_labNumState) + "; " + Text(cells[0]->_labName) + " at " +
+              Text(cells[0]->_labPosition));
     cells[0]->EditOnClick();
     co_await engine::WaitForNextFrame{};
     if (!Edit()) co_return;
     Edit()->_iptName->SetValue("Ridge camp of the enemy, far in the east");
     Edit()->_dicTog.at(world::WorldBookmark::ENEMIES)->Set(true, true);
-    Print("edited name cut to 20 units: " + Edit()->_name);
+    PrintLine("edited name cut to 20 units: " + Edit()->_name);
     Edit()->SureOnClick();
     co_await engine::WaitUntil{
         [] { return List() && List()->_lstAll[0].label() == world::WorldBookmark::ENEMIES; }};
     co_await engine::WaitForNextFrame{};
-    Print("bookmark edited (EDIT): " + Text(cells[0]->_labName) + ", sprite " +
-          cells[0]->_sprType->spriteName() + "; message " + LastMessage());
+    PrintLine("bookmark edited (EDIT): " + Text(cells[0]->_labName) + ", sprite " +
+              cells[0]->_sprType->spriteName() + "; message " + LastMessage());
     cells[0]->CheckOnClick();
     co_await engine::WaitForSeconds{0.3f};
-    Print("visited: centre " + Centre() + ", list " + (List() ? "open" : "closed"));
+    PrintLine("visited: centre " + Centre() + ", list " + (List() ? "open" : "closed"));
     ViewWorldBookmark::ShowView();
     co_await engine::WaitUntil{[] { return List() && !List()->_lstAll.empty(); }};
     co_await engine::WaitForNextFrame{};
     List()->gameObject().GetComponentsInChildren<ViewWorldBookmarkItem>()[0]->DelOnClick();
     co_await engine::WaitUntil{[] { return !List() || List()->_lstAll.empty(); }};
     co_await engine::WaitForNextFrame{};
-    Print("bookmark deleted (DEL): " + (List() ? Text(List()->_labNumState) : std::string("(closed)")));
+    PrintLine("bookmark deleted (DEL): " + (List() ? Text(List()->_labNumState) : std::string("(closed)")));
     ViewWorldBookmark::CloseView();
 
     // The server overview, as the navigation bar opens it, and another kingdom pressed.
@@ -176,17 +172,17 @@ class PlacesDemo : public engine::Behaviour {
                   std::to_string(kingdom->transform().localPosition().x);
       if (kingdom->_crossInfo.serverid() == kOtherKingdom) other = kingdom;
     }
-    Print("server overview (command 702): kingdoms " + kingdoms);
+    PrintLine("server overview (command 702): kingdoms " + kingdoms);
     if (!other) co_return;
     other->OnPress();
-    Print("kingdom " + std::to_string(kOtherKingdom) + " pressed: the map shows kingdom " +
-          std::to_string(GlobalData::WantToServer()));
+    PrintLine("kingdom " + std::to_string(kOtherKingdom) + " pressed: the map shows kingdom " +
+              std::to_string(GlobalData::WantToServer()));
     co_await engine::WaitUntil{
         [] { return WorldMap::Instance() && LoadBigMapInfo::m_currentCenterCellX() >= 0; }};
     co_await engine::WaitForSeconds{1.0f};
-    Print("kingdom map of kingdom " + std::to_string(LoadBigMapInfo::RequestKingdom()) +
-          ": block requests (command 141) carry k " + std::to_string(LoadBigMapInfo::RequestKingdom()) +
-          "; the player's kingdom stays " + std::to_string(role.ServerLine));
+    PrintLine("kingdom map of kingdom " + std::to_string(LoadBigMapInfo::RequestKingdom()) +
+              ": block requests (command 141) carry k " + std::to_string(LoadBigMapInfo::RequestKingdom()) +
+              "; the player's kingdom stays " + std::to_string(role.ServerLine));
 
     // Home, then the war hall.
     GlobalData::WantToServer() = -1;
@@ -203,10 +199,10 @@ class PlacesDemo : public engine::Behaviour {
     auto hall = registry ? registry->GetUINode<ViewWarHall>(UIMANAGE_MUTEX::UIMANAGE_ShowViewWarHall)
                          : engine::Ref<ViewWarHall>();
     if (!hall) co_return;
-    Print("war hall (window 112): " + Text(hall->_labRallSize) + "; " +
-          (hall->_tsBattle && hall->_tsBattle->gameObject().activeSelf()
-               ? "attacks " + Text(hall->_labNumAttack) + ", defences " + Text(hall->_labNumDefense)
-               : "notice " + Text(hall->_labNoAlliance)));
+    PrintLine("war hall (window 112): " + Text(hall->_labRallSize) + "; " +
+              (hall->_tsBattle && hall->_tsBattle->gameObject().activeSelf()
+                   ? "attacks " + Text(hall->_labNumAttack) + ", defences " + Text(hall->_labNumDefense)
+                   : "notice " + Text(hall->_labNoAlliance)));
     ViewWarHall::CloseCollege();
   }
 };

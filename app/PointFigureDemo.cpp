@@ -25,11 +25,6 @@
 namespace app {
 namespace {
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 std::string At(const world::PointInfo& point) {
   return "X:" + std::to_string(point.x()) + ",Y:" + std::to_string(point.y());
 }
@@ -126,20 +121,20 @@ class PointFigureDemo : public engine::Behaviour {
     co_await engine::WaitForSeconds{1.0f};
     auto map = WorldMap::Instance();
     if (!map) {
-      Print("point figures: no kingdom map");
+      PrintLine("point figures: no kingdom map");
       co_return;
     }
-    Print("head labels: " + std::to_string(BuildingHeadManage::objectDic().size()) + " over " +
-          std::to_string(map->worldingBuildingDic.size()) + " point models");
+    PrintLine("head labels: " + std::to_string(BuildingHeadManage::objectDic().size()) + " over " +
+              std::to_string(map->worldingBuildingDic.size()) + " point models");
     const int now = static_cast<int>(GlobalData::GetServerTimeSecond());
     const auto show = [](const std::string& what, const engine::Ref<BuildUnit>& unit, bool siege) {
       if (!unit) {
-        Print(what + ": none in view");
+        PrintLine(what + ": none in view");
         return;
       }
       const auto label = LabelOf(*unit);
-      Print(what + " " + At(*unit->pointInfo) + ": " + (label ? Label(*label) : std::string("no label")) +
-            (siege ? "; " + Siege(*unit) : std::string()));
+      PrintLine(what + " " + At(*unit->pointInfo) + ": " + (label ? Label(*label) : std::string("no label")) +
+                (siege ? "; " + Siege(*unit) : std::string()));
     };
     show("own city",
          Find(*map,
@@ -176,27 +171,28 @@ class PointFigureDemo : public engine::Behaviour {
       if (!monster || unit->pointInfo->deadtime() < monster->pointInfo->deadtime()) monster = unit;
     }
     if (!monster) {
-      Print("monster: none in view");
+      PrintLine("monster: none in view");
       co_return;
     }
     const PointInfoPtr point = monster->pointInfo;
     auto label = LabelOf(*monster);
-    Print("monster " + At(*point) + ": " + MonsterInfo(*label) + "; ends in " +
-          std::to_string(point->deadtime() - now) + " s");
+    PrintLine("monster " + At(*point) + ": " + MonsterInfo(*label) + "; ends in " +
+              std::to_string(point->deadtime() - now) + " s");
     co_await Within(6.0f, [&] { return !label || !label->_displayHp; });
     if (!label) co_return;
     co_await engine::WaitForSeconds{0.4f};  // the fade
     if (!label) co_return;
-    Print("monster " + At(*point) + " five seconds on: " + MonsterInfo(*label));
+    PrintLine("monster " + At(*point) + " five seconds on: " + MonsterInfo(*label));
     const int key = point->x() * 10000 + point->y();
     co_await Within(static_cast<float>(point->deadtime() - now) + 3.0f,
                     [&] { return !map || point->pointtype() == static_cast<int>(WorldPointType::NONE); });
     if (!map) co_return;
     co_await engine::WaitForNextFrame{};
-    Print("monster " + At(*point) + " at its end: the point is " +
-          (Is(*point, WorldPointType::NONE) ? std::string("empty ground") : "still a monster") +
-          ", its model " + (map->worldingBuildingDic.contains(key) ? "stays" : "has gone") + ", its label " +
-          (label && !label->gameObject().activeSelf() ? "hidden in the pool" : "still shown"));
+    PrintLine("monster " + At(*point) + " at its end: the point is " +
+              (Is(*point, WorldPointType::NONE) ? std::string("empty ground") : "still a monster") +
+              ", its model " + (map->worldingBuildingDic.contains(key) ? "stays" : "has gone") +
+              ", its label " +
+              (label && !label->gameObject().activeSelf() ? "hidden in the pool" : "still shown"));
   }
 };
 

@@ -29,11 +29,6 @@ constexpr int kSpeedUpItem = 200010;  // 5 minutes, 20 diamonds
 constexpr int kWoundedSoldier = 101;
 constexpr int kWounded = 20;
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 std::string KindName(int kind) {
   switch (static_cast<PROCESS_TYPE>(kind)) {
     case PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding: return "building";
@@ -76,7 +71,7 @@ class QueueDemo : public engine::Behaviour {
  private:
   // The queue the change was for: a change costs one line, however many queues the store holds.
   void OnQueues() {
-    if (const auto item = QueueListManage::LastUpdatedQueue()) Print("queues changed: " + Queue(*item));
+    if (const auto item = QueueListManage::LastUpdatedQueue()) PrintLine("queues changed: " + Queue(*item));
   }
 
   engine::Task Report() {
@@ -84,7 +79,7 @@ class QueueDemo : public engine::Behaviour {
       auto* network = Network::PlayerNetwork::Instance();
       return network != nullptr && network->finishLogin;
     }};
-    Print("queues: " + Queues());
+    PrintLine("queues: " + Queues());
     QueueListManage::QueueChangeCallBack().Add(this, &QueueDemo::OnQueues);
   }
 
@@ -94,7 +89,7 @@ class QueueDemo : public engine::Behaviour {
     co_await engine::WaitForSeconds{0.5f};
 
     PrintStepHeading(EmDemoStep::Queues);
-    Print("healing " + std::to_string(kWounded) + " wounded soldiers (command 163)");
+    PrintLine("healing " + std::to_string(kWounded) + " wounded soldiers (command 163)");
     request::ArmyListReq treat;
     auto* wounded = treat.add_armylist()->mutable_item();
     wounded->set_itemid(kWoundedSoldier);
@@ -106,7 +101,7 @@ class QueueDemo : public engine::Behaviour {
     }};
 
     auto window = ViewSpeedUp::ShowSpeedUp(*healing->UserQueue());
-    if (!window) Print("the speed-up window did not open");
+    if (!window) PrintLine("the speed-up window did not open");
     engine::Ref<SpeedUpByItem> row;
     co_await engine::WaitUntil{[&] {
       if (!window) return true;
@@ -117,8 +112,9 @@ class QueueDemo : public engine::Behaviour {
       return static_cast<bool>(row);
     }};
     if (!row) co_return;
-    Print("speed-up window open for healing " + std::to_string(healing->m_qID) + "; buying and using item " +
-          std::to_string(kSpeedUpItem) + " for " + row->m_costLabel->text() + " diamonds");
+    PrintLine("speed-up window open for healing " + std::to_string(healing->m_qID) +
+              "; buying and using item " + std::to_string(kSpeedUpItem) + " for " + row->m_costLabel->text() +
+              " diamonds");
     widgets::TouchDriver::Click(row->transform(), "BuyUseBtn");
     engine::Ref<ViewSureOption> confirm;
     co_await engine::WaitUntil{[&] {
@@ -126,13 +122,13 @@ class QueueDemo : public engine::Behaviour {
       confirm = registry ? registry->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption) : nullptr;
       return confirm && confirm->gameObject().activeInHierarchy();
     }};
-    Print("confirming the diamonds (command 112)");
+    PrintLine("confirming the diamonds (command 112)");
     widgets::TouchDriver::Click(confirm->transform(), "BG/Type0/Btn_Sure");
     auto free = window->m_speedUpByFree.As<SpeedUpByFree>();
     co_await engine::WaitUntil{
         [&] { return !window || (free && free->m_freeBtn->gameObject().activeSelf()); }};
     if (!window) co_return;
-    Print("the free finish is offered; pressing it (command 116)");
+    PrintLine("the free finish is offered; pressing it (command 116)");
     widgets::TouchDriver::Click(free->transform(), "FreeBtn");
     co_await engine::WaitUntil{[&] { return !healing->Running(); }};
 
@@ -141,8 +137,8 @@ class QueueDemo : public engine::Behaviour {
     window = ViewSpeedUp::ShowSpeedUp(*building->UserQueue());
     auto diamond = window ? window->m_speedUpByDiamon.As<SpeedUpByDiamon>() : nullptr;
     if (!diamond || !diamond->gameObject().activeSelf()) co_return;
-    Print("speed-up window open for building " + std::to_string(building->m_qID) + "; finishing it for " +
-          diamond->m_costLabel->text() + " diamonds (command 112)");
+    PrintLine("speed-up window open for building " + std::to_string(building->m_qID) + "; finishing it for " +
+              diamond->m_costLabel->text() + " diamonds (command 112)");
     widgets::TouchDriver::Click(diamond->transform(), "ImmediatelyBtn");
     co_await engine::WaitUntil{[&] { return !building->Running(); }};
     PlayHeroDemo();

@@ -23,11 +23,6 @@ namespace {
 
 constexpr int kFirstResearch = 10101;  // the first level of the sample tables' first technology
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 class ResearchDemo : public engine::Behaviour {
  protected:
   void Start() override { CScienceManage::ScienceChangeCallBack().Add(this, &ResearchDemo::OnScienceChange); }
@@ -59,14 +54,14 @@ class ResearchDemo : public engine::Behaviour {
     auto detail = registry ? registry->GetUINode<ViewScienceInfo>(UIMANAGE_MUTEX::UIMANAGE_ViewScienceInfo)
                            : engine::Ref<ViewScienceInfo>();
     if (!detail || !Click(detail->m_researchBtn)) {
-      Print("research: the detail window did not open");
+      PrintLine("research: the detail window did not open");
       Next();
       co_return;
     }
     co_await engine::WaitForNextFrame{};
     auto window = registry->GetUINode<UpdateScience>(UIMANAGE_MUTEX::UIMANAGE_UpdateScience);
     if (!window || !Click(window->m_immediatelyBtn)) {
-      Print("research: the research window did not open");
+      PrintLine("research: the research window did not open");
       Next();
       co_return;
     }
@@ -76,8 +71,8 @@ class ResearchDemo : public engine::Behaviour {
       Next();
       co_return;
     }
-    Print("research at once sent (command 181): row " + std::to_string(window->m_scienceClientData->id) +
-          " for " + std::to_string(price) + " diamonds");
+    PrintLine("research at once sent (command 181): row " + std::to_string(window->m_scienceClientData->id) +
+              " for " + std::to_string(price) + " diamonds");
     m_sent = true;
     dialog->SureOnClick();
   }
@@ -90,8 +85,8 @@ class ResearchDemo : public engine::Behaviour {
 
   void OnScienceChange() {
     for (const CScienceCell* cell : CScienceManage::GetAllItemData())
-      Print("research record: technology " + std::to_string(cell->m_groupID) + " at level " +
-            std::to_string(cell->Level()) + ", state " + std::to_string(cell->State()));
+      PrintLine("research record: technology " + std::to_string(cell->m_groupID) + " at level " +
+                std::to_string(cell->Level()) + ", state " + std::to_string(cell->State()));
     if (m_sent) Next();
   }
 

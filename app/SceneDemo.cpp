@@ -34,11 +34,6 @@ namespace {
 
 constexpr int kBarracks = 2;  // the barracks' position in the demo's login
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 std::string LabelAt(const engine::Transform& root, std::string_view path) {
   auto child = root.Find(path);
   auto label = child ? child->gameObject().GetComponent<widgets::UILabel>() : engine::Ref<widgets::UILabel>();
@@ -59,9 +54,9 @@ class SceneDemo : public engine::Behaviour {
       m_entering = entering;
       auto screen = ViewLoadingMap::Instance();
       const bool changeBackdrop = screen && screen->background[0] && screen->background[0]->activeSelf();
-      Print(std::string("scene switch: loading ") + ManagerScene::StateName(entering) + " from " +
-            ManagerScene::StateName(ManagerScene::CurrentSceneState()) + " behind background " +
-            (changeBackdrop ? "0" : "1"));
+      PrintLine(std::string("scene switch: loading ") + ManagerScene::StateName(entering) + " from " +
+                ManagerScene::StateName(ManagerScene::CurrentSceneState()) + " behind background " +
+                (changeBackdrop ? "0" : "1"));
     }
     const EmSceneState current = ManagerScene::CurrentSceneState();
     if (current != m_current) {
@@ -71,7 +66,7 @@ class SceneDemo : public engine::Behaviour {
           sound && sound->_audioBGSource && sound->_audioBGSource->clip())
         music = sound->_audioBGSource->clip()->name() + " at " +
                 std::to_string(static_cast<int>(sound->_audioBGSource->time())) + " s";
-      Print(std::string("scene entered: ") + ManagerScene::StateName(current) + ", music " + music);
+      PrintLine(std::string("scene entered: ") + ManagerScene::StateName(current) + ", music " + music);
     }
     FollowTheTaps();
     // The tap as the city's driver took it: the building its ray picked, highlighted before the
@@ -81,8 +76,8 @@ class SceneDemo : public engine::Behaviour {
       if (m_inClick && city->BeClickedBuilding) {
         // The ray hits the building's collider; the building is the object above it.
         engine::Transform* building = city->BeClickedBuilding->transform().parent();
-        Print("building picked and highlighted: " +
-              (building ? building->gameObject().name() : city->BeClickedBuilding->name()));
+        PrintLine("building picked and highlighted: " +
+                  (building ? building->gameObject().name() : city->BeClickedBuilding->name()));
       }
     }
   }
@@ -130,8 +125,8 @@ class SceneDemo : public engine::Behaviour {
           std::string kinds;
           for (const auto& row : list->upgradeBuildingList)
             if (row) kinds += " " + row->gameObject().name();
-          Print("create-building list for position 5 (" + LabelAt(list->transform(), "TitleBG/Label") +
-                "): " + std::to_string(list->upgradeBuildingList.size()) + " kinds:" + kinds);
+          PrintLine("create-building list for position 5 (" + LabelAt(list->transform(), "TitleBG/Label") +
+                    "): " + std::to_string(list->upgradeBuildingList.size()) + " kinds:" + kinds);
           widgets::TouchDriver::Click(list->transform(), "Btn_Close");
           m_step = Step::TapFarm;
         }
@@ -141,9 +136,9 @@ class SceneDemo : public engine::Behaviour {
         break;
       case Step::Ring:
         if (auto ring = RingOver(3)) {
-          Print("ring over position 3: " + LabelAt(ring->transform(), "LabelName") + ", buttons \"" +
-                LabelAt(ring->transform(), "BtnNormal/BtnInfo/Label") + "\" and \"" +
-                LabelAt(ring->transform(), "BtnNormal/BtnLevelUp/Label") + "\"");
+          PrintLine("ring over position 3: " + LabelAt(ring->transform(), "LabelName") + ", buttons \"" +
+                    LabelAt(ring->transform(), "BtnNormal/BtnInfo/Label") + "\" and \"" +
+                    LabelAt(ring->transform(), "BtnNormal/BtnLevelUp/Label") + "\"");
           widgets::TouchDriver::Click(ring->transform(), "BtnNormal/BtnInfo");
           m_step = Step::FarmWindow;
         }
@@ -154,8 +149,8 @@ class SceneDemo : public engine::Behaviour {
           std::string rows;
           for (const auto& row : window->baseInfoTrList)
             if (row) rows += "; " + LabelAt(*row, "Lab_Des") + " " + LabelAt(*row, "Count_Label");
-          Print("building window: " + LabelAt(window->transform(), "Top/Lab_Type") + " level " +
-                LabelAt(window->transform(), "Info/LevelSolider/Lab_OwnCount") + rows);
+          PrintLine("building window: " + LabelAt(window->transform(), "Top/Lab_Type") + " level " +
+                    LabelAt(window->transform(), "Info/LevelSolider/Lab_OwnCount") + rows);
           widgets::TouchDriver::Click(window->transform(), "Btn_Close");
           m_step = Step::TapBarracks;
         }
@@ -184,10 +179,10 @@ class SceneDemo : public engine::Behaviour {
         if (auto dialog = ShownWindow<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
             dialog && m_upgradeWindow) {
           const auto& subject = UpdateBuilding::m_buidlTempData();
-          Print("building upgrade at once sent (command 101): position " +
-                std::to_string(subject ? subject->m_posID : 0) + " to " +
-                std::to_string(subject ? subject->m_buildID : 0) + " for " +
-                std::to_string(m_upgradeWindow->CalculateGold()) + " diamonds");
+          PrintLine("building upgrade at once sent (command 101): position " +
+                    std::to_string(subject ? subject->m_posID : 0) + " to " +
+                    std::to_string(subject ? subject->m_buildID : 0) + " for " +
+                    std::to_string(m_upgradeWindow->CalculateGold()) + " diamonds");
           CBuildingManage::BuildChangeCallBack().Add(this, &SceneDemo::OnBuildChange);
           widgets::TouchDriver::Click(dialog->transform(), "BG/Type0/Btn_Sure");
           m_upgradeWindow = {};
@@ -214,9 +209,9 @@ class SceneDemo : public engine::Behaviour {
     const CBuilding* building = CBuildingManage::SearchBuilding(position);
     if (!building) return;
     const response::UserBuilding& record = building->m_userBuilding;
-    Print("building record: position " + std::to_string(record.position()) + ", id " +
-          std::to_string(record.itemid()) + ", level " + std::to_string(record.level()) + ", state " +
-          std::to_string(record.state()));
+    PrintLine("building record: position " + std::to_string(record.position()) + ", id " +
+              std::to_string(record.itemid()) + ", level " + std::to_string(record.level()) + ", state " +
+              std::to_string(record.state()));
     if (record.state() != 0) return;
     m_step = Step::Done;
     StartResearchDemo();
@@ -240,8 +235,8 @@ class SceneDemo : public engine::Behaviour {
   void Tap(const engine::GameObject& building) {
     const glm::vec3 at =
         engine::Camera::main()->WorldToScreenPoint(building.transform().position() + glm::vec3(0, 4, 0));
-    Print("tap at " + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)) +
-          " on " + building.name());
+    PrintLine("tap at " + std::to_string(static_cast<int>(at.x)) + "," +
+              std::to_string(static_cast<int>(at.y)) + " on " + building.name());
     engine::Input::SetMousePosition(glm::vec3(at.x, at.y, 0.0f));
     engine::Input::SetMouseButton(0, true);
     StartCoroutine(Release());
@@ -250,10 +245,11 @@ class SceneDemo : public engine::Behaviour {
   static void PrintBuildings() {
     for (const CBuilding* building : CBuildingManage::GetAllBuilding()) {
       if (!building->BuildingGObject()) continue;
-      Print("building drawn: position " + std::to_string(building->m_positionID) + ", " +
-            building->BuildingGObject()->name() +
-            (building->lvModel ? ", level model " + building->lvModel->name() : std::string()) +
-            (building->m_buildingModel ? ", effect " + building->m_buildingModel->name() : std::string()));
+      PrintLine(
+          "building drawn: position " + std::to_string(building->m_positionID) + ", " +
+          building->BuildingGObject()->name() +
+          (building->lvModel ? ", level model " + building->lvModel->name() : std::string()) +
+          (building->m_buildingModel ? ", effect " + building->m_buildingModel->name() : std::string()));
     }
   }
   static engine::Task Release() {

@@ -41,11 +41,6 @@ namespace {
 
 constexpr float kDragTo = 0.2f;  // where the demo drags the first soldier row's slider
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 std::string Text(const engine::Ref<widgets::UILabel>& label) {
   return label ? label->text() : std::string("?");
 }
@@ -160,13 +155,13 @@ bool ChooseAndGo(const std::string& what) {
   const auto send = ViewMarchTroops::Instance();
   const auto panel = ViewSelectArmy::Instance();
   if (!send || !send->gameObject().activeSelf() || !panel) {
-    Print(what + ": the send window did not open");
+    PrintLine(what + ": the send window did not open");
     return false;
   }
-  Print("send window (" + what + ") after quick select: " + std::to_string(panel->userArmyList.size()) +
-        " soldier kinds on " + std::to_string(panel->ItemBaseDic.size()) + " rows, \"" +
-        Text(panel->m_selectSoliderLabel) + "\" of " + Text(panel->m_totalSoliderLabel) + "; " +
-        Selection(*send));
+  PrintLine("send window (" + what + ") after quick select: " + std::to_string(panel->userArmyList.size()) +
+            " soldier kinds on " + std::to_string(panel->ItemBaseDic.size()) + " rows, \"" +
+            Text(panel->m_selectSoliderLabel) + "\" of " + Text(panel->m_totalSoliderLabel) + "; " +
+            Selection(*send));
   panel->ClearOnClick();
   for (int key : panel->m_itemOrder) {
     const auto& row = panel->ItemBaseDic[key];
@@ -174,7 +169,7 @@ bool ChooseAndGo(const std::string& what) {
     if (const auto& slider = row->m_viewMultipleSelectSolider->Bar_Select) slider->Set(kDragTo, true);
     break;
   }
-  Print("send window (" + what + ") after the toggle and the first row's slider: " + Selection(*send));
+  PrintLine("send window (" + what + ") after the toggle and the first row's slider: " + Selection(*send));
   send->GoOnClick();
   return true;
 }
@@ -210,7 +205,7 @@ class SendMarchDemo : public engine::Behaviour {
     co_await Within(20.0f, [&] { return WorldMap::Instance() && Nearest(freeTile).has_value(); });
     const auto tile = Nearest(freeTile);
     if (!tile) {
-      Print("no free resource tile around the city");
+      PrintLine("no free resource tile around the city");
       co_return;
     }
 
@@ -218,9 +213,9 @@ class SendMarchDemo : public engine::Behaviour {
     Tap(*tile);
     co_await Within(5.0f, [] { return static_cast<bool>(TileWindow()); });
     if (auto window = TileWindow()) {
-      Print("resource tile " + Tile(*tile) + " (command 151): group " + std::to_string(window->showType) +
-            ", \"" + Text(window->m_nameLabel) + "\", " + Text(window->m_count1Label) + " to gather, " +
-            Text(window->m_targetLabel));
+      PrintLine("resource tile " + Tile(*tile) + " (command 151): group " + std::to_string(window->showType) +
+                ", \"" + Text(window->m_nameLabel) + "\", " + Text(window->m_count1Label) + " to gather, " +
+                Text(window->m_targetLabel));
       window->GatherOnClick();
     }
     co_await Within(5.0f, SendShown);
@@ -230,22 +225,22 @@ class SendMarchDemo : public engine::Behaviour {
       co_await Within(5.0f, [before] {
         return CMarchManage::GetMarchInfoByType(EmMarchType::Gather_Resource).size() > before;
       });
-      Print(Sent("gather", EmMarchType::Gather_Resource, before));
+      PrintLine(Sent("gather", EmMarchType::Gather_Resource, before));
     }
 
     // The tile again once the march gathers there: its live progress.
     co_await Within(30.0f, [] { return Marches(EmMarchState::GATHERING) > 0; });
     if (Marches(EmMarchState::GATHERING) == 0) {
-      Print("the gather did not arrive");
+      PrintLine("the gather did not arrive");
     } else {
       Tap(*tile);
       co_await Within(5.0f, [] { return TileWindow() && TileWindow()->showType == 1; });
       co_await engine::WaitForSeconds{3.5f};  // a few seconds of gathering
       if (auto window = TileWindow())
-        Print("own gather on " + Tile(*tile) + ": group " + std::to_string(window->showType) + ", " +
-              Text(window->m_count1Label) + " left on the tile, bar " +
-              std::to_string(window->m_collectionSlider ? window->m_collectionSlider->value() : 0.0f) +
-              ", \"" + Text(window->m_lastTimeLabel) + "\"");
+        PrintLine("own gather on " + Tile(*tile) + ": group " + std::to_string(window->showType) + ", " +
+                  Text(window->m_count1Label) + " left on the tile, bar " +
+                  std::to_string(window->m_collectionSlider ? window->m_collectionSlider->value() : 0.0f) +
+                  ", \"" + Text(window->m_lastTimeLabel) + "\"");
     }
     ViewCollectionPoint::CloseViewCollectionPoint();
 
@@ -256,8 +251,8 @@ class SendMarchDemo : public engine::Behaviour {
       Tap(*monster);
       co_await Within(5.0f, [texts] { return HudTexts().size() > texts; });
       const auto shown = HudTexts();
-      Print("monster " + Tile(*monster) + " (command 151): " +
-            (shown.size() > texts ? "\"" + shown.back() + "\"" : std::string("no text")));
+      PrintLine("monster " + Tile(*monster) + " (command 151): " +
+                (shown.size() > texts ? "\"" + shown.back() + "\"" : std::string("no text")));
     }
 
     // An encampment on empty ground through the same send window.
@@ -266,9 +261,9 @@ class SendMarchDemo : public engine::Behaviour {
       Tap(*ground);
       co_await Within(5.0f, [] { return static_cast<bool>(GroundWindow()); });
       if (auto empty = GroundWindow()) {
-        Print("empty ground " + Tile(*ground) + ": \"" + Text(empty->m_KingNameLabel) + "\", encamp " +
-              (empty->m_occupyBtn && empty->m_occupyBtn->gameObject().activeSelf() ? "offered"
-                                                                                   : "not offered"));
+        PrintLine("empty ground " + Tile(*ground) + ": \"" + Text(empty->m_KingNameLabel) + "\", encamp " +
+                  (empty->m_occupyBtn && empty->m_occupyBtn->gameObject().activeSelf() ? "offered"
+                                                                                       : "not offered"));
         empty->OccupyOnClick();
         co_await Within(5.0f, SendShown);
         co_await engine::WaitForNextFrame{};
@@ -277,7 +272,7 @@ class SendMarchDemo : public engine::Behaviour {
           co_await Within(5.0f, [before] {
             return CMarchManage::GetMarchInfoByType(EmMarchType::Encampment).size() > before;
           });
-          Print(Sent("encampment", EmMarchType::Encampment, before));
+          PrintLine(Sent("encampment", EmMarchType::Encampment, before));
         }
         ViewEmptySpace::CloseViewEmptySpace();
       }
@@ -290,15 +285,15 @@ class SendMarchDemo : public engine::Behaviour {
       Tap(*gathered);
       co_await Within(5.0f, [] { return static_cast<bool>(TileWindow()); });
       if (auto window = TileWindow()) {
-        Print("tile " + Tile(*gathered) + " gathered by another player: group " +
-              std::to_string(window->showType) + ", " + Text(window->m_targetLabel));
+        PrintLine("tile " + Tile(*gathered) + " gathered by another player: group " +
+                  std::to_string(window->showType) + ", " + Text(window->m_targetLabel));
         window->ScoutOnClick();
         co_await engine::WaitForNextFrame{};
         if (auto scout = Shown<ViewScout>(UIMANAGE_MUTEX::UIMANAGE_ViewScout))
-          Print("scout window: " + Text(scout->m_positionLabel) + ", cost " + Text(scout->m_costLabel) +
-                ", time " + Text(scout->m_timeLabel));
+          PrintLine("scout window: " + Text(scout->m_positionLabel) + ", cost " + Text(scout->m_costLabel) +
+                    ", time " + Text(scout->m_timeLabel));
         else
-          Print("scout window: not shown");
+          PrintLine("scout window: not shown");
         ViewScout::CloseViewScout();
       }
       ViewCollectionPoint::CloseViewCollectionPoint();
@@ -306,7 +301,8 @@ class SendMarchDemo : public engine::Behaviour {
 
     UIManager::Instance()->ChangeToMap("Main", EmSceneState::Castle, true);
     co_await Within(10.0f, [] { return !WorldMap::Instance() && MainGame::Instance(); });
-    Print("back in the home city with " + std::to_string(CMarchManage::MarchQueueCount()) + " marches out");
+    PrintLine("back in the home city with " + std::to_string(CMarchManage::MarchQueueCount()) +
+              " marches out");
   }
 };
 

@@ -24,11 +24,6 @@ namespace {
 // 3001, of which the bag holds one; 3001 is made of two 3007.
 constexpr int kHero = 1002, kSlot = 1;
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 std::string Text(const engine::Ref<widgets::UILabel>& label) {
   return label ? label->text() : std::string("?");
 }
@@ -74,7 +69,7 @@ class TrophyDemo : public engine::Behaviour {
     PrintStepHeading(EmDemoStep::Trophies);
     const HeroPtr hero = Hero();
     if (!hero) {
-      Print("trophies: hero " + std::to_string(kHero) + " not owned");
+      PrintLine("trophies: hero " + std::to_string(kHero) + " not owned");
       co_return;
     }
     ViewHeroDetail::ShowHeroDetailInfo(hero, false);
@@ -82,7 +77,7 @@ class TrophyDemo : public engine::Behaviour {
     auto page = ViewHeroDetailEquipInfo::Instance();
     auto rank = page ? page->_viewEquipBase : engine::Ref<ViewHeroDetailEquipBaseInfo>();
     if (!rank || !rank->_viewHeroEquip) {
-      Print("trophies: no rank page");
+      PrintLine("trophies: no rank page");
       co_return;
     }
     widgets::TouchDriver::Click(rank->_viewHeroEquip->transform(),
@@ -90,54 +85,54 @@ class TrophyDemo : public engine::Behaviour {
     co_await engine::WaitForNextFrame{};
     auto tips = ViewTrophieGoodTips::Instance();
     if (!tips || !tips->_viewComposeTips || !tips->_btnState) {
-      Print("trophy tips: they did not open");
+      PrintLine("trophy tips: they did not open");
       co_return;
     }
-    Print("trophy tips: hero " + std::to_string(kHero) + " slot " + std::to_string(kSlot + 1) + ", item " +
-          std::to_string(tips->_itemId) + ", " + std::to_string(tips->_ownCount) + " owned, \"" +
-          Text(tips->_labLevelDesc) + "\", button \"" + Text(tips->_labEquipDesc) + "\"");
+    PrintLine("trophy tips: hero " + std::to_string(kHero) + " slot " + std::to_string(kSlot + 1) +
+              ", item " + std::to_string(tips->_itemId) + ", " + std::to_string(tips->_ownCount) +
+              " owned, \"" + Text(tips->_labLevelDesc) + "\", button \"" + Text(tips->_labEquipDesc) + "\"");
     widgets::TouchDriver::Click(tips->_btnState->gameObject());
     co_await engine::WaitForNextFrame{};
     auto panel = tips->_viewComposeTips;
-    Print("compose: " + Node(*panel));
+    PrintLine("compose: " + Node(*panel));
     if (panel->ComposeDropMaterial.empty()) co_return;
 
     // The short material first: the chain goes back to the trophy with the new counts.
     widgets::TouchDriver::Click(panel->ComposeDropMaterial.front()->gameObject());
     co_await engine::WaitForNextFrame{};
-    Print("compose the short material: " + Node(*panel) + " (command 223)");
+    PrintLine("compose the short material: " + Node(*panel) + " (command 223)");
     const int material = CurrentId(*panel), root = tips->_itemId;
     const int had = CItemManage::GetItemCount(material);
     widgets::TouchDriver::Click(panel->BtnCompose->gameObject());
     co_await Within(5.0f, [&] { return !panel || CurrentId(*panel) == root; });
     if (panel && CurrentId(*panel) != root) {
-      Print("compose: no reply in time");
+      PrintLine("compose: no reply in time");
       co_return;
     }
     if (!panel) co_return;
     co_await engine::WaitForNextFrame{};
-    Print("composed: " + std::to_string(had) + " of item " + std::to_string(material) + " became " +
-          std::to_string(CItemManage::GetItemCount(material)) + "; back at " + Node(*panel) +
-          " (command 223)");
+    PrintLine("composed: " + std::to_string(had) + " of item " + std::to_string(material) + " became " +
+              std::to_string(CItemManage::GetItemCount(material)) + "; back at " + Node(*panel) +
+              " (command 223)");
 
     // The trophy: the panel closes and the tips offer to wear it.
     widgets::TouchDriver::Click(panel->BtnCompose->gameObject());
     co_await Within(5.0f, [&] { return !tips || tips->State == EmEquipState::LevelEnoughAndOwn; });
     if (!tips || tips->State != EmEquipState::LevelEnoughAndOwn) {
-      Print("compose: the trophy did not come in time");
+      PrintLine("compose: the trophy did not come in time");
       co_return;
     }
-    Print("composed the trophy: " + std::to_string(CItemManage::GetItemCount(root)) + " owned, \"" +
-          Text(tips->_labLevelDesc) + "\", button \"" + Text(tips->_labEquipDesc) + "\" (command 222)");
+    PrintLine("composed the trophy: " + std::to_string(CItemManage::GetItemCount(root)) + " owned, \"" +
+              Text(tips->_labLevelDesc) + "\", button \"" + Text(tips->_labEquipDesc) + "\" (command 222)");
     widgets::TouchDriver::Click(tips->_btnState->gameObject());
     co_await Within(8.0f, [&] {
       return Hero() && Hero()->record.equipslot2() == root && !ViewTrophieGoodTips::Instance();
     });
     const HeroPtr worn = Hero();
-    Print(std::string("worn: hero ") + std::to_string(kHero) + " slot " + std::to_string(kSlot + 1) +
-          " holds item " + std::to_string(worn ? worn->record.equipslot2() : 0) + ", " +
-          std::to_string(CItemManage::GetItemCount(root)) + " left in the bag, the tips " +
-          (ViewTrophieGoodTips::Instance() ? "open" : "closed"));
+    PrintLine(std::string("worn: hero ") + std::to_string(kHero) + " slot " + std::to_string(kSlot + 1) +
+              " holds item " + std::to_string(worn ? worn->record.equipslot2() : 0) + ", " +
+              std::to_string(CItemManage::GetItemCount(root)) + " left in the bag, the tips " +
+              (ViewTrophieGoodTips::Instance() ? "open" : "closed"));
   }
 };
 

@@ -24,11 +24,6 @@ namespace {
 constexpr float kTapPause = 0.5f;  // seconds between two taps, as a player reads and taps
 constexpr float kEndPause = 1.0f;  // seconds for the end's report to go out before the client exits
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 class TutorialDemo : public engine::Behaviour {
  protected:
   void Start() override { PrintStepHeading(EmDemoStep::Tutorial); }
@@ -41,7 +36,7 @@ class TutorialDemo : public engine::Behaviour {
     }
     if (TutorialManage::m_tutorialState() == TutorialState::TutorialState_Done) {
       const common::TutorialInfo& record = TutorialManage::CurTutorialInfo();
-      Print("tutorial ended: the record is group " + record.type() + ", step " + record.details());
+      PrintLine("tutorial ended: the record is group " + record.type() + ", step " + record.details());
       m_endAt = now + kEndPause;
       return;
     }
@@ -68,8 +63,8 @@ class TutorialDemo : public engine::Behaviour {
     auto window = registry->GetUINode<PopupPanel>(static_cast<UIMANAGE_MUTEX>(open));
     if (!window || !window->gameObject().activeInHierarchy() || !window->_btnClose) return false;
     if (!widgets::TouchDriver::Click(window->_btnClose->gameObject())) return false;
-    Print("window " + std::to_string(open) + " (" + window->gameObject().name() +
-          ") closed: it stood in the tutorial's way");
+    PrintLine("window " + std::to_string(open) + " (" + window->gameObject().name() +
+              ") closed: it stood in the tutorial's way");
     return true;
   }
 
@@ -86,8 +81,8 @@ class TutorialDemo : public engine::Behaviour {
       if (!widgets::TouchDriver::Click(*window->_tsChild, "Btn_Talk") &&
           !widgets::TouchDriver::Click(*window->_tsChild, "Btn_Sure"))
         continue;
-      Print("tutorial dialogue (window " + std::to_string(static_cast<int>(slot)) + "): \"" + text +
-            "\" tapped");
+      PrintLine("tutorial dialogue (window " + std::to_string(static_cast<int>(slot)) + "): \"" + text +
+                "\" tapped");
       return true;
     }
     return false;
@@ -103,8 +98,8 @@ class TutorialDemo : public engine::Behaviour {
     const std::string target =
         step.m_armName.empty() ? "building " + std::to_string(step.m_uiIndex) : step.m_armName;
     if (!widgets::TouchDriver::Click(*overlay->MaskSpriteBtn)) return false;
-    Print("tutorial hole tapped: step " + std::to_string(index) + " (row " + std::to_string(step.id) +
-          ") over " + target);
+    PrintLine("tutorial hole tapped: step " + std::to_string(index) + " (row " + std::to_string(step.id) +
+              ") over " + target);
     return true;
   }
 

@@ -31,11 +31,6 @@
 namespace app {
 namespace {
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 std::string Text(const engine::Ref<widgets::UILabel>& label) {
   return label ? label->text() : std::string("?");
 }
@@ -85,10 +80,10 @@ class WarningDemo : public engine::Behaviour {
     auto hud = ViewWaringMarch::Instance();
     const auto& role = GlobalData::RoleData();
     if (!hud || !role || !WorldMap::Instance()) {
-      Print("warnings: no warning HUD or no kingdom map");
+      PrintLine("warnings: no warning HUD or no kingdom map");
       co_return;
     }
-    Print("warning badge: " + Badge(*hud));
+    PrintLine("warning badge: " + Badge(*hud));
 
     // An encampment of one soldier on empty ground a little away from the city: its point is
     // where the rival attacks.
@@ -107,7 +102,7 @@ class WarningDemo : public engine::Behaviour {
       camp.set_y(camp.y() + 1);
     }
     if (army.empty()) {
-      Print("warnings: no soldier at home");
+      PrintLine("warnings: no soldier at home");
       co_return;
     }
     const std::size_t before = ViewWaringMarch::DicWarningMarch().size();
@@ -116,19 +111,19 @@ class WarningDemo : public engine::Behaviour {
     if (!hud) co_return;
     co_await engine::WaitForNextFrame{};
     const auto camps = CMarchManage::GetMarchInfoByType(EmMarchType::Encampment);
-    Print("encampment sent (command 143) to X:" + std::to_string(camp.x()) +
-          ",Y:" + std::to_string(camp.y()) +
-          (camps.empty() ? std::string(": no reply")
-                         : ": march " + std::to_string(camps.back().marchinfo().marchid()) + " arrives in " +
-                               std::to_string(camps.back().marchinfo().marcharrive() -
-                                              static_cast<int>(GlobalData::GetServerTimeSecond())) +
-                               " s"));
+    PrintLine(
+        "encampment sent (command 143) to X:" + std::to_string(camp.x()) + ",Y:" + std::to_string(camp.y()) +
+        (camps.empty() ? std::string(": no reply")
+                       : ": march " + std::to_string(camps.back().marchinfo().marchid()) + " arrives in " +
+                             std::to_string(camps.back().marchinfo().marcharrive() -
+                                            static_cast<int>(GlobalData::GetServerTimeSecond())) +
+                             " s"));
     for (const auto& [id, info] : ViewWaringMarch::DicWarningMarch())
-      Print("warning (command 10021): " + Warning(info) +
-            (info.marchtype() == static_cast<int>(EmMarchType::BattleConflic)
-                 ? " (a conflict with the own march there)"
-                 : ""));
-    Print("warning badge: " + Badge(*hud));
+      PrintLine("warning (command 10021): " + Warning(info) +
+                (info.marchtype() == static_cast<int>(EmMarchType::BattleConflic)
+                     ? " (a conflict with the own march there)"
+                     : ""));
+    PrintLine("warning badge: " + Badge(*hud));
 
     // The badge's tower button: the watchtower window and its rows as its level shows them.
     if (hud->BtnTower) widgets::TouchDriver::Click(hud->BtnTower->gameObject());
@@ -136,20 +131,20 @@ class WarningDemo : public engine::Behaviour {
     co_await engine::WaitForNextFrame{};
     auto tower = Window<ViewWatchTower>(UIMANAGE_MUTEX::ViewWatchTower);
     if (!tower) {
-      Print("watchtower: the window did not open");
+      PrintLine("watchtower: the window did not open");
       co_return;
     }
-    Print("watchtower window (32): level " + std::to_string(tower->WatchTowerLevel()) + ", " +
-          std::to_string(tower->marchDataList.size()) + " rows");
+    PrintLine("watchtower window (32): level " + std::to_string(tower->WatchTowerLevel()) + ", " +
+              std::to_string(tower->marchDataList.size()) + " rows");
     engine::Ref<ViewWatchMarchItem> detailRow;
     for (const auto& record : tower->marchDataList)
       for (const auto& [rowId, row] : tower->ItemBaseDic) {
         if (!row || !row->gameObject().activeInHierarchy() || row->marchInfo.marchid() != record.marchid())
           continue;
-        Print("row: march " + std::to_string(record.marchid()) + " kind \"" + Text(row->_labType) +
-              "\", icon " + (row->_sprType ? row->_sprType->spriteName() : std::string("?")) + ", timer \"" +
-              Text(row->_labTimer) + "\", detail button " + Shown(row->_btnInfo) + ", locate button " +
-              Shown(row->_btnInfoSelf));
+        PrintLine("row: march " + std::to_string(record.marchid()) + " kind \"" + Text(row->_labType) +
+                  "\", icon " + (row->_sprType ? row->_sprType->spriteName() : std::string("?")) +
+                  ", timer \"" + Text(row->_labTimer) + "\", detail button " + Shown(row->_btnInfo) +
+                  ", locate button " + Shown(row->_btnInfoSelf));
         if (!detailRow && row->_btnInfo && row->_btnInfo->gameObject().activeSelf()) detailRow = row;
       }
 
@@ -159,13 +154,13 @@ class WarningDemo : public engine::Behaviour {
       co_await engine::WaitForNextFrame{};
       co_await engine::WaitForNextFrame{};
       if (auto detail = Window<ViewWatchTowerDetail>(UIMANAGE_MUTEX::ViewWatchTowerDetail)) {
-        Print("watchtower detail (34): march " + std::to_string(detail->march.marchid()) + " kind \"" +
-              Text(detail->Lab_MarchType) + "\", \"" + Text(detail->Lab_TargetTips) + "\", from \"" +
-              Text(detail->Lab_TargetName) + "\" at \"" + Text(detail->Lab_XY) + "\", timer \"" +
-              Text(detail->Lab_Timer) + "\", \"" + Text(detail->Lab_MatchTips) + "\"");
+        PrintLine("watchtower detail (34): march " + std::to_string(detail->march.marchid()) + " kind \"" +
+                  Text(detail->Lab_MarchType) + "\", \"" + Text(detail->Lab_TargetTips) + "\", from \"" +
+                  Text(detail->Lab_TargetName) + "\" at \"" + Text(detail->Lab_XY) + "\", timer \"" +
+                  Text(detail->Lab_Timer) + "\", \"" + Text(detail->Lab_MatchTips) + "\"");
         ViewWatchTowerDetail::CloseMarchDetailInfo();
       } else {
-        Print("watchtower detail: it did not open");
+        PrintLine("watchtower detail: it did not open");
       }
     }
     ViewWatchTower::CloseViewWatchTower();
@@ -173,7 +168,7 @@ class WarningDemo : public engine::Behaviour {
     // Home: the kingdom scene ends.
     UIManager::Instance()->ChangeToMap("Main", EmSceneState::Castle, true);
     co_await Within(10.0f, [] { return !WorldMap::Instance() && MainGame::Instance(); });
-    Print("back in the home city; warning badge: " + Badge(*hud));
+    PrintLine("back in the home city; warning badge: " + Badge(*hud));
   }
 };
 

@@ -24,11 +24,6 @@
 namespace app {
 namespace {
 
-void Print(const std::string& line) {
-  std::printf("varnhold: %s\n", line.c_str());
-  std::fflush(stdout);
-}
-
 std::string Tile(const XY& xy) {
   return xy.ToString();
 }
@@ -92,11 +87,11 @@ class WorldDemo : public engine::Behaviour {
     }};
     co_await engine::WaitForSeconds{0.2f};
     auto map = WorldMap::Instance();
-    Print("kingdom map entered (command 149) at the city " + Tile(XY(role.X, role.Y)) + "; centre tile " +
-          Tile(TileCal45::GetCenterXY()) + "; " + std::to_string(FreshBlocks()) +
-          " blocks around it answered (command 141)");
-    Print("point models: " + Models(*map));
-    Print("ground: " + Ground(*map));
+    PrintLine("kingdom map entered (command 149) at the city " + Tile(XY(role.X, role.Y)) + "; centre tile " +
+              Tile(TileCal45::GetCenterXY()) + "; " + std::to_string(FreshBlocks()) +
+              " blocks around it answered (command 141)");
+    PrintLine("point models: " + Models(*map));
+    PrintLine("ground: " + Ground(*map));
 
     // A pan of 40 columns and 60 rows: the blocks around the new centre.
     const XY panned(role.X + 40, role.Y + 60);
@@ -104,10 +99,10 @@ class WorldDemo : public engine::Behaviour {
     co_await engine::WaitUntil{[&] { return !map || FreshBlocks() == 9; }};
     co_await engine::WaitForSeconds{0.2f};
     if (!map) co_return;
-    Print("panned to " + Tile(TileCal45::GetCenterXY()) + ": centre block column " +
-          std::to_string(LoadBigMapInfo::m_currentCenterCellX()) + ", row " +
-          std::to_string(LoadBigMapInfo::m_currentCenterCellY()) + "; point models: " + Models(*map));
-    Print("ground: " + Ground(*map));
+    PrintLine("panned to " + Tile(TileCal45::GetCenterXY()) + ": centre block column " +
+              std::to_string(LoadBigMapInfo::m_currentCenterCellX()) + ", row " +
+              std::to_string(LoadBigMapInfo::m_currentCenterCellY()) + "; point models: " + Models(*map));
+    PrintLine("ground: " + Ground(*map));
 
     // A tap on bare ground next to the centre: the tile picked under the finger and its highlight.
     XY bare = panned;
@@ -129,7 +124,7 @@ class WorldDemo : public engine::Behaviour {
       const glm::vec3 at = map->TiledMap->SelectTilePos->transform().position();
       highlight = Tile(TileCal45::TileAt({at.x, at.z}));
     }
-    Print("tap on bare ground: " + opened + "; tile highlighted at " + highlight);
+    PrintLine("tap on bare ground: " + opened + "; tile highlighted at " + highlight);
 
     // A random teleport: the server picks the cell, the reply moves the city.
     const XY before(role.X, role.Y);
@@ -139,15 +134,15 @@ class WorldDemo : public engine::Behaviour {
     co_await engine::WaitUntil{[&] { return role.X != before.X || role.Y != before.Y; }};
     co_await engine::WaitForSeconds{0.2f};
     if (!map) co_return;
-    Print("random teleport (command 142): the city moved from " + Tile(before) + " to " +
-          Tile(XY(role.X, role.Y)) + "; old city model " +
-          (map->worldingBuildingDic.contains(before.X * 10000 + before.Y) ? "kept" : "gone") +
-          "; centre tile " + Tile(TileCal45::GetCenterXY()));
+    PrintLine("random teleport (command 142): the city moved from " + Tile(before) + " to " +
+              Tile(XY(role.X, role.Y)) + "; old city model " +
+              (map->worldingBuildingDic.contains(before.X * 10000 + before.Y) ? "kept" : "gone") +
+              "; centre tile " + Tile(TileCal45::GetCenterXY()));
 
     // Home: the kingdom scene ends and the server learns that the player left the map.
     UIManager::Instance()->ChangeToMap("Main", EmSceneState::Castle, true);
     co_await engine::WaitUntil{[] { return !WorldMap::Instance() && MainGame::Instance(); }};
-    Print("back in the home city; the kingdom map was left (command 150)");
+    PrintLine("back in the home city; the kingdom map was left (command 150)");
   }
 };
 
