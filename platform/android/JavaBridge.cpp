@@ -38,7 +38,8 @@ JavaValue RecordingJavaBridge::CallObject(JavaObject object, std::string_view me
 
 const RecordingJavaBridge::Object* RecordingJavaBridge::ObjectOf(const JavaValue& value) const {
   const auto* object = std::get_if<JavaObject>(&value);
-  if (!object || object->handle <= 0 || object->handle > static_cast<int64_t>(m_objects.size())) return nullptr;
+  if (!object || object->handle <= 0 || object->handle > static_cast<int64_t>(m_objects.size()))
+    return nullptr;
   return &m_objects[static_cast<std::size_t>(object->handle - 1)];
 }
 

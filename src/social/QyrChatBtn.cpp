@@ -44,7 +44,8 @@ void QyrChatBtn::OnEnable() {
 }
 
 void QyrChatBtn::OnDisable() {
-  if (auto chat = QyrChatController::Instance()) chat->GetChatStringCallBack.Remove(this, &QyrChatBtn::Refresh);
+  if (auto chat = QyrChatController::Instance())
+    chat->GetChatStringCallBack.Remove(this, &QyrChatBtn::Refresh);
 }
 
 void QyrChatBtn::OnDestroy() {

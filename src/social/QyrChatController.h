@@ -171,8 +171,8 @@ class QyrChatController : public android::NativeMessageReceiver {
   bool m_translatePosting = false;               // a post is under way
   std::string APPID;                             // the translation service's app id
   std::string m_TranslateUrl;                    // its endpoint: the host and kTranslatePath
-  std::vector<std::string> cachePurchaseList;   // purchase texts not yet relayed, oldest first
-  std::string skuDetails;                       // the store's product details (JSON)
+  std::vector<std::string> cachePurchaseList;    // purchase texts not yet relayed, oldest first
+  std::string skuDetails;                        // the store's product details (JSON)
   std::optional<std::map<std::string, std::string>> SkuPriceDict;  // display price by product id
 
  protected:

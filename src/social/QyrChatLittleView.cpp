@@ -53,7 +53,8 @@ bool SenderBlocked(const DataModel::QyrWorldChatJson& line) {
 engine::Ref<QyrChatLittleView> QyrChatLittleView::ShowView() {
   auto registry = UINodeManager::Instance();
   if (!registry) return {};
-  return registry->ShowUINodes<QyrChatLittleView>(UIMANAGE_MUTEX::UIMANAGE_QyrChatLittleView, Center(), kRemoveTime);
+  return registry->ShowUINodes<QyrChatLittleView>(UIMANAGE_MUTEX::UIMANAGE_QyrChatLittleView, Center(),
+                                                  kRemoveTime);
 }
 
 void QyrChatLittleView::CloseView() {
@@ -77,10 +78,14 @@ void QyrChatLittleView::Awake() {
 void QyrChatLittleView::Start() {
   PopupPanel::Start();
   const engine::Ref<QyrChatLittleView> self(this);
-  const auto bind = [&self](const engine::Ref<widgets::UIButton>& button, void (QyrChatLittleView::*action)()) {
-    if (button) button->onClick.Add([self, action] {
-                                 if (QyrChatLittleView* view = self.Get()) (view->*action)();
-                               }).Release();
+  const auto bind = [&self](const engine::Ref<widgets::UIButton>& button,
+                            void (QyrChatLittleView::*action)()) {
+    if (button)
+      button->onClick
+          .Add([self, action] {
+            if (QyrChatLittleView* view = self.Get()) (view->*action)();
+          })
+          .Release();
   };
   bind(Chat_Go, &QyrChatLittleView::OnGo);
   bind(Chat_Copy, &QyrChatLittleView::OnCopy);
@@ -96,8 +101,8 @@ void QyrChatLittleView::InitData(const DataModel::QyrWorldChatJson& line) {
   if (Chat_Go) {
     Chat_Go->gameObject().SetActive(line.IsMouth);
     if (auto label = LabelOf(Chat_Go))
-      label->SetText(LanguageString::GetLang("ZJMdl_011") + " K:" + std::to_string(line.K) +
-                     "X:" + std::to_string(line.X) + "Y:" + std::to_string(line.Y) + "Z:" + std::to_string(line.Z));
+      label->SetText(LanguageString::GetLang("ZJMdl_011") + " K:" + std::to_string(line.K) + "X:" +
+                     std::to_string(line.X) + "Y:" + std::to_string(line.Y) + "Z:" + std::to_string(line.Z));
   }
   if (auto label = LabelOf(Chat_Copy)) label->SetText(LanguageString::GetLang("chat_basic_014"));
   if (auto label = LabelOf(Chat_GiveUp)) label->SetText(LanguageString::GetLang("chat_basic_017"));
@@ -110,12 +115,14 @@ void QyrChatLittleView::InitData(const DataModel::QyrWorldChatJson& line) {
 
 void QyrChatLittleView::RefreshBlockLabel() {
   if (m_blockLabel)
-    m_blockLabel->SetText(LanguageString::GetLang(SenderBlocked(ChatData) ? "chat_basic_016" : "chat_basic_015"));
+    m_blockLabel->SetText(
+        LanguageString::GetLang(SenderBlocked(ChatData) ? "chat_basic_016" : "chat_basic_015"));
 }
 
 void QyrChatLittleView::OnGo() {
   if (!WorldMap::Instance()) {
-    WorldMap::JumpWorldPos() = glm::vec3(static_cast<float>(ChatData.X), static_cast<float>(ChatData.Y), 0.0f);
+    WorldMap::JumpWorldPos() =
+        glm::vec3(static_cast<float>(ChatData.X), static_cast<float>(ChatData.Y), 0.0f);
     if (auto ui = UIManager::Instance()) ui->ChangeToMap("Kindom", EmSceneState::Kindom, true);
   } else {
     WorldMap::Instance()->MoveScreenToPointXY(ChatData.X, ChatData.Y, false);

@@ -17,7 +17,8 @@ namespace {
 // At text[at]: the letter (any case), ":" and one to three digits; the position after them.
 std::optional<std::size_t> Field(std::string_view text, std::size_t at, char letter, int& value) {
   if (at + 1 >= text.size()) return std::nullopt;
-  if (std::toupper(static_cast<unsigned char>(text[at])) != letter || text[at + 1] != ':') return std::nullopt;
+  if (std::toupper(static_cast<unsigned char>(text[at])) != letter || text[at + 1] != ':')
+    return std::nullopt;
   std::size_t end = at + 2;
   value = 0;
   while (end < text.size() && end - (at + 2) < 3 && std::isdigit(static_cast<unsigned char>(text[end]))) {

@@ -27,7 +27,8 @@ constexpr int kTokenIssued = 2000;
 // Only https, or plain http to this machine: the form carries the service's token.
 bool SafeEndpoint(const std::string& url) {
   if (url.starts_with("https://")) return true;
-  for (const char* loopback : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://[::1]:"})
+  for (const char* loopback :
+       {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://[::1]:"})
     if (url.starts_with(loopback)) return true;
   return false;
 }
@@ -101,19 +102,19 @@ void QyrChatController::TranslateStart() {
 
 void QyrChatController::GetTranslateToken() {
   const engine::Ref<QyrChatController> self(this);
-  Global::SendData(response::ChatTranslateTokenResp(), Network::TCPGameServerCmds::GET_TRANSLATE_TOKEN,
-                   Network::MessageHandlers::Typed<response::ChatTranslateTokenResp>(
-                       "OnReceiveTranslateToken", [self](const response::ChatTranslateTokenResp& reply) {
-                         QyrChatController* chat = self.Get();
-                         if (!chat) return;
-                         if (reply.code() != kTokenIssued) {
-                           engine::Debug::LogWarning("GetTranslateToken: no token, code " +
-                                                     std::to_string(reply.code()));
-                           return;
-                         }
-                         chat->m_TranslateToken = reply.token();
-                         chat->TranslateStart();
-                       }));
+  Global::SendData(
+      response::ChatTranslateTokenResp(), Network::TCPGameServerCmds::GET_TRANSLATE_TOKEN,
+      Network::MessageHandlers::Typed<response::ChatTranslateTokenResp>(
+          "OnReceiveTranslateToken", [self](const response::ChatTranslateTokenResp& reply) {
+            QyrChatController* chat = self.Get();
+            if (!chat) return;
+            if (reply.code() != kTokenIssued) {
+              engine::Debug::LogWarning("GetTranslateToken: no token, code " + std::to_string(reply.code()));
+              return;
+            }
+            chat->m_TranslateToken = reply.token();
+            chat->TranslateStart();
+          }));
 }
 
 engine::Task QyrChatController::HttpPost() {
@@ -138,14 +139,15 @@ engine::Task QyrChatController::HttpPost() {
   form.AddField("sign", TranslateSign(t, m_TranslateToken, tf, m_LastMsg));
   http::Options options;
   options.maxBodyBytes = kMaxTranslateReplyBytes;
-  const auto request = http::HttpRequest::Post(m_TranslateUrl, form.Encode(), http::WWWForm::kContentType, options);
+  const auto request =
+      http::HttpRequest::Post(m_TranslateUrl, form.Encode(), http::WWWForm::kContentType, options);
   co_await request;
 
   const http::Response& response = request->response();
   if (!response.ok()) {
-    engine::Debug::LogWarning("TranslateMessage: the service did not answer (" +
-                              (response.error.empty() ? "status " + std::to_string(response.status) : response.error) +
-                              ")");
+    engine::Debug::LogWarning(
+        "TranslateMessage: the service did not answer (" +
+        (response.error.empty() ? "status " + std::to_string(response.status) : response.error) + ")");
     EndTranslateOrder(std::nullopt);
     co_return;
   }

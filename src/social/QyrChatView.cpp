@@ -91,9 +91,12 @@ void QyrChatView::Start() {
   PopupPanel::Start();
   const engine::Ref<QyrChatView> self(this);
   const auto bind = [&self](const engine::Ref<widgets::UIButton>& button, void (QyrChatView::*action)()) {
-    if (button) button->onClick.Add([self, action] {
-                                 if (QyrChatView* view = self.Get()) (view->*action)();
-                               }).Release();
+    if (button)
+      button->onClick
+          .Add([self, action] {
+            if (QyrChatView* view = self.Get()) (view->*action)();
+          })
+          .Release();
   };
   bind(m_Send, &QyrChatView::OnSend);
   bind(World, &QyrChatView::OnWorldTab);
@@ -134,7 +137,8 @@ void QyrChatView::OnEnable() {
 }
 
 void QyrChatView::OnDisable() {
-  if (auto chat = QyrChatController::Instance()) chat->GetChatStringCallBack.Remove(this, &QyrChatView::Refresh);
+  if (auto chat = QyrChatController::Instance())
+    chat->GetChatStringCallBack.Remove(this, &QyrChatView::Refresh);
   DestroyCells();
 }
 
@@ -252,7 +256,8 @@ void QyrChatView::TestAllianceRank() {
   if (auto chat = QyrChatController::Instance()) chat->UpdataPlayerInfo("allianceRank", std::to_string(n));
 }
 void QyrChatView::TestUserName() {
-  if (auto chat = QyrChatController::Instance()) chat->UpdataPlayerInfo("userName", "Change" + std::to_string(n));
+  if (auto chat = QyrChatController::Instance())
+    chat->UpdataPlayerInfo("userName", "Change" + std::to_string(n));
 }
 void QyrChatView::TestVipLevel() {
   if (auto chat = QyrChatController::Instance()) chat->UpdataPlayerInfo("vipLevel", std::to_string(n));

@@ -69,9 +69,12 @@ void QyrChatViewCell::Awake() {
 void QyrChatViewCell::Start() {
   const engine::Ref<QyrChatViewCell> self(this);
   for (const auto& button : {m_head, m_bgButton})
-    if (button) button->onClick.Add([self] {
-                                    if (self) self->OnClickHead();
-                                  }).Release();
+    if (button)
+      button->onClick
+          .Add([self] {
+            if (self) self->OnClickHead();
+          })
+          .Release();
   if (m_translate)
     m_translate->onClick
         .Add([self] {
@@ -91,7 +94,8 @@ void QyrChatViewCell::InitData(const DataModel::QyrWorldChatJson& line) {
   if (Lab_PlayerName) Lab_PlayerName->SetText(prefix + Escaped(line.Name));
   if (Lab_VipLeve) Lab_VipLeve->SetText(Escaped(line.Level));
   if (Lab_Time)
-    Lab_Time->SetText(chattext::AgeText(GlobalData::GetServerTimeSecond() - chattext::SendSeconds(line.MessageId)));
+    Lab_Time->SetText(
+        chattext::AgeText(GlobalData::GetServerTimeSecond() - chattext::SendSeconds(line.MessageId)));
   const auto point = chattext::FindMapPoint(line.Message);
   Cell_Data.IsMouth = point.has_value();
   if (point) {
@@ -137,8 +141,8 @@ void QyrChatViewCell::ShowTranslation(const std::string& translation) {
   m_Translated = true;
   if (Lab_MainChat) Lab_MainChat->SetText(Escaped(translation));
   if (Lab_Lanage)
-    Lab_Lanage->SetText(
-        LanguageString::GetLang(LanguageString::languageType() == LANGUAGE_TYPE::EN ? "language_003" : "language_002"));
+    Lab_Lanage->SetText(LanguageString::GetLang(
+        LanguageString::languageType() == LANGUAGE_TYPE::EN ? "language_003" : "language_002"));
 }
 
 // ---- the system cell ----
@@ -177,13 +181,15 @@ std::string QyrChatViewCellSys::getSysStr(const DataModel::QyrWorldChatJson& lin
       // The member who joined or left posts the line.
       const auto member = name();
       if (!member || *member != line.Name) return Fallback(type);
-      return sentence(type == QyrChatViewCellSys_Type::JoinAliance ? "alliance_join_032" : "alliance_info_032",
-                      {*member});
+      return sentence(
+          type == QyrChatViewCellSys_Type::JoinAliance ? "alliance_join_032" : "alliance_info_032",
+          {*member});
     }
     case QyrChatViewCellSys_Type::ChangeJob: {
       // member_changer_rank, the changer being the sender.
       const std::size_t rankAt = fields.rfind('_');
-      if (rankAt == std::string::npos || rankAt + 1 == fields.size() || line.Name.empty()) return Fallback(type);
+      if (rankAt == std::string::npos || rankAt + 1 == fields.size() || line.Name.empty())
+        return Fallback(type);
       const std::string names = fields.substr(0, rankAt);
       const std::string changer = "_" + line.Name;
       if (names.size() <= changer.size() || !names.ends_with(changer)) return Fallback(type);
@@ -194,7 +200,8 @@ std::string QyrChatViewCellSys::getSysStr(const DataModel::QyrWorldChatJson& lin
     case QyrChatViewCellSys_Type::KillOut: {
       const auto member = name();
       if (!member || line.allianceRank <= kOfficerAbove) return Fallback(type);
-      return sentence(type == QyrChatViewCellSys_Type::NewLeader ? "alliance_info_030" : "alliance_info_032", {*member});
+      return sentence(type == QyrChatViewCellSys_Type::NewLeader ? "alliance_info_030" : "alliance_info_032",
+                      {*member});
     }
   }
   return {};

@@ -14,7 +14,13 @@ class UILabel;
 class UISprite;
 }  // namespace widgets
 
-enum class QyrChatViewCellSys_Type { JoinAliance = 0, LeveAliance = 1, ChangeJob = 2, NewLeader = 3, KillOut = 4 };
+enum class QyrChatViewCellSys_Type {
+  JoinAliance = 0,
+  LeveAliance = 1,
+  ChangeJob = 2,
+  NewLeader = 3,
+  KillOut = 4
+};
 
 class QyrChatViewCell : public engine::Behaviour {
  public:

@@ -39,9 +39,8 @@ class ChatTranslationTest : public testing::Test, public LoginFixture {
     return StepUntil([&] { return !Packets(ChatAnswers::kToken).empty(); }) && (Settle(), true);
   }
   void Ask(const std::string& id, const std::string& text) {
-    chat->TranslateMessage(id, text, [this, id](const std::string& translation) {
-      results.push_back(id + "=" + translation);
-    });
+    chat->TranslateMessage(
+        id, text, [this, id](const std::string& translation) { results.push_back(id + "=" + translation); });
   }
   std::vector<std::string> PostedTexts() const {
     std::vector<std::string> out;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GlobalData.h"
+#include "data/TextTables.h"
 #include "platform/android/ChatStandIn.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/engine/WallClock.h"
@@ -24,7 +25,6 @@
 #include "tests/support/ChatAnswers.h"
 #include "tests/support/FakeTranslationService.h"
 #include "tests/support/TableRows.h"
-#include "data/TextTables.h"
 #include "ui/TsTools.h"
 #include "ui/UIHooks.h"
 #include "ui/UINodeManager.h"
@@ -46,8 +46,8 @@ std::shared_ptr<TextData> Text(const std::string& id, const std::string& us) {
   return row;
 }
 
-DataModel::QyrWorldChatJson ChatLine(const std::string& sender, const std::string& name, const std::string& text,
-                                     int rank = 1) {
+DataModel::QyrWorldChatJson ChatLine(const std::string& sender, const std::string& name,
+                                     const std::string& text, int rank = 1) {
   DataModel::QyrWorldChatJson line;
   line.ID = sender;
   line.Name = name;
@@ -56,7 +56,8 @@ DataModel::QyrWorldChatJson ChatLine(const std::string& sender, const std::strin
   return line;
 }
 
-Line L(const std::string& sender, const std::string& name, const std::string& text, const std::string& tag = "") {
+Line L(const std::string& sender, const std::string& name, const std::string& text,
+       const std::string& tag = "") {
   Line line;
   line.senderId = sender;
   line.name = name;
@@ -75,9 +76,10 @@ class ChatWindowsTest : public testing::Test, public LoginFixture {
     engine::WallClock::PinSeconds(kNow);
     testsupport::SetTableRows(
         TableDefine::text,
-        std::vector{Text("chat_basic_001", "{0}s"), Text("chat_basic_002", "{0}min"), Text("chat_basic_003", "{0}h"),
-                    Text("chat_basic_004", "{0}d"), Text("alliance_join_032", "{0} joined"),
-                    Text("alliance_info_032", "{0} left"), Text("alliance_function_049", "{0} made {1}'s rank {2}"),
+        std::vector{Text("chat_basic_001", "{0}s"), Text("chat_basic_002", "{0}min"),
+                    Text("chat_basic_003", "{0}h"), Text("chat_basic_004", "{0}d"),
+                    Text("alliance_join_032", "{0} joined"), Text("alliance_info_032", "{0} left"),
+                    Text("alliance_function_049", "{0} made {1}'s rank {2}"),
                     Text("alliance_info_030", "{0} leads")});
     android::JavaBridge::SetCurrent(java);
     chat = engine::GameObject::Create("QyrChatController")->AddComponent<QyrChatController>();
@@ -167,7 +169,8 @@ TEST_F(ChatWindowsTest, AMapPointIsTheLastCoordinateOfThreeDigitsAtMost) {
     const auto point = chattext::FindMapPoint(c.text);
     ASSERT_EQ(point.has_value(), c.found) << c.text;
     if (!point) continue;
-    EXPECT_EQ((std::vector<int>{point->K, point->X, point->Y, point->Z}), (std::vector<int>{c.k, c.x, c.y, c.z}))
+    EXPECT_EQ((std::vector<int>{point->K, point->X, point->Y, point->Z}),
+              (std::vector<int>{c.k, c.x, c.y, c.z}))
         << c.text;
   }
   EXPECT_EQ(chattext::ColouredText("[b] K:12 X:300 Y:500 Z:1 K:12 X:300 Y:500 Z:1", "K:12 X:300 Y:500 Z:1"),
@@ -202,7 +205,8 @@ TEST_F(ChatWindowsTest, ASystemLineReadsAsItsSentenceOnlyFromASenderEntitledToIt
       {Sys("x_Bob"), "Eve", 5, ""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(QyrChatViewCellSys::getSysStr(ChatLine("1", c.sender, c.message, c.rank)), c.expected) << c.message;
+    EXPECT_EQ(QyrChatViewCellSys::getSysStr(ChatLine("1", c.sender, c.message, c.rank)), c.expected)
+        << c.message;
 }
 
 TEST_F(ChatWindowsTest, TheAgeOfALineIsInSecondsMinutesHoursOrDays) {
@@ -218,7 +222,8 @@ TEST_F(ChatWindowsTest, TheWindowDrawsNewestFirstAndOwnLinesOfferNoBlock) {
   ASSERT_TRUE(LogIn());
   auto view = OpenWindow();
   ASSERT_TRUE(view);
-  Deliver({L("1002", "Bob", "see K:12 X:300 Y:500 Z:1"), L("880001", "Ada", "mine"), L("1003", "Cy", Sys("1_Cy"))},
+  Deliver({L("1002", "Bob", "see K:12 X:300 Y:500 Z:1"), L("880001", "Ada", "mine"),
+           L("1003", "Cy", Sys("1_Cy"))},
           90);
   auto cells = Cells(*view);
   ASSERT_EQ(cells.size(), 3u);
@@ -340,7 +345,8 @@ TEST_F(ChatWindowsTest, CopyPutsTheLineIntoTheInputAndSendPostsIt) {
   view->OnSend();
   bool sent = false;
   for (const auto& call : java->calls())
-    if (call.method == "QyrSendMessage" && call.args == std::vector<android::JavaValue>{std::string("hello all")})
+    if (call.method == "QyrSendMessage" &&
+        call.args == std::vector<android::JavaValue>{std::string("hello all")})
       sent = true;
   EXPECT_TRUE(sent);
   EXPECT_FALSE(view->m_InputChange);

@@ -18,7 +18,8 @@ FakeTranslationService::FakeTranslationService() : m_server(std::make_unique<htt
 }
 
 FakeTranslationService::~FakeTranslationService() {
-  for (int i = 0; i < 1000 && !m_server->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int i = 0; i < 1000 && !m_server->is_running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   m_server->stop();
   if (m_thread.joinable()) m_thread.join();
 }
@@ -67,8 +68,10 @@ std::string FakeTranslationService::Answer(const Form& form) {
   if (code == "2000") {
     const std::string line = Field(form, "sc");
     const auto it = m_translations.find(line);
-    const std::string translation = it != m_translations.end() ? it->second : "[" + Field(form, "tf") + "] " + line;
-    reply["result"] = nlohmann::json({{"content", nlohmann::json::array({{{"translateMsg", translation}}})}}).dump();
+    const std::string translation =
+        it != m_translations.end() ? it->second : "[" + Field(form, "tf") + "] " + line;
+    reply["result"] =
+        nlohmann::json({{"content", nlohmann::json::array({{{"translateMsg", translation}}})}}).dump();
   }
   return reply.dump();
 }
