@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ChatDemo.h"
 #include "DemoSteps.h"
 #include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
@@ -104,10 +105,10 @@ class CityBattleDemo : public engine::Behaviour {
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
+  // The chat step follows once this one has ended (however it ended).
   engine::Task ThenEnd() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayChatDemo();
   }
   engine::Coroutine m_run;
 

@@ -46,8 +46,11 @@ android::ChatStandIn::Line LineOf(int i) {
 // The label texts the reference sets into one cell.
 void FillByHand(engine::GameObject& cell, const android::ChatStandIn::Line& line) {
   const engine::Transform* root = &cell.transform();
-  for (const auto& [name, text] : std::vector<std::pair<const char*, std::string>>{
-           {"Lab_PlayerName", line.name}, {"Lab_MainChat", line.message}, {"Lab_VipLeve", "0"}, {"Lab_Time", "0s"}})
+  for (const auto& [name, text] :
+       std::vector<std::pair<const char*, std::string>>{{"Lab_PlayerName", line.name},
+                                                        {"Lab_MainChat", line.message},
+                                                        {"Lab_VipLeve", "0"},
+                                                        {"Lab_Time", "0s"}})
     if (auto label = TsTools::FindDeepCom<widgets::UILabel>(root, name)) label->SetText(text);
 }
 

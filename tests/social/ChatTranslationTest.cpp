@@ -123,6 +123,16 @@ TEST_F(ChatTranslationTest, ABadAnswerEndsItsOrderAndTheNextGoesOn) {
   EXPECT_TRUE(Idle());
 }
 
+TEST_F(ChatTranslationTest, AnOverlongReplyEndsItsOrderUnread) {
+  ASSERT_TRUE(LogInWithToken());
+  service.PutTranslation("long", std::string(QyrChatController::kMaxTranslateReplyBytes, 'x'));
+  Ask("a", "long");
+  Ask("b", "short");
+  ASSERT_TRUE(StepUntil([&] { return results.size() == 1; }));
+  EXPECT_EQ(results, (std::vector<std::string>{"b=[en] short"}));
+  EXPECT_TRUE(Idle());
+}
+
 TEST_F(ChatTranslationTest, APlainHttpServiceElsewhereIsNotPosted) {
   ASSERT_TRUE(LogInWithToken());
   chat->m_TranslateUrl = "http://translate.example.com/api/v3";
