@@ -57,7 +57,9 @@ class ChatDemo : public engine::Behaviour {
       co_return;
     }
     QyrChatView::ShowView();
-    co_await Within(2.0f, [] { return static_cast<bool>(ShownWindow<QyrChatView>(UIMANAGE_MUTEX::UIMANAGE_QyrChatView)); });
+    co_await Within(2.0f, [] {
+      return static_cast<bool>(ShownWindow<QyrChatView>(UIMANAGE_MUTEX::UIMANAGE_QyrChatView));
+    });
     android::ChatStandIn::Line line;
     line.senderId = std::to_string(kEve);
     line.name = "Eve";
@@ -92,7 +94,8 @@ class ChatDemo : public engine::Behaviour {
     popup->OnBlock();
     co_await Within(5.0f, [&] { return chat->CheckUserInBlackList(kEve); });
     PrintLine(std::string("Eve ") + (chat->CheckUserInBlackList(kEve) ? "blocked" : "not blocked") +
-              ": the popup's block button reads " + (popup->m_blockLabel ? popup->m_blockLabel->text() : "?"));
+              ": the popup's block button reads " +
+              (popup->m_blockLabel ? popup->m_blockLabel->text() : "?"));
     QyrChatLittleView::CloseView();
     if (auto view = QyrChatView::FindOpen()) view->Close();
   }
