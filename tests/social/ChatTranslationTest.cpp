@@ -133,6 +133,19 @@ TEST_F(ChatTranslationTest, AnOverlongReplyEndsItsOrderUnread) {
   EXPECT_TRUE(Idle());
 }
 
+TEST_F(ChatTranslationTest, AskingAgainForAWaitingLineTakesTheNewCallbackAndPostsOnce) {
+  answers->SetTokenCode(5001);
+  ASSERT_TRUE(LogInWithToken(false));
+  answers->SetTokenCode(2000);
+  chat->TranslateMessage("a", "one", [this](const std::string&) { results.push_back("first"); });
+  chat->TranslateMessage("a", "one",
+                         [this](const std::string& text) { results.push_back("second " + text); });
+  ASSERT_TRUE(StepUntil([&] { return Idle(); }));
+  Settle();
+  EXPECT_EQ(results, (std::vector<std::string>{"second [en] one"}));
+  EXPECT_EQ(PostedTexts(), (std::vector<std::string>{"one"}));
+}
+
 TEST_F(ChatTranslationTest, APlainHttpServiceElsewhereIsNotPosted) {
   ASSERT_TRUE(LogInWithToken());
   chat->m_TranslateUrl = "http://translate.example.com/api/v3";
