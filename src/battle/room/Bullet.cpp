@@ -1,0 +1,168 @@
+#include "battle/room/Bullet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "battle/SkillEnums.h"
+#include "battle/room/BattleTeam.h"
+#include "battle/room/BattleUnit.h"
+#include "data/SkillTables.h"
+#include "platform/engine/VectorMath.h"
+
+namespace {
+
+engine::Ref<engine::Transform> MakePoint(const char* name, glm::vec3 at) {
+  engine::Transform& t = engine::GameObject::Create(name)->transform();
+  t.SetPosition(at);
+  return engine::Ref<engine::Transform>(&t);
+}
+
+glm::vec3 Flat(glm::vec3 v) {
+  return {v.x, 0.0f, v.z};
+}
+
+// Turns the flying point along a step towards `dir` by `factor` (1 = all the way).
+void TurnAlong(const engine::Ref<engine::Transform>& t, glm::vec3 dir, float factor) {
+  if (!t || dir == glm::vec3(0.0f)) return;
+  t->SetRotation(glm::slerp(t->rotation(), engine::LookRotation(dir), std::clamp(factor, 0.0f, 1.0f)));
+}
+
+}  // namespace
+
+Bullet::Bullet(BattleUnit* p_src, BattleUnit* p_target, BattleSkill* p_skill)
+    : src(p_src), target(p_target), skill(p_skill) {
+  glm::vec3 from(0.0f);
+  if (src && skill) {
+    if (const auto bind = src->getBindTransform(skill->data().BindPosition)) from = bind->position();
+  }
+  srcTransform = MakePoint("bullet_src", from);
+  targetTransform = MakePoint("bullet_target", target ? target->getPosition() : glm::vec3(0.0f));
+}
+
+Bullet::~Bullet() {
+  destroyObjects();
+}
+
+glm::vec3 Bullet::flyingPoint() const {
+  return srcTransform ? srcTransform->position() : glm::vec3(0.0f);
+}
+
+glm::vec3 Bullet::aimedPoint() const {
+  return targetTransform ? targetTransform->position() : glm::vec3(0.0f);
+}
+
+void Bullet::update(float deltaTime) {
+  if (!onUpdate(deltaTime)) return;
+  attack();
+  destroyObjects();
+  if (team) team->removeBullet(this);
+}
+
+void Bullet::destroyObjects() {
+  for (auto* point : {&srcTransform, &targetTransform}) {
+    if (*point) engine::Object::Destroy(engine::Ref<engine::Object>(&(*point)->gameObject()));
+    point->Reset();
+  }
+}
+
+void Bullet::attack() {
+  if (!src || !skill) return;
+  const SkillData& row = skill->data();
+  const bool isFriend = row.SkillArmType == AttackEnemy;
+  const bool confusion = src->currentState() == BattleUnit::State::Dizzy;
+  const glm::vec3 origin = src->getPosition();
+  std::vector<BattleUnit*> hit;
+  switch (row.DamageRangeType) {
+    case AttackRange_Single:
+      if (target) hit.push_back(target);
+      break;
+    case AttackRange_Around:
+      hit = src->findPostionAroundUnits(origin, row.DamageRange1, isFriend, confusion);
+      break;
+    case AttackRange_Sector:
+      hit = src->findPostionSectorUnits(origin, aimedPoint(), row.DamageRange1, row.DamageRange2, isFriend,
+                                        confusion);
+      break;
+    case AttackRange_Rect:
+      hit = src->findPositionRectUnits(origin, aimedPoint(), row.DamageRange1, row.DamageRange2, isFriend,
+                                       confusion);
+      break;
+    default: break;
+  }
+  for (BattleUnit* unit : hit) unit->onEvent(BattleUnit::Event::BeAttack, {src, skill});
+}
+
+BulletNone::BulletNone(BattleUnit* p_src, BattleUnit* p_target, BattleSkill* p_skill)
+    : Bullet(p_src, p_target, p_skill) {
+  init();
+}
+
+BulletTimeFollow::BulletTimeFollow(BattleUnit* p_src, BattleUnit* p_target, BattleSkill* p_skill)
+    : Bullet(p_src, p_target, p_skill) {
+  init();
+}
+
+BulletTime::BulletTime(BattleUnit* p_src, BattleUnit* p_target, BattleSkill* p_skill)
+    : Bullet(p_src, p_target, p_skill) {
+  init();
+}
+
+void BulletTime::init() {
+  flyTime = skill ? skill->data().BulletSpeedOrTimeAndHeight : 0;
+}
+
+bool BulletTime::onUpdate(float deltaTime) {
+  flyTime -= deltaTime;
+  return flyTime < 0;
+}
+
+BulletLine::BulletLine(BattleUnit* p_src, BattleUnit* p_target, BattleSkill* p_skill)
+    : Bullet(p_src, p_target, p_skill) {
+  init();
+}
+
+void BulletLine::init() {
+  initMoveDir = engine::Normalized(Flat(aimedPoint() - flyingPoint()));
+  TurnAlong(srcTransform, initMoveDir, 1);
+}
+
+bool BulletLine::onUpdate(float deltaTime) {
+  const glm::vec3 dir = engine::Normalized(Flat(aimedPoint() - flyingPoint()));
+  const float speed = skill ? skill->data().BulletSpeedOrTimeAndHeight : 0;
+  if (srcTransform) srcTransform->SetPosition(srcTransform->position() + dir * speed * deltaTime);
+  TurnAlong(srcTransform, dir, deltaTime * 20);
+  // Passed the aimed point, or standing on it.
+  return glm::dot(dir, initMoveDir) < 0 || initMoveDir == glm::vec3(0.0f) || dir == glm::vec3(0.0f);
+}
+
+BulletParabola::BulletParabola(BattleUnit* p_src, BattleUnit* p_target, BattleSkill* p_skill)
+    : Bullet(p_src, p_target, p_skill) {
+  init();
+}
+
+void BulletParabola::init() {
+  height = skill ? skill->data().BulletSpeedOrTimeAndHeight : 0;
+  gravity = skill ? skill->data().BulletGravity : 0;
+  targetPos = aimedPoint();
+  if (!(height > 0) || !(gravity > 0)) {
+    // No arc to fly: it lands at its first step.
+    initMoveDir = glm::vec3(0.0f);
+    maxMoveTime = 0;
+    return;
+  }
+  const glm::vec3 d = targetPos - flyingPoint();
+  const float k = std::sqrt(0.5f * gravity / height);
+  initMoveDir = engine::Normalized(d) * (glm::length(d) * k * 0.5f);
+  maxMoveTime = 2 / k;
+  initMoveDir.y = std::sqrt(2 * gravity * height);
+}
+
+bool BulletParabola::onUpdate(float deltaTime) {
+  initMoveDir.y -= gravity * deltaTime;
+  maxMoveTime -= deltaTime;
+  const glm::vec3 step = initMoveDir * deltaTime;
+  if (srcTransform) srcTransform->SetPosition(srcTransform->position() + step);
+  if (deltaTime != 0) TurnAlong(srcTransform, step, 1);
+  return maxMoveTime <= 0;
+}
