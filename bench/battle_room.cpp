@@ -44,8 +44,8 @@ constexpr int kHeroId = 1001, kMonsterId = 5001;
 constexpr int kShot = 11, kArc = 14, kAura = 12, kClaw = 21;  // skill rows
 constexpr int kBurn = 5, kMight = 6;                          // buff rows
 
-std::shared_ptr<SkillData> SkillRow(int id, int damageType, float damage, int path, float init, float addSpeed,
-                                     float max = 100) {
+std::shared_ptr<SkillData> SkillRow(int id, int damageType, float damage, int path, float init,
+                                    float addSpeed, float max = 100) {
   auto row = std::make_shared<SkillData>();
   row->id = id;
   row->DamageType = damageType;
@@ -129,7 +129,8 @@ struct Rows {
     might->BufferValue2 = 10;
     testsupport::SetTableRows(TableDefine::skill_buff_data, std::vector{burn, might});
     GlobalRPG::rpgConstantConfigParam() = [](const std::string& key) {
-      return key == "hero_rpg_skill_unlock_1" || key == "hero_rpg_skill_unlock_2" || key == "hero_rpg_skill_unlock_5"
+      return key == "hero_rpg_skill_unlock_1" || key == "hero_rpg_skill_unlock_2" ||
+                     key == "hero_rpg_skill_unlock_5"
                  ? std::string("1")
                  : std::string();
     };
@@ -214,8 +215,8 @@ struct Reference {
 
   // Units: heroes first, then monsters.
   std::vector<glm::vec3> pos;
-  std::vector<float> hp, physicAttack, magicAttack, physicDefend, magicDefend, physicCrit, magicCrit, physicThrough,
-      magicThrough, hurtImmune, suckHP, hitRating, dodge, healingAdd, range, speed, duration;
+  std::vector<float> hp, physicAttack, magicAttack, physicDefend, magicDefend, physicCrit, magicCrit,
+      physicThrough, magicThrough, hurtImmune, suckHP, hitRating, dodge, healingAdd, range, speed, duration;
   std::vector<std::array<float, 7>> gains;  // slot 0 to 4, being hit, a kill
   std::vector<int> state, target, level, side;
   std::vector<std::array<Skill, 5>> skills;
@@ -227,8 +228,8 @@ struct Reference {
   void Start(testsupport::BattleRoomDriver& driver) {
     const auto n = static_cast<std::size_t>(kHeroes + kMonsters);
     for (auto* v : {&hp, &physicAttack, &magicAttack, &physicDefend, &magicDefend, &physicCrit, &magicCrit,
-                    &physicThrough, &magicThrough, &hurtImmune, &suckHP, &hitRating, &dodge, &healingAdd, &range,
-                    &speed, &duration})
+                    &physicThrough, &magicThrough, &hurtImmune, &suckHP, &hitRating, &dodge, &healingAdd,
+                    &range, &speed, &duration})
       v->assign(n, 0);
     pos.assign(n, glm::vec3(0.0f));
     gains.assign(n, {});
@@ -273,7 +274,8 @@ struct Reference {
                                                       skill->skillData->SkillEngryInit, 0};
             Skill& mine = skills[u][static_cast<std::size_t>(s)];
             if (s == 4) mine.energy = 0;
-            mine.rate = mine.row->DamageRate * (mine.row->DamageRateGrow * static_cast<float>(mine.level) + 100) / 10000;
+            mine.rate = mine.row->DamageRate *
+                        (mine.row->DamageRateGrow * static_cast<float>(mine.level) + 100) / 10000;
           }
         }
         teams[static_cast<std::size_t>(side[u])].push_back(static_cast<int>(u));
@@ -362,10 +364,12 @@ struct Reference {
       crit = physicCrit[A] + Sum(a, 20), defence = physicDefend[U];
     }
     const float chance = crit * 200 / (crit + 700) * 200 / (defence + 200);
-    if (chance > static_cast<float>(BattleRandom::Draw(BattleRoll::Crit, frame) / 100)) amount *= (chance + 200) / 100;
+    if (chance > static_cast<float>(BattleRandom::Draw(BattleRoll::Crit, frame) / 100))
+      amount *= (chance + 200) / 100;
     AddHp(u, amount);
     if (amount < 0) {
-      const float heal = suckHP[U] * (-amount / 3) / (suckHP[A] + Sum(a, 15) + 100 + static_cast<float>(level[A]));
+      const float heal =
+          suckHP[U] * (-amount / 3) / (suckHP[A] + Sum(a, 15) + 100 + static_cast<float>(level[A]));
       if (heal > 0) AddHp(a, heal);
     }
     for (const int id : {row.BuffID1, row.BuffID2, row.BuffID3, row.BuffID4}) AddBuff(u, id, skill.level, a);
@@ -413,8 +417,8 @@ struct Reference {
         shot.time -= kDt;
         shot.pos = shot.pos + shot.dir * kDt;
         arrived = shot.time <= 0;
-      } else if (skills[static_cast<std::size_t>(shot.src)][static_cast<std::size_t>(shot.slot)].row->BulletPath ==
-                 Trace_Line) {
+      } else if (skills[static_cast<std::size_t>(shot.src)][static_cast<std::size_t>(shot.slot)]
+                     .row->BulletPath == Trace_Line) {
         const glm::vec3 d = shot.aim - shot.pos;
         const glm::vec3 dir = engine::Normalized(glm::vec3(d.x, 0, d.z));
         shot.pos = shot.pos + dir * 12.0f * kDt;
@@ -433,7 +437,8 @@ struct Reference {
         const float radius = skill.row->DamageRange1;
         std::vector<int> hit;
         for (int o : teams[static_cast<std::size_t>(1 - side[static_cast<std::size_t>(done.src)])]) {
-          if (!Dead(o) && Distance2(centre, pos[static_cast<std::size_t>(o)]) < radius * radius) hit.push_back(o);
+          if (!Dead(o) && Distance2(centre, pos[static_cast<std::size_t>(o)]) < radius * radius)
+            hit.push_back(o);
         }
         for (int o : hit) BeHit(o, done.src, skill);
       }
@@ -472,8 +477,14 @@ struct Reference {
       s = kAttacking;
       if (skills[U][4].row) skills[U][4].energy += gains[U][static_cast<std::size_t>(k)];
       skill.energy = 0;
-      Shot shot{u, tg, k, skill.row->BulletPath == Trace_Parabola, pos[U], pos[static_cast<std::size_t>(tg)],
-                glm::vec3(0.0f), 0};
+      Shot shot{u,
+                tg,
+                k,
+                skill.row->BulletPath == Trace_Parabola,
+                pos[U],
+                pos[static_cast<std::size_t>(tg)],
+                glm::vec3(0.0f),
+                0};
       if (skill.row->BulletPath == Trace_Line) {
         const glm::vec3 d = shot.aim - shot.pos;
         shot.dir = engine::Normalized(glm::vec3(d.x, 0, d.z));

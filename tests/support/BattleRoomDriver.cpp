@@ -80,8 +80,7 @@ void BattleRoomDriver::Act(BattleUnit& unit, float dt) {
   BattleUnit* target = unit.getTarget();
   const bool targetAlive = target && !target->isDead();
   if (unit.currentState() == S::Running && targetAlive) {
-    const auto model = unit.characterData ? unit.characterData->DtModel() : nullptr;
-    const float speed = model ? model->rpgMoveSpeed : 0;
+    const float speed = unit.getMoveSpeed();
     const glm::vec3 to = target->getPosition() - unit.getPosition();
     unit.setPosition(unit.getPosition() + engine::Normalized(glm::vec3(to.x, 0, to.z)) * speed * dt);
     return;
@@ -96,7 +95,7 @@ void BattleRoomDriver::Act(BattleUnit& unit, float dt) {
   if (GroundDistance2(unit.getPosition(), target->getPosition()) > r * r) return;
   for (int pos = BattleUnit::kSkillCount; pos-- > 0;) {
     BattleSkill* skill = unit.getSkillByIdx(pos);
-    if (!skill || skill->engery < skill->data().SkillEngryMax) continue;
+    if (!skill || skill->engery < skill->getEngeryMax()) continue;
     if (!unit.onEvent(E::Attack, {target, skill})) return;
     skill->engery = 0;
     unit.getTeam()->addBullet(MakeBullet(unit, target, *skill));

@@ -17,7 +17,6 @@ std::shared_ptr<RpgHeroClientData> HeroRow(int id) {
 BattleHero::BattleHero(const common::UserHero& p_hero, glm::vec3 position)
     : BattleUnit(HeroRow(p_hero.heroid()), "Hero" + std::to_string(p_hero.heroid()), position), hero(p_hero) {
   readAttributes([this](AttribValue type) { return CCharacterPropMgr::GetAttributeSelf(hero, type, false); });
-  initFSM();
 }
 
 void BattleHero::initSkills() {

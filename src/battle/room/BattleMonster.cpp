@@ -15,7 +15,6 @@ BattleMonster::BattleMonster(const CopyMonster& p_monster, glm::vec3 position)
       monster(p_monster) {
   if (auto* row = static_cast<RpgMonsterClientData*>(characterData.get()))
     readAttributes([row](AttribValue type) { return row->GetAttribute(type); });
-  initFSM();
 }
 
 int BattleMonster::getLevel() const {

@@ -6,14 +6,8 @@ BattleSkill::BattleSkill(std::shared_ptr<SkillData> p_skillData, int p_level, in
     : skillData(std::move(p_skillData)), level(p_level), pos(p_pos), engery(skillData->SkillEngryInit) {
   m_damageRate =
       skillData->DamageRate * (skillData->DamageRateGrow * static_cast<float>(level) + 100) / 10000;
-}
-
-void BattleSkill::update(float dt) {
-  deltaTime += dt;
-  if (deltaTime >= 1) {
-    deltaTime -= 1;
-    engery += skillData->SkillEngryAddSpeed;
-  }
+  m_engeryMax = skillData->SkillEngryMax;
+  m_engeryAddSpeed = skillData->SkillEngryAddSpeed;
 }
 
 BattleBigSkill::BattleBigSkill(std::shared_ptr<SkillData> p_skillData, int p_level)

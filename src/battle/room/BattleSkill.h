@@ -14,10 +14,18 @@ class BattleSkill {
   BattleSkill& operator=(const BattleSkill&) = delete;
 
   // Gathers time; after each full second the energy grows by the row's gain (one gain per call).
-  virtual void update(float dt);
+  virtual void update(float dt) final {
+    deltaTime += dt;
+    if (deltaTime >= 1) {
+      deltaTime -= 1;
+      engery += m_engeryAddSpeed;
+    }
+  }
   // The share of the attack the skill deals: the row's rate grown by the level, 1 = 100 %.
   float getDamageRate() const { return m_damageRate; }
   float addEngery(float amount) { return engery += amount; }
+  // The row's energy of a full skill.
+  float getEngeryMax() const { return m_engeryMax; }
   const SkillData& data() const { return *skillData; }
 
   std::shared_ptr<SkillData> skillData;  // never null
@@ -28,6 +36,8 @@ class BattleSkill {
 
  protected:
   float m_damageRate = 0;
+  float m_engeryMax = 0;  // the row's values, read once: a room steps every skill each frame
+  float m_engeryAddSpeed = 0;
 };
 
 // The skill of slot 4, the unit's big skill: it starts empty.

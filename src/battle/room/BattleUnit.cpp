@@ -44,7 +44,10 @@ BattleUnit::BattleUnit(std::shared_ptr<CharacterClientData> p_characterData, con
   transform = engine::Ref<engine::Transform>(&engine::GameObject::Create(name)->transform());
   transform->SetPosition(position);
   if (characterData) {
-    if (const auto model = characterData->DtModel()) m_attackRange = model->rpgAttackDistance;
+    if (const auto model = characterData->DtModel()) {
+      m_attackRange = model->rpgAttackDistance;
+      m_moveSpeed = model->rpgMoveSpeed;
+    }
   }
   initFSM();
 }
@@ -95,10 +98,11 @@ void BattleUnit::initFSM() {
       {S::Frozen, E::Frozen, S::Frozen, &U::onFrozen},
       {S::Frozen, E::Die, S::Die, &U::onDie},
   };
-  for (const Row& row : kRows) {
-    const auto handler = row.handler;
+  // The action keeps the row's index, not its handler: small enough to live inside the action.
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    const Row& row = kRows[i];
     fsm.addTransition(static_cast<int>(row.from), static_cast<int>(row.event), static_cast<int>(row.to),
-                      [this, handler](std::vector<std::any>& args) { return (this->*handler)(args); });
+                      [this, i](std::vector<std::any>& args) { return (this->*kRows[i].handler)(args); });
   }
 }
 
@@ -159,6 +163,12 @@ void BattleUnit::addHp(float amount) {
 
 void BattleUnit::addBuff(int id, int skillLv, BattleUnit* src) {
   if (id <= 0) return;
+  if (BattleBuff* same = getBuffById(id)) {
+    // The same buff again: its time restarts (its row is the one already read).
+    same->totalTime = 0;
+    raiseControl(same->getType(), src);
+    return;
+  }
   BattleBuff buff(id, skillLv, src);
   if (buff.valid()) addBuff(std::move(buff));
 }
@@ -173,6 +183,10 @@ void BattleUnit::addBuff(BattleBuff buff) {
     buff.targetUnit = this;
     buffs.push_back(std::move(buff));
   }
+  raiseControl(type, src);
+}
+
+void BattleUnit::raiseControl(int type, BattleUnit* src) {
   if (type == BattleBuff_Freeze) onEvent(E::Frozen, {src});
   if (type == BattleBuff_Stun) onEvent(E::Dizzy, {src});
 }
@@ -222,11 +236,6 @@ int BattleUnit::getSkillIdx(const BattleSkill* skill) const {
     if (skills[static_cast<std::size_t>(i)].get() == skill) return i;
   }
   return -1;
-}
-
-BattleSkill* BattleUnit::getSkillByIdx(int index) const {
-  if (index < 0 || index >= kSkillCount) return nullptr;
-  return skills[static_cast<std::size_t>(index)].get();
 }
 
 std::shared_ptr<SkillData> BattleUnit::skillRow(int id) {

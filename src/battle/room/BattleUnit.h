@@ -112,7 +112,9 @@ class BattleUnit : public IFSMEntity {
   std::vector<BattleBuff*> getAllBuffsByType(int type);
 
   int getSkillIdx(const BattleSkill* skill) const;
-  BattleSkill* getSkillByIdx(int index) const;
+  BattleSkill* getSkillByIdx(int index) const {
+    return index < 0 || index >= kSkillCount ? nullptr : skills[static_cast<std::size_t>(index)].get();
+  }
 
   // The nearest living unit of the other team in the ground plane (the first of equals).
   BattleUnit* findNearstUnit() const;
@@ -133,6 +135,8 @@ class BattleUnit : public IFSMEntity {
   void setPosition(glm::vec3 position);
   // The model's attack distance (0 without a model row).
   float getAttackRange() const { return m_attackRange; }
+  // The model's walking speed (0 without a model row).
+  float getMoveSpeed() const { return m_moveSpeed; }
   BattleTeam* getTeam() const { return team; }
   void setTeam(BattleTeam* p_team) { team = p_team; }
   BattleUnit* getTarget() const { return target; }
@@ -170,11 +174,14 @@ class BattleUnit : public IFSMEntity {
 
  private:
   float buffSum(int type) const;
+  // A freeze raises Frozen, a stun Dizzy, with the applier as argument.
+  void raiseControl(int type, BattleUnit* src);
   template <class Keep>
   std::vector<BattleUnit*> searchUnits(bool isFriend, Keep keep) const;
 
   glm::vec3 m_position{0.0f};
   float m_attackRange = 0;
+  float m_moveSpeed = 0;
 };
 
 template <class Get>

@@ -18,14 +18,10 @@ engine::Ref<engine::Transform> MakePoint(const char* name, glm::vec3 at) {
   return engine::Ref<engine::Transform>(&t);
 }
 
+constexpr float kSameDirection = 0.999999f;
+
 glm::vec3 Flat(glm::vec3 v) {
   return {v.x, 0.0f, v.z};
-}
-
-// Turns the flying point along a step towards `dir` by `factor` (1 = all the way).
-void TurnAlong(const engine::Ref<engine::Transform>& t, glm::vec3 dir, float factor) {
-  if (!t || dir == glm::vec3(0.0f)) return;
-  t->SetRotation(glm::slerp(t->rotation(), engine::LookRotation(dir), std::clamp(factor, 0.0f, 1.0f)));
 }
 
 }  // namespace
@@ -36,20 +32,34 @@ Bullet::Bullet(BattleUnit* p_src, BattleUnit* p_target, BattleSkill* p_skill)
   if (src && skill) {
     if (const auto bind = src->getBindTransform(skill->data().BindPosition)) from = bind->position();
   }
-  srcTransform = MakePoint("bullet_src", from);
-  targetTransform = MakePoint("bullet_target", target ? target->getPosition() : glm::vec3(0.0f));
+  m_flying = from;
+  m_aimed = target ? target->getPosition() : glm::vec3(0.0f);
+  srcTransform = MakePoint("bullet_src", m_flying);
+  targetTransform = MakePoint("bullet_target", m_aimed);
 }
 
 Bullet::~Bullet() {
   destroyObjects();
 }
 
-glm::vec3 Bullet::flyingPoint() const {
-  return srcTransform ? srcTransform->position() : glm::vec3(0.0f);
+void Bullet::moveTo(glm::vec3 at) {
+  m_flying = at;
+  if (engine::Transform* t = srcTransform.Get()) t->SetPosition(at);
 }
 
-glm::vec3 Bullet::aimedPoint() const {
-  return targetTransform ? targetTransform->position() : glm::vec3(0.0f);
+void Bullet::turnAlong(glm::vec3 dir, float factor) {
+  // Unit directions this close differ by less than a tenth of a degree.
+  if (dir == glm::vec3(0.0f) || glm::dot(dir, m_facing) > kSameDirection) return;
+  engine::Transform* t = srcTransform.Get();
+  if (!t) return;
+  const glm::quat look = engine::LookRotation(dir);
+  if (factor >= 1) {
+    t->SetRotation(look);
+    m_facing = engine::Normalized(dir);
+  } else {
+    t->SetRotation(glm::slerp(t->rotation(), look, std::max(factor, 0.0f)));
+    m_facing = glm::vec3(0.0f);
+  }
 }
 
 void Bullet::update(float deltaTime) {
@@ -72,11 +82,12 @@ void Bullet::attack() {
   const bool isFriend = row.SkillArmType == AttackEnemy;
   const bool confusion = src->currentState() == BattleUnit::State::Dizzy;
   const glm::vec3 origin = src->getPosition();
+  if (row.DamageRangeType == AttackRange_Single) {
+    if (target) target->onEvent(BattleUnit::Event::BeAttack, {src, skill});
+    return;
+  }
   std::vector<BattleUnit*> hit;
   switch (row.DamageRangeType) {
-    case AttackRange_Single:
-      if (target) hit.push_back(target);
-      break;
     case AttackRange_Around:
       hit = src->findPostionAroundUnits(origin, row.DamageRange1, isFriend, confusion);
       break;
@@ -124,14 +135,14 @@ BulletLine::BulletLine(BattleUnit* p_src, BattleUnit* p_target, BattleSkill* p_s
 
 void BulletLine::init() {
   initMoveDir = engine::Normalized(Flat(aimedPoint() - flyingPoint()));
-  TurnAlong(srcTransform, initMoveDir, 1);
+  turnAlong(initMoveDir, 1);
 }
 
 bool BulletLine::onUpdate(float deltaTime) {
   const glm::vec3 dir = engine::Normalized(Flat(aimedPoint() - flyingPoint()));
   const float speed = skill ? skill->data().BulletSpeedOrTimeAndHeight : 0;
-  if (srcTransform) srcTransform->SetPosition(srcTransform->position() + dir * speed * deltaTime);
-  TurnAlong(srcTransform, dir, deltaTime * 20);
+  moveTo(flyingPoint() + dir * speed * deltaTime);
+  turnAlong(dir, deltaTime * 20);
   // Passed the aimed point, or standing on it.
   return glm::dot(dir, initMoveDir) < 0 || initMoveDir == glm::vec3(0.0f) || dir == glm::vec3(0.0f);
 }
@@ -162,7 +173,7 @@ bool BulletParabola::onUpdate(float deltaTime) {
   initMoveDir.y -= gravity * deltaTime;
   maxMoveTime -= deltaTime;
   const glm::vec3 step = initMoveDir * deltaTime;
-  if (srcTransform) srcTransform->SetPosition(srcTransform->position() + step);
-  if (deltaTime != 0) TurnAlong(srcTransform, step, 1);
+  moveTo(flyingPoint() + step);
+  if (deltaTime != 0) turnAlong(engine::Normalized(step), 1);
   return maxMoveTime <= 0;
 }

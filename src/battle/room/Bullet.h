@@ -27,8 +27,8 @@ class Bullet {
   // A step; an arrived bullet hits, destroys its two scene objects and leaves its team.
   void update(float deltaTime);
 
-  glm::vec3 flyingPoint() const;
-  glm::vec3 aimedPoint() const;
+  glm::vec3 flyingPoint() const { return m_flying; }
+  glm::vec3 aimedPoint() const { return m_aimed; }
 
   BattleTeam* team = nullptr;  // set by the team that takes the bullet
   BattleUnit* src = nullptr;
@@ -37,8 +37,19 @@ class Bullet {
   engine::Ref<engine::Transform> srcTransform;
   engine::Ref<engine::Transform> targetTransform;
 
+ protected:
+  // Moves the flying point and its scene object.
+  void moveTo(glm::vec3 at);
+  // Turns the flying point towards the unit direction `dir` by `factor` (1 = all the way); a
+  // direction it already faces is skipped.
+  void turnAlong(glm::vec3 dir, float factor);
+
  private:
   void destroyObjects();
+
+  glm::vec3 m_flying{0.0f};  // where the flying point stands, kept with its scene object
+  glm::vec3 m_aimed{0.0f};
+  glm::vec3 m_facing{0.0f};  // the direction the flying point was last turned to all the way
 };
 
 // Hits at its first step.

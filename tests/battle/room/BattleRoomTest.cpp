@@ -236,9 +236,9 @@ TEST_F(BattleRoomTest, LifestealEnergyAndKillEnergy) {
 }
 
 TEST_F(BattleRoomTest, SkillsGainEnergyOncePerFullSecond) {
+  TableTool<SkillData>::GetTableDataRow(TableType::SkillData, kStrike)->SkillEngryAddSpeed = 5;
   MakeRoom(1, 1);
   BattleSkill& skill = *A().getSkillByIdx(0);
-  skill.skillData->SkillEngryAddSpeed = 5;
   skill.engery = 0;
   A().updateSkills(0.6f);
   EXPECT_EQ(skill.engery, 0);
