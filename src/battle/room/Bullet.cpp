@@ -12,8 +12,11 @@
 
 namespace {
 
-engine::Ref<engine::Transform> MakePoint(const char* name, glm::vec3 at) {
-  engine::Transform& t = engine::GameObject::Create(name)->transform();
+// A new scene object at a point; `object` keeps it for its destruction.
+engine::Ref<engine::Transform> MakePoint(const char* name, glm::vec3 at,
+                                         engine::Ref<engine::GameObject>& object) {
+  object = engine::GameObject::Create(name);
+  engine::Transform& t = object->transform();
   t.SetPosition(at);
   return engine::Ref<engine::Transform>(&t);
 }
@@ -34,8 +37,8 @@ Bullet::Bullet(BattleUnit* p_src, BattleUnit* p_target, BattleSkill* p_skill)
   }
   m_flying = from;
   m_aimed = target ? target->getPosition() : glm::vec3(0.0f);
-  srcTransform = MakePoint("bullet_src", m_flying);
-  targetTransform = MakePoint("bullet_target", m_aimed);
+  srcTransform = MakePoint("bullet_src", m_flying, m_srcObject);
+  targetTransform = MakePoint("bullet_target", m_aimed, m_targetObject);
 }
 
 Bullet::~Bullet() {
@@ -70,10 +73,12 @@ void Bullet::update(float deltaTime) {
 }
 
 void Bullet::destroyObjects() {
-  for (auto* point : {&srcTransform, &targetTransform}) {
-    if (*point) engine::Object::Destroy(engine::Ref<engine::Object>(&(*point)->gameObject()));
-    point->Reset();
+  for (auto* object : {&m_srcObject, &m_targetObject}) {
+    if (*object) engine::Object::Destroy(*object);
+    object->Reset();
   }
+  srcTransform.Reset();
+  targetTransform.Reset();
 }
 
 void Bullet::attack() {

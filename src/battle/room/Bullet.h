@@ -47,6 +47,7 @@ class Bullet {
  private:
   void destroyObjects();
 
+  engine::Ref<engine::GameObject> m_srcObject, m_targetObject;  // the objects of the two points
   glm::vec3 m_flying{0.0f};  // where the flying point stands, kept with its scene object
   glm::vec3 m_aimed{0.0f};
   glm::vec3 m_facing{0.0f};  // the direction the flying point was last turned to all the way
