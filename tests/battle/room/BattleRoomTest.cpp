@@ -34,7 +34,7 @@ constexpr int kHeal = 12;      // heal of 500 magic attack
 constexpr int kFreezing = 13;  // applies the freeze
 constexpr int kBig = 14;       // the big skill of the monster row
 constexpr int kAura = 15;      // the hero's aura: +50 physical attack on its team
-constexpr int kFreeze = 1, kStun = 2, kBurn = 3, kMight = 4;  // buff rows
+constexpr int kFreeze = 1, kStun = 2, kBurn = 3, kMight = 4, kRage = 5;  // buff rows
 
 std::shared_ptr<SkillData> SkillRow(int id, int damageType, float damage, float rate = 100) {
   auto row = std::make_shared<SkillData>();
@@ -57,6 +57,13 @@ std::shared_ptr<SkillBuffData> BuffRow(int id, int type, float total, int formul
   row->FormulaType = formula;
   row->BufferValue1 = v1;
   row->BufferValue2 = v2;
+  return row;
+}
+
+// +10 % of the applier's physical attack, on physical attack.
+std::shared_ptr<SkillBuffData> Rage() {
+  auto row = BuffRow(kRage, BattleBuff_PhysicAttack, 0, 2, 0.1f, 0);
+  row->AttributeType = 1;
   return row;
 }
 
@@ -121,7 +128,7 @@ class BattleRoomTest : public testing::Test {
         TableDefine::skill_buff_data,
         std::vector{BuffRow(kFreeze, BattleBuff_Freeze, 3), BuffRow(kStun, BattleBuff_Stun, 2),
                     BuffRow(kBurn, BattleBuff_DamageOverTime, 0, 3, 10, 5),
-                    BuffRow(kMight, BattleBuff_PhysicAttack, 0, 3, 0, 50)});
+                    BuffRow(kMight, BattleBuff_PhysicAttack, 0, 3, 0, 50), Rage()});
     BattleRandom::StartStage(7);
     BattleRandom::SetSource(
         [this](BattleRoll kind, int) { return kind == BattleRoll::Dodge ? dodgeDraw : critDraw; });
@@ -314,6 +321,10 @@ TEST_F(BattleRoomTest, BuffsTickAndBoostTheGetters) {
   EXPECT_EQ(B().getAllBuffsByType(BattleBuff_PhysicAttack).size(), 1u);
   B().removeBuff(B().getBuffById(kMight));
   EXPECT_EQ(B().getPhysicAttack(), 100);
+
+  // A bonus reckoned from the attribute it raises reads the applier's own value once.
+  B().addBuff(kRage, 1, &B());
+  EXPECT_FLOAT_EQ(B().getPhysicAttack(), 110);
 }
 
 TEST_F(BattleRoomTest, AHeroAuraBuffsItsWholeTeam) {
