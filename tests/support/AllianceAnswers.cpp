@@ -109,6 +109,11 @@ void AllianceAnswers::SetApplications(std::vector<alliance::AllianceSimpleInfo> 
   m_state->applied = std::move(applied);
 }
 
+std::vector<alliance::AllianceSimpleInfo> AllianceAnswers::Applications() const {
+  std::lock_guard guard(m_state->lock);
+  return m_state->applied;
+}
+
 void AllianceAnswers::SetGifts(alliance::AllianceGiftList gifts) {
   std::lock_guard guard(m_state->lock);
   m_state->gifts = std::move(gifts);

@@ -33,6 +33,7 @@ class AllianceAnswers {
   void SetAlliance(std::optional<alliance::AllianceInfo> alliance);
   std::optional<alliance::AllianceInfo> Alliance() const;
   void SetApplications(std::vector<alliance::AllianceSimpleInfo> applied);
+  std::vector<alliance::AllianceSimpleInfo> Applications() const;
   void SetGifts(alliance::AllianceGiftList gifts);
   void SetBlackList(std::vector<int64_t> uids);
   // The statusCode of the replies to cmd (318, 348, 349).

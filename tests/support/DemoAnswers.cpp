@@ -7,6 +7,7 @@
 
 #include "tests/support/ActivityAnswers.h"
 #include "tests/support/AllianceAnswers.h"
+#include "tests/support/AllianceDirectoryAnswers.h"
 #include "tests/support/ArmyAnswers.h"
 #include "tests/support/BookmarkAnswers.h"
 #include "tests/support/BuildingAnswers.h"
@@ -225,6 +226,9 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   m_alliance->SetAlliance(joined);
   m_alliance->SetApplications({applied});
   m_alliance->AcceptWithTheNextApplicationList(4, "Bob");
+  // The alliances a player without alliance finds, of both join types.
+  m_directory = std::make_unique<AllianceDirectoryAnswers>(server, *m_alliance);
+  m_directory->SetAlliances(SampleDirectory());
 }
 
 DemoAnswers::~DemoAnswers() = default;

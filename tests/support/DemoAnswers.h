@@ -13,6 +13,7 @@
 namespace support {
 
 class AllianceAnswers;
+class AllianceDirectoryAnswers;
 class ArmyAnswers;
 class BookmarkAnswers;
 class BuildingAnswers;
@@ -45,6 +46,7 @@ class DemoAnswers {
   std::unique_ptr<RallyAnswers> m_rallies;
   std::unique_ptr<TutorialAnswers> m_tutorial;
   std::unique_ptr<AllianceAnswers> m_alliance;
+  std::unique_ptr<AllianceDirectoryAnswers> m_directory;  // after m_alliance, which it uses
 };
 
 }  // namespace support
