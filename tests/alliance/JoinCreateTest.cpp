@@ -58,6 +58,8 @@ TEST_F(JoinCreateTest, TheWelcomePopupOpensTheChosenTabAndGoes) {
     EXPECT_EQ(view->currentPanelType, c.tab);
     view->Close();
     EXPECT_FALSE(Active(M::UIMANAGE_AlianceJoiinCreatView));
+    Settle();
+    EXPECT_EQ(Packets(315).size(), c.join ? 1u : 2u);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "alliance/ViewJoinOrCreatAllianc.h"
 #include "alliance/ViewLeague.h"
 #include "data/LanguageString.h"
+#include "net/TCPGameServerCmds.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
@@ -284,6 +285,25 @@ TEST_F(RequestListTest, AnAcceptReloadsWhateverTheAnswerARefusalOnlyWhenAgreed) 
     EXPECT_EQ(Packets(314).size(), lists + (c.reloads ? 1 : 0));
     EXPECT_EQ(Applicants(*window).size(), c.left);
   }
+}
+
+TEST_F(RequestListTest, TheApplicationListPushReloadsTheShownListOnly) {
+  const auto push = ServerPacket::Of(Network::ToInt(Network::TcpServerGameCmds::CHANGE_APPLY_LIST),
+                                     alliance::AllianceApplyInfo());
+  auto window = Open();
+  ASSERT_TRUE(window);
+  directory.SetApplicants(22, {support::Applicant(7003, "Ed")});
+  server.Push(push);
+  ASSERT_TRUE(StepUntil([&] {
+    const auto rows = Applicants(*window);
+    return rows.size() == 1 && rows[0]->m_data.uid() == 7003;
+  }));
+  window->Close();
+  Settle();
+  const std::size_t lists = Packets(314).size();
+  server.Push(push);
+  Settle();
+  EXPECT_EQ(Packets(314).size(), lists);
 }
 
 TEST_F(RequestListTest, TheTipsWindowShowsOnlyThePanelOfItsType) {
