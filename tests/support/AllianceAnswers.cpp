@@ -53,10 +53,11 @@ AllianceAnswers::AllianceAnswers(FakeGameServer& server) : m_state(std::make_sha
     std::vector packets{ServerPacket::Of(ToCmd(Cmd::QYR_GET_USER_APPLY_LIST), reply)};
     if (state->acceptance && state->alliance) {
       const auto [rank, by] = *std::exchange(state->acceptance, std::nullopt);
+      const int32_t before = state->alliance->rank();
+      state->alliance->set_rank(rank);
       packets.push_back(
           ServerPacket::Of(Network::ToInt(Network::TcpServerGameCmds::QYR_ALIANCE_INFOR), *state->alliance));
-      packets.push_back(RankPush(state->alliance->rank(), rank, by));
-      state->alliance->set_rank(rank);
+      packets.push_back(RankPush(before, rank, by));
     }
     return packets;
   });
