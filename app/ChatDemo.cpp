@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DemoSteps.h"
+#include "JoinAllianceDemo.h"
 #include "DemoWindows.h"
 #include "platform/android/ChatStandIn.h"
 #include "platform/android/JavaBridge.h"
@@ -34,12 +35,12 @@ engine::Ref<QyrChatViewCell> EvesCell() {
   return {};
 }
 
-// Ends the demo when the step's task ends, however it ended (the last step).
-struct FinishOnEnd {
-  FinishOnEnd() = default;
-  FinishOnEnd(const FinishOnEnd&) = delete;
-  FinishOnEnd& operator=(const FinishOnEnd&) = delete;
-  ~FinishOnEnd() { FinishDemo(); }
+// Plays the join step when this step's task ends, however it ended.
+struct JoinOnEnd {
+  JoinOnEnd() = default;
+  JoinOnEnd(const JoinOnEnd&) = delete;
+  JoinOnEnd& operator=(const JoinOnEnd&) = delete;
+  ~JoinOnEnd() { PlayJoinAllianceDemo(); }
 };
 
 class ChatDemo : public engine::Behaviour {
@@ -48,7 +49,7 @@ class ChatDemo : public engine::Behaviour {
 
  private:
   engine::Task Run() {
-    const FinishOnEnd finish;
+    const JoinOnEnd next;
     PrintStepHeading(EmDemoStep::Chat);
     auto* plugIn = dynamic_cast<android::ChatStandIn*>(&android::JavaBridge::Current());
     const auto chat = QyrChatController::Instance();

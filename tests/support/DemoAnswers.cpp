@@ -7,6 +7,7 @@
 
 #include "tests/support/ActivityAnswers.h"
 #include "tests/support/AllianceAnswers.h"
+#include "tests/support/AllianceDirectoryAnswers.h"
 #include "tests/support/ArmyAnswers.h"
 #include "tests/support/BookmarkAnswers.h"
 #include "tests/support/BuildingAnswers.h"
@@ -230,6 +231,9 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   // The chat's token, black list and reports, and the translation service.
   m_chat = ChatAnswers::Serve(server);
   m_translate = std::make_unique<FakeTranslationService>();
+  // The alliances a player without alliance finds, of both join types.
+  m_directory = std::make_unique<AllianceDirectoryAnswers>(server, *m_alliance);
+  m_directory->SetAlliances(SampleDirectory());
 }
 
 DemoAnswers::~DemoAnswers() = default;

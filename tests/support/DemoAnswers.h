@@ -16,6 +16,7 @@ namespace support {
 class AllianceAnswers;
 class ChatAnswers;
 class FakeTranslationService;
+class AllianceDirectoryAnswers;
 class ArmyAnswers;
 class BookmarkAnswers;
 class BuildingAnswers;
@@ -53,6 +54,7 @@ class DemoAnswers {
   std::unique_ptr<AllianceAnswers> m_alliance;
   std::shared_ptr<ChatAnswers> m_chat;
   std::unique_ptr<FakeTranslationService> m_translate;
+  std::unique_ptr<AllianceDirectoryAnswers> m_directory;  // after m_alliance, which it uses
 };
 
 }  // namespace support
