@@ -42,6 +42,8 @@ struct AllianceScreens {
   std::function<void()> RefreshGifts;                   // the open gift window fetches its list again
   std::function<Window(int allianceId)> ShowDiplomacy;  // 133: SetInistData(allianceId)
   std::function<void()> ShowAllianceMail;               // the mail editor as an alliance mail
+  // The mail editor as a personal mail to that member (ShowViewWriteMail(false, name, "", true)).
+  std::function<void(const std::string& memberName)> ShowMemberMail;
   // The battle tab's rally view (the panel's child "ViewLianMengBattle") on a page: 16 attack, 17
   // defence rallies.
   std::function<void(engine::GameObject& battleView, int page)> SetBattlePage;

@@ -4,6 +4,10 @@
 #include "alliance/FriendPanel.h"
 #include "alliance/InformationPanel.h"
 #include "alliance/QyrAlianceController.h"
+#include "alliance/QyrAlianceMembers.h"
+#include "alliance/QyrAllianceMemberControl.h"
+#include "alliance/QyrRankLeve.h"
+#include "alliance/QyrRankList.h"
 #include "alliance/ViewLeague.h"
 #include "core/Subsystems.h"
 #include "core/ViewLoadingMap.h"
@@ -15,6 +19,30 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/OptionMenuActions.h"
 #include "ui/UIComponentTypes.h"
+
+namespace {
+
+// The member list, the ranking, the rank privileges, the member actions and the rank change.
+void RegisterMemberWindows() {
+  RegisterWindowType<QyrAlianceMembers>("QyrAlianceMembers");
+  RegisterWindowType<QyrRankList>("QyrRankList");
+  RegisterWindowType<QyrRankLeve>("QyrRankLeve");
+  RegisterWindowType<QyrAllianceMemberControl>("QyrAllianceMemberControl");
+  RegisterWindowType<QyrMemberLeveUpDown>("QyrMemberLeveUpDown");
+  engine::ComponentRegistry::Register<QyrAlianceMembersCell>("QyrAlianceMembersCell");
+  engine::ComponentRegistry::Register<QyrRankListCell>("QyrRankListCell");
+  engine::ComponentRegistry::Register<QyrRankLeveCell>("QyrRankLeveCell");
+  AllianceScreens& screens = AllianceScreens::Current();
+  screens.ShowMembers = [](QyrAlianceMembers_ViewType mode, int allianceId) -> AllianceScreens::Window {
+    return QyrAlianceMembers::ShowMembers(mode, allianceId);
+  };
+  screens.ShowRankList = [](int allianceId) -> AllianceScreens::Window {
+    return QyrRankList::ShowRankList(allianceId);
+  };
+  AllianceWindows::Current().CloseAlianceMembers = &QyrAlianceMembers::CloseAlianceMembers;
+}
+
+}  // namespace
 
 void RegisterAllianceSubsystem() {
   using Network::MessageHandlers;
@@ -43,4 +71,5 @@ void RegisterAllianceSubsystem() {
   engine::ComponentRegistry::Register<FriendPanel>("FriendPanel");
   OptionMenuActions::Current().OpenAlianceView = [] { QyrAlianceController::Player().OpenAlianceView(); };
   AllianceWindows::Current().CloseLeague = [] { ViewLeague::CloseLeague(); };
+  RegisterMemberWindows();
 }

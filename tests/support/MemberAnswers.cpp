@@ -1,0 +1,150 @@
+#include "tests/support/MemberAnswers.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "net/TCPGameServerCmds.h"
+
+namespace support {
+
+struct MemberAnswers::State {
+  mutable std::mutex lock;
+  int64_t player = 0;
+  std::vector<alliance::AllianceMemberInfo> members;
+  std::map<int, int32_t> status;  // by command
+
+  alliance::AllianceMemberInfo* Find(int64_t uid) {
+    const auto found =
+        std::find_if(members.begin(), members.end(), [uid](const auto& m) { return m.uid() == uid; });
+    return found == members.end() ? nullptr : &*found;
+  }
+  int OwnRank() {
+    const auto* own = Find(player);
+    return own ? own->rank() : 0;
+  }
+};
+
+namespace {
+
+using Cmd = Network::TCPGameServerCmds;
+using State = MemberAnswers::State;
+
+constexpr int ToCmd(Cmd cmd) {
+  return Network::ToInt(cmd);
+}
+
+// The reply of an alliance command: the scripted status, else the rule's (0 once applied).
+template <class Rule>
+FakeGameServer::Answer Ruled(const std::shared_ptr<State>& state, Cmd cmd, Rule rule) {
+  return [state, cmd, rule](const ClientPacket& packet) {
+    const auto request = packet.Request<alliance::AllianceReq>();
+    std::lock_guard guard(state->lock);
+    alliance::AllianceResp reply;
+    reply.set_allianceid(request.allianceid());
+    const auto scripted = state->status.find(ToCmd(cmd));
+    if (scripted != state->status.end()) {
+      reply.set_statuscode(scripted->second);
+    } else {
+      reply.set_statuscode(rule(*state, request) ? 0 : 1);
+    }
+    return std::vector{ServerPacket::Of(ToCmd(cmd), reply)};
+  };
+}
+
+}  // namespace
+
+MemberAnswers::MemberAnswers(FakeGameServer& server, int64_t playerUid) : m_state(std::make_shared<State>()) {
+  m_state->player = playerUid;
+  const auto state = m_state;
+  server.AnswerWith(ToCmd(Cmd::QYR_GET_ALIANCEMEMBER_LIST), [state](const ClientPacket&) {
+    std::lock_guard guard(state->lock);
+    alliance::MemberListResp reply;
+    for (const auto& member : state->members) *reply.add_member() = member;
+    return std::vector{ServerPacket::Of(ToCmd(Cmd::QYR_GET_ALIANCEMEMBER_LIST), reply)};
+  });
+  // Officers (rank 3 and up) remove members below their own rank.
+  server.AnswerWith(ToCmd(Cmd::QYR_KICK_USER),
+                    Ruled(state, Cmd::QYR_KICK_USER, [](State& s, const alliance::AllianceReq& req) {
+                      const auto* target = s.Find(req.targetuid());
+                      const int own = s.OwnRank();
+                      if (!target || own < 3 || target->rank() >= own) return false;
+                      std::erase_if(s.members, [&](const auto& m) { return m.uid() == req.targetuid(); });
+                      return true;
+                    }));
+  // The leader hands over to another member and becomes rank 4.
+  server.AnswerWith(
+      ToCmd(Cmd::QYR_TRANSAFE_LEAFERSHIP),
+      Ruled(state, Cmd::QYR_TRANSAFE_LEAFERSHIP, [](State& s, const alliance::AllianceReq& req) {
+        auto* target = s.Find(req.targetuid());
+        if (!target || s.OwnRank() != 5 || target->uid() == s.player) return false;
+        target->set_rank(5);
+        s.Find(s.player)->set_rank(4);
+        return true;
+      }));
+  // A member other than the leader takes the leadership from the leader.
+  server.AnswerWith(ToCmd(Cmd::QYR_KILL_THE_BOSS),
+                    Ruled(state, Cmd::QYR_KILL_THE_BOSS, [](State& s, const alliance::AllianceReq& req) {
+                      auto* target = s.Find(req.targetuid());
+                      auto* own = s.Find(s.player);
+                      if (!target || !own || target->rank() != 5 || own->rank() == 5) return false;
+                      target->set_rank(own->rank());
+                      own->set_rank(5);
+                      return true;
+                    }));
+  // Officers give a member below them a rank below their own.
+  server.AnswerWith(
+      ToCmd(Cmd::QYR_CHANGE_UO_OR_DOWN),
+      Ruled(state, Cmd::QYR_CHANGE_UO_OR_DOWN, [](State& s, const alliance::AllianceReq& req) {
+        auto* target = s.Find(req.targetuid());
+        const int own = s.OwnRank();
+        if (!target || own < 3 || target->rank() >= own || req.intparam() < 1 || req.intparam() >= own)
+          return false;
+        target->set_rank(req.intparam());
+        return true;
+      }));
+}
+
+MemberAnswers::~MemberAnswers() = default;
+
+void MemberAnswers::SetMembers(std::vector<alliance::AllianceMemberInfo> members) {
+  std::lock_guard guard(m_state->lock);
+  m_state->members = std::move(members);
+}
+
+std::vector<alliance::AllianceMemberInfo> MemberAnswers::Members() const {
+  std::lock_guard guard(m_state->lock);
+  return m_state->members;
+}
+
+void MemberAnswers::SetStatus(int cmd, int32_t statusCode) {
+  std::lock_guard guard(m_state->lock);
+  m_state->status[cmd] = statusCode;
+}
+
+void MemberAnswers::ClearStatus(int cmd) {
+  std::lock_guard guard(m_state->lock);
+  m_state->status.erase(cmd);
+}
+
+alliance::AllianceMemberInfo Member(int64_t uid, const std::string& name, int rank, int64_t power) {
+  alliance::AllianceMemberInfo member;
+  member.set_uid(uid);
+  member.set_name(name);
+  member.set_rank(rank);
+  member.set_power(power);
+  member.set_killed(uid % 97);
+  member.set_generalid(1);
+  member.set_lastlogintime(1'800'000'000);
+  member.set_nickname("");
+  return member;
+}
+
+std::vector<alliance::AllianceMemberInfo> DemoMembers(int64_t playerUid, const std::string& playerName) {
+  return {Member(playerUid, playerName, 5, 4321), Member(7001, "Bram", 4, 9000),
+          Member(7002, "Cora", 3, 5200),          Member(7003, "Dirk", 2, 3100),
+          Member(7004, "Edda", 2, 2800),          Member(7005, "Finn", 1, 900)};
+}
+
+}  // namespace support

@@ -1,0 +1,47 @@
+// The fake game server's side of an alliance's members: it keeps the members of the alliance
+// (every rank, the player among them) and answers the member list (323), the kick (309), the
+// hand-over (311), the take-over (325) and the rank change (326). A request that the player's
+// rank forbids is refused with statusCode 1, as is one about a member it does not keep; an
+// accepted one changes the kept members. A status scripted for a command replaces the answer's.
+// Safe from any thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/proto/alliance.pb.h"
+#include "tests/support/FakeGameServer.h"
+
+namespace support {
+
+class MemberAnswers {
+ public:
+  // Answers through the server while this object lives; the player is the member playerUid.
+  MemberAnswers(FakeGameServer& server, int64_t playerUid);
+  ~MemberAnswers();
+  MemberAnswers(const MemberAnswers&) = delete;
+  MemberAnswers& operator=(const MemberAnswers&) = delete;
+
+  void SetMembers(std::vector<alliance::AllianceMemberInfo> members);
+  std::vector<alliance::AllianceMemberInfo> Members() const;
+  // The statusCode of every reply to cmd, whatever the ranks.
+  void SetStatus(int cmd, int32_t statusCode);
+  // Back to the rank rules for cmd.
+  void ClearStatus(int cmd);
+
+  struct State;
+
+ private:
+  std::shared_ptr<State> m_state;
+};
+
+// A member record.
+alliance::AllianceMemberInfo Member(int64_t uid, const std::string& name, int rank, int64_t power = 1000);
+
+// The demo's members: the player (playerUid, rank 5) and one or two members of every other rank.
+std::vector<alliance::AllianceMemberInfo> DemoMembers(int64_t playerUid, const std::string& playerName);
+
+}  // namespace support
