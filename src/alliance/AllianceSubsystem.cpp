@@ -4,6 +4,7 @@
 #include "alliance/FriendPanel.h"
 #include "alliance/InformationPanel.h"
 #include "alliance/QyrAlianceController.h"
+#include "alliance/QyrAlianceHelp.h"
 #include "alliance/QyrAlianceMembers.h"
 #include "alliance/QyrAllianceMemberControl.h"
 #include "alliance/QyrRankLeve.h"
@@ -22,7 +23,8 @@
 
 namespace {
 
-// The member list, the ranking, the rank privileges, the member actions and the rank change.
+// The member list, the ranking, the rank privileges, the member actions, the rank change and the
+// help requests.
 void RegisterMemberWindows() {
   RegisterWindowType<QyrAlianceMembers>("QyrAlianceMembers");
   RegisterWindowType<QyrRankList>("QyrRankList");
@@ -39,6 +41,9 @@ void RegisterMemberWindows() {
   screens.ShowRankList = [](int allianceId) -> AllianceScreens::Window {
     return QyrRankList::ShowRankList(allianceId);
   };
+  RegisterWindowType<QyrAlianceHelp>("QyrAlianceHelp");
+  engine::ComponentRegistry::Register<QyrAlianceHelpCell>("QyrAlianceHelpCell");
+  screens.ShowHelp = []() -> AllianceScreens::Window { return QyrAlianceHelp::ShowHelp(); };
   AllianceWindows::Current().CloseAlianceMembers = &QyrAlianceMembers::CloseAlianceMembers;
 }
 

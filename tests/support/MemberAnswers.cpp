@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "net/TCPGameServerCmds.h"
+#include "net/proto/common.pb.h"
 
 namespace support {
 
@@ -14,6 +15,7 @@ struct MemberAnswers::State {
   int64_t player = 0;
   std::vector<alliance::AllianceMemberInfo> members;
   std::map<int, int32_t> status;  // by command
+  bool refuseHelpAll = false;
 
   alliance::AllianceMemberInfo* Find(int64_t uid) {
     const auto found =
@@ -104,9 +106,29 @@ MemberAnswers::MemberAnswers(FakeGameServer& server, int64_t playerUid) : m_stat
         target->set_rank(req.intparam());
         return true;
       }));
+  // Every help is accepted, help all unless refused.
+  server.AnswerWith(ToCmd(Cmd::QYR_HELP_OTHER_PEOPLE),
+                    Ruled(state, Cmd::QYR_HELP_OTHER_PEOPLE, [](State& s, const alliance::AllianceReq& req) {
+                      return !(req.isimmediately() && s.refuseHelpAll);
+                    }));
 }
 
 MemberAnswers::~MemberAnswers() = default;
+
+ServerPacket MemberAnswers::HelpPush(const alliance::AllianceHelp& help) {
+  return ServerPacket::Of(Network::ToInt(Network::TcpServerGameCmds::ALLIANCE_HELP), help);
+}
+
+ServerPacket MemberAnswers::NewGiftPush() {
+  return ServerPacket::Of(Network::ToInt(Network::TcpServerGameCmds::QYR_GET_NEWGift),
+                          alliance::AllianceResp());
+}
+
+ServerPacket MemberAnswers::CoinPush(int64_t coin) {
+  common::LongInfo info;
+  info.set_value(coin);
+  return ServerPacket::Of(Network::ToInt(Network::TcpServerGameCmds::QYR_SER_LeagueMoney), info);
+}
 
 void MemberAnswers::SetMembers(std::vector<alliance::AllianceMemberInfo> members) {
   std::lock_guard guard(m_state->lock);
@@ -121,6 +143,11 @@ std::vector<alliance::AllianceMemberInfo> MemberAnswers::Members() const {
 void MemberAnswers::SetStatus(int cmd, int32_t statusCode) {
   std::lock_guard guard(m_state->lock);
   m_state->status[cmd] = statusCode;
+}
+
+void MemberAnswers::RefuseHelpAll(bool refuse) {
+  std::lock_guard guard(m_state->lock);
+  m_state->refuseHelpAll = refuse;
 }
 
 void MemberAnswers::ClearStatus(int cmd) {
@@ -139,6 +166,20 @@ alliance::AllianceMemberInfo Member(int64_t uid, const std::string& name, int ra
   member.set_lastlogintime(1'800'000'000);
   member.set_nickname("");
   return member;
+}
+
+alliance::AllianceHelp Help(int64_t uid, const std::string& name, int helpType, int itemId, int count,
+                            int max) {
+  alliance::AllianceHelp help;
+  help.set_uid(uid);
+  help.set_name(name);
+  help.set_helptype(helpType);
+  help.set_itemid(itemId);
+  help.set_queueid(static_cast<int32_t>(uid % 1000) * 10 + helpType);
+  help.set_helpcount(count);
+  help.set_helpmax(max);
+  help.set_generalid(2);
+  return help;
 }
 
 std::vector<alliance::AllianceMemberInfo> DemoMembers(int64_t playerUid, const std::string& playerName) {

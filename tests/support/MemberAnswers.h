@@ -1,7 +1,7 @@
 // The fake game server's side of an alliance's members: it keeps the members of the alliance
 // (every rank, the player among them) and answers the member list (323), the kick (309), the
-// hand-over (311), the take-over (325) and the rank change (326). A request that the player's
-// rank forbids is refused with statusCode 1, as is one about a member it does not keep; an
+// hand-over (311), the take-over (325), the rank change (326) and the helps (308, one or all). A request that
+// the player's rank forbids is refused with statusCode 1, as is one about a member it does not keep; an
 // accepted one changes the kept members. A status scripted for a command replaces the answer's.
 // Safe from any thread.
 #pragma once
@@ -29,8 +29,15 @@ class MemberAnswers {
   std::vector<alliance::AllianceMemberInfo> Members() const;
   // The statusCode of every reply to cmd, whatever the ranks.
   void SetStatus(int cmd, int32_t statusCode);
+  // Help all (308 with isImmediately) is refused while set; help one is still accepted.
+  void RefuseHelpAll(bool refuse);
   // Back to the rank rules for cmd.
   void ClearStatus(int cmd);
+
+  // The alliance pushes: a help request (10029), a new gift (10041), the alliance coin (10042).
+  static ServerPacket HelpPush(const alliance::AllianceHelp& help);
+  static ServerPacket NewGiftPush();
+  static ServerPacket CoinPush(int64_t coin);
 
   struct State;
 
@@ -40,6 +47,10 @@ class MemberAnswers {
 
 // A member record.
 alliance::AllianceMemberInfo Member(int64_t uid, const std::string& name, int rank, int64_t power = 1000);
+
+// A help request of that member.
+alliance::AllianceHelp Help(int64_t uid, const std::string& name, int helpType, int itemId, int count,
+                            int max);
 
 // The demo's members: the player (playerUid, rank 5) and one or two members of every other rank.
 std::vector<alliance::AllianceMemberInfo> DemoMembers(int64_t playerUid, const std::string& playerName);
