@@ -4,6 +4,7 @@
 #include "alliance/FriendPanel.h"
 #include "alliance/InformationPanel.h"
 #include "alliance/QyrAlianceController.h"
+#include "alliance/QyrAlianceGift.h"
 #include "alliance/QyrAlianceHelp.h"
 #include "alliance/QyrAlianceMembers.h"
 #include "alliance/QyrAllianceMemberControl.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-// The member list, the ranking, the rank privileges, the member actions, the rank change and the
-// help requests.
+// The member list, the ranking, the rank privileges, the member actions, the rank change, the help
+// requests and the gifts.
 void RegisterMemberWindows() {
   RegisterWindowType<QyrAlianceMembers>("QyrAlianceMembers");
   RegisterWindowType<QyrRankList>("QyrRankList");
@@ -44,6 +45,12 @@ void RegisterMemberWindows() {
   RegisterWindowType<QyrAlianceHelp>("QyrAlianceHelp");
   engine::ComponentRegistry::Register<QyrAlianceHelpCell>("QyrAlianceHelpCell");
   screens.ShowHelp = []() -> AllianceScreens::Window { return QyrAlianceHelp::ShowHelp(); };
+  RegisterWindowType<QyrAlianceGift>("QyrAlianceGift");
+  engine::ComponentRegistry::Register<QyrAlianceGiftItem>("QyrAlianceGiftItem");
+  screens.ShowGifts = [](const alliance::AllianceGiftList& gifts, int giftCount) -> AllianceScreens::Window {
+    return QyrAlianceGift::ShowGifts(gifts, giftCount);
+  };
+  screens.RefreshGifts = &QyrAlianceGift::RefreshShown;
   AllianceWindows::Current().CloseAlianceMembers = &QyrAlianceMembers::CloseAlianceMembers;
 }
 

@@ -111,6 +111,20 @@ MemberAnswers::MemberAnswers(FakeGameServer& server, int64_t playerUid) : m_stat
                     Ruled(state, Cmd::QYR_HELP_OTHER_PEOPLE, [](State& s, const alliance::AllianceReq& req) {
                       return !(req.isimmediately() && s.refuseHelpAll);
                     }));
+  server.AnswerWith(ToCmd(Cmd::QYR_GIFT_OPEN), [](const ClientPacket& packet) {
+    const auto request = packet.Request<alliance::AllianceReq>();
+    alliance::AllianceGift opened;
+    opened.set_giftid(request.intparam());
+    opened.set_packageid(1);
+    opened.set_itemid(250001);
+    opened.set_itemcount(2);
+    opened.set_openflag(1);
+    opened.set_expiretime(2'000'000'000);
+    return std::vector{ServerPacket::Of(ToCmd(Cmd::QYR_GIFT_OPEN), opened)};
+  });
+  server.AnswerWith(
+      ToCmd(Cmd::QYR_GIFT_CLEAR),
+      Ruled(state, Cmd::QYR_GIFT_CLEAR, [](State&, const alliance::AllianceReq&) { return true; }));
 }
 
 MemberAnswers::~MemberAnswers() = default;

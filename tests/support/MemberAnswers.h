@@ -1,6 +1,8 @@
 // The fake game server's side of an alliance's members: it keeps the members of the alliance
 // (every rank, the player among them) and answers the member list (323), the kick (309), the
-// hand-over (311), the take-over (325), the rank change (326) and the helps (308, one or all). A request that
+// hand-over (311), the take-over (325), the rank change (326), the helps (308, one or all), the
+// gift opening (336: the chest opened, of kind 1 holding two of item 250001) and the gift
+// clears (337). A request that
 // the player's rank forbids is refused with statusCode 1, as is one about a member it does not keep; an
 // accepted one changes the kept members. A status scripted for a command replaces the answer's.
 // Safe from any thread.
