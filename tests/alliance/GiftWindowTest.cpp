@@ -171,7 +171,9 @@ TEST_F(GiftWindowTest, AChestRunningOutWhileShownBecomesOpened) {
   auto window = Open({Chest(1, 0, 2)});
   ASSERT_TRUE(window);
   QyrAlianceGiftItem* cell = Cells(*window)[0];
-  cell->Tick(1.2f);  // 1.5 s were left
+  cell->timeLeft = 1.5;  // whatever the frames since the opening took
+  cell->bigSecond = 0.0f;
+  cell->Tick(1.2f);
   EXPECT_EQ(cell->timeLable->text(), "00:00:00");
   EXPECT_EQ(window->allianceGiftList[0].openflag(), 0);
   cell->Tick(1.2f);
