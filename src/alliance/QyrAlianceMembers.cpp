@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 #include <string>
+#include <utility>
 
 #include "alliance/AllianceWindowTools.h"
 #include "alliance/QyrAllianceMemberControl.h"
@@ -46,7 +47,8 @@ QyrAlianceMembersCell* CellOf(const engine::Transform& holder) {
 
 // ---- Rows ----
 
-void QyrAlianceMembersCell::Awake() {
+void QyrAlianceMembersCell::Find() {
+  if (std::exchange(m_found, true)) return;
   const engine::Transform* root = &transform();
   Sprit_jieji = Child<widgets::UISprite>(root, "Sprit_jieji");
   Sprit_Icon = Child<widgets::UISprite>(root, "Sprit_Icon");
@@ -90,6 +92,7 @@ void QyrAlianceMembersCell::TurnArrow() {
 }
 
 void QyrAlianceMembersCell::NormalDataRefresh() {
+  Find();
   if (m_IsTitle) {
     SetLabel(lab_leve_Number, StringUtils::Format(LanguageString::GetLang("alliance_function_027"),
                                                   std::to_string(m_Member_leve)));
@@ -113,6 +116,7 @@ void QyrAlianceMembersCell::NormalDataRefresh() {
 }
 
 void QyrAlianceMembersCell::RefreshUI() {
+  Find();
   if (m_IsTitle || !Lab_FunctionTitle) return;
   const auto mode = static_cast<std::size_t>(m_cell_type);
   if (mode < functionTitleArr.size())

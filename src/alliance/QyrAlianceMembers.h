@@ -51,6 +51,8 @@ class QyrAlianceMembersCell : public engine::Behaviour {
   void OnBtnClick();
   // The arrow: turned to 90 degrees for a folded group with members, else 0.
   void TurnArrow();
+  // Finds the widgets and binds the button, once (also before the row first wakes).
+  void Find();
 
   engine::Ref<widgets::UISprite> Sprit_jieji, Sprit_Icon, Sprit_Isopen;
   engine::Ref<widgets::UILabel> Lab_Members_name, Lab_Members_power, Lab_Members_kill, Lab_Menber_time,
@@ -67,8 +69,11 @@ class QyrAlianceMembersCell : public engine::Behaviour {
   int m_Members_number = 0;
 
  protected:
-  void Awake() override;
+  void Awake() override { Find(); }
   void OnEnable() override { RefreshUI(); }
+
+ private:
+  bool m_found = false;
 };
 
 class QyrAlianceMembers : public PopupPanel {

@@ -19,7 +19,8 @@ constexpr UIMANAGE_MUTEX kId = UIMANAGE_MUTEX::UIMANAGE_QyrRankList;
 
 }  // namespace
 
-void QyrRankListCell::Awake() {
+void QyrRankListCell::Find() {
+  if (std::exchange(m_found, true)) return;
   const engine::Transform* root = &transform();
   Lab_RankNumber = TsTools::FindChildCom<widgets::UILabel>(root, "Lab_RankNumber");
   Lab_PlayerName = TsTools::FindChildCom<widgets::UILabel>(root, "Lab_PlayerName");
@@ -80,6 +81,7 @@ void QyrRankList::OnReceiveMembers(const alliance::MemberListResp& reply) {
     m_rows.push_back(copy);
     const auto cell = copy->gameObject().GetComponent<QyrRankListCell>();
     if (!cell) continue;
+    cell->Find();
     if (cell->Lab_RankNumber) cell->Lab_RankNumber->SetText(std::to_string(n));
     if (cell->Lab_PlayerName) cell->Lab_PlayerName->SetText(alliancewindows::Plain(member.name()));
     if (cell->Lab_PlayerPower) cell->Lab_PlayerPower->SetText(std::to_string(member.power()));

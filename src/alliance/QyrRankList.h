@@ -13,12 +13,18 @@
 
 class QyrRankListCell : public engine::Behaviour {
  public:
+  // Finds the widgets and hides the highlight, once (also before the row first wakes).
+  void Find();
+
   engine::Ref<widgets::UILabel> Lab_RankNumber, Lab_PlayerName, Lab_PlayerPower;
   engine::Ref<widgets::UISprite> Spr_Select;
   engine::Ref<widgets::UIButton> Btn_PlayerInfor;  // the player information: does nothing
 
  protected:
-  void Awake() override;
+  void Awake() override { Find(); }
+
+ private:
+  bool m_found = false;
 };
 
 class QyrRankList : public PopupPanel {

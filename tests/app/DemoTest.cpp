@@ -272,6 +272,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 25. Hero battle ===",
        "varnhold: hero battle: stage 10101 with heroes 1011, 1012 and 1013"},
       {"varnhold: === 26. City battle ===", "varnhold: city area: area 2 "},
+      {"varnhold: === 27. Alliance members ===", "varnhold: member list: rank 5 (1): Bob"},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
@@ -281,6 +282,15 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
     EXPECT_GE(heading, previous) << step.heading << "\n" << run.output;
     EXPECT_LT(heading, run.output.find(step.line)) << step.heading << "\n" << run.output;
     previous = heading;
+  }
+  // The members step: the groups, the rank change's line in alliance chat, help all, a gift.
+  for (const char* line :
+       {"varnhold: member list: rank 5 (1): Bob | rank 4 (1): Ada | rank 3 (1): Cora | rank 2 "
+        "(2): Dirk Edda | rank 1 (1): Finn",
+        "2_Dirk_Ada_3", "varnhold: help: 2 request(s) of others, own building request shown",
+        "varnhold: help all: 0 request(s) left, own building request hidden",
+        "varnhold: gifts: Lv.2, 3 chests; the first opened: "}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
   }
   // The lineup's confirmation (243) comes back as the wall record.
   EXPECT_NE(run.output.find("varnhold: wall defenders: 1001, 1002, 0, 0, 0"), std::string::npos)

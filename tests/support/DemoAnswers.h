@@ -13,6 +13,7 @@
 namespace support {
 
 class AllianceAnswers;
+class MemberAnswers;
 class ArmyAnswers;
 class BookmarkAnswers;
 class BuildingAnswers;
@@ -45,6 +46,7 @@ class DemoAnswers {
   std::unique_ptr<RallyAnswers> m_rallies;
   std::unique_ptr<TutorialAnswers> m_tutorial;
   std::unique_ptr<AllianceAnswers> m_alliance;
+  std::unique_ptr<MemberAnswers> m_members;
 };
 
 }  // namespace support

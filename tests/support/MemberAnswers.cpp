@@ -16,6 +16,7 @@ struct MemberAnswers::State {
   std::vector<alliance::AllianceMemberInfo> members;
   std::map<int, int32_t> status;  // by command
   bool refuseHelpAll = false;
+  std::vector<alliance::AllianceHelp> helpsToPush;
 
   alliance::AllianceMemberInfo* Find(int64_t uid) {
     const auto found =
@@ -64,7 +65,9 @@ MemberAnswers::MemberAnswers(FakeGameServer& server, int64_t playerUid) : m_stat
     std::lock_guard guard(state->lock);
     alliance::MemberListResp reply;
     for (const auto& member : state->members) *reply.add_member() = member;
-    return std::vector{ServerPacket::Of(ToCmd(Cmd::QYR_GET_ALIANCEMEMBER_LIST), reply)};
+    std::vector packets{ServerPacket::Of(ToCmd(Cmd::QYR_GET_ALIANCEMEMBER_LIST), reply)};
+    for (const auto& help : std::exchange(state->helpsToPush, {})) packets.push_back(HelpPush(help));
+    return packets;
   });
   // Officers (rank 3 and up) remove members below their own rank.
   server.AnswerWith(ToCmd(Cmd::QYR_KICK_USER),
@@ -159,6 +162,11 @@ void MemberAnswers::SetStatus(int cmd, int32_t statusCode) {
   m_state->status[cmd] = statusCode;
 }
 
+void MemberAnswers::PushHelpsWithTheNextMemberList(std::vector<alliance::AllianceHelp> helps) {
+  std::lock_guard guard(m_state->lock);
+  m_state->helpsToPush = std::move(helps);
+}
+
 void MemberAnswers::RefuseHelpAll(bool refuse) {
   std::lock_guard guard(m_state->lock);
   m_state->refuseHelpAll = refuse;
@@ -196,10 +204,36 @@ alliance::AllianceHelp Help(int64_t uid, const std::string& name, int helpType, 
   return help;
 }
 
-std::vector<alliance::AllianceMemberInfo> DemoMembers(int64_t playerUid, const std::string& playerName) {
-  return {Member(playerUid, playerName, 5, 4321), Member(7001, "Bram", 4, 9000),
-          Member(7002, "Cora", 3, 5200),          Member(7003, "Dirk", 2, 3100),
-          Member(7004, "Edda", 2, 2800),          Member(7005, "Finn", 1, 900)};
+std::vector<alliance::AllianceMemberInfo> DemoMembers(int64_t playerUid, const std::string& playerName,
+                                                      int64_t leaderUid, const std::string& leaderName) {
+  return {Member(leaderUid, leaderName, 5, 12000), Member(playerUid, playerName, 4, 4321),
+          Member(7002, "Cora", 3, 5200),           Member(7003, "Dirk", 2, 3100),
+          Member(7004, "Edda", 2, 2800),           Member(7005, "Finn", 1, 900)};
+}
+
+std::vector<alliance::AllianceHelp> DemoHelps(int64_t playerUid, const std::string& playerName) {
+  return {Help(7002, "Cora", 1, 1204, 2, 5), Help(7003, "Dirk", 2, 10101, 4, 5),
+          Help(playerUid, playerName, 1, 1204, 1, 5)};
+}
+
+alliance::AllianceGiftList DemoGifts(int32_t now) {
+  alliance::AllianceGiftList list;
+  list.set_giftlevel(2);
+  list.set_giftexp(120);
+  list.set_giftkeyamount(2);
+  list.set_giftid(1);
+  for (int id = 1; id <= 3; ++id) {
+    alliance::AllianceGift* gift = list.add_gift();
+    gift->set_giftid(id);
+    gift->set_packageid(1);
+    gift->set_expiretime(now + 3600 * id);
+    if (id == 3) {
+      gift->set_openflag(1);
+      gift->set_itemid(250001);
+      gift->set_itemcount(1);
+    }
+  }
+  return list;
 }
 
 }  // namespace support

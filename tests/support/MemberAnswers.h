@@ -33,6 +33,8 @@ class MemberAnswers {
   void SetStatus(int cmd, int32_t statusCode);
   // Help all (308 with isImmediately) is refused while set; help one is still accepted.
   void RefuseHelpAll(bool refuse);
+  // The next member list reply (323) is followed by these help pushes (10029). Once.
+  void PushHelpsWithTheNextMemberList(std::vector<alliance::AllianceHelp> helps);
   // Back to the rank rules for cmd.
   void ClearStatus(int cmd);
 
@@ -54,7 +56,12 @@ alliance::AllianceMemberInfo Member(int64_t uid, const std::string& name, int ra
 alliance::AllianceHelp Help(int64_t uid, const std::string& name, int helpType, int itemId, int count,
                             int max);
 
-// The demo's members: the player (playerUid, rank 5) and one or two members of every other rank.
-std::vector<alliance::AllianceMemberInfo> DemoMembers(int64_t playerUid, const std::string& playerName);
+// The demo's members: the leader, the player at rank 4, and one or two members of every lower rank.
+std::vector<alliance::AllianceMemberInfo> DemoMembers(int64_t playerUid, const std::string& playerName,
+                                                      int64_t leaderUid, const std::string& leaderName);
+// The demo's help requests: two members' and the player's own building request.
+std::vector<alliance::AllianceHelp> DemoHelps(int64_t playerUid, const std::string& playerName);
+// The demo's gift list: level 2, two closed chests and an opened one.
+alliance::AllianceGiftList DemoGifts(int32_t now);
 
 }  // namespace support
