@@ -87,7 +87,8 @@ class MembersDemo : public engine::Behaviour {
     const auto list = QyrAlianceMembers::ShowMembers(QyrAlianceMembers_ViewType::Manger, own->allianceid());
     // Shown once the home city's windows are up again.
     co_await Within(10.0f, [&] {
-      return ShownWindow<QyrAlianceMembers>(UIMANAGE_MUTEX::UIMANAGE_QyrAlianceMember) && !Cells(*list).empty();
+      return ShownWindow<QyrAlianceMembers>(UIMANAGE_MUTEX::UIMANAGE_QyrAlianceMember) &&
+             !Cells(*list).empty();
     });
     if (!list || Cells(*list).empty()) {
       PrintLine("member list: no rows in time");
