@@ -226,6 +226,18 @@ TEST_F(GiftWindowTest, ClearsActOnlyOnTheServersYes) {
   }
 }
 
+TEST_F(GiftWindowTest, ClearOneAndClearAllInFlightTogetherEachReachTheirOwnHandler) {
+  // Chest 2 ran out unopened: only clearing it one by one removes it.
+  auto window = Open({Chest(1, 1, 3600), Chest(2, 0, -10), Chest(3, 0, 3600)});
+  ASSERT_TRUE(window);
+  const std::size_t before = Packets(337).size();
+  Cells(*window)[1]->OnDelBtnClick();
+  window->ClearGotGift();
+  ASSERT_TRUE(StepUntil([&] { return Packets(337).size() == before + 2; }));
+  Settle();
+  EXPECT_EQ(ListIds(*window), (std::vector<int>{3}));
+}
+
 TEST_F(GiftWindowTest, ANewGiftPushFetchesTheListAgainAndTheCellsFollowItsCount) {
   auto window = Open({Chest(1, 0, 3600)});
   ASSERT_TRUE(window);
