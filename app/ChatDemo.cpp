@@ -7,7 +7,7 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "JoinAllianceDemo.h"
+#include "MembersDemo.h"
 #include "DemoWindows.h"
 #include "platform/android/ChatStandIn.h"
 #include "platform/android/JavaBridge.h"
@@ -35,12 +35,12 @@ engine::Ref<QyrChatViewCell> EvesCell() {
   return {};
 }
 
-// Plays the join step when this step's task ends, however it ended.
-struct JoinOnEnd {
-  JoinOnEnd() = default;
-  JoinOnEnd(const JoinOnEnd&) = delete;
-  JoinOnEnd& operator=(const JoinOnEnd&) = delete;
-  ~JoinOnEnd() { PlayJoinAllianceDemo(); }
+// Plays the members step when this step's task ends, however it ended.
+struct MembersOnEnd {
+  MembersOnEnd() = default;
+  MembersOnEnd(const MembersOnEnd&) = delete;
+  MembersOnEnd& operator=(const MembersOnEnd&) = delete;
+  ~MembersOnEnd() { PlayMembersDemo(); }
 };
 
 class ChatDemo : public engine::Behaviour {
@@ -49,7 +49,7 @@ class ChatDemo : public engine::Behaviour {
 
  private:
   engine::Task Run() {
-    const JoinOnEnd next;
+    const MembersOnEnd next;
     PrintStepHeading(EmDemoStep::Chat);
     auto* plugIn = dynamic_cast<android::ChatStandIn*>(&android::JavaBridge::Current());
     const auto chat = QyrChatController::Instance();

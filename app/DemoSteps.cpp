@@ -39,6 +39,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Campaign: return "Campaign";
     case EmDemoStep::CityBattle: return "City battle";
     case EmDemoStep::Chat: return "Chat";
+    case EmDemoStep::Members: return "Alliance members";
     case EmDemoStep::JoinAlliance: return "Joining an alliance";
   }
   return "";

@@ -38,6 +38,7 @@ enum class EmDemoStep {
   HeroBattle,    // the sample stage played by the sample team on automatic skills, sector by sector
   CityBattle,    // the next area's campaign, its report, the attack and its result, the replay played
   Chat,          // the chat window: a line with a map point in red, its translation, its sender blocked
+  Members,       // the member list's groups, a rank change in alliance chat, help all, a gift opened
   JoinAlliance,  // leaving, the alliance search, an application and its withdrawal, a join at once
 };
 

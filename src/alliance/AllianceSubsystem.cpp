@@ -13,6 +13,12 @@
 #include "alliance/QyrAlianceLangueMgr.h"
 #include "alliance/QyrAlianceViewCell.h"
 #include "alliance/ViewJoinOrCreatAllianc.h"
+#include "alliance/QyrAlianceGift.h"
+#include "alliance/QyrAlianceHelp.h"
+#include "alliance/QyrAlianceMembers.h"
+#include "alliance/QyrAllianceMemberControl.h"
+#include "alliance/QyrRankLeve.h"
+#include "alliance/QyrRankList.h"
 #include "alliance/ViewLeague.h"
 #include "core/Subsystems.h"
 #include "core/ViewLoadingMap.h"
@@ -24,6 +30,40 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/OptionMenuActions.h"
 #include "ui/UIComponentTypes.h"
+
+namespace {
+
+// The member list, the ranking, the rank privileges, the member actions, the rank change, the help
+// requests and the gifts.
+void RegisterMemberWindows() {
+  RegisterWindowType<QyrAlianceMembers>("QyrAlianceMembers");
+  RegisterWindowType<QyrRankList>("QyrRankList");
+  RegisterWindowType<QyrRankLeve>("QyrRankLeve");
+  RegisterWindowType<QyrAllianceMemberControl>("QyrAllianceMemberControl");
+  RegisterWindowType<QyrMemberLeveUpDown>("QyrMemberLeveUpDown");
+  engine::ComponentRegistry::Register<QyrAlianceMembersCell>("QyrAlianceMembersCell");
+  engine::ComponentRegistry::Register<QyrRankListCell>("QyrRankListCell");
+  engine::ComponentRegistry::Register<QyrRankLeveCell>("QyrRankLeveCell");
+  AllianceScreens& screens = AllianceScreens::Current();
+  screens.ShowMembers = [](QyrAlianceMembers_ViewType mode, int allianceId) -> AllianceScreens::Window {
+    return QyrAlianceMembers::ShowMembers(mode, allianceId);
+  };
+  screens.ShowRankList = [](int allianceId) -> AllianceScreens::Window {
+    return QyrRankList::ShowRankList(allianceId);
+  };
+  RegisterWindowType<QyrAlianceHelp>("QyrAlianceHelp");
+  engine::ComponentRegistry::Register<QyrAlianceHelpCell>("QyrAlianceHelpCell");
+  screens.ShowHelp = []() -> AllianceScreens::Window { return QyrAlianceHelp::ShowHelp(); };
+  RegisterWindowType<QyrAlianceGift>("QyrAlianceGift");
+  engine::ComponentRegistry::Register<QyrAlianceGiftItem>("QyrAlianceGiftItem");
+  screens.ShowGifts = [](const alliance::AllianceGiftList& gifts, int giftCount) -> AllianceScreens::Window {
+    return QyrAlianceGift::ShowGifts(gifts, giftCount);
+  };
+  screens.RefreshGifts = &QyrAlianceGift::RefreshShown;
+  AllianceWindows::Current().CloseAlianceMembers = &QyrAlianceMembers::CloseAlianceMembers;
+}
+
+}  // namespace
 
 void RegisterAllianceSubsystem() {
   using Network::MessageHandlers;
@@ -73,4 +113,5 @@ void RegisterAllianceSubsystem() {
   screens.ShowApplications = [] { return engine::Ref<PopupPanel>(QyrAlianceApply::ShowApply()); };
   OptionMenuActions::Current().OpenAlianceView = [] { QyrAlianceController::Player().OpenAlianceView(); };
   AllianceWindows::Current().CloseLeague = [] { ViewLeague::CloseLeague(); };
+  RegisterMemberWindows();
 }

@@ -273,7 +273,8 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
        "varnhold: hero battle: stage 10101 with heroes 1011, 1012 and 1013"},
       {"varnhold: === 26. City battle ===", "varnhold: city area: area 2 "},
       {"varnhold: === 27. Chat ===", "varnhold: chat window: "},
-      {"varnhold: === 28. Joining an alliance ===", "varnhold: search (command 322): [BIG] Big Camp 50/50"},
+      {"varnhold: === 28. Alliance members ===", "varnhold: member list: rank 5 (1): Bob"},
+      {"varnhold: === 29. Joining an alliance ===", "varnhold: search (command 322): [BIG] Big Camp 50/50"},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
@@ -289,6 +290,15 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
                            "varnhold: translated: [[]en] Zombies at K:7 X:140 Y:360 Z:1, bring troops",
                            "varnhold: Eve blocked: the popup's block button reads "})
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+  // The members step: the groups, the rank change's line in alliance chat, help all, a gift.
+  for (const char* line :
+       {"varnhold: member list: rank 5 (1): Bob | rank 4 (1): Ada | rank 3 (1): Cora | rank 2 "
+        "(2): Dirk Edda | rank 1 (1): Finn",
+        "2_Dirk_Ada_3", "varnhold: help: 2 request(s) of others, own building request shown",
+        "varnhold: help all: 0 request(s) left, own building request hidden",
+        "varnhold: gifts: Lv.2, 3 chests; the first opened: "}) {
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+  }
   // The lineup's confirmation (243) comes back as the wall record.
   EXPECT_NE(run.output.find("varnhold: wall defenders: 1001, 1002, 0, 0, 0"), std::string::npos)
       << run.output;

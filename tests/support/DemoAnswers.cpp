@@ -19,6 +19,7 @@
 #include "tests/support/FakeTranslationService.h"
 #include "tests/support/HeroAnswers.h"
 #include "tests/support/MarchAnswers.h"
+#include "tests/support/MemberAnswers.h"
 #include "tests/support/QueueAnswers.h"
 #include "tests/support/RallyAnswers.h"
 #include "tests/support/ResearchAnswers.h"
@@ -234,6 +235,12 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   // The alliances a player without alliance finds, of both join types.
   m_directory = std::make_unique<AllianceDirectoryAnswers>(server, *m_alliance);
   m_directory->SetAlliances(SampleDirectory());
+  // The alliance's members of every rank; the first look at them brings two members' help
+  // requests and the player's own; the gift list holds two closed chests and an opened one.
+  m_members = std::make_unique<MemberAnswers>(server, login.gameuid());
+  m_members->SetMembers(DemoMembers(login.gameuid(), login.profile().name(), 880002, "Bob"));
+  m_members->PushHelpsWithTheNextMemberList(DemoHelps(login.gameuid(), login.profile().name()));
+  m_alliance->SetGifts(DemoGifts(serverNow()));
 }
 
 DemoAnswers::~DemoAnswers() = default;
