@@ -41,6 +41,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Chat: return "Chat";
     case EmDemoStep::Members: return "Alliance members";
     case EmDemoStep::JoinAlliance: return "Joining an alliance";
+    case EmDemoStep::Mail: return "Mail";
   }
   return "";
 }

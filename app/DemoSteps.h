@@ -40,6 +40,7 @@ enum class EmDemoStep {
   Chat,          // the chat window: a line with a map point in red, its translation, its sender blocked
   Members,       // the member list's groups, a rank change in alliance chat, help all, a gift opened
   JoinAlliance,  // leaving, the alliance search, an application and its withdrawal, a join at once
+  Mail,          // the HUD's unread count, the mail box's tabs, an alliance mail written and arriving
 };
 
 // Prints one line of a step, "varnhold: <line>", at once.

@@ -275,6 +275,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 27. Chat ===", "varnhold: chat window: "},
       {"varnhold: === 28. Alliance members ===", "varnhold: member list: rank 5 (1): Bob"},
       {"varnhold: === 29. Joining an alliance ===", "varnhold: search (command 322): [BIG] Big Camp 50/50"},
+      {"varnhold: === 30. Mail ===", "varnhold: mail push: arrived from "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
@@ -299,6 +300,15 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
         "varnhold: gifts: Lv.2, 3 chests; the first opened: "}) {
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
   }
+  // The mail box lists the three collecting reports as their newest; the alliance mail comes
+  // back as a push that the box and the HUD's count show.
+  EXPECT_NE(
+      run.output.find("varnhold: mail box tab reports: You were scouted / [RVN]Raider scouted your city; "
+                      "Gathering report / Kingdom 1 (22,32)"),
+      std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("varnhold: mail box closed: HUD unread count 5"), std::string::npos)
+      << run.output;
   // The lineup's confirmation (243) comes back as the wall record.
   EXPECT_NE(run.output.find("varnhold: wall defenders: 1001, 1002, 0, 0, 0"), std::string::npos)
       << run.output;
