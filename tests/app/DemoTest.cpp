@@ -214,6 +214,13 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: encampment sent (command 143): march to ",
       "gathered by another player: group 2, [EAA21AFF]Bryn",
       "varnhold: scout window: ",
+      // The campaign: the first stage's preview, the team, the stage won and the walk to the next.
+      "varnhold: stage preview: 3-1 \"pve_level_10301\", ",
+      "varnhold: stage start sent (command 121)",
+      "varnhold: stage won (command 122, 3 stars): drops 2 of item 200001, lord level 4, experience 100",
+      "varnhold: hero experience bars: 02 ",
+      "varnhold: chapter map again (command 124): current stage 10302, the hero walks from stage 10301 "
+      "along ",
       // The sample stage: three sectors, the hidden group called in during the first, a victory.
       "varnhold: hero battle: sector 1 starts at frame ",
       "varnhold: hero battle: the hidden group arrives at frame ",
