@@ -194,7 +194,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: kingdom 7 pressed: the map shows kingdom 7",
       "varnhold: kingdom map of kingdom 7: block requests (command 141) carry k 7; the player's kingdom "
       "stays 3",
-      "varnhold: war hall (window 112): combat_rally_007:0; attacks ",
+      "varnhold: war hall (window 112): combat_rally_007:5,000; attacks ",
       // The activities: the events button from the citadel level, the list's three current
       // entries, the running one's solo window and its ranking rewards.
       "varnhold: events button: citadel level 4, shown from level 4: shown",
@@ -244,6 +244,19 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "the dialogue",
       "varnhold: city battle scene: dialogue 1001 tapped through; the corps attack",
       "; finish report: own losses 29, enemy losses 100, \"PVEui_010\", view hidden",
+      // The alliance marches: a transport and a reinforcement to a member's city, a rally on an
+      // enemy city joined by the member until it reaches its target, the own camp recalled.
+      "\"Ada\" [NW]: group Type2",
+      "varnhold: transport window (command 338): tax -4, load 23/900",
+      "varnhold: transport sent (command 343)",
+      "varnhold: reinforcement tips (command 340): room 0/2000",
+      " sent (command 341)",
+      " level 17: group Type1",
+      ", wait 300 s",
+      " started (command 327, pushed as 10033): team 501, 1 member(s)",
+      "; Ada 30 ",
+      "varnhold: rally ended: \"集结军已对目标发动攻击\"",
+      " recalled (command 148): on its way home",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -279,6 +292,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 25. Hero battle ===",
        "varnhold: hero battle: stage 10101 with heroes 1011, 1012 and 1013"},
       {"varnhold: === 26. City battle ===", "varnhold: city area: area 2 "},
+      {"varnhold: === 27. Alliance marches ===", "varnhold: member's city "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
