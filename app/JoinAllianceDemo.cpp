@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "DemoSteps.h"
-#include "MailDemo.h"
 #include "DemoWindows.h"
+#include "MailDemo.h"
 #include "alliance/AlianceJoiinView.h"
 #include "alliance/ApplyAliance.h"
 #include "alliance/InformationPanel.h"
