@@ -15,6 +15,7 @@
 #include "tests/support/EquipmentAnswers.h"
 #include "tests/support/FakeServerScript.h"
 #include "tests/support/HeroAnswers.h"
+#include "tests/support/MailAnswers.h"
 #include "tests/support/MarchAnswers.h"
 #include "tests/support/QueueAnswers.h"
 #include "tests/support/RallyAnswers.h"
@@ -123,6 +124,8 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   // The healing and the training change one copy of the soldiers.
   const response::LoginResponse login = LoginReplyOf(script).value_or(response::LoginResponse());
   AddActivityAnswers(server, login);
+  AddMailAnswers(server,
+                 login.profile().nickname().empty() ? login.profile().name() : login.profile().nickname());
   // The area attack's replays name the demo's player as the attacker.
   AddCityAreaAnswers(server, fight::VICTORY, login.gameuid());
   const auto armies = ArmyBook::From(login);
