@@ -39,6 +39,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Campaign: return "Campaign";
     case EmDemoStep::CityBattle: return "City battle";
     case EmDemoStep::Mail: return "Mail";
+    case EmDemoStep::MailReports: return "Mail reports";
   }
   return "";
 }

@@ -38,6 +38,7 @@ enum class EmDemoStep {
   HeroBattle,    // the sample stage played by the sample team on automatic skills, sector by sector
   CityBattle,    // the next area's campaign, its report, the attack and its result, the replay played
   Mail,          // the HUD's unread count, the mail box's tabs, an alliance mail written and arriving
+  MailReports,   // a notice from the mail list, a battle report fetched with its result and side panels
 };
 
 // Prints one line of a step, "varnhold: <line>", at once.

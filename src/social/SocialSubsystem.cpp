@@ -9,6 +9,7 @@
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "social/CMailManage.h"
+#include "social/MailDetailWindows.h"
 #include "social/MurelSdkUtil.h"
 #include "social/QyrChatBtn.h"
 #include "social/QyrChatController.h"
@@ -32,6 +33,7 @@ void RegisterSocialSubsystem() {
     if (auto button = QyrChatBtn::Instance()) button->UpdateChatSwitch(on);
   };
   engine::ComponentRegistry::Register<QyrChatController>("QyrChatController");
+  RegisterMailDetailWindows();
 
   // The HUD reads the mail store once a frame at most, however many mails a reply brought.
   FrameSteps::Add(50, &CMailManage::OnFrame);

@@ -273,6 +273,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
        "varnhold: hero battle: stage 10101 with heroes 1011, 1012 and 1013"},
       {"varnhold: === 26. City battle ===", "varnhold: city area: area 2 "},
       {"varnhold: === 27. Mail ===", "varnhold: mail box tab reports: "},
+      {"varnhold: === 28. Mail reports ===", "varnhold: battle report 7001 (command 200): "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;

@@ -1,25 +1,14 @@
 #include "tests/support/MailReportAnswers.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/DataHelper.h"
 #include "net/proto/request.pb.h"
-#include "tests/support/TestPaths.h"
 
 namespace support {
 namespace {
-
-fight::FightReplayLog ShippedReplay() {
-  std::ifstream file(testsupport::SourceDir() / "content" / "city_battle.bytes", std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  fight::FightReplayLog replay;
-  replay.ParseFromString(bytes);
-  return replay;
-}
 
 void AddSide(fight::FightMember& member, int64_t uid, const char* name, int heroId) {
   member.set_uid(uid);
@@ -81,7 +70,7 @@ fight::FightReport SampleFightReport(int64_t reportId, int64_t attackerUid, int6
 }
 
 void AddMailReportAnswers(FakeGameServer& server, std::map<int64_t, fight::FightReport> reports,
-                          bool answerReplay) {
+                          std::optional<fight::FightReplayLog> replay) {
   constexpr int reportCmd = Network::ToInt(Network::TCPGameServerCmds::CMD_GET_FIGHT_ROPORT);
   auto kept = std::make_shared<const std::map<int64_t, fight::FightReport>>(std::move(reports));
   server.AnswerWith(reportCmd, [kept](const ClientPacket& packet) {
@@ -90,13 +79,13 @@ void AddMailReportAnswers(FakeGameServer& server, std::map<int64_t, fight::Fight
       return std::vector<ServerPacket>{ServerPacket::Of(reportCmd, fight::FightReport(), kNoSuchReport)};
     return std::vector<ServerPacket>{ServerPacket::Of(reportCmd, found->second)};
   });
-  if (!answerReplay) return;
+  if (!replay) return;
   constexpr int replayCmd = Network::ToInt(Network::TCPGameServerCmds::CMD_GET_FIGHT_REPLAY);
-  auto shipped = std::make_shared<const fight::FightReplayLog>(ShippedReplay());
+  auto shipped = std::make_shared<const fight::FightReplayLog>(std::move(*replay));
   server.AnswerWith(replayCmd, [shipped](const ClientPacket& packet) {
-    fight::FightReplayLog replay = *shipped;
-    replay.set_reportid(packet.Request<request::LongIdReq>().id());
-    return std::vector<ServerPacket>{ServerPacket::Of(replayCmd, replay)};
+    fight::FightReplayLog answer = *shipped;
+    answer.set_reportid(packet.Request<request::LongIdReq>().id());
+    return std::vector<ServerPacket>{ServerPacket::Of(replayCmd, answer)};
   });
 }
 
