@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/Global.h"
 #include "data/CharacterTables.h"
 #include "data/TableDefine.h"
 #include "net/TCPGameServerCmds.h"
@@ -26,6 +28,7 @@
 #include "social/ViewMailNotice.h"
 #include "social/ViewWriteMail.h"
 #include "tests/net/LoginFixture.h"
+#include "tests/support/MailAnswers.h"
 #include "tests/support/TableRows.h"
 
 namespace {
@@ -164,6 +167,48 @@ TEST_F(MailDetailTest, FavouriteSendsItsRequestOnEveryPressAndKeepsTheWindow) {
   widgets::TouchDriver::Click(window->m_favoritesBtn->gameObject());
   ASSERT_TRUE(StepUntil([&] { return Packets(kFavoriteCmd).size() >= before + 2; }));
   EXPECT_TRUE(Shown(window));
+}
+
+TEST_F(MailDetailTest, PagingWalksTheBoxsEntriesEachInTheWindowOfItsType) {
+  // Five entries of the system tab, newest first: notices 35 to 32, then a player mail 31 (kept in
+  // the system tab to page into another window type).
+  std::vector<response::UserMail> mails;
+  for (int id = 31; id <= 35; ++id) mails.push_back(Mail(id, 1, id == 31 ? 301 : 101, "{}"));
+  support::FakeMailbox::Serve(std::make_shared<support::FakeMailbox>("Ada", std::set<std::string>{}, mails),
+                              server);
+  for (const char* key : {"mail_system_max", "mail_report_max", "mail_personal_max", "mail_favourite_max"})
+    Global::DicConstantConfig()[key] = "1000";
+  ViewMail::ShowMailView();
+  ASSERT_TRUE(StepUntil(
+      [] { return static_cast<bool>(ViewMail::Instance()) && ViewMail::Instance()->GetMailCount() == 5; }));
+  ViewMail::Instance()->ShowMailDetail(0);
+  Frame();
+  auto notice = Window<ViewMailNotice>(UIMANAGE_MUTEX::UIMANAGE_ViewNoticeMail);
+  ASSERT_TRUE(Shown(notice));
+  EXPECT_EQ(Text(notice->m_pageCount), "1/5");
+  EXPECT_FALSE(Shown(notice->m_lastMailBtn));
+  EXPECT_TRUE(Shown(notice->m_nextMailBtn));
+  EXPECT_EQ(notice->m_mailCell()->GetMail().id(), 35);
+  widgets::TouchDriver::Click(notice->m_nextMailBtn->gameObject());
+  Frame();
+  ASSERT_TRUE(Shown(notice)) << "the second entry is a notice too";
+  EXPECT_EQ(Text(notice->m_pageCount), "2/5");
+  EXPECT_EQ(notice->m_mailCell()->GetMail().id(), 34);
+  EXPECT_EQ(ViewMailDetailBase::m_index(), 1);
+  // The last entry opens the player mail window and closes the notice.
+  ViewMailDetailBase::SetIndex(3);
+  widgets::TouchDriver::Click(notice->m_nextMailBtn->gameObject());
+  Frame();
+  auto custom = Window<ViewMailCustom>(UIMANAGE_MUTEX::UIMANAGE_ViewCustomMail);
+  ASSERT_TRUE(Shown(custom));
+  EXPECT_FALSE(Shown(notice));
+  EXPECT_EQ(Text(custom->m_pageCount), "5/5");
+  EXPECT_TRUE(Shown(custom->m_lastMailBtn));
+  EXPECT_FALSE(Shown(custom->m_nextMailBtn));
+  // Next on the last entry stays there.
+  custom->NextMailOnClick();
+  Frame();
+  EXPECT_EQ(ViewMailDetailBase::m_index(), 4);
 }
 
 }  // namespace
