@@ -111,6 +111,6 @@ void BM_MailListReplyWithTheBoxOpen(benchmark::State& state) {
   state.counters["reference_ns_per_mail"] = referenceSeconds * perMail;
   Network::SocketEventManage::Remove(e);
 }
-BENCHMARK(BM_MailListReplyWithTheBoxOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MailListReplyWithTheBoxOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

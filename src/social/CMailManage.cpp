@@ -24,6 +24,7 @@ struct MailStore {
   engine::Delegate<void()> mailChange;
   engine::Delegate<void()> frameChange;
   bool changedThisFrame = false;
+  uint64_t version = 0;
 };
 
 MailStore& Store() {
@@ -77,24 +78,37 @@ void CMailManage::OnFrame() {
 }
 
 void CMailManage::UpdateAddMail(const response::UserMail& mail) {
-  auto& dic = Store().m_mailElementDic;
-  const auto found = dic.find(mail.id());
-  if (found != dic.end()) {
-    found->second->baseElement.InitMail(mail);
+  UpdateAddMail(response::UserMail(mail));
+}
+
+void CMailManage::UpdateAddMail(response::UserMail&& mail) {
+  auto& store = Store();
+  const auto found = store.m_mailElementDic.find(mail.id());
+  if (found != store.m_mailElementDic.end()) {
+    found->second->baseElement.InitMail(std::move(mail));
+    ++store.version;
   } else {
-    IntsertNewMail(mail);
+    IntsertNewMail(std::move(mail));
   }
   RaiseChange();
 }
 
 void CMailManage::IntsertNewMail(const response::UserMail& mail) {
+  IntsertNewMail(response::UserMail(mail));
+}
+
+void CMailManage::IntsertNewMail(response::UserMail&& mail) {
+  auto& store = Store();
+  const int id = mail.id();
   auto* element = GetMailCell();
-  element->baseElement.InitMail(mail);
-  auto& dic = Store().m_mailElementDic;
+  element->baseElement.InitMail(std::move(mail));
+  ++store.version;
   // A record of the same id (none through UpdateAddMail) goes back to the pool.
-  if (const auto old = dic.find(mail.id()); old != dic.end() && old->second != element)
-    Store().m_mailListPool.Push(old->second);
-  dic[mail.id()] = element;
+  auto [entry, added] = store.m_mailElementDic.try_emplace(id, element);
+  if (!added) {
+    store.m_mailListPool.Push(entry->second);
+    entry->second = element;
+  }
 }
 
 SSList::Element<MailCell>* CMailManage::GetMailCell() {
@@ -133,12 +147,17 @@ int CMailManage::MailCount() {
   return Store().m_mailListPool.CurrentBusyCount();
 }
 
+uint64_t CMailManage::Version() {
+  return Store().version;
+}
+
 void CMailManage::RemoveMail(int id) {
   auto& store = Store();
   const auto it = store.m_mailElementDic.find(id);
   if (it == store.m_mailElementDic.end()) return;
   store.m_mailListPool.Push(it->second);
   store.m_mailElementDic.erase(it);
+  ++store.version;
 }
 
 void CMailManage::ClearAllMailList() {
@@ -146,6 +165,7 @@ void CMailManage::ClearAllMailList() {
   for (MailCell* cell : GetAllMail()) cell->Clear();
   store.m_mailListPool.ClearAllBusy();
   store.m_mailElementDic.clear();
+  ++store.version;
   RaiseChange();
 }
 
@@ -201,13 +221,13 @@ void CMailManage::SendMailSend(const std::string& userName, const std::string& t
 }
 
 void CMailManage::OnReceiveMailList(Network::SocketConnectEventArgs* e) {
-  const auto list = Body<response::UserMailList>(e);
+  auto list = Body<response::UserMailList>(e);
   if (!list) return;
-  for (const auto& mail : list->maillist()) UpdateAddMail(mail);
+  for (auto& mail : *list->mutable_maillist()) UpdateAddMail(std::move(mail));
 }
 
 void CMailManage::OnReceiveMailReply(Network::SocketConnectEventArgs* e) {
-  if (const auto mail = Body<response::UserMail>(e)) UpdateAddMail(*mail);
+  if (auto mail = Body<response::UserMail>(e)) UpdateAddMail(std::move(*mail));
 }
 
 void CMailManage::OnReceiveMailInfo(const response::UserMail& mail) {

@@ -3,6 +3,7 @@
 // mail, announced through one change event; and the five mail requests.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -23,8 +24,10 @@ class CMailManage {
   // Puts the mail into the store (refilled in place when its id is known, else a new head
   // record), then raises MailChangeCallBack.
   static void UpdateAddMail(const response::UserMail& mail);
+  static void UpdateAddMail(response::UserMail&& mail);
   // Takes a record from the pool, fills it and enters it under the mail's id; raises nothing.
   static void IntsertNewMail(const response::UserMail& mail);
+  static void IntsertNewMail(response::UserMail&& mail);
   // The next free element of the pool (the pool grows when it is empty).
   static SSList::Element<MailCell>* GetMailCell();
 
@@ -38,6 +41,8 @@ class CMailManage {
   // The server's record of the id, or null.
   static const response::UserMail* GetMail(int id);
   static int MailCount();
+  // Grows with every change of the store's records (what the unread counts are cached by).
+  static uint64_t Version();
 
   // Gives the record of the id back to the pool; raises nothing.
   static void RemoveMail(int id);

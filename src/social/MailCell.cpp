@@ -90,10 +90,14 @@ void MailCell::ParseContent() const {
 }
 
 void MailCell::InitMail(const response::UserMail& mail) {
-  m_usrMail = mail;
+  InitMail(response::UserMail(mail));
+}
+
+void MailCell::InitMail(response::UserMail&& mail) {
+  m_usrMail = std::move(mail);
   m_hasMail = true;
-  m_id = mail.id();
-  m_xmlId = mail.xmlid();
+  m_id = m_usrMail.id();
+  m_xmlId = m_usrMail.xmlid();
   m_mailData = TableTool<MailData>::GetTableDataRow(TableType::MailData, m_xmlId);
   jsonData.reset();
   m_parsed = false;

@@ -61,6 +61,7 @@ class MailCell {
   // object when a text or record first needs it (never throwing: content that is not a JSON
   // object marks the mail broken), so that storing a long list reads no content.
   void InitMail(const response::UserMail& mail);
+  void InitMail(response::UserMail&& mail);
 
   const response::UserMail& GetMail() const { return m_usrMail; }
   const std::shared_ptr<MailData>& GetMailData() const { return m_mailData; }
