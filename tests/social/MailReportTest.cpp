@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,12 @@
 #include "social/CMailManage.h"
 #include "social/MailCell.h"
 #include "social/MailReportShow.h"
+#include "social/ViewMail.h"
 #include "social/ViewMailReport.h"
 #include "social/ViewMailReportBigLoss.h"
 #include "social/ViewMailReportDetail.h"
 #include "tests/net/LoginFixture.h"
+#include "tests/support/MailAnswers.h"
 #include "tests/support/MailReportAnswers.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/TestPaths.h"
@@ -105,6 +108,7 @@ class MailReportTest : public testing::Test, public LoginFixture {
     testsupport::SetTableRows(TableDefine::rpg_hero, heroes);
     std::map<int64_t, fight::FightReport> reports;
     reports[1] = support::SampleFightReport(1, kOther, kOwn, fight::VICTORY);  // the player defended and lost
+    reports[1].mutable_defender()->set_name("[b]Bryn");
     reports[2] = support::SampleFightReport(2, kOwn, kOther, fight::DRAW);
     reports[3] = support::SampleFightReport(3, kOther, kOwn, fight::DEFEAT);  // the player defended and won
     auto lonely = support::SampleFightReport(4, kOwn, kOther, fight::VICTORY);
@@ -157,7 +161,7 @@ TEST_F(MailReportTest, TheDefenderOfAnAttackersVictorySeesTheDefeatAndTheOwnSide
             LanguageString::GetLang("YJzb_012") + LanguageString::GetLang("YJzb_013"));
   EXPECT_EQ(Text(attacker.m_attackCamp), LanguageString::GetLang("YJzb_011"));
   EXPECT_EQ(Text(attacker.m_nameLabel), "[AX]Ann");
-  EXPECT_EQ(Text(defender.m_nameLabel), "Bryn");
+  EXPECT_EQ(Text(defender.m_nameLabel), "[[]b]Bryn") << "a name the server sent, shown as written";
   EXPECT_FALSE(Shown(defender.m_allianceLevel)) << "no alliance tag";
   EXPECT_EQ(Text(attacker.m_allianceLevel), "4");
   // The lost might: power 3 x (40 killed + 60 wounded).
@@ -267,12 +271,19 @@ TEST_F(MailReportTest, AReportWithoutArmyEntriesShowsNoLossAndDashesForRewardsOf
 }
 
 TEST_F(MailReportTest, TheReplaySends201ClosesTheReportAndTheBoxAndPlays) {
+  // The box is open behind the report.
+  support::FakeMailbox::Serve(std::make_shared<support::FakeMailbox>("Ada", std::set<std::string>{},
+                                                                     std::vector<response::UserMail>{}),
+                              server);
+  ViewMail::ShowMailView();
+  ASSERT_TRUE(StepUntil([] { return Shown(ViewMail::Instance()); }));
   auto report = Open(*ReportMail(60, 2, 0, 0));
   ASSERT_TRUE(report && report->m_playBackBtn);
   ViewCityBattleResult::LastBattle().reset();
   const std::size_t before = Packets(kReplayCmd).size();
   widgets::TouchDriver::Click(report->m_playBackBtn->gameObject());
   EXPECT_FALSE(Shown(Report())) << "closed without waiting for the reply";
+  EXPECT_FALSE(Shown(ViewMail::Instance())) << "the box closes too";
   ASSERT_TRUE(StepUntil([&] { return ViewCityBattleResult::LastBattle().has_value(); }));
   ASSERT_GT(Packets(kReplayCmd).size(), before);
   EXPECT_EQ(Packets(kReplayCmd).back().Request<request::LongIdReq>().id(), 2);
