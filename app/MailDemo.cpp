@@ -10,14 +10,12 @@
 #include "platform/engine/Task.h"
 #include "platform/widgets/TouchDriver.h"
 #include "platform/widgets/UIInput.h"
-#include "platform/widgets/UILabel.h"
 #include "social/CMailManage.h"
 #include "social/ViewMail.h"
 #include "social/ViewWriteMail.h"
 #include "ui/NotifyFeeds.h"
 #include "ui/OptionMenuActions.h"
 #include "ui/UIManager.h"
-#include "ui/ViewMainOptionMenu.h"
 
 namespace app {
 namespace {
@@ -40,11 +38,9 @@ std::string Badges() {
   return out;
 }
 
+// The count the HUD's mail button and red dot show: the sum of the four tabs' badges.
 std::string HudCount() {
-  auto menu = ViewMainOptionMenu::Instance();
-  const std::string label = menu && menu->m_unReadLabel ? menu->m_unReadLabel->text() : "?";
-  return "HUD unread count " + std::to_string(NotifyFeeds::Current().UnreadMailTotal()) + " (label \"" +
-         label + "\")";
+  return "HUD unread count " + std::to_string(NotifyFeeds::Current().UnreadMailTotal());
 }
 
 class MailDemo : public engine::Behaviour {
@@ -63,6 +59,11 @@ class MailDemo : public engine::Behaviour {
 
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Mail);
+    // The step starts in the home city, whichever scene the last step ended in.
+    if (UIManager::Instance()->UiState() != EmSceneState::Castle) {
+      UIManager::Instance()->ChangeToMap("Main", EmSceneState::Castle, true);
+      co_await Within(10.0f, [] { return static_cast<bool>(MainGame::Instance()); });
+    }
     // The HUD asked for the mail list when its menu appeared; a fresh list is asked here too.
     bool listed = false;
     CMailManage::SendMailInfo([&listed] { listed = true; });
@@ -113,10 +114,12 @@ class MailDemo : public engine::Behaviour {
     }
     const MailCell& arrived = *all.front();
     PrintLine("mail push: arrived from " + arrived.MainTitle() + ", subject \"" + arrived.SubTitle() +
-              "\", \"" + arrived.MailContent() + "\"; " + HudCount());
+              "\", \"" + arrived.MailContent() + "\"");
     box->SelectTab(MailCategory::Mail);
     PrintLine("mail box tab mail: " + Entries(*box));
     ViewMail::CloseUpgradeView();
+    co_await engine::WaitForNextFrame{};
+    PrintLine("mail box closed: " + HudCount());
   }
 };
 

@@ -272,7 +272,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 25. Hero battle ===",
        "varnhold: hero battle: stage 10101 with heroes 1011, 1012 and 1013"},
       {"varnhold: === 26. City battle ===", "varnhold: city area: area 2 "},
-      {"varnhold: === 27. Mail ===", "varnhold: mail box tab reports: "},
+      {"varnhold: === 27. Mail ===", "varnhold: mail push: arrived from "},
       {"varnhold: === 28. Mail reports ===", "varnhold: battle report 7001 (command 200): "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
@@ -284,6 +284,15 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
     EXPECT_LT(heading, run.output.find(step.line)) << step.heading << "\n" << run.output;
     previous = heading;
   }
+  // The mail box lists the three collecting reports as their newest; the alliance mail comes
+  // back as a push that the box and the HUD's count show.
+  EXPECT_NE(
+      run.output.find("varnhold: mail box tab reports: You were scouted / [RVN]Raider scouted your city; "
+                      "Gathering report / Kingdom 1 (22,32)"),
+      std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("varnhold: mail box closed: HUD unread count 5"), std::string::npos)
+      << run.output;
   // The lineup's confirmation (243) comes back as the wall record.
   EXPECT_NE(run.output.find("varnhold: wall defenders: 1001, 1002, 0, 0, 0"), std::string::npos)
       << run.output;

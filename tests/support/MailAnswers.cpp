@@ -123,8 +123,8 @@ void AddMailAnswers(FakeGameServer& server, const std::string& ownerName) {
           4, 2, 201, now - 1000,
           R"({"p1":"1","p2":"22","p3":"32","collection":{"resourceId":3,"x":22,"y":32,"resourceNum":1200}})",
           2011),
-      MakeMail(5, 2, 205, now - 500, R"({"p1":"1","p2":"40","p3":"41","p5":"Raider","p17":40,"p18":1001})",
-               2051),
+      MakeMail(5, 2, 205, now - 500,
+               R"({"p1":"1","p2":"40","p3":"41","p5":"Raider","p6":"RVN","p17":40,"p18":1001})", 2051),
   };
   // A battle report, whose report the report answers keep (kDemoReportId).
   auto battle = MakeMail(7, 2, 202, now - 300, R"({"p1":"Raider","isWin":1,"isBigLoss":0})", 2021);
