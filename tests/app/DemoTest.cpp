@@ -284,10 +284,11 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
     EXPECT_LT(heading, run.output.find(step.line)) << step.heading << "\n" << run.output;
     previous = heading;
   }
-  // The mail box lists the three collecting reports as their newest; the alliance mail comes
-  // back as a push that the box and the HUD's count show.
+  // The mail box lists the three collecting reports as their newest, after the battle report; the
+  // alliance mail comes back as a push that the box and the HUD's count show.
   EXPECT_NE(
-      run.output.find("varnhold: mail box tab reports: You were scouted / [RVN]Raider scouted your city; "
+      run.output.find("varnhold: mail box tab reports: Battle report / Against Raider; You were scouted / "
+                      "[RVN]Raider scouted your city; "
                       "Gathering report / Kingdom 1 (22,32)"),
       std::string::npos)
       << run.output;

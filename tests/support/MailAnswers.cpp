@@ -129,6 +129,7 @@ void AddMailAnswers(FakeGameServer& server, const std::string& ownerName) {
   // A battle report, whose report the report answers keep (kDemoReportId).
   auto battle = MakeMail(7, 2, 202, now - 300, R"({"p1":"Raider","isWin":1,"isBigLoss":0})", 2021);
   battle.set_reportid(kDemoReportId);
+  battle.set_status(1);  // read already: the box's unread counts stay those of the other mails
   mails.push_back(battle);
   auto letter = MakeMail(6, 3, 301, now - 100, "Meet at the north gate.");
   letter.set_title("Supplies");
