@@ -297,6 +297,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 29. Alliance members ===", "varnhold: member list: rank 5 (1): Bob"},
       {"varnhold: === 30. Joining an alliance ===", "varnhold: search (command 322): [BIG] Big Camp 50/50"},
       {"varnhold: === 31. Mail ===", "varnhold: mail push: arrived from "},
+      {"varnhold: === 32. Mail reports ===", "varnhold: battle report 7001 (command 200): "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
@@ -321,10 +322,11 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
         "varnhold: gifts: Lv.2, 3 chests; the first opened: "}) {
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
   }
-  // The mail box lists the three collecting reports as their newest; the alliance mail comes
-  // back as a push that the box and the HUD's count show.
+  // The mail box lists the three collecting reports as their newest, after the battle report; the
+  // alliance mail comes back as a push that the box and the HUD's count show.
   EXPECT_NE(
-      run.output.find("varnhold: mail box tab reports: You were scouted / [RVN]Raider scouted your city; "
+      run.output.find("varnhold: mail box tab reports: Battle report / Against Raider; You were scouted / "
+                      "[RVN]Raider scouted your city; "
                       "Gathering report / Kingdom 1 (22,32)"),
       std::string::npos)
       << run.output;

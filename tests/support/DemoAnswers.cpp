@@ -19,6 +19,7 @@
 #include "tests/support/FakeTranslationService.h"
 #include "tests/support/HeroAnswers.h"
 #include "tests/support/MailAnswers.h"
+#include "tests/support/MailReportAnswers.h"
 #include "tests/support/MarchAnswers.h"
 #include "tests/support/MemberAnswers.h"
 #include "tests/support/QueueAnswers.h"
@@ -148,6 +149,10 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
                  login.profile().nickname().empty() ? login.profile().name() : login.profile().nickname());
   // The area attack's replays name the demo's player as the attacker.
   AddCityAreaAnswers(server, fight::VICTORY, login.gameuid());
+  // The mailbox's battle report: the player's victory over a raider. The replay (201) stays the
+  // area attack's.
+  AddMailReportAnswers(
+      server, {{kDemoReportId, SampleFightReport(kDemoReportId, login.gameuid(), 770002, fight::VICTORY)}});
   const auto armies = ArmyBook::From(login);
   m_queues =
       std::make_unique<QueueAnswers>(server, LoginReplyOf(script), QueueAnswers::SampleItems(), armies);
