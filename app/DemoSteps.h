@@ -37,6 +37,7 @@ enum class EmDemoStep {
   Campaign,      // a chapter, its first stage's preview and team choice, the stage played, the walk
   HeroBattle,    // the sample stage played by the sample team on automatic skills, sector by sector
   CityBattle,    // the next area's campaign, its report, the attack and its result, the replay played
+  Sweep,         // a material's drop sources, an elite link's stage preview, a sweep and its cells
 };
 
 // Prints one line of a step, "varnhold: <line>", at once.
