@@ -24,6 +24,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UIToggle.h"
+#include "tests/battle/CampaignRows.h"
 #include "tests/net/LoginFixture.h"
 #include "tests/support/CampaignAnswers.h"
 #include "tests/support/TableRows.h"
@@ -31,18 +32,10 @@
 
 namespace {
 
+using campaigntest::Chapter;
 using namespace logintest;
 
 constexpr int kInfo = 124;
-
-std::shared_ptr<PveChapterClientData> Chapter(int id, int type) {
-  auto row = std::make_shared<PveChapterClientData>();
-  row->id = id;
-  row->type = type;
-  row->mapName = "Chapter_" + std::to_string(id);
-  row->index = id;
-  return row;
-}
 
 std::shared_ptr<PveLevelClientData> Level(int id, int mapId, int showBoss) {
   auto row = std::make_shared<PveLevelClientData>();
