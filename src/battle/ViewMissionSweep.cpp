@@ -17,6 +17,7 @@
 #include "platform/widgets/UICenterOnChild.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
+#include "player/CItemCell.h"
 #include "player/CItemManage.h"
 #include "player/RoleInfo.h"
 #include "player/ViewRpgGood.h"
@@ -46,6 +47,15 @@ void DestroyChildren(engine::Transform& parent) {
     engine::Object::Destroy(&child->gameObject());
   }
 }
+
+// The bag cell an item icon shows, kept on the icon's own object: the icon holds a pointer to
+// it, so the cell lives exactly as long as the icon.
+class SweepItemCell : public engine::Behaviour {
+ public:
+  SweepItemCell() = default;
+  SweepItemCell(const SweepItemCell& other) : engine::Behaviour(other), cell(other.cell) {}
+  CItemCell cell;
+};
 
 void UseEnergyItem(bool immediately) {
   common::ItemSpec item;
@@ -89,14 +99,12 @@ void ViewMissionSweepCell::RefreshUI() {
 void ViewMissionSweepCell::ShowDropItems() {
   if (rewardData.itemlist_size() == 0 || !_grid) return;
   DestroyChildren(_grid->transform());
-  m_itemCells.clear();
   for (const auto& item : rewardData.itemlist()) {
     auto icon = GlobalData::NewBase<ViewRpgGood>("ViewRpgGood");
     if (!icon) continue;
-    auto cell = std::make_unique<CItemCell>();
-    cell->Init(item);
-    icon->Init(cell.get());
-    m_itemCells.push_back(std::move(cell));
+    auto holder = icon->gameObject().AddComponent<SweepItemCell>();
+    holder->cell.Init(item);
+    icon->Init(&holder->cell);
     GlobalData::AddChild(&_grid->transform(), &icon->transform(), false, -1);
   }
   StartCoroutine(PlaceGridAtEndOfFrame());

@@ -10,7 +10,6 @@
 #include "net/proto/response.pb.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Task.h"
-#include "player/CItemCell.h"
 #include "ui/PopupPanel.h"
 
 namespace widgets {
@@ -43,8 +42,6 @@ class ViewMissionSweepCell : public engine::Behaviour {
  private:
   void ShowDropItems();
   engine::Task PlaceGridAtEndOfFrame();
-  // The bag cells the item icons show; an icon keeps a pointer to its cell.
-  std::vector<std::unique_ptr<CItemCell>> m_itemCells;
 };
 
 class ViewMissionSweep : public PopupPanel {
