@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "ChatDemo.h"
 #include "DemoSteps.h"
-#include "SweepDemo.h"
 #include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
 #include "city/ViewCityArea.h"
@@ -105,10 +105,10 @@ class CityBattleDemo : public engine::Behaviour {
   }
 
  private:
-  // The sweep step, once this one has ended (however it ended).
+  // The chat step follows once this one has ended (however it ended).
   engine::Task ThenEnd() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlaySweepDemo();
+    PlayChatDemo();
   }
   engine::Coroutine m_run;
 

@@ -38,6 +38,8 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::HeroBattle: return "Hero battle";
     case EmDemoStep::Campaign: return "Campaign";
     case EmDemoStep::CityBattle: return "City battle";
+    case EmDemoStep::Chat: return "Chat";
+    case EmDemoStep::JoinAlliance: return "Joining an alliance";
     case EmDemoStep::Sweep: return "Sweep and drop sources";
   }
   return "";

@@ -37,6 +37,8 @@ enum class EmDemoStep {
   Campaign,      // a chapter, its first stage's preview and team choice, the stage played, the walk
   HeroBattle,    // the sample stage played by the sample team on automatic skills, sector by sector
   CityBattle,    // the next area's campaign, its report, the attack and its result, the replay played
+  Chat,          // the chat window: a line with a map point in red, its translation, its sender blocked
+  JoinAlliance,  // leaving, the alliance search, an application and its withdrawal, a join at once
   Sweep,         // a material's drop sources, an elite link's stage preview, a sweep and its cells
 };
 

@@ -45,6 +45,5 @@ struct AllianceScreens {
   // The battle tab's rally view (the panel's child "ViewLianMengBattle") on a page: 16 attack, 17
   // defence rallies.
   std::function<void(engine::GameObject& battleView, int page)> SetBattlePage;
-  // A badge sprite: type 1 the totem of number, else the base of number / 10 in colour number % 10.
-  std::function<std::string(int type, int number)> BadgeSpriteName;
+  std::function<Window(int allianceId)> ShowPublic;  // 130: InitData(allianceId, 0)
 };

@@ -1,9 +1,18 @@
 // Registers the alliance: its pushes (the player's alliance record, leaving it, help requests,
 // the application list, rallies, rank changes, gifts, the alliance's figures), the end of each
 // scene load, the alliance main window with its tabs, and the option menus' alliance button.
+#include "alliance/AlianceJoiinView.h"
+#include "alliance/AllPopTips.h"
+#include "alliance/ApplyAliance.h"
+#include "alliance/CreateAliance.h"
 #include "alliance/FriendPanel.h"
 #include "alliance/InformationPanel.h"
+#include "alliance/QyrAlianceApply.h"
 #include "alliance/QyrAlianceController.h"
+#include "alliance/QyrAlianceIcon.h"
+#include "alliance/QyrAlianceLangueMgr.h"
+#include "alliance/QyrAlianceViewCell.h"
+#include "alliance/ViewJoinOrCreatAllianc.h"
 #include "alliance/ViewLeague.h"
 #include "core/Subsystems.h"
 #include "core/ViewLoadingMap.h"
@@ -41,6 +50,27 @@ void RegisterAllianceSubsystem() {
   RegisterWindowType<ViewLeague>("ViewLeague");
   engine::ComponentRegistry::Register<InformationPanel>("InformationPanel");
   engine::ComponentRegistry::Register<FriendPanel>("FriendPanel");
+  RegisterWindowType<QyrAlianceIcon>("QyrAlianceIcon");
+  engine::ComponentRegistry::Register<QyrAlianceIconCell>("QyrAlianceIconCell");
+  RegisterWindowType<QyrAlianceLangueMgr>("QyrAlianceLangueMgr");
+  engine::ComponentRegistry::Register<QyrAlianceLangueCell>("QyrAlianceLangueCell");
+  RegisterWindowType<WelcomeAliancejoinView>("WelcomeAliancejoinView");
+  RegisterWindowType<ViewJoinOrCreatAllianc>("ViewJoinOrCreatAllianc");
+  engine::ComponentRegistry::Register<AlianceJoiinView>("AlianceJoiinView");
+  engine::ComponentRegistry::Register<CreateAliance>("CreateAliance");
+  engine::ComponentRegistry::Register<ApplyAliance>("ApplyAliance");
+  engine::ComponentRegistry::Register<QyrAlianceViewCell>("QyrAlianceViewCell");
+  RegisterWindowType<QyrAlianceApply>("QyrAlianceApply");
+  engine::ComponentRegistry::Register<QyrAlianceApplyCell>("QyrAlianceApplyCell");
+  RegisterWindowType<AllPopTips>("AllPopTips");
+  AllianceScreens& screens = AllianceScreens::Current();
+  screens.ShowWelcome = [] { return engine::Ref<PopupPanel>(WelcomeAliancejoinView::ShowView()); };
+  screens.ShowJoinOrCreateApplications = [] {
+    const auto view = ViewJoinOrCreatAllianc::ShowView();
+    if (view) view->SetViewLeague(JoingCreateApply::Type_Apply);
+    return engine::Ref<PopupPanel>(view);
+  };
+  screens.ShowApplications = [] { return engine::Ref<PopupPanel>(QyrAlianceApply::ShowApply()); };
   OptionMenuActions::Current().OpenAlianceView = [] { QyrAlianceController::Player().OpenAlianceView(); };
   AllianceWindows::Current().CloseLeague = [] { ViewLeague::CloseLeague(); };
 }

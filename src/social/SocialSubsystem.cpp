@@ -9,6 +9,10 @@
 #include "social/MurelSdkUtil.h"
 #include "social/QyrChatBtn.h"
 #include "social/QyrChatController.h"
+#include "social/QyrChatLittleView.h"
+#include "social/QyrChatView.h"
+#include "social/QyrChatViewCell.h"
+#include "ui/UIComponentTypes.h"
 #include "ui/UIHooks.h"
 
 void RegisterSocialSubsystem() {
@@ -20,8 +24,13 @@ void RegisterSocialSubsystem() {
   MessageHandlers::Login(600, "MurelSdkUtil::LoginReceive", &MurelSdkUtil::LoginReceive);
   MessageHandlers::Login(700, "QyrChatController::LoginSendPays", &QyrChatController::LoginSendPays);
   engine::ComponentRegistry::Register<QyrChatBtn>("QyrChatBtn");
+  engine::ComponentRegistry::Register<QyrChatViewCell>("QyrChatViewCell");
+  engine::ComponentRegistry::Register<QyrChatViewCellSys>("QyrChatViewCellSys");
+  RegisterWindowType<QyrChatView>("QyrChatView");
+  RegisterWindowType<QyrChatLittleView>("QyrChatLittleView");
   UIHooks::Current().SetChatSwitch = [](bool on) {
     if (auto button = QyrChatBtn::Instance()) button->UpdateChatSwitch(on);
   };
   engine::ComponentRegistry::Register<QyrChatController>("QyrChatController");
+  UIHooks::Current().ShowMurel = &MurelSdkUtil::ShowMurel;
 }

@@ -272,7 +272,9 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 25. Hero battle ===",
        "varnhold: hero battle: stage 10101 with heroes 1011, 1012 and 1013"},
       {"varnhold: === 26. City battle ===", "varnhold: city area: area 2 "},
-      {"varnhold: === 27. Sweep and drop sources ===", "varnhold: drop sources of item 3007 "},
+      {"varnhold: === 27. Chat ===", "varnhold: chat window: "},
+      {"varnhold: === 28. Joining an alliance ===", "varnhold: search (command 322): [BIG] Big Camp 50/50"},
+      {"varnhold: === 29. Sweep and drop sources ===", "varnhold: drop sources of item 3007 "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
@@ -283,6 +285,11 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
     EXPECT_LT(heading, run.output.find(step.line)) << step.heading << "\n" << run.output;
     previous = heading;
   }
+  // The chat step: the map point in red, the translation, the block.
+  for (const char* line : {"varnhold: chat window: ", "[ff0000]K:7 X:140 Y:360 Z:1[-]",
+                           "varnhold: translated: [[]en] Zombies at K:7 X:140 Y:360 Z:1, bring troops",
+                           "varnhold: Eve blocked: the popup's block button reads "})
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
   // The lineup's confirmation (243) comes back as the wall record.
   EXPECT_NE(run.output.find("varnhold: wall defenders: 1001, 1002, 0, 0, 0"), std::string::npos)
       << run.output;

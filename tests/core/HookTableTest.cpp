@@ -138,7 +138,7 @@ std::vector<Row> UIHooksMembers() {
       Filled("UIHooks::LoadScene", "core", h.LoadScene),
       Filled("UIHooks::ReportLogout", "core", h.ReportLogout),
       Filled("UIHooks::OpenURL", "none yet: the platform has no URL opener", h.OpenURL),
-      Filled("UIHooks::ShowMurel", "later: subsystem 15 (MurelSdkUtil::ShowMurel)", h.ShowMurel),
+      Filled("UIHooks::ShowMurel", "social", h.ShowMurel),
       Filled("UIHooks::ShowBattleScene", "battle", h.ShowBattleScene),
       Filled("UIHooks::ShowQueueList", "player", h.ShowQueueList),
       Filled("UIHooks::SetChatSwitch", "social", h.SetChatSwitch),
@@ -309,7 +309,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
   }
   // The slots still waiting for their subsystems or filled by components while they exist (8 of
   // the battle's).
-  EXPECT_EQ(later, 14 + 8);
+  EXPECT_EQ(later, 13 + 8);
 }
 
 }  // namespace

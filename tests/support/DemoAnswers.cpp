@@ -7,13 +7,16 @@
 
 #include "tests/support/ActivityAnswers.h"
 #include "tests/support/AllianceAnswers.h"
+#include "tests/support/AllianceDirectoryAnswers.h"
 #include "tests/support/ArmyAnswers.h"
 #include "tests/support/BookmarkAnswers.h"
 #include "tests/support/BuildingAnswers.h"
 #include "tests/support/CampaignAnswers.h"
+#include "tests/support/ChatAnswers.h"
 #include "tests/support/CityAreaAnswers.h"
 #include "tests/support/EquipmentAnswers.h"
 #include "tests/support/FakeServerScript.h"
+#include "tests/support/FakeTranslationService.h"
 #include "tests/support/HeroAnswers.h"
 #include "tests/support/MarchAnswers.h"
 #include "tests/support/QueueAnswers.h"
@@ -235,8 +238,18 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   m_alliance->SetAlliance(joined);
   m_alliance->SetApplications({applied});
   m_alliance->AcceptWithTheNextApplicationList(4, "Bob");
+  // The chat's token, black list and reports, and the translation service.
+  m_chat = ChatAnswers::Serve(server);
+  m_translate = std::make_unique<FakeTranslationService>();
+  // The alliances a player without alliance finds, of both join types.
+  m_directory = std::make_unique<AllianceDirectoryAnswers>(server, *m_alliance);
+  m_directory->SetAlliances(SampleDirectory());
 }
 
 DemoAnswers::~DemoAnswers() = default;
+
+std::string DemoAnswers::TranslateHost() const {
+  return m_translate->Host();
+}
 
 }  // namespace support

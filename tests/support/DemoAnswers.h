@@ -7,12 +7,16 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "tests/support/FakeGameServer.h"
 
 namespace support {
 
 class AllianceAnswers;
+class ChatAnswers;
+class FakeTranslationService;
+class AllianceDirectoryAnswers;
 class ArmyAnswers;
 class BookmarkAnswers;
 class BuildingAnswers;
@@ -33,6 +37,9 @@ class DemoAnswers {
   DemoAnswers(const DemoAnswers&) = delete;
   DemoAnswers& operator=(const DemoAnswers&) = delete;
 
+  // The chat's translation service ("http://127.0.0.1:<port>"), for the client's host setting.
+  std::string TranslateHost() const;
+
  private:
   std::unique_ptr<BuildingAnswers> m_buildings;
   std::unique_ptr<QueueAnswers> m_queues;
@@ -45,6 +52,9 @@ class DemoAnswers {
   std::unique_ptr<RallyAnswers> m_rallies;
   std::unique_ptr<TutorialAnswers> m_tutorial;
   std::unique_ptr<AllianceAnswers> m_alliance;
+  std::shared_ptr<ChatAnswers> m_chat;
+  std::unique_ptr<FakeTranslationService> m_translate;
+  std::unique_ptr<AllianceDirectoryAnswers> m_directory;  // after m_alliance, which it uses
 };
 
 }  // namespace support
