@@ -131,14 +131,24 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   if (shop) AddShopAnswers(server);
   AddResearchAnswers(server);
   AddWallAnswers(server);
-  // The campaign's chapter 3: its three stages, each won for item 200001 and 100 experience.
+  // The campaign's chapter 3: its three stages, each won for item 200001 and 100 experience; the
+  // elite chapter 1, whose stage 10101 was won with three stars: a sweep run takes its 6 energy
+  // of the login's 60 and gives 300 silver, and every sweep item 200002.
   CampaignBook campaign;
-  campaign.chapters = {{3, {10301, 10302, 10303}}};
+  campaign.chapters = {{3, {10301, 10302, 10303}}, {1, {10101, 10102}}};
+  campaign.won = {{10101, 3}};
+  campaign.energy = 60;
+  campaign.runEnergy = 6;
+  campaign.runSilver = 300;
   campaign.unlockMap = {3};
   common::ItemSpec drop;
   drop.set_itemid(200001);
   drop.set_itemcount(2);
   campaign.drops = {drop};
+  common::ItemSpec extra;
+  extra.set_itemid(200002);
+  extra.set_itemcount(1);
+  campaign.sweepExtra = {extra};
   campaign.heroExp = 100;
   AddCampaignAnswers(server, campaign);
   m_buildings = AddBuildingAnswers(server, script);
