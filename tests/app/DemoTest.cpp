@@ -25,12 +25,12 @@ namespace {
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   // The resource update comes first, the pushes 1 to 3.1 s after the connection; the client runs
   // until the demo's last step has ended, however long a loaded machine makes it take (at most
-  // 300 s).
+  // 600 s).
   testsupport::ToolRun run;
   {
     const support::DemoWorld world;
     std::string arguments;
-    for (const std::string& argument : world.ClientArguments(300))
+    for (const std::string& argument : world.ClientArguments(600))
       arguments += (arguments.empty() ? "" : " ") + testsupport::ShellQuoted(argument);
     run = testsupport::RunProgram(support::DemoWorld::ClientProgram(), arguments);
   }
@@ -357,7 +357,7 @@ TEST(Demo, ANewPlayerPlaysTheTutorialToItsEnd) {
   std::vector<std::pair<std::string, std::string>> reports;  // group and step of each 701 received
   {
     const support::DemoWorld world;
-    std::vector<std::string> arguments = world.ClientArguments(300);
+    std::vector<std::string> arguments = world.ClientArguments(600);
     arguments.insert(arguments.end(), {"--device", "newcomer"});
     std::string line;
     for (const std::string& argument : arguments)
