@@ -9,6 +9,8 @@
 #include "core/StartUpSteps.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
+#include "net/TCPGameServerCmds.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "quest/CMissionManage.h"
 #include "quest/FPSController.h"
@@ -16,6 +18,7 @@
 #include "quest/FilmController.h"
 #include "quest/GuideManageTrigger.h"
 #include "quest/LeadFrameContent.h"
+#include "quest/MissionFiltration.h"
 #include "quest/MonitoringHandler.h"
 #include "quest/PathDir.h"
 #include "quest/TutorialManage.h"
@@ -26,8 +29,10 @@
 #include "quest/ViewGeneralTalk.h"
 #include "quest/ViewGuideTalk.h"
 #include "quest/ViewGuideUnlockGround.h"
+#include "quest/ViewResMove.h"
 #include "ui/OptionMenuActions.h"
 #include "ui/UIComponentTypes.h"
+#include "ui/NotifyFeeds.h"
 #include "ui/UIHooks.h"
 
 namespace {
@@ -77,7 +82,25 @@ void RegisterOpeningFilm() {
   };
 }
 
+// The quest store's push, the reward flight, and what the red dots and the menus read of them.
+void RegisterQuestStore() {
+  Network::MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::QUEST_SINGLE_INFO),
+                                 "OnReceiveUserQuest", &CMissionManage::OnReceiveUserQuest);
+  RegisterWindowType<ViewResMove>("ViewResMove");
+  auto& feeds = NotifyFeeds::Current();
+  feeds.CompleteCount = &MissionFiltration::CompleteCount;
+  feeds.HasCompleteMission = [] {
+    int count = 0;
+    return MissionFiltration::HasCompleteMission(count);
+  };
+  MissionFiltration::MissionChange().Add([] { NotifyFeeds::Current().MissionChange.Invoke(); }).Release();
+  CMissionManage::ReceiveMissionCallBack()
+      .Add([] { NotifyFeeds::Current().ReceiveMissionCallBack.Invoke(); })
+      .Release();
+}
+
 void RegisterQuestSubsystem() {
+  RegisterQuestStore();
   RegisterActivities();
   RegisterOpeningFilm();
   Network::MessageHandlers::Login(130, "CMissionManage::LoginReceive", &CMissionManage::LoginReceive);

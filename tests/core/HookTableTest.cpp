@@ -203,9 +203,8 @@ std::vector<Row> NotifyFeedsMembers() {
   return {
       Filled("NotifyFeeds::UnReadCount", "later: subsystem 15 (ViewMail::UnReadCount)", n.UnReadCount),
       Filled("NotifyFeeds::SendMailInfo", "later: subsystem 15 (CMailManage::SendMailInfo)", n.SendMailInfo),
-      Filled("NotifyFeeds::CompleteCount", "later: subsystem 16 (MissionFiltration)", n.CompleteCount),
-      Filled("NotifyFeeds::HasCompleteMission", "later: subsystem 16 (MissionFiltration)",
-             n.HasCompleteMission),
+      Filled("NotifyFeeds::CompleteCount", "quest", n.CompleteCount),
+      Filled("NotifyFeeds::HasCompleteMission", "quest", n.HasCompleteMission),
   };
 }
 
@@ -309,7 +308,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
   }
   // The slots still waiting for their subsystems or filled by components while they exist (8 of
   // the battle's).
-  EXPECT_EQ(later, 14 + 8);
+  EXPECT_EQ(later, 12 + 8);
 }
 
 }  // namespace
