@@ -29,6 +29,11 @@
 #include "quest/ViewGeneralTalk.h"
 #include "quest/ViewGuideTalk.h"
 #include "quest/ViewGuideUnlockGround.h"
+#include "quest/ViewMissionAwardPanel.h"
+#include "quest/ViewMissionManorPanel.h"
+#include "quest/ViewMissionPanel.h"
+#include "quest/ViewMissionTips.h"
+#include "quest/ViewQuest.h"
 #include "quest/ViewResMove.h"
 #include "ui/OptionMenuActions.h"
 #include "ui/UIComponentTypes.h"
@@ -99,8 +104,31 @@ void RegisterQuestStore() {
       .Release();
 }
 
+// The quest window with its page, cells and reward panel, the HUD quest tip, the older window.
+void RegisterQuestWindows() {
+  RegisterWindowType<ViewMissionPanel>("ViewMissionPanel");
+  RegisterWindowType<ViewMissionTips>("ViewMissionTips");
+  RegisterWindowType<ViewQuest>("ViewQuest");
+  engine::ComponentRegistry::Register<ViewMissionManorPanel>("ViewMissionManorPanel");
+  engine::ComponentRegistry::Register<ViewMissionAwardPanel>("ViewMissionAwardPanel");
+  engine::ComponentRegistry::Register<ViewQuestTurf>("ViewQuestTurf");
+  engine::ComponentRegistry::Register<ViewQuestAdmin>("ViewQuestAdmin");
+  engine::ComponentRegistry::Register<ViewMissionManorItem>("ViewMissionManorItem")
+      .Property("m_missionCellType", [](ViewMissionManorItem& cell, std::string_view text) {
+        int type = 0;
+        if (!engine::ParsePropertyValue(text, type) || type < 0 || type > 4) return false;
+        cell.m_missionCellType = static_cast<MissionCellType>(type);
+        return true;
+      });
+  OptionMenuActions::Current().ShowViewMissionPanel = &ViewMissionPanel::ShowViewMissionPanel;
+  auto& services = SceneServices::Current().services;
+  services[SceneService::ShowMissionTips] = &ViewMissionTips::ShowViewMissionTips;
+  services[SceneService::HideMissionTips] = &ViewMissionTips::Hide;
+}
+
 void RegisterQuestSubsystem() {
   RegisterQuestStore();
+  RegisterQuestWindows();
   RegisterActivities();
   RegisterOpeningFilm();
   Network::MessageHandlers::Login(130, "CMissionManage::LoginReceive", &CMissionManage::LoginReceive);
