@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DemoSteps.h"
+#include "QuestDemo.h"
 #include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
 #include "city/ViewCityArea.h"
@@ -104,10 +105,10 @@ class CityBattleDemo : public engine::Behaviour {
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
+  // The quest step follows once this one has ended (however it ended).
   engine::Task ThenEnd() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayQuestDemo();
   }
   engine::Coroutine m_run;
 

@@ -38,6 +38,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::HeroBattle: return "Hero battle";
     case EmDemoStep::Campaign: return "Campaign";
     case EmDemoStep::CityBattle: return "City battle";
+    case EmDemoStep::Quests: return "Quests";
   }
   return "";
 }

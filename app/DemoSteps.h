@@ -37,6 +37,7 @@ enum class EmDemoStep {
   Campaign,      // a chapter, its first stage's preview and team choice, the stage played, the walk
   HeroBattle,    // the sample stage played by the sample team on automatic skills, sector by sector
   CityBattle,    // the next area's campaign, its report, the attack and its result, the replay played
+  Quests,        // the HUD quest tip, a quest completed by an upgrade, its claim and the icons flying
 };
 
 // Prints one line of a step, "varnhold: <line>", at once.
