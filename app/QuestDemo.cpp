@@ -115,14 +115,15 @@ class QuestDemo : public engine::Behaviour {
               " from level " + std::to_string(barracks.level()));
     CBuildingManage::Instance().SendBuildUp(barracks, true, 0);
     co_await Within(5.0f, [&] {
-      return tips->m_questClientData && tips->m_questClientData->id == kBarracksQuest && tips->m_missionItem &&
-             Shown(tips->m_missionItem->m_receiveBtn);
+      return tips->m_questClientData && tips->m_questClientData->id == kBarracksQuest &&
+             tips->m_missionItem && Shown(tips->m_missionItem->m_receiveBtn);
     });
     if (CMissionManage::GetMissionState(kBarracksQuest) != 1) {
       PrintLine("quest: no completed quest in time");
       co_return;
     }
-    PrintLine("quest " + std::to_string(kBarracksQuest) + " complete (push 10140): quest tip: " + TipText(*tips));
+    PrintLine("quest " + std::to_string(kBarracksQuest) +
+              " complete (push 10140): quest tip: " + TipText(*tips));
 
     widgets::TouchDriver::Click(*tips->m_missionItem->m_receiveBtn);
     co_await Within(5.0f, [] { return CMissionManage::GetMissionState(kBarracksQuest) == 2; });
@@ -130,9 +131,10 @@ class QuestDemo : public engine::Behaviour {
       PrintLine("claim: no answer in time");
       co_return;
     }
-    PrintLine("claim (command 450): quest " + std::to_string(kBarracksQuest) + " received; icons flying: " +
-              FlyingIcons());
-    co_await Within(1.0f, [&] { return tips->m_questClientData && tips->m_questClientData->id != kBarracksQuest; });
+    PrintLine("claim (command 450): quest " + std::to_string(kBarracksQuest) +
+              " received; icons flying: " + FlyingIcons());
+    co_await Within(1.0f,
+                    [&] { return tips->m_questClientData && tips->m_questClientData->id != kBarracksQuest; });
     PrintLine("quest tip then: " + TipText(*tips));
   }
 };

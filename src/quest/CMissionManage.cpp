@@ -83,9 +83,9 @@ void CMissionManage::OnReceiveUserQuest(const response::UserQuest& userQuest) {
 
 void CMissionManage::UpdateMission(const response::UserQuest& userQuest) {
   auto& quests = userQuestDic();
-  if (const auto found = quests.find(userQuest.questid());
-      found != quests.end() && found->second.state() == userQuest.state() &&
-      found->second.amount() == userQuest.amount())
+  if (const auto found = quests.find(userQuest.questid()); found != quests.end() &&
+                                                           found->second.state() == userQuest.state() &&
+                                                           found->second.amount() == userQuest.amount())
     return;
   quests[userQuest.questid()] = userQuest;
   State().isChange = true;
@@ -124,8 +124,8 @@ bool CMissionManage::SendReceiveAward(const QuestClientData& questClientData, en
   const int rewardId = questClientData.reward;
   const int questId = questClientData.id;
   engine::Ref<engine::Transform> from(fromTr);
-  const bool sent = Global::SendData(
-      request, kClaimCmd, [rewardId, questId, from](Network::SocketConnectEventArgs* e) {
+  const bool sent =
+      Global::SendData(request, kClaimCmd, [rewardId, questId, from](Network::SocketConnectEventArgs* e) {
         if (!e) return;
         OnReceiveUserQuest(Network::MessageHandlers::Decode<response::UserQuest>(*e, "SendReceiveAward"));
         const auto quest = TableTool<QuestClientData>::GetTableDataRow(TableType::QuestClientData, questId);
@@ -141,8 +141,10 @@ void CMissionManage::ShowClientReward(int rewardId, engine::Transform* fromTr,
   auto window = ViewResMove::Instance();
   const auto row = TableTool<RewardClientData>::GetTableDataRow(TableType::RewardClientData, rewardId);
   if (!row || !window) return;
-  const int amounts[8] = {row->exp,  questClientData ? questClientData->power : 0,
-                          row->wood, row->stone, row->iron, row->food, row->silver, row->gold};
+  const int amounts[8] = {row->exp,    questClientData ? questClientData->power : 0,
+                          row->wood,   row->stone,
+                          row->iron,   row->food,
+                          row->silver, row->gold};
   for (int i = 0; i < 8; ++i)
     if (amounts[i] > 0) window->ShowRes(awardTypeArr[i], fromTr, -1);
   std::string_view items = row->item;

@@ -42,13 +42,14 @@ class CMissionManage {
   static bool ClaimInFlight(int missionID);
   // Flies one icon per amount above 0 of the reward row (the quest's power among them) and one
   // per item id, from `fromTr`; opens the flight window first when it is not open.
-  static void ShowClientReward(int rewardId, engine::Transform* fromTr, const QuestClientData* questClientData);
+  static void ShowClientReward(int rewardId, engine::Transform* fromTr,
+                               const QuestClientData* questClientData);
 
   static std::map<int, response::UserQuest>& userQuestDic();  // the server's records by quest id
   static engine::Delegate<void()>& ReceiveMissionCallBack();  // quest-relevant state changed
   static bool& isChange();                                    // a change waits to be announced
   // The icon kind of each reward amount, in the order ShowClientReward takes them.
-  static constexpr AwardType awardTypeArr[9] = {AwardType::EXP,  AwardType::POWER, AwardType::WOOD,
-                                                AwardType::STONE, AwardType::ORE,  AwardType::FOOD,
-                                                AwardType::SILVER, AwardType::GOLD, AwardType::ENERGY};
+  static constexpr AwardType awardTypeArr[9] = {AwardType::EXP,    AwardType::POWER, AwardType::WOOD,
+                                                AwardType::STONE,  AwardType::ORE,   AwardType::FOOD,
+                                                AwardType::SILVER, AwardType::GOLD,  AwardType::ENERGY};
 };

@@ -81,31 +81,26 @@ std::string QuestDataExtent::Descript(const QuestClientData& q) {
     case MissionType::HeroCount:
     case MissionType::CompleteManor:
     case MissionType::KillMonster:
-    case MissionType::DefendVictory:
-      return StringUtils::Format(format, q.para2);
+    case MissionType::DefendVictory: return StringUtils::Format(format, q.para2);
     case MissionType::ScienceSearch: {
       const auto science = Row<ScienceClientData>(TableType::ScienceClient, q.para1 + q.para2);
       return StringUtils::Format(format, science ? Lang(science->name) : std::string(),
                                  Level(science ? science->lv_science : 0));
     }
-    case MissionType::Campaign:
-      return StringUtils::Format(format, CampaignText(q.para1));
+    case MissionType::Campaign: return StringUtils::Format(format, CampaignText(q.para1));
     case MissionType::Adventure: {
       const auto stage = Row<PveLevelClientData>(TableType::PveLevelClient, q.para1);
       return stage ? StringUtils::Format(format, Lang(stage->name)) : format;
     }
-    case MissionType::HeroRankCount:
-      return StringUtils::Format(format, q.para2, q.para1);
+    case MissionType::HeroRankCount: return StringUtils::Format(format, q.para2, q.para1);
     case MissionType::Forge: {
       const auto equipment = Row<EquipmentData>(TableType::EquipMentData, q.para1);
       return StringUtils::Format(format, equipment ? Lang(equipment->name) : std::string(), q.para2);
     }
     case MissionType::AttackMonster:
     case MissionType::Collection:
-    case MissionType::Output:
-      return StringUtils::Format(format, q.para1, q.para2);
-    default:
-      return format;
+    case MissionType::Output: return StringUtils::Format(format, q.para1, q.para2);
+    default: return format;
   }
 }
 

@@ -35,9 +35,9 @@
 #include "quest/ViewMissionTips.h"
 #include "quest/ViewQuest.h"
 #include "quest/ViewResMove.h"
+#include "ui/NotifyFeeds.h"
 #include "ui/OptionMenuActions.h"
 #include "ui/UIComponentTypes.h"
-#include "ui/NotifyFeeds.h"
 #include "ui/UIHooks.h"
 
 namespace {

@@ -75,7 +75,8 @@ void ViewMissionAwardPanel::Awake() {
   for (const auto& tr : {w.item, w.res1, w.res2})
     if (tr) tr->gameObject().SetActive(false);
   for (const char* path : {"Type1/Type1ScrollBar1", "Type1/Type1ScrollBar2", "Type2/Type1ScrollBar3"})
-    if (auto bar = TsTools::FindChildCom<widgets::UIProgressBar>(&transform(), path)) w.scrollBars.push_back(bar);
+    if (auto bar = TsTools::FindChildCom<widgets::UIProgressBar>(&transform(), path))
+      w.scrollBars.push_back(bar);
 }
 
 void ViewMissionAwardPanel::OnEnable() {
@@ -126,8 +127,8 @@ void ViewMissionAwardPanel::Refresh() {
   const auto& res = showType == 1 ? w.res1 : w.res2;
   if (showType == 1) ShowItems();
   const auto& quest = m_questClientData();
-  const int amounts[8] = {reward->exp,   quest ? quest->power : 0, reward->wood,   reward->stone,
-                          reward->iron,  reward->food,             reward->silver, reward->gold};
+  const int amounts[8] = {reward->exp,  quest ? quest->power : 0, reward->wood, reward->stone, reward->iron,
+                          reward->food, reward->silver,           reward->gold};
   for (std::size_t i = 0; i < 8; ++i) {
     if (amounts[i] <= 0 || !grid || !res) continue;
     auto copy = GlobalData::CloneItem(&grid->transform(), res.Get());

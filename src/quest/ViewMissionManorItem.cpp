@@ -22,13 +22,17 @@ engine::Delegate<void(int)>& ViewMissionManorItem::SelectChange() {
 
 void ViewMissionManorItem::Awake() {
   m_desLabel = TsTools::FindChildCom<widgets::UILabel>(&transform(), "DesLabel");
-  if (auto select = transform().Find("Select")) m_select = engine::Ref<engine::GameObject>(&select->gameObject());
-  widgets::UIEventListener::Get(gameObject())->onClick.Add([this](engine::GameObject&) { OnClick(); }).Release();
+  if (auto select = transform().Find("Select"))
+    m_select = engine::Ref<engine::GameObject>(&select->gameObject());
+  widgets::UIEventListener::Get(gameObject())
+      ->onClick.Add([this](engine::GameObject&) { OnClick(); })
+      .Release();
   if (m_missionCellType != MissionCellType::CompleteItem) return;
   m_rewardTr = transform().Find("Reward");
   if (auto button = transform().Find("ReceiveBtn")) {
     m_receiveBtn = engine::Ref<engine::GameObject>(&button->gameObject());
-    widgets::UIEventListener::Get(*m_receiveBtn)->onClick.Add([this](engine::GameObject&) { ReceiveOnClick(); })
+    widgets::UIEventListener::Get(*m_receiveBtn)
+        ->onClick.Add([this](engine::GameObject&) { ReceiveOnClick(); })
         .Release();
   }
 }

@@ -29,7 +29,7 @@ class ViewMissionManorPanel : public engine::Behaviour {
   void OnRefresh();
   void MissionChange();  // Init, then OnRefresh
 
-  engine::Ref<widgets::UIGridExtend> m_grid;      // "ScrollView/Grid"
+  engine::Ref<widgets::UIGridExtend> m_grid;        // "ScrollView/Grid"
   engine::Ref<widgets::UIProgressBar> m_scrollBar;  // "ScrollBar"
   // One row template per MissionCellType, in that order.
   std::vector<engine::Ref<engine::Transform>> m_templates;

@@ -38,7 +38,8 @@ void ViewMissionPanel::ShowType() {
   for (std::size_t i = 0; i < m_typeSelectList.size(); ++i)
     if (m_typeSelectList[i]) m_typeSelectList[i]->SetActive(static_cast<int>(i) == m_selectType);
   const bool reward = m_selectType != kPageWithoutReward;
-  if (m_missionAwardPanel && m_missionAwardPanel->activeSelf() != reward) m_missionAwardPanel->SetActive(reward);
+  if (m_missionAwardPanel && m_missionAwardPanel->activeSelf() != reward)
+    m_missionAwardPanel->SetActive(reward);
 }
 
 void ViewMissionPanel::TypeOnClick(engine::GameObject& tab) {

@@ -42,15 +42,19 @@ void ViewMissionTips::ShowViewMissionTips() {
 }
 
 void ViewMissionTips::Hide() {
-  if (auto registry = UINodeManager::Instance()) registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_ViewMissionTips, 5.0f);
+  if (auto registry = UINodeManager::Instance())
+    registry->HideUINode(UIMANAGE_MUTEX::UIMANAGE_ViewMissionTips, 5.0f);
 }
 
 void ViewMissionTips::Awake() {
   Instance() = engine::Ref<ViewMissionTips>(this);
-  if (auto item = transform().Find("MissionItem")) m_missionItem = item->gameObject().GetComponent<ViewMissionManorItem>();
+  if (auto item = transform().Find("MissionItem"))
+    m_missionItem = item->gameObject().GetComponent<ViewMissionManorItem>();
   if (auto button = transform().Find("MissionItem/GoToBtn")) {
     m_gotoBtn = engine::Ref<engine::GameObject>(&button->gameObject());
-    widgets::UIEventListener::Get(*m_gotoBtn)->onClick.Add([this](engine::GameObject&) { GoToClick(); }).Release();
+    widgets::UIEventListener::Get(*m_gotoBtn)
+        ->onClick.Add([this](engine::GameObject&) { GoToClick(); })
+        .Release();
   }
 }
 
@@ -75,8 +79,9 @@ void ViewMissionTips::OnDisable() {
 
 void ViewMissionTips::Init() {
   int count = 0;
-  m_questClientData = MissionFiltration::HasCompleteMission(count) ? MissionFiltration::CompleteQuestData()
-                                                                    : MissionFiltration::HighestPriorityQuestData();
+  m_questClientData = MissionFiltration::HasCompleteMission(count)
+                          ? MissionFiltration::CompleteQuestData()
+                          : MissionFiltration::HighestPriorityQuestData();
 }
 
 void ViewMissionTips::Refresh() {

@@ -10,7 +10,8 @@ void ViewQuest::Awake() {
     auto toggle = tabs->GetChild(i)->gameObject().GetComponent<widgets::UIToggle>();
     if (!toggle) continue;
     widgets::UIToggle* raw = toggle.Get();
-    toggle->onChange.Add([this, raw] { ChangePanel(static_cast<EmTabType>(raw->TabType), raw->value()); }).Release();
+    toggle->onChange.Add([this, raw] { ChangePanel(static_cast<EmTabType>(raw->TabType), raw->value()); })
+        .Release();
   }
 }
 

@@ -10,8 +10,8 @@
 
 namespace {
 // By AwardType value: WOOD, STONE, ORE, FOOD, SILVER, GOLD, EXP, POWER, ENERGY, ITEM, NONE.
-const std::array<std::string, 11> iconArr = {"mutou",    "shitou",   "tiekuang", "liangshi", "chaopiao", "zuanshi",
-                                             "jingyan",  "pow_icon", "tili",     "",         ""};
+const std::array<std::string, 11> iconArr = {
+    "mutou", "shitou", "tiekuang", "liangshi", "chaopiao", "zuanshi", "jingyan", "pow_icon", "tili", "", ""};
 }  // namespace
 
 void ViewResMove::ShowViewResMove() {
@@ -64,7 +64,8 @@ void ViewResMove::ShowRes(AwardType awardType, engine::Transform* from, int item
   });
 }
 
-void ViewResMove::Fly(engine::Transform* icon, AwardType awardType, engine::Transform* from, engine::Transform& to) {
+void ViewResMove::Fly(engine::Transform* icon, AwardType awardType, engine::Transform* from,
+                      engine::Transform& to) {
   auto move = icon->gameObject().GetComponent<ResourceItemMove>();
   if (!move) move = icon->gameObject().AddComponent<ResourceItemMove>();
   move->Set(awardType, from, &to);

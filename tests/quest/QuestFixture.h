@@ -28,9 +28,9 @@ using namespace buildingtest;
 constexpr int kQuestPush = 10140;
 constexpr int kClaim = 450;
 
-inline std::shared_ptr<QuestClientData> QuestRow(int id, int order, int recommend, int reward = 0, int category = 1,
-                                                 int type = 53, int para1 = 0, int para2 = 0,
-                                                 std::string des = "quest_des") {
+inline std::shared_ptr<QuestClientData> QuestRow(int id, int order, int recommend, int reward = 0,
+                                                 int category = 1, int type = 53, int para1 = 0,
+                                                 int para2 = 0, std::string des = "quest_des") {
   auto row = std::make_shared<QuestClientData>();
   row->id = id;
   row->order = order;
@@ -44,8 +44,8 @@ inline std::shared_ptr<QuestClientData> QuestRow(int id, int order, int recommen
   return row;
 }
 
-inline std::shared_ptr<RewardClientData> RewardRow(int id, int wood, std::string items = "", std::string num = "",
-                                                   int exp = 0) {
+inline std::shared_ptr<RewardClientData> RewardRow(int id, int wood, std::string items = "",
+                                                   std::string num = "", int exp = 0) {
   auto row = std::make_shared<RewardClientData>();
   row->id = id;
   row->wood = wood;
@@ -80,9 +80,10 @@ inline void SetQuestRows(const std::vector<std::shared_ptr<QuestClientData>>& ro
 class QuestFixture : public BuildingFixture {
  public:
   QuestFixture() {
-    testsupport::SetTableRows(TableDefine::reward_client,
-                              std::vector{RewardRow(1, 100, "200001|200002", "2|5"), RewardRow(2, 0),
-                                          RewardRow(3, 0, "", "", 50), RewardRow(4, 0, "200001|junk|200002", "1|1|1")});
+    testsupport::SetTableRows(
+        TableDefine::reward_client,
+        std::vector{RewardRow(1, 100, "200001|200002", "2|5"), RewardRow(2, 0), RewardRow(3, 0, "", "", 50),
+                    RewardRow(4, 0, "200001|junk|200002", "1|1|1")});
     testsupport::SetTableRows(TableDefine::item_client,
                               std::vector{ItemRow(200001, 3, "item_a"), ItemRow(200002, 1, "item_b")});
   }

@@ -134,11 +134,12 @@ TEST_F(QuestStoreTest, TextsFollowTheTypeAndTheCategory) {
     row->US = value;
     return row;
   };
-  testsupport::SetTableRows(TableDefine::text,
-                            std::vector{text("quest_build", "Upgrade {0} to {1}"), text("quest_hero", "Get {0} heroes of {1}"),
-                                        text("quest_ui_005", "Main"), text("quest_ui_010", "Other")});
-  const auto build = QuestRow(30, 1, 1, 0, 1, static_cast<int>(MissionType::BuildLevel), kHeadquarters1, 5,
-                              "quest_build");
+  testsupport::SetTableRows(
+      TableDefine::text,
+      std::vector{text("quest_build", "Upgrade {0} to {1}"), text("quest_hero", "Get {0} heroes of {1}"),
+                  text("quest_ui_005", "Main"), text("quest_ui_010", "Other")});
+  const auto build =
+      QuestRow(30, 1, 1, 0, 1, static_cast<int>(MissionType::BuildLevel), kHeadquarters1, 5, "quest_build");
   EXPECT_EQ(QuestDataExtent::Descript(*build), "Upgrade Headquarters to Lv.5");
   const auto quality = QuestRow(31, 1, 1, 0, 6, 53, 4, 2, "quest_hero");
   EXPECT_EQ(QuestDataExtent::Descript(*quality), "Get {0} heroes of {1}");  // unformatted
@@ -171,7 +172,7 @@ TEST_F(QuestStoreTest, NothingFliesWithoutAmountsTargetsRowsOrIcons) {
   CMissionManage::ShowClientReward(2, &root->transform(), nullptr);   // everything 0
   CMissionManage::ShowClientReward(99, &root->transform(), nullptr);  // no row
   ASSERT_TRUE(ViewResMove::Instance());
-  ViewResMove::Instance()->ShowRes(AwardType::WOOD, &root->transform(), -1);  // no wood target
+  ViewResMove::Instance()->ShowRes(AwardType::WOOD, &root->transform(), -1);   // no wood target
   ViewResMove::Instance()->ShowRes(AwardType::ITEM, &root->transform(), 777);  // no item row
   Target(AwardType::NONE);
   ViewResMove::Instance()->ShowRes(AwardType::NONE, &root->transform(), -1);  // no icon of its own
@@ -225,7 +226,8 @@ TEST_F(QuestStoreTest, TwoClaimsInFlightEachFlyTheirOwnRewardFromTheirOwnCell) {
       [] { return CMissionManage::GetMissionState(1) == 2 && CMissionManage::GetMissionState(3) == 2; }));
   std::map<AwardType, std::string> from;
   for (const auto& move : Flying()) from[move->m_AwardType] = move->m_fromTr->gameObject().name();
-  EXPECT_EQ(from, (std::map<AwardType, std::string>{{AwardType::WOOD, "CellOne"}, {AwardType::EXP, "CellThree"}}));
+  EXPECT_EQ(from,
+            (std::map<AwardType, std::string>{{AwardType::WOOD, "CellOne"}, {AwardType::EXP, "CellThree"}}));
   EXPECT_FALSE(CMissionManage::ClaimInFlight(1));
   EXPECT_FALSE(CMissionManage::ClaimInFlight(3));
 }

@@ -5,8 +5,8 @@
 
 #include "core/SceneServices.h"
 #include "platform/widgets/TouchDriver.h"
-#include "player/QueueListManage.h"
 #include "platform/widgets/UILabel.h"
+#include "player/QueueListManage.h"
 #include "quest/ViewMissionAwardPanel.h"
 #include "quest/ViewMissionManorPanel.h"
 #include "quest/ViewMissionPanel.h"
@@ -50,7 +50,8 @@ class QuestWindowsTest : public testing::Test, public QuestFixture {
     for (const auto& row : page->m_cacheTrList) {
       auto cell = row->gameObject().GetComponent<ViewMissionManorItem>();
       const std::string& name = row->gameObject().name();
-      rows.emplace_back(name.substr(0, name.find('(')), cell && cell->m_questClientData ? cell->m_questClientData->id : 0);
+      rows.emplace_back(name.substr(0, name.find('(')),
+                        cell && cell->m_questClientData ? cell->m_questClientData->id : 0);
     }
     return rows;
   }
@@ -94,12 +95,11 @@ TEST_F(QuestWindowsTest, SevenCompleteQuestsGiveOneTitleAndFiveClaimCellsAndACat
   auto page = Page(Open());
   ASSERT_TRUE(page);
   const std::vector<std::pair<std::string, int>> expected = {
-      {"CompleteTitle", 0}, {"CompleteItem", 11}, {"CompleteItem", 12},
-      {"CompleteItem", 13}, {"CompleteItem", 14}, {"CompleteItem", 15},
-      {"NewTitle", 0},      {"NewItem", 8},       {"NewItem", 7},
-      {"NewItem", 6},       {"NewItem", 5},       {"NewItem", 4},
-      {"NewTitle", 0},      {"NewItem", 11},      {"NewItem", 12},
-      {"NewItem", 13},      {"NewItem", 14},      {"NewItem", 15}};
+      {"CompleteTitle", 0}, {"CompleteItem", 11}, {"CompleteItem", 12}, {"CompleteItem", 13},
+      {"CompleteItem", 14}, {"CompleteItem", 15}, {"NewTitle", 0},      {"NewItem", 8},
+      {"NewItem", 7},       {"NewItem", 6},       {"NewItem", 5},       {"NewItem", 4},
+      {"NewTitle", 0},      {"NewItem", 11},      {"NewItem", 12},      {"NewItem", 13},
+      {"NewItem", 14},      {"NewItem", 15}};
   EXPECT_EQ(Rows(page), expected);
   for (const auto& row : page->m_cacheTrList)
     if (auto cell = row->gameObject().GetComponent<ViewMissionManorItem>();
@@ -151,7 +151,8 @@ TEST_F(QuestWindowsTest, TheRecommendedQuestIsHighlightedAndItsRewardShownWithIt
   EXPECT_EQ(award->GetShowType(), 2);
   EXPECT_TRUE(Shown(&award->transform(), "Type2"));
   ASSERT_EQ(award->m_cacheTrList.size(), 1u);
-  EXPECT_EQ(TsTools::FindChildCom<widgets::UILabel>(award->m_cacheTrList[0].Get(), "IconCountLabel")->text(), "+50");
+  EXPECT_EQ(TsTools::FindChildCom<widgets::UILabel>(award->m_cacheTrList[0].Get(), "IconCountLabel")->text(),
+            "+50");
 }
 
 TEST_F(QuestWindowsTest, ItemsAndCountsArePairedOnlyAsFarAsBothGo) {
@@ -159,7 +160,8 @@ TEST_F(QuestWindowsTest, ItemsAndCountsArePairedOnlyAsFarAsBothGo) {
   SetQuestRows({QuestRow(1, 1, 1, 5)});
   auto award = Award(Open());
   ASSERT_EQ(award->m_cacheTrList.size(), 1u);
-  EXPECT_EQ(TsTools::FindChildCom<widgets::UILabel>(award->m_cacheTrList[0].Get(), "CountLabel")->text(), "x7");
+  EXPECT_EQ(TsTools::FindChildCom<widgets::UILabel>(award->m_cacheTrList[0].Get(), "CountLabel")->text(),
+            "x7");
 }
 
 TEST_F(QuestWindowsTest, AClaimFromACellFliesTheRewardAndTheCellLeavesTheCompleteSection) {

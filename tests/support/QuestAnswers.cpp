@@ -46,8 +46,8 @@ QuestAnswers::QuestAnswers(FakeGameServer& server, std::map<int, int> buildingQu
   });
 }
 
-QuestAnswers::QuestAnswers(FakeGameServer& server, BuildingAnswers& buildings, std::map<int, int> buildingQuests,
-                           std::set<int> refused)
+QuestAnswers::QuestAnswers(FakeGameServer& server, BuildingAnswers& buildings,
+                           std::map<int, int> buildingQuests, std::set<int> refused)
     : QuestAnswers(server, std::move(buildingQuests), std::move(refused)) {
   const std::weak_ptr<State> weak = m_state;
   buildings.OnFinished([weak](const response::UserBuilding& done) -> std::vector<ServerPacket> {
