@@ -4,7 +4,7 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "QuestDemo.h"
+#include "RallyDemo.h"
 #include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
 #include "city/ViewCityArea.h"
@@ -101,14 +101,14 @@ class CityBattleDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
+    StartCoroutine(ThenRally());
   }
 
  private:
-  // The quest step follows once this one has ended (however it ended).
-  engine::Task ThenEnd() {
+  // The alliance-march step, once this one has ended (however it ended).
+  engine::Task ThenRally() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayQuestDemo();
+    PlayRallyDemo();
   }
   engine::Coroutine m_run;
 

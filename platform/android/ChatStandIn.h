@@ -34,6 +34,12 @@ class ChatStandIn : public JavaBridge {
   JavaValue CallStatic(std::string_view className, std::string_view method,
                        const std::vector<JavaValue>& args = {}) override;
   JavaValue CallActivity(std::string_view method, const std::vector<JavaValue>& args = {}) override;
+  // Objects are the wrapped bridge's.
+  JavaObject NewObject(std::string_view className) override { return m_inner->NewObject(className); }
+  JavaValue CallObject(JavaObject object, std::string_view method,
+                       const std::vector<JavaValue>& args = {}) override {
+    return m_inner->CallObject(object, method, args);
+  }
 
   // Another player's line: kept in the channel and delivered as a new line. An alliance line
   // goes to that alliance's channel and reaches the player only while in that alliance.

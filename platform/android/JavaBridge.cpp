@@ -23,6 +23,26 @@ JavaValue RecordingJavaBridge::CallActivity(std::string_view method, const std::
   return Run(kActivity, method, args);
 }
 
+JavaObject RecordingJavaBridge::NewObject(std::string_view className) {
+  m_objects.push_back(Object{std::string(className), {}});
+  return JavaObject{static_cast<int64_t>(m_objects.size())};
+}
+
+JavaValue RecordingJavaBridge::CallObject(JavaObject object, std::string_view method,
+                                          const std::vector<JavaValue>& args) {
+  if (object.handle <= 0 || object.handle > static_cast<int64_t>(m_objects.size()))
+    throw JavaException("java.lang.NullPointerException");
+  m_objects[static_cast<std::size_t>(object.handle - 1)].calls.push_back(Call{{}, std::string(method), args});
+  return {};
+}
+
+const RecordingJavaBridge::Object* RecordingJavaBridge::ObjectOf(const JavaValue& value) const {
+  const auto* object = std::get_if<JavaObject>(&value);
+  if (!object || object->handle <= 0 || object->handle > static_cast<int64_t>(m_objects.size()))
+    return nullptr;
+  return &m_objects[static_cast<std::size_t>(object->handle - 1)];
+}
+
 void RecordingJavaBridge::Answer(std::string_view className, std::string_view method, JavaValue value) {
   m_scripts[{std::string(className), std::string(method)}] = Script{std::move(value), std::nullopt};
 }

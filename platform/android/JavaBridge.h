@@ -17,8 +17,15 @@
 
 namespace android {
 
+// A Java object made through the bridge (NewObject); handle 0 is null. The bridge that made it
+// keeps it for the run.
+struct JavaObject {
+  int64_t handle = 0;
+  bool operator==(const JavaObject&) const = default;
+};
+
 // A value passed to or returned by a Java method; monostate: none (void, or nothing there).
-using JavaValue = std::variant<std::monostate, bool, int32_t, int64_t, double, std::string>;
+using JavaValue = std::variant<std::monostate, bool, int32_t, int64_t, double, std::string, JavaObject>;
 
 // A failure raised on the Java side, passed to the caller.
 class JavaException : public std::runtime_error {
@@ -35,6 +42,11 @@ class JavaBridge {
                                const std::vector<JavaValue>& args = {}) = 0;
   // Calls a method of the current activity.
   virtual JavaValue CallActivity(std::string_view method, const std::vector<JavaValue>& args = {}) = 0;
+  // Makes an object of a Java class with its constructor without arguments (null: no such class).
+  virtual JavaObject NewObject(std::string_view className) = 0;
+  // Calls a method of an object the bridge made. Throws JavaException when the Java side fails.
+  virtual JavaValue CallObject(JavaObject object, std::string_view method,
+                               const std::vector<JavaValue>& args = {}) = 0;
 
   // The installed bridge (the desktop one unless another was installed).
   static JavaBridge& Current();
@@ -49,6 +61,8 @@ class DesktopJavaBridge : public JavaBridge {
     return {};
   }
   JavaValue CallActivity(std::string_view, const std::vector<JavaValue>&) override { return {}; }
+  JavaObject NewObject(std::string_view) override { return {}; }
+  JavaValue CallObject(JavaObject, std::string_view, const std::vector<JavaValue>&) override { return {}; }
 };
 
 // Keeps every call; answers what was scripted for the class and method, else no value.
@@ -66,6 +80,17 @@ class RecordingJavaBridge : public JavaBridge {
   JavaValue CallStatic(std::string_view className, std::string_view method,
                        const std::vector<JavaValue>& args = {}) override;
   JavaValue CallActivity(std::string_view method, const std::vector<JavaValue>& args = {}) override;
+  // Objects are numbered from 1 in the order made; each keeps its class and the calls made on it.
+  JavaObject NewObject(std::string_view className) override;
+  JavaValue CallObject(JavaObject object, std::string_view method,
+                       const std::vector<JavaValue>& args = {}) override;
+
+  struct Object {
+    std::string className;
+    std::vector<Call> calls;  // className empty; in the order made
+  };
+  // An object the bridge made, or null.
+  const Object* ObjectOf(const JavaValue& value) const;
 
   // Scripts the answer of a method (className kActivity for the activity).
   void Answer(std::string_view className, std::string_view method, JavaValue value);
@@ -82,6 +107,7 @@ class RecordingJavaBridge : public JavaBridge {
   JavaValue Run(std::string_view className, std::string_view method, const std::vector<JavaValue>& args);
 
   std::vector<Call> m_calls;                                        // in the order made
+  std::vector<Object> m_objects;                                    // handle n at n - 1
   std::map<std::pair<std::string, std::string>, Script> m_scripts;  // by class and method
 };
 

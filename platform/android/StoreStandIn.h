@@ -33,6 +33,12 @@ class StoreStandIn : public JavaBridge {
   JavaValue CallStatic(std::string_view className, std::string_view method,
                        const std::vector<JavaValue>& args = {}) override;
   JavaValue CallActivity(std::string_view method, const std::vector<JavaValue>& args = {}) override;
+  // Objects are the wrapped bridge's.
+  JavaObject NewObject(std::string_view className) override { return m_inner->NewObject(className); }
+  JavaValue CallObject(JavaObject object, std::string_view method,
+                       const std::vector<JavaValue>& args = {}) override {
+    return m_inner->CallObject(object, method, args);
+  }
 
   // The next purchase fails: the receiver gets the empty text and nothing is owned.
   void FailNextPurchase() { ++m_failures; }

@@ -39,12 +39,15 @@ struct AllianceScreens {
   std::function<Window()> ShowHelp;                                               // 123
   // 124 with the gift list and the own record's gift count (SetAllianceGifts, InitLMAlicanceGift).
   std::function<Window(const alliance::AllianceGiftList&, int giftCount)> ShowGifts;
+  // 134: the alliance tips window with its tip type (0 help, 1 gifts).
+  std::function<void(int tipType)> ShowTips;
   std::function<void()> RefreshGifts;                   // the open gift window fetches its list again
   std::function<Window(int allianceId)> ShowDiplomacy;  // 133: SetInistData(allianceId)
   std::function<void()> ShowAllianceMail;               // the mail editor as an alliance mail
+  // The mail editor as a personal mail to that member (ShowViewWriteMail(false, name, "", true)).
+  std::function<void(const std::string& memberName)> ShowMemberMail;
   // The battle tab's rally view (the panel's child "ViewLianMengBattle") on a page: 16 attack, 17
   // defence rallies.
   std::function<void(engine::GameObject& battleView, int page)> SetBattlePage;
-  // A badge sprite: type 1 the totem of number, else the base of number / 10 in colour number % 10.
-  std::function<std::string(int type, int number)> BadgeSpriteName;
+  std::function<Window(int allianceId)> ShowPublic;  // 130: InitData(allianceId, 0)
 };

@@ -1,9 +1,24 @@
 // Registers the alliance: its pushes (the player's alliance record, leaving it, help requests,
 // the application list, rallies, rank changes, gifts, the alliance's figures), the end of each
 // scene load, the alliance main window with its tabs, and the option menus' alliance button.
+#include "alliance/AlianceJoiinView.h"
+#include "alliance/AllPopTips.h"
+#include "alliance/ApplyAliance.h"
+#include "alliance/CreateAliance.h"
 #include "alliance/FriendPanel.h"
 #include "alliance/InformationPanel.h"
+#include "alliance/QyrAlianceApply.h"
 #include "alliance/QyrAlianceController.h"
+#include "alliance/QyrAlianceGift.h"
+#include "alliance/QyrAlianceHelp.h"
+#include "alliance/QyrAlianceIcon.h"
+#include "alliance/QyrAlianceLangueMgr.h"
+#include "alliance/QyrAlianceMembers.h"
+#include "alliance/QyrAlianceViewCell.h"
+#include "alliance/QyrAllianceMemberControl.h"
+#include "alliance/QyrRankLeve.h"
+#include "alliance/QyrRankList.h"
+#include "alliance/ViewJoinOrCreatAllianc.h"
 #include "alliance/ViewLeague.h"
 #include "core/Subsystems.h"
 #include "core/ViewLoadingMap.h"
@@ -15,6 +30,40 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/OptionMenuActions.h"
 #include "ui/UIComponentTypes.h"
+
+namespace {
+
+// The member list, the ranking, the rank privileges, the member actions, the rank change, the help
+// requests and the gifts.
+void RegisterMemberWindows() {
+  RegisterWindowType<QyrAlianceMembers>("QyrAlianceMembers");
+  RegisterWindowType<QyrRankList>("QyrRankList");
+  RegisterWindowType<QyrRankLeve>("QyrRankLeve");
+  RegisterWindowType<QyrAllianceMemberControl>("QyrAllianceMemberControl");
+  RegisterWindowType<QyrMemberLeveUpDown>("QyrMemberLeveUpDown");
+  engine::ComponentRegistry::Register<QyrAlianceMembersCell>("QyrAlianceMembersCell");
+  engine::ComponentRegistry::Register<QyrRankListCell>("QyrRankListCell");
+  engine::ComponentRegistry::Register<QyrRankLeveCell>("QyrRankLeveCell");
+  AllianceScreens& screens = AllianceScreens::Current();
+  screens.ShowMembers = [](QyrAlianceMembers_ViewType mode, int allianceId) -> AllianceScreens::Window {
+    return QyrAlianceMembers::ShowMembers(mode, allianceId);
+  };
+  screens.ShowRankList = [](int allianceId) -> AllianceScreens::Window {
+    return QyrRankList::ShowRankList(allianceId);
+  };
+  RegisterWindowType<QyrAlianceHelp>("QyrAlianceHelp");
+  engine::ComponentRegistry::Register<QyrAlianceHelpCell>("QyrAlianceHelpCell");
+  screens.ShowHelp = []() -> AllianceScreens::Window { return QyrAlianceHelp::ShowHelp(); };
+  RegisterWindowType<QyrAlianceGift>("QyrAlianceGift");
+  engine::ComponentRegistry::Register<QyrAlianceGiftItem>("QyrAlianceGiftItem");
+  screens.ShowGifts = [](const alliance::AllianceGiftList& gifts, int giftCount) -> AllianceScreens::Window {
+    return QyrAlianceGift::ShowGifts(gifts, giftCount);
+  };
+  screens.RefreshGifts = &QyrAlianceGift::RefreshShown;
+  AllianceWindows::Current().CloseAlianceMembers = &QyrAlianceMembers::CloseAlianceMembers;
+}
+
+}  // namespace
 
 void RegisterAllianceSubsystem() {
   using Network::MessageHandlers;
@@ -41,6 +90,28 @@ void RegisterAllianceSubsystem() {
   RegisterWindowType<ViewLeague>("ViewLeague");
   engine::ComponentRegistry::Register<InformationPanel>("InformationPanel");
   engine::ComponentRegistry::Register<FriendPanel>("FriendPanel");
+  RegisterWindowType<QyrAlianceIcon>("QyrAlianceIcon");
+  engine::ComponentRegistry::Register<QyrAlianceIconCell>("QyrAlianceIconCell");
+  RegisterWindowType<QyrAlianceLangueMgr>("QyrAlianceLangueMgr");
+  engine::ComponentRegistry::Register<QyrAlianceLangueCell>("QyrAlianceLangueCell");
+  RegisterWindowType<WelcomeAliancejoinView>("WelcomeAliancejoinView");
+  RegisterWindowType<ViewJoinOrCreatAllianc>("ViewJoinOrCreatAllianc");
+  engine::ComponentRegistry::Register<AlianceJoiinView>("AlianceJoiinView");
+  engine::ComponentRegistry::Register<CreateAliance>("CreateAliance");
+  engine::ComponentRegistry::Register<ApplyAliance>("ApplyAliance");
+  engine::ComponentRegistry::Register<QyrAlianceViewCell>("QyrAlianceViewCell");
+  RegisterWindowType<QyrAlianceApply>("QyrAlianceApply");
+  engine::ComponentRegistry::Register<QyrAlianceApplyCell>("QyrAlianceApplyCell");
+  RegisterWindowType<AllPopTips>("AllPopTips");
+  AllianceScreens& screens = AllianceScreens::Current();
+  screens.ShowWelcome = [] { return engine::Ref<PopupPanel>(WelcomeAliancejoinView::ShowView()); };
+  screens.ShowJoinOrCreateApplications = [] {
+    const auto view = ViewJoinOrCreatAllianc::ShowView();
+    if (view) view->SetViewLeague(JoingCreateApply::Type_Apply);
+    return engine::Ref<PopupPanel>(view);
+  };
+  screens.ShowApplications = [] { return engine::Ref<PopupPanel>(QyrAlianceApply::ShowApply()); };
   OptionMenuActions::Current().OpenAlianceView = [] { QyrAlianceController::Player().OpenAlianceView(); };
   AllianceWindows::Current().CloseLeague = [] { ViewLeague::CloseLeague(); };
+  RegisterMemberWindows();
 }

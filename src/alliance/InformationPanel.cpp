@@ -3,6 +3,7 @@
 #include "alliance/AllianceScreens.h"
 #include "alliance/QyrAlianceController.h"
 #include "alliance/QyrAlianceController_Leve.h"
+#include "alliance/QyrAlianceIcon.h"
 #include "alliance/ViewLeague.h"
 #include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
@@ -89,13 +90,7 @@ void InformationPanel::Refresh() {
   const auto& own = Own();
   if (!own) return;
   const alliance::AllianceBasicInfo& basic = own->basic();
-  if (const auto& sprite = AllianceScreens::Current().BadgeSpriteName; sprite && AlianceIcon) {
-    if (AlianceIcon->transform().childCount() > 0)
-      if (const auto totem =
-              AlianceIcon->transform().GetChild(0)->gameObject().GetComponent<widgets::UISprite>())
-        totem->SetSpriteName(sprite(1, basic.logototem()));
-    AlianceIcon->SetSpriteName(sprite(2, basic.logocolor() + basic.logobase() * 10));
-  }
+  QyrAlianceIcon::DrawBadge(AlianceIcon.Get(), basic);
   if (nameLabel) nameLabel->SetText(Plain("[" + basic.tag() + "]" + basic.name()));
   if (mengzhuLabel)
     mengzhuLabel->SetText(

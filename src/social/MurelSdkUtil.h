@@ -1,9 +1,14 @@
-// The bridge to the customer-service adapter of the app's Java side. Failures of the Java side
-// reach the caller.
+// The bridge to the customer-service adapter of the app's Java side: started after login, told
+// who the player is, and asked to open its help desk with the player's identity and a metadata
+// map. Failures of the Java side reach the caller.
 #pragma once
 
-#include <cstdint>
+#include <map>
 #include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/android/JavaBridge.h"
 
 namespace response {
 class LoginResponse;
@@ -13,15 +18,30 @@ class MurelSdkUtil {
  public:
   MurelSdkUtil() = delete;
 
-  static constexpr const char* kAdapterClass = "com.tarvos.zorv.adapter.MurelServiceAdapter";
+  static constexpr const char* kAdapterClass = "CustomerServiceAdapter";
 
-  // Logs a start and an end warning around the adapter's static "initialize"; keeps the class.
+  // A metadata value: a text, a list of texts or a nested map; any other kind (a number) is
+  // not passed to the Java side.
+  struct MetaValue;
+  using MetaMap = std::map<std::string, MetaValue>;
+  struct MetaValue {
+    std::variant<std::monostate, std::string, std::vector<std::string>, MetaMap, int64_t> value;
+  };
+
+  // Keeps the adapter class and calls its "initialize".
   static void InitSdk();
-  // Login step, after the scene change that follows login: InitSdk, then setUserInfo with the
-  // reply's user id and the player's name.
+  // Login step, after the scene change that follows login: InitSdk, then setUserInfo.
   static void LoginReceive(const response::LoginResponse& reply);
-  // Passes the player's identity (user id in decimal, name) to the adapter ("setUserInfo").
-  static void setUserInfo(int64_t userId, const std::string& name);
+  // The player's nickname, user id (decimal) and kingdom (a boxed int) to the adapter.
+  static void setUserInfo();
+  // Opens the help desk with the player's identity and the metadata; nothing before InitSdk.
+  static void ShowMurel();
 
-  static std::string& m_javaClass();  // the adapter class, once started
+  // The metadata of the help desk: the app's version, the device and the player, with tags.
+  static MetaMap CustomMetadata();
+  // A Java "java.util.HashMap" holding the map ("put"), lists as "java.util.ArrayList" ("add")
+  // and nested maps converted alike; values of other kinds are skipped.
+  static android::JavaObject dicToMap(const MetaMap& map);
+
+  static std::string& m_MurelJavaClass();  // the adapter class, once InitSdk ran
 };

@@ -79,6 +79,7 @@ void QyrChatController::Awake() {
   auto& instance = ClientState<ChatControllerState>().instance;
   if (!instance) instance = engine::Ref<QyrChatController>(this);
   ReadChatSettings();
+  ReadTranslateSettings();
 }
 
 void QyrChatController::OnDestroy() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "platform/android/NativeMessages.h"
 #include "platform/engine/Delegate.h"
+#include "platform/engine/Task.h"
 #include "player/DataModel.h"
 
 namespace response {
@@ -75,6 +77,36 @@ class QyrChatController : public android::NativeMessageReceiver {
     expire = Chat_expric;
   }
 
+  // ---- translation of lines ----
+  // The translation service's host (an https address; loopback may be plain http, for tests and
+  // the local demo) and its six-digit app id: client settings. The environment variable names a
+  // host in place of the setting (the demo's local service).
+  static constexpr const char* kTranslateHostSetting = "ChatTranslateHost";
+  static constexpr const char* kTranslateAppIdSetting = "ChatTranslateAppId";
+  static constexpr const char* kTranslateHostEnvironment = "VARNHOLD_TRANSLATE_HOST";
+  static constexpr const char* kTranslatePath = "/api/v3";
+  static constexpr std::size_t kMaxTranslateReplyBytes = 64 * 1024;  // a longer reply fails
+  using TranslateCallBack = std::function<void(const std::string&)>;
+  // One line waiting for its translation.
+  struct TranslateOrder {
+    std::string orderId;  // the line's MessageId
+    std::string text;
+    TranslateCallBack callBack;
+    bool renewed = false;  // posted once more after the service asked for a new token
+  };
+  // Queues a line for translation (an empty text: nothing); a second request of an order still
+  // waiting takes the callback in place of the first. Without a token one is fetched first.
+  void TranslateMessage(const std::string& orderId, const std::string& msg, TranslateCallBack callBack);
+  // Posts the first waiting order unless one is being posted or no token is held.
+  void TranslateStart();
+  // Command 801: the service's token; a reply of code 2000 keeps it and posts.
+  void GetTranslateToken();
+  // The language to translate into: "en" in English, else "zh_CN".
+  static std::string getUserLanguage();
+  // The form's sign: the lower-case hex MD5 of t, token, tf and the text joined.
+  static std::string TranslateSign(const std::string& t, const std::string& token, const std::string& tf,
+                                   const std::string& text);
+
   // ---- the plug-in's deliveries (each a JSON list of lines) ----
   // A full world list: replaces the world lines. Empty text: ignored.
   void ReceiveChatData(const std::string& json);
@@ -133,8 +165,14 @@ class QyrChatController : public android::NativeMessageReceiver {
   int MaxLines = kDefaultMaxLines;              // the most lines each list keeps
   bool m_sessionAwaited = false;                // a 504 is in flight
   bool m_sessionSubscribed = false;             // OnCreateScession takes the session replies
-  std::vector<std::string> cachePurchaseList;   // purchase texts not yet relayed, oldest first
-  std::string skuDetails;                       // the store's product details (JSON)
+  std::string m_TranslateToken;                 // the translation service's token; never logged
+  std::deque<TranslateOrder> m_translateOrders;  // waiting, in the order asked; the first is posted
+  std::string m_LastMsg, m_LastMsgId;            // text and order id of the post under way
+  bool m_translatePosting = false;               // a post is under way
+  std::string APPID;                             // the translation service's app id
+  std::string m_TranslateUrl;                    // its endpoint: the host and kTranslatePath
+  std::vector<std::string> cachePurchaseList;    // purchase texts not yet relayed, oldest first
+  std::string skuDetails;                        // the store's product details (JSON)
   std::optional<std::map<std::string, std::string>> SkuPriceDict;  // display price by product id
 
  protected:
@@ -157,4 +195,10 @@ class QyrChatController : public android::NativeMessageReceiver {
   std::string SendWorldLine(const std::string& text);
   void SendAllianceLine(const std::string& text);
   void OnSessionReply(const std::string& session, int32_t expire);
+  void ReadTranslateSettings();
+  // Posts the first order and reads the service's answer: its callback, a new token and the
+  // same order again, or the order's end.
+  engine::Task HttpPost();
+  // The first order ends (with the translation, or none); the next one is posted.
+  void EndTranslateOrder(const std::optional<std::string>& translation);
 };

@@ -82,6 +82,7 @@ void QyrChatController::createChatSession() {
   }
   GetSessionFromServer();
   GetBlackList();
+  if (m_TranslateToken.empty()) GetTranslateToken();
 }
 
 void QyrChatController::OnCreateScession(const std::string& session, const std::string& expire) {

@@ -26,7 +26,7 @@ void QyrChatController::LoginSendPays(const response::LoginResponse& /*reply*/) 
   if (auto chat = Instance()) chat->SendAllPayToServer();
 }
 
-void MurelSdkUtil::LoginReceive(const response::LoginResponse& reply) {
+void MurelSdkUtil::LoginReceive(const response::LoginResponse& /*reply*/) {
   InitSdk();
-  setUserInfo(reply.gameuid(), CUserProfile::UserName());
+  setUserInfo();
 }

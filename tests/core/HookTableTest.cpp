@@ -140,7 +140,7 @@ std::vector<Row> UIHooksMembers() {
       Filled("UIHooks::LoadScene", "core", h.LoadScene),
       Filled("UIHooks::ReportLogout", "core", h.ReportLogout),
       Filled("UIHooks::OpenURL", "none yet: the platform has no URL opener", h.OpenURL),
-      Filled("UIHooks::ShowMurel", "later: subsystem 15 (MurelSdkUtil::ShowMurel)", h.ShowMurel),
+      Filled("UIHooks::ShowMurel", "social", h.ShowMurel),
       Filled("UIHooks::ShowBattleScene", "battle", h.ShowBattleScene),
       Filled("UIHooks::ShowQueueList", "player", h.ShowQueueList),
       Filled("UIHooks::SetChatSwitch", "social", h.SetChatSwitch),
@@ -190,7 +190,7 @@ std::vector<Row> OptionMenuActionsMembers() {
   const auto& o = OptionMenuActions::Current();
   return {
       Filled("OptionMenuActions::OpenAlianceView", "alliance", o.OpenAlianceView),
-      Filled("OptionMenuActions::ShowMailView", "later: subsystem 15 (ViewMail)", o.ShowMailView),
+      Filled("OptionMenuActions::ShowMailView", "social", o.ShowMailView),
       Filled("OptionMenuActions::ShowSettingsView", "account", o.ShowSettingsView),
       Plain("OptionMenuActions::ShowViewMissionPanel", "quest", o.ShowViewMissionPanel,
             &ViewMissionPanel::ShowViewMissionPanel),
@@ -203,8 +203,8 @@ std::vector<Row> OptionMenuActionsMembers() {
 std::vector<Row> NotifyFeedsMembers() {
   const auto& n = NotifyFeeds::Current();
   return {
-      Filled("NotifyFeeds::UnReadCount", "later: subsystem 15 (ViewMail::UnReadCount)", n.UnReadCount),
-      Filled("NotifyFeeds::SendMailInfo", "later: subsystem 15 (CMailManage::SendMailInfo)", n.SendMailInfo),
+      Filled("NotifyFeeds::UnReadCount", "social", n.UnReadCount),
+      Filled("NotifyFeeds::SendMailInfo", "social", n.SendMailInfo),
       Filled("NotifyFeeds::CompleteCount", "quest", n.CompleteCount),
       Filled("NotifyFeeds::HasCompleteMission", "quest", n.HasCompleteMission),
   };
@@ -310,7 +310,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
   }
   // The slots still waiting for their subsystems or filled by components while they exist (8 of
   // the battle's).
-  EXPECT_EQ(later, 9 + 8);
+  EXPECT_EQ(later, 5 + 8);
 }
 
 }  // namespace

@@ -53,10 +53,11 @@ AllianceAnswers::AllianceAnswers(FakeGameServer& server) : m_state(std::make_sha
     std::vector packets{ServerPacket::Of(ToCmd(Cmd::QYR_GET_USER_APPLY_LIST), reply)};
     if (state->acceptance && state->alliance) {
       const auto [rank, by] = *std::exchange(state->acceptance, std::nullopt);
+      const int32_t before = state->alliance->rank();
+      state->alliance->set_rank(rank);
       packets.push_back(
           ServerPacket::Of(Network::ToInt(Network::TcpServerGameCmds::QYR_ALIANCE_INFOR), *state->alliance));
-      packets.push_back(RankPush(state->alliance->rank(), rank, by));
-      state->alliance->set_rank(rank);
+      packets.push_back(RankPush(before, rank, by));
     }
     return packets;
   });
@@ -107,6 +108,11 @@ std::optional<alliance::AllianceInfo> AllianceAnswers::Alliance() const {
 void AllianceAnswers::SetApplications(std::vector<alliance::AllianceSimpleInfo> applied) {
   std::lock_guard guard(m_state->lock);
   m_state->applied = std::move(applied);
+}
+
+std::vector<alliance::AllianceSimpleInfo> AllianceAnswers::Applications() const {
+  std::lock_guard guard(m_state->lock);
+  return m_state->applied;
 }
 
 void AllianceAnswers::SetGifts(alliance::AllianceGiftList gifts) {

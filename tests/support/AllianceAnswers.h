@@ -33,14 +33,16 @@ class AllianceAnswers {
   void SetAlliance(std::optional<alliance::AllianceInfo> alliance);
   std::optional<alliance::AllianceInfo> Alliance() const;
   void SetApplications(std::vector<alliance::AllianceSimpleInfo> applied);
+  std::vector<alliance::AllianceSimpleInfo> Applications() const;
   void SetGifts(alliance::AllianceGiftList gifts);
   void SetBlackList(std::vector<int64_t> uids);
   // The statusCode of the replies to cmd (318, 348, 349).
   void SetStatus(int cmd, int32_t statusCode);
 
   // The next application list (315) also accepts the player into the kept alliance: its push
-  // (10028) follows the reply, then a rank push (10032) from the alliance's rank to promotedTo
-  // by promotedBy. Once.
+  // (10028), already at rank promotedTo, follows the reply, then a rank push (10032) from the
+  // alliance's rank to promotedTo by promotedBy. Once. (The record comes promoted, so that the
+  // main window which the acceptance opens is created for an officer.)
   void AcceptWithTheNextApplicationList(int32_t promotedTo, std::string promotedBy);
 
   // The push of the kept alliance (10028); none without one.

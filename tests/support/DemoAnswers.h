@@ -1,18 +1,23 @@
 // What the fake game server answers in the demo beyond its script: the shops, research, the
 // wall, the city areas, the buildings, the timed queues, the heroes, the equipment, the kingdom
-// map, the marches, the tutorial's records, the alliance and the chat session, each as a game
-// server would. The fake server program and the demo's test serve the same answers through this
-// one list.
+// map, the marches, the tutorial's records, the alliance, the chat session and the mailbox, each
+// as a game server would. The fake server program and the demo's test serve the same answers
+// through this one list.
 #pragma once
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "tests/support/FakeGameServer.h"
 
 namespace support {
 
 class AllianceAnswers;
+class ChatAnswers;
+class FakeTranslationService;
+class AllianceDirectoryAnswers;
+class MemberAnswers;
 class ArmyAnswers;
 class BookmarkAnswers;
 class BuildingAnswers;
@@ -34,6 +39,9 @@ class DemoAnswers {
   DemoAnswers(const DemoAnswers&) = delete;
   DemoAnswers& operator=(const DemoAnswers&) = delete;
 
+  // The chat's translation service ("http://127.0.0.1:<port>"), for the client's host setting.
+  std::string TranslateHost() const;
+
  private:
   std::unique_ptr<BuildingAnswers> m_buildings;
   std::unique_ptr<QuestAnswers> m_quests;  // after the buildings: it hooks their ends
@@ -47,6 +55,10 @@ class DemoAnswers {
   std::unique_ptr<RallyAnswers> m_rallies;
   std::unique_ptr<TutorialAnswers> m_tutorial;
   std::unique_ptr<AllianceAnswers> m_alliance;
+  std::shared_ptr<ChatAnswers> m_chat;
+  std::unique_ptr<FakeTranslationService> m_translate;
+  std::unique_ptr<AllianceDirectoryAnswers> m_directory;  // after m_alliance, which it uses
+  std::unique_ptr<MemberAnswers> m_members;
 };
 
 }  // namespace support

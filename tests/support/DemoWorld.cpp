@@ -4,6 +4,7 @@
 
 #include "assets/VersionCheckManage.h"
 #include "platform/engine/Paths.h"
+#include "social/QyrChatController.h"
 #include "tests/support/FakeServerScript.h"
 #include "tests/support/TestPaths.h"
 
@@ -25,10 +26,12 @@ DemoWorld::SettingsFolder::SettingsFolder() {
 
 DemoWorld::DemoWorld() : m_answers(server, LoadedDemoScript(server)) {
   ::setenv(VersionCheckManage::kServerListEnvironment, m_release.ServerListAddress().c_str(), 1);
+  ::setenv(QyrChatController::kTranslateHostEnvironment, m_answers.TranslateHost().c_str(), 1);
 }
 
 DemoWorld::~DemoWorld() {
   ::unsetenv(VersionCheckManage::kServerListEnvironment);
+  ::unsetenv(QyrChatController::kTranslateHostEnvironment);
 }
 
 std::string DemoWorld::ClientProgram() {

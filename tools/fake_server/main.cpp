@@ -31,10 +31,11 @@ void OnSignal(int) {
 
 const char* kUsage =
     "usage: fake_server [--host ADDR] [--port N] [--port-file FILE] [--script FILE] [--seconds S]\n"
-    "                   [--pay-key KEY]\n"
+    "                   [--pay-key KEY] [--translate-port-file FILE]\n"
     "  --host ADDR       address to listen on (default 127.0.0.1)\n"
     "  --port N          port to listen on (default 0: a free port)\n"
     "  --port-file FILE  write the port listened on to FILE once listening\n"
+    "  --translate-port-file FILE  write the port of the chat's translation service to FILE\n"
     "  --script FILE     JSON script; without one: echo command 0, answer 1 with a login reply and 115\n"
     "                    with the server time, push 10002 (resources grown) 1 s after each accept\n"
     "                    (the login carries a buff and an item; the item use and the two shops\n"
@@ -75,7 +76,7 @@ const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string host = "127.0.0.1", portFile, scriptFile, payKey;
+  std::string host = "127.0.0.1", portFile, translatePortFile, scriptFile, payKey;
   long port = 0;
   double seconds = -1;
   for (int i = 1; i < argc; ++i) {
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
       port = std::strtol(argv[++i], nullptr, 10);
     } else if (a == "--port-file" && hasValue) {
       portFile = argv[++i];
+    } else if (a == "--translate-port-file" && hasValue) {
+      translatePortFile = argv[++i];
     } else if (a == "--script" && hasValue) {
       scriptFile = argv[++i];
     } else if (a == "--pay-key" && hasValue) {
@@ -123,6 +126,12 @@ int main(int argc, char** argv) {
       support::FakePayVerifier::Serve(std::make_shared<support::FakePayVerifier>(payKey), server);
     std::printf("fake_server: listening on %s:%u\n", server.Host().c_str(), server.Port());
     std::fflush(stdout);
+    if (!translatePortFile.empty()) {
+      const std::string service = answers.TranslateHost();
+      if (auto error = engine::WriteFileAtomically(
+              translatePortFile, service.substr(service.rfind(':') + 1) + "\n", engine::FileAccess::Shared))
+        std::fprintf(stderr, "fake_server: %s\n", error->c_str());
+    }
     if (!portFile.empty()) {
       if (auto error = engine::WriteFileAtomically(portFile, std::to_string(server.Port()) + "\n",
                                                    engine::FileAccess::Shared))
