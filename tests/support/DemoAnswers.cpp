@@ -22,6 +22,7 @@
 #include "tests/support/MailReportAnswers.h"
 #include "tests/support/MarchAnswers.h"
 #include "tests/support/MemberAnswers.h"
+#include "tests/support/QuestAnswers.h"
 #include "tests/support/QueueAnswers.h"
 #include "tests/support/RallyAnswers.h"
 #include "tests/support/ResearchAnswers.h"
@@ -152,6 +153,11 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   campaign.heroExp = 100;
   AddCampaignAnswers(server, campaign);
   m_buildings = AddBuildingAnswers(server, script);
+  // Quest 2 of the sample content asks for the barracks at level 3: any barracks upgrade from
+  // there completes it.
+  std::map<int, int> barracksQuest;
+  for (int level = 3; level <= 10; ++level) barracksQuest[100400 + level - 1] = 2;
+  m_quests = std::make_unique<QuestAnswers>(server, *m_buildings, std::move(barracksQuest));
   // The healing and the training change one copy of the soldiers.
   const response::LoginResponse login = LoginReplyOf(script).value_or(response::LoginResponse());
   AddActivityAnswers(server, login);
