@@ -34,8 +34,8 @@ QuestAnswers::QuestAnswers(FakeGameServer& server, std::map<int, int> buildingQu
   m_state->buildingQuests = std::move(buildingQuests);
   m_state->refused = std::move(refused);
   const std::weak_ptr<State> weak = m_state;
-  const int claim = Network::ToInt(Network::TCPGameServerCmds::RECEIVE_QUEST_AWARD);
-  server.AnswerWith(claim, [weak, claim](const ClientPacket& packet) -> std::vector<ServerPacket> {
+  constexpr int claim = Network::ToInt(Network::TCPGameServerCmds::RECEIVE_QUEST_AWARD);
+  server.AnswerWith(claim, [weak](const ClientPacket& packet) -> std::vector<ServerPacket> {
     const auto state = weak.lock();
     const auto request = packet.Decoded<request::ItemReq>();
     if (!state || !request) return {};
