@@ -7,8 +7,8 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "MembersDemo.h"
 #include "DemoWindows.h"
+#include "MembersDemo.h"
 #include "platform/android/ChatStandIn.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/engine/GameObject.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "ChatDemo.h"
 #include "DemoSteps.h"
+#include "RallyDemo.h"
 #include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
 #include "city/ViewCityArea.h"
@@ -101,14 +101,14 @@ class CityBattleDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
+    StartCoroutine(ThenRally());
   }
 
  private:
-  // The chat step follows once this one has ended (however it ended).
-  engine::Task ThenEnd() {
+  // The alliance-march step, once this one has ended (however it ended).
+  engine::Task ThenRally() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayChatDemo();
+    PlayRallyDemo();
   }
   engine::Coroutine m_run;
 

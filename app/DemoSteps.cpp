@@ -38,9 +38,11 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::HeroBattle: return "Hero battle";
     case EmDemoStep::Campaign: return "Campaign";
     case EmDemoStep::CityBattle: return "City battle";
+    case EmDemoStep::Rally: return "Alliance marches";
     case EmDemoStep::Chat: return "Chat";
     case EmDemoStep::Members: return "Alliance members";
     case EmDemoStep::JoinAlliance: return "Joining an alliance";
+    case EmDemoStep::Mail: return "Mail";
   }
   return "";
 }

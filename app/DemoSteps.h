@@ -37,9 +37,11 @@ enum class EmDemoStep {
   Campaign,      // a chapter, its first stage's preview and team choice, the stage played, the walk
   HeroBattle,    // the sample stage played by the sample team on automatic skills, sector by sector
   CityBattle,    // the next area's campaign, its report, the attack and its result, the replay played
+  Rally,         // a member's city: a transport and a reinforcement; an enemy's: a rally to its end
   Chat,          // the chat window: a line with a map point in red, its translation, its sender blocked
   Members,       // the member list's groups, a rank change in alliance chat, help all, a gift opened
   JoinAlliance,  // leaving, the alliance search, an application and its withdrawal, a join at once
+  Mail,          // the HUD's unread count, the mail box's tabs, an alliance mail written and arriving
 };
 
 // Prints one line of a step, "varnhold: <line>", at once.

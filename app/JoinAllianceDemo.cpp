@@ -5,6 +5,7 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
+#include "MailDemo.h"
 #include "alliance/AlianceJoiinView.h"
 #include "alliance/ApplyAliance.h"
 #include "alliance/InformationPanel.h"
@@ -65,14 +66,14 @@ class JoinAllianceDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
+    StartCoroutine(ThenMail());
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
-  engine::Task ThenEnd() {
+  // The mail step, once this one has ended (however it ended).
+  engine::Task ThenMail() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayMailDemo();
   }
   engine::Coroutine m_run;
 

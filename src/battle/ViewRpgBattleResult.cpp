@@ -33,20 +33,25 @@ void ViewRpgBattleResult::Awake() {
   _labKingExp = TsTools::FindChildCom<widgets::UILabel>(root, "Bottom/Lab_Exp");
   _itemResources = TsTools::FindChildCom<ViewResourceItem>(root, "Bottom/ViewResourceItem");
   m_heroExp = transform().Find("HeroExp");
+}
+
+void ViewRpgBattleResult::OnEnable() {
+  ViewBattleSkill::CloseView();
+  BindHeroBars();
+  ShowHeroModel();
+}
+
+void ViewRpgBattleResult::BindHeroBars() {
   const int heroes = GetBattleHeroLstCount();
   BarHeroExp.assign(static_cast<std::size_t>(std::max(heroes, 0)), {});
-  if (m_heroExp) {
-    for (int i = 0; i < m_heroExp->childCount(); ++i) {
-      auto child = m_heroExp->GetChild(i);
-      // A slot beyond the heroes of the fight is hidden; a hero beyond the slots has no bar.
-      if (i < heroes) {
-        BarHeroExp[static_cast<std::size_t>(i)] = child->gameObject().GetComponent<HeroExpSlider>();
-      } else {
-        child->gameObject().SetActive(false);
-      }
-    }
+  if (!m_heroExp) return;
+  for (int i = 0; i < m_heroExp->childCount(); ++i) {
+    auto child = m_heroExp->GetChild(i);
+    // A slot beyond the heroes of the fight is hidden; a hero beyond the slots has no bar.
+    child->gameObject().SetActive(i < heroes);
+    if (i < heroes)
+      BarHeroExp[static_cast<std::size_t>(i)] = child->gameObject().GetComponent<HeroExpSlider>();
   }
-  ViewBattleSkill::CloseView();
 }
 
 int ViewRpgBattleResult::GetBattleHeroLstCount() const {
@@ -86,6 +91,13 @@ void ViewRpgBattleResult::ShowRewardLst(const response::PvePanelInfo* reply) {
 }
 
 void ViewRpgBattleResult::ShowDropItemList(const std::vector<common::ItemSpec>& items) {
+  // The cells of an earlier showing go: the window is kept for reuse.
+  if (_grid)
+    while (_grid->transform().childCount() > 0) {
+      const auto cell = _grid->transform().GetChild(0);
+      cell->SetParent(nullptr, false);
+      engine::Object::Destroy(engine::Ref<engine::GameObject>(&cell->gameObject()));
+    }
   for (const auto& item : items) {
     auto cell = GlobalData::NewBase<ViewRpgGood>("ViewRpgGood");
     if (!cell) continue;
@@ -113,6 +125,8 @@ void ViewRpgBattleResult::ShowHeroExp(int exp) {
 }
 
 void ViewRpgBattleResult::Close() {
+  // The bars stood in the hero model window while shown: they come back before it goes.
+  if (m_heroExp) m_heroExp->SetParent(&transform(), false);
   PopupPanel::Close();
   StageResults::DestroyRpgMap();
   CPVEManage::SendPveInfo(-1);

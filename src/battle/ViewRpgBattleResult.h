@@ -49,7 +49,12 @@ class ViewRpgBattleResult : public PopupPanel {
 
  protected:
   void Awake() override;
-  void OnEnable() override { ShowHeroModel(); }
+  // Each showing (the window is kept for reuse): the skill bar closed, a bar per hero of this
+  // fight, the hero models.
+  void OnEnable() override;
+
+ private:
+  void BindHeroBars();
 };
 
 class ViewRpgBattleDefeated : public PopupPanel {

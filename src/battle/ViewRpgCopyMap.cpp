@@ -74,6 +74,7 @@ void ViewRpgCopyMap::Init(int timeLife) {
 
 void ViewRpgCopyMap::UpdateProcess() {
   const auto& copy = Global::CopyMapData();
+  m_shownSector = copy.SectorId;
   if (!copy.MapData) {
     SetText(_labProcess, "--");
     return;
@@ -98,6 +99,7 @@ void ViewRpgCopyMap::ShowNext(bool show) {
 }
 
 void ViewRpgCopyMap::Update() {
+  if (Global::CopyMapData().SectorId != m_shownSector) UpdateProcess();
   switch (Global::CopyMapData().StateCopy) {
     case CopyState::Fighting:
       if (!isHideNext) ShowNext(false);

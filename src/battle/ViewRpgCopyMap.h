@@ -45,4 +45,7 @@ class ViewRpgCopyMap : public engine::Behaviour {
  private:
   void Pause(bool paused);
   void ShowNext(bool show);
+
+  // The sector the process label shows: the HUD can be made before the first sector begins.
+  int m_shownSector = -2;
 };

@@ -65,6 +65,7 @@ void MainGame::Init() {
 }
 
 engine::Task MainGame::FlyIn(float distance, float time) {
+  LoadFinish = false;
   ShowMainPanel(false);
   engine::Transform* camera = m_cameraTool.cameraTrans();
   engine::Transform* pivot = camera ? camera->parent() : nullptr;
@@ -77,9 +78,9 @@ engine::Task MainGame::FlyIn(float distance, float time) {
       camera->SetLocalPosition(start + (end - start) * std::min(elapsed / time, 1.0f));
       co_await engine::WaitForNextFrame{};
       camera = m_cameraTool.cameraTrans();
-      if (!camera) co_return;
+      if (!camera) break;
     }
-    camera->SetLocalPosition(end);
+    if (camera) camera->SetLocalPosition(end);
   }
   LoadFinish = true;
   ShowMainPanel(true);
@@ -170,6 +171,9 @@ engine::Task MainGame::MoveCamera(glm::vec3 targetPos, float targetZoom, float t
 
 void MainGame::OnDestroy() {
   SceneAssistantManage::Destory();
+  // The city left during its fly-in: the panels the fly-in hid come back, or every window shown
+  // in the next scene would stay hidden under them.
+  if (!LoadFinish) ShowMainPanel(true);
   LoadFinish = false;
   if (Instance().Get() == this) Instance().Reset();
 }

@@ -1,5 +1,8 @@
-// Registers mail and chat: the mail push, the HUD chat button with the switch the UI root sets per
-// scene, and the receiver of the Android side's chat and purchase callbacks.
+// Registers mail and chat: the mail push, the mail feeds of the HUD, the mail windows (the box and
+// writing mail, also as the HUD's and the alliance window's), the HUD chat button with the switch
+// the UI root sets per scene, and the receiver of the Android side's chat and purchase callbacks.
+#include "alliance/AllianceScreens.h"
+#include "core/FrameSteps.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
 #include "net/TCPGameServerCmds.h"
@@ -12,6 +15,10 @@
 #include "social/QyrChatLittleView.h"
 #include "social/QyrChatView.h"
 #include "social/QyrChatViewCell.h"
+#include "social/ViewMail.h"
+#include "social/ViewWriteMail.h"
+#include "ui/NotifyFeeds.h"
+#include "ui/OptionMenuActions.h"
 #include "ui/UIComponentTypes.h"
 #include "ui/UIHooks.h"
 
@@ -33,4 +40,20 @@ void RegisterSocialSubsystem() {
   };
   engine::ComponentRegistry::Register<QyrChatController>("QyrChatController");
   UIHooks::Current().ShowMurel = &MurelSdkUtil::ShowMurel;
+
+  // The HUD reads the mail store once a frame at most, however many mails a reply brought.
+  FrameSteps::Add(50, &CMailManage::OnFrame);
+  auto& feeds = NotifyFeeds::Current();
+  feeds.UnReadCount = [](int category) { return ViewMail::UnReadCount(static_cast<MailCategory>(category)); };
+  feeds.SendMailInfo = [] { CMailManage::SendMailInfo(); };
+  CMailManage::MailFrameChangeCallBack().Add([] { NotifyFeeds::Current().MailChangeCallBack(); }).Release();
+
+  RegisterWindowType<ViewMail>("ViewMail");
+  engine::ComponentRegistry::Register<ViewMailItem>("ViewMailItem");
+  RegisterWindowType<ViewWriteMail>("ViewWriteMail");
+  OptionMenuActions::Current().ShowMailView = &ViewMail::ShowMailView;
+  AllianceScreens::Current().ShowAllianceMail = [] { ViewWriteMail::ShowViewWriteMail(true, "", "", true); };
+  AllianceScreens::Current().ShowMemberMail = [](const std::string& name) {
+    ViewWriteMail::ShowViewWriteMail(false, name, "", true);
+  };
 }

@@ -425,14 +425,16 @@ TEST_F(MemberWindowsTest, AFailedTakeOverShowsItsToastAndKeepsTheRank) {
 TEST_F(MemberWindowsTest, ThePersonButtonOnlyClosesAndTheMailButtonWritesToTheMember) {
   auto control = QyrAllianceMemberControl::ShowMemberControl();
   control->InitData(Member(21, "Zed", 2), {});
-  const std::size_t sent = server.Received().size();
+  // The HUD showing again asks for the mail list (131); nothing else goes out.
+  const auto sent = [&] { return server.Received().size() - Packets(131).size(); };
+  const std::size_t before = sent();
   control->OnSendMailBtnClick();
   EXPECT_EQ(mails, (std::vector<std::string>{"Zed"}));
   EXPECT_TRUE(Active(M::UIMANAGE_QyrAllianceMemberControl));
   control->OnPersonInforBtnClick();
   EXPECT_FALSE(Active(M::UIMANAGE_QyrAllianceMemberControl));
   Settle();
-  EXPECT_EQ(server.Received().size(), sent);
+  EXPECT_EQ(sent(), before);
 }
 
 }  // namespace

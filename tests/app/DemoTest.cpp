@@ -194,7 +194,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: kingdom 7 pressed: the map shows kingdom 7",
       "varnhold: kingdom map of kingdom 7: block requests (command 141) carry k 7; the player's kingdom "
       "stays 3",
-      "varnhold: war hall (window 112): combat_rally_007:0; attacks ",
+      "varnhold: war hall (window 112): combat_rally_007:5,000; attacks ",
       // The activities: the events button from the citadel level, the list's three current
       // entries, the running one's solo window and its ranking rewards.
       "varnhold: events button: citadel level 4, shown from level 4: shown",
@@ -214,6 +214,13 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "varnhold: encampment sent (command 143): march to ",
       "gathered by another player: group 2, [EAA21AFF]Bryn",
       "varnhold: scout window: ",
+      // The campaign: the first stage's preview, the team, the stage won and the walk to the next.
+      "varnhold: stage preview: 3-1 \"pve_level_10301\", ",
+      "varnhold: stage start sent (command 121)",
+      "varnhold: stage won (command 122, 3 stars): drops 2 of item 200001, lord level 4, experience 100",
+      "varnhold: hero experience bars: 02 ",
+      "varnhold: chapter map again (command 124): current stage 10302, the hero walks from stage 10301 "
+      "along ",
       // The sample stage: three sectors, the hidden group called in during the first, a victory.
       "varnhold: hero battle: sector 1 starts at frame ",
       "varnhold: hero battle: the hidden group arrives at frame ",
@@ -237,6 +244,19 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "the dialogue",
       "varnhold: city battle scene: dialogue 1001 tapped through; the corps attack",
       "; finish report: own losses 29, enemy losses 100, \"PVEui_010\", view hidden",
+      // The alliance marches: a transport and a reinforcement to a member's city, a rally on an
+      // enemy city joined by the member until it reaches its target, the own camp recalled.
+      "\"Ada\" [NW]: group Type2",
+      "varnhold: transport window (command 338): tax -4, load 23/900",
+      "varnhold: transport sent (command 343)",
+      "varnhold: reinforcement tips (command 340): room 0/2000",
+      " sent (command 341)",
+      " level 17: group Type1",
+      ", wait 300 s",
+      " started (command 327, pushed as 10033): team 501, 1 member(s)",
+      "; Ada 30 ",
+      "varnhold: rally ended: \"集结军已对目标发动攻击\"",
+      " recalled (command 148): on its way home",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -272,9 +292,11 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 25. Hero battle ===",
        "varnhold: hero battle: stage 10101 with heroes 1011, 1012 and 1013"},
       {"varnhold: === 26. City battle ===", "varnhold: city area: area 2 "},
-      {"varnhold: === 27. Chat ===", "varnhold: chat window: "},
-      {"varnhold: === 28. Alliance members ===", "varnhold: member list: rank 5 (1): Bob"},
-      {"varnhold: === 29. Joining an alliance ===", "varnhold: search (command 322): [BIG] Big Camp 50/50"},
+      {"varnhold: === 27. Alliance marches ===", "varnhold: member's city "},
+      {"varnhold: === 28. Chat ===", "varnhold: chat window: "},
+      {"varnhold: === 29. Alliance members ===", "varnhold: member list: rank 5 (1): Bob"},
+      {"varnhold: === 30. Joining an alliance ===", "varnhold: search (command 322): [BIG] Big Camp 50/50"},
+      {"varnhold: === 31. Mail ===", "varnhold: mail push: arrived from "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
@@ -299,6 +321,15 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
         "varnhold: gifts: Lv.2, 3 chests; the first opened: "}) {
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
   }
+  // The mail box lists the three collecting reports as their newest; the alliance mail comes
+  // back as a push that the box and the HUD's count show.
+  EXPECT_NE(
+      run.output.find("varnhold: mail box tab reports: You were scouted / [RVN]Raider scouted your city; "
+                      "Gathering report / Kingdom 1 (22,32)"),
+      std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("varnhold: mail box closed: HUD unread count 5"), std::string::npos)
+      << run.output;
   // The lineup's confirmation (243) comes back as the wall record.
   EXPECT_NE(run.output.find("varnhold: wall defenders: 1001, 1002, 0, 0, 0"), std::string::npos)
       << run.output;

@@ -330,6 +330,22 @@ TEST_F(CampaignWindowsTest, TheHudCountsDownPerSectorShowsTheSectorAndFreezesWit
   EXPECT_FALSE(StageResults::VoRpgCopyMap());
 }
 
+TEST_F(CampaignWindowsTest, AHudMadeBeforeTheFirstSectorReadsItOnceItBegins) {
+  auto map = std::make_shared<CopyMap>();
+  for (auto& sector : map->Sectors) sector = std::make_shared<SectorInfo>();
+  Global::CopyMapData().MapData = map;
+  Global::CopyMapData().SectorId = -1;  // the stage's scene has not begun its first sector yet
+  StageResults::ShowRpgCopyMap();
+  auto hud = StageResults::VoRpgCopyMap();
+  ASSERT_TRUE(hud);
+  Global::CopyMapData().SectorId = 0;
+  Global::CopyMapData().StateCopy = CopyState::Fighting;
+  Frame();
+  EXPECT_EQ(hud->_labProcess->text(), "1/3");
+  StageResults::DestroyRpgMap();
+  Frame();
+}
+
 TEST_F(CampaignWindowsTest, ADefeatSendsNoStageEndAndItsCloseAsksForTheChapter) {
   Preview(kNormalStage, Record(kNormalStage, 0));
   const std::size_t infos = Packets(kInfo).size();

@@ -25,6 +25,7 @@
 #include "player/ProductBufferManage.h"
 #include "player/QueueListManage.h"
 #include "quest/GuideManageTrigger.h"
+#include "social/CMailManage.h"
 #include "tests/assets/BundleFixture.h"
 #include "world/LoadBigMapInfo.h"
 
@@ -268,10 +269,10 @@ TEST_F(GameInitGameData, AMapFileThatDoesNotDecodeIsLoggedAndTheTablesStillLoad)
 // Frame
 // ============================================================================================
 
-TEST(GameFrame, DrivesTheFourManagersInOrderThenTheIdleMonitor) {
+TEST(GameFrame, DrivesTheManagersInOrderThenTheIdleMonitor) {
   EXPECT_THAT(FrameSteps::InOrder(),
               ElementsAre(&QueueListManage::OnFrame, &CBuildingManage::OnFrame, &ProductBufferManage::Update,
-                          &CUserWallManage::OnFrame, testing::_));
+                          &CUserWallManage::OnFrame, &CMailManage::OnFrame, testing::_));
 }
 
 TEST(GameFrame, EachFrameStepsTheQueueTicker) {

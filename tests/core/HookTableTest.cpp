@@ -188,7 +188,7 @@ std::vector<Row> OptionMenuActionsMembers() {
   const auto& o = OptionMenuActions::Current();
   return {
       Filled("OptionMenuActions::OpenAlianceView", "alliance", o.OpenAlianceView),
-      Filled("OptionMenuActions::ShowMailView", "later: subsystem 15 (ViewMail)", o.ShowMailView),
+      Filled("OptionMenuActions::ShowMailView", "social", o.ShowMailView),
       Filled("OptionMenuActions::ShowSettingsView", "account", o.ShowSettingsView),
       Filled("OptionMenuActions::ShowViewMissionPanel", "later: subsystem 16 (ViewMissionPanel)",
              o.ShowViewMissionPanel),
@@ -201,8 +201,8 @@ std::vector<Row> OptionMenuActionsMembers() {
 std::vector<Row> NotifyFeedsMembers() {
   const auto& n = NotifyFeeds::Current();
   return {
-      Filled("NotifyFeeds::UnReadCount", "later: subsystem 15 (ViewMail::UnReadCount)", n.UnReadCount),
-      Filled("NotifyFeeds::SendMailInfo", "later: subsystem 15 (CMailManage::SendMailInfo)", n.SendMailInfo),
+      Filled("NotifyFeeds::UnReadCount", "social", n.UnReadCount),
+      Filled("NotifyFeeds::SendMailInfo", "social", n.SendMailInfo),
       Filled("NotifyFeeds::CompleteCount", "later: subsystem 16 (MissionFiltration)", n.CompleteCount),
       Filled("NotifyFeeds::HasCompleteMission", "later: subsystem 16 (MissionFiltration)",
              n.HasCompleteMission),
@@ -309,7 +309,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
   }
   // The slots still waiting for their subsystems or filled by components while they exist (8 of
   // the battle's).
-  EXPECT_EQ(later, 13 + 8);
+  EXPECT_EQ(later, 10 + 8);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tests/support/ReleaseServer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPaths.h"
+#include "ui/UIManager.h"
 #include "world/WorldMap.h"
 
 namespace {
@@ -152,6 +153,18 @@ TEST_F(MainGameTest, ACameraMoveReplacesTheRunningOneAndAShortMoveEndsAfterOneFi
   EXPECT_TRUE(second);
   EXPECT_EQ(city->m_cameraTool.cameraPosition(), glm::vec3(5, 3.5f, 5));
   EXPECT_FALSE(city->isMoving);
+}
+
+TEST_F(MainGameTest, LeavingTheCityDuringItsFlyInShowsThePanelsAgain) {
+  auto ui = UIManager::Instance();
+  ASSERT_TRUE(ui && ui->TSPanels());
+  city->Init();  // a fly-in of its own: the panels hide until it has ended
+  Frames(5);
+  ASSERT_FALSE(ui->TSPanels()->activeSelf());
+  engine::Object::Destroy(Ref<engine::GameObject>(&city->gameObject()));
+  Frames(2);
+  EXPECT_TRUE(ui->TSPanels()->activeSelf());
+  EXPECT_TRUE(ui->MainPanelActive);
 }
 
 }  // namespace

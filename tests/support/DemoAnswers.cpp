@@ -18,6 +18,7 @@
 #include "tests/support/FakeServerScript.h"
 #include "tests/support/FakeTranslationService.h"
 #include "tests/support/HeroAnswers.h"
+#include "tests/support/MailAnswers.h"
 #include "tests/support/MarchAnswers.h"
 #include "tests/support/MemberAnswers.h"
 #include "tests/support/QueueAnswers.h"
@@ -73,6 +74,8 @@ std::vector<world::WatchtowerInfo> RivalMarches(const world::MarchInfo& own, con
 namespace {
 
 constexpr int kGathering = 5, kEncamping = 6;  // a march's states while it stands on its tile
+constexpr int64_t kMemberUid = 880101;         // Ada, of the player's alliance
+constexpr int kMemberDx = 6, kMemberDy = -8;   // her city, from the player's
 
 world::PlayerInfo Neighbour(int dx, int dy, int pointType) {
   world::PlayerInfo info;
@@ -104,6 +107,20 @@ std::vector<world::PlayerInfo> Neighbours() {
   monster.mutable_point()->set_itemid(5001);  // the sample tables' monster
   monster.mutable_point()->set_level(1);
   out.push_back(monster);
+  // The city of Ada, a member of the player's alliance, and that of Grim, of no alliance, at
+  // level 17: the lowest a rally may attack.
+  world::PlayerInfo member = Neighbour(kMemberDx, kMemberDy, 1);
+  member.mutable_point()->set_owneruid(kMemberUid);
+  member.mutable_point()->set_name("Ada");
+  member.mutable_point()->set_tag("NW");
+  member.mutable_point()->set_level(12);
+  member.set_alliancename("Night Watch");
+  out.push_back(member);
+  world::PlayerInfo enemy = Neighbour(-6, -10, 1);
+  enemy.mutable_point()->set_owneruid(990002);
+  enemy.mutable_point()->set_name("Grim");
+  enemy.mutable_point()->set_level(17);
+  out.push_back(enemy);
   return out;
 }
 
@@ -127,6 +144,8 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   // The healing and the training change one copy of the soldiers.
   const response::LoginResponse login = LoginReplyOf(script).value_or(response::LoginResponse());
   AddActivityAnswers(server, login);
+  AddMailAnswers(server,
+                 login.profile().nickname().empty() ? login.profile().name() : login.profile().nickname());
   // The area attack's replays name the demo's player as the attacker.
   AddCityAreaAnswers(server, fight::VICTORY, login.gameuid());
   const auto armies = ArmyBook::From(login);
@@ -207,12 +226,16 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
     m_marches->Keep(march);
   }
   m_marches->PushMarchListAt(std::chrono::milliseconds(3300));
-  // The alliance's rallies (none running): the war hall and the battle panel ask for them.
+  // The alliance's rallies (none running): the war hall and the battle panel ask for them. Ada
+  // has room for 2,000 soldiers of reinforcements; a rally the player starts is joined by her
+  // after a second, leaves two seconds later and reaches its target in three.
   RallyRules rallies;
   rallies.ownUid = login.gameuid();
   rallies.ownX = login.x();
   rallies.ownY = login.y();
   rallies.now = serverNow;
+  rallies.members = {{kMemberUid, "Ada", login.x() + kMemberDx, login.y() + kMemberDy, 2000, 0}};
+  rallies.life = RallyLife{kMemberUid, 30, 1, 2, 3};
   m_rallies = std::make_unique<RallyAnswers>(server, rallies);
   // The demo's player keeps the login's end record; the new player starts the tutorial.
   m_tutorial = std::make_unique<TutorialAnswers>(

@@ -1,8 +1,8 @@
 // What the fake game server answers in the demo beyond its script: the shops, research, the
 // wall, the city areas, the buildings, the timed queues, the heroes, the equipment, the kingdom
-// map, the marches, the tutorial's records, the alliance and the chat session, each as a game
-// server would. The fake server program and the demo's test serve the same answers through this
-// one list.
+// map, the marches, the tutorial's records, the alliance, the chat session and the mailbox, each
+// as a game server would. The fake server program and the demo's test serve the same answers
+// through this one list.
 #pragma once
 
 #include <memory>

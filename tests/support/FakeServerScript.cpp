@@ -121,7 +121,9 @@ nlohmann::json DemoScript() {
              {{"position", 3}, {"level", 2}, {"itemId", 100901}},
              {{"position", 4}, {"level", 1}, {"itemId", 101100}},
              {{"position", 5}, {"itemId", 0}},
-             {{"position", 6}, {"level", 1}, {"itemId", 101200}}}},
+             {{"position", 6}, {"level", 1}, {"itemId", 101200}},
+             {{"position", 9}, {"level", 1}, {"itemId", 101300}},
+             {{"position", 10}, {"level", 1}, {"itemId", 101500}}}},
            {"profile", {{"name", "Ada"}}},
            // The lord: the chat plug-in is given the icon of its hero.
            {"userGeneral", {{"heroId", 1001}, {"level", 1}}},
@@ -141,7 +143,10 @@ nlohmann::json DemoScript() {
              {{"buffId", 601}, {"value", 8}},  // eight march slots
              {{"buffId", 1401}, {"value", 200}},
              {{"buffId", 4751}, {"value", 1}},
-             {{"buffId", 701}, {"value", 2}}}},
+             {{"buffId", 701}, {"value", 2}},
+             {{"buffId", 3101}, {"value", 900}},     // the transport's capacity
+             {{"buffId", 3201}, {"value", 1000}},    // its tax, 10 %
+             {{"buffId", 3501}, {"value", 5000}}}},  // a rally's capacity
            // Three speed-ups, five hero experience items (the hero demo uses one), the foundry's iron
            // ore and leather, 25 medals of hero 1001 (its next quality takes 20), the 10 that
            // recruit hero 1003, and one trophy 3001 and two 3007 (a second 3001) for the trophy step.

@@ -1,7 +1,9 @@
 #include "tests/support/RallyAnswers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <ctime>
 #include <mutex>
 
@@ -19,6 +21,8 @@ struct RallyAnswers::State {
   mutable std::mutex lock;
   std::vector<world::RallyTeamInfo> teams;
   std::vector<common::ArmyInfo> reinforcements;  // standing in the player's city
+  std::condition_variable_any started;           // a rally was started: its life begins
+  std::vector<int64_t> startedTeams;
   int64_t nextTeam = 501;
   int64_t nextMarch = (int64_t{9} << 32) + 1;
 
@@ -174,6 +178,10 @@ RallyAnswers::RallyAnswers(FakeGameServer& server, RallyRules rules)
     march.mutable_marchinfo()->set_state(7);
     march.mutable_marchinfo()->set_marcharrive(team.rallystarttime());
     state->teams.push_back(team);
+    if (state->rules.life) {
+      state->startedTeams.push_back(team.teamid());
+      state->started.notify_all();
+    }
     auto packets = MarchReply(packet.cmd, march);
     packets.push_back(ServerPacket::Of(ToInt(TcpServerGameCmds::RALLY_CREATED), team));
     return packets;
@@ -219,6 +227,37 @@ RallyAnswers::RallyAnswers(FakeGameServer& server, RallyRules rules)
     return std::vector<ServerPacket>{ServerPacket{packet.cmd, 0, {}},
                                      ServerPacket::Of(ToInt(TcpServerGameCmds::RALLY_CANCEL), *team)};
   });
+  if (m_state->rules.life) m_life = std::jthread([this](const std::stop_token& stop) { Live(stop); });
+}
+
+RallyAnswers::~RallyAnswers() = default;
+
+void RallyAnswers::Live(const std::stop_token& stop) {
+  const auto pause = [&](int seconds) {
+    std::unique_lock lock(m_state->lock);
+    m_state->started.wait_for(lock, stop, std::chrono::seconds(seconds), [] { return false; });
+    return !stop.stop_requested();
+  };
+  while (!stop.stop_requested()) {
+    int64_t team = 0;
+    RallyLife life;
+    {
+      std::unique_lock lock(m_state->lock);
+      if (!m_state->started.wait(lock, stop, [&] { return !m_state->startedTeams.empty(); })) return;
+      team = m_state->startedTeams.front();
+      m_state->startedTeams.erase(m_state->startedTeams.begin());
+      life = *m_state->rules.life;
+    }
+    if (!pause(life.joinAfter)) return;
+    MemberJoins(team, life.memberUid, life.soldiers);
+    if (!pause(life.leaveAfter)) return;
+    // Gone: the team's watchers (the detail windows) are told of the change as well.
+    MarchRally(team, life.marchSeconds);
+    for (const auto& kept : Teams())
+      if (kept.teamid() == team) PushTeam(ToInt(TcpServerGameCmds::RALLY_CHANGE), kept);
+    if (!pause(life.marchSeconds)) return;
+    FinishRally(team);
+  }
 }
 
 std::vector<world::RallyTeamInfo> RallyAnswers::Teams() const {

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "net/proto/world.pb.h"
@@ -24,6 +26,16 @@ struct RallyMember {
   int64_t reinforced = 0;         // what stands there already
 };
 
+// A rally the player starts, walked through its life by the server: a member joins it, it leaves
+// for its target and reaches it, each after so many seconds of the one before.
+struct RallyLife {
+  int64_t memberUid = 0;  // one of the rules' members
+  int64_t soldiers = 0;   // the member's soldiers
+  int joinAfter = 1;      // seconds after the start
+  int leaveAfter = 2;     // seconds after the join (in place of the rally's wait)
+  int marchSeconds = 3;   // on the way to the target
+};
+
 struct RallyRules {
   int64_t ownUid = 880001;
   std::string ownName = "lord";
@@ -33,11 +45,16 @@ struct RallyRules {
   int64_t rallyCapacity = 5000;
   // The server's now in seconds (the socket thread asks it); the machine's clock when empty.
   std::function<int()> now;
+  // When set, each rally the player starts goes through this life on its own.
+  std::optional<RallyLife> life;
 };
 
 class RallyAnswers {
  public:
   RallyAnswers(FakeGameServer& server, RallyRules rules);
+  ~RallyAnswers();
+  RallyAnswers(const RallyAnswers&) = delete;
+  RallyAnswers& operator=(const RallyAnswers&) = delete;
 
   // The rallies kept (running or not), in the order they were made.
   std::vector<world::RallyTeamInfo> Teams() const;
@@ -55,8 +72,12 @@ class RallyAnswers {
 
  private:
   struct State;
+  // Walks each started rally through the rules' life until the answers go.
+  void Live(const std::stop_token& stop);
+
   FakeGameServer& m_server;
   std::shared_ptr<State> m_state;
+  std::jthread m_life;  // last: stopped and joined first
 };
 
 }  // namespace support
