@@ -43,6 +43,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Members: return "Alliance members";
     case EmDemoStep::JoinAlliance: return "Joining an alliance";
     case EmDemoStep::Mail: return "Mail";
+    case EmDemoStep::Office: return "Alliance office";
   }
   return "";
 }

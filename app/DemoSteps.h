@@ -42,6 +42,7 @@ enum class EmDemoStep {
   Members,       // the member list's groups, a rank change in alliance chat, help all, a gift opened
   JoinAlliance,  // leaving, the alliance search, an application and its withdrawal, a join at once
   Mail,          // the HUD's unread count, the mail box's tabs, an alliance mail written and arriving
+  Office,        // the functions menu: slogan, badge, the public page's board, the embassy, leaving
 };
 
 // Prints one line of a step, "varnhold: <line>", at once.

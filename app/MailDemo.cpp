@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "AllianceOfficeDemo.h"
 #include "DemoSteps.h"
 #include "DemoWindows.h"
 #include "alliance/AllianceScreens.h"
@@ -52,7 +53,7 @@ class MailDemo : public engine::Behaviour {
  private:
   engine::Task ThenEnd() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayAllianceOfficeDemo();
   }
   engine::Coroutine m_run;
 

@@ -5,7 +5,8 @@
 
 namespace app {
 
-// Starts the step on a scene object of its own that survives scene switches; it ends the demo.
+// Starts the step on a scene object of its own that survives scene switches; the alliance office
+// step follows.
 void PlayMailDemo();
 
 }  // namespace app

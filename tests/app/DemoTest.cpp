@@ -297,6 +297,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 29. Alliance members ===", "varnhold: member list: rank 5 (1): Bob"},
       {"varnhold: === 30. Joining an alliance ===", "varnhold: search (command 322): [BIG] Big Camp 50/50"},
       {"varnhold: === 31. Mail ===", "varnhold: mail push: arrived from "},
+      {"varnhold: === 32. Alliance office ===", "varnhold: left (command 306): no alliance"},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
