@@ -78,8 +78,10 @@ class AllianceOfficeDemo : public engine::Behaviour {
     menu->OnBgChangeCallBack(QyrAlianceIcon::BadgeCode(2, 3, 15));
     co_await Within(5.0f, [] { return Own() && Own()->basic().logototem() == 15; });
     if (!Own()) co_return;
-    PrintLine("badge (command 347): " + QyrAlianceIcon::GetNameByType(1, Own()->basic().logobase()) +
-              " with " + QyrAlianceIcon::GetNameByType(2, Own()->basic().logototem()));
+    const alliance::AllianceBasicInfo& badge = Own()->basic();
+    PrintLine("badge (command 347): " +
+              QyrAlianceIcon::GetNameByType(2, badge.logobase() * 10 + badge.logocolor()) + " with " +
+              QyrAlianceIcon::GetNameByType(1, badge.logototem()));
 
     // The public page and its message board, with a post.
     menu->m_Public_Btn->onClick.Invoke();
