@@ -43,6 +43,8 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Members: return "Alliance members";
     case EmDemoStep::JoinAlliance: return "Joining an alliance";
     case EmDemoStep::Mail: return "Mail";
+    case EmDemoStep::MailReports: return "Mail reports";
+    case EmDemoStep::Sweep: return "Sweep and drop sources";
     case EmDemoStep::Office: return "Alliance office";
   }
   return "";

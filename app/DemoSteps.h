@@ -42,6 +42,8 @@ enum class EmDemoStep {
   Members,       // the member list's groups, a rank change in alliance chat, help all, a gift opened
   JoinAlliance,  // leaving, the alliance search, an application and its withdrawal, a join at once
   Mail,          // the HUD's unread count, the mail box's tabs, an alliance mail written and arriving
+  MailReports,   // a notice from the mail list, a battle report fetched with its result and side panels
+  Sweep,         // a material's drop sources, an elite link's stage preview, a sweep and its cells
   Office,        // the functions menu: slogan, badge, the public page's board, the embassy, leaving
 };
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "AllianceOfficeDemo.h"
 #include "DemoSteps.h"
 #include "DemoWindows.h"
+#include "MailReportDemo.h"
 #include "alliance/AllianceScreens.h"
 #include "core/MainGame.h"
 #include "platform/engine/Task.h"
@@ -53,7 +53,7 @@ class MailDemo : public engine::Behaviour {
  private:
   engine::Task ThenEnd() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayAllianceOfficeDemo();
+    PlayMailReportDemo();
   }
   engine::Coroutine m_run;
 

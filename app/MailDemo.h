@@ -5,8 +5,7 @@
 
 namespace app {
 
-// Starts the step on a scene object of its own that survives scene switches; the alliance office
-// step follows.
+// Starts the step on a scene object of its own that survives scene switches; it ends the demo.
 void PlayMailDemo();
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "social/CMailManage.h"
+#include "social/MailDetailWindows.h"
 #include "social/MurelSdkUtil.h"
 #include "social/QyrChatBtn.h"
 #include "social/QyrChatController.h"
@@ -40,6 +41,7 @@ void RegisterSocialSubsystem() {
   };
   engine::ComponentRegistry::Register<QyrChatController>("QyrChatController");
   UIHooks::Current().ShowMurel = &MurelSdkUtil::ShowMurel;
+  RegisterMailDetailWindows();
 
   // The HUD reads the mail store once a frame at most, however many mails a reply brought.
   FrameSteps::Add(50, &CMailManage::OnFrame);

@@ -25,12 +25,12 @@ namespace {
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   // The resource update comes first, the pushes 1 to 3.1 s after the connection; the client runs
   // until the demo's last step has ended, however long a loaded machine makes it take (at most
-  // 300 s).
+  // 600 s).
   testsupport::ToolRun run;
   {
     const support::DemoWorld world;
     std::string arguments;
-    for (const std::string& argument : world.ClientArguments(300))
+    for (const std::string& argument : world.ClientArguments(600))
       arguments += (arguments.empty() ? "" : " ") + testsupport::ShellQuoted(argument);
     run = testsupport::RunProgram(support::DemoWorld::ClientProgram(), arguments);
   }
@@ -297,7 +297,9 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 29. Alliance members ===", "varnhold: member list: rank 5 (1): Bob"},
       {"varnhold: === 30. Joining an alliance ===", "varnhold: search (command 322): [BIG] Big Camp 50/50"},
       {"varnhold: === 31. Mail ===", "varnhold: mail push: arrived from "},
-      {"varnhold: === 32. Alliance office ===", "varnhold: left (command 306): no alliance"},
+      {"varnhold: === 32. Mail reports ===", "varnhold: battle report 7001 (command 200): "},
+      {"varnhold: === 33. Sweep and drop sources ===", "varnhold: drop sources of item 3007 "},
+      {"varnhold: === 34. Alliance office ===", "varnhold: left (command 306): no alliance"},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
@@ -322,10 +324,11 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
         "varnhold: gifts: Lv.2, 3 chests; the first opened: "}) {
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
   }
-  // The mail box lists the three collecting reports as their newest; the alliance mail comes
-  // back as a push that the box and the HUD's count show.
+  // The mail box lists the three collecting reports as their newest, after the battle report; the
+  // alliance mail comes back as a push that the box and the HUD's count show.
   EXPECT_NE(
-      run.output.find("varnhold: mail box tab reports: You were scouted / [RVN]Raider scouted your city; "
+      run.output.find("varnhold: mail box tab reports: Battle report / Against Raider; You were scouted / "
+                      "[RVN]Raider scouted your city; "
                       "Gathering report / Kingdom 1 (22,32)"),
       std::string::npos)
       << run.output;
@@ -355,7 +358,7 @@ TEST(Demo, ANewPlayerPlaysTheTutorialToItsEnd) {
   std::vector<std::pair<std::string, std::string>> reports;  // group and step of each 701 received
   {
     const support::DemoWorld world;
-    std::vector<std::string> arguments = world.ClientArguments(300);
+    std::vector<std::string> arguments = world.ClientArguments(600);
     arguments.insert(arguments.end(), {"--device", "newcomer"});
     std::string line;
     for (const std::string& argument : arguments)

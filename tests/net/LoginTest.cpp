@@ -4,6 +4,7 @@
 #include "LoginFixture.h"
 #include "account/ViewLogin.h"
 #include "army/CUserTrapManage.h"
+#include "battle/ViewGetPathInLevelItem.h"
 #include "city/CBuildingManage.h"
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
@@ -198,6 +199,7 @@ std::vector<ExpectedStep> LoginOrder() {
       Step("CUserEquipmentManager::LoginReceive", &CUserEquipmentManager::LoginReceive),
       Step("CMaterialManage::LoginReceive", &CMaterialManage::LoginReceive),
       Step("CMissionManage::LoginReceive", &CMissionManage::LoginReceive),
+      Step("ViewGetPathInLevelItem::LoginReceive", &ViewGetPathInLevelItem::LoginReceive),
       Step("ProductBufferManage::LoginRefreshResource", &ProductBufferManage::LoginRefreshResource),
       Step("QyrChatController::LoginStartChat", &QyrChatController::LoginStartChat),
       Step("TutorialManage::LoginReceive", &TutorialManage::LoginReceive),

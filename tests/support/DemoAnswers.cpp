@@ -20,6 +20,7 @@
 #include "tests/support/FakeTranslationService.h"
 #include "tests/support/HeroAnswers.h"
 #include "tests/support/MailAnswers.h"
+#include "tests/support/MailReportAnswers.h"
 #include "tests/support/MarchAnswers.h"
 #include "tests/support/MemberAnswers.h"
 #include "tests/support/QueueAnswers.h"
@@ -131,14 +132,24 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   if (shop) AddShopAnswers(server);
   AddResearchAnswers(server);
   AddWallAnswers(server);
-  // The campaign's chapter 3: its three stages, each won for item 200001 and 100 experience.
+  // The campaign's chapter 3: its three stages, each won for item 200001 and 100 experience; the
+  // elite chapter 1, whose stage 10101 was won with three stars: a sweep run takes its 6 energy
+  // of the login's 60 and gives 300 silver, and every sweep item 200002.
   CampaignBook campaign;
-  campaign.chapters = {{3, {10301, 10302, 10303}}};
+  campaign.chapters = {{3, {10301, 10302, 10303}}, {1, {10101, 10102}}};
+  campaign.won = {{10101, 3}};
+  campaign.energy = 60;
+  campaign.runEnergy = 6;
+  campaign.runSilver = 300;
   campaign.unlockMap = {3};
   common::ItemSpec drop;
   drop.set_itemid(200001);
   drop.set_itemcount(2);
   campaign.drops = {drop};
+  common::ItemSpec extra;
+  extra.set_itemid(200002);
+  extra.set_itemcount(1);
+  campaign.sweepExtra = {extra};
   campaign.heroExp = 100;
   AddCampaignAnswers(server, campaign);
   m_buildings = AddBuildingAnswers(server, script);
@@ -149,6 +160,10 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
                  login.profile().nickname().empty() ? login.profile().name() : login.profile().nickname());
   // The area attack's replays name the demo's player as the attacker.
   AddCityAreaAnswers(server, fight::VICTORY, login.gameuid());
+  // The mailbox's battle report: the player's victory over a raider. The replay (201) stays the
+  // area attack's.
+  AddMailReportAnswers(
+      server, {{kDemoReportId, SampleFightReport(kDemoReportId, login.gameuid(), 770002, fight::VICTORY)}});
   const auto armies = ArmyBook::From(login);
   m_queues =
       std::make_unique<QueueAnswers>(server, LoginReplyOf(script), QueueAnswers::SampleItems(), armies);

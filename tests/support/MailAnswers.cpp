@@ -126,6 +126,11 @@ void AddMailAnswers(FakeGameServer& server, const std::string& ownerName) {
       MakeMail(5, 2, 205, now - 500,
                R"({"p1":"1","p2":"40","p3":"41","p5":"Raider","p6":"RVN","p17":40,"p18":1001})", 2051),
   };
+  // A battle report, whose report the report answers keep (kDemoReportId).
+  auto battle = MakeMail(7, 2, 202, now - 300, R"({"p1":"Raider","isWin":1,"isBigLoss":0})", 2021);
+  battle.set_reportid(kDemoReportId);
+  battle.set_status(1);  // read already: the box's unread counts stay those of the other mails
+  mails.push_back(battle);
   auto letter = MakeMail(6, 3, 301, now - 100, "Meet at the north gate.");
   letter.set_title("Supplies");
   letter.set_fromusername("Mira");

@@ -49,8 +49,11 @@ class FakeMailbox {
 response::UserMail MakeMail(int id, int category, int type, int sendTime, std::string content = "{}",
                             int xmlId = 0);
 
-// The demo's mailbox: a notice, three resource-collection reports, a being-scouted report and a
-// player's letter, for the player of that name (who may also write to "Mira").
+// The report id of the demo mailbox's battle report.
+constexpr int64_t kDemoReportId = 7001;
+
+// The demo's mailbox: a notice, three resource-collection reports, a being-scouted report, a
+// battle report and a player's letter, for the player of that name (who may also write to "Mira").
 void AddMailAnswers(FakeGameServer& server, const std::string& ownerName);
 
 }  // namespace support
