@@ -46,6 +46,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::MailReports: return "Mail reports";
     case EmDemoStep::Sweep: return "Sweep and drop sources";
     case EmDemoStep::Quests: return "Quests";
+    case EmDemoStep::Office: return "Alliance office";
   }
   return "";
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "AllianceOfficeDemo.h"
 #include "DemoSteps.h"
 #include "city/CBuildingManage.h"
 #include "city/CObjectType.h"
@@ -79,10 +80,10 @@ class QuestDemo : public engine::Behaviour {
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
+  // The alliance office step, once this one has ended (however it ended).
   engine::Task ThenEnd() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayAllianceOfficeDemo();
   }
   engine::Coroutine m_run;
 

@@ -17,6 +17,7 @@ class AllianceAnswers;
 class ChatAnswers;
 class FakeTranslationService;
 class AllianceDirectoryAnswers;
+class AllianceOfficeAnswers;
 class MemberAnswers;
 class ArmyAnswers;
 class BookmarkAnswers;
@@ -58,6 +59,7 @@ class DemoAnswers {
   std::shared_ptr<ChatAnswers> m_chat;
   std::unique_ptr<FakeTranslationService> m_translate;
   std::unique_ptr<AllianceDirectoryAnswers> m_directory;  // after m_alliance, which it uses
+  std::unique_ptr<AllianceOfficeAnswers> m_office;        // after m_alliance, which it uses
   std::unique_ptr<MemberAnswers> m_members;
 };
 
