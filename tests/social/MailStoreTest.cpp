@@ -135,11 +135,14 @@ TEST_F(MailStoreTest, AReplyArrivingAfterItsMailWasDroppedDoesNotBringItBack) {
     late.set_status(1);
     late.set_isfavorites(1);
     ASSERT_TRUE(Sent(cmd, [&] { send(id); }));
-    if (cmd != kDrop) ASSERT_TRUE(Sent(kDrop, [&] { CMailManage::SendMailDrop(id); }));
+    if (cmd != kDrop) {
+      ASSERT_TRUE(Sent(kDrop, [&] { CMailManage::SendMailDrop(id); }));
+    }
     ASSERT_EQ(CMailManage::GetMail(id), nullptr);
     // The late reply, then a push: once the push is stored, the reply was handled before it.
     server.Push(ServerPacket::Of(cmd, late));
-    server.Push(ServerPacket::Of(kPush, MakeMail(++marker, 1, 101, marker)));
+    ++marker;
+    server.Push(ServerPacket::Of(kPush, MakeMail(marker, 1, 101, marker)));
     ASSERT_TRUE(StepUntil([&] { return CMailManage::GetMail(marker) != nullptr; }));
     EXPECT_EQ(CMailManage::GetMail(id), nullptr);
     EXPECT_TRUE(CMailManage::GetAllMailCategory(MailCategory::Favorites).empty());
