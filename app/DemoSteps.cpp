@@ -44,6 +44,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::JoinAlliance: return "Joining an alliance";
     case EmDemoStep::Mail: return "Mail";
     case EmDemoStep::MailReports: return "Mail reports";
+    case EmDemoStep::ScoutReport: return "Scout report";
   }
   return "";
 }

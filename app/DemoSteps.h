@@ -43,6 +43,7 @@ enum class EmDemoStep {
   JoinAlliance,  // leaving, the alliance search, an application and its withdrawal, a join at once
   Mail,          // the HUD's unread count, the mail box's tabs, an alliance mail written and arriving
   MailReports,   // a notice from the mail list, a battle report fetched with its result and side panels
+  ScoutReport,   // a scout report's target and blocks, its place jumped to on the kingdom map
 };
 
 // Prints one line of a step, "varnhold: <line>", at once.

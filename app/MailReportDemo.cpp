@@ -4,6 +4,7 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
+#include "ScoutReportDemo.h"
 #include "core/MainGame.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Task.h"
@@ -46,7 +47,7 @@ class MailReportDemo : public engine::Behaviour {
  private:
   engine::Task ThenEnd() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayScoutReportDemo();
   }
   engine::Coroutine m_run;
 

@@ -298,6 +298,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 30. Joining an alliance ===", "varnhold: search (command 322): [BIG] Big Camp 50/50"},
       {"varnhold: === 31. Mail ===", "varnhold: mail push: arrived from "},
       {"varnhold: === 32. Mail reports ===", "varnhold: battle report 7001 (command 200): "},
+      {"varnhold: === 33. Scout report ===", "varnhold: scout report jump: kingdom map centred on X:60 Y:70"},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
