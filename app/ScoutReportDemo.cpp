@@ -25,7 +25,8 @@ std::string Text(const engine::Ref<widgets::UILabel>& label) {
 }
 std::string TextAt(const engine::Transform& root, const char* path) {
   const auto child = root.Find(path);
-  const auto label = child ? child->gameObject().GetComponent<widgets::UILabel>() : engine::Ref<widgets::UILabel>();
+  const auto label =
+      child ? child->gameObject().GetComponent<widgets::UILabel>() : engine::Ref<widgets::UILabel>();
   return label ? label->text() : std::string();
 }
 
@@ -75,7 +76,8 @@ class ScoutReportDemo : public engine::Behaviour {
     }
     PrintLine("scout report rows: " + rows);
     window->GotoXy();
-    co_await Within(10.0f, [] { return WorldMap::Instance() && TileCal45::Instance() && !WorldMap::OnEnterMap(); });
+    co_await Within(10.0f,
+                    [] { return WorldMap::Instance() && TileCal45::Instance() && !WorldMap::OnEnterMap(); });
     const XY centre = TileCal45::GetCenterXY();
     PrintLine("scout report jump: kingdom map centred on X:" + std::to_string(centre.X) +
               " Y:" + std::to_string(centre.Y));

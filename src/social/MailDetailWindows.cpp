@@ -29,7 +29,8 @@ void RegisterMailDetailWindows() {
   auto& windows = MailWindows::Current();
   windows.ShowDetail[static_cast<int>(MailTypeEnum::NOTICE)] = &ViewMailNotice::ShowViewNoticeMail;
   windows.ShowDetail[static_cast<int>(MailTypeEnum::CITY_BATTLE_REPORT)] = &MailReportShow::Show;
-  windows.ShowDetail[static_cast<int>(MailTypeEnum::RESOURCE)] = &ViewMailResCollection::ShowViewResCollectionReport;
+  windows.ShowDetail[static_cast<int>(MailTypeEnum::RESOURCE)] =
+      &ViewMailResCollection::ShowViewResCollectionReport;
   windows.ShowDetail[static_cast<int>(MailTypeEnum::SCOUT)] = &ViewMailScout::ShowViewMailScout;
   windows.ShowDetail[static_cast<int>(MailTypeEnum::BE_SCOUT)] = &ViewMailBeScout::ShowViewBeScout;
   windows.ShowDetail[static_cast<int>(MailTypeEnum::MAIL)] = &ViewMailCustom::ShowViewCustomMail;

@@ -118,7 +118,8 @@ void ViewMailResCollection::AddRow(std::size_t index, const ResTileClientData& c
   if (m_grid) m_grid->Reposition();
   const Collection& collection = m_collectionDataList[index].collection;
   mailui::SetTextAt(row.Get(), "TitleLabel", TileText(clientData, serverData));
-  mailui::SetTextAt(row.Get(), "CoordinateLabel", StringUtils::Format("X:{0} Y:{1}", collection.x, collection.y));
+  mailui::SetTextAt(row.Get(), "CoordinateLabel",
+                    StringUtils::Format("X:{0} Y:{1}", collection.x, collection.y));
   mailui::SetTextAt(row.Get(), "TimeLabel", m_mailCellList[index]->Time());
   if (const auto marker = row->Find("New")) marker->gameObject().SetActive(false);
   const auto cells = row->Find("Grid");

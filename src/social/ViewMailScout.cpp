@@ -82,7 +82,7 @@ int ScoutScienceLevel() {
 
 const std::map<int, std::string>& ViewMailScout::SoldierTitleDic() {
   static const std::map<int, std::string> titles = {
-      {1, "scout_015"}, {2, "scout_017"}, {3, "scout_022"},      {4, "scout_023"},  {5, "scout_014"},
+      {1, "scout_015"}, {2, "scout_017"},      {3, "scout_022"},  {4, "scout_023"},  {5, "scout_014"},
       {6, "trap_022"},  {7, "JZdata100500_2"}, {10, "scout_020"}, {12, "scout_015"},
   };
   return titles;
@@ -143,7 +143,8 @@ bool ViewMailScout::RefreshUI() {
   mailui::SetSprite(m_headSprite, hasGeneral ? mailui::HeroIcon(report.general->general->id) : std::string());
   // The target's name is a text key or a name the server took from a player: shown as written.
   mailui::SetText(m_nameLabel, LanguageString::GetServerLang(report.name));
-  mailui::SetText(m_positionLabel, StringUtils::Format("[u]K:{0} X {1},Y {2}[-]", report.k, report.x, report.y));
+  mailui::SetText(m_positionLabel,
+                  StringUtils::Format("[u]K:{0} X {1},Y {2}[-]", report.k, report.x, report.y));
   if (report.error.empty())
     ShowSuccess(report);
   else
@@ -166,7 +167,8 @@ void ViewMailScout::ShowSuccess(const ScoutMail::ScoutReport& report) {
   if (report.effects && !report.effects->empty()) {
     AddTitle(Lang("scout_039"), {});
     for (const auto& effect : *report.effects) {
-      const auto row = TableTool<EffectBuffClientData>::GetTableDataRow(TableType::EffectBuffClient, effect.id);
+      const auto row =
+          TableTool<EffectBuffClientData>::GetTableDataRow(TableType::EffectBuffClient, effect.id);
       if (!row) continue;
       const std::string value = row->value_type == kPercentValueType
                                     ? StringUtils::Format(" {0}%", effect.val / 100)
@@ -240,7 +242,8 @@ void ViewMailScout::AddArmyGroup(const ScoutMail::ArmyGroup& group) {
     AddItem("-", "-");
     return;
   }
-  for (const auto& army : *group.armies) AddItem(Lang(ArmyName(army)), TroopsText(group.isApprox, army.count));
+  for (const auto& army : *group.armies)
+    AddItem(Lang(ArmyName(army)), TroopsText(group.isApprox, army.count));
 }
 
 engine::Ref<engine::Transform> ViewMailScout::AddRow(const engine::Ref<engine::Transform>& rowTemplate,

@@ -58,7 +58,8 @@ std::string TextAt(const engine::Transform& root, const char* path) {
 }
 std::string SpriteAt(const engine::Transform& root, const char* path) {
   auto child = root.Find(path);
-  auto sprite = child ? child->gameObject().GetComponent<widgets::UISprite>() : engine::Ref<widgets::UISprite>();
+  auto sprite =
+      child ? child->gameObject().GetComponent<widgets::UISprite>() : engine::Ref<widgets::UISprite>();
   return sprite ? sprite->spriteName() : "<none>";
 }
 template <class T>
@@ -103,8 +104,10 @@ class MailScoutTest : public testing::Test, public LoginFixture {
     auto plain = Named<EffectBuffClientData>(502, "buff_march");
     plain->value_type = 1;
     testsupport::SetTableRows(TableDefine::effect_buff_client, std::vector{percent, plain});
-    testsupport::SetTableRows(TableDefine::building_des, std::vector{Named<BuildingDesData>(100400, "b_wall")});
-    testsupport::SetTableRows(TableDefine::soldier_client, std::vector{Named<SoldierClientData>(1001, "s_guard")});
+    testsupport::SetTableRows(TableDefine::building_des,
+                              std::vector{Named<BuildingDesData>(100400, "b_wall")});
+    testsupport::SetTableRows(TableDefine::soldier_client,
+                              std::vector{Named<SoldierClientData>(1001, "s_guard")});
     server.ReplyTo(1, ServerPacket::Of(1, SampleReply()));
     ASSERT_TRUE(LogIn());
   }
@@ -157,8 +160,9 @@ TEST_F(MailScoutTest, ASuccessfulReportListsItsBlocksInOrderWithTheirCounts) {
   EXPECT_TRUE(Shown(window->m_rewardResource));
   std::vector<std::string> amounts;
   for (const auto& cell : window->rewardList) amounts.push_back(Text(cell.m_rewardLabel));
-  EXPECT_EQ(amounts, (std::vector<std::string>{StringUtils::FormatResNum(12000), "-", "-",
-                                               StringUtils::FormatResNum(800), StringUtils::FormatResNum(1)}));
+  EXPECT_EQ(amounts,
+            (std::vector<std::string>{StringUtils::FormatResNum(12000), "-", "-",
+                                      StringUtils::FormatResNum(800), StringUtils::FormatResNum(1)}));
   const std::vector<std::string> expected{
       "scout_016|JZdata100000_0072|",
       "heroes: head_11112/4",
