@@ -44,6 +44,8 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::JoinAlliance: return "Joining an alliance";
     case EmDemoStep::Mail: return "Mail";
     case EmDemoStep::MailReports: return "Mail reports";
+    case EmDemoStep::Sweep: return "Sweep and drop sources";
+    case EmDemoStep::Quests: return "Quests";
     case EmDemoStep::ScoutReport: return "Scout report";
   }
   return "";

@@ -43,6 +43,8 @@ enum class EmDemoStep {
   JoinAlliance,  // leaving, the alliance search, an application and its withdrawal, a join at once
   Mail,          // the HUD's unread count, the mail box's tabs, an alliance mail written and arriving
   MailReports,   // a notice from the mail list, a battle report fetched with its result and side panels
+  Sweep,         // a material's drop sources, an elite link's stage preview, a sweep and its cells
+  Quests,        // the HUD quest tip, a quest completed by an upgrade, its claim and the icons flying
   ScoutReport,   // a scout report's target and blocks, its place jumped to on the kingdom map
 };
 

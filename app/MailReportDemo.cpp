@@ -4,7 +4,7 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
-#include "ScoutReportDemo.h"
+#include "SweepDemo.h"
 #include "core/MainGame.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Task.h"
@@ -45,9 +45,10 @@ class MailReportDemo : public engine::Behaviour {
   }
 
  private:
+  // The sweep step, once this one has ended (however it ended).
   engine::Task ThenEnd() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayScoutReportDemo();
+    PlaySweepDemo();
   }
   engine::Coroutine m_run;
 

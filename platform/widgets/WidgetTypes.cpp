@@ -331,6 +331,7 @@ void RegisterLayout() {
       .Field("keepWithinPanel", &UITable::keepWithinPanel)
       .Field("padding", &UITable::padding);
   ScrollViewProperties(engine::ComponentRegistry::Register<UIScrollView>("UIScrollView"));
+  engine::ComponentRegistry::Register<UICenterOnChild>("UICenterOnChild");
   ScrollViewProperties(engine::ComponentRegistry::Register<UpDownScrollView>("UpDownScrollView"))
       .Field("CanDragToRefresh", &UpDownScrollView::CanDragToRefresh)
       .Field("CanDragToGetMore", &UpDownScrollView::CanDragToGetMore)

@@ -10,6 +10,7 @@
 #include "platform/widgets/UIAnchor.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UICamera.h"
+#include "platform/widgets/UICenterOnChild.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UIGridExtend.h"

@@ -39,8 +39,6 @@ struct AllianceScreens {
   std::function<Window()> ShowHelp;                                               // 123
   // 124 with the gift list and the own record's gift count (SetAllianceGifts, InitLMAlicanceGift).
   std::function<Window(const alliance::AllianceGiftList&, int giftCount)> ShowGifts;
-  // 134: the alliance tips window with its tip type (0 help, 1 gifts).
-  std::function<void(int tipType)> ShowTips;
   std::function<void()> RefreshGifts;                   // the open gift window fetches its list again
   std::function<Window(int allianceId)> ShowDiplomacy;  // 133: SetInistData(allianceId)
   std::function<void()> ShowAllianceMail;               // the mail editor as an alliance mail

@@ -5,7 +5,7 @@
 #include <glm/vec4.hpp>
 #include <utility>
 
-#include "alliance/AllianceScreens.h"
+#include "alliance/AllPopTips.h"
 #include "alliance/AllianceWindowTools.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
@@ -384,5 +384,5 @@ void QyrAlianceGift::RepositionGrid() {
 }
 
 void QyrAlianceGift::PopTips() {
-  if (const auto& tips = AllianceScreens::Current().ShowTips) tips(1);
+  AllPopTips::ShowPopTips(AllPopTips_type::Alaince_Gift);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/vec3.hpp>
 
-#include "alliance/AllianceScreens.h"
+#include "alliance/AllPopTips.h"
 #include "alliance/AllianceWindowTools.h"
 #include "alliance/QyrAlianceController.h"
 #include "core/BIManager.h"
@@ -252,7 +252,7 @@ void QyrAlianceHelp::OnBtn_HelpClick() {
 }
 
 void QyrAlianceHelp::PopTips() {
-  if (const auto& tips = AllianceScreens::Current().ShowTips) tips(0);
+  AllPopTips::ShowPopTips(AllPopTips_type::Aliance_Help);
 }
 
 void QyrAlianceHelp::Close() {

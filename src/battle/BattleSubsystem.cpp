@@ -1,7 +1,7 @@
 // Registers the battle subsystem into a new client context: the battle engine's hooks as a
 // start-up step, the hero battle scene and its camera, the components a unit's or an effect's
-// template may carry, the model animation change the hero model views ask for, and the stage
-// path list of the item windows.
+// template may carry, the model animation change the hero model views ask for, and the drop
+// sources of the item windows.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +31,9 @@
 #include "battle/ViewChapterAward.h"
 #include "battle/ViewExpedHero.h"
 #include "battle/ViewGetPathInLevel.h"
+#include "battle/ViewGetPathInLevelItem.h"
 #include "battle/ViewHeroSkillItem.h"
+#include "battle/ViewMissionSweep.h"
 #include "battle/ViewRpgBattleResult.h"
 #include "battle/ViewRpgCopyMap.h"
 #include "battle/ViewSelectStage.h"
@@ -115,6 +117,11 @@ void RegisterCampaign() {
   RegisterWindowType<ZheDangSceneView>("ZheDangSceneView");
   RegisterWindowType<ViewRpgBattleResult>("ViewRpgBattleResult");
   RegisterWindowType<ViewRpgBattleDefeated>("ViewRpgBattleDefeated");
+  RegisterWindowType<ViewMissionSweep>("ViewMissionSweep");
+  ComponentRegistry::Register<ViewMissionSweepCell>("ViewMissionSweepCell");
+  StageSweepHooks& sweep = StageSweepHooks::Current();
+  sweep.ShowMissionSweepView = &ViewMissionSweep::ShowMissionSweepView;
+  sweep.CurEnergyNotEof = &ViewMissionSweep::CurEnergyNotEof;
   auto& scenes = SceneServices::Current().services;
   scenes[SceneService::ShowSelectStage] = &ViewSelectStage::ShowViewSelectStage;
   scenes[SceneService::CloseSelectStage] = &ViewSelectStage::CloseViewSelectStage;
@@ -142,6 +149,7 @@ bool ChangeModelAnimation(engine::GameObject& model, const std::string& clip) {
 
 void RegisterBattleSubsystem() {
   using engine::ComponentRegistry;
+  using Network::MessageHandlers;
   StartUpSteps::Add(50, &RegisterRPG::RegisterBaseAiCorps);
   ComponentRegistry::Register<CAnimationManage>("CAnimationManage")
       .Field("bodyTrans", &CAnimationManage::bodyPath)
@@ -185,5 +193,7 @@ void RegisterBattleSubsystem() {
   };
   ComponentRegistry::Register<ViewGetPathInLevel>("ViewGetPathInLevel");
   ComponentRegistry::Register<ViewGetPathInLevelItem>("ViewGetPathInLevelItem");
+  ComponentRegistry::Register<ViewGetPathInLevelItem_Medal>("ViewGetPathInLevelItem_Medal");
+  MessageHandlers::Login(140, "ViewGetPathInLevelItem::LoginReceive", &ViewGetPathInLevelItem::LoginReceive);
   RegisterCampaign();
 }

@@ -1,67 +1,49 @@
-// Where an item drops: a link per campaign stage of the item's drop list (normal stages, then
-// boss stages), or the text of "YXui_016" when it lists none. A link hides the hero detail
-// window and the trophy tips while the stage preview is open and shows them when it closes.
+// The drop sources of an item: the campaign stages its "drop_level" names, in a tab of normal
+// stages and a tab of elite stages ("normal|normal,elite|elite"; "-1" or nothing for none), one
+// link per stage; the message "YXui_016" for an item that drops nowhere. A child component of
+// the trophy compose tips and of the medal window.
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
-#include "core/ClientContext.h"
 #include "platform/engine/GameObject.h"
 
 class ItemClientData;
+class ViewGetPathInLevelItem;
 namespace widgets {
-class UIButton;
 class UIGrid;
 class UILabel;
+class UIToggle;
 }  // namespace widgets
 
-// The campaign's stage preview, which the battle windows fill in; empty until then (a link then
-// opens nothing and hides nothing).
-struct StagePreviewHooks {
-  static StagePreviewHooks& Current() { return ClientState<StagePreviewHooks>(); }
-  // Opens the preview of the stage; onClose runs when the preview closes.
-  std::function<void(int stageId, bool boss, std::function<void()> onClose)> ShowStagePreview;
-};
-
-// One stage link: "Lab_Stage" and the button on its root.
-class ViewGetPathInLevelItem : public engine::Behaviour {
- public:
-  ViewGetPathInLevelItem() = default;
-  ViewGetPathInLevelItem(const ViewGetPathInLevelItem& other) : engine::Behaviour(other) {}
-
-  void Init(int stageId, bool boss);
-  void OnClickItem();
-
-  int StageId = 0;
-  bool IsBoss = false;
-  engine::Ref<widgets::UILabel> _labStage;
-  engine::Ref<widgets::UIButton> _btn;
-
- protected:
-  void Awake() override;
-};
-
-// The list: "Normal/Grid" and "Boss/Grid" with the hidden template link "ViewGetPathInLevelItem",
-// and "Lab_NoPath" for an item that drops nowhere.
 class ViewGetPathInLevel : public engine::Behaviour {
  public:
   ViewGetPathInLevel() = default;
   ViewGetPathInLevel(const ViewGetPathInLevel& other) : engine::Behaviour(other) {}
 
   void Init(const std::shared_ptr<ItemClientData>& row);
-  // "normal|normal,boss|boss": the stage ids of each list (parts that are not numbers left out).
-  static std::pair<std::vector<int>, std::vector<int>> DropStages(const std::string& dropLevel);
+  // Rebuilds both tabs from the item's "drop_level".
+  void Refresh();
+  // Fills tab type (0 normal, 1 elite) from its part of "drop_level".
+  void UpdateDropLink(int type, std::string_view links);
+  // A link made from the template below the grid, set up for the stage.
+  void SpawnMapLink(int levelId, bool active, widgets::UIGrid& grid);
 
-  engine::Ref<engine::Transform> _tsNormal, _tsBoss;
-  engine::Ref<widgets::UIGrid> _gridNormal, _gridBoss;
-  engine::Ref<ViewGetPathInLevelItem> _item;
-  engine::Ref<widgets::UILabel> _labNoPath;
-  std::vector<engine::Ref<engine::Transform>> m_links;
+  engine::Ref<widgets::UIGrid> _tabNormal, _tabBoss;
+  engine::Ref<widgets::UIToggle> _btnNormal, _btnBoss;
+  engine::Ref<widgets::UILabel> _labTips;
+  engine::Ref<ViewGetPathInLevelItem> _objViewGetPath;
+  std::shared_ptr<ItemClientData> GoodData;
 
  protected:
   void Awake() override;
+
+ private:
+  // Both tab buttons shown in their own places, the normal one on, both lists emptied: an
+  // item's tabs never keep what the item shown before left.
+  void ResetTabs();
+  // The list of a tab shows while its button is on; turning one on turns the other off.
+  void OnTabChange(widgets::UIToggle& changed, widgets::UIToggle* other, widgets::UIGrid* page);
+  glm::vec3 m_bossButtonPlace{0.0f};
 };

@@ -238,7 +238,7 @@ void ViewStagePreview::GoOnClick() {
 void ViewStagePreview::OnOnceBtnClick() {
   if (!IsEnableBattle() || !m_levelClientData) return;
   if (const auto& sweep = StageSweepHooks::Current().ShowMissionSweepView)
-    sweep(1, m_levelClientData->lv_id, m_levelClientData->energy, [this] { SaoDangCloseCallBack(); });
+    sweep(1, m_levelClientData->lv_id, m_levelClientData->energy, CloseCallBack());
 }
 
 void ViewStagePreview::OnMoresBtnBtnClick() {
@@ -246,7 +246,14 @@ void ViewStagePreview::OnMoresBtnBtnClick() {
   int count = 0;
   if (!m_MoreNum || ParseInvariantInt(m_MoreNum->text(), count) != NumberParse::Ok) count = 0;
   if (const auto& sweep = StageSweepHooks::Current().ShowMissionSweepView)
-    sweep(count, m_levelClientData->lv_id, m_levelClientData->energy, [this] { SaoDangCloseCallBack(); });
+    sweep(count, m_levelClientData->lv_id, m_levelClientData->energy, CloseCallBack());
+}
+
+std::function<void()> ViewStagePreview::CloseCallBack() {
+  // The sweep window may outlive the preview.
+  return [preview = engine::Ref<ViewStagePreview>(this)] {
+    if (preview) preview->SaoDangCloseCallBack();
+  };
 }
 
 void ViewStagePreview::SaoDangCloseCallBack() {

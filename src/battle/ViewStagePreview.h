@@ -98,6 +98,8 @@ class ViewStagePreview : public PopupPanel {
 
  private:
   bool IsElite() const;
+  // SaoDangCloseCallBack while the preview exists, for the sweep window's close.
+  std::function<void()> CloseCallBack();
   int ChallengeTimes() const;
   // Runs the current energy pays for; a stage that costs nothing is always affordable.
   int AffordableRuns() const;

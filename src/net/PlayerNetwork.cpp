@@ -43,7 +43,8 @@ struct PlayerNetworkState {
   std::function<void(int errorCode)> serverErrorHandler;
   bool cacheSmallPacket = true;
   std::atomic<std::size_t> maxQueuedBytes{PlayerNetwork::kMaxQueuedBytes};
-  engine::Delegate<void()> loginReplyFailed;  // LoginReplyFailed
+  engine::Delegate<void()> loginReplyFailed;      // LoginReplyFailed
+  engine::Delegate<void(int, int)> replyRefused;  // ReplyRefused
 };
 
 PlayerNetworkState& State() {
@@ -84,6 +85,10 @@ PlayerNetwork* PlayerNetwork::Instance() {
 
 std::function<void(int errorCode)>& PlayerNetwork::ServerErrorHandler() {
   return State().serverErrorHandler;
+}
+
+engine::Delegate<void(int cmd, int errorCode)>& PlayerNetwork::ReplyRefused() {
+  return State().replyRefused;
 }
 
 bool& PlayerNetwork::cacheSmallPacket() {
@@ -274,6 +279,7 @@ void PlayerNetwork::Dispatch(SocketConnectEventArgs* e, const OnReceiveServerMsg
     } else {
       ErrorCodeManage::Instance().SetError(e->ErrorCode);
     }
+    ReplyRefused().Invoke(e->CmdID, e->ErrorCode);
     return;
   }
   if (!handler || !*handler) return;

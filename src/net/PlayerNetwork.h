@@ -105,6 +105,9 @@ class PlayerNetwork : public engine::Behaviour {
 
   // Where reply statuses of 1 and more go instead of ErrorCodeManage::SetError when set.
   static std::function<void(int errorCode)>& ServerErrorHandler();
+  // Raised after a reply status of 1 and more was shown, with the command and the status: a
+  // sender waiting for that command learns that its request was answered without a reply.
+  static engine::Delegate<void(int cmd, int errorCode)>& ReplyRefused();
 
   // ---- login ----
   // Reply 1: decodes the login reply and runs its steps (ApplyLoginReply). A reply that fails

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "alliance/AllPopTips.h"
 #include "alliance/QyrAlianceGift.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
@@ -249,6 +250,15 @@ TEST_F(GiftWindowTest, ANewGiftPushFetchesTheListAgainAndTheCellsFollowItsCount)
   server.Push(support::MemberAnswers::NewGiftPush());
   ASSERT_TRUE(StepUntil([&] { return Packets(335).size() > before && ShownIds(*window).size() == 3; }));
   EXPECT_EQ(ShownIds(*window), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(GiftWindowTest, ItsInformationButtonOpensTheTipsWindowOnTheGiftPanel) {
+  auto window = Open({});
+  ASSERT_TRUE(window);
+  window->PopTips();
+  const auto tips = registry->GetUINode<AllPopTips>(M::UIMANAGE_AllPopTips);
+  ASSERT_TRUE(tips && Active(M::UIMANAGE_AllPopTips));
+  EXPECT_EQ(tips->NowType, AllPopTips_type::Alaince_Gift);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "alliance/AllPopTips.h"
 #include "alliance/QyrAlianceController.h"
 #include "alliance/QyrAlianceHelp.h"
 #include "core/Global.h"
@@ -172,6 +173,15 @@ TEST_F(HelpWindowTest, HelpOneAndHelpAllInFlightTogetherEachReachTheirOwnHandler
   Settle();
   // Had help all's handler taken the accepted reply too, every request would be gone.
   EXPECT_EQ(Names(*window), (std::vector<std::string>{"Cy"}));
+}
+
+TEST_F(HelpWindowTest, ItsInformationButtonOpensTheTipsWindowOnTheHelpPanel) {
+  auto window = QyrAlianceHelp::ShowHelp();
+  ASSERT_TRUE(window);
+  window->PopTips();
+  const auto tips = registry->GetUINode<AllPopTips>(M::UIMANAGE_AllPopTips);
+  ASSERT_TRUE(tips && Active(M::UIMANAGE_AllPopTips));
+  EXPECT_EQ(tips->NowType, AllPopTips_type::Aliance_Help);
 }
 
 }  // namespace

@@ -25,12 +25,12 @@ namespace {
 TEST(Demo, AfterTheLoginThePushesReachTheModel) {
   // The resource update comes first, the pushes 1 to 3.1 s after the connection; the client runs
   // until the demo's last step has ended, however long a loaded machine makes it take (at most
-  // 300 s).
+  // 600 s).
   testsupport::ToolRun run;
   {
     const support::DemoWorld world;
     std::string arguments;
-    for (const std::string& argument : world.ClientArguments(300))
+    for (const std::string& argument : world.ClientArguments(600))
       arguments += (arguments.empty() ? "" : " ") + testsupport::ShellQuoted(argument);
     run = testsupport::RunProgram(support::DemoWorld::ClientProgram(), arguments);
   }
@@ -298,7 +298,9 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 30. Joining an alliance ===", "varnhold: search (command 322): [BIG] Big Camp 50/50"},
       {"varnhold: === 31. Mail ===", "varnhold: mail push: arrived from "},
       {"varnhold: === 32. Mail reports ===", "varnhold: battle report 7001 (command 200): "},
-      {"varnhold: === 33. Scout report ===", "varnhold: scout report jump: kingdom map centred on X:60 Y:70"},
+      {"varnhold: === 33. Sweep and drop sources ===", "varnhold: drop sources of item 3007 "},
+      {"varnhold: === 34. Quests ===", "varnhold: claim (command 450): quest 2 received; icons flying: "},
+      {"varnhold: === 35. Scout report ===", "varnhold: scout report jump: kingdom map centred on X:60 Y:70"},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;
@@ -357,7 +359,7 @@ TEST(Demo, ANewPlayerPlaysTheTutorialToItsEnd) {
   std::vector<std::pair<std::string, std::string>> reports;  // group and step of each 701 received
   {
     const support::DemoWorld world;
-    std::vector<std::string> arguments = world.ClientArguments(300);
+    std::vector<std::string> arguments = world.ClientArguments(600);
     arguments.insert(arguments.end(), {"--device", "newcomer"});
     std::string line;
     for (const std::string& argument : arguments)

@@ -28,6 +28,7 @@
 #include "platform/widgets/UIProgressBar.h"
 #include "player/CUserGeneralManage.h"
 #include "player/RoleInfo.h"
+#include "tests/battle/CampaignRows.h"
 #include "tests/hero/HeroRows.h"
 #include "tests/net/LoginFixture.h"
 #include "tests/support/CampaignAnswers.h"
@@ -35,6 +36,7 @@
 
 namespace {
 
+using campaigntest::Chapter;
 using namespace logintest;
 
 constexpr int kStart = 121;
@@ -42,15 +44,6 @@ constexpr int kEnd = 122;
 constexpr int kInfo = 124;
 constexpr int kNormalStage = 10301;
 constexpr int kEliteStage = 10401;
-
-std::shared_ptr<PveChapterClientData> Chapter(int id, int type) {
-  auto row = std::make_shared<PveChapterClientData>();
-  row->id = id;
-  row->type = type;
-  row->mapName = "Chapter_" + std::to_string(id);
-  row->index = id;
-  return row;
-}
 
 std::shared_ptr<PveLevelClientData> Level(int id, int mapId, int energy) {
   auto row = std::make_shared<PveLevelClientData>();

@@ -4,6 +4,7 @@
 #include "LoginFixture.h"
 #include "account/ViewLogin.h"
 #include "army/CUserTrapManage.h"
+#include "battle/ViewGetPathInLevelItem.h"
 #include "city/CBuildingManage.h"
 #include "city/CScienceManage.h"
 #include "city/CUserWallManage.h"
@@ -198,6 +199,7 @@ std::vector<ExpectedStep> LoginOrder() {
       Step("CUserEquipmentManager::LoginReceive", &CUserEquipmentManager::LoginReceive),
       Step("CMaterialManage::LoginReceive", &CMaterialManage::LoginReceive),
       Step("CMissionManage::LoginReceive", &CMissionManage::LoginReceive),
+      Step("ViewGetPathInLevelItem::LoginReceive", &ViewGetPathInLevelItem::LoginReceive),
       Step("ProductBufferManage::LoginRefreshResource", &ProductBufferManage::LoginRefreshResource),
       Step("QyrChatController::LoginStartChat", &QyrChatController::LoginStartChat),
       Step("TutorialManage::LoginReceive", &TutorialManage::LoginReceive),
@@ -245,7 +247,7 @@ TEST_F(LoginTest, TheManagersAreFilledFromTheReply) {
   ASSERT_TRUE(LogIn());
   CBuildingManage::BuildChangeCallBack().Remove(token);
   EXPECT_EQ(builtPositions, std::vector<int>{1});
-  EXPECT_EQ(CMissionManage::m_quests().size(), 1u);
+  EXPECT_EQ(CMissionManage::userQuestDic().size(), 1u);
   EXPECT_EQ(CityAreaManager::LstUserCityArea(), std::vector<int>{4});
   EXPECT_NE(QueueListManage::SearchQueueByID(9), nullptr);
   EXPECT_EQ(CItemManage::GetItemCount(200001), 3);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/request.pb.h"
@@ -14,9 +15,15 @@ namespace {
 
 class CampaignState : public CampaignRecords {
  public:
-  explicit CampaignState(CampaignBook book) : m_book(std::move(book)) {
+  explicit CampaignState(CampaignBook book) : m_book(std::move(book)), m_energy(m_book.energy) {
     for (const auto& chapter : m_book.chapters)
       if (!chapter.levels.empty()) m_stars[chapter.levels.front()] = 0;
+    for (const auto& [level, star] : m_book.won) m_stars[level] = star;
+  }
+
+  int Energy() const override {
+    std::lock_guard guard(m_lock);
+    return m_energy;
   }
 
   int Stars(int levelId) const override {
@@ -57,6 +64,28 @@ class CampaignState : public CampaignRecords {
     return reply;
   }
 
+  // The sweep's reply and the energy left, or none when it is refused.
+  std::optional<std::pair<response::PvePanelInfo, response::EnergyInfo>> Sweep(int levelId, int runs) {
+    std::lock_guard guard(m_lock);
+    const auto it = m_stars.find(levelId);
+    const int cost = runs * m_book.runEnergy;
+    if (it == m_stars.end() || it->second < 3 || runs < 1 || cost > m_energy) return std::nullopt;
+    m_energy -= cost;
+    response::PvePanelInfo reply;
+    *reply.mutable_currentuserpve() = Record(levelId, it->second);
+    for (int run = 0; run < runs; ++run) {
+      auto* reward = reply.add_rewardlist();
+      for (const auto& item : m_book.drops) *reward->add_itemlist() = item;
+      reward->set_exp(m_book.heroExp);
+      reward->mutable_resource()->set_silver(m_book.runSilver);
+    }
+    for (const auto& item : m_book.sweepExtra) *reply.mutable_mopupextra()->add_itemlist() = item;
+    reply.set_hero_exp(m_book.heroExp * runs);
+    response::EnergyInfo energy;
+    energy.set_actionenergy(m_energy);
+    return std::pair{reply, energy};
+  }
+
   // Records the stars; returns the reply and the records to push (the stage, then the next).
   std::pair<response::PvePanelInfo, std::vector<response::UserPve>> End(int levelId, int star) {
     std::lock_guard guard(m_lock);
@@ -87,6 +116,7 @@ class CampaignState : public CampaignRecords {
 
   CampaignBook m_book;
   mutable std::mutex m_lock;
+  int m_energy = 0;
   std::map<int, int> m_stars;
 };
 
@@ -98,7 +128,9 @@ std::shared_ptr<const CampaignRecords> AddCampaignAnswers(FakeGameServer& server
   constexpr int info = Network::ToInt(TCPGameServerCmds::PVE_INFO);
   constexpr int start = Network::ToInt(TCPGameServerCmds::PVE_START);
   constexpr int end = Network::ToInt(TCPGameServerCmds::PVE_END);
+  constexpr int sweep = Network::ToInt(TCPGameServerCmds::PVE_SWEEP);
   constexpr int single = Network::ToInt(Network::TcpServerGameCmds::PVE_SINGLE_INFO);
+  constexpr int energyPush = Network::ToInt(Network::TcpServerGameCmds::ENERGY_PUSH);
   server.AnswerWith(info, [state](const ClientPacket& packet) {
     return std::vector{ServerPacket::Of(info, state->Chapter(packet.Request<request::PveReq>().mapid()))};
   });
@@ -111,6 +143,12 @@ std::shared_ptr<const CampaignRecords> AddCampaignAnswers(FakeGameServer& server
     std::vector packets{ServerPacket::Of(end, reply)};
     for (const auto& record : pushes) packets.push_back(ServerPacket::Of(single, record));
     return packets;
+  });
+  server.AnswerWith(sweep, [state](const ClientPacket& packet) {
+    const auto req = packet.Request<request::PveReq>();
+    const auto swept = state->Sweep(req.levelid(), req.star());
+    if (!swept) return std::vector{ServerPacket::Of(sweep, response::PvePanelInfo(), 1)};
+    return std::vector{ServerPacket::Of(sweep, swept->first), ServerPacket::Of(energyPush, swept->second)};
   });
   return state;
 }

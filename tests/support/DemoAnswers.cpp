@@ -22,6 +22,7 @@
 #include "tests/support/MailReportAnswers.h"
 #include "tests/support/MarchAnswers.h"
 #include "tests/support/MemberAnswers.h"
+#include "tests/support/QuestAnswers.h"
 #include "tests/support/QueueAnswers.h"
 #include "tests/support/RallyAnswers.h"
 #include "tests/support/ResearchAnswers.h"
@@ -131,17 +132,32 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   if (shop) AddShopAnswers(server);
   AddResearchAnswers(server);
   AddWallAnswers(server);
-  // The campaign's chapter 3: its three stages, each won for item 200001 and 100 experience.
+  // The campaign's chapter 3: its three stages, each won for item 200001 and 100 experience; the
+  // elite chapter 1, whose stage 10101 was won with three stars: a sweep run takes its 6 energy
+  // of the login's 60 and gives 300 silver, and every sweep item 200002.
   CampaignBook campaign;
-  campaign.chapters = {{3, {10301, 10302, 10303}}};
+  campaign.chapters = {{3, {10301, 10302, 10303}}, {1, {10101, 10102}}};
+  campaign.won = {{10101, 3}};
+  campaign.energy = 60;
+  campaign.runEnergy = 6;
+  campaign.runSilver = 300;
   campaign.unlockMap = {3};
   common::ItemSpec drop;
   drop.set_itemid(200001);
   drop.set_itemcount(2);
   campaign.drops = {drop};
+  common::ItemSpec extra;
+  extra.set_itemid(200002);
+  extra.set_itemcount(1);
+  campaign.sweepExtra = {extra};
   campaign.heroExp = 100;
   AddCampaignAnswers(server, campaign);
   m_buildings = AddBuildingAnswers(server, script);
+  // Quest 2 of the sample content asks for the barracks at level 3: any barracks upgrade from
+  // there completes it.
+  std::map<int, int> barracksQuest;
+  for (int level = 3; level <= 10; ++level) barracksQuest[100400 + level - 1] = 2;
+  m_quests = std::make_unique<QuestAnswers>(server, *m_buildings, std::move(barracksQuest));
   // The healing and the training change one copy of the soldiers.
   const response::LoginResponse login = LoginReplyOf(script).value_or(response::LoginResponse());
   AddActivityAnswers(server, login);

@@ -24,6 +24,7 @@ class BuildingAnswers;
 class EquipmentAnswers;
 class HeroAnswers;
 class MarchAnswers;
+class QuestAnswers;
 class QueueAnswers;
 class RallyAnswers;
 class TutorialAnswers;
@@ -43,6 +44,7 @@ class DemoAnswers {
 
  private:
   std::unique_ptr<BuildingAnswers> m_buildings;
+  std::unique_ptr<QuestAnswers> m_quests;  // after the buildings: it hooks their ends
   std::unique_ptr<QueueAnswers> m_queues;
   std::unique_ptr<HeroAnswers> m_heroes;
   std::unique_ptr<ArmyAnswers> m_army;

@@ -129,6 +129,8 @@ nlohmann::json DemoScript() {
            {"userGeneral", {{"heroId", 1001}, {"level", 1}}},
            // Energy for ten campaign stages.
            {"energyInfo", {{"actionEnergy", 60}, {"energyMax", 100}}},
+           // The furthest campaign stages: normal and elite.
+           {"pveLevelMax", {10301, 10101}},
            // A resource buff; the barracks' capacity (500), the hospital's (100), two infantry levels
            // and one cavalry level unlocked; the march size (400), the trap capacity (200), the
            // first trap level unlocked and two hero places on the wall.

@@ -181,3 +181,40 @@ TEST(Anchors, AnchorsSitAtScreenSidesAndContainerSides) {
 }
 
 }  // namespace
+
+namespace {
+
+// A grid below a scroll view clipping 200 x 100 around (0, 20): centring on a row moves the
+// content so the row stands at the clip's centre, wherever the view was scrolled to.
+TEST(CenterOnChildTest, TheChildLandsAtTheClipsCentre) {
+  engine::Engine eng;
+  auto go = GameObject::Create("ScrollView");
+  auto panel = go->AddComponent<UIPanel>();
+  panel->SetClipping(UIPanel::Clipping::SoftClip);
+  panel->SetBaseClipRegion({0, 20, 200, 100});
+  auto view = go->AddComponent<UIScrollView>();
+  auto grid = GameObject::Create("Grid");
+  grid->transform().SetParent(&go->transform(), false);
+  auto centre = grid->AddComponent<widgets::UICenterOnChild>();
+  std::vector<Ref<GameObject>> rows;
+  for (int i = 0; i < 4; ++i) {
+    auto row = GameObject::Create(std::to_string(i));
+    row->transform().SetParent(&grid->transform(), false);
+    row->transform().SetLocalPosition({0, -60.0f * static_cast<float>(i), 0});
+    rows.push_back(row);
+  }
+  for (int i : {3, 1, 2, 0}) {
+    SCOPED_TRACE(i);
+    centre->CenterOn(&rows[static_cast<std::size_t>(i)]->transform());
+    EXPECT_EQ(centre->centeredObject(), &rows[static_cast<std::size_t>(i)]->transform());
+    const glm::vec3 at = rows[static_cast<std::size_t>(i)]->transform().position();
+    EXPECT_NEAR(at.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(at.y, 20.0f, 1e-4f);
+    // The clip moves against the content: its centre stays where it was.
+    EXPECT_NEAR(panel->finalClipRegion().y + view->transform().localPosition().y, 20.0f, 1e-4f);
+  }
+  centre->CenterOn(nullptr);  // nothing to centre on: nothing moves
+  EXPECT_EQ(centre->centeredObject(), nullptr);
+}
+
+}  // namespace
