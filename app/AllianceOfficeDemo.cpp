@@ -6,6 +6,7 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
+#include "ScoutReportDemo.h"
 #include "alliance/AllianceWindowTools.h"
 #include "alliance/QyrAlianceDiplomatic.h"
 #include "alliance/QyrAlianceFunction.h"
@@ -45,14 +46,14 @@ class AllianceOfficeDemo : public engine::Behaviour {
  protected:
   void Start() override {
     m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
+    StartCoroutine(ThenScoutReport());
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
-  engine::Task ThenEnd() {
+  // The scout report step, once this one has ended (however it ended).
+  engine::Task ThenScoutReport() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayScoutReportDemo();
   }
   engine::Coroutine m_run;
 

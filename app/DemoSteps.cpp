@@ -47,6 +47,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Sweep: return "Sweep and drop sources";
     case EmDemoStep::Quests: return "Quests";
     case EmDemoStep::Office: return "Alliance office";
+    case EmDemoStep::ScoutReport: return "Scout report";
   }
   return "";
 }

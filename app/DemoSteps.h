@@ -46,6 +46,7 @@ enum class EmDemoStep {
   Sweep,         // a material's drop sources, an elite link's stage preview, a sweep and its cells
   Quests,        // the HUD quest tip, a quest completed by an upgrade, its claim and the icons flying
   Office,        // the functions menu: slogan, badge, the public page's board, the embassy, leaving
+  ScoutReport,   // a scout report's target and blocks, its place jumped to on the kingdom map
 };
 
 // Prints one line of a step, "varnhold: <line>", at once.

@@ -10,6 +10,8 @@
 #include "social/ViewMailReport.h"
 #include "social/ViewMailReportBigLoss.h"
 #include "social/ViewMailReportDetail.h"
+#include "social/ViewMailResCollection.h"
+#include "social/ViewMailScout.h"
 #include "ui/UIComponentTypes.h"
 
 void RegisterMailDetailWindows() {
@@ -21,10 +23,15 @@ void RegisterMailDetailWindows() {
   RegisterWindowType<ViewMailReport>("ViewMailReport");
   RegisterWindowType<ViewMailReportBigLoss>("ViewMailReportBigLoss");
   RegisterWindowType<ViewMailReportDetail>("ViewMailReportDetail");
-  // The windows the mail box opens by mail type; the scout and collection reports are not built.
+  RegisterWindowType<ViewMailScout>("ViewMailScout");
+  RegisterWindowType<ViewMailResCollection>("ViewMailResCollection");
+  // The windows the mail box opens by mail type.
   auto& windows = MailWindows::Current();
   windows.ShowDetail[static_cast<int>(MailTypeEnum::NOTICE)] = &ViewMailNotice::ShowViewNoticeMail;
   windows.ShowDetail[static_cast<int>(MailTypeEnum::CITY_BATTLE_REPORT)] = &MailReportShow::Show;
+  windows.ShowDetail[static_cast<int>(MailTypeEnum::RESOURCE)] =
+      &ViewMailResCollection::ShowViewResCollectionReport;
+  windows.ShowDetail[static_cast<int>(MailTypeEnum::SCOUT)] = &ViewMailScout::ShowViewMailScout;
   windows.ShowDetail[static_cast<int>(MailTypeEnum::BE_SCOUT)] = &ViewMailBeScout::ShowViewBeScout;
   windows.ShowDetail[static_cast<int>(MailTypeEnum::MAIL)] = &ViewMailCustom::ShowViewCustomMail;
   windows.ShowDetail[static_cast<int>(MailTypeEnum::ALLIANCE_MAIL)] = &ViewMailCustom::ShowViewCustomMail;

@@ -93,16 +93,6 @@ engine::Task ViewMailBeScout::RepositionAtEndOfFrame() {
 }
 
 void ViewMailBeScout::DelOnClick() {
-  // The reports the box lists in its tab: a report kept in another tab (the favourites) stays.
-  MailCategory tab = MailCategory::Report;
-  if (auto box = ViewMail::Instance())
-    tab = box->m_mailCategory;
-  else if (const auto& mail = m_mailCell())
-    tab = mail->GetMail().isfavorites() == 1 ? MailCategory::Favorites
-                                             : static_cast<MailCategory>(mail->MailCategory());
-  for (const MailCell* inTab : CMailManage::GetAllMailCategory(tab)) {
-    if (!inTab || inTab->MailType() != kBeScout) continue;
-    CMailManage::SendMailDrop(inTab->GetMail().id());
-  }
+  DropTypeOfBoxTab(kBeScout);
   Close();
 }

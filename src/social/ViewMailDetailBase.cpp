@@ -105,3 +105,16 @@ void ViewMailDetailBase::FavoriteOnClick() {
 void ViewMailDetailBase::HideDetail(UIMANAGE_MUTEX id) {
   if (auto registry = UINodeManager::Instance()) registry->HideUINode(id, 5.0f);
 }
+
+void ViewMailDetailBase::DropTypeOfBoxTab(int mailType) {
+  MailCategory tab = MailCategory::Report;
+  if (auto box = ViewMail::Instance())
+    tab = box->m_mailCategory;
+  else if (const auto& mail = m_mailCell())
+    tab = mail->GetMail().isfavorites() == 1 ? MailCategory::Favorites
+                                             : static_cast<MailCategory>(mail->MailCategory());
+  for (const MailCell* inTab : CMailManage::GetAllMailCategory(tab)) {
+    if (!inTab || inTab->MailType() != mailType) continue;
+    CMailManage::SendMailDrop(inTab->GetMail().id());
+  }
+}

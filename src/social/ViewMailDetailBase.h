@@ -66,6 +66,9 @@ class ViewMailDetailBase : public PopupPanel {
   template <class T>
   static void ShowWindow(UIMANAGE_MUTEX id);
   static void HideDetail(UIMANAGE_MUTEX id);
+  // Drops every mail of the type that the mail box's tab lists (the clicked mail's tab without
+  // the box): a mail kept in another tab, such as the favourites, stays.
+  static void DropTypeOfBoxTab(int mailType);
 };
 
 template <class T>

@@ -29,7 +29,6 @@ namespace {
 constexpr float kRemoveTime = 5.0f;
 constexpr std::array<const char*, 6> kNameKeys{"TYgjc_005", "TYgjc_002", "TYgjc_003",
                                                "TYgjc_004", "TYgjc_006", "TYgjc_007"};
-constexpr std::array<const char*, 6> kIcons{"liangshi", "mutou", "shitou", "tiekuang", "chaopiao", "zuanshi"};
 
 void SetText(const engine::Ref<widgets::UILabel>& label, const std::string& text) {
   if (label) label->SetText(text);
@@ -90,7 +89,7 @@ void ViewCollectionPoint::Init(const world::PointInfo& point) {
   if (known) SetText(m_des1Label, LanguageString::String(kNameKeys[static_cast<std::size_t>(row.res_type)]));
   if (m_resIcon) m_resIcon->SetSpriteName(row.icon);
   SetText(m_nameLabel, LanguageString::String(row.name) + " LV" + std::to_string(point.level()));
-  if (known && m_resDesIcon) m_resDesIcon->SetSpriteName(kIcons[static_cast<std::size_t>(row.res_type)]);
+  if (known && m_resDesIcon) m_resDesIcon->SetSpriteName(resIconArr[static_cast<std::size_t>(row.res_type)]);
   SetText(m_count1Label, std::to_string(point.amount()));
   SetText(m_des2Label, LanguageString::String("TS_tip_004"));
   SetText(m_targetLabel, point.owneruid() <= 0 ? "[FE0000FF]" + LanguageString::GetLang("TS_tip_020")

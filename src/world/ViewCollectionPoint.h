@@ -19,6 +19,10 @@ class ViewMarchTroops;
 
 class ViewCollectionPoint : public ViewWorldPointBase {
  public:
+  // The resource icon sprite of each resource type (0 to 5).
+  static constexpr std::array<const char*, 6> resIconArr{"liangshi", "mutou",    "shitou",
+                                                         "tiekuang", "chaopiao", "zuanshi"};
+
   ViewCollectionPoint() = default;
   ViewCollectionPoint(const ViewCollectionPoint& other) : ViewWorldPointBase(other) {}
 

@@ -301,6 +301,7 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 33. Sweep and drop sources ===", "varnhold: drop sources of item 3007 "},
       {"varnhold: === 34. Quests ===", "varnhold: claim (command 450): quest 2 received; icons flying: "},
       {"varnhold: === 35. Alliance office ===", "varnhold: left (command 306): no alliance"},
+      {"varnhold: === 36. Scout report ===", "varnhold: scout report jump: kingdom map centred on X:60 Y:70"},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;

@@ -126,6 +126,17 @@ void AddMailAnswers(FakeGameServer& server, const std::string& ownerName) {
       MakeMail(5, 2, 205, now - 500,
                R"({"p1":"1","p2":"40","p3":"41","p5":"Raider","p6":"RVN","p17":40,"p18":1001})", 2051),
   };
+  // A scout report, read already and the oldest mail, so that it lists last and leaves the
+  // unread counts as they are.
+  auto scout = MakeMail(
+      8, 2, 204, now - 5000,
+      R"({"p1":"1","p2":"60","p3":"70","ScoutReport":{"k":1,"x":60,"y":70,"name":"Raider",)"
+      R"("general":{"general":{"id":1001,"level":5}},"resource":{"food":12000,"stone":0,"wood":800,"ore":0,)"
+      R"("silver":50},"wall":{"isApprox":false,"health":300,"maxHealth":1200},)"
+      R"("armyGroup":[{"type":1,"isApprox":true,"totalCount":800,"armies":[{"id":0,"type":1,"count":800}]}]}})",
+      2041);
+  scout.set_status(1);
+  mails.push_back(scout);
   // A battle report, whose report the report answers keep (kDemoReportId).
   auto battle = MakeMail(7, 2, 202, now - 300, R"({"p1":"Raider","isWin":1,"isBigLoss":0})", 2021);
   battle.set_reportid(kDemoReportId);

@@ -53,7 +53,8 @@ response::UserMail MakeMail(int id, int category, int type, int sendTime, std::s
 constexpr int64_t kDemoReportId = 7001;
 
 // The demo's mailbox: a notice, three resource-collection reports, a being-scouted report, a
-// battle report and a player's letter, for the player of that name (who may also write to "Mira").
+// scout report, a battle report and a player's letter, for the player of that name (who may also
+// write to "Mira").
 void AddMailAnswers(FakeGameServer& server, const std::string& ownerName);
 
 }  // namespace support
