@@ -2,6 +2,7 @@
 // monitor's frame step, the tutorial overlay's and the guide dialogues' components, the tutorial
 // manager the UI root makes, the tutorial phase the centre asks, and the reference guide that a
 // building tap, a scene drag or the option menu moves on or starts.
+#include "city/BuildTile.h"
 #include "core/FrameSteps.h"
 #include "core/GameQueries.h"
 #include "core/GlobalData.h"
@@ -23,9 +24,12 @@
 #include "quest/ViewActivityPreview.h"
 #include "quest/ViewActivityRankingAward.h"
 #include "quest/ViewActivitySolo.h"
+#include "quest/ViewComingZ.h"
+#include "quest/ViewComingZInfo.h"
 #include "quest/ViewGeneralTalk.h"
 #include "quest/ViewGuideTalk.h"
 #include "quest/ViewGuideUnlockGround.h"
+#include "quest/ViewZombieTouch.h"
 #include "ui/OptionMenuActions.h"
 #include "ui/UIComponentTypes.h"
 #include "ui/UIHooks.h"
@@ -77,8 +81,24 @@ void RegisterOpeningFilm() {
   };
 }
 
+namespace {
+// The home city's zombie-attack event, its marker and its popup; a tap on the event object reaches it.
+void RegisterZombieAttack() {
+  engine::ComponentRegistry::Register<ViewComingZ>("ViewComingZ");
+  engine::ComponentRegistry::Register<ViewComingZInfo>("ViewComingZInfo");
+  RegisterWindowType<ViewZombieTouch>("ViewZombieTouch");
+  BuildingShow::Current().ClickComingZ = [](engine::GameObject& sceneObject) {
+    auto event = sceneObject.GetComponent<ViewComingZ>();
+    if (!event) return false;
+    event->OnClick();
+    return true;
+  };
+}
+}  // namespace
+
 void RegisterQuestSubsystem() {
   RegisterActivities();
+  RegisterZombieAttack();
   RegisterOpeningFilm();
   Network::MessageHandlers::Login(130, "CMissionManage::LoginReceive", &CMissionManage::LoginReceive);
   Network::MessageHandlers::Login(300, "TutorialManage::LoginReceive", &TutorialManage::LoginReceive);
