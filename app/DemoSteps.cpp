@@ -45,6 +45,8 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Mail: return "Mail";
     case EmDemoStep::MailReports: return "Mail reports";
     case EmDemoStep::Sweep: return "Sweep and drop sources";
+    case EmDemoStep::Quests: return "Quests";
+    case EmDemoStep::Office: return "Alliance office";
   }
   return "";
 }

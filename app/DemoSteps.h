@@ -44,6 +44,8 @@ enum class EmDemoStep {
   Mail,          // the HUD's unread count, the mail box's tabs, an alliance mail written and arriving
   MailReports,   // a notice from the mail list, a battle report fetched with its result and side panels
   Sweep,         // a material's drop sources, an elite link's stage preview, a sweep and its cells
+  Quests,        // the HUD quest tip, a quest completed by an upgrade, its claim and the icons flying
+  Office,        // the functions menu: slogan, badge, the public page's board, the embassy, leaving
 };
 
 // Prints one line of a step, "varnhold: <line>", at once.

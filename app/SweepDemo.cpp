@@ -4,6 +4,7 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
+#include "QuestDemo.h"
 #include "battle/ViewGetPathInLevel.h"
 #include "battle/ViewGetPathInLevelItem.h"
 #include "battle/ViewMissionSweep.h"
@@ -70,10 +71,10 @@ class SweepDemo : public engine::Behaviour {
   }
 
  private:
-  // The demo ends once this, its last step, has ended (however it ended).
+  // The quest step, once this one has ended (however it ended).
   engine::Task ThenEnd() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayQuestDemo();
   }
   engine::Coroutine m_run;
 

@@ -1,5 +1,6 @@
 #include "alliance/AlianceJoiinView.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "alliance/AllianceLanguage.h"
@@ -78,15 +79,11 @@ void AlianceJoiinView::SeachRefreshBy(const std::string& name, const std::string
 }
 
 void AlianceJoiinView::BubbleSort(std::vector<alliance::AllianceSimpleInfo>& list) {
-  for (std::size_t pass = 1; pass < list.size(); ++pass) {
-    bool swapped = false;
-    for (std::size_t i = 0; i + pass < list.size(); ++i)
-      if (list[i + 1].members() > list[i].members()) {
-        std::swap(list[i], list[i + 1]);
-        swapped = true;
-      }
-    if (!swapped) return;
-  }
+  // A stable sort keeps the arrival order of equal counts, as an exchange sort would.
+  std::stable_sort(list.begin(), list.end(),
+                   [](const alliance::AllianceSimpleInfo& a, const alliance::AllianceSimpleInfo& b) {
+                     return a.members() > b.members();
+                   });
 }
 
 void AlianceJoiinView::InitScrByData(const std::vector<alliance::AllianceSimpleInfo>& list) {

@@ -9,17 +9,24 @@
 #include "alliance/InformationPanel.h"
 #include "alliance/QyrAlianceApply.h"
 #include "alliance/QyrAlianceController.h"
+#include "alliance/QyrAlianceDiplomatic.h"
+#include "alliance/QyrAlianceFunction.h"
 #include "alliance/QyrAlianceGift.h"
 #include "alliance/QyrAlianceHelp.h"
 #include "alliance/QyrAlianceIcon.h"
 #include "alliance/QyrAlianceLangueMgr.h"
 #include "alliance/QyrAlianceMembers.h"
+#include "alliance/QyrAliancePublic.h"
 #include "alliance/QyrAlianceViewCell.h"
 #include "alliance/QyrAllianceMemberControl.h"
 #include "alliance/QyrRankLeve.h"
 #include "alliance/QyrRankList.h"
+#include "alliance/ViewEmbassy.h"
 #include "alliance/ViewJoinOrCreatAllianc.h"
 #include "alliance/ViewLeague.h"
+#include "alliance/ViewMarket.h"
+#include "city/BuildTile.h"
+#include "city/CObjectType.h"
 #include "core/Subsystems.h"
 #include "core/ViewLoadingMap.h"
 #include "march/AllianceWindows.h"
@@ -61,6 +68,30 @@ void RegisterMemberWindows() {
   };
   screens.RefreshGifts = &QyrAlianceGift::RefreshShown;
   AllianceWindows::Current().CloseAlianceMembers = &QyrAlianceMembers::CloseAlianceMembers;
+}
+
+// The public page, the message board, the functions menu, the embassy and the market.
+void RegisterOfficeWindows() {
+  RegisterWindowType<QyrAliancePublic>("QyrAliancePublic");
+  RegisterWindowType<QyrAlianceDiplomatic>("QyrAlianceDiplomatic");
+  engine::ComponentRegistry::Register<QyrAlianceDiplomaticCell>("QyrAlianceDiplomaticCell");
+  RegisterWindowType<QyrAlianceFunction>("QyrAlianceFunction");
+  AllianceScreens& screens = AllianceScreens::Current();
+  screens.ShowPublic = [](int allianceId) -> AllianceScreens::Window {
+    return QyrAliancePublic::ShowPublic(allianceId, 0);
+  };
+  screens.ShowDiplomacy = [](int allianceId) -> AllianceScreens::Window {
+    return QyrAlianceDiplomatic::ShowBoard(allianceId);
+  };
+  screens.ShowFunctions = [](int ownRank) -> AllianceScreens::Window {
+    return QyrAlianceFunction::ShowFunctions(ownRank);
+  };
+  // The embassy and the market open from the ring around their building.
+  RegisterWindowType<ViewEmbassy>("ViewEmbassy");
+  RegisterWindowType<ViewMarket>("ViewMarket");
+  BuildTile::DetailActions()[CObjectType_Embassy] = &ViewEmbassy::ShowViewEmbassy;
+  BuildTile::DetailActions()[CObjectType_Market] = &ViewMarket::ShowViewMarket;
+  AllianceWindows::Current().CloseViewMarket = &ViewMarket::CloseViewMarket;
 }
 
 }  // namespace
@@ -114,4 +145,5 @@ void RegisterAllianceSubsystem() {
   OptionMenuActions::Current().OpenAlianceView = [] { QyrAlianceController::Player().OpenAlianceView(); };
   AllianceWindows::Current().CloseLeague = [] { ViewLeague::CloseLeague(); };
   RegisterMemberWindows();
+  RegisterOfficeWindows();
 }

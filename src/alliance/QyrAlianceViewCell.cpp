@@ -6,6 +6,8 @@
 #include "alliance/QyrAlianceIcon.h"
 #include "alliance/ViewJoinOrCreatAllianc.h"
 #include "alliance/ViewLeague.h"
+#include "core/BIManager.h"
+#include "core/BiAction.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "core/StringUtils.h"
@@ -109,9 +111,13 @@ void QyrAlianceViewCell::OnPublicBtnClick() {
 }
 
 void QyrAlianceViewCell::OnJoinBtnClick() {
-  Global::SendData(ForAlliance(AlianceData.allianceid()), Network::TCPGameServerCmds::QYR_JOIN_ALLIANCE,
+  JoinAlliance(AlianceData.allianceid(), 0);
+}
+
+void QyrAlianceViewCell::JoinAlliance(int allianceId, int biOption) {
+  Global::SendData(ForAlliance(allianceId), Network::TCPGameServerCmds::QYR_JOIN_ALLIANCE,
                    Network::MessageHandlers::Typed<alliance::AllianceInfo>(
-                       "OnReceiveJoinAlliance", [](const alliance::AllianceInfo& record) {
+                       "OnReceiveJoinAlliance", [biOption](const alliance::AllianceInfo& record) {
                          if (record.allianceid() == 0) return;  // no alliance record in the reply
                          GlobalData::RoleData()->UpdateAlaicneInfo(&record);
                          if (const auto chat = QyrChatController::Instance())
@@ -119,6 +125,8 @@ void QyrAlianceViewCell::OnJoinBtnClick() {
                          if (const auto league = ViewLeague::ShowViewLeague())
                            league->SetViewLeague(LeaguePanelType::Type_Information);
                          ViewJoinOrCreatAllianc::HideView();
+                         if (biOption != 0)
+                           BIManager::GetInstance().DoAction(ALIANCEOPTION(biOption, record.allianceid()));
                        }));
 }
 

@@ -30,6 +30,10 @@ class QyrAlianceViewCell : public engine::Behaviour {
   // The action button by the row type, the pending applications and the join type.
   void RefreshBtnState();
   void OnJoinBtnClick();
+  // Joins an alliance anyone may join (305): the returned record becomes the player's, the
+  // system line announces the new member, the alliance main window opens on its information tab
+  // and window 91 hides; a biOption other than 0 posts that alliance analytics record.
+  static void JoinAlliance(int allianceId, int biOption);
   void OnApplyBtnClick();
   void OnResrtBtnClick();
   void OnPublicBtnClick();

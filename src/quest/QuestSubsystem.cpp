@@ -10,6 +10,8 @@
 #include "core/StartUpSteps.h"
 #include "core/Subsystems.h"
 #include "net/MessageHandlers.h"
+#include "net/TCPGameServerCmds.h"
+#include "net/proto/response.pb.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "quest/CMissionManage.h"
 #include "quest/FPSController.h"
@@ -17,6 +19,7 @@
 #include "quest/FilmController.h"
 #include "quest/GuideManageTrigger.h"
 #include "quest/LeadFrameContent.h"
+#include "quest/MissionFiltration.h"
 #include "quest/MonitoringHandler.h"
 #include "quest/PathDir.h"
 #include "quest/TutorialManage.h"
@@ -29,7 +32,14 @@
 #include "quest/ViewGeneralTalk.h"
 #include "quest/ViewGuideTalk.h"
 #include "quest/ViewGuideUnlockGround.h"
+#include "quest/ViewMissionAwardPanel.h"
+#include "quest/ViewMissionManorPanel.h"
+#include "quest/ViewMissionPanel.h"
+#include "quest/ViewMissionTips.h"
+#include "quest/ViewQuest.h"
+#include "quest/ViewResMove.h"
 #include "quest/ViewZombieTouch.h"
+#include "ui/NotifyFeeds.h"
 #include "ui/OptionMenuActions.h"
 #include "ui/UIComponentTypes.h"
 #include "ui/UIHooks.h"
@@ -96,7 +106,48 @@ void RegisterZombieAttack() {
 }
 }  // namespace
 
+// The quest store's push, the reward flight, and what the red dots and the menus read of them.
+void RegisterQuestStore() {
+  Network::MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::QUEST_SINGLE_INFO),
+                                 "OnReceiveUserQuest", &CMissionManage::OnReceiveUserQuest);
+  RegisterWindowType<ViewResMove>("ViewResMove");
+  auto& feeds = NotifyFeeds::Current();
+  feeds.CompleteCount = &MissionFiltration::CompleteCount;
+  feeds.HasCompleteMission = [] {
+    int count = 0;
+    return MissionFiltration::HasCompleteMission(count);
+  };
+  MissionFiltration::MissionChange().Add([] { NotifyFeeds::Current().MissionChange.Invoke(); }).Release();
+  CMissionManage::ReceiveMissionCallBack()
+      .Add([] { NotifyFeeds::Current().ReceiveMissionCallBack.Invoke(); })
+      .Release();
+}
+
+// The quest window with its page, cells and reward panel, the HUD quest tip, the older window.
+void RegisterQuestWindows() {
+  RegisterWindowType<ViewMissionPanel>("ViewMissionPanel");
+  RegisterWindowType<ViewMissionTips>("ViewMissionTips");
+  RegisterWindowType<ViewQuest>("ViewQuest");
+  engine::ComponentRegistry::Register<ViewMissionManorPanel>("ViewMissionManorPanel");
+  engine::ComponentRegistry::Register<ViewMissionAwardPanel>("ViewMissionAwardPanel");
+  engine::ComponentRegistry::Register<ViewQuestTurf>("ViewQuestTurf");
+  engine::ComponentRegistry::Register<ViewQuestAdmin>("ViewQuestAdmin");
+  engine::ComponentRegistry::Register<ViewMissionManorItem>("ViewMissionManorItem")
+      .Property("m_missionCellType", [](ViewMissionManorItem& cell, std::string_view text) {
+        int type = 0;
+        if (!engine::ParsePropertyValue(text, type) || type < 0 || type > 4) return false;
+        cell.m_missionCellType = static_cast<MissionCellType>(type);
+        return true;
+      });
+  OptionMenuActions::Current().ShowViewMissionPanel = &ViewMissionPanel::ShowViewMissionPanel;
+  auto& services = SceneServices::Current().services;
+  services[SceneService::ShowMissionTips] = &ViewMissionTips::ShowViewMissionTips;
+  services[SceneService::HideMissionTips] = &ViewMissionTips::Hide;
+}
+
 void RegisterQuestSubsystem() {
+  RegisterQuestStore();
+  RegisterQuestWindows();
   RegisterActivities();
   RegisterZombieAttack();
   RegisterOpeningFilm();

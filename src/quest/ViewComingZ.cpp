@@ -20,6 +20,7 @@
 #include "platform/engine/VectorMath.h"
 #include "player/CUserProfile.h"
 #include "player/UserInfo.h"
+#include "quest/CMissionManage.h"
 #include "quest/ViewComingZInfo.h"
 #include "quest/ViewGuideTalk.h"
 #include "quest/ViewZombieTouch.h"
@@ -218,6 +219,8 @@ void ViewComingZ::ClaimRewards() {
                        "ViewComingZ::ClaimRewards", [this, ticket](const response::IdResp& reply) {
                          engine::Debug::Log("[ViewComingZ] > ClaimRewards " + std::to_string(reply.id()));
                          if (!Current(ticket)) return;
+                         CMissionManage::ShowClientReward(
+                             reply.id(), _comingZInfo ? &_comingZInfo->transform() : &transform(), nullptr);
                          DestroyAll();
                        }));
 }

@@ -227,7 +227,9 @@ void CMailManage::OnReceiveMailList(Network::SocketConnectEventArgs* e) {
 }
 
 void CMailManage::OnReceiveMailReply(Network::SocketConnectEventArgs* e) {
-  if (auto mail = Body<response::UserMail>(e)) UpdateAddMail(std::move(*mail));
+  // A reply may arrive after its mail was dropped meanwhile: it must not bring the mail back.
+  auto mail = Body<response::UserMail>(e);
+  if (mail && FindMailCell(mail->id()) != nullptr) UpdateAddMail(std::move(*mail));
 }
 
 void CMailManage::OnReceiveMailInfo(const response::UserMail& mail) {

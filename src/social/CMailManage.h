@@ -65,7 +65,8 @@ class CMailManage {
 
   // A 131 reply: every mail of the list, in list order.
   static void OnReceiveMailList(Network::SocketConnectEventArgs* e);
-  // A reply carrying one mail (an empty body changes nothing).
+  // A reply carrying one mail: updates that mail while the store still holds it (an empty body,
+  // or a mail dropped or never held, changes nothing).
   static void OnReceiveMailReply(Network::SocketConnectEventArgs* e);
   // Push 10005: one mail, added or replacing the mail of the same id.
   static void OnReceiveMailInfo(const response::UserMail& mail);

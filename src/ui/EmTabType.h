@@ -1,10 +1,14 @@
 // The tab values that a toggle's TabType and a page's PageType carry (set in the templates):
-// the pages of the hero window and of the hero detail window, the hero item page's sub-tabs, and
-// the equipment part and quality filters, the rally tabs and the bookmark tabs.
+// the pages of the older quest window, the pages of the hero window and of the hero detail window, the hero
+// item page's sub-tabs, and the equipment part and quality filters, the rally tabs and the bookmark tabs.
 #pragma once
 
 enum class EmTabType : int {
   None = 0,
+  Quest_Turf = 1,
+  Quest_Admin = 2,
+  Quest_Guild = 3,
+  Quest_Vip = 4,
   Rpg_Hero_Bag = 5,
   Rpg_Hero_Frag = 6,
   Rpg_Hero_Item = 7,

@@ -299,6 +299,8 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 31. Mail ===", "varnhold: mail push: arrived from "},
       {"varnhold: === 32. Mail reports ===", "varnhold: battle report 7001 (command 200): "},
       {"varnhold: === 33. Sweep and drop sources ===", "varnhold: drop sources of item 3007 "},
+      {"varnhold: === 34. Quests ===", "varnhold: claim (command 450): quest 2 received; icons flying: "},
+      {"varnhold: === 35. Alliance office ===", "varnhold: left (command 306): no alliance"},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;

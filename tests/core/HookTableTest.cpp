@@ -26,6 +26,8 @@
 #include "player/UpgradeProcessManageView.h"
 #include "quest/TutorialManage.h"
 #include "quest/ViewActivity.h"
+#include "quest/ViewMissionPanel.h"
+#include "quest/ViewMissionTips.h"
 #include "ui/NotifyFeeds.h"
 #include "ui/OptionMenuActions.h"
 #include "ui/ProgressServices.h"
@@ -84,8 +86,8 @@ std::vector<Row> SceneServiceRows() {
       filled("SetPowerStateKindom", "player", S::SetPowerStateKindom),
       filled("OpenUpgradeProcess", "player", S::OpenUpgradeProcess),
       filled("CloseUpgradeProcess", "player", S::CloseUpgradeProcess),
-      filled("ShowMissionTips", "later: subsystem 16 (ViewMissionTips)", S::ShowMissionTips),
-      filled("HideMissionTips", "later: subsystem 16 (ViewMissionTips)", S::HideMissionTips),
+      plain("ShowMissionTips", "quest", S::ShowMissionTips, &ViewMissionTips::ShowViewMissionTips),
+      plain("HideMissionTips", "quest", S::HideMissionTips, &ViewMissionTips::Hide),
       plain("ShowActivity", "quest", S::ShowActivity, &ViewActivity::Show),
       plain("CloseActivity", "quest", S::CloseActivity, &ViewActivity::CloseView),
       plain("ShowDebugConsole", "core", S::ShowDebugConsole, &LogConsole::ShowLog),
@@ -190,8 +192,8 @@ std::vector<Row> OptionMenuActionsMembers() {
       Filled("OptionMenuActions::OpenAlianceView", "alliance", o.OpenAlianceView),
       Filled("OptionMenuActions::ShowMailView", "social", o.ShowMailView),
       Filled("OptionMenuActions::ShowSettingsView", "account", o.ShowSettingsView),
-      Filled("OptionMenuActions::ShowViewMissionPanel", "later: subsystem 16 (ViewMissionPanel)",
-             o.ShowViewMissionPanel),
+      Plain("OptionMenuActions::ShowViewMissionPanel", "quest", o.ShowViewMissionPanel,
+            &ViewMissionPanel::ShowViewMissionPanel),
       Filled("OptionMenuActions::ShowViewBackPack", "player", o.ShowViewBackPack),
       Filled("OptionMenuActions::ShowRpgHeroBag", "hero", o.ShowRpgHeroBag),
       Filled("OptionMenuActions::StartRefTutorial", "quest", o.StartRefTutorial),
@@ -203,9 +205,8 @@ std::vector<Row> NotifyFeedsMembers() {
   return {
       Filled("NotifyFeeds::UnReadCount", "social", n.UnReadCount),
       Filled("NotifyFeeds::SendMailInfo", "social", n.SendMailInfo),
-      Filled("NotifyFeeds::CompleteCount", "later: subsystem 16 (MissionFiltration)", n.CompleteCount),
-      Filled("NotifyFeeds::HasCompleteMission", "later: subsystem 16 (MissionFiltration)",
-             n.HasCompleteMission),
+      Filled("NotifyFeeds::CompleteCount", "quest", n.CompleteCount),
+      Filled("NotifyFeeds::HasCompleteMission", "quest", n.HasCompleteMission),
   };
 }
 
@@ -309,7 +310,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
   }
   // The slots still waiting for their subsystems or filled by components while they exist (8 of
   // the battle's).
-  EXPECT_EQ(later, 10 + 8);
+  EXPECT_EQ(later, 5 + 8);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "player/QueueListManage.h"
 #include "player/QyrPayCon.h"
 #include "player/UserVipInfoManager.h"
+#include "quest/CMissionManage.h"
 #include "social/CMailManage.h"
 #include "world/LoadBigMapInfo.h"
 
@@ -93,9 +94,7 @@ constexpr Row kFixedTable[] = {
 
 // Rows whose handler's subsystem (or the target its handler needs) is not built yet. Building
 // one takes its id off this list.
-const std::set<int> kNotBuiltYet = {
-    10140,  // quest push
-};
+const std::set<int> kNotBuiltYet = {};
 
 // The function each built row runs, compared with the registered one itself. The building store's
 // row runs a lambda on the store's instance, so it is checked by its name only.
@@ -114,6 +113,7 @@ std::map<int, RowCheck> RowFunctions() {
       {10001, Runs(&QueueListManage::OnReceiveQueueCmd)},
       {10004, Runs(&CRewardManage::OnReceiveReward)},
       {10005, Runs(&CMailManage::OnReceiveMailInfo)},
+      {10140, Runs(&CMissionManage::OnReceiveUserQuest)},
       {10002, Runs(&PlayerNetwork::OnReceiveUpdateResource)},
       {101, Runs(&PlayerNetwork::OnReceiveResponseBuildingUpdate)},
       {115, Runs(&PlayerNetwork::OnReceiveCmdSyncTime)},

@@ -247,7 +247,7 @@ TEST_F(LoginTest, TheManagersAreFilledFromTheReply) {
   ASSERT_TRUE(LogIn());
   CBuildingManage::BuildChangeCallBack().Remove(token);
   EXPECT_EQ(builtPositions, std::vector<int>{1});
-  EXPECT_EQ(CMissionManage::m_quests().size(), 1u);
+  EXPECT_EQ(CMissionManage::userQuestDic().size(), 1u);
   EXPECT_EQ(CityAreaManager::LstUserCityArea(), std::vector<int>{4});
   EXPECT_NE(QueueListManage::SearchQueueByID(9), nullptr);
   EXPECT_EQ(CItemManage::GetItemCount(200001), 3);

@@ -94,6 +94,13 @@ class MailBoxTest : public testing::Test, public LoginFixture {
     const auto texts = Messages();
     return std::count(texts.begin(), texts.end(), text);
   }
+  // Waits until the replies to every request sent so far were handled: the server answers in
+  // order, so the reply to one more list request comes after them.
+  bool Answered() {
+    bool done = false;
+    CMailManage::SendMailInfo([&] { done = true; });
+    return StepUntil([&] { return done; });
+  }
   std::vector<int> MailIds(int cmd) const {
     std::vector<int> ids;
     for (const auto& packet : Packets(cmd)) ids.push_back(packet.Request<request::SendMailReq>().mailid());
@@ -116,6 +123,7 @@ TEST_F(MailBoxTest, CollectingReportsShowAsOneEntryThatReadsAndDeletesThemAll) {
   ASSERT_TRUE(Row(0));
   widgets::TouchDriver::Click(Row(0)->gameObject());
   ASSERT_TRUE(StepUntil([&] { return MailIds(kRead).size() == 4; }));
+  ASSERT_TRUE(Answered());
   const auto read = MailIds(kRead);
   EXPECT_EQ(std::set<int>(read.begin(), read.end()), (std::set<int>{1, 2, 3, 5}))
       << "every tab's 201 is read";

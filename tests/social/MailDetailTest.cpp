@@ -169,6 +169,28 @@ TEST_F(MailDetailTest, FavouriteSendsItsRequestOnEveryPressAndKeepsTheWindow) {
   EXPECT_TRUE(Shown(window));
 }
 
+TEST_F(MailDetailTest, DeletingRightAfterAFavouriteKeepsTheMailDeletedWhenTheFavouriteReplyComes) {
+  const auto mail = Mail(21, 1, 101, "{}");
+  support::FakeMailbox::Serve(
+      std::make_shared<support::FakeMailbox>("Ada", std::set<std::string>{}, std::vector{mail}), server);
+  CMailManage::UpdateAddMail(mail);
+  ViewMailNotice::ShowViewNoticeMail(*CMailManage::FindMailCell(21));
+  Frame();
+  auto window = Window<ViewMailNotice>(UIMANAGE_MUTEX::UIMANAGE_ViewNoticeMail);
+  ASSERT_TRUE(Shown(window) && window->m_favoritesBtn && window->m_delBtn);
+  // Both presses go before any reply is read: the favourite's reply carries the mail after the
+  // drop took it out of the store.
+  widgets::TouchDriver::Click(window->m_favoritesBtn->gameObject());
+  widgets::TouchDriver::Click(window->m_delBtn->gameObject());
+  EXPECT_EQ(CMailManage::FindMailCell(21), nullptr);
+  // The list is answered after both replies.
+  bool listed = false;
+  CMailManage::SendMailInfo([&] { listed = true; });
+  ASSERT_TRUE(StepUntil([&] { return listed; }));
+  EXPECT_EQ(CMailManage::FindMailCell(21), nullptr);
+  EXPECT_FALSE(Shown(window));
+}
+
 TEST_F(MailDetailTest, PagingWalksTheBoxsEntriesEachInTheWindowOfItsType) {
   // Five entries of the system tab, newest first: notices 35 to 32, then a player mail 31 (kept in
   // the system tab to page into another window type).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -111,6 +112,41 @@ TEST_F(MailStoreTest, ReadingMarksTheMailAtOnceAndEveryTimeItIsAsked) {
   EXPECT_EQ(changeCount, 2);
   ASSERT_TRUE(StepUntil([&] { return Packets(kRead).size() == 2; }));
   EXPECT_EQ(Decode<request::SendMailReq>(Packets(kRead).back()).mailid(), 1);
+}
+
+TEST_F(MailStoreTest, AReplyArrivingAfterItsMailWasDroppedDoesNotBringItBack) {
+  ASSERT_TRUE(Listed());
+  struct Case {
+    int cmd;
+    int id;
+    std::function<void(int)> send;
+  };
+  const Case cases[] = {
+      {kRead, 1, [](int id) { CMailManage::SendMailRead(*CMailManage::GetMail(id)); }},
+      {kFavorite, 2, [](int id) { CMailManage::SendMailFavorite(id); }},
+      {kDrop, 3, [](int id) { CMailManage::SendMailDrop(id); }},
+  };
+  int marker = 90;
+  for (const auto& [cmd, id, send] : cases) {
+    SCOPED_TRACE(cmd);
+    // The server holds the reply back until the mail was dropped.
+    server.AnswerWith(cmd, [](const ClientPacket&) { return std::vector<ServerPacket>{}; });
+    response::UserMail late = *CMailManage::GetMail(id);
+    late.set_status(1);
+    late.set_isfavorites(1);
+    ASSERT_TRUE(Sent(cmd, [&] { send(id); }));
+    if (cmd != kDrop) {
+      ASSERT_TRUE(Sent(kDrop, [&] { CMailManage::SendMailDrop(id); }));
+    }
+    ASSERT_EQ(CMailManage::GetMail(id), nullptr);
+    // The late reply, then a push: once the push is stored, the reply was handled before it.
+    server.Push(ServerPacket::Of(cmd, late));
+    ++marker;
+    server.Push(ServerPacket::Of(kPush, MakeMail(marker, 1, 101, marker)));
+    ASSERT_TRUE(StepUntil([&] { return CMailManage::GetMail(marker) != nullptr; }));
+    EXPECT_EQ(CMailManage::GetMail(id), nullptr);
+    EXPECT_TRUE(CMailManage::GetAllMailCategory(MailCategory::Favorites).empty());
+  }
 }
 
 TEST_F(MailStoreTest, AListWithUnreadableContentStoresEveryMail) {

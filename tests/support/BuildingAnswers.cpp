@@ -52,6 +52,7 @@ struct BuildingAnswers::State {
   struct Pending {
     Clock::time_point at;
     std::vector<ServerPacket> packets;
+    response::UserBuilding done;  // the record the work leaves
   };
 
   std::mutex mutex;
@@ -61,6 +62,7 @@ struct BuildingAnswers::State {
   std::map<int, int> buildings;  // position -> building id, as the answers left it
   int nextQueueId = kFirstQueueId;
   std::vector<Pending> pending;  // queue ends still to push
+  BuildingAnswers::Finished finished;
   std::thread timer;
 
   std::vector<ServerPacket> Answer(Work work, const ClientPacket& packet) {
@@ -87,7 +89,12 @@ struct BuildingAnswers::State {
     }
     if (server == nullptr) return {};
     buildings[position] = done.itemid();
-    if (req->isimmediately()) return {BuildingPush(done)};
+    if (req->isimmediately()) {
+      std::vector<ServerPacket> packets{BuildingPush(done)};
+      if (finished)
+        for (auto& extra : finished(done)) packets.push_back(std::move(extra));
+      return packets;
+    }
     const int finish = Now() + static_cast<int>(std::chrono::ceil<std::chrono::seconds>(workTime).count());
     working.set_finishtime(finish);
     response::UserQueue queue;
@@ -100,7 +107,7 @@ struct BuildingAnswers::State {
     queue.set_endtime(finish);
     response::UserQueue ended = queue;
     ended.set_pushstate(kQueueEnded);
-    pending.push_back({Clock::now() + workTime, {BuildingPush(done), QueuePush(ended)}});
+    pending.push_back({Clock::now() + workTime, {BuildingPush(done), QueuePush(ended)}, done});
     wake.notify_all();
     return {BuildingPush(working), QueuePush(queue)};
   }
@@ -117,6 +124,8 @@ struct BuildingAnswers::State {
         if (it->at < first->at) first = it;
       if (wake.wait_until(lock, first->at) == std::cv_status::no_timeout) continue;
       auto packets = std::move(first->packets);
+      if (finished)
+        for (auto& packet : finished(first->done)) packets.push_back(std::move(packet));
       pending.erase(first);
       for (const auto& packet : packets) server->Push(packet);
     }
@@ -140,6 +149,11 @@ BuildingAnswers::BuildingAnswers(FakeGameServer& server, std::chrono::millisecon
   server.AnswerWith(Network::ToInt(TCPGameServerCmds::BUILDING_UPGRADE), answer(Work::Upgrade));
   server.AnswerWith(Network::ToInt(TCPGameServerCmds::BUILDING_REMOVE), answer(Work::Remove));
   m_state->timer = std::thread([state = m_state.get()] { state->Run(); });
+}
+
+void BuildingAnswers::OnFinished(Finished finished) {
+  std::lock_guard lock(m_state->mutex);
+  m_state->finished = std::move(finished);
 }
 
 BuildingAnswers::~BuildingAnswers() {

@@ -10,10 +10,12 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "net/proto/response.pb.h"
 #include "tests/support/FakeGameServer.h"
 
 namespace support {
@@ -28,6 +30,11 @@ class BuildingAnswers {
                   std::map<int, int> buildings = {});
   ~BuildingAnswers();
   BuildingAnswers(const BuildingAnswers&) = delete;
+
+  // What else the server pushes when a work ends, after the building's new record (the quest
+  // that the new level completes). Runs on the answers' timer thread.
+  using Finished = std::function<std::vector<ServerPacket>(const response::UserBuilding& done)>;
+  void OnFinished(Finished finished);
   BuildingAnswers& operator=(const BuildingAnswers&) = delete;
 
   struct State;

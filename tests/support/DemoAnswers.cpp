@@ -8,6 +8,7 @@
 #include "tests/support/ActivityAnswers.h"
 #include "tests/support/AllianceAnswers.h"
 #include "tests/support/AllianceDirectoryAnswers.h"
+#include "tests/support/AllianceOfficeAnswers.h"
 #include "tests/support/ArmyAnswers.h"
 #include "tests/support/BookmarkAnswers.h"
 #include "tests/support/BuildingAnswers.h"
@@ -22,6 +23,7 @@
 #include "tests/support/MailReportAnswers.h"
 #include "tests/support/MarchAnswers.h"
 #include "tests/support/MemberAnswers.h"
+#include "tests/support/QuestAnswers.h"
 #include "tests/support/QueueAnswers.h"
 #include "tests/support/RallyAnswers.h"
 #include "tests/support/ResearchAnswers.h"
@@ -152,6 +154,11 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   campaign.heroExp = 100;
   AddCampaignAnswers(server, campaign);
   m_buildings = AddBuildingAnswers(server, script);
+  // Quest 2 of the sample content asks for the barracks at level 3: any barracks upgrade from
+  // there completes it.
+  std::map<int, int> barracksQuest;
+  for (int level = 3; level <= 10; ++level) barracksQuest[100400 + level - 1] = 2;
+  m_quests = std::make_unique<QuestAnswers>(server, *m_buildings, std::move(barracksQuest));
   // The healing and the training change one copy of the soldiers.
   const response::LoginResponse login = LoginReplyOf(script).value_or(response::LoginResponse());
   AddActivityAnswers(server, login);
@@ -252,6 +259,13 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   rallies.members = {{kMemberUid, "Ada", login.x() + kMemberDx, login.y() + kMemberDy, 2000, 0}};
   rallies.life = RallyLife{kMemberUid, 30, 1, 2, 3};
   m_rallies = std::make_unique<RallyAnswers>(server, rallies);
+  // Two members' troops of one soldier kind and one of another stand in the player's city.
+  std::vector<common::ArmyInfo> stationed(3);
+  for (std::size_t i = 0; const auto& [kind, count] : {std::pair{11, 100}, {12, 40}, {11, 50}}) {
+    stationed[i].set_armyid(kind);
+    stationed[i++].set_armynum(count);
+  }
+  m_rallies->SetReinforcements(std::move(stationed));
   // The demo's player keeps the login's end record; the new player starts the tutorial.
   m_tutorial = std::make_unique<TutorialAnswers>(
       server, *m_queues,
@@ -273,6 +287,11 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   // The alliances a player without alliance finds, of both join types.
   m_directory = std::make_unique<AllianceDirectoryAnswers>(server, *m_alliance);
   m_directory->SetAlliances(SampleDirectory());
+  // The public pages and message boards of those alliances, and the leader's edits.
+  m_office = std::make_unique<AllianceOfficeAnswers>(server, *m_alliance, login.profile().name());
+  for (const auto& listed : SampleDirectory())
+    m_office->SetComments(listed.allianceid(), {Comment("Bob", "Welcome, neighbours", serverNow() - 3600, 12,
+                                                        "NW", "Night Watch")});
   // The alliance's members of every rank; the first look at them brings two members' help
   // requests and the player's own; the gift list holds two closed chests and an opened one.
   m_members = std::make_unique<MemberAnswers>(server, login.gameuid());

@@ -17,6 +17,7 @@ class AllianceAnswers;
 class ChatAnswers;
 class FakeTranslationService;
 class AllianceDirectoryAnswers;
+class AllianceOfficeAnswers;
 class MemberAnswers;
 class ArmyAnswers;
 class BookmarkAnswers;
@@ -24,6 +25,7 @@ class BuildingAnswers;
 class EquipmentAnswers;
 class HeroAnswers;
 class MarchAnswers;
+class QuestAnswers;
 class QueueAnswers;
 class RallyAnswers;
 class TutorialAnswers;
@@ -43,6 +45,7 @@ class DemoAnswers {
 
  private:
   std::unique_ptr<BuildingAnswers> m_buildings;
+  std::unique_ptr<QuestAnswers> m_quests;  // after the buildings: it hooks their ends
   std::unique_ptr<QueueAnswers> m_queues;
   std::unique_ptr<HeroAnswers> m_heroes;
   std::unique_ptr<ArmyAnswers> m_army;
@@ -56,6 +59,7 @@ class DemoAnswers {
   std::shared_ptr<ChatAnswers> m_chat;
   std::unique_ptr<FakeTranslationService> m_translate;
   std::unique_ptr<AllianceDirectoryAnswers> m_directory;  // after m_alliance, which it uses
+  std::unique_ptr<AllianceOfficeAnswers> m_office;        // after m_alliance, which it uses
   std::unique_ptr<MemberAnswers> m_members;
 };
 

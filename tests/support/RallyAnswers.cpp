@@ -260,6 +260,11 @@ void RallyAnswers::Live(const std::stop_token& stop) {
   }
 }
 
+void RallyAnswers::SetReinforcements(std::vector<common::ArmyInfo> armies) {
+  std::lock_guard lock(m_state->lock);
+  m_state->reinforcements = std::move(armies);
+}
+
 std::vector<world::RallyTeamInfo> RallyAnswers::Teams() const {
   std::lock_guard lock(m_state->lock);
   return m_state->teams;

@@ -58,6 +58,8 @@ class RallyAnswers {
 
   // The rallies kept (running or not), in the order they were made.
   std::vector<world::RallyTeamInfo> Teams() const;
+  // The members' soldiers standing in the player's city (what 339 lists).
+  void SetReinforcements(std::vector<common::ArmyInfo> armies);
   // Adds a team as given (another member's rally) without a push.
   void AddTeam(const world::RallyTeamInfo& team);
   // A scripted member marches to the rally's leader: the member joins the list (10035) and its

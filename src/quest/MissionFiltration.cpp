@@ -1,0 +1,111 @@
+#include "quest/MissionFiltration.h"
+
+#include <algorithm>
+
+#include "core/ClientContext.h"
+#include "data/QuestTables.h"
+#include "data/TableTool.h"
+#include "quest/QuestDataExtent.h"
+#include "quest/QuestTypes.h"
+
+namespace {
+
+struct FilterState {
+  bool isRead = false;
+  MissionFiltration::QuestList order, recommend, complete;
+  bool hasComplete = false;
+  int completeCount = 0;
+  engine::Delegate<void()> missionChange;
+};
+
+FilterState& State() {
+  return ClientState<FilterState>();
+}
+
+MissionFiltration::QuestList Listed(int QuestClientData::*key) {
+  MissionFiltration::QuestList list;
+  for (auto& row : TableTool<QuestClientData>::GetTableData(TableType::QuestClientData))
+    if (row && (*row).*key >= 1) list.push_back(row);
+  MissionFiltration::SortBy(list, key);
+  return list;
+}
+
+}  // namespace
+
+void MissionFiltration::SortBy(QuestList& list, int QuestClientData::*key) {
+  std::sort(list.begin(), list.end(), [key](const auto& a, const auto& b) {
+    return (*a).*key != (*b).*key ? (*a).*key < (*b).*key : a->id < b->id;
+  });
+}
+
+MissionFiltration::QuestList& MissionFiltration::GetData() {
+  auto& state = State();
+  if (!state.isRead || state.order.empty()) {
+    state.isRead = true;
+    state.order = Listed(&QuestClientData::order);
+    state.recommend = Listed(&QuestClientData::recommend_order);
+  }
+  state.hasComplete = false;
+  state.completeCount = 0;
+  state.complete.clear();
+  for (std::size_t i = state.order.size(); i-- > 0;) {
+    const auto quest = state.order[i];
+    const int missionState = QuestDataExtent::GetMissionState(*quest);
+    if (missionState == static_cast<int>(MissionState::Complete)) {
+      state.hasComplete = true;
+      ++state.completeCount;
+      state.complete.push_back(quest);
+    } else if (missionState == static_cast<int>(MissionState::Receive)) {
+      state.order.erase(state.order.begin() + static_cast<std::ptrdiff_t>(i));
+      const auto same = std::find_if(state.recommend.begin(), state.recommend.end(),
+                                     [&](const auto& row) { return row->id == quest->id; });
+      if (same != state.recommend.end()) state.recommend.erase(same);
+    }
+  }
+  state.missionChange.Invoke();
+  return state.order;
+}
+
+MissionFiltration::QuestList& MissionFiltration::GetRecommendList() {
+  return State().recommend;
+}
+
+std::shared_ptr<QuestClientData> MissionFiltration::CompleteQuestData() {
+  return State().complete.empty() ? nullptr : State().complete.front();
+}
+
+std::shared_ptr<QuestClientData> MissionFiltration::HighestPriorityQuestData() {
+  for (const auto& quest : State().recommend)
+    if (QuestDataExtent::GetMissionState(*quest) == static_cast<int>(MissionState::None)) return quest;
+  return nullptr;
+}
+
+bool MissionFiltration::HasComplete() {
+  return State().hasComplete;
+}
+
+int MissionFiltration::CompleteCount() {
+  return State().completeCount;
+}
+
+bool MissionFiltration::HasCompleteMission(int& cnt) {
+  GetData();
+  cnt = State().completeCount;
+  return State().hasComplete;
+}
+
+bool& MissionFiltration::isRead() {
+  return State().isRead;
+}
+MissionFiltration::QuestList& MissionFiltration::questDataOrderList() {
+  return State().order;
+}
+MissionFiltration::QuestList& MissionFiltration::questDataRecommendList() {
+  return State().recommend;
+}
+MissionFiltration::QuestList& MissionFiltration::CompleteQuestDataList() {
+  return State().complete;
+}
+engine::Delegate<void()>& MissionFiltration::MissionChange() {
+  return State().missionChange;
+}
