@@ -2,6 +2,7 @@
 // monitor's frame step, the tutorial overlay's and the guide dialogues' components, the tutorial
 // manager the UI root makes, the tutorial phase the centre asks, and the reference guide that a
 // building tap, a scene drag or the option menu moves on or starts.
+#include "city/BuildTile.h"
 #include "core/FrameSteps.h"
 #include "core/GameQueries.h"
 #include "core/GlobalData.h"
@@ -26,6 +27,8 @@
 #include "quest/ViewActivityPreview.h"
 #include "quest/ViewActivityRankingAward.h"
 #include "quest/ViewActivitySolo.h"
+#include "quest/ViewComingZ.h"
+#include "quest/ViewComingZInfo.h"
 #include "quest/ViewGeneralTalk.h"
 #include "quest/ViewGuideTalk.h"
 #include "quest/ViewGuideUnlockGround.h"
@@ -35,6 +38,7 @@
 #include "quest/ViewMissionTips.h"
 #include "quest/ViewQuest.h"
 #include "quest/ViewResMove.h"
+#include "quest/ViewZombieTouch.h"
 #include "ui/NotifyFeeds.h"
 #include "ui/OptionMenuActions.h"
 #include "ui/UIComponentTypes.h"
@@ -87,6 +91,21 @@ void RegisterOpeningFilm() {
   };
 }
 
+namespace {
+// The home city's zombie-attack event, its marker and its popup; a tap on the event object reaches it.
+void RegisterZombieAttack() {
+  engine::ComponentRegistry::Register<ViewComingZ>("ViewComingZ");
+  engine::ComponentRegistry::Register<ViewComingZInfo>("ViewComingZInfo");
+  RegisterWindowType<ViewZombieTouch>("ViewZombieTouch");
+  BuildingShow::Current().ClickComingZ = [](engine::GameObject& sceneObject) {
+    auto event = sceneObject.GetComponent<ViewComingZ>();
+    if (!event) return false;
+    event->OnClick();
+    return true;
+  };
+}
+}  // namespace
+
 // The quest store's push, the reward flight, and what the red dots and the menus read of them.
 void RegisterQuestStore() {
   Network::MessageHandlers::Push(Network::ToInt(Network::TcpServerGameCmds::QUEST_SINGLE_INFO),
@@ -130,6 +149,7 @@ void RegisterQuestSubsystem() {
   RegisterQuestStore();
   RegisterQuestWindows();
   RegisterActivities();
+  RegisterZombieAttack();
   RegisterOpeningFilm();
   Network::MessageHandlers::Login(130, "CMissionManage::LoginReceive", &CMissionManage::LoginReceive);
   Network::MessageHandlers::Login(300, "TutorialManage::LoginReceive", &TutorialManage::LoginReceive);
