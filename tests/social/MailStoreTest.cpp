@@ -127,14 +127,16 @@ TEST_F(MailStoreTest, AReplyArrivingAfterItsMailWasDroppedDoesNotBringItBack) {
       {kDrop, 3, [](int id) { CMailManage::SendMailDrop(id); }},
   };
   int marker = 90;
-  for (const auto& [cmd, id, send] : cases) {
+  for (const Case& c : cases) {
+    const int cmd = c.cmd;
+    const int id = c.id;
     SCOPED_TRACE(cmd);
     // The server holds the reply back until the mail was dropped.
     server.AnswerWith(cmd, [](const ClientPacket&) { return std::vector<ServerPacket>{}; });
     response::UserMail late = *CMailManage::GetMail(id);
     late.set_status(1);
     late.set_isfavorites(1);
-    ASSERT_TRUE(Sent(cmd, [&] { send(id); }));
+    ASSERT_TRUE(Sent(cmd, [&] { c.send(id); }));
     if (cmd != kDrop) {
       ASSERT_TRUE(Sent(kDrop, [&] { CMailManage::SendMailDrop(id); }));
     }

@@ -94,9 +94,9 @@ AllianceOfficeAnswers::AllianceOfficeAnswers(FakeGameServer& server, AllianceAns
          a.mutable_basic()->set_logototem(r.logototem());
        }},
   };
-  for (const auto& [command, edit] : edits) {
-    const int cmd = Network::ToInt(command);
-    server.AnswerWith(cmd, [state, cmd, edit](const ClientPacket& packet) {
+  for (const auto& entry : edits) {
+    const int cmd = Network::ToInt(entry.first);
+    server.AnswerWith(cmd, [state, cmd, edit = entry.second](const ClientPacket& packet) {
       const auto request = packet.Request<alliance::AllianceReq>();
       std::lock_guard guard(state->lock);
       auto kept = state->own ? state->own->Alliance() : std::nullopt;
