@@ -28,28 +28,17 @@
 #include "social/ViewMailNotice.h"
 #include "social/ViewWriteMail.h"
 #include "tests/net/LoginFixture.h"
+#include "tests/social/MailWidgets.h"
 #include "tests/support/MailAnswers.h"
 #include "tests/support/TableRows.h"
 
 namespace {
 
 using namespace logintest;
+using namespace mailtest;
 
 constexpr int kDropCmd = 132;
 constexpr int kFavoriteCmd = 133;
-
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->text() : "<none>";
-}
-std::string TextAt(const engine::Transform& root, const char* path) {
-  auto child = root.Find(path);
-  auto label = child ? child->gameObject().GetComponent<widgets::UILabel>() : engine::Ref<widgets::UILabel>();
-  return label ? label->text() : "<none>";
-}
-template <class T>
-bool Shown(const engine::Ref<T>& node) {
-  return node && node->gameObject().activeInHierarchy();
-}
 
 response::UserMail Mail(int id, int category, int type, std::string content, int favourite = 0) {
   response::UserMail mail;

@@ -34,6 +34,7 @@
 #include "social/ViewMailResCollection.h"
 #include "social/ViewMailScout.h"
 #include "tests/net/LoginFixture.h"
+#include "tests/social/MailWidgets.h"
 #include "tests/support/MailAnswers.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/WorldAnswers.h"
@@ -44,27 +45,16 @@
 namespace {
 
 using namespace logintest;
+using namespace mailtest;
 
 constexpr int kDropCmd = 132;
 constexpr int kScoutScience = 310050;
 
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->text() : "<none>";
-}
-std::string TextAt(const engine::Transform& root, const char* path) {
-  auto child = root.Find(path);
-  auto label = child ? child->gameObject().GetComponent<widgets::UILabel>() : engine::Ref<widgets::UILabel>();
-  return label ? label->text() : "<none>";
-}
 std::string SpriteAt(const engine::Transform& root, const char* path) {
   auto child = root.Find(path);
   auto sprite =
       child ? child->gameObject().GetComponent<widgets::UISprite>() : engine::Ref<widgets::UISprite>();
   return sprite ? sprite->spriteName() : "<none>";
-}
-template <class T>
-bool Shown(const engine::Ref<T>& node) {
-  return node && node->gameObject().activeInHierarchy();
 }
 
 response::UserMail Mail(int id, int category, int type, std::string content, int favourite = 0) {
