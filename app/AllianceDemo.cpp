@@ -5,7 +5,6 @@
 
 #include "CampaignDemo.h"
 #include "DemoSteps.h"
-#include "PlacesDemo.h"
 #include "alliance/InformationPanel.h"
 #include "alliance/QyrAlianceController.h"
 #include "alliance/ViewLeague.h"
@@ -44,19 +43,9 @@ std::string LastToast() {
 
 class AllianceDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenPlaces());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Alliance, Run()); }
 
  private:
-  // The places step, once this one has ended (however it ended).
-  engine::Task ThenPlaces() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayPlacesDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Alliance);
     const auto chat = QyrChatController::Instance();
@@ -124,5 +113,7 @@ void PlayAllianceDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<AllianceDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Alliance, PlayAllianceDemo};
 
 }  // namespace app

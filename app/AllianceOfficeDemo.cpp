@@ -6,7 +6,6 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
-#include "ScoutReportDemo.h"
 #include "alliance/AllianceWindowTools.h"
 #include "alliance/QyrAlianceDiplomatic.h"
 #include "alliance/QyrAlianceFunction.h"
@@ -44,19 +43,9 @@ int BoardSize(const QyrAlianceDiplomatic& board) {
 
 class AllianceOfficeDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenScoutReport());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Office, Run()); }
 
  private:
-  // The scout report step, once this one has ended (however it ended).
-  engine::Task ThenScoutReport() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayScoutReportDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Office);
     if (!Own()) {
@@ -164,5 +153,7 @@ void PlayAllianceOfficeDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<AllianceOfficeDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Office, PlayAllianceOfficeDemo};
 
 }  // namespace app

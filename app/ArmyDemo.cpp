@@ -6,7 +6,6 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
-#include "FoundryDemo.h"
 #include "army/UserArmyManager.h"
 #include "army/ViewArmySheltering.h"
 #include "army/ViewCityWallTrapFactory.h"
@@ -83,7 +82,7 @@ engine::WaitUntil Within(std::function<bool()> done) {
 
 class ArmyDemo : public engine::Behaviour {
  protected:
-  void Start() override { StartCoroutine(Run()); }
+  void Start() override { RunStep(*this, EmDemoStep::Army, Run()); }
 
  private:
   engine::Task Run() {
@@ -166,7 +165,6 @@ class ArmyDemo : public engine::Behaviour {
     co_await StartCoroutine(Shelter());
     co_await StartCoroutine(TrapFactory());
     co_await StartCoroutine(Statistics());
-    PlayFoundryDemo();
   }
 
   // The shelter (the demo city has none on its map: the entry its tap calls): the third
@@ -296,5 +294,7 @@ void PlayArmyDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<ArmyDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Army, PlayArmyDemo};
 
 }  // namespace app

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "HeroBattleDemo.h"
 #include "battle/CPVEManage.h"
 #include "battle/CopyData.h"
 #include "battle/HeroExpSlider.h"
@@ -61,19 +60,9 @@ engine::Ref<T> Window(UIMANAGE_MUTEX id) {
 
 class CampaignDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenHeroBattle());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Campaign, Run()); }
 
  private:
-  // The hero battle step, once this one has ended (however it ended).
-  engine::Task ThenHeroBattle() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayHeroBattleDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Campaign);
     CPVEManage::SendPveInfo(kChapter);
@@ -188,5 +177,7 @@ void PlayCampaignDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<CampaignDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Campaign, PlayCampaignDemo};
 
 }  // namespace app

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "RallyDemo.h"
 #include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
 #include "city/ViewCityArea.h"
@@ -99,19 +98,9 @@ int TalkThrough() {
 
 class CityBattleDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenRally());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::CityBattle, Run()); }
 
  private:
-  // The alliance-march step, once this one has ended (however it ended).
-  engine::Task ThenRally() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayRallyDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::CityBattle);
     // The step starts in the home city, whichever scene the last step ended in.
@@ -256,5 +245,7 @@ void PlayCityBattleDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<CityBattleDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::CityBattle, PlayCityBattleDemo};
 
 }  // namespace app

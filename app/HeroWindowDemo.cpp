@@ -4,7 +4,6 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "HeroLineupDemo.h"
 #include "core/GlobalData.h"
 #include "data/LanguageString.h"
 #include "hero/UserHeroExt.h"
@@ -65,19 +64,9 @@ std::string Shown(const engine::Ref<ViewHeroDetail>& detail) {
 
 class HeroWindowDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenHeroLineup());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::HeroWindow, Run()); }
 
  private:
-  // The hero skills and lineup step, once this one has ended (however it ended).
-  engine::Task ThenHeroLineup() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayHeroLineupDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::HeroWindow);
     auto registry = UINodeManager::Instance();
@@ -209,5 +198,7 @@ void PlayHeroWindowDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<HeroWindowDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::HeroWindow, PlayHeroWindowDemo};
 
 }  // namespace app

@@ -5,7 +5,6 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
-#include "MailDemo.h"
 #include "alliance/AlianceJoiinView.h"
 #include "alliance/ApplyAliance.h"
 #include "alliance/InformationPanel.h"
@@ -64,19 +63,9 @@ engine::Ref<QyrAlianceViewCell> FirstOfJoinType(const std::vector<engine::Ref<Qy
 
 class JoinAllianceDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenMail());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::JoinAlliance, Run()); }
 
  private:
-  // The mail step, once this one has ended (however it ended).
-  engine::Task ThenMail() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayMailDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::JoinAlliance);
     // The player leaves the alliance of step 18 (command 306); the server's push ends the
@@ -167,5 +156,7 @@ void PlayJoinAllianceDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<JoinAllianceDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::JoinAlliance, PlayJoinAllianceDemo};
 
 }  // namespace app

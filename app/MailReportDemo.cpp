@@ -4,7 +4,6 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
-#include "SweepDemo.h"
 #include "core/MainGame.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Task.h"
@@ -39,19 +38,9 @@ std::string Panel(const ViewMailReport::CompareClass& side) {
 
 class MailReportDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::MailReports, Run()); }
 
  private:
-  // The sweep step, once this one has ended (however it ended).
-  engine::Task ThenEnd() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlaySweepDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::MailReports);
     if (UIManager::Instance()->UiState() != EmSceneState::Castle) {
@@ -110,5 +99,7 @@ void PlayMailReportDemo() {
   engine::Object::DontDestroyOnLoad(holder);
   holder->AddComponent<MailReportDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::MailReports, PlayMailReportDemo};
 
 }  // namespace app

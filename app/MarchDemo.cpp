@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "DemoSteps.h"
-#include "TrophyDemo.h"
 #include "core/GlobalData.h"
 #include "march/CMarchManage.h"
 #include "march/EmCropsType.h"
@@ -62,19 +61,9 @@ std::string Row(const ViewMarchQue::Entry& entry) {
 
 class MarchDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenTrophies());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Marches, Run()); }
 
  private:
-  // The trophy step, once this one has ended (however it ended).
-  engine::Task ThenTrophies() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayTrophyDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Marches);
     const auto queue = ViewMarchQue::Instance();
@@ -189,5 +178,7 @@ void PlayMarchDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<MarchDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Marches, PlayMarchDemo};
 
 }  // namespace app

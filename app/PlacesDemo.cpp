@@ -4,7 +4,6 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "PointFigureDemo.h"
 #include "city/CBuildingManage.h"
 #include "city/CObjectType.h"
 #include "core/GlobalData.h"
@@ -70,19 +69,9 @@ std::string Centre() {
 
 class PlacesDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenPointFigures());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Places, Run()); }
 
  private:
-  // The point figures step, once this one has ended (however it ended).
-  engine::Task ThenPointFigures() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayPointFigureDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Places);
     const RoleInfo& role = *GlobalData::RoleData();
@@ -214,5 +203,7 @@ void PlayPlacesDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<PlacesDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Places, PlayPlacesDemo};
 
 }  // namespace app

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "WarningDemo.h"
 #include "core/GlobalData.h"
 #include "net/proto/world.pb.h"
 #include "platform/engine/Animation.h"
@@ -80,19 +79,9 @@ std::string MonsterInfo(const BuildHeadInfoView& label) {
 
 class PointFigureDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenWarnings());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::PointFigures, Run()); }
 
  private:
-  // The warnings' step, once this one has ended (however it ended).
-  engine::Task ThenWarnings() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayWarningDemo();
-  }
-  engine::Coroutine m_run;
-
   // The first shown unit whose point passes `test`.
   static engine::Ref<BuildUnit> Find(const WorldMap& map,
                                      const std::function<bool(const world::PointInfo&)>& test) {
@@ -203,5 +192,7 @@ void PlayPointFigureDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<PointFigureDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::PointFigures, PlayPointFigureDemo};
 
 }  // namespace app

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "ChatDemo.h"
 #include "DemoSteps.h"
 #include "DemoWindows.h"
 #include "core/GameQueries.h"
@@ -128,19 +127,9 @@ std::string Rows(const ViewRallBattleTeamDetail& detail) {
 
 class RallyDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenChat());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Rally, Run()); }
 
  private:
-  // The chat step, once this one has ended (however it ended).
-  engine::Task ThenChat() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayChatDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Rally);
     const auto ownTag = [] {
@@ -334,5 +323,7 @@ void PlayRallyDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<RallyDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Rally, PlayRallyDemo};
 
 }  // namespace app

@@ -32,18 +32,9 @@ std::string TextAt(const engine::Transform& root, const char* path) {
 
 class ScoutReportDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::ScoutReport, Run()); }
 
  private:
-  engine::Task ThenEnd() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::ScoutReport);
     if (UIManager::Instance()->UiState() != EmSceneState::Castle) {
@@ -91,5 +82,7 @@ void PlayScoutReportDemo() {
   engine::Object::DontDestroyOnLoad(holder);
   holder->AddComponent<ScoutReportDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::ScoutReport, PlayScoutReportDemo};
 
 }  // namespace app

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "CampaignDemo.h"
 #include "DemoSteps.h"
 #include "core/GameQueries.h"
 #include "core/GlobalData.h"
@@ -184,19 +183,9 @@ std::string Sent(const std::string& what, EmMarchType type, std::size_t before) 
 
 class SendMarchDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenCampaign());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::SendMarch, Run()); }
 
  private:
-  // The campaign step, once this one has ended (however it ended).
-  engine::Task ThenCampaign() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayCampaignDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::SendMarch);
     const int64_t own = GameQueries::User().value_or(0);
@@ -313,5 +302,7 @@ void PlaySendMarchDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<SendMarchDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::SendMarch, PlaySendMarchDemo};
 
 }  // namespace app

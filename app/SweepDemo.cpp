@@ -4,7 +4,6 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
-#include "QuestDemo.h"
 #include "battle/ViewGetPathInLevel.h"
 #include "battle/ViewGetPathInLevelItem.h"
 #include "battle/ViewMissionSweep.h"
@@ -65,19 +64,9 @@ std::string Links(const engine::Ref<widgets::UIGrid>& grid) {
 
 class SweepDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Sweep, Run()); }
 
  private:
-  // The quest step, once this one has ended (however it ended).
-  engine::Task ThenEnd() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayQuestDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Sweep);
     // The step starts in the home city, whichever scene the last step ended in.
@@ -195,5 +184,7 @@ void PlaySweepDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<SweepDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Sweep, PlaySweepDemo};
 
 }  // namespace app

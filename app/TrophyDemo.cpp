@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "AllianceDemo.h"
 #include "DemoSteps.h"
 #include "core/GlobalData.h"
 #include "hero/UserHeroExt.h"
@@ -52,19 +51,9 @@ HeroPtr Hero() {
 
 class TrophyDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenAlliance());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Trophies, Run()); }
 
  private:
-  // The alliance step, once this one has ended (however it ended).
-  engine::Task ThenAlliance() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayAllianceDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Trophies);
     const HeroPtr hero = Hero();
@@ -143,5 +132,7 @@ void PlayTrophyDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<TrophyDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Trophies, PlayTrophyDemo};
 
 }  // namespace app

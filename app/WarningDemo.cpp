@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ActivityDemo.h"
 #include "DemoSteps.h"
 #include "core/GlobalData.h"
 #include "core/MainGame.h"
@@ -62,19 +61,9 @@ engine::Ref<T> Window(UIMANAGE_MUTEX id) {
 
 class WarningDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Warnings, Run()); }
 
  private:
-  // The activity step follows once this one has ended (however it ended).
-  engine::Task ThenEnd() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayActivityDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Warnings);
     auto hud = ViewWaringMarch::Instance();
@@ -179,5 +168,7 @@ void PlayWarningDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<WarningDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Warnings, PlayWarningDemo};
 
 }  // namespace app
