@@ -43,12 +43,6 @@ constexpr int kInfantry = 11;
 constexpr float kPatience = 5.0f;  // seconds a step waits for the server before it gives up
 
 // The text of a label below a root, or empty.
-std::string TextAt(const engine::Transform& root, std::string_view path) {
-  auto child = root.Find(path);
-  auto label = child ? child->gameObject().GetComponent<widgets::UILabel>() : engine::Ref<widgets::UILabel>();
-  return label ? label->text() : std::string();
-}
-
 // Soldiers in the shelter, over every kind.
 int64_t Hidden() {
   int64_t hidden = 0;
@@ -255,7 +249,7 @@ class ArmyDemo : public engine::Behaviour {
     }
     const auto& bar = factory->progressTrList.begin()->second;
     PrintLine("trap factory: " + std::to_string(factory->progressTrList.size()) + " bar, " +
-              TextAt(bar->transform(), "Time_Label") + " left");
+              LabelTextAt(bar->transform(), "Time_Label") + " left");
     widgets::TouchDriver::Click(factory->transform(), "Btn_Close");
     if (auto reopened = ShownWindow<ViewCityWall>(UIMANAGE_MUTEX::UIMANAGE_ViewCityWall))
       widgets::TouchDriver::Click(reopened->transform(), "Btn_Close");
@@ -280,8 +274,8 @@ class ArmyDemo : public engine::Behaviour {
     std::string rows;
     for (int i = 0; statistics->_grid && i < statistics->_grid->childCount(); ++i) {
       const auto& row = *statistics->_grid->GetChild(i);
-      const std::string value = TextAt(row, "Lab_Value");
-      rows += (rows.empty() ? "" : "; ") + TextAt(row, "Lab_Key") + (value.empty() ? "" : " " + value);
+      const std::string value = LabelTextAt(row, "Lab_Value");
+      rows += (rows.empty() ? "" : "; ") + LabelTextAt(row, "Lab_Key") + (value.empty() ? "" : " " + value);
     }
     PrintLine("military statistics: " + rows);
   }

@@ -33,10 +33,6 @@ namespace {
 
 constexpr int kHero = 1002, kSlot = 0, kTrophy = 3001;  // the first slot's trophy, made of material 3007
 
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->text() : std::string("?");
-}
-
 int Energy() {
   const auto& role = GlobalData::RoleData();
   return role ? static_cast<int>(role->Energy.actionenergy()) : 0;
@@ -55,7 +51,7 @@ std::string Links(const engine::Ref<widgets::UIGrid>& grid) {
   for (int i = 0; i < grid->transform().childCount(); ++i) {
     auto link = grid->transform().GetChild(i)->gameObject().GetComponent<ViewGetPathInLevelItem>();
     if (!link) continue;
-    text += (text.empty() ? "" : ", ") + Text(link->LabLvelNo) + " (stage " +
+    text += (text.empty() ? "" : ", ") + LabelText(link->LabLvelNo) + " (stage " +
             std::to_string(link->LevelId()) +
             (link->BtnLink && link->BtnLink->isEnabled() ? ", reached)" : ", not reached)");
   }
@@ -136,9 +132,9 @@ class SweepDemo : public engine::Behaviour {
                 (preview->gameObject().activeSelf() ? "active" : "inactive") + ", parent " +
                 (parent ? (parent->gameObject().activeInHierarchy() ? "shown" : "hidden") : "none") + ")");
     }
-    PrintLine("stage preview from the link (command 124): " + Text(preview->m_stageLabel) + ", " +
+    PrintLine("stage preview from the link (command 124): " + LabelText(preview->m_stageLabel) + ", " +
               std::to_string(preview->UserPve()->star()) + " stars, sweep offers " +
-              Text(preview->m_MoreNum) + ", energy " + std::to_string(Energy()));
+              LabelText(preview->m_MoreNum) + ", energy " + std::to_string(Energy()));
     // One sweep run (command 125); the result window reveals a cell a second, the extra one last.
     preview->OnOnceBtnClick();
     co_await Within(5.0f, [] {
@@ -161,15 +157,15 @@ class SweepDemo : public engine::Behaviour {
       if (!cell) continue;
       const int items = cell->_grid ? cell->_grid->transform().childCount() : 0;
       PrintLine("sweep cell " + tr->gameObject().name() + ": " +
-                (cell->m_other ? "\"" + Text(cell->Lab_Number) + "\""
-                               : "run " + Text(cell->Lab_Number) + ", exp " + Text(cell->Lab_Exp) +
-                                     ", silver " + Text(cell->Lab_Gold)) +
+                (cell->m_other ? "\"" + LabelText(cell->Lab_Number) + "\""
+                               : "run " + LabelText(cell->Lab_Number) + ", exp " + LabelText(cell->Lab_Exp) +
+                                     ", silver " + LabelText(cell->Lab_Gold)) +
                 ", " + std::to_string(items) + " item(s)");
     }
     sweep->Close();
     co_await engine::WaitForNextFrame{};
     PrintLine("sweep closed: energy " + std::to_string(Energy()) + ", the preview offers " +
-              Text(preview->m_MoreNum));
+              LabelText(preview->m_MoreNum));
     preview->ClickClose();
     preview->Close();
     co_await engine::WaitForNextFrame{};
