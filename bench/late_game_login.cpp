@@ -2,10 +2,11 @@
 // 200 heroes, 1,000 bag items), from its bytes to the applied model: the connection's login
 // handler decodes it and runs every manager's login step, then the home city's 40 positions are
 // laid out and the frames run until every building stands with its views, and the plates go over
-// them. The reference decodes the same bytes with libprotobuf into the generated record alone.
-// Both in the same iterations; the city of the iteration before is taken down untimed. Printed:
-// the time of each, the ratio (project / reference, lower is better) and the frames the city
-// took; noted in docs/PERFORMANCE.md.
+// them. The reference decodes the same bytes with libprotobuf into the generated record alone
+// (and lets it go, as the handler does). Both in the same iterations; the city of the iteration
+// before is taken down untimed. Printed: the time of each, the ratio (project / reference, lower
+// is better), the handler's part (login_us, login_ratio) and the city's (draw_us), and the frames
+// the city took; noted in docs/PERFORMANCE.md.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -34,7 +35,7 @@ void BM_LateGameLogin(benchmark::State& state) {
   ClientContext context;
   bench::LateGameClient client;
   const std::vector<uint8_t> body = bench::LateGameBody(client.now);
-  double project = 0, reference = 0;
+  double project = 0, reference = 0, login = 0;
   int frames = 0;
   std::size_t decoded = 0;
   for (auto _ : state) {
@@ -51,6 +52,7 @@ void BM_LateGameLogin(benchmark::State& state) {
 
     auto start = bench::Clock::now();
     client.ApplyLogin(body);
+    login += bench::SecondsSince(start);
     client.positions.Place(bench::kLateBuildings);
     for (frames = 0; frames < kMostFrames && !CityDrawn(); ++frames) client.Frame(1.0 / 30.0);
     client.positions.AddPlates(*client.ui);
@@ -58,9 +60,11 @@ void BM_LateGameLogin(benchmark::State& state) {
     project += bench::SecondsSince(start);
 
     start = bench::Clock::now();
-    response::LoginResponse plain;
-    plain.ParseFromArray(body.data(), static_cast<int>(body.size()));
-    decoded += static_cast<std::size_t>(plain.userherolist_size());
+    {
+      response::LoginResponse plain;
+      plain.ParseFromArray(body.data(), static_cast<int>(body.size()));
+      decoded += static_cast<std::size_t>(plain.userherolist_size());
+    }
     reference += bench::SecondsSince(start);
   }
   if (!CityDrawn() || client.positions.plates.size() != bench::kLateBuildings ||
@@ -70,9 +74,13 @@ void BM_LateGameLogin(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(decoded);
   bench::SetRatio(state, project, reference);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["login_us"] = 1e6 * login / n;
+  state.counters["login_ratio"] = login / reference;
+  state.counters["draw_us"] = 1e6 * (project - login) / n;
   state.counters["body_bytes"] = static_cast<double>(body.size());
   state.counters["frames_to_draw"] = frames + 1;
 }
-BENCHMARK(BM_LateGameLogin)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LateGameLogin)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
