@@ -13,7 +13,9 @@
 #include "platform/widgets/TouchDriver.h"
 #include "player/ResourceItemMove.h"
 #include "quest/CMissionManage.h"
+#include "quest/MissionGuideManage.h"
 #include "quest/QuestDataExtent.h"
+#include "quest/TutorialManage.h"
 #include "quest/ViewMissionManorItem.h"
 #include "quest/ViewMissionTips.h"
 #include "quest/ViewResMove.h"
@@ -71,6 +73,30 @@ std::string TipText(const ViewMissionTips& tips) {
          (cell && Shown(cell->m_receiveBtn) ? ", claim button" : "");
 }
 
+// A guide step in words: "camera to building 100902", "button \"UpBtn\" in window 43".
+std::string StepText(const Tutorial& step) {
+  switch (step.m_type) {
+    case 1: return "button \"" + step.m_armName + "\" in window " + std::to_string(step.m_uiIndex);
+    case 2: return "dialogue " + std::to_string(step.m_uiIndex);
+    case 3:
+      return step.m_uiIndex < 0 ? "camera to city area " + std::to_string(-step.m_uiIndex)
+                                : "camera to building " + std::to_string(step.m_uiIndex);
+    default: return "wait";
+  }
+}
+
+// The go-to guide on the overlay: "guide 1000 started, 3 steps, first: camera to building 100902".
+std::string GuideText() {
+  auto overlay = TutorialManage::Instance();
+  if (!overlay) return "no guide overlay";
+  const auto guide = overlay->m_refTutorialDic.find(MissionGuideManage::guideID);
+  if (guide == overlay->m_refTutorialDic.end() || guide->second.empty()) return "no guide";
+  const bool started = overlay->m_currentRefGuide == MissionGuideManage::guideID &&
+                       overlay->m_refTutorialState != RefTutorialState::RefTutorialState_Done;
+  return "guide " + std::to_string(guide->first) + (started ? " started, " : " registered, ") +
+         std::to_string(guide->second.size()) + " steps, first: " + StepText(guide->second.front());
+}
+
 class QuestDemo : public engine::Behaviour {
  protected:
   void Start() override { RunStep(*this, EmDemoStep::Quests, Run()); }
@@ -126,6 +152,11 @@ class QuestDemo : public engine::Behaviour {
     co_await Within(1.0f,
                     [&] { return tips->m_questClientData && tips->m_questClientData->id != kBarracksQuest; });
     PrintLine("quest tip then: " + TipText(*tips));
+
+    // The next quest's go button leads there: its guide is registered and started on the overlay.
+    if (!Shown(tips->m_gotoBtn)) co_return;
+    widgets::TouchDriver::Click(*tips->m_gotoBtn);
+    PrintLine("go: " + GuideText());
   }
 };
 

@@ -1,24 +1,40 @@
-// The mission guide: leads the player to the building, research or area a quest or a
-// prerequisite asks for. This holds what the city's windows use of it; the guide's own steps
-// plug in through GuideToBuilding.
+// The quest go-to guide: turns a quest into a short reference guide of the tutorial overlay that
+// leads the player to where the quest is done (the building to build or upgrade, the barracks,
+// the trap factory, the wall's heroes, the college, a city area's campaign, the hero battle).
+// The city's windows also use its building and research guides.
 #pragma once
 
-#include <functional>
+class QuestClientData;
 
 class MissionGuideManage {
  public:
   MissionGuideManage() = delete;
 
-  // Leads to the research through the highest college: when it is neither being built nor
-  // removed, the college opens on the research; otherwise the floating text "science_note_001".
-  static void SearchUnLock(int scienceId);
+  // The reference-guide id of every guide built here; the triggered guides share it, so a new
+  // guide of either kind replaces the one registered or running before it.
+  static constexpr int guideID = 1000;
 
-  // The guide's step that points at a building (to upgrade it when it has a level, else to
-  // create it); unset until the guide exists, and then nothing is pointed at.
-  using BuildingGuide = std::function<void(int buildID, bool upgrade)>;
-  static BuildingGuide& GuideToBuilding();
-
-  // Finds the player's building of that building row's kind and guides to it; without one the
-  // HUD text of "quest_guide_001".
+  // Starts the guide of the quest's kind; a kind without a guide is logged and ignored.
+  static void StartGuide(const QuestClientData& questClientData);
+  // Guides to upgrade the building of that building id where the player has its kind, or to
+  // build it on a free position that can take it; neither: the HUD text "quest_guide_001".
   static void GoToBuild(int buildID);
+  // Opens the college on the research and guides to its research buttons, when the highest
+  // college is neither being built nor removed; otherwise the HUD text "science_note_001".
+  static void SearchUnLock(int scienceID);
+
+  // One guide each (the counts and the hero battle's stage are not used).
+  static void GoToTrainSoldier(int soliderID, int count);
+  static void GoToTrainTrap(int trapID, int count);
+  static void HeroDefned(int count);
+  static void HeroRPGBattle(int pveID);
+  static void Campaign(int campaignID);
+  static void SetBuildUp(int buildID);
+  static void SetCreateBuildGuide(int buildID);
+
+  // The window of a building id's kind (0 with a log line for a kind without one).
+  static int GetBuildPanel(int buildID);
+  // A research guide through the college window to the science row `scienceID` + `level`;
+  // nothing without that row.
+  static void SearchScience(int scienceID, int level);
 };

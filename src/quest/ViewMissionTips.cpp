@@ -114,8 +114,5 @@ void ViewMissionTips::GoToClick() {
     engine::Debug::LogError("QuestClientData is null");
     return;
   }
-  // The building quests lead to their building; the guides of the other kinds plug in here.
-  const auto type = static_cast<MissionType>(m_questClientData->type);
-  if (type == MissionType::BuildLevel || type == MissionType::BuildCount)
-    MissionGuideManage::GoToBuild(m_questClientData->para1 + m_questClientData->para2 - 1);
+  MissionGuideManage::StartGuide(*m_questClientData);
 }

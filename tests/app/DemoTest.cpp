@@ -306,7 +306,8 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 31. Mail ===", "varnhold: mail push: arrived from "},
       {"varnhold: === 32. Mail reports ===", "varnhold: battle report 7001 (command 200): "},
       {"varnhold: === 33. Sweep and drop sources ===", "varnhold: drop sources of item 3007 "},
-      {"varnhold: === 34. Quests ===", "varnhold: claim (command 450): quest 2 received; icons flying: "},
+      {"varnhold: === 34. Quests ===",
+       "varnhold: go: guide 1000 started, 3 steps, first: camera to building 100902"},
       {"varnhold: === 35. Alliance office ===", "varnhold: left (command 306): no alliance"},
       {"varnhold: === 36. Scout report ===", "varnhold: scout report jump: kingdom map centred on X:60 Y:70"},
       {"varnhold: === 37. Zombie attack ===",
@@ -344,6 +345,12 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("varnhold: mail box closed: HUD unread count 5"), std::string::npos)
+      << run.output;
+  // The claim comes before the next quest's go button, whose guide leads to the farm.
+  const auto claimed = run.output.find("varnhold: claim (command 450): quest 2 received; icons flying: ");
+  ASSERT_NE(claimed, std::string::npos) << run.output;
+  EXPECT_LT(claimed,
+            run.output.find("varnhold: quest tip then: quest 1 \"Upgrade the Farm to Lv.3\", go button"))
       << run.output;
   // The lineup's confirmation (243) comes back as the wall record.
   EXPECT_NE(run.output.find("varnhold: wall defenders: 1001, 1002, 0, 0, 0"), std::string::npos)

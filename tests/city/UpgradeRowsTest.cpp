@@ -5,6 +5,8 @@
 
 #include "UpgradeFixture.h"
 #include "city/BuildResUpEffectItem.h"
+#include "city/CBuildingManage.h"
+#include "city/CSLGObject.h"
 #include "city/PreConditionRows.h"
 #include "city/UnlockBuildItem.h"
 #include "city/UpNeedResItem.h"
@@ -13,6 +15,7 @@
 #include "platform/widgets/UIButton.h"
 #include "player/ViewGetResource.h"
 #include "quest/MissionGuideManage.h"
+#include "quest/TutorialManage.h"
 #include "ui/TipsView.h"
 #include "ui/UINodeManager.h"
 
@@ -144,15 +147,26 @@ TEST_F(UpgradeRowsTest, APrerequisiteBuildingMetIsWhiteWithoutItsButton) {
   EXPECT_FALSE(Shown(row->m_goToBtn.Get()));
 }
 
-TEST_F(UpgradeRowsTest, ThePrerequisiteGoButtonAsksTheGuideThenHidesTheUpgradeWindow) {
-  std::vector<int> guided;
-  MissionGuideManage::GuideToBuilding() = [&](int id, bool) { guided.push_back(id); };
+TEST_F(UpgradeRowsTest, ThePrerequisiteGoButtonGuidesToTheBuildingThenHidesTheUpgradeWindow) {
+  // The headquarters shown by the home city, and the guide overlay after the main tutorial.
+  auto node = engine::GameObject::Create("1")->AddComponent<CSLGObject>();
+  node->SetBuilding(CBuildingManage::SearchBuilding(1));
+  ui->LoadTutorialManage();
+  ASSERT_TRUE(ui->_tutorialManage);
+  ui->_tutorialManage->gameObject().SetActive(true);
+  Frame();
+  TutorialManage::m_tutorialState() = TutorialState::TutorialState_Done;
   Ref<UpdateBuilding> window;
   auto row = FirstRowOfBarracksUpgrade<PreBuildingLevelItem>(window);
   ASSERT_TRUE(window);
   ASSERT_TRUE(row);
   ASSERT_TRUE(widgets::TouchDriver::Click(row->m_goToBtn->gameObject()));
-  EXPECT_EQ(guided, std::vector<int>{kHeadquarters5});
+  const auto& guides = TutorialManage::Instance()->m_refTutorialDic;
+  const auto guide = guides.find(MissionGuideManage::guideID);
+  ASSERT_NE(guide, guides.end());
+  ASSERT_FALSE(guide->second.empty());
+  EXPECT_EQ(guide->second.front().m_type, 3);
+  EXPECT_EQ(guide->second.front().m_uiIndex, kHeadquarters5) << "the camera goes to the building asked for";
   EXPECT_FALSE(window->gameObject().activeSelf());
 }
 
