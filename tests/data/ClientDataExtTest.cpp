@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -43,6 +44,12 @@ TEST(ClientDataExtHelper, TryParseIntCases) {
       {"1 000", 0},
       {"0x10", 0},
       {"1,000", 0},
+      // Nine digits are read directly, ten go through the range check.
+      {"999999999", 999999999},
+      {"-999999999", -999999999},
+      {"1000000000", 1000000000},
+      {"-", 0},
+      {"007", 7},
   };
   for (const auto& c : cases) {
     const Element element(c.text);
@@ -100,12 +107,26 @@ TEST(ClientDataExtHelper, TryParseFloatCases) {
       {"Infinity", 0.0f},
       {"inf", 0.0f},
       {"0.1", 0.1f},
+      // Up to seven digits are read directly; more go through the general conversion.
+      {"1234567", 1234567.0f},
+      {"16777217", 16777216.0f},
+      {"0.1234567", 0.1234567f},
+      {"0.12345678", 0.12345678f},
+      {"-3.0000001", -3.0000001f},
+      {"9999999.9", 9999999.9f},
+      {"-", 0.0f},
+      {"-.", 0.0f},
   };
   for (const auto& c : cases) {
     const Element element(c.text);
     EXPECT_EQ(ClientDataExtHelper::TryParseFloat(element.Attribute()), c.expected)
         << c.text.value_or("<absent>");
   }
+}
+
+TEST(ClientDataExtHelper, TryParseFloatKeepsTheSignOfZero) {
+  const Element element(std::string("-0"));
+  EXPECT_TRUE(std::signbit(ClientDataExtHelper::TryParseFloat(element.Attribute())));
 }
 
 TEST(InvariantNumber, ReportsFormatAndRange) {
