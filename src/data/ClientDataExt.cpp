@@ -97,10 +97,12 @@ bool ReadShortDecimal(const char* text, float& out) {
 }  // namespace
 
 RowReader::RowReader(const pugi::xml_node& node) : m_node(node), m_use(ColumnUse::Current()) {
-  for (pugi::xml_attribute attribute = node.first_attribute(); attribute.internal_object() != nullptr;
-       attribute = attribute.next_attribute()) {
+  // An attribute's name is empty only past the last one (or for one made without a name).
+  for (pugi::xml_attribute attribute = node.first_attribute();; attribute = attribute.next_attribute()) {
+    const char* name = attribute.name();
+    if (*name == '\0' && attribute.internal_object() == nullptr) break;
     if (m_count == kInlineAttributes) m_more.assign(m_inline, m_inline + kInlineAttributes);
-    const Attribute entry{attribute.name(), attribute.value()};
+    const Attribute entry{name, attribute.value()};
     if (m_count < kInlineAttributes)
       m_inline[m_count] = entry;
     else

@@ -202,3 +202,25 @@ TEST(RowReader, FindsColumnsWhateverTheOrderTheyAreReadIn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RowReader, FindsColumnsOfAnElementWithManyAttributes) {
+  std::string xml = "<Data";
+  for (int i = 0; i < 100; ++i) xml += " c" + std::to_string(i) + "=\"" + std::to_string(i * 3) + "\"";
+  xml += "/>";
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(xml.c_str()));
+  const RowReader row(document.child("Data"));
+  for (int i : {0, 63, 64, 65, 99, 1, 98}) {
+    const std::string column = "c" + std::to_string(i);
+    int value = -1;
+    row.Read(column.c_str(), value);
+    EXPECT_EQ(value, i * 3) << column;
+  }
+  int absent = -1;
+  row.Read("c100", absent);
+  EXPECT_EQ(absent, 0);
+}
+
+}  // namespace
