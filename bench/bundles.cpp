@@ -1,8 +1,10 @@
 // Bundles against plain files: opening and instantiating a 200-object window template beside
 // reading the same bytes from a plain file and parsing them with pugixml, and loading 1,000
-// small text assets through the asset pools beside plain reads of the same bytes. Each
-// benchmark times the reference in the same iterations and prints ratio (project / reference,
-// lower is better) beside its time. Ratios are noted in docs/PERFORMANCE.md.
+// small text assets through the asset pools beside plain reads of the same bytes. The window's
+// reference runs in a loop of its own after the window's iterations (as fast as a plain program
+// of its own: nothing of the bench's work between its rounds); the text assets' reference runs
+// in the same iterations. Each prints ratio (project / reference, lower is better) beside its
+// time. Ratios are noted in docs/PERFORMANCE.md.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -145,8 +147,10 @@ void WindowFromBundle(benchmark::State& state) {
     bundle->Unload(true);
     engine::Object::Destroy(engine::Ref<engine::Object>(copy));
     eng.Step();
-
-    start = Clock::now();
+  }
+  const auto rounds = state.iterations();
+  for (benchmark::IterationCount i = 0; i < rounds; ++i) {
+    const auto start = Clock::now();
     const std::string bytes = ReadPlain(plain);
     pugi::xml_document document;
     benchmark::DoNotOptimize(document.load_buffer(bytes.data(), bytes.size()));

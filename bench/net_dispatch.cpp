@@ -1,18 +1,25 @@
 // Messages per second from the fake game server on loopback through the client's receive,
 // hand-over to the frame loop and dispatch by command id, against a minimal framing reader of
 // the same bytes in the same run (one thread reading 6,144 bytes at a time, parsing the 15-byte
-// header and calling a std::function by command id). Counters: client_msgs_per_s,
-// reader_msgs_per_s, ratio (client / reader, higher is better) and allocs_per_msg (operator
-// new calls per message in the client's runs after the first).
+// header and calling a std::function by command id), once in this process and once as a program
+// of its own (plain/framing_reader.cpp, started by the bench and fed the same stream on
+// loopback). Counters: client_msgs_per_s, reader_msgs_per_s, program_msgs_per_s, ratio (client
+// / in-process reader, higher is better), program_ratio (client / the reader program) and
+// allocs_per_msg (operator new calls per message in the client's runs after the first).
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <asio.hpp>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <new>
+#include <string>
 #include <thread>
 
 #include "core/ClientContext.h"
@@ -118,6 +125,64 @@ double ReaderRun(const std::vector<uint8_t>& stream, int& handled) {
   return seconds;
 }
 
+extern "C" char** environ;
+
+// The framing reader as a program of its own: started once, it reads one stream per Run from
+// a listening socket of this process.
+class ReaderProgram {
+ public:
+  explicit ReaderProgram(std::size_t bytes) : m_acceptor(m_io, {asio::ip::make_address("127.0.0.1"), 0}) {
+    int toChild[2], fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+    posix_spawn_file_actions_addclose(&actions, toChild[1]);
+    posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+    const std::string port = std::to_string(m_acceptor.local_endpoint().port());
+    const std::string size = std::to_string(bytes);
+    std::string program = VARNHOLD_PLAIN_FRAMING_READER;
+    char* args[] = {program.data(), const_cast<char*>(port.c_str()), const_cast<char*>(size.c_str()),
+                    nullptr};
+    const bool started = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, args, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(toChild[0]);
+    close(fromChild[1]);
+    m_in = fdopen(toChild[1], "w");
+    m_out = fdopen(fromChild[0], "r");
+    if (!started) m_pid = -1;
+  }
+  ~ReaderProgram() {
+    if (m_in) std::fclose(m_in);  // the program ends at the end of its input
+    if (m_out) std::fclose(m_out);
+    if (m_pid > 0) waitpid(m_pid, nullptr, 0);
+  }
+  ReaderProgram(const ReaderProgram&) = delete;
+  ReaderProgram& operator=(const ReaderProgram&) = delete;
+
+  // The program's seconds for the stream (negative when it failed) and the messages it handled.
+  double Run(const std::vector<uint8_t>& stream, long& handled) {
+    handled = 0;
+    if (m_pid <= 0 || !m_in || !m_out) return -1;
+    std::fputs("go\n", m_in);
+    std::fflush(m_in);
+    asio::ip::tcp::socket socket(m_io);
+    m_acceptor.accept(socket);
+    asio::write(socket, asio::buffer(stream));
+    double seconds = -1;
+    if (std::fscanf(m_out, "%lf %ld", &seconds, &handled) != 2) return -1;
+    return seconds;
+  }
+
+ private:
+  asio::io_context m_io;
+  asio::ip::tcp::acceptor m_acceptor;
+  pid_t m_pid = -1;
+  FILE* m_in = nullptr;
+  FILE* m_out = nullptr;
+};
+
 void BM_ReceiveHandOverDispatch(benchmark::State& state) {
   engine::Debug::SetMinimumLevel(engine::LogLevel::Warning);  // no "Recv:" line per message
   ClientContext context;  // owns the client; its socket threads stop when the run ends
@@ -145,12 +210,13 @@ void BM_ReceiveHandOverDispatch(benchmark::State& state) {
   while (!connected || !server.WaitForAccepted(1)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
   const auto stream = Stream();
+  ReaderProgram program(stream.size());
   {
     const long before = g_allocations.load();
     for (int i = 0; i < 1000; ++i) eng.Step();
     state.counters["allocs_per_empty_frame"] = static_cast<double>(g_allocations.load() - before) / 1000.0;
   }
-  double clientSeconds = 0, readerSeconds = 0;
+  double clientSeconds = 0, readerSeconds = 0, programSeconds = 0;
   long clientAllocations = 0, measuredMessages = 0;
   bool warm = false;
   for (auto _ : state) {
@@ -166,6 +232,10 @@ void BM_ReceiveHandOverDispatch(benchmark::State& state) {
     int readerHandled = 0;
     readerSeconds += ReaderRun(stream, readerHandled);
     if (readerHandled != kMessages) state.SkipWithError("the framing reader lost messages");
+    long programHandled = 0;
+    const double p = program.Run(stream, programHandled);
+    if (p < 0 || programHandled != kMessages) state.SkipWithError("the framing reader program failed");
+    programSeconds += p;
   }
   client.Disconnect();
   client.SetSocketConnect(nullptr);
@@ -173,7 +243,9 @@ void BM_ReceiveHandOverDispatch(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations()) * kMessages;
   state.counters["client_msgs_per_s"] = n / clientSeconds;
   state.counters["reader_msgs_per_s"] = n / readerSeconds;
+  state.counters["program_msgs_per_s"] = n / programSeconds;
   state.counters["ratio"] = readerSeconds / clientSeconds;
+  state.counters["program_ratio"] = programSeconds / clientSeconds;
   state.counters["allocs_per_msg"] =
       measuredMessages == 0 ? 0.0
                             : static_cast<double>(clientAllocations) / static_cast<double>(measuredMessages);

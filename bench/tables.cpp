@@ -1,6 +1,8 @@
 // Loading every static table of the sample content, enlarged to a realistic size, through
 // LoadTableData (parse, select the rows, build and key every row), beside pugixml parsing the
-// same texts without building rows, in the same run. The ratio is noted in docs/tables.md.
+// same texts without building rows, in the same run: LoadAllTables times that parse in a loop of
+// its own after its iterations and prints ratio (load / parse alone). The ratio is noted in
+// docs/tables.md and docs/PERFORMANCE.md.
 //
 // Enlarging: the sample rows of a table are repeated with new keys (int keys counting on from
 // the largest sample key, text keys with "#<copy>" appended) until the table has 5,000 rows for
@@ -23,6 +25,7 @@
 #include <variant>
 #include <vector>
 
+#include "SameRunRatio.h"
 #include "data/ClientDataExt.h"
 #include "data/ItemTables.h"
 #include "data/LoadTableData.h"
@@ -191,13 +194,26 @@ void LoadAllTables(benchmark::State& state) {
     return;
   }
   LoadTableData::Instance().SetAssetSource(content.source);
+  double load = 0;
   for (auto _ : state) {
     state.PauseTiming();
     TableDataManager::Instance().RemoveAllTableData();  // the last load's rows are freed outside the timing
     state.ResumeTiming();
+    const auto start = bench::Clock::now();
     LoadTableData::Instance().LoadAllTable();
+    load += bench::SecondsSince(start);
   }
   TableDataManager::Instance().RemoveAllTableData();
+  double parse = 0;
+  for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
+    const auto start = bench::Clock::now();
+    for (const auto& [path, text] : content.source->files) {
+      pugi::xml_document document;
+      benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
+    }
+    parse += bench::SecondsSince(start);
+  }
+  bench::SetRatio(state, load, parse);
   Report(state, content);
 }
 BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);

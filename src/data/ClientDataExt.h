@@ -3,6 +3,7 @@
 // column of a row class once.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <pugixml.hpp>
@@ -43,13 +44,35 @@ class ClientDataExtHelper {
   static float TryParseFloat(const pugi::xml_attribute& attribute);
 };
 
+// A column name written in a row class's column list: a literal, so its address names the
+// column for the whole run and a load can tell a column it has seen without comparing texts.
+// Only a constant (a string literal) makes one.
+class ColumnName {
+ public:
+  template <std::size_t N>
+  consteval explicit ColumnName(const char (&text)[N]) : m_text(text) {}
+  const char* Text() const { return m_text; }
+
+ private:
+  const char* m_text;
+};
+
 // The columns the rows of one table read, each with whether any row had it, so that the loader
 // can report a column the table's file lacks (a numeric one would read as 0 unseen). The loader
 // makes one current (Scope) while it parses a table; every RowReader made meanwhile notes into it.
 class ColumnUse {
  public:
-  // Notes that a row read the column and whether the row had it.
-  void Note(const char* column, bool found);
+  // Notes that a row's read-th read (0 first) was of the column and whether the row had it.
+  // A listed column (its name a literal) that the rows before read at the same place is
+  // recognised by its address; any other is looked up by its text.
+  void Note(std::size_t read, const char* column, bool listed, bool found) {
+    if (listed && read < m_places.size() && m_places[read].listed == column) {
+      Column& known = m_columns[m_places[read].column];
+      known.found = known.found || found;
+      return;
+    }
+    NoteByText(read, column, listed, found);
+  }
   // The columns read that no row had, in the order first read.
   std::vector<std::string> Missing() const;
 
@@ -72,8 +95,15 @@ class ColumnUse {
     std::string name;
     bool found = false;
   };
+  void NoteByText(std::size_t read, const char* column, bool listed, bool found);
+  // What a row's read at one place was last: the listed name's address (null for a name that
+  // is not a literal) and its column.
+  struct Place {
+    const char* listed = nullptr;
+    std::size_t column = 0;
+  };
   std::vector<Column> m_columns;  // in the order first read
-  std::size_t m_next = 0;         // where the next look-up starts: rows read their columns in one order
+  std::vector<Place> m_places;    // by place of the read in a row
 };
 
 // Reads the columns of one element into a row's fields; the field's type picks the parser:
@@ -81,27 +111,50 @@ class ColumnUse {
 //   RowReader row(node);
 //   row.Read("id", id);
 //   row.Read("name", name);
-// Each look-up starts after the attribute found last, so columns read in file order cost one
-// step each; columns read in any other order are still found (the search wraps around).
+// The element's attributes are listed once when the reader is made; each look-up starts after
+// the attribute found last, so columns read in file order cost one comparison each; columns
+// read in any other order are still found (the search wraps around).
 class RowReader {
  public:
-  explicit RowReader(const pugi::xml_node& node)
-      : m_node(node), m_hint(node.first_attribute()), m_use(ColumnUse::Current()) {}
+  explicit RowReader(const pugi::xml_node& node);
 
-  void Read(const char* column, int& field) const;
-  void Read(const char* column, std::int64_t& field) const;
-  void Read(const char* column, float& field) const;
-  void Read(const char* column, std::string& field) const;
+  template <class Field>
+  void Read(const char* column, Field& field) const {
+    Take(Find(column, false), column, field);
+  }
+  // The same for a column of a row class's column list.
+  template <class Field>
+  void Read(ColumnName column, Field& field) const {
+    Take(Find(column.Text(), true), column.Text(), field);
+  }
 
   const pugi::xml_node& Node() const { return m_node; }
 
  private:
-  // The attribute of the column (empty when absent), noted in the current ColumnUse.
-  pugi::xml_attribute Find(const char* column) const;
+  struct Attribute {
+    const char* name;
+    const char* value;
+  };
+  static constexpr std::size_t kInlineAttributes = 64;
+
+  // The value of the column's attribute (null when absent), noted in the current ColumnUse.
+  const char* Find(const char* column, bool listed) const;
+  // The attribute's value (null: absent) into a field of each kind.
+  static void Take(const char* value, const char* column, int& field);
+  static void Take(const char* value, const char* column, std::int64_t& field);
+  static void Take(const char* value, const char* column, float& field);
+  static void Take(const char* value, const char* column, std::string& field);
 
   pugi::xml_node m_node;
-  mutable pugi::xml_attribute m_hint;  // where the next look-up starts
-  ColumnUse* m_use;                    // where the columns read are noted; null outside a table load
+  ColumnUse* m_use;  // where the columns read are noted; null outside a table load
+  // The element's attributes in file order: the first ones in place, all of them in m_more
+  // for an element with more than fit.
+  Attribute m_inline[kInlineAttributes];  // NOLINT: filled up to m_count, the rest unread
+  std::vector<Attribute> m_more;
+  const Attribute* m_attributes = m_inline;
+  std::size_t m_count = 0;
+  mutable std::size_t m_next = 0;   // where the next look-up starts
+  mutable std::size_t m_reads = 0;  // reads so far
 };
 
 // A row class names each of its columns once, in a list of X(type, name) entries in the order
@@ -116,7 +169,7 @@ class RowReader {
 // A class whose Init does more declares with VARNHOLD_DECLARE_COLUMNS and reads with
 // VARNHOLD_READ_COLUMNS (where a RowReader `row` is in scope).
 #define VARNHOLD_COLUMN_FIELD(type, name) type name{};
-#define VARNHOLD_COLUMN_READ(type, name) row.Read(#name, name);
+#define VARNHOLD_COLUMN_READ(type, name) row.Read(ColumnName(#name), name);
 #define VARNHOLD_DECLARE_COLUMNS(LIST) LIST(VARNHOLD_COLUMN_FIELD)
 #define VARNHOLD_READ_COLUMNS(LIST) LIST(VARNHOLD_COLUMN_READ)
 #define VARNHOLD_ROW_COLUMNS(LIST)                 \

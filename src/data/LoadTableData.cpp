@@ -15,19 +15,24 @@ constexpr std::string_view kTableFolder = "Table/";
 constexpr std::string_view kTableExtension = ".xml";
 
 // Parses the rows of one table, noting the columns they read in use; throws on a document that
-// does not parse or a row that fails.
-std::shared_ptr<TableData> ParseTable(const std::string& assetName, std::string_view text, ColumnUse& use) {
+// does not parse or a row that fails. A text the caller hands over (ownText) is parsed in place.
+std::shared_ptr<TableData> ParseTable(const std::string& assetName, std::string_view text,
+                                      std::string* ownText, ColumnUse& use) {
   const TableType type = TableDefine::GetTableTypeByName(assetName);
   pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+  const pugi::xml_parse_result parsed = ownText
+                                            ? document.load_buffer_inplace(ownText->data(), ownText->size())
+                                            : document.load_buffer(text.data(), text.size());
   if (!parsed) throw engine::EngineException(std::string("XML error: ") + parsed.description());
 
   auto table = std::make_shared<TableData>();
   const ColumnUse::Scope noting(use);
-  for (const pugi::xpath_node& selected : document.select_nodes("//Data")) {
+  const pugi::xpath_node_set rows = document.select_nodes("//Data");
+  for (const pugi::xpath_node& selected : rows) {
     RowPtr row = TableDefine::NewRow(type);
     if (!row) throw engine::EngineException("no row class for table " + assetName);
     row->Init(selected.node());
+    if (table->Empty()) table->Reserve(std::holds_alternative<int>(row->Key()), rows.size());
     table->AddRowData(std::move(row));
   }
   return table;
@@ -53,7 +58,10 @@ void LoadTableData::LoadAllTable() {
     }
     std::optional<std::string> text;
     if (m_source) text = m_source->LoadText(std::string(kTableFolder) + name + std::string(kTableExtension));
-    GetTableData(name, text ? std::optional<std::string_view>(*text) : std::nullopt);
+    if (text)
+      AddTable(name, *text, &*text);
+    else
+      GetTableData(name, std::nullopt);
   }
 }
 
@@ -63,10 +71,14 @@ bool LoadTableData::GetTableData(const std::string& assetName,
     engine::Debug::LogWarning(assetName + " textAsset is null");
     return false;
   }
+  return AddTable(assetName, *textAsset, nullptr);
+}
+
+bool LoadTableData::AddTable(const std::string& assetName, std::string_view text, std::string* ownText) {
   std::shared_ptr<TableData> table;
   ColumnUse columns;
   try {
-    table = ParseTable(assetName, *textAsset, columns);
+    table = ParseTable(assetName, text, ownText, columns);
   } catch (const std::exception& e) {
     engine::Debug::LogError(assetName + " load failed: " + e.what());
     return false;

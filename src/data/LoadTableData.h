@@ -29,6 +29,10 @@ class LoadTableData {
   bool GetTableData(const std::string& assetName, const std::optional<std::string_view>& textAsset);
 
  private:
+  // GetTableData of a text that is there; a text the caller hands over (ownText, holding text)
+  // is parsed in place.
+  bool AddTable(const std::string& assetName, std::string_view text, std::string* ownText);
+
   std::shared_ptr<TableAssetSource> m_source;         // set at start-up; null until then
   std::array<bool, kTableCount> m_reportedUnbuilt{};  // tables without a row class, logged already
   std::set<std::string> m_reportedColumns;            // "table/column" lacking from a file, logged already

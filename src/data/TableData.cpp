@@ -19,6 +19,16 @@ void TableData::AddRowData(RowPtr row) {
     AddRowData(std::get<std::string>(key), std::move(row));
 }
 
+void TableData::Reserve(bool intKeys, std::size_t rows) {
+  if (intKeys) {
+    rowDataDic.reserve(rowDataDic.size() + rows);
+    m_intRows.reserve(m_intRows.size() + rows);
+  } else {
+    rowStrDataDic.reserve(rowStrDataDic.size() + rows);
+    m_strRows.reserve(m_strRows.size() + rows);
+  }
+}
+
 RowPtr TableData::GetData(int key) const {
   const auto found = rowDataDic.find(key);
   return found == rowDataDic.end() ? nullptr : found->second;

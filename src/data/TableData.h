@@ -21,6 +21,10 @@ class TableData {
   // The same under the row's own key (an int or a text).
   void AddRowData(RowPtr row);
 
+  // Makes room for rows more rows keyed by ints (intKeys) or by texts.
+  void Reserve(bool intKeys, std::size_t rows);
+  bool Empty() const { return m_intRows.empty() && m_strRows.empty(); }
+
   RowPtr GetData(int key) const;
   RowPtr GetData(const std::string& key) const;
   // The row without a shared handle (null when absent): valid while the table holds it.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -43,6 +44,12 @@ TEST(ClientDataExtHelper, TryParseIntCases) {
       {"1 000", 0},
       {"0x10", 0},
       {"1,000", 0},
+      // Nine digits are read directly, ten go through the range check.
+      {"999999999", 999999999},
+      {"-999999999", -999999999},
+      {"1000000000", 1000000000},
+      {"-", 0},
+      {"007", 7},
   };
   for (const auto& c : cases) {
     const Element element(c.text);
@@ -100,12 +107,26 @@ TEST(ClientDataExtHelper, TryParseFloatCases) {
       {"Infinity", 0.0f},
       {"inf", 0.0f},
       {"0.1", 0.1f},
+      // Up to seven digits are read directly; more go through the general conversion.
+      {"1234567", 1234567.0f},
+      {"16777217", 16777216.0f},
+      {"0.1234567", 0.1234567f},
+      {"0.12345678", 0.12345678f},
+      {"-3.0000001", -3.0000001f},
+      {"9999999.9", 9999999.9f},
+      {"-", 0.0f},
+      {"-.", 0.0f},
   };
   for (const auto& c : cases) {
     const Element element(c.text);
     EXPECT_EQ(ClientDataExtHelper::TryParseFloat(element.Attribute()), c.expected)
         << c.text.value_or("<absent>");
   }
+}
+
+TEST(ClientDataExtHelper, TryParseFloatKeepsTheSignOfZero) {
+  const Element element(std::string("-0"));
+  EXPECT_TRUE(std::signbit(ClientDataExtHelper::TryParseFloat(element.Attribute())));
 }
 
 TEST(InvariantNumber, ReportsFormatAndRange) {
@@ -178,6 +199,28 @@ TEST(RowReader, FindsColumnsWhateverTheOrderTheyAreReadIn) {
   EXPECT_THROW(row.Read("missing", text), MissingColumnError);
   row.Read("b", text);
   EXPECT_EQ(text, "2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RowReader, FindsColumnsOfAnElementWithManyAttributes) {
+  std::string xml = "<Data";
+  for (int i = 0; i < 100; ++i) xml += " c" + std::to_string(i) + "=\"" + std::to_string(i * 3) + "\"";
+  xml += "/>";
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(xml.c_str()));
+  const RowReader row(document.child("Data"));
+  for (int i : {0, 63, 64, 65, 99, 1, 98}) {
+    const std::string column = "c" + std::to_string(i);
+    int value = -1;
+    row.Read(column.c_str(), value);
+    EXPECT_EQ(value, i * 3) << column;
+  }
+  int absent = -1;
+  row.Read("c100", absent);
+  EXPECT_EQ(absent, 0);
 }
 
 }  // namespace

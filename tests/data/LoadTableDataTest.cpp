@@ -205,9 +205,10 @@ TEST(LoadTableData, BrokenTableFailsAloneAndTheOthersLoad) {
 TEST(LoadTableData, AColumnTheFileLacksIsReportedOncePerTableAndColumn) {
   auto source = UseMemoryTables();
   // "idd" is a misspelt "id": every row would read id 0 unseen. "type" of the error codes is in
-  // one row only, which is no lack of the file.
+  // one row only (neither the first nor the last), which is no lack of the file.
   source->SetTable("message", R"(<Data idd="1" text="a"/><Data idd="2" text="b"/>)");
-  source->SetTable("error_code", R"(<Data id="7" type="1" text="e"/><Data id="8" text="f"/>)");
+  source->SetTable("error_code",
+                   R"(<Data id="6" text="d"/><Data id="7" type="1" text="e"/><Data id="8" text="f"/>)");
   engine::LogCapture capture;
   const auto reports = [&capture](const std::string& text) {
     const auto entries = capture.Entries();
