@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -187,23 +188,29 @@ bool HttpDownloadHelper::Download(const std::string& fileName, const std::string
   std::string progressText = fileName + "|";  // "name|bytes", rebuilt after each block
   const std::size_t prefix = progressText.size();
   if (length > 0) {
+    http::Options options;
+    options.receiveBufferBytes = kPieceBytes;
     const auto response = http::HttpClient::GetStream(
         address,
-        [&](std::string_view block) {
+        [&](std::string_view piece) {
           if (state.stopping) return false;
-          stored += block.size();
-          if (stored > static_cast<uint64_t>(length)) return false;  // longer than announced
-          out.write(block.data(), static_cast<std::streamsize>(block.size()));
+          if (stored + piece.size() > static_cast<uint64_t>(length)) return false;  // longer than announced
+          out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
           if (!out) return false;
-          if (listed) md5.Update(block);
-          if (progress) {
+          if (listed) md5.Update(piece);
+          if (!progress) {
+            stored += piece.size();
+            return true;
+          }
+          for (std::size_t at = 0; at < piece.size(); at += kBlockSize) {
+            stored += std::min(kBlockSize, piece.size() - at);
             progressText.resize(prefix);
             progressText += std::to_string(stored);
             progress(progressText);
           }
           return true;
         },
-        kBlockSize);
+        kPieceBytes, options);
     if (!response.error.empty()) return fail(response.error);
   }
   out.close();
