@@ -29,6 +29,8 @@ class HttpDownloadHelper {
   static constexpr std::size_t kBlockSize = 1024;  // progress is reported per block
   // Bodies are received, written and hashed in pieces of up to this many bytes.
   static constexpr std::size_t kPieceBytes = 256 * 1024;
+  // Listed bodies from this size on are hashed on a thread of their own while they arrive.
+  static constexpr uint64_t kHashAsideBytes = 1u << 20;
   static constexpr const char* kSpaceMark = "[-Space-]";  // stands for one space in names
 
   // Main thread: stores the callbacks (called on the transfer thread) and resets the counters.
