@@ -1,13 +1,18 @@
-// The resource update from the loopback content server: 200 files of 64 KiB transferred,
-// checked against their MD5 and installed one by one, and one 20 MiB pack transferred, checked
-// and unpacked, against plain libcurl fetches of the same bytes to memory over kept connections
-// in the same run.
-// Counters: update_MiB_per_s, plain_MiB_per_s and ratio (update time / plain time); for
-// reference, plain_to_disk_MiB_per_s and ratio_to_disk: the plain fetches with each body written
-// to a new file.
+// The resource update from the loopback content server against a plain client doing the same
+// fetches, in the same iterations.
+// Files: a release of 300 changed files of 64 KiB. The update fetches the version list, then each
+// file (its length first, its body checked against the list's MD5, written beside its place and
+// moved in, recorded as finished).
+// Pack: the same release with its whole-resource pack (the same 300 files) listed beside them, so
+// the update fetches the list and the pack, checks the pack and unpacks it into the bundle folder.
+// Reference: plain libcurl on one kept connection GETs the same addresses (the version list, then
+// each file or the pack) and writes each body to a file of its own, nothing else.
+// Counters: update_ms and plain_ms per run, ratio (update time / plain time), update_MiB_per_s.
 #include <benchmark/benchmark.h>
+#include <curl/curl.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -17,7 +22,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Md5.h"
 #include "platform/engine/Paths.h"
-#include "platform/http/HttpClient.h"
 #include "tests/support/HttpContentServer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ZipWriter.h"
@@ -25,7 +29,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr int kFiles = 300;
 constexpr std::size_t kFileBytes = 64 * 1024;
+constexpr const char* kList = "version_0.txt";
 
 std::string Random(std::size_t n, unsigned seed) {
   std::mt19937 random(seed);
@@ -35,9 +41,8 @@ std::string Random(std::size_t n, unsigned seed) {
 }
 
 struct Release {
-  std::vector<std::pair<std::string, std::string>> files;  // what the client transfers
-  std::vector<std::string> plainNames;                     // what the plain side fetches
-  uint64_t bytes = 0;
+  std::vector<std::string> plainNames;  // what the update fetches, in its order
+  uint64_t bytes = 0;                   // of the fetched bodies
 };
 
 std::string List(const std::vector<std::pair<std::string, std::string>>& files) {
@@ -47,32 +52,29 @@ std::string List(const std::vector<std::pair<std::string, std::string>>& files) 
   return text;
 }
 
-// 200 files; with pack, a 20 MiB pack of 320 entries is listed beside them, so the update takes
-// the pack transfer (the pack only) and unpacks it.
 Release Publish(support::HttpContentServer& server, bool pack, const std::string& scratch) {
-  Release release;
-  for (int i = 0; i < 200; ++i)
-    release.files.emplace_back("f" + std::to_string(i) + ".data", Random(kFileBytes, i));
-  auto listed = release.files;
+  std::vector<std::pair<std::string, std::string>> files;
+  for (int i = 0; i < kFiles; ++i)
+    files.emplace_back("f" + std::to_string(i) + ".data", Random(kFileBytes, static_cast<unsigned>(i)));
+  for (const auto& [name, bytes] : files) server.Put("/r/" + name, bytes);
+  auto listed = files;
   if (pack) {
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (int i = 0; i < 320; ++i)
-      entries.emplace_back("p/" + std::to_string(i) + ".data", Random(kFileBytes, 1000 + i));
     const std::string path = scratch + "/pack.zip";
-    testsupport::WriteZip(path, entries);
+    testsupport::WriteZip(path, files);
     std::ifstream in(path, std::ios::binary);
     listed.emplace_back("bundleassets.zip", std::string((std::istreambuf_iterator<char>(in)), {}));
     server.Put("/r/bundleassets.zip", listed.back().second);
-    release.plainNames = {"bundleassets.zip"};
-    release.bytes = listed.back().second.size();
-  } else {
-    for (const auto& [name, bytes] : release.files) {
-      release.plainNames.push_back(name);
-      release.bytes += bytes.size();
-    }
   }
-  for (const auto& [name, bytes] : release.files) server.Put("/r/" + name, bytes);
-  server.Put("/r/version_0.txt", List(listed));
+  const std::string list = List(listed);
+  server.Put(std::string("/r/") + kList, list);
+  Release release;
+  release.plainNames.push_back(kList);
+  release.bytes = list.size();
+  for (const auto& [name, bytes] : listed) {
+    if (pack != (name == "bundleassets.zip")) continue;
+    release.plainNames.push_back(name);
+    release.bytes += bytes.size();
+  }
   return release;
 }
 
@@ -86,65 +88,71 @@ double UpdateRun(const std::string& writable) {
   manager.StartDownload(BundlePart::BundlePart0);
   while (!done) {
     manager.Update();
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
   }
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  if (manager.DownLoadStating() != DownLoadState::nothing ||
+      !std::filesystem::exists(writable + "/BundleAssets/version_0_old.txt"))
+    throw std::runtime_error("the update did not install the release");
+  return seconds;
 }
 
-double PlainRun(const std::string& base, const std::vector<std::string>& names) {
-  const http::ConnectionScope connections;  // kept connections, as the update's list has
-  const auto start = Clock::now();
-  for (const auto& name : names) benchmark::DoNotOptimize(http::HttpClient::Get(base + name).body.size());
-  return std::chrono::duration<double>(Clock::now() - start).count();
+std::size_t WriteToFile(char* data, std::size_t size, std::size_t count, void* file) {
+  return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
 }
 
-// The same fetches, each body written to a new file: the disk's share of the update's cost.
-double PlainToDiskRun(const std::string& base, const std::vector<std::string>& names,
-                      const std::string& folder) {
+// One easy handle for the run, so its connection is kept; each body written to a new file.
+double PlainRun(const std::string& base, const std::vector<std::string>& names, const std::string& folder) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  const http::ConnectionScope connections;
+  CURL* curl = curl_easy_init();
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteToFile);
   const auto start = Clock::now();
   for (const auto& name : names) {
-    const auto body = http::HttpClient::Get(base + name).body;
-    std::ofstream(folder + "/" + name, std::ios::binary)
-        .write(body.data(), static_cast<std::streamsize>(body.size()));
+    std::FILE* file = std::fopen((folder + "/" + name).c_str(), "wb");
+    curl_easy_setopt(curl, CURLOPT_URL, (base + name).c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+    const CURLcode code = curl_easy_perform(curl);
+    std::fclose(file);
+    if (code != CURLE_OK) throw std::runtime_error(curl_easy_strerror(code));
   }
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  curl_easy_cleanup(curl);
+  return seconds;
 }
 
 void Run(benchmark::State& state, bool pack) {
   engine::Debug::SetMinimumLevel(engine::LogLevel::Warning);
+  curl_global_init(CURL_GLOBAL_DEFAULT);
   support::HttpContentServer server;
   testsupport::TempFolder writable, scratch;
   engine::Paths::SetWritableFolder(writable.String());
   engine::Paths::SetPackagedFolder(scratch.String());
   const Release release = Publish(server, pack, scratch.String());
-  UpdateResourcesManager::SetdownLoadUrl(server.BaseUrl() + "r/");
-  double updateSeconds = 0, plainSeconds = 0, diskSeconds = 0;
+  const std::string base = server.BaseUrl() + "r/";
+  UpdateResourcesManager::SetdownLoadUrl(base);
+  double updateSeconds = 0, plainSeconds = 0;
   for (auto _ : state) {
     const double u = UpdateRun(writable.String());
     state.SetIterationTime(u);
     updateSeconds += u;
-    plainSeconds += PlainRun(server.BaseUrl() + "r/", release.plainNames);
-    diskSeconds += PlainToDiskRun(server.BaseUrl() + "r/", release.plainNames, scratch.String() + "/plain");
+    plainSeconds += PlainRun(base, release.plainNames, scratch.String() + "/plain");
   }
-  const double mib = static_cast<double>(state.iterations()) * static_cast<double>(release.bytes) / (1 << 20);
-  state.counters["update_MiB_per_s"] = mib / updateSeconds;
-  state.counters["plain_MiB_per_s"] = mib / plainSeconds;
-  state.counters["plain_to_disk_MiB_per_s"] = mib / diskSeconds;
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["update_ms"] = 1e3 * updateSeconds / runs;
+  state.counters["plain_ms"] = 1e3 * plainSeconds / runs;
   state.counters["ratio"] = updateSeconds / plainSeconds;
-  state.counters["ratio_to_disk"] = updateSeconds / diskSeconds;
+  state.counters["update_MiB_per_s"] = runs * static_cast<double>(release.bytes) / (1 << 20) / updateSeconds;
 }
 
-void BM_UpdateTwoHundredFiles(benchmark::State& state) {
+void BM_UpdateThreeHundredFiles(benchmark::State& state) {
   Run(state, false);
 }
-void BM_UpdateTwentyMiBPack(benchmark::State& state) {
+void BM_UpdateWithThePack(benchmark::State& state) {
   Run(state, true);
 }
 
-BENCHMARK(BM_UpdateTwoHundredFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_UpdateTwentyMiBPack)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_UpdateThreeHundredFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_UpdateWithThePack)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace

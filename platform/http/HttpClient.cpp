@@ -171,6 +171,8 @@ Easy Make(const std::string& url, const Options& options, bool streamed = false)
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, options.stallSeconds);
   curl_easy_setopt(h, CURLOPT_TIMEOUT, TotalSeconds(options, streamed));
+  if (options.receiveBufferBytes > 0)
+    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, static_cast<long>(options.receiveBufferBytes));
   if (options.rangeFrom >= 0) {
     const std::string range = fmt::format("{}-", options.rangeFrom);
     curl_easy_setopt(h, CURLOPT_RANGE, range.c_str());  // copied by libcurl

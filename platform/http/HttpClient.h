@@ -29,6 +29,7 @@ struct Options {
   long totalSeconds = -1;                // the whole request; -1: the setting (HttpClient's k...Setting)
   std::size_t maxBodyBytes = 64u << 20;  // bodies kept in memory are cut off (an error) beyond this
   int64_t rangeFrom = -1;                // 0 or more: ask for the bytes from there to the end
+  std::size_t receiveBufferBytes = 0;    // libcurl's receive buffer; 0: its default (16 KiB)
 };
 
 // Receives a streamed body block by block; answering false stops the transfer (an error).

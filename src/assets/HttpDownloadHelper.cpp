@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "core/ClientContext.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Md5.h"
+#include "platform/engine/Md5Worker.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/WorkerThread.h"
 #include "platform/http/HttpClient.h"
@@ -33,6 +35,9 @@ struct DownloadState {
   std::optional<std::string> m_baseUrl;
   std::mt19937 random{std::random_device{}()};
   std::atomic<bool> stopping{false};
+  // Hashes a body while the rest of it arrives; made and used by the transfer thread only (and
+  // declared before it, so that the transfer thread is joined before it goes).
+  std::unique_ptr<engine::Md5Worker> hasher;
   std::unique_ptr<engine::WorkerThread> worker = std::make_unique<engine::WorkerThread>();
 
   void Reset() {
@@ -183,33 +188,52 @@ bool HttpDownloadHelper::Download(const std::string& fileName, const std::string
     return fail(fmt::format("the server announces {} bytes, more than the {} {}", length, cap,
                             listed ? "its list gives" : "a version list may have"));
   uint64_t stored = 0;
-  engine::Md5 md5;
+  // A large body (a pack) is hashed on a thread of its own while it arrives; a small one in line,
+  // where handing its few pieces over would cost more than the hash.
+  engine::Md5 inlineMd5;
+  const bool hashAside = listed && static_cast<uint64_t>(length) >= kHashAsideBytes;
+  if (hashAside && !state.hasher) state.hasher = std::make_unique<engine::Md5Worker>();
+  if (hashAside) state.hasher->HexDigest();  // drops what a file cut off before left behind
+  auto hash = [&](std::string_view piece) {
+    if (hashAside) {
+      state.hasher->Update(piece);
+    } else if (listed) {
+      inlineMd5.Update(piece);
+    }
+  };
   std::string progressText = fileName + "|";  // "name|bytes", rebuilt after each block
   const std::size_t prefix = progressText.size();
   if (length > 0) {
+    http::Options options;
+    options.receiveBufferBytes = kPieceBytes;
     const auto response = http::HttpClient::GetStream(
         address,
-        [&](std::string_view block) {
+        [&](std::string_view piece) {
           if (state.stopping) return false;
-          stored += block.size();
-          if (stored > static_cast<uint64_t>(length)) return false;  // longer than announced
-          out.write(block.data(), static_cast<std::streamsize>(block.size()));
+          if (stored + piece.size() > static_cast<uint64_t>(length)) return false;  // longer than announced
+          out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
           if (!out) return false;
-          if (listed) md5.Update(block);
-          if (progress) {
+          hash(piece);
+          if (!progress) {
+            stored += piece.size();
+            return true;
+          }
+          for (std::size_t at = 0; at < piece.size(); at += kBlockSize) {
+            stored += std::min(kBlockSize, piece.size() - at);
             progressText.resize(prefix);
             progressText += std::to_string(stored);
             progress(progressText);
           }
           return true;
         },
-        kBlockSize);
+        kPieceBytes, options);
     if (!response.error.empty()) return fail(response.error);
   }
   out.close();
   if (!out) return fail("cannot write the file");
   if (stored != static_cast<uint64_t>(length)) return fail(fmt::format("{} of {} bytes", stored, length));
-  if (listed && !engine::Md5::SameHex(md5.HexDigest(), listed->md5))
+  if (listed &&
+      !engine::Md5::SameHex(hashAside ? state.hasher->HexDigest() : inlineMd5.HexDigest(), listed->md5))
     return fail("its bytes do not match the list's MD5 " + listed->md5);
   fs::rename(partial, *path, ec);
   if (ec) return fail("cannot move it in place: " + ec.message());

@@ -15,7 +15,8 @@ using unzipProgressDelegate = std::function<void(float value)>;  // 0 to 1
 
 class ZipHelper {
  public:
-  static constexpr std::size_t kBlockSize = 4096;
+  // Entries are read and written in blocks of this size.
+  static constexpr std::size_t kBlockSize = 256 * 1024;
   // The most an unpacking may write, in MiB.
   static constexpr const char* kMaxUnpackMiBSetting = "HotUpdateMaxUnpackMiB";
   static constexpr int kDefaultMaxUnpackMiB = 1024;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <mutex>
 
 #include "HotUpdateFixture.h"
@@ -108,16 +109,23 @@ TEST_F(HttpDownloadHelperTest, ASlowTrickleStillFinishes) {
 }
 
 TEST_F(HttpDownloadHelperTest, BytesThatDoNotMatchTheListsDigestFail) {
-  world.server.Put(world.ServerPath("f.data"), "right bytes");
-  world.server.SetFault(world.ServerPath("f.data"), HttpFault::Corrupt, 1);
-  HttpDownloadHelper::SetListLookup([](const std::string&) {
-    return ListedFile{engine::Md5::Of("right bytes"), 11};
-  });
-  Run({"f.data"});
-  EXPECT_EQ(reports.failed, std::vector<std::string>{"f.data"});
-  EXPECT_FALSE(world.HasLocal("f.data"));
-  Run({"f.data"});
-  EXPECT_EQ(world.Local("f.data"), "right bytes");
+  // A small body is hashed in line, a large one on the hashing thread while it arrives.
+  for (const std::string& bytes :
+       {std::string("right bytes"), std::string(HttpDownloadHelper::kHashAsideBytes + 5, 'r')}) {
+    SCOPED_TRACE(bytes.size());
+    world.server.Put(world.ServerPath("f.data"), bytes);
+    world.server.SetFault(world.ServerPath("f.data"), HttpFault::Corrupt, 1);
+    HttpDownloadHelper::SetListLookup([&](const std::string&) {
+      return ListedFile{engine::Md5::Of(bytes), bytes.size()};
+    });
+    reports.failed.clear();
+    std::filesystem::remove(world.writable.Path() / "BundleAssets/f.data");
+    Run({"f.data"});
+    EXPECT_EQ(reports.failed, std::vector<std::string>{"f.data"});
+    EXPECT_FALSE(world.HasLocal("f.data"));
+    Run({"f.data"});
+    EXPECT_EQ(world.Local("f.data"), bytes);
+  }
 }
 
 TEST_F(HttpDownloadHelperTest, NamesOutsideTheFolderAreRefusedAndNothingIsWritten) {

@@ -29,7 +29,16 @@ HttpContentServer::HttpContentServer() : m_server(std::make_unique<httplib::Serv
     const std::string& bytes = entry->bytes;
     const char* type = "application/octet-stream";
     switch (fault) {
-      case HttpFault::None: response.set_content(bytes, type); break;
+      case HttpFault::None:
+        if (!head || bytes.empty()) {
+          response.set_content(bytes, type);
+          break;
+        }
+        // A HEAD announces the length without a copy of the bytes, as a file server answers it
+        // from the file's size.
+        response.set_content_provider(bytes.size(), type,
+                                      [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        break;
       case HttpFault::Status: response.status = 500; break;
       case HttpFault::Short:
         response.set_content(head ? bytes : bytes.substr(0, bytes.size() / 2), type);
