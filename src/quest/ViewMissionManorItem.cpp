@@ -72,9 +72,9 @@ void ViewMissionManorItem::Show(std::shared_ptr<QuestClientData> quest) {
 }
 
 void ViewMissionManorItem::RefreshClaim() {
-  if (m_receiveBtn)
-    m_receiveBtn->SetActive(QuestDataExtent::GetMissionState(*m_questClientData) ==
-                            static_cast<int>(MissionState::Complete));
+  if (auto* button = m_receiveBtn.Get())
+    button->SetActive(QuestDataExtent::GetMissionState(*m_questClientData) ==
+                      static_cast<int>(MissionState::Complete));
 }
 
 void ViewMissionManorItem::SetSelect(int selectID) {

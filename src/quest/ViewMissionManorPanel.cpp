@@ -100,35 +100,38 @@ void ViewMissionManorPanel::Init() {
     if (completeIDList[i] != *byOrder[i]) completeIDList[i] = *byOrder[i];
 }
 
-engine::Ref<engine::Transform> ViewMissionManorPanel::AddRow(MissionCellType type,
-                                                             std::shared_ptr<QuestClientData> quest) {
+engine::Transform* ViewMissionManorPanel::AddRow(MissionCellType type,
+                                                 std::shared_ptr<QuestClientData> quest) {
   const auto kind = static_cast<std::size_t>(type);
   const int index = static_cast<int>(m_cacheTrList.size());
   engine::Ref<engine::Transform> copy;
+  engine::Transform* tr = nullptr;
   if (m_spareNext[kind] < m_spare[kind].size()) {
     // A row of the last refresh: it shows what a fresh copy of its template would.
     const std::size_t last = m_spare[kind][m_spareNext[kind]++];
     copy = std::move(m_lastTrList[last]);
-    m_rows.push_back(m_lastRows[last]);
-    if (copy->GetSiblingIndex() != index) copy->SetSiblingIndex(index);
-    if (auto& cell = m_rows.back().cell) {
-      if (cell->m_select) cell->m_select->SetActive(m_templateSelect[kind]);
+    tr = copy.Get();
+    if (tr->GetSiblingIndex() != index) tr->SetSiblingIndex(index);
+    m_rows.push_back(std::move(m_lastRows[last]));
+    if (auto* cell = m_rows.back().cell.Get()) {
+      if (auto* select = cell->m_select.Get()) select->SetActive(m_templateSelect[kind]);
       cell->Show(std::move(quest));
     }
   } else {
     const auto& row = m_templates[kind];
-    if (!row || !m_grid) return {};
+    if (!row || !m_grid) return nullptr;
     copy = GlobalData::CloneItem(&m_grid->transform(), row.Get());
-    if (!copy) return {};
-    if (copy->GetSiblingIndex() != index) copy->SetSiblingIndex(index);
-    auto cell = copy->gameObject().GetComponent<ViewMissionManorItem>();
-    m_rows.push_back({type, cell});
+    tr = copy.Get();
+    if (!tr) return nullptr;
+    if (tr->GetSiblingIndex() != index) tr->SetSiblingIndex(index);
+    auto cell = tr->gameObject().GetComponent<ViewMissionManorItem>();
     if (cell) cell->Init(std::move(quest));
-    copy->gameObject().SetActive(true);
+    m_rows.push_back({type, std::move(cell)});
+    tr->gameObject().SetActive(true);
   }
-  m_cacheTrList.push_back(copy);
+  m_cacheTrList.push_back(std::move(copy));
   specialHightList.push_back(static_cast<float>(CellHeightDic[type]));
-  return copy;
+  return tr;
 }
 
 void ViewMissionManorPanel::AddTitle(const QuestClientData& first) {
@@ -137,7 +140,7 @@ void ViewMissionManorPanel::AddTitle(const QuestClientData& first) {
   auto& row = m_rows.back();
   const int language = static_cast<int>(LanguageString::languageType());
   if (row.titled && row.category == first.category && row.language == language) return;
-  activitywidgets::SetLabel(title.Get(), "TitleLabel", QuestDataExtent::MissionTitle(first));
+  activitywidgets::SetLabel(title, "TitleLabel", QuestDataExtent::MissionTitle(first));
   row.titled = true;
   row.category = first.category;
   row.language = language;

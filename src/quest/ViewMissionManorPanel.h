@@ -58,7 +58,7 @@ class ViewMissionManorPanel : public engine::Behaviour {
     int language = 0;
   };
   void AddRows();
-  engine::Ref<engine::Transform> AddRow(MissionCellType type, std::shared_ptr<QuestClientData> quest);
+  engine::Transform* AddRow(MissionCellType type, std::shared_ptr<QuestClientData> quest);
   void AddTitle(const QuestClientData& first);
   void DestroyRows();
   engine::DelegateToken m_missionToken;
