@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -433,7 +434,12 @@ std::shared_ptr<GameObject> Engine::DetachFromTree(GameObject& go) {
   } else if (t.m_scene) {
     list = &t.m_scene->m_roots;
   }
-  if (list) std::erase_if(*list, [&](const auto& p) { return p.get() == &go; });
+  if (list) {
+    // An object is listed once; the newest ones (the first to go, as a rule) stand at the end.
+    const auto found =
+        std::find_if(list->rbegin(), list->rend(), [&](const auto& p) { return p.get() == &go; });
+    if (found != list->rend()) list->erase(std::next(found).base());
+  }
   t.m_parent = nullptr;
   t.m_scene = nullptr;
   return keep;

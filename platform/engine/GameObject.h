@@ -63,6 +63,13 @@ class GameObject final : public Object {
   Ref<T> GetComponentInParent() const;
   // Every component, the transform first.
   std::vector<Ref<Component>> GetAllComponents() const;
+  // Calls visit(T&) for each component of type T, in order, without making handles (visit must
+  // not add or remove components).
+  template <class T, class F>
+  void ForEachComponent(F&& visit) const {
+    for (const auto& c : m_components)
+      if (auto* t = dynamic_cast<T*>(c.get())) visit(*t);
+  }
 
   // An object active in the hierarchy with this name, in any loaded scene; a name with '/' is a
   // path ("a/b", or "/a/b" from a root). Absent if none.

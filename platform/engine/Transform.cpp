@@ -164,9 +164,13 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
   m_localRotation = EulerRotation(degrees);
 }
 
+glm::mat4 Transform::localMatrix() const {
+  return glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+         glm::scale(glm::mat4(1.0f), m_localScale);
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                    glm::scale(glm::mat4(1.0f), m_localScale);
+  const glm::mat4 local = localMatrix();
   return m_parent ? m_parent->localToWorldMatrix() * local : local;
 }
 

@@ -57,7 +57,8 @@ class Transform final : public Component {
   void SetRotation(const glm::quat& value);
   glm::vec3 eulerAngles() const;
   void SetEulerAngles(const glm::vec3& degrees);
-  glm::vec3 lossyScale() const;  // product of the scales up the chain (rotation ignored)
+  glm::vec3 lossyScale() const;   // product of the scales up the chain (rotation ignored)
+  glm::mat4 localMatrix() const;  // its own translation, rotation and scale
   glm::mat4 localToWorldMatrix() const;
   glm::mat4 worldToLocalMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& local) const;

@@ -104,16 +104,31 @@ UIPanel* UIPanel::Find(const engine::Transform& transform) {
 Bounds CalculateRelativeWidgetBounds(const engine::Transform& relativeTo, const engine::Transform& root,
                                      bool includeInactive) {
   Bounds bounds;
+  // The widgets' corners as UIWidget::BoundsIn gives them, with the matrices made once: each
+  // transform's world matrix is its parent's times its own, as localToWorldMatrix makes it.
   struct Walk {
-    static void Visit(const engine::Transform& t, const engine::Transform& rel, bool inactive, Bounds& out) {
+    const glm::mat4 toLocal;
+    const bool inactive;
+    Bounds& out;
+    void Visit(const engine::Transform& t, const glm::mat4& toWorld) const {
       if (!inactive && !t.gameObject().activeInHierarchy()) return;
-      for (auto& w : t.gameObject().GetComponents<UIWidget>()) {
-        if (inactive || w->enabled()) out.Encapsulate(w->BoundsIn(rel));
+      t.gameObject().ForEachComponent<UIWidget>([&](const UIWidget& w) {
+        if (!inactive && !w.enabled()) return;
+        Bounds own;
+        for (const auto& c : w.localCorners()) {
+          const glm::vec3 world(toWorld * glm::vec4(c, 1.0f));
+          own.Encapsulate(glm::vec3(toLocal * glm::vec4(world, 1.0f)));
+        }
+        out.Encapsulate(own);
+      });
+      for (int i = 0; i < t.childCount(); ++i) {
+        const engine::Transform& child = *t.GetChild(i);
+        Visit(child, toWorld * child.localMatrix());
       }
-      for (int i = 0; i < t.childCount(); ++i) Visit(*t.GetChild(i), rel, inactive, out);
     }
   };
-  Walk::Visit(root, relativeTo, includeInactive, bounds);
+  const Walk walk{relativeTo.worldToLocalMatrix(), includeInactive, bounds};
+  walk.Visit(root, root.localToWorldMatrix());
   return bounds;
 }
 

@@ -19,6 +19,7 @@
 #include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Task.h"
+#include "platform/engine/Time.h"
 #include "quest/ViewResMove.h"
 
 namespace {
@@ -27,6 +28,9 @@ struct MissionStore {
   std::map<int, response::UserQuest> quests;
   engine::Delegate<void()> receiveMission;
   bool isChange = false;
+  std::uint64_t revision = 0;  // counts the changes to the records
+  engine::Coroutine check;     // the last announcement check started, and the frame it began in
+  int checkFrame = -1;
   std::deque<int> claims;  // quest ids of the claims sent and not answered yet, oldest first
 };
 
@@ -88,9 +92,15 @@ void CMissionManage::UpdateMission(const response::UserQuest& userQuest) {
                                                            found->second.amount() == userQuest.amount())
     return;
   quests[userQuest.questid()] = userQuest;
-  State().isChange = true;
+  auto& state = State();
+  ++state.revision;
+  state.isChange = true;
   if (auto game = Game::Instance()) {
-    game->StartCoroutine(DelayedChange());
+    // Checks begun in one frame end together: the first one announces for all of them.
+    const int frame = engine::Time::frameCount();
+    if (state.checkFrame == frame && state.check.IsRunning()) return;
+    state.check = game->StartCoroutine(DelayedChange());
+    state.checkFrame = frame;
   } else {
     AnnounceChange();
   }
@@ -108,6 +118,11 @@ int CMissionManage::GetMissionState(int missionID) {
 
 void CMissionManage::Clear() {
   userQuestDic().clear();
+  ++State().revision;
+}
+
+std::uint64_t CMissionManage::Revision() {
+  return State().revision;
 }
 
 bool CMissionManage::ClaimInFlight(int missionID) {

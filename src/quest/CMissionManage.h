@@ -2,6 +2,7 @@
 // claim and the flying icons of a claimed reward.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -34,6 +35,9 @@ class CMissionManage {
   static const response::UserQuest* GetUserQuest(int missionID);
   static int GetMissionState(int missionID);  // the stored state, 0 without a record
   static void Clear();                        // empties the store; no event
+  // Grows with every stored change and every Clear (what was read of the records is still so
+  // while it stays the same; write records through UpdateMission and Clear).
+  static std::uint64_t Revision();
 
   // Claims the quest's reward (450); on the reply, stores the quest's new record and flies the
   // reward from `fromTr`. A quest whose claim waits for its reply is not claimed again: false.

@@ -5,6 +5,7 @@
 #include "core/ClientContext.h"
 #include "data/QuestTables.h"
 #include "data/TableTool.h"
+#include "quest/CMissionManage.h"
 #include "quest/QuestDataExtent.h"
 #include "quest/QuestTypes.h"
 
@@ -15,6 +16,8 @@ struct FilterState {
   MissionFiltration::QuestList order, recommend, complete;
   bool hasComplete = false;
   int completeCount = 0;
+  bool walked = false;  // the counts and lists are those of the records at `walkedAt`
+  std::uint64_t walkedAt = 0;
   engine::Delegate<void()> missionChange;
 };
 
@@ -28,6 +31,36 @@ MissionFiltration::QuestList Listed(int QuestClientData::*key) {
     if (row && (*row).*key >= 1) list.push_back(row);
   MissionFiltration::SortBy(list, key);
   return list;
+}
+
+// Recounts the complete quests from the end of the ordered list and drops the claimed ones.
+void Walk(FilterState& state) {
+  state.hasComplete = false;
+  state.completeCount = 0;
+  std::size_t complete = 0;
+  for (std::size_t i = state.order.size(); i-- > 0;) {
+    const auto& quest = state.order[i];
+    const int missionState = QuestDataExtent::GetMissionState(*quest);
+    if (missionState == static_cast<int>(MissionState::Complete)) {
+      state.hasComplete = true;
+      ++state.completeCount;
+      if (complete == state.complete.size()) {
+        state.complete.push_back(quest);
+      } else if (state.complete[complete] != quest) {
+        state.complete[complete] = quest;
+      }
+      ++complete;
+    } else if (missionState == static_cast<int>(MissionState::Receive)) {
+      const int id = quest->id;
+      state.order.erase(state.order.begin() + static_cast<std::ptrdiff_t>(i));
+      const auto same = std::find_if(state.recommend.begin(), state.recommend.end(),
+                                     [&](const auto& row) { return row->id == id; });
+      if (same != state.recommend.end()) state.recommend.erase(same);
+    }
+  }
+  state.complete.resize(complete);
+  state.walked = true;
+  state.walkedAt = CMissionManage::Revision();
 }
 
 }  // namespace
@@ -44,24 +77,11 @@ MissionFiltration::QuestList& MissionFiltration::GetData() {
     state.isRead = true;
     state.order = Listed(&QuestClientData::order);
     state.recommend = Listed(&QuestClientData::recommend_order);
+    state.walked = false;
   }
-  state.hasComplete = false;
-  state.completeCount = 0;
-  state.complete.clear();
-  for (std::size_t i = state.order.size(); i-- > 0;) {
-    const auto quest = state.order[i];
-    const int missionState = QuestDataExtent::GetMissionState(*quest);
-    if (missionState == static_cast<int>(MissionState::Complete)) {
-      state.hasComplete = true;
-      ++state.completeCount;
-      state.complete.push_back(quest);
-    } else if (missionState == static_cast<int>(MissionState::Receive)) {
-      state.order.erase(state.order.begin() + static_cast<std::ptrdiff_t>(i));
-      const auto same = std::find_if(state.recommend.begin(), state.recommend.end(),
-                                     [&](const auto& row) { return row->id == quest->id; });
-      if (same != state.recommend.end()) state.recommend.erase(same);
-    }
-  }
+  // Complete and claimed are the server's states alone (the estimates are in progress or
+  // nothing): records unchanged since the last walk give its result again.
+  if (!state.walked || state.walkedAt != CMissionManage::Revision()) Walk(state);
   state.missionChange.Invoke();
   return state.order;
 }

@@ -16,7 +16,8 @@ class MissionFiltration {
 
   // Recounts the complete quests (walking the ordered list from its end) and drops the claimed
   // ones from both lists; builds the lists from the table first when they are new or the ordered
-  // one ran empty. Returns the ordered list itself. Raises MissionChange.
+  // one ran empty. The count of records unchanged since the last one stands. Returns the ordered
+  // list itself. Raises MissionChange.
   static QuestList& GetData();
   static QuestList& GetRecommendList();
   // The complete quest with the largest order as of the last GetData, or null.

@@ -1,6 +1,7 @@
 #include "quest/ViewMissionManorItem.h"
 
 #include "core/ClientContext.h"
+#include "data/LanguageString.h"
 #include "data/QuestTables.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UIEventListener.h"
@@ -51,10 +52,29 @@ void ViewMissionManorItem::OnDisable() {
 
 void ViewMissionManorItem::Refresh() {
   if (!m_questClientData || !isEnable) return;
-  if (m_desLabel) m_desLabel->SetText(QuestDataExtent::Descript(*m_questClientData));
-  if (m_receiveBtn)
-    m_receiveBtn->SetActive(QuestDataExtent::GetMissionState(*m_questClientData) ==
-                            static_cast<int>(MissionState::Complete));
+  if (m_desLabel) {
+    m_desLabel->SetText(QuestDataExtent::Descript(*m_questClientData));
+    m_textOf = m_questClientData.get();
+    m_textLanguage = static_cast<int>(LanguageString::languageType());
+  }
+  RefreshClaim();
+}
+
+void ViewMissionManorItem::Show(std::shared_ptr<QuestClientData> quest) {
+  const bool sameText = isEnable && quest && quest.get() == m_textOf &&
+                        m_textLanguage == static_cast<int>(LanguageString::languageType());
+  Init(std::move(quest));
+  if (sameText) {
+    RefreshClaim();
+  } else {
+    Refresh();
+  }
+}
+
+void ViewMissionManorItem::RefreshClaim() {
+  if (auto* button = m_receiveBtn.Get())
+    button->SetActive(QuestDataExtent::GetMissionState(*m_questClientData) ==
+                      static_cast<int>(MissionState::Complete));
 }
 
 void ViewMissionManorItem::SetSelect(int selectID) {

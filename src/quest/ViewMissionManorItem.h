@@ -33,6 +33,8 @@ class ViewMissionManorItem : public engine::Behaviour {
   void Init(std::shared_ptr<QuestClientData> quest) { m_questClientData = std::move(quest); }
   // The text and, for a cell with one, the claim button shown exactly while the quest is complete.
   void Refresh();
+  // Init and Refresh; the text is left as it is when the cell already shows that quest's text.
+  void Show(std::shared_ptr<QuestClientData> quest);
   void SetSelect(int selectID);  // highlighted exactly when it is this cell's quest
   void OnClick();                // selects this cell's quest
   void ReceiveOnClick();         // claims the quest's reward; its icons start at "Reward"
@@ -51,5 +53,8 @@ class ViewMissionManorItem : public engine::Behaviour {
   void OnDisable() override;
 
  private:
+  void RefreshClaim();
   engine::DelegateToken m_selectToken;
+  const QuestClientData* m_textOf = nullptr;  // the quest whose text the label shows
+  int m_textLanguage = -1;                    // the language it was shown in
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GlobalData.h"
+#include "data/LanguageString.h"
 #include "data/QuestTables.h"
 #include "platform/widgets/UIGridExtend.h"
 #include "platform/widgets/UIProgressBar.h"
@@ -14,12 +15,42 @@
 #include "ui/TsTools.h"
 
 namespace {
-constexpr MissionCellType kCellTypes[] = {MissionCellType::Recommend, MissionCellType::CompleteTitle,
-                                          MissionCellType::CompleteItem, MissionCellType::NewTitle,
-                                          MissionCellType::NewItem};
+
+using QuestList = std::vector<std::shared_ptr<QuestClientData>>;
+
+bool ByOrder(const std::shared_ptr<QuestClientData>& a, const std::shared_ptr<QuestClientData>& b) {
+  return a->order != b->order ? a->order < b->order : a->id < b->id;
+}
+
+// Makes `to` the rows of `from` but `drop`'s quest, leaving the entries that already agree alone.
+void AssignWithout(QuestList& to, const QuestList& from, const QuestClientData* drop) {
+  std::size_t kept = 0;
+  for (const auto& quest : from) {
+    if (drop && quest->id == drop->id) continue;
+    if (kept < to.size()) {
+      if (to[kept] != quest) to[kept] = quest;
+    } else {
+      to.push_back(quest);
+    }
+    ++kept;
+  }
+  to.resize(kept);
+}
+
+// One category's section of the page: its first quests by order, as positions in the list.
+struct Section {
+  int category;
+  std::array<std::size_t, ViewMissionManorPanel::maxCount> quests{};
+  std::size_t count = 0;
+};
+
+constexpr MissionCellType kCellTypeOrder[] = {MissionCellType::Recommend, MissionCellType::CompleteTitle,
+                                              MissionCellType::CompleteItem, MissionCellType::NewTitle,
+                                              MissionCellType::NewItem};
 constexpr const char* kTemplatePaths[] = {"ItemParent/Recommend", "ItemParent/CompleteTitle",
                                           "ItemParent/CompleteItem", "ItemParent/NewTitle",
                                           "ItemParent/NewItem"};
+
 }  // namespace
 
 engine::Ref<engine::Transform>& ViewMissionManorPanel::Template(MissionCellType type) {
@@ -36,13 +67,15 @@ engine::Ref<engine::Transform>& ViewMissionManorPanel::Template(MissionCellType 
 void ViewMissionManorPanel::Awake() {
   m_grid = TsTools::FindChildCom<widgets::UIGridExtend>(&transform(), "ScrollView/Grid");
   m_scrollBar = TsTools::FindChildCom<widgets::UIProgressBar>(&transform(), "ScrollBar");
-  for (std::size_t i = 0; i < std::size(kCellTypes); ++i) {
-    auto& found = Template(kCellTypes[i]);
-    found = transform().Find(kTemplatePaths[i]);
+  for (std::size_t type = 0; type < std::size(kCellTypeOrder); ++type) {
+    auto& found = Template(kCellTypeOrder[type]);
+    found = transform().Find(kTemplatePaths[type]);
     if (!found) continue;
     found->gameObject().SetActive(false);
     const auto sprite = found->gameObject().GetComponent<widgets::UISprite>();
-    CellHeightDic[kCellTypes[i]] = sprite ? sprite->height() : 0;
+    CellHeightDic[kCellTypeOrder[type]] = sprite ? sprite->height() : 0;
+    const auto select = found->Find("Select");
+    m_templateSelect[type] = select && select->gameObject().activeSelf();
   }
 }
 
@@ -54,9 +87,14 @@ void ViewMissionManorPanel::OnEnable() {
 }
 
 void ViewMissionManorPanel::OnDisable() {
-  GlobalData::DestroyItemList(m_cacheTrList);
+  DestroyRows();
   CMissionManage::ReceiveMissionCallBack().Remove(m_missionToken);
   m_missionToken = {};
+}
+
+void ViewMissionManorPanel::DestroyRows() {
+  GlobalData::DestroyItemList(m_cacheTrList);
+  m_rows.clear();
 }
 
 void ViewMissionManorPanel::MissionChange() {
@@ -65,32 +103,90 @@ void ViewMissionManorPanel::MissionChange() {
 }
 
 void ViewMissionManorPanel::Init() {
-  questClientDataList = MissionFiltration::GetData();
-  completeIDList = MissionFiltration::CompleteQuestDataList();
-  MissionFiltration::SortBy(completeIDList, &QuestClientData::order);
+  const auto& listed = MissionFiltration::GetData();
   // The recommended quest has its own row: it leaves the rest (wherever it stands there).
   recommendData = MissionFiltration::HighestPriorityQuestData();
-  if (recommendData)
-    std::erase_if(questClientDataList, [&](const auto& quest) { return quest->id == recommendData->id; });
+  AssignWithout(questClientDataList, listed, recommendData.get());
+  const auto& complete = MissionFiltration::CompleteQuestDataList();
+  std::vector<const std::shared_ptr<QuestClientData>*> byOrder;
+  byOrder.reserve(complete.size());
+  for (const auto& quest : complete) byOrder.push_back(&quest);
+  std::sort(byOrder.begin(), byOrder.end(), [](const auto* a, const auto* b) { return ByOrder(*a, *b); });
+  completeIDList.resize(byOrder.size());
+  for (std::size_t i = 0; i < byOrder.size(); ++i)
+    if (completeIDList[i] != *byOrder[i]) completeIDList[i] = *byOrder[i];
 }
 
-engine::Ref<engine::Transform> ViewMissionManorPanel::AddRow(MissionCellType type,
-                                                             std::shared_ptr<QuestClientData> quest) {
-  const auto& row = Template(type);
-  if (!row || !m_grid) return {};
-  auto copy = GlobalData::CloneItem(&m_grid->transform(), row.Get());
-  if (!copy) return {};
-  m_cacheTrList.push_back(copy);
+engine::Transform* ViewMissionManorPanel::AddRow(MissionCellType type,
+                                                 std::shared_ptr<QuestClientData> quest) {
+  const auto kind = static_cast<std::size_t>(type);
+  const int index = static_cast<int>(m_cacheTrList.size());
+  engine::Ref<engine::Transform> copy;
+  engine::Transform* tr = nullptr;
+  if (m_spareNext[kind] < m_spare[kind].size()) {
+    // A row of the last refresh: it shows what a fresh copy of its template would.
+    const std::size_t last = m_spare[kind][m_spareNext[kind]++];
+    copy = std::move(m_lastTrList[last]);
+    tr = copy.Get();
+    if (tr->GetSiblingIndex() != index) tr->SetSiblingIndex(index);
+    m_rows.push_back(std::move(m_lastRows[last]));
+    if (auto* cell = m_rows.back().cell.Get()) {
+      if (auto* select = cell->m_select.Get()) select->SetActive(m_templateSelect[kind]);
+      cell->Show(std::move(quest));
+    }
+  } else {
+    const auto& row = Template(type);
+    if (!row || !m_grid) return nullptr;
+    copy = GlobalData::CloneItem(&m_grid->transform(), row.Get());
+    tr = copy.Get();
+    if (!tr) return nullptr;
+    if (tr->GetSiblingIndex() != index) tr->SetSiblingIndex(index);
+    auto cell = tr->gameObject().GetComponent<ViewMissionManorItem>();
+    if (cell) cell->Init(std::move(quest));
+    m_rows.push_back({type, std::move(cell)});
+    tr->gameObject().SetActive(true);
+  }
+  m_cacheTrList.push_back(std::move(copy));
   specialHightList.push_back(static_cast<float>(CellHeightDic[type]));
-  if (auto cell = copy->gameObject().GetComponent<ViewMissionManorItem>()) cell->Init(std::move(quest));
-  copy->gameObject().SetActive(true);
-  return copy;
+  return tr;
+}
+
+void ViewMissionManorPanel::AddTitle(const QuestClientData& first) {
+  const auto title = AddRow(MissionCellType::NewTitle, nullptr);
+  if (!title) return;
+  auto& row = m_rows.back();
+  const int language = static_cast<int>(LanguageString::languageType());
+  if (row.titled && row.category == first.category && row.language == language) return;
+  activitywidgets::SetLabel(title, "TitleLabel", QuestDataExtent::MissionTitle(first));
+  row.titled = true;
+  row.category = first.category;
+  row.language = language;
 }
 
 void ViewMissionManorPanel::OnRefresh() {
-  GlobalData::DestroyItemList(m_cacheTrList);
+  // The last refresh's rows become spares of their kind, to be refilled in their order.
+  m_lastTrList.swap(m_cacheTrList);
+  m_lastRows.swap(m_rows);
+  m_cacheTrList.clear();
+  m_rows.clear();
+  for (auto& spare : m_spare) spare.clear();
+  m_spareNext.fill(0);
+  for (std::size_t i = 0; i < m_lastRows.size(); ++i)
+    if (m_lastTrList[i]) m_spare[static_cast<std::size_t>(m_lastRows[i].type)].push_back(i);
   specialHightList.clear();
-  if (questClientDataList.empty() && !recommendData) return;
+  const bool shown = !questClientDataList.empty() || recommendData;
+  if (shown) AddRows();
+  // The spares not refilled go.
+  for (auto& row : m_lastTrList)
+    if (row) engine::Object::Destroy(engine::Ref<engine::Object>(&row->gameObject()));
+  m_lastTrList.clear();
+  m_lastRows.clear();
+  if (!shown || !m_grid) return;
+  m_grid->SetSpecialHeight(specialHightList);
+  m_grid->Reposition();
+}
+
+void ViewMissionManorPanel::AddRows() {
   if (recommendData) {
     AddRow(MissionCellType::Recommend, recommendData);
     ViewMissionManorItem::SelectChange().Invoke(recommendData->id);
@@ -100,24 +196,30 @@ void ViewMissionManorPanel::OnRefresh() {
     for (std::size_t i = 0; i < completeIDList.size() && i < maxCount; ++i)
       AddRow(MissionCellType::CompleteItem, completeIDList[i]);
   }
-  // The rest by category, the categories in the order they first occur.
-  std::vector<std::vector<std::shared_ptr<QuestClientData>>> groups;
-  for (const auto& quest : questClientDataList) {
-    auto group = std::find_if(groups.begin(), groups.end(),
-                              [&](const auto& g) { return g.front()->category == quest->category; });
-    if (group == groups.end()) {
-      groups.push_back({quest});
-    } else {
-      group->push_back(quest);
-    }
+  // The rest by category, the categories in the order they first occur, each by order.
+  std::vector<Section> sections;
+  for (const auto& quest : questClientDataList)
+    if (std::none_of(sections.begin(), sections.end(),
+                     [&](const Section& section) { return section.category == quest->category; }))
+      sections.push_back({quest->category});
+  const QuestList* rest = &questClientDataList;
+  QuestList sorted;
+  if (!std::is_sorted(rest->begin(), rest->end(), ByOrder)) {
+    sorted = questClientDataList;
+    std::sort(sorted.begin(), sorted.end(), ByOrder);
+    rest = &sorted;
   }
-  for (auto& group : groups) {
-    MissionFiltration::SortBy(group, &QuestClientData::order);
-    if (auto title = AddRow(MissionCellType::NewTitle, nullptr))
-      activitywidgets::SetLabel(title.Get(), "TitleLabel", QuestDataExtent::MissionTitle(*group.front()));
-    for (std::size_t i = 0; i < group.size() && i < maxCount; ++i) AddRow(MissionCellType::NewItem, group[i]);
+  std::size_t full = 0;
+  for (std::size_t i = 0; i < rest->size() && full < sections.size(); ++i) {
+    const auto section = std::find_if(sections.begin(), sections.end(),
+                                      [&](const Section& s) { return s.category == (*rest)[i]->category; });
+    if (section->count == maxCount) continue;
+    section->quests[section->count++] = i;
+    if (section->count == maxCount) ++full;
   }
-  if (!m_grid) return;
-  m_grid->SetSpecialHeight(specialHightList);
-  m_grid->Reposition();
+  for (const auto& section : sections) {
+    AddTitle(*(*rest)[section.quests[0]]);
+    for (std::size_t i = 0; i < section.count; ++i)
+      AddRow(MissionCellType::NewItem, (*rest)[section.quests[i]]);
+  }
 }

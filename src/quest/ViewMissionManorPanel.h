@@ -2,6 +2,7 @@
 // claim buttons, and the other quests by category, at most five per section or category.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,7 +26,8 @@ class ViewMissionManorPanel : public engine::Behaviour {
 
   // The page's lists from the filters: the quests less the recommended one, the completed ones.
   void Init();
-  // Rebuilds the rows from the page's lists; nothing without a recommended quest or other quests.
+  // Shows the page's lists as rows; nothing without a recommended quest or other quests. The rows
+  // of the last refresh are refilled (a row of the same kind, in their order) before any is cloned.
   void OnRefresh();
   void MissionChange();  // Init, then OnRefresh
 
@@ -46,7 +48,26 @@ class ViewMissionManorPanel : public engine::Behaviour {
   void OnDisable() override;
 
  private:
+  static constexpr std::size_t kCellTypes = 5;
+  // A row of the page: its kind, its cell (none for a title) and the category title it shows.
+  struct Row {
+    MissionCellType type;
+    engine::Ref<ViewMissionManorItem> cell;
+    bool titled = false;  // a category title whose text is set: that category's, in that language
+    int category = 0;
+    int language = 0;
+  };
   engine::Ref<engine::Transform>& Template(MissionCellType type);
-  engine::Ref<engine::Transform> AddRow(MissionCellType type, std::shared_ptr<QuestClientData> quest);
+  void AddRows();
+  engine::Transform* AddRow(MissionCellType type, std::shared_ptr<QuestClientData> quest);
+  void AddTitle(const QuestClientData& first);
+  void DestroyRows();
   engine::DelegateToken m_missionToken;
+  std::vector<Row> m_rows;  // alongside m_cacheTrList
+  // The last refresh's rows by kind (positions in m_cacheTrList) and the next one to refill.
+  std::array<std::vector<std::size_t>, kCellTypes> m_spare;
+  std::array<std::size_t, kCellTypes> m_spareNext{};
+  std::vector<engine::Ref<engine::Transform>> m_lastTrList;
+  std::vector<Row> m_lastRows;
+  std::array<bool, kCellTypes> m_templateSelect{};  // whether a template's "Select" shows
 };

@@ -91,10 +91,7 @@ void ViewMissionTips::Refresh() {
   if (m_gotoBtn)
     m_gotoBtn->SetActive(QuestDataExtent::GetMissionState(*m_questClientData) ==
                          static_cast<int>(MissionState::None));
-  if (m_missionItem) {
-    m_missionItem->Init(m_questClientData);
-    m_missionItem->Refresh();
-  }
+  if (m_missionItem) m_missionItem->Show(m_questClientData);
 }
 
 void ViewMissionTips::MissionChange() {
