@@ -422,6 +422,7 @@ Scene& Engine::ActiveScene() {
 void Engine::AddRoot(Scene& scene, const std::shared_ptr<GameObject>& go) {
   go->m_transform->m_parent = nullptr;
   go->m_transform->m_scene = &scene;
+  go->m_transform->Changed();
   scene.m_roots.push_back(go);
 }
 
@@ -442,6 +443,7 @@ std::shared_ptr<GameObject> Engine::DetachFromTree(GameObject& go) {
   }
   t.m_parent = nullptr;
   t.m_scene = nullptr;
+  t.Changed();
   return keep;
 }
 
@@ -593,6 +595,7 @@ std::pair<Ref<GameObject>, Object*> Engine::Instantiate(const Ref<GameObject>& o
     const glm::vec3 worldPosition = st.position();
     const glm::quat worldRotation = st.rotation();
     t.m_parent = parent;
+    t.Changed();
     parent->m_children.push_back(copy);
     if (instantiateInWorldSpace) {
       t.SetPosition(worldPosition);

@@ -95,6 +95,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   } else {
     e.AddRoot(scene ? *scene : e.ActiveScene(), self);
   }
+  Changed();
   if (worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
@@ -161,7 +162,36 @@ glm::vec3 Transform::localEulerAngles() const {
   return EulerAngles(m_localRotation);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-  m_localRotation = EulerRotation(degrees);
+  SetLocalRotation(EulerRotation(degrees));
+}
+
+void Transform::MarkStale() {
+  m_worldStale = true;
+  m_inverseStale = true;
+  ++m_worldVersion;
+  for (const auto& child : m_children) child->m_transform->Changed();
+}
+
+// The same products in the same order as a walk up the chain would make, so that a kept pose
+// equals one worked out afresh.
+void Transform::UpdateWorld() const {
+  if (!m_worldStale) return;
+  if (m_parent) {
+    m_parent->UpdateWorld();
+    m_world = m_parent->m_world * localMatrix();
+    m_worldRotation = m_parent->m_worldRotation * m_localRotation;
+    m_worldScale = m_parent->m_worldScale * m_localScale;
+  } else {
+    m_world = localMatrix();
+    m_worldRotation = m_localRotation;
+    m_worldScale = m_localScale;
+  }
+  m_worldStale = false;
+}
+
+std::uint64_t Transform::worldVersion() const {
+  UpdateWorld();
+  return m_worldVersion;
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -170,12 +200,17 @@ glm::mat4 Transform::localMatrix() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  const glm::mat4 local = localMatrix();
-  return m_parent ? m_parent->localToWorldMatrix() * local : local;
+  UpdateWorld();
+  return m_world;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
-  return glm::inverse(localToWorldMatrix());
+  if (m_inverseStale) {
+    UpdateWorld();
+    m_worldInverse = glm::inverse(m_world);
+    m_inverseStale = false;
+  }
+  return m_worldInverse;
 }
 
 glm::vec3 Transform::position() const {
@@ -184,15 +219,16 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& value) {
-  m_localPosition = m_parent ? glm::vec3(m_parent->worldToLocalMatrix() * glm::vec4(value, 1.0f)) : value;
+  SetLocalPosition(m_parent ? glm::vec3(m_parent->worldToLocalMatrix() * glm::vec4(value, 1.0f)) : value);
 }
 
 glm::quat Transform::rotation() const {
-  return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+  UpdateWorld();
+  return m_worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& value) {
-  m_localRotation = m_parent ? glm::inverse(m_parent->rotation()) * value : value;
+  SetLocalRotation(m_parent ? glm::inverse(m_parent->rotation()) * value : value);
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -203,7 +239,8 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-  return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale;
+  UpdateWorld();
+  return m_worldScale;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

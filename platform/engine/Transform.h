@@ -1,8 +1,11 @@
 // The transform of a scene object: its place in the hierarchy (parent, ordered children) and
 // its local and world position, rotation and scale. Angles are in degrees; Euler angles apply
-// Z, then X, then Y.
+// Z, then X, then Y. The world matrix, rotation and scale are kept once worked out: a change of
+// the local pose or of the parent marks the transform and everything below it stale, and the
+// next read works them out again from the parent's kept ones.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -42,11 +45,20 @@ class Transform final : public Component {
 
   // ---- local pose ----
   const glm::vec3& localPosition() const { return m_localPosition; }
-  void SetLocalPosition(const glm::vec3& value) { m_localPosition = value; }
+  void SetLocalPosition(const glm::vec3& value) {
+    m_localPosition = value;
+    Changed();
+  }
   const glm::quat& localRotation() const { return m_localRotation; }
-  void SetLocalRotation(const glm::quat& value) { m_localRotation = value; }
+  void SetLocalRotation(const glm::quat& value) {
+    m_localRotation = value;
+    Changed();
+  }
   const glm::vec3& localScale() const { return m_localScale; }
-  void SetLocalScale(const glm::vec3& value) { m_localScale = value; }
+  void SetLocalScale(const glm::vec3& value) {
+    m_localScale = value;
+    Changed();
+  }
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -66,11 +78,22 @@ class Transform final : public Component {
   glm::vec3 forward() const;  // world +Z
   glm::vec3 right() const;    // world +X
   glm::vec3 up() const;       // world +Y
+  // Grows whenever the world pose may have changed (its own local pose, its parent, or any
+  // transform above it): a reader that keeps something worked out from the pose keeps this with
+  // it and works it out again when it differs.
+  std::uint64_t worldVersion() const;
 
  private:
   friend class Engine;
   friend class GameObject;
   std::vector<std::shared_ptr<GameObject>>& Siblings() const;
+  // Marks the kept world pose of this transform and of everything below it stale. Below a
+  // stale transform everything is stale already, so the walk stops there.
+  void Changed() {
+    if (!m_worldStale) MarkStale();
+  }
+  void MarkStale();
+  void UpdateWorld() const;  // works out the kept world pose if stale
 
   Transform* m_parent = nullptr;                        // null for roots
   Scene* m_scene = nullptr;                             // the scene of a root (null below the root)
@@ -78,6 +101,14 @@ class Transform final : public Component {
   glm::vec3 m_localPosition{0.0f};
   glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 m_localScale{1.0f};
+  // The kept world pose, good while m_worldStale is false (the inverse while m_inverseStale is).
+  mutable glm::mat4 m_world{1.0f};
+  mutable glm::mat4 m_worldInverse{1.0f};
+  mutable glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 m_worldScale{1.0f};
+  mutable bool m_worldStale = true;
+  mutable bool m_inverseStale = true;
+  std::uint64_t m_worldVersion = 0;  // grows as the kept pose goes stale
 };
 
 // Rotation of Euler angles in degrees (Z, then X, then Y) and back (each in [0, 360)).

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/VectorMath.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Transform;
+
+class TransformTest : public testing::Test {
+ protected:
+  // a > b > c, each moved, turned and scaled, and d a root of its own.
+  void SetUp() override {
+    a = GameObject::Create("a");
+    b = GameObject::Create("b");
+    c = GameObject::Create("c");
+    d = GameObject::Create("d");
+    b->transform().SetParent(&a->transform(), false);
+    c->transform().SetParent(&b->transform(), false);
+    a->transform().SetLocalPosition({10, 2, -3});
+    a->transform().SetLocalEulerAngles({10, 30, 5});
+    a->transform().SetLocalScale({2, 2, 2});
+    b->transform().SetLocalPosition({0, 1, 4});
+    b->transform().SetLocalEulerAngles({0, 45, 0});
+    c->transform().SetLocalPosition({1, 0, 0});
+    c->transform().SetLocalScale({1, 3, 1});
+    d->transform().SetLocalPosition({-5, 0, 7});
+    d->transform().SetLocalEulerAngles({0, 0, 90});
+  }
+
+  // What a walk up the chain makes: the parents' local matrices, rotations and scales multiplied
+  // from the root down.
+  static void ExpectFresh(const Transform& t, const std::string& step) {
+    std::vector<const Transform*> chain;
+    for (const Transform* p = &t; p; p = p->parent()) chain.insert(chain.begin(), p);
+    glm::mat4 world = chain.front()->localMatrix();
+    glm::quat rotation = chain.front()->localRotation();
+    glm::vec3 scale = chain.front()->localScale();
+    glm::mat4 parentWorld(1.0f);
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+      parentWorld = world;
+      world = world * chain[i]->localMatrix();
+      rotation = rotation * chain[i]->localRotation();
+      scale = scale * chain[i]->localScale();
+    }
+    EXPECT_EQ(t.localToWorldMatrix(), world) << step;
+    EXPECT_EQ(t.worldToLocalMatrix(), glm::inverse(world)) << step;
+    EXPECT_EQ(t.rotation(), rotation) << step;
+    EXPECT_EQ(t.lossyScale(), scale) << step;
+    const glm::vec3 position =
+        chain.size() > 1 ? glm::vec3(parentWorld * glm::vec4(t.localPosition(), 1.0f)) : t.localPosition();
+    EXPECT_EQ(t.position(), position) << step;
+  }
+
+  engine::Engine eng;
+  Ref<GameObject> a, b, c, d;
+};
+
+TEST_F(TransformTest, AKeptWorldPoseFollowsEveryChangeOfItsOwnAndAbove) {
+  const auto after = [&](const std::string& step, const std::function<void()>& change) {
+    for (const auto& t : {a, b, c, d}) ExpectFresh(t->transform(), "before: " + step);  // all kept
+    change();
+    for (const auto& t : {a, b, c, d}) ExpectFresh(t->transform(), step);
+  };
+  after("root moved", [&] { a->transform().SetLocalPosition({1, 1, 1}); });
+  after("root turned", [&] { a->transform().SetLocalRotation(engine::EulerRotation({0, 90, 20})); });
+  after("root scaled", [&] { a->transform().SetLocalScale({1, 0.5f, 4}); });
+  after("middle placed in the world", [&] { b->transform().SetPosition({3, -2, 8}); });
+  after("middle turned in the world", [&] { b->transform().SetRotation(engine::EulerRotation({15, 0, 0})); });
+  after("middle turned by angles", [&] { b->transform().SetEulerAngles({0, 10, 70}); });
+  after("own angles", [&] { c->transform().SetLocalEulerAngles({5, 5, 5}); });
+  after("middle hung below another root, world pose kept",
+        [&] { b->transform().SetParent(&d->transform()); });
+  after("that root moved", [&] { d->transform().SetLocalPosition({0, 9, 0}); });
+  after("middle made a root, local values kept", [&] { b->transform().SetParent(nullptr, false); });
+  after("middle hung back, local values kept", [&] { b->transform().SetParent(&a->transform(), false); });
+  after("leaf hung below the other root", [&] { c->transform().SetParent(&d->transform(), false); });
+}
+
+TEST_F(TransformTest, ACopyUnderAParentTakesItsPoseFromThatParent) {
+  ExpectFresh(c->transform(), "kept");
+  auto copy = GameObject::Instantiate(b, &d->transform());
+  ExpectFresh(copy->transform(), "copy");
+  ExpectFresh(*copy->transform().GetChild(0).Get(), "copied child");
+  d->transform().SetLocalScale({3, 3, 3});
+  ExpectFresh(*copy->transform().GetChild(0).Get(), "copied child after its root scaled");
+}
+
+TEST_F(TransformTest, TheWorldVersionGrowsWithAChangeAboveAndStaysWithoutOne) {
+  const auto first = c->transform().worldVersion();
+  EXPECT_EQ(c->transform().worldVersion(), first);
+  d->transform().SetLocalPosition({1, 2, 3});  // another tree
+  EXPECT_EQ(c->transform().worldVersion(), first);
+  a->transform().SetLocalScale({1, 1, 1});
+  const auto second = c->transform().worldVersion();
+  EXPECT_NE(second, first);
+  c->transform().SetParent(&d->transform(), false);
+  EXPECT_NE(c->transform().worldVersion(), second);
+}
+
+// A camera's kept view and projection against a new camera made with the same pose and lens.
+TEST_F(TransformTest, ACameraProjectsAfterEachChangeAsANewCameraWould) {
+  auto rig = GameObject::Create("rig");
+  auto camera = GameObject::Create("camera")->AddComponent<engine::Camera>();
+  camera->transform().SetParent(&rig->transform(), false);
+  camera->transform().SetLocalPosition({3, 20, -30});
+  camera->transform().SetLocalRotation(engine::LookRotation(glm::vec3(-3, -20, 30)));
+  const glm::vec3 target(2, 1, 4);
+  const auto expectLikeNew = [&](const std::string& step) {
+    auto fresh = GameObject::Create("fresh")->AddComponent<engine::Camera>();
+    fresh->transform().SetPosition(camera->transform().position());
+    fresh->transform().SetRotation(camera->transform().rotation());
+    fresh->fieldOfView = camera->fieldOfView;
+    fresh->nearClipPlane = camera->nearClipPlane;
+    fresh->farClipPlane = camera->farClipPlane;
+    fresh->rect = camera->rect;
+    EXPECT_EQ(camera->worldToCameraMatrix(), fresh->worldToCameraMatrix()) << step;
+    EXPECT_EQ(camera->projectionMatrix(), fresh->projectionMatrix()) << step;
+    EXPECT_EQ(camera->WorldToScreenPoint(target), fresh->WorldToScreenPoint(target)) << step;
+  };
+  const auto after = [&](const std::string& step, const std::function<void()>& change) {
+    change();
+    expectLikeNew(step);
+  };
+  expectLikeNew("first");
+  after("moved", [&] { camera->transform().SetLocalPosition({0, 15, -20}); });
+  after("its parent turned", [&] { rig->transform().SetLocalEulerAngles({0, 30, 0}); });
+  after("its parent moved", [&] { rig->transform().SetPosition({4, 0, 4}); });
+  after("field of view", [&] { camera->fieldOfView = 40.0f; });
+  after("near plane", [&] { camera->nearClipPlane = 1.0f; });
+  after("far plane", [&] { camera->farClipPlane = 200.0f; });
+  after("viewport", [&] { camera->rect = {0.0f, 0.0f, 0.5f, 1.0f}; });
+  after("screen", [&] { engine::Screen::SetResolution(1024, 768); });
+  engine::Screen::SetResolution(1136, 640);
+}
+
+}  // namespace
