@@ -1,6 +1,9 @@
 #include "platform/engine/Camera.h"
 
+#include <algorithm>
+#include <bit>
 #include <glm/gtc/matrix_transform.hpp>
+#include <iterator>
 
 #include "platform/engine/Screen.h"
 #include "platform/engine/VectorMath.h"
@@ -33,13 +36,29 @@ float Camera::aspect() const {
 }
 
 glm::mat4 Camera::worldToCameraMatrix() const {
-  const glm::mat4 pose =
-      glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
-  return kFlipZ * glm::inverse(pose);
+  const Transform& t = transform();
+  const std::uint64_t version = t.worldVersion();
+  if (!m_kept.haveView || m_kept.viewOf != &t || m_kept.poseVersion != version) {
+    const glm::mat4 pose = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    m_kept.view = kFlipZ * glm::inverse(pose);
+    m_kept.viewOf = &t;
+    m_kept.poseVersion = version;
+    m_kept.haveView = true;
+  }
+  return m_kept.view;
 }
 
 glm::mat4 Camera::projectionMatrix() const {
-  return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+  const float ratio = aspect();
+  const std::uint32_t lens[4] = {
+      std::bit_cast<std::uint32_t>(fieldOfView), std::bit_cast<std::uint32_t>(ratio),
+      std::bit_cast<std::uint32_t>(nearClipPlane), std::bit_cast<std::uint32_t>(farClipPlane)};
+  if (!m_kept.haveProjection || !std::equal(std::begin(lens), std::end(lens), std::begin(m_kept.lens))) {
+    m_kept.projection = glm::perspective(glm::radians(fieldOfView), ratio, nearClipPlane, farClipPlane);
+    std::copy(std::begin(lens), std::end(lens), std::begin(m_kept.lens));
+    m_kept.haveProjection = true;
+  }
+  return m_kept.projection;
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {

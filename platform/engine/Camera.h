@@ -1,8 +1,10 @@
 // A perspective camera as state: field of view, clip planes and the viewport it draws into, with
 // the projections between the world and the screen and the ray through a screen point. Screen
 // points are pixels from the bottom left; a screen point's z is the distance in front of the camera.
+// The view and projection matrices are kept until the camera's pose, lens or viewport changes.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "platform/engine/GameObject.h"
@@ -43,6 +45,25 @@ class Camera : public Behaviour {
   glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
   // From the near plane through the screen point.
   Ray ScreenPointToRay(const glm::vec3& screen) const;
+
+ private:
+  // The matrices of the last call with what they were made from; a copy starts without them.
+  struct Kept {
+    Kept() = default;
+    Kept(const Kept&) {}
+    Kept& operator=(const Kept&) {
+      haveView = haveProjection = false;
+      return *this;
+    }
+    bool haveView = false;
+    const Transform* viewOf = nullptr;
+    std::uint64_t poseVersion = 0;
+    glm::mat4 view{1.0f};
+    bool haveProjection = false;
+    std::uint32_t lens[4] = {};  // the bits of field of view, aspect, near and far planes
+    glm::mat4 projection{1.0f};
+  };
+  mutable Kept m_kept;
 };
 
 }  // namespace engine
