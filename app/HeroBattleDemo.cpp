@@ -12,6 +12,7 @@
 #include "battle/CAIFcatoryManage.h"
 #include "battle/CBattleScene.h"
 #include "battle/CopyData.h"
+#include "battle/TestBattle.h"
 #include "core/Global.h"
 #include "data/CampaignTables.h"
 #include "data/CharacterTables.h"
@@ -61,21 +62,7 @@ class HeroBattleDemo : public engine::Behaviour {
       return;
     }
     // As the tutorial's test battle starts one: the stage, the scene, the team on automatic skills.
-    Global::InitCopyMap(*row);
-    Global::UpdateMapData();
-    ui->ChangeToMap("Battle", EmSceneState::Battle, true);
-    CopyTeamData& team = Global::TeamCopyData();
-    team.LstHeroId = kTeam;
-    team.LstUserHero.clear();
-    for (int heroId : kTeam) {
-      common::UserHero hero;
-      hero.set_heroid(heroId);
-      hero.set_level(1);
-      hero.set_rank(1);
-      hero.set_quality(1);
-      team.LstUserHero.push_back(std::move(hero));
-    }
-    CAIFcatoryManage::SetAutoSkill(true);
+    testbattle::Enter(row.get(), kTeam, 0);
     Print(fmt::format("stage {} with heroes 1011, 1012 and 1013 on automatic skills", kStage));
   }
 

@@ -12,6 +12,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/VectorMath.h"
+#include "platform/tween/ShakePosition.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UISprite.h"
 #include "quest/FilmController.h"
@@ -194,7 +195,7 @@ void FPSController::Fire() {
     }
     StartCoroutine(HideFlashes());
   }
-  if (_camera) FilmShake::Begin(_camera->gameObject(), 0.1f, 0.3f, 20, 20.0f);
+  if (_camera) tween::ShakePosition::Begin(_camera->gameObject(), 0.1f, 0.3f, 20, 20.0f, true);
 }
 
 void FPSController::MissileClick(engine::GameObject&) {
@@ -204,7 +205,7 @@ void FPSController::MissileClick(engine::GameObject&) {
   _fillAmountSprite->SetFillAmount(0.0f);
   SetShown(MissileButton, true);
   SetShown(FightButtonCom, false);
-  if (_camera) FilmShake::Begin(_camera->gameObject(), 0.3f, 1.8f, 10, 0.0f);
+  if (_camera) tween::ShakePosition::Begin(_camera->gameObject(), 0.3f, 1.8f, 10, 0.0f, true);
 }
 
 engine::Task FPSController::HideFlashes() {
@@ -298,34 +299,4 @@ void FilmDyingZombie::Update() {
   transform().SetPosition(at);
   transform().SetLocalEulerAngles(fromAngles + (toAngles - fromAngles) * eased);
   if (t >= 1.0f) SetEnabled(false);
-}
-
-void FilmShake::Begin(engine::GameObject& target, float seconds, float shakeStrength, int shakeVibrato,
-                      float shakeRandomness) {
-  auto shake = target.GetComponent<FilmShake>();
-  if (!shake) shake = target.AddComponent<FilmShake>();
-  target.transform().SetLocalPosition(target.transform().localPosition() - shake->offset);
-  shake->offset = glm::vec3(0.0f);
-  shake->duration = seconds;
-  shake->strength = shakeStrength;
-  shake->vibrato = shakeVibrato;
-  shake->randomness = shakeRandomness;
-  shake->elapsed = 0.0f;
-  shake->SetEnabled(true);
-}
-
-void FilmShake::Update() {
-  auto& tr = transform();
-  tr.SetLocalPosition(tr.localPosition() - offset);
-  elapsed += engine::Time::deltaTime();
-  if (elapsed >= duration) {
-    offset = glm::vec3(0.0f);
-    SetEnabled(false);
-    return;
-  }
-  const float fade = 1.0f - elapsed / duration;
-  const float angle = glm::radians(engine::Random::Range(-randomness, randomness)) +
-                      elapsed * static_cast<float>(vibrato) * 6.2831853f;
-  offset = glm::vec3(std::cos(angle), std::sin(angle), 0.0f) * strength * fade;
-  tr.SetLocalPosition(tr.localPosition() + offset);
 }

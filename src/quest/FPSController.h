@@ -99,20 +99,3 @@ class FilmDyingZombie : public engine::Behaviour {
  protected:
   void Update() override;
 };
-
-// Shakes its object's local position for a while, fading out.
-class FilmShake : public engine::Behaviour {
- public:
-  FilmShake() = default;
-  FilmShake(const FilmShake& other) : engine::Behaviour(other) {}
-
-  static void Begin(engine::GameObject& target, float duration, float strength, int vibrato,
-                    float randomness);
-
-  float duration = 0.0f, strength = 0.0f, elapsed = 0.0f, randomness = 0.0f;
-  int vibrato = 10;
-  glm::vec3 offset{0.0f};
-
- protected:
-  void Update() override;
-};

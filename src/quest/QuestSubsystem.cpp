@@ -74,7 +74,6 @@ void RegisterOpeningFilm() {
   engine::ComponentRegistry::Register<FPSController>("FPSController");
   engine::ComponentRegistry::Register<FPSBullet>("FPSBullet");
   engine::ComponentRegistry::Register<FilmDyingZombie>("FilmDyingZombie");
-  engine::ComponentRegistry::Register<FilmShake>("FilmShake");
   engine::ComponentRegistry::Register<PathStart>("PathStart");
   engine::ComponentRegistry::Register<PathDir>("PathDir")
       .Field("step", &PathDir::step)

@@ -7,6 +7,7 @@
 #include "assets/AssetPool.h"
 #include "battle/CAIFcatoryManage.h"
 #include "battle/CopyData.h"
+#include "battle/TestBattle.h"
 #include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
 #include "city/CityAreaItem.h"
@@ -183,23 +184,9 @@ void TutorialManage::EnterTestCityBatte() {
 }
 
 void TutorialManage::EnterRpgTestBattle() {
-  if (auto row = TableTool<PveLevelClientData>::GetTableDataRow(TableType::PveLevelClient, MapIdCityBattleId))
-    Global::InitCopyMap(*row);
-  Global::UpdateMapData();
-  if (auto ui = UIManager::Instance()) ui->ChangeToMap("Battle", EmSceneState::Battle, true);
-  CopyTeamData& team = Global::TeamCopyData();
-  team.LstHeroId = {2007, 2005, 2008};
-  team.LstUserHero.clear();
-  for (int heroId : team.LstHeroId) {
-    common::UserHero hero;
-    hero.set_heroid(heroId);
-    hero.set_heroexp(1);
-    hero.set_level(1);
-    hero.set_rank(1);
-    hero.set_quality(1);
-    team.LstUserHero.push_back(std::move(hero));
-  }
-  CAIFcatoryManage::SetAutoSkill(true);
+  const auto row =
+      TableTool<PveLevelClientData>::GetTableDataRow(TableType::PveLevelClient, MapIdCityBattleId);
+  testbattle::Enter(row.get(), {2007, 2005, 2008}, 1);
 }
 
 void TutorialManage::EnterFirstEnterCastle() {

@@ -40,33 +40,16 @@ void ViewMailBeScout::CloseBeScout() {
   HideDetail(UIMANAGE_MUTEX::UIMANAGE_ViewBeScout);
 }
 
-void ViewMailBeScout::Awake() {
-  ViewMailDetailBase::Awake();
-  m_item = transform().Find("ItemParent/Item");
-  m_gridTr = transform().Find("MailScroll/Grid");
-  m_grid = TsTools::FindChildCom<widgets::UIGrid>(&transform(), "MailScroll/Grid");
-  m_scrollBar = TsTools::FindChildCom<widgets::UIProgressBar>(&transform(), "ScrollBar");
-  if (m_item) m_item->gameObject().SetActive(false);
-}
-
-void ViewMailBeScout::OnDisable() {
-  GlobalData::DestroyItemList(itemTrList);
+int ViewMailBeScout::ListedType() const {
+  return kBeScout;
 }
 
 bool ViewMailBeScout::RefreshUI() {
-  GlobalData::DestroyItemList(itemTrList);
+  ClearRows();
   if (!ViewMailDetailBase::RefreshUI()) return false;
-  m_mailCellList.clear();
-  for (const MailCell* mail : CMailManage::GetAllMailType(kBeScout))
-    if (mail) m_mailCellList.push_back(mail);
-  for (const MailCell* mail : m_mailCellList) {
-    if (!m_item || !m_gridTr) break;
-    auto row = GlobalData::CloneItem(m_gridTr.Get(), m_item.Get());
-    if (!row) continue;
-    row->gameObject().SetActive(true);
-    itemTrList.push_back(row);
-    FillRow(*row, *mail);
-  }
+  CollectMails();
+  for (const MailCell* mail : m_mailCellList)
+    if (const auto row = AddRowCopy()) FillRow(*row, *mail);
   StartCoroutine(RepositionAtEndOfFrame());
   return true;
 }
@@ -90,9 +73,4 @@ engine::Task ViewMailBeScout::RepositionAtEndOfFrame() {
   if (m_grid) m_grid->Reposition();
   co_await engine::WaitForEndOfFrame{};
   mailui::ResetScroll(m_scrollBar);
-}
-
-void ViewMailBeScout::DelOnClick() {
-  DropTypeOfBoxTab(kBeScout);
-  Close();
 }

@@ -2,38 +2,20 @@
 // newest first, with the scouted target, its place, the time and the scouting player.
 #pragma once
 
-#include <vector>
-
 #include "platform/engine/Task.h"
-#include "social/ViewMailDetailBase.h"
+#include "social/ViewMailReportList.h"
 
-namespace widgets {
-class UIGrid;
-class UIProgressBar;
-}  // namespace widgets
-
-class ViewMailBeScout : public ViewMailDetailBase {
+class ViewMailBeScout : public ViewMailReportList {
  public:
   bool RefreshUI() override;
   ViewMailBeScout() = default;
-  ViewMailBeScout(const ViewMailBeScout& other) : ViewMailDetailBase(other) {}
+  ViewMailBeScout(const ViewMailBeScout& other) : ViewMailReportList(other) {}
 
   static void ShowViewBeScout(const MailCell& mail);
   static void CloseBeScout();
 
-  engine::Ref<engine::Transform> m_item;    // "ItemParent/Item", the row template
-  engine::Ref<engine::Transform> m_gridTr;  // "MailScroll/Grid"
-  engine::Ref<widgets::UIGrid> m_grid;
-  engine::Ref<widgets::UIProgressBar> m_scrollBar;         // "ScrollBar"
-  std::vector<engine::Ref<engine::Transform>> itemTrList;  // the rows made
-  std::vector<const MailCell*> m_mailCellList;             // the mails listed (store records)
-
  protected:
-  void Awake() override;
-  void OnEnable() override { RefreshUI(); }
-  void OnDisable() override;
-  // Drops the listed reports of the mail box's tab and closes.
-  void DelOnClick() override;
+  int ListedType() const override;
 
  private:
   void FillRow(const engine::Transform& row, const MailCell& mail) const;

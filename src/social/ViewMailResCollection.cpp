@@ -42,27 +42,14 @@ void ViewMailResCollection::CloseResCollectionReport() {
   HideDetail(UIMANAGE_MUTEX::UIMANAGE_ViewResCollectionReport);
 }
 
-void ViewMailResCollection::Awake() {
-  ViewMailDetailBase::Awake();
-  m_item = transform().Find("ItemParent/Item");
-  m_gridTr = transform().Find("MailScroll/Grid");
-  m_grid = TsTools::FindChildCom<widgets::UIGrid>(&transform(), "MailScroll/Grid");
-  m_scrollBar = TsTools::FindChildCom<widgets::UIProgressBar>(&transform(), "ScrollBar");
-  if (m_item) m_item->gameObject().SetActive(false);
-}
-
-void ViewMailResCollection::OnDisable() {
-  GlobalData::DestroyItemList(itemTrList);
+int ViewMailResCollection::ListedType() const {
+  return kResource;
 }
 
 void ViewMailResCollection::InitData() {
-  m_mailCellList.clear();
+  CollectMails();
   m_collectionDataList.clear();
-  for (const MailCell* mail : CMailManage::GetAllMailType(kResource)) {
-    if (!mail) continue;
-    m_mailCellList.push_back(mail);
-    m_collectionDataList.push_back(mail->GetCollection());
-  }
+  for (const MailCell* mail : m_mailCellList) m_collectionDataList.push_back(mail->GetCollection());
 }
 
 void ViewMailResCollection::GetTileData(int index, std::shared_ptr<ResTileClientData>& clientData,
@@ -76,7 +63,7 @@ void ViewMailResCollection::GetTileData(int index, std::shared_ptr<ResTileClient
 }
 
 bool ViewMailResCollection::RefreshUI() {
-  GlobalData::DestroyItemList(itemTrList);
+  ClearRows();
   if (!ViewMailDetailBase::RefreshUI()) return false;
   InitData();
   if (m_mailCellList.empty()) return true;
@@ -110,11 +97,8 @@ void ViewMailResCollection::ShowHeader() {
 
 void ViewMailResCollection::AddRow(std::size_t index, const ResTileClientData& clientData,
                                    const ResTileData& serverData) {
-  if (!m_item || !m_gridTr) return;
-  auto row = GlobalData::CloneItem(m_gridTr.Get(), m_item.Get());
+  const auto row = AddRowCopy();
   if (!row) return;
-  row->gameObject().SetActive(true);
-  itemTrList.push_back(row);
   if (m_grid) m_grid->Reposition();
   const Collection& collection = m_collectionDataList[index].collection;
   mailui::SetTextAt(row.Get(), "TitleLabel", TileText(clientData, serverData));
@@ -140,9 +124,4 @@ void ViewMailResCollection::AddRow(std::size_t index, const ResTileClientData& c
 engine::Task ViewMailResCollection::ResetScrollAtEndOfFrame() {
   co_await engine::WaitForEndOfFrame{};
   mailui::ResetScroll(m_scrollBar);
-}
-
-void ViewMailResCollection::DelOnClick() {
-  DropTypeOfBoxTab(kResource);
-  Close();
 }

@@ -8,20 +8,15 @@
 #include <vector>
 
 #include "platform/engine/Task.h"
-#include "social/ViewMailDetailBase.h"
+#include "social/ViewMailReportList.h"
 
 class ResTileClientData;
 class ResTileData;
 
-namespace widgets {
-class UIGrid;
-class UIProgressBar;
-}  // namespace widgets
-
-class ViewMailResCollection : public ViewMailDetailBase {
+class ViewMailResCollection : public ViewMailReportList {
  public:
   ViewMailResCollection() = default;
-  ViewMailResCollection(const ViewMailResCollection& other) : ViewMailDetailBase(other) {}
+  ViewMailResCollection(const ViewMailResCollection& other) : ViewMailReportList(other) {}
 
   static void ShowViewResCollectionReport(const MailCell& mail);
   static void CloseResCollectionReport();
@@ -31,20 +26,10 @@ class ViewMailResCollection : public ViewMailDetailBase {
   void GetTileData(int index, std::shared_ptr<ResTileClientData>& clientData,
                    std::shared_ptr<ResTileData>& serverData) const;
 
-  engine::Ref<engine::Transform> m_item;    // "ItemParent/Item", the row template
-  engine::Ref<engine::Transform> m_gridTr;  // "MailScroll/Grid"
-  engine::Ref<widgets::UIGrid> m_grid;
-  engine::Ref<widgets::UIProgressBar> m_scrollBar;         // "ScrollBar"
-  std::vector<engine::Ref<engine::Transform>> itemTrList;  // the rows made
-  std::vector<const MailCell*> m_mailCellList;             // the reports listed (store records)
-  std::vector<CollectionData> m_collectionDataList;        // their contents, in the same order
+  std::vector<CollectionData> m_collectionDataList;  // the listed reports' contents, in order
 
  protected:
-  void Awake() override;
-  void OnEnable() override { RefreshUI(); }
-  void OnDisable() override;
-  // Drops the listed reports of the mail box's tab and closes.
-  void DelOnClick() override;
+  int ListedType() const override;
 
  private:
   void InitData();

@@ -40,13 +40,9 @@ using namespace mailtest;
 constexpr int kDropCmd = 132;
 constexpr int kFavoriteCmd = 133;
 
+// A mail sent at a time that follows its id, so a later id is newer.
 response::UserMail Mail(int id, int category, int type, std::string content, int favourite = 0) {
-  response::UserMail mail;
-  mail.set_id(id);
-  mail.set_mailcategory(category);
-  mail.set_mailtype(type);
-  mail.set_content(std::move(content));
-  mail.set_sendtime(1700000000 + id);
+  response::UserMail mail = support::MakeMail(id, category, type, 1700000000 + id, std::move(content));
   mail.set_isfavorites(favourite);
   return mail;
 }

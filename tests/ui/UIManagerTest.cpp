@@ -92,8 +92,10 @@ TEST_F(UIManagerTest, EachSceneStateSwitchesItsHudViews) {
   EXPECT_FALSE(Active(*queues));
 }
 
-TEST_F(UIManagerTest, TheChatSwitchIsOffExactlyInTheBattleScenes) {
-  auto button = engine::GameObject::Create("ChatBtn")->AddComponent<QyrChatBtn>();
+TEST_F(UIManagerTest, TheHudsChatButtonIsSwitchedOffExactlyInTheBattleScenes) {
+  auto button = QyrChatBtn::Instance();
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->transform().parent()->gameObject().name(), "Anchor_BottomCenter");
   std::vector<std::string> loads;
   UIHooks::Current().LoadScene = [&](const std::string& map, S, bool) { loads.push_back(map); };
   for (int s = 0; s <= 9; ++s) {
