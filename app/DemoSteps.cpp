@@ -48,6 +48,7 @@ const char* Title(EmDemoStep step) {
     case EmDemoStep::Quests: return "Quests";
     case EmDemoStep::Office: return "Alliance office";
     case EmDemoStep::ScoutReport: return "Scout report";
+    case EmDemoStep::ZombieAttack: return "Zombie attack";
   }
   return "";
 }

@@ -47,6 +47,7 @@ enum class EmDemoStep {
   Quests,        // the HUD quest tip, a quest completed by an upgrade, its claim and the icons flying
   Office,        // the functions menu: slogan, badge, the public page's board, the embassy, leaving
   ScoutReport,   // a scout report's target and blocks, its place jumped to on the kingdom map
+  ZombieAttack,  // the zombie by the tower at level 3, its marker tapped, the truck, the claim's reward
 };
 
 // Prints one line of a step, "varnhold: <line>", at once.

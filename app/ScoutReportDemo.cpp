@@ -4,6 +4,7 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
+#include "ZombieDemo.h"
 #include "core/MainGame.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Task.h"
@@ -38,9 +39,10 @@ class ScoutReportDemo : public engine::Behaviour {
   }
 
  private:
+  // The zombie-attack step, once this one has ended (however it ended).
   engine::Task ThenEnd() {
     co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
+    PlayZombieDemo();
   }
   engine::Coroutine m_run;
 

@@ -8,6 +8,8 @@
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "data/BuildingId.h"
+#include "data/QuestTables.h"
+#include "data/TableTool.h"
 #include "net/MessageHandlers.h"
 #include "net/TCPGameServerCmds.h"
 #include "net/proto/request.pb.h"
@@ -22,7 +24,7 @@
 #include "player/UserInfo.h"
 #include "quest/CMissionManage.h"
 #include "quest/ViewComingZInfo.h"
-#include "quest/ViewGuideTalk.h"
+#include "quest/ViewGeneralTalk.h"
 #include "quest/ViewZombieTouch.h"
 #include "ui/UIManager.h"
 
@@ -206,10 +208,14 @@ void ViewComingZ::TruckComing() {
 
 void ViewComingZ::TruckArrived() {
   ClaimRewards();
-  const uint64_t ticket = m_ticket;
-  ViewGuideTalk::ShowView(kTalkDialogId, [this, ticket] {
-    if (Current(ticket)) OnTalkEnd();
-  });
+  // The hero conversation window, whatever window kind the line names; without the line (or
+  // without a window) the conversation is over at once. Its end needs nothing of this object,
+  // which the event's end may have turned off meanwhile.
+  const auto line = TableTool<DialogConfigData>::GetTableDataRow(TableType::DialogConfigData, kTalkDialogId);
+  if (!line || !ViewGeneralTalk::ShowView(line, &ViewComingZ::OnTalkEnd)) {
+    engine::Debug::Log("[ViewComingZ] > no conversation " + std::to_string(kTalkDialogId));
+    OnTalkEnd();
+  }
 }
 
 void ViewComingZ::ClaimRewards() {
@@ -219,6 +225,7 @@ void ViewComingZ::ClaimRewards() {
                        "ViewComingZ::ClaimRewards", [this, ticket](const response::IdResp& reply) {
                          engine::Debug::Log("[ViewComingZ] > ClaimRewards " + std::to_string(reply.id()));
                          if (!Current(ticket)) return;
+                         m_rewardId = reply.id();
                          CMissionManage::ShowClientReward(
                              reply.id(), _comingZInfo ? &_comingZInfo->transform() : &transform(), nullptr);
                          DestroyAll();

@@ -46,6 +46,7 @@ class ViewComingZ : public engine::Behaviour {
   bool _tipsShow = false;
   bool _modelShow = false;
   bool _claiming = false;  // a claim was started since the object was enabled
+  int m_rewardId = 0;      // the reward named by the last answered claim (0 before one)
 
  protected:
   void OnEnable() override;
@@ -69,7 +70,8 @@ class ViewComingZ : public engine::Behaviour {
   void TruckComing();
   void TruckArrived();
   void ClaimRewards();
-  void OnTalkEnd();
+  // After the conversation: the rating prompt, once per player on this device.
+  static void OnTalkEnd();
   void DestroyAll();
   void StartMove(const engine::Ref<engine::GameObject>& object, const glm::vec3& to, float seconds,
                  std::function<void()> then);

@@ -3,6 +3,7 @@
 #include "core/GlobalData.h"
 #include "core/TimeUtil.h"
 #include "platform/engine/Debug.h"
+#include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "quest/ViewComingZ.h"
 #include "ui/UIFollowTarget.h"
@@ -22,6 +23,12 @@ void ViewComingZInfo::SetTarget(const engine::Ref<engine::Transform>& node) {
 
 void ViewComingZInfo::OnBtnClick() {
   if (Onclick) Onclick();
+}
+
+void ViewComingZInfo::Awake() {
+  if (auto plate = transform().Find("MonsterInfo"))
+    _button = plate->gameObject().GetComponent<widgets::UIButton>();
+  if (_button) _button->onClick.Add([this] { OnBtnClick(); }).Release();
 }
 
 void ViewComingZInfo::FindParts() {

@@ -8,8 +8,9 @@
 
 class UIFollowTarget;
 namespace widgets {
+class UIButton;
 class UILabel;
-}
+}  // namespace widgets
 
 class ViewComingZInfo : public engine::Behaviour {
  public:
@@ -26,9 +27,11 @@ class ViewComingZInfo : public engine::Behaviour {
   engine::Ref<engine::GameObject> _GuideHand;  // child "GuideHand"
   engine::Ref<widgets::UILabel> _Timer;        // label "MonsterInfo/Timer"
   engine::Ref<UIFollowTarget> _follow;
+  engine::Ref<widgets::UIButton> _button;  // "MonsterInfo": its click runs OnBtnClick
   std::function<void()> Onclick;
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void FixedUpdate() override;
 

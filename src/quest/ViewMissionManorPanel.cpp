@@ -13,16 +13,36 @@
 #include "quest/QuestDataExtent.h"
 #include "ui/TsTools.h"
 
+namespace {
+constexpr MissionCellType kCellTypes[] = {MissionCellType::Recommend, MissionCellType::CompleteTitle,
+                                          MissionCellType::CompleteItem, MissionCellType::NewTitle,
+                                          MissionCellType::NewItem};
+constexpr const char* kTemplatePaths[] = {"ItemParent/Recommend", "ItemParent/CompleteTitle",
+                                          "ItemParent/CompleteItem", "ItemParent/NewTitle",
+                                          "ItemParent/NewItem"};
+}  // namespace
+
+engine::Ref<engine::Transform>& ViewMissionManorPanel::Template(MissionCellType type) {
+  switch (type) {
+    case MissionCellType::Recommend: return m_RecommendItem;
+    case MissionCellType::CompleteTitle: return m_CompleteTitle;
+    case MissionCellType::CompleteItem: return m_CompleteItem;
+    case MissionCellType::NewTitle: return m_NewTitle;
+    case MissionCellType::NewItem: break;
+  }
+  return m_NewItem;
+}
+
 void ViewMissionManorPanel::Awake() {
   m_grid = TsTools::FindChildCom<widgets::UIGridExtend>(&transform(), "ScrollView/Grid");
   m_scrollBar = TsTools::FindChildCom<widgets::UIProgressBar>(&transform(), "ScrollBar");
-  for (const char* name : {"Recommend", "CompleteTitle", "CompleteItem", "NewTitle", "NewItem"}) {
-    auto found = transform().Find(std::string("ItemParent/") + name);
-    m_templates.push_back(found);
+  for (std::size_t i = 0; i < std::size(kCellTypes); ++i) {
+    auto& found = Template(kCellTypes[i]);
+    found = transform().Find(kTemplatePaths[i]);
     if (!found) continue;
     found->gameObject().SetActive(false);
     const auto sprite = found->gameObject().GetComponent<widgets::UISprite>();
-    CellHeightDic[static_cast<MissionCellType>(m_templates.size() - 1)] = sprite ? sprite->height() : 0;
+    CellHeightDic[kCellTypes[i]] = sprite ? sprite->height() : 0;
   }
 }
 
@@ -56,7 +76,7 @@ void ViewMissionManorPanel::Init() {
 
 engine::Ref<engine::Transform> ViewMissionManorPanel::AddRow(MissionCellType type,
                                                              std::shared_ptr<QuestClientData> quest) {
-  const auto& row = m_templates[static_cast<std::size_t>(type)];
+  const auto& row = Template(type);
   if (!row || !m_grid) return {};
   auto copy = GlobalData::CloneItem(&m_grid->transform(), row.Get());
   if (!copy) return {};

@@ -31,8 +31,8 @@ class ViewMissionManorPanel : public engine::Behaviour {
 
   engine::Ref<widgets::UIGridExtend> m_grid;        // "ScrollView/Grid"
   engine::Ref<widgets::UIProgressBar> m_scrollBar;  // "ScrollBar"
-  // One row template per MissionCellType, in that order.
-  std::vector<engine::Ref<engine::Transform>> m_templates;
+  // The row templates, one per MissionCellType ("ItemParent/<kind>").
+  engine::Ref<engine::Transform> m_RecommendItem, m_CompleteTitle, m_CompleteItem, m_NewTitle, m_NewItem;
   std::vector<engine::Ref<engine::Transform>> m_cacheTrList;  // the rows of the last refresh
   std::map<MissionCellType, int> CellHeightDic;
   std::vector<float> specialHightList;
@@ -46,6 +46,7 @@ class ViewMissionManorPanel : public engine::Behaviour {
   void OnDisable() override;
 
  private:
+  engine::Ref<engine::Transform>& Template(MissionCellType type);
   engine::Ref<engine::Transform> AddRow(MissionCellType type, std::shared_ptr<QuestClientData> quest);
   engine::DelegateToken m_missionToken;
 };

@@ -257,6 +257,13 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       "; Ada 30 ",
       "varnhold: rally ended: \"集结军已对目标发动攻击\"",
       " recalled (command 148): on its way home",
+      // The zombie attack: the zombie by the tower, the truck, the claim's reward, the prompt.
+      "varnhold: zombie attack: the zombie stands by the observation tower at level 3, ",
+      "varnhold: marker tapped: the truck comes",
+      "varnhold: conversation (window 173): \"The truck hauled it off! Here is the bounty, commander.\" "
+      "tapped",
+      "varnhold: rating prompt: \"Enjoying the game? Please rate us!\"",
+      "varnhold: event end (push 10170): end time 0; the zombie, marker and truck are gone",
   };
   for (const char* line : lines)
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
@@ -302,6 +309,8 @@ TEST(Demo, AfterTheLoginThePushesReachTheModel) {
       {"varnhold: === 34. Quests ===", "varnhold: claim (command 450): quest 2 received; icons flying: "},
       {"varnhold: === 35. Alliance office ===", "varnhold: left (command 306): no alliance"},
       {"varnhold: === 36. Scout report ===", "varnhold: scout report jump: kingdom map centred on X:60 Y:70"},
+      {"varnhold: === 37. Zombie attack ===",
+       "varnhold: claim (command 902): reward 3900099; icons flying: "},
       {"varnhold: === demo finished ===", "varnhold: ran "},
   };
   std::size_t previous = 0;

@@ -167,6 +167,18 @@ TEST_F(QuestStoreTest, ARewardFliesOneIconPerKindWithAnAmountAndOnePerItem) {
   EXPECT_EQ(TsTools::FindChildCom<widgets::UISprite>(&(*wood)->transform(), "Icon")->spriteName(), "mutou");
 }
 
+TEST_F(QuestStoreTest, EachEnabledTargetOfTheKindGetsItsOwnIcon) {
+  const auto first = Target(AwardType::WOOD);
+  const auto second = Target(AwardType::WOOD);
+  Target(AwardType::WOOD)->gameObject().SetActive(false);  // a hidden target asks for nothing
+  ViewResMove::ShowViewResMove();
+  ASSERT_TRUE(ViewResMove::Instance());
+  ViewResMove::Instance()->ShowRes(AwardType::WOOD, &root->transform(), -1);
+  std::vector<engine::Transform*> targets;
+  for (const auto& move : Flying()) targets.push_back(move->m_toTr.Get());
+  EXPECT_EQ(targets, (std::vector<engine::Transform*>{&first->transform(), &second->transform()}));
+}
+
 TEST_F(QuestStoreTest, NothingFliesWithoutAmountsTargetsRowsOrIcons) {
   Target(AwardType::ITEM);
   CMissionManage::ShowClientReward(2, &root->transform(), nullptr);   // everything 0

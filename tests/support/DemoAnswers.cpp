@@ -31,6 +31,7 @@
 #include "tests/support/TutorialAnswers.h"
 #include "tests/support/WallAnswers.h"
 #include "tests/support/WorldAnswers.h"
+#include "tests/support/ZombieAnswers.h"
 
 namespace support {
 namespace {
@@ -76,6 +77,7 @@ std::vector<world::WatchtowerInfo> RivalMarches(const world::MarchInfo& own, con
 
 namespace {
 
+constexpr int kZombieReward = 3900099;         // the zombie attack's reward: the one its popup shows
 constexpr int kGathering = 5, kEncamping = 6;  // a march's states while it stands on its tile
 constexpr int64_t kMemberUid = 880101;         // Ada, of the player's alliance
 constexpr int kMemberDx = 6, kMemberDy = -8;   // her city, from the player's
@@ -298,6 +300,8 @@ DemoAnswers::DemoAnswers(FakeGameServer& server, const nlohmann::json& script, b
   m_members->SetMembers(DemoMembers(login.gameuid(), login.profile().name(), 880002, "Bob"));
   m_members->PushHelpsWithTheNextMemberList(DemoHelps(login.gameuid(), login.profile().name()));
   m_alliance->SetGifts(DemoGifts(serverNow()));
+  // The zombie attack's claim gives the reward its popup shows, and ends the event.
+  m_zombie = std::make_unique<ZombieAnswers>(server, kZombieReward);
 }
 
 DemoAnswers::~DemoAnswers() = default;

@@ -30,6 +30,7 @@ class QueueAnswers;
 class RallyAnswers;
 class TutorialAnswers;
 class WorldAnswers;
+class ZombieAnswers;
 
 class DemoAnswers {
  public:
@@ -61,6 +62,7 @@ class DemoAnswers {
   std::unique_ptr<AllianceDirectoryAnswers> m_directory;  // after m_alliance, which it uses
   std::unique_ptr<AllianceOfficeAnswers> m_office;        // after m_alliance, which it uses
   std::unique_ptr<MemberAnswers> m_members;
+  std::unique_ptr<ZombieAnswers> m_zombie;
 };
 
 }  // namespace support

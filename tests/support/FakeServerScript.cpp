@@ -113,8 +113,9 @@ nlohmann::json DemoScript() {
            {"y", 342},
            {"power", 4321},
            {"kingdom", {{"originalKingdom", 3}, {"currentKingdom", 3}}},
-           // The headquarters upgrading to level 5 (the queue below), a barracks, a farm and a
-           // college; positions 5 and 6 of the home area are free, 7 and 8 lie in a locked area.
+           // The headquarters upgrading to level 5 (the queue below), a barracks, a farm, a
+           // college and the observation tower; positions 5 and 6 of the home area are free, 7 and
+           // 8 lie in a locked area.
            {"buildings",
             {{{"position", 1}, {"level", 4}, {"itemId", 100003}, {"state", 2}, {"finishTime", now + 600}},
              {{"position", 2}, {"level", 1}, {"itemId", 100400}},
@@ -123,7 +124,9 @@ nlohmann::json DemoScript() {
              {{"position", 5}, {"itemId", 0}},
              {{"position", 6}, {"level", 1}, {"itemId", 101200}},
              {{"position", 9}, {"level", 1}, {"itemId", 101300}},
-             {{"position", 10}, {"level", 1}, {"itemId", 101500}}}},
+             {{"position", 10}, {"level", 1}, {"itemId", 101500}},
+             // The observation tower, high enough to claim the zombie attack's reward.
+             {{"position", 11}, {"level", 3}, {"itemId", 100302}}}},
            {"profile", {{"name", "Ada"}}},
            // The lord: the chat plug-in is given the icon of its hero.
            {"userGeneral", {{"heroId", 1001}, {"level", 1}}},
