@@ -179,8 +179,7 @@ void GuideManageTrigger::SaveKey(std::string_view key, int value) {
 }
 
 bool GuideManageTrigger::GuideCanStart() {
-  return TutorialManage::Instance() &&
-         TutorialManage::m_tutorialState() == TutorialState::TutorialState_Done;
+  return TutorialManage::Instance() && TutorialManage::m_tutorialState() == TutorialState::TutorialState_Done;
 }
 
 // ---- guides ----
@@ -246,8 +245,8 @@ void GuideManageTrigger::CastleUp() {
   if (role && role->my_AllianceUserInfo)
     steps.push_back(Button("ProcessParent/ProgressCityItem(Clone)/Btn_Help", M::UIMANAGE_MUTEX_AllProcessView,
                            kTallHole, {}, kRight));
-  steps.push_back(Button("ProcessParent/ProgressCityItem(Clone)/SpeedUp_Btn", M::UIMANAGE_MUTEX_AllProcessView,
-                         kTallHole, {}, kRight));
+  steps.push_back(Button("ProcessParent/ProgressCityItem(Clone)/SpeedUp_Btn",
+                         M::UIMANAGE_MUTEX_AllProcessView, kTallHole, {}, kRight));
   Start(std::move(steps), kCityTarget);
 }
 
@@ -269,8 +268,9 @@ void GuideManageTrigger::HideArmy() {
     return;
   }
   const int target = shelter->m_userBuilding.level() != 0 ? shelter->m_userBuilding.itemid() : kShelterId;
-  Start({Dialogue(100036), guidesteps::Camera(GroupId(), kCameraHole, kCameraOffset, kAbove), Dialogue(100037)},
-        target);
+  Start(
+      {Dialogue(100036), guidesteps::Camera(GroupId(), kCameraHole, kCameraOffset, kAbove), Dialogue(100037)},
+      target);
 }
 
 void GuideManageTrigger::SearchScience(int scienceID, int level) {
@@ -281,8 +281,8 @@ void GuideManageTrigger::SearchScience(int scienceID, int level) {
   const std::string category = science->pos.substr(0, bar);
   const std::string item = bar == std::string::npos ? std::string() : science->pos.substr(bar + 1);
   Start({Dialogue(100039),
-         Button("Middle/ScrollView/Grid/ViewScienceItem(Clone)", M::UIMANAGE_ViewCollege, kTallHole, {}, kAbove,
-                science->type_science),
+         Button("Middle/ScrollView/Grid/ViewScienceItem(Clone)", M::UIMANAGE_ViewCollege, kTallHole, {},
+                kAbove, science->type_science),
          Button(StringUtils::Format("Middle/ScrollView/Grid/{0}/{1}", category, item),
                 M::UIMANAGE_ViewScienceCategoryPanel, kButtonHole, {}, kRight),
          Button("ResearchBtn", M::UIMANAGE_ViewScienceInfo, kButtonHole, {}, kAbove),

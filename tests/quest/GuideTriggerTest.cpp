@@ -51,8 +51,7 @@ const Lines kForging{"dialogue 100041", "dialogue 100042", "dialogue 100043"};
 const Lines kCityBattleResult{"button Btn_Close in 18 hole 160x80 offset 0,0 pointer 3 child 0"};
 const Lines kActivityGuide{"dialogue 100051"};
 const Lines kSweeping{
-    "dialogue 100044",
-    "button SaoDang/SaoDang_Once in 16 hole 180x220 offset 0,-50 pointer 3 child 0",
+    "dialogue 100044", "button SaoDang/SaoDang_Once in 16 hole 180x220 offset 0,-50 pointer 3 child 0",
     "dialogue 100045",
     "button Middle/ScrollView/Grid/SweepItem(Clone) in 84 hole 180x220 offset 0,-50 pointer 3 child 0",
     "button Middle/ScrollView/Grid/OtherGoodItem(Clone) in 84 hole 180x220 offset 0,-50 pointer 3 child 0"};
@@ -105,8 +104,9 @@ TEST_F(GuideTriggerTest, TheSetUpFillsTheWindowsAndTheGuideId) {
   EXPECT_EQ(windows, (std::vector<M>{M::StagePreview, M::CityBattleResult, M::UIMANAGE_ViewCollege,
                                      M::UIMANAGE_ViewInputName, M::UIMANAGE_ShowViewForging}));
   auto handlers = [] {
-    return std::vector<size_t>{PopupPanel::OpenPanelCallBack().Count(), QueueListManage::QueueChangeCallBack().Count(),
-                               CBuildingManage::BuildChangeCallBack().Count(), SceneCastle::OnEntered().Count()};
+    return std::vector<size_t>{
+        PopupPanel::OpenPanelCallBack().Count(), QueueListManage::QueueChangeCallBack().Count(),
+        CBuildingManage::BuildChangeCallBack().Count(), SceneCastle::OnEntered().Count()};
   };
   const auto before = handlers();
   GuideManageTrigger::InitGuideID();  // a second start-up run adds no second handler
@@ -142,8 +142,9 @@ TEST_F(GuideTriggerTest, EachTriggerWindowSavesItsKeyAndStartsItsGuideOnce) {
 
 TEST_F(GuideTriggerTest, TheCollegeWindowsFirstShowSavesItsKeyAndStartsNothing) {
   RegisterWindowType<TriggerWindow>("TriggerWindow");
-  AddTemplate("Prefabs/UI/TriggerWindow.prefab",
-              R"(<Template><GameObject name="TriggerWindow"><Component type="TriggerWindow"/></GameObject></Template>)");
+  AddTemplate(
+      "Prefabs/UI/TriggerWindow.prefab",
+      R"(<Template><GameObject name="TriggerWindow"><Component type="TriggerWindow"/></GameObject></Template>)");
   auto window = registry->ShowUINodes<TriggerWindow>(M::UIMANAGE_ViewCollege, Center(), 5.0f);
   ASSERT_TRUE(window);
   EXPECT_EQ(Key("UIMANAGE_ViewCollege"), -1) << "raised by the first frame step";
@@ -298,22 +299,28 @@ TEST_F(GuideTriggerTest, TheOtherGuidesBuildTheirSteps) {
     Lines steps;
   };
   const Case cases[] = {
-      {"PVE2", &GuideManageTrigger::PVE2,
+      {"PVE2",
+       &GuideManageTrigger::PVE2,
        {"dialogue 100032", "button Btn_Go in 16 hole 160x80 offset 0,0 pointer 3 child 0",
         "button ViewSelectHero/ScrollView/HeroGrid in 4 hole 160x80 offset 0,0 pointer 3 child 2",
         "button ViewSelectHero/ScrollView/HeroGrid in 4 hole 160x80 offset 0,0 pointer 3 child 3",
         "button Btn_Go in 4 hole 160x80 offset 0,0 pointer 3 child 1"}},
       {"KindomNoOperation", &GuideManageTrigger::KindomNoOperation, {kToCity}},
-      {"CastleNoOperation", &GuideManageTrigger::CastleNoOperation,
+      {"CastleNoOperation",
+       &GuideManageTrigger::CastleNoOperation,
        {"button MissionItem/GoToBtn in 177 hole 0x0 offset 25,0 pointer 3 child -1"}},
-      {"EnterKindomScene", &GuideManageTrigger::EnterKindomScene,
+      {"EnterKindomScene",
+       &GuideManageTrigger::EnterKindomScene,
        {"dialogue 100048", "dialogue 100049", "dialogue 100050", kToCity}},
-      {"PVE1", &GuideManageTrigger::PVE1,
+      {"PVE1",
+       &GuideManageTrigger::PVE1,
        {"dialogue 100031", "button Enegry/Btn_Enegry in 192 hole 180x220 offset 0,60 pointer 1 child 0",
         "camera hole 100x100 offset 0,20 pointer 3 target 190100"}},
-      {"SearchScience", [] { GuideManageTrigger::SearchScience(3000, 5); },
+      {"SearchScience",
+       [] { GuideManageTrigger::SearchScience(3000, 5); },
        {"dialogue 100039",
-        "button Middle/ScrollView/Grid/ViewScienceItem(Clone) in 69 hole 180x220 offset 0,0 pointer 3 child 2",
+        "button Middle/ScrollView/Grid/ViewScienceItem(Clone) in 69 hole 180x220 offset 0,0 pointer 3 child "
+        "2",
         "button Middle/ScrollView/Grid/Item4/Up in 71 hole 160x80 offset 0,0 pointer 1 child 0",
         "button ResearchBtn in 72 hole 160x80 offset 0,0 pointer 3 child 0",
         "button UpBtn in 74 hole 160x80 offset 0,0 pointer 3 child 0", "dialogue 100040"}},
@@ -360,14 +367,16 @@ TEST_F(GuideTriggerTest, HideArmyWithoutAShelterShowsItsNote) {
 }
 
 TEST_F(GuideTriggerTest, TheCleanUpDeletesEveryKeyOfTheTriggers) {
-  for (const char* key : {"StagePreview", "CityBattleResult", "UIMANAGE_ViewInputName", "UIMANAGE_ShowViewForging",
-                          "UIMANAGE_ViewCollege", "CastleToLevel5", "EnterKindomScene"})
+  for (const char* key :
+       {"StagePreview", "CityBattleResult", "UIMANAGE_ViewInputName", "UIMANAGE_ShowViewForging",
+        "UIMANAGE_ViewCollege", "CastleToLevel5", "EnterKindomScene"})
     engine::SettingsStore::SetInt(key, 1);
   GuideManageTrigger::SaveKey("PVE2", 1);
   engine::SettingsStore::SetInt("Unrelated", 1);
   GuideManageTrigger::Clear();
-  for (const char* key : {"StagePreview", "CityBattleResult", "UIMANAGE_ViewInputName", "UIMANAGE_ShowViewForging",
-                          "UIMANAGE_ViewCollege", "CastleToLevel5", "EnterKindomScene", "PVE2"})
+  for (const char* key :
+       {"StagePreview", "CityBattleResult", "UIMANAGE_ViewInputName", "UIMANAGE_ShowViewForging",
+        "UIMANAGE_ViewCollege", "CastleToLevel5", "EnterKindomScene", "PVE2"})
     EXPECT_FALSE(engine::SettingsStore::HasKey(key)) << key;
   EXPECT_TRUE(GuideManageTrigger::keyList().empty());
   EXPECT_TRUE(engine::SettingsStore::HasKey("Unrelated"));
