@@ -6,7 +6,6 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
-#include "SendMarchDemo.h"
 #include "city/CObjectType.h"
 #include "city/CheckBuildingUp.h"
 #include "net/proto/activity.pb.h"
@@ -51,19 +50,9 @@ const char* PhaseName(ActivityEnum phase) {
 
 class ActivityDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenSendMarch());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Activities, Run()); }
 
  private:
-  // The send-march step, once this one has ended (however it ended).
-  engine::Task ThenSendMarch() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlaySendMarchDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Activities);
     // The home city shows the button as it opens, which the step before may still be waiting for.
@@ -148,5 +137,7 @@ void PlayActivityDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<ActivityDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Activities, PlayActivityDemo};
 
 }  // namespace app

@@ -5,7 +5,7 @@
 
 #include "CampaignDemo.h"
 #include "DemoSteps.h"
-#include "PlacesDemo.h"
+#include "DemoWindows.h"
 #include "alliance/InformationPanel.h"
 #include "alliance/QyrAlianceController.h"
 #include "alliance/ViewLeague.h"
@@ -24,10 +24,6 @@
 namespace app {
 namespace {
 
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->printedText() : std::string("?");
-}
-
 std::string LastLine(const QyrChatController::ChatLines& lines) {
   if (lines.empty()) return "none";
   return lines.back().Name + " (" + lines.back().ID + "): " + lines.back().Message;
@@ -44,19 +40,9 @@ std::string LastToast() {
 
 class AllianceDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenPlaces());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Alliance, Run()); }
 
  private:
-  // The places step, once this one has ended (however it ended).
-  engine::Task ThenPlaces() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayPlacesDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Alliance);
     const auto chat = QyrChatController::Instance();
@@ -97,11 +83,13 @@ class AllianceDemo : public engine::Behaviour {
       PrintLine("alliance main window: it did not open");
       co_return;
     }
-    PrintLine("alliance main window: \"" + Text(league->titleLabel) + "\" | " + Text(info->nameLabel) +
-              " | " + Text(info->mengzhuLabel) + " | " + Text(info->shiliLabel) + " | " +
-              Text(info->membersLabel) + " | notice \"" + Text(info->leagueDesLabel) + "\" | slogan \"" +
-              Text(info->QYR_biaoyu) + "\" | battle badge " + Text(league->BattleTipsLabel) +
-              ", friends badge " + Text(league->FriendTipsLabel));
+    PrintLine("alliance main window: \"" + PrintedLabelText(league->titleLabel) + "\" | " +
+              PrintedLabelText(info->nameLabel) + " | " + PrintedLabelText(info->mengzhuLabel) + " | " +
+              PrintedLabelText(info->shiliLabel) + " | " + PrintedLabelText(info->membersLabel) +
+              " | notice \"" + PrintedLabelText(info->leagueDesLabel) + "\" | slogan \"" +
+              PrintedLabelText(info->QYR_biaoyu) + "\" | battle badge " +
+              PrintedLabelText(league->BattleTipsLabel) + ", friends badge " +
+              PrintedLabelText(league->FriendTipsLabel));
 
     // The notice edited through the input dialog (318).
     info->leagueDesLabel_btn->onClick.Invoke();
@@ -113,7 +101,7 @@ class AllianceDemo : public engine::Behaviour {
     input->_input->SetValue("Rally at dawn");
     input->_btnSure->onClick.Invoke();
     co_await Within(5.0f, [&] { return own->notice() == "Rally at dawn"; });
-    PrintLine("notice: \"" + Text(info->leagueDesLabel) + "\" (command 318)");
+    PrintLine("notice: \"" + PrintedLabelText(info->leagueDesLabel) + "\" (command 318)");
   }
 };
 
@@ -124,5 +112,7 @@ void PlayAllianceDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<AllianceDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Alliance, PlayAllianceDemo};
 
 }  // namespace app

@@ -6,7 +6,6 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
-#include "ScoutReportDemo.h"
 #include "alliance/AllianceWindowTools.h"
 #include "alliance/QyrAlianceDiplomatic.h"
 #include "alliance/QyrAlianceFunction.h"
@@ -30,10 +29,6 @@ namespace {
 
 using M = UIMANAGE_MUTEX;
 
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->printedText() : std::string("?");
-}
-
 const std::shared_ptr<alliance::AllianceInfo>& Own() {
   return GlobalData::RoleData()->my_AllianceUserInfo;
 }
@@ -44,19 +39,9 @@ int BoardSize(const QyrAlianceDiplomatic& board) {
 
 class AllianceOfficeDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenScoutReport());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Office, Run()); }
 
  private:
-  // The scout report step, once this one has ended (however it ended).
-  engine::Task ThenScoutReport() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayScoutReportDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Office);
     if (!Own()) {
@@ -92,8 +77,9 @@ class AllianceOfficeDemo : public engine::Behaviour {
     });
     const auto page = ShownWindow<QyrAliancePublic>(M::UIMANAGE_QyrAliancePublic);
     if (!page || !page->m_aliancedata) co_return;
-    PrintLine("public page (command 344): " + Text(page->Aliance_Name_Suoxie) + " | " +
-              Text(page->Label_GunDun) + " | " + Text(page->Aliance_mamber) + " | join button " +
+    PrintLine("public page (command 344): " + PrintedLabelText(page->Aliance_Name_Suoxie) + " | " +
+              PrintedLabelText(page->Label_GunDun) + " | " + PrintedLabelText(page->Aliance_mamber) +
+              " | join button " +
               (page->ApplyBtn && page->ApplyBtn->gameObject().activeSelf() ? "shown" : "hidden"));
     page->Outliuyan->onClick.Invoke();
     co_await engine::WaitForNextFrame{};
@@ -113,9 +99,10 @@ class AllianceOfficeDemo : public engine::Behaviour {
                                               : engine::Ref<QyrAlianceDiplomaticCell>();
       PrintLine(
           "posted (command 352): " + std::to_string(BoardSize(*board)) + " message(s), the last " +
-          (last ? Text(last->Lab_AlianceNickName) + ": " + Text(last->Lab_AlianceMain) : std::string("?")));
+          (last ? PrintedLabelText(last->Lab_AlianceNickName) + ": " + PrintedLabelText(last->Lab_AlianceMain)
+                : std::string("?")));
     } else {
-      PrintLine("message board: " + Text(board->m_LabInPut));
+      PrintLine("message board: " + PrintedLabelText(board->m_LabInPut));
     }
     board->Close();
     page->Close();
@@ -130,7 +117,7 @@ class AllianceOfficeDemo : public engine::Behaviour {
         co_await Within(5.0f, [&] { return embassy->m_grid && embassy->m_grid->childCount() > 0; });
         PrintLine(
             "embassy (command 339): " + std::to_string(embassy->m_grid ? embassy->m_grid->childCount() : 0) +
-            " row(s) | " + Text(embassy->m_labReinforce));
+            " row(s) | " + PrintedLabelText(embassy->m_labReinforce));
         embassy->CloseView();
       }
     }
@@ -164,5 +151,7 @@ void PlayAllianceOfficeDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<AllianceOfficeDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Office, PlayAllianceOfficeDemo};
 
 }  // namespace app

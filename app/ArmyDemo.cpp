@@ -6,7 +6,6 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
-#include "FoundryDemo.h"
 #include "army/UserArmyManager.h"
 #include "army/ViewArmySheltering.h"
 #include "army/ViewCityWallTrapFactory.h"
@@ -44,12 +43,6 @@ constexpr int kInfantry = 11;
 constexpr float kPatience = 5.0f;  // seconds a step waits for the server before it gives up
 
 // The text of a label below a root, or empty.
-std::string TextAt(const engine::Transform& root, std::string_view path) {
-  auto child = root.Find(path);
-  auto label = child ? child->gameObject().GetComponent<widgets::UILabel>() : engine::Ref<widgets::UILabel>();
-  return label ? label->text() : std::string();
-}
-
 // Soldiers in the shelter, over every kind.
 int64_t Hidden() {
   int64_t hidden = 0;
@@ -83,7 +76,7 @@ engine::WaitUntil Within(std::function<bool()> done) {
 
 class ArmyDemo : public engine::Behaviour {
  protected:
-  void Start() override { StartCoroutine(Run()); }
+  void Start() override { RunStep(*this, EmDemoStep::Army, Run()); }
 
  private:
   engine::Task Run() {
@@ -166,7 +159,6 @@ class ArmyDemo : public engine::Behaviour {
     co_await StartCoroutine(Shelter());
     co_await StartCoroutine(TrapFactory());
     co_await StartCoroutine(Statistics());
-    PlayFoundryDemo();
   }
 
   // The shelter (the demo city has none on its map: the entry its tap calls): the third
@@ -257,7 +249,7 @@ class ArmyDemo : public engine::Behaviour {
     }
     const auto& bar = factory->progressTrList.begin()->second;
     PrintLine("trap factory: " + std::to_string(factory->progressTrList.size()) + " bar, " +
-              TextAt(bar->transform(), "Time_Label") + " left");
+              LabelTextAt(bar->transform(), "Time_Label") + " left");
     widgets::TouchDriver::Click(factory->transform(), "Btn_Close");
     if (auto reopened = ShownWindow<ViewCityWall>(UIMANAGE_MUTEX::UIMANAGE_ViewCityWall))
       widgets::TouchDriver::Click(reopened->transform(), "Btn_Close");
@@ -282,8 +274,8 @@ class ArmyDemo : public engine::Behaviour {
     std::string rows;
     for (int i = 0; statistics->_grid && i < statistics->_grid->childCount(); ++i) {
       const auto& row = *statistics->_grid->GetChild(i);
-      const std::string value = TextAt(row, "Lab_Value");
-      rows += (rows.empty() ? "" : "; ") + TextAt(row, "Lab_Key") + (value.empty() ? "" : " " + value);
+      const std::string value = LabelTextAt(row, "Lab_Value");
+      rows += (rows.empty() ? "" : "; ") + LabelTextAt(row, "Lab_Key") + (value.empty() ? "" : " " + value);
     }
     PrintLine("military statistics: " + rows);
   }
@@ -296,5 +288,7 @@ void PlayArmyDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<ArmyDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Army, PlayArmyDemo};
 
 }  // namespace app

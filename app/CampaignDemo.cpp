@@ -4,7 +4,7 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "HeroBattleDemo.h"
+#include "DemoWindows.h"
 #include "battle/CPVEManage.h"
 #include "battle/CopyData.h"
 #include "battle/HeroExpSlider.h"
@@ -37,10 +37,6 @@ namespace {
 constexpr int kChapter = 3;
 constexpr int kFirstStage = 10301;
 
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->text() : std::string("?");
-}
-
 engine::Ref<LevelItem> Marker(int level) {
   auto map = PVEChapter::Instance();
   if (!map) return {};
@@ -61,19 +57,9 @@ engine::Ref<T> Window(UIMANAGE_MUTEX id) {
 
 class CampaignDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenHeroBattle());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Campaign, Run()); }
 
  private:
-  // The hero battle step, once this one has ended (however it ended).
-  engine::Task ThenHeroBattle() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayHeroBattleDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Campaign);
     CPVEManage::SendPveInfo(kChapter);
@@ -94,8 +80,8 @@ class CampaignDemo : public engine::Behaviour {
       PrintLine("stage preview: it did not open");
       co_return;
     }
-    PrintLine("stage preview: " + Text(preview->m_stageLabel) + " \"" + Text(preview->m_stageNameLabel) +
-              "\", " + Text(preview->m_energyCountLabel));
+    PrintLine("stage preview: " + LabelText(preview->m_stageLabel) + " \"" +
+              LabelText(preview->m_stageNameLabel) + "\", " + LabelText(preview->m_energyCountLabel));
     preview->GoOnClick();
     co_await engine::WaitForNextFrame{};
     auto team = ViewExpedHero::Instance();
@@ -113,7 +99,7 @@ class CampaignDemo : public engine::Behaviour {
     std::string ids;
     for (int id : team->m_viewSelectHero->GetSelectHero())
       ids += (ids.empty() ? "" : ", ") + std::to_string(id);
-    PrintLine("hero team: " + ids + ", " + Text(team->_labMight));
+    PrintLine("hero team: " + ids + ", " + LabelText(team->_labMight));
     team->GoBattleOnClick();
     co_await engine::WaitForNextFrame{};
     if (auto dialog = Window<ViewSureOption>(UIMANAGE_MUTEX::SureOption)) {
@@ -125,14 +111,15 @@ class CampaignDemo : public engine::Behaviour {
     co_await Within(60.0f, [] {
       auto hud = StageResults::VoRpgCopyMap();
       if (hud && hud->BtnNext && hud->BtnNext->gameObject().activeInHierarchy()) {
-        PrintLine("sector " + Text(hud->_labProcess) + " cleared at " + Text(hud->_labTime) + " left: next");
+        PrintLine("sector " + LabelText(hud->_labProcess) + " cleared at " + LabelText(hud->_labTime) +
+                  " left: next");
         widgets::TouchDriver::Click(hud->BtnNext->gameObject());
       }
       return static_cast<bool>(Window<ViewRpgBattleResult>(UIMANAGE_MUTEX::BattleResult)) ||
              static_cast<bool>(Window<ViewRpgBattleDefeated>(UIMANAGE_MUTEX::BattleResult));
     });
     if (auto defeat = Window<ViewRpgBattleDefeated>(UIMANAGE_MUTEX::BattleResult)) {
-      PrintLine("stage lost: \"" + Text(defeat->m_titleLabel) + "\"");
+      PrintLine("stage lost: \"" + LabelText(defeat->m_titleLabel) + "\"");
       defeat->Close();
       co_return;
     }
@@ -140,7 +127,8 @@ class CampaignDemo : public engine::Behaviour {
     if (!victory) {
       auto hud = StageResults::VoRpgCopyMap();
       PrintLine("stage: no result in time (HUD " +
-                std::string(hud ? "at sector " + Text(hud->_labProcess) + ", " + Text(hud->_labTime) + " left"
+                std::string(hud ? "at sector " + LabelText(hud->_labProcess) + ", " +
+                                      LabelText(hud->_labTime) + " left"
                                 : "not shown") +
                 ", stage state " + std::to_string(static_cast<int>(Global::CopyMapData().StateCopy)) + ")");
       co_return;
@@ -151,13 +139,14 @@ class CampaignDemo : public engine::Behaviour {
       drops += (drops.empty() ? "" : ", ") + std::to_string(item.itemcount()) + " of item " +
                std::to_string(item.itemid());
     PrintLine("stage won (command 122, 3 stars): drops " + (drops.empty() ? std::string("none") : drops) +
-              ", lord level " + Text(victory->_labKingLev) + ", experience " + Text(victory->_labKingExp));
+              ", lord level " + LabelText(victory->_labKingLev) + ", experience " +
+              LabelText(victory->_labKingExp));
     co_await Within(3.0f, [] { return false; });
     std::string bars;
     for (const auto& bar : victory->BarHeroExp)
       if (bar && bar->m_slider)
-        bars += (bars.empty() ? "" : ", ") + Text(bar->m_levelLabel) + " " + Text(bar->_labCurExp) + " " +
-                std::to_string(bar->m_slider->value()).substr(0, 5);
+        bars += (bars.empty() ? "" : ", ") + LabelText(bar->m_levelLabel) + " " + LabelText(bar->_labCurExp) +
+                " " + std::to_string(bar->m_slider->value()).substr(0, 5);
     PrintLine("hero experience bars: " + (bars.empty() ? std::string("none") : bars));
     victory->Close();
     co_await Within(20.0f, [] {
@@ -188,5 +177,7 @@ void PlayCampaignDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<CampaignDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Campaign, PlayCampaignDemo};
 
 }  // namespace app

@@ -8,7 +8,6 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
-#include "MembersDemo.h"
 #include "platform/android/ChatStandIn.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/engine/GameObject.h"
@@ -35,21 +34,12 @@ engine::Ref<QyrChatViewCell> EvesCell() {
   return {};
 }
 
-// Plays the members step when this step's task ends, however it ended.
-struct MembersOnEnd {
-  MembersOnEnd() = default;
-  MembersOnEnd(const MembersOnEnd&) = delete;
-  MembersOnEnd& operator=(const MembersOnEnd&) = delete;
-  ~MembersOnEnd() { PlayMembersDemo(); }
-};
-
 class ChatDemo : public engine::Behaviour {
  protected:
-  void Start() override { StartCoroutine(Run()); }
+  void Start() override { RunStep(*this, EmDemoStep::Chat, Run()); }
 
  private:
   engine::Task Run() {
-    const MembersOnEnd next;
     PrintStepHeading(EmDemoStep::Chat);
     auto* plugIn = dynamic_cast<android::ChatStandIn*>(&android::JavaBridge::Current());
     const auto chat = QyrChatController::Instance();
@@ -109,5 +99,7 @@ void PlayChatDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<ChatDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Chat, PlayChatDemo};
 
 }  // namespace app

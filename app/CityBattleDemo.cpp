@@ -4,7 +4,7 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "RallyDemo.h"
+#include "DemoWindows.h"
 #include "city/CityAreaItem.h"
 #include "city/CityAreaManager.h"
 #include "city/ViewCityArea.h"
@@ -39,16 +39,6 @@ namespace {
 // The sample city's locked area whose campaign (101) is the next one.
 constexpr int kArea = 2;
 
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->text() : std::string("?");
-}
-
-std::string TextAt(const engine::Transform& root, const char* path) {
-  auto child = root.Find(path);
-  auto label = child ? child->gameObject().GetComponent<widgets::UILabel>() : engine::Ref<widgets::UILabel>();
-  return label ? label->text() : std::string();
-}
-
 template <typename T>
 engine::Ref<T> ShownWindow(UIMANAGE_MUTEX id) {
   auto registry = UINodeManager::Instance();
@@ -74,15 +64,15 @@ std::string Rows(const ViewCampaignBattleDetail& report) {
   for (int i = 0; i < grid.childCount(); ++i) {
     const engine::Transform& child = *grid.GetChild(i);
     if (!child.gameObject().GetComponent<StatisticsGridContent>()) continue;
-    const std::string value = TextAt(child, "Lab_Value");
-    rows += (rows.empty() ? "" : "; ") + TextAt(child, "Lab_Key") + (value.empty() ? "" : " " + value);
+    const std::string value = LabelTextAt(child, "Lab_Value");
+    rows += (rows.empty() ? "" : "; ") + LabelTextAt(child, "Lab_Key") + (value.empty() ? "" : " " + value);
   }
   return rows;
 }
 
 std::string Losses(const ViewCityBattleResult& result) {
-  return "own losses " + Text(result._labLeft) + ", enemy losses " + Text(result._labRight) + ", \"" +
-         Text(result._labDesc) + "\"";
+  return "own losses " + LabelText(result._labLeft) + ", enemy losses " + LabelText(result._labRight) +
+         ", \"" + LabelText(result._labDesc) + "\"";
 }
 
 // Taps through the open dialogue windows; the id of the first line shown, or 0.
@@ -99,19 +89,9 @@ int TalkThrough() {
 
 class CityBattleDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenRally());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::CityBattle, Run()); }
 
  private:
-  // The alliance-march step, once this one has ended (however it ended).
-  engine::Task ThenRally() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayRallyDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::CityBattle);
     // The step starts in the home city, whichever scene the last step ended in.
@@ -147,7 +127,7 @@ class CityBattleDemo : public engine::Behaviour {
     }
     if (const int dialogue = TalkThrough())
       PrintLine("city area: the area's dialogue " + std::to_string(dialogue) + " tapped through");
-    PrintLine("campaign window: \"" + Text(campaign->_labName) + "\", defenders' might " +
+    PrintLine("campaign window: \"" + LabelText(campaign->_labName) + "\", defenders' might " +
               std::to_string(campaign->_info->power()) + " (command 103); the send-march window opened" +
               (march->DontPopBak ? " without background" : ""));
 
@@ -171,7 +151,7 @@ class CityBattleDemo : public engine::Behaviour {
     // Go with the soldiers the window picked; a weaker army is asked about first.
     widgets::TouchDriver::Click(march->_btnGo->gameObject());
     if (auto sure = ShownWindow<ViewSureOption>(UIMANAGE_MUTEX::SureOption)) {
-      PrintLine("go: \"" + Text(sure->m_titleLabel) + "\": \"" + Text(sure->m_contentLabel) +
+      PrintLine("go: \"" + LabelText(sure->m_titleLabel) + "\": \"" + LabelText(sure->m_contentLabel) +
                 "\"; confirming");
       widgets::TouchDriver::Click(sure->_btnSure->gameObject());
     }
@@ -223,9 +203,10 @@ class CityBattleDemo : public engine::Behaviour {
       co_return;
     }
     const auto& corps = CBaseAiCorpsManage::S();
-    PrintLine("city battle scene: attacker " + Text(view->AttackName) + " " + Text(view->AttackPower) +
-              " soldiers, defender " + Text(view->DefendName) + " " + Text(view->DefendPower) +
-              "; the corps " + (corps.m_corpStartAttack ? "attack" : "wait for the dialogue"));
+    PrintLine("city battle scene: attacker " + LabelText(view->AttackName) + " " +
+              LabelText(view->AttackPower) + " soldiers, defender " + LabelText(view->DefendName) + " " +
+              LabelText(view->DefendPower) + "; the corps " +
+              (corps.m_corpStartAttack ? "attack" : "wait for the dialogue"));
     co_await Within(5.0f, [] {
       return ShownWindow<ViewGuideTalk>(UIMANAGE_MUTEX::UIMANAGE_ViewGuideTalk) ||
              ShownWindow<ViewGuideTalk>(UIMANAGE_MUTEX::UIMANAGE_ViewGeneralTalk);
@@ -256,5 +237,7 @@ void PlayCityBattleDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<CityBattleDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::CityBattle, PlayCityBattleDemo};
 
 }  // namespace app

@@ -1,14 +1,28 @@
 #include "DemoSteps.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <utility>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Time.h"
 
 namespace app {
 namespace {
 
 bool g_finished = false;
+
+// The registered steps by number (filled before main by the steps' files).
+std::map<EmDemoStep, void (*)()>& Chain() {
+  static std::map<EmDemoStep, void (*)()> chain;
+  return chain;
+}
+
+engine::Task PlayAfterEnd(EmDemoStep step, engine::Coroutine run) {
+  co_await run;
+  PlayStepAfter(step);
+}
 
 const char* Title(EmDemoStep step) {
   switch (step) {
@@ -73,6 +87,28 @@ void FinishDemo() {
 
 bool DemoFinished() {
   return g_finished;
+}
+
+ChainedStep::ChainedStep(EmDemoStep step, void (*play)()) {
+  if (!play || !Chain().emplace(step, play).second) {
+    std::fprintf(stderr, "varnhold: demo step %d registered twice or without a function\n",
+                 static_cast<int>(step));
+    std::abort();
+  }
+}
+
+void PlayStepAfter(EmDemoStep step) {
+  const auto next = Chain().upper_bound(step);
+  if (next == Chain().end()) {
+    FinishDemo();
+    return;
+  }
+  next->second();
+}
+
+void RunStep(engine::Behaviour& owner, EmDemoStep step, engine::Task run) {
+  const engine::Coroutine started = owner.StartCoroutine(std::move(run));
+  owner.StartCoroutine(PlayAfterEnd(step, started));
 }
 
 engine::WaitUntil Within(float seconds, std::function<bool()> done) {

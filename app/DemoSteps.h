@@ -64,4 +64,20 @@ bool DemoFinished();
 // A wait until `done` holds or `seconds` of game time have passed.
 engine::WaitUntil Within(float seconds, std::function<bool()> done);
 
+// The chain of the first run's steps. Each step's file registers the function that plays it
+// under its step, with one line at namespace scope after that function:
+//   const ChainedStep kChained{EmDemoStep::Rally, PlayRallyDemo};
+// A step that has ended plays the registered step of the next higher number; the end of the
+// last registered one finishes the demo. Steps 1 to 7 lead into the chain by themselves.
+struct ChainedStep {
+  ChainedStep(EmDemoStep step, void (*play)());
+};
+
+// Plays the registered step after `step`, or FinishDemo() when none follows.
+void PlayStepAfter(EmDemoStep step);
+
+// Starts the step's task `run` on `owner`; once the task has ended, however it ended, the step
+// after `step` plays (nothing plays if `owner` goes first).
+void RunStep(engine::Behaviour& owner, EmDemoStep step, engine::Task run);
+
 }  // namespace app

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "WorldDemo.h"
 #include "city/BuildTile.h"
 #include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
@@ -73,19 +72,9 @@ void PressEntry(const engine::Transform& window, const char* name) {
 
 class FoundryDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenKingdomMap());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Foundry, Run()); }
 
  private:
-  // The kingdom map's step, once this one has ended (however it ended).
-  engine::Task ThenKingdomMap() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayWorldDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Foundry);
     const CBuilding* building = CBuildingManage::SearchBuilding(kFoundryPosition);
@@ -212,5 +201,7 @@ void PlayFoundryDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<FoundryDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Foundry, PlayFoundryDemo};
 
 }  // namespace app

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "CityBattleDemo.h"
 #include "DemoSteps.h"
 #include "battle/CAIBasePlayer.h"
 #include "battle/CAIFcatoryManage.h"
@@ -132,7 +131,7 @@ class HeroBattleDemo : public engine::Behaviour {
 
   void End() {
     m_ended = true;
-    PlayCityBattleDemo();
+    PlayStepAfter(EmDemoStep::HeroBattle);
   }
 
   bool m_ended = false, m_won = false;
@@ -147,5 +146,7 @@ void PlayHeroBattleDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<HeroBattleDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::HeroBattle, PlayHeroBattleDemo};
 
 }  // namespace app

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "ArmyDemo.h"
 #include "DemoSteps.h"
 #include "core/GlobalData.h"
 #include "hero/UserHeroExt.h"
@@ -43,7 +42,7 @@ std::string Heroes() {
 
 class HeroDemo : public engine::Behaviour {
  protected:
-  void Start() override { StartCoroutine(Run()); }
+  void Start() override { RunStep(*this, EmDemoStep::Heroes, Run()); }
 
  private:
   engine::Task Run() {
@@ -95,7 +94,6 @@ class HeroDemo : public engine::Behaviour {
                 (item->_quality ? item->_quality->spriteName() : std::string()) + ")";
     PrintLine("level-up window: " + rows);
     PrintLine("heroes: " + Heroes());
-    PlayArmyDemo();
   }
 };
 
@@ -106,5 +104,7 @@ void PlayHeroDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<HeroDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Heroes, PlayHeroDemo};
 
 }  // namespace app

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "MarchDemo.h"
 #include "city/CUserWallManage.h"
 #include "core/GlobalData.h"
 #include "hero/UserHeroExt.h"
@@ -42,19 +41,9 @@ std::string Defenders() {
 
 class HeroLineupDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenMarches());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::HeroLineup, Run()); }
 
  private:
-  // The march step, once this one has ended (however it ended).
-  engine::Task ThenMarches() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayMarchDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::HeroLineup);
     const auto& heroes = GlobalData::GetAllUserHero();
@@ -120,5 +109,7 @@ void PlayHeroLineupDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<HeroLineupDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::HeroLineup, PlayHeroLineupDemo};
 
 }  // namespace app

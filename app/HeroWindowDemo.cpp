@@ -4,7 +4,7 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "HeroLineupDemo.h"
+#include "DemoWindows.h"
 #include "core/GlobalData.h"
 #include "data/LanguageString.h"
 #include "hero/UserHeroExt.h"
@@ -31,10 +31,6 @@
 namespace app {
 namespace {
 
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->text() : std::string("?");
-}
-
 // The bag's cells in grid order: recruit cells with their frame, owned ones with rank and level.
 std::string Cells(const engine::Ref<ViewHeroBag>& bag) {
   std::string out;
@@ -56,28 +52,18 @@ std::string Shown(const engine::Ref<ViewHeroDetail>& detail) {
   if (!detail || !detail->userHeroData) return "nothing";
   const auto& header = detail->_viewBaseInfo;
   return "hero " + std::to_string(detail->userHeroData->record.heroid()) + " \"" +
-         (header ? Text(header->_labName) : std::string()) + "\", level " +
-         (header ? Text(header->_labLev) : std::string()) + ", " +
-         (header ? Text(header->_labMight) : std::string()) + "; previous " +
+         (header ? LabelText(header->_labName) : std::string()) + "\", level " +
+         (header ? LabelText(header->_labLev) : std::string()) + ", " +
+         (header ? LabelText(header->_labMight) : std::string()) + "; previous " +
          (detail->_btnPre && detail->_btnPre->gameObject().activeSelf() ? "shown" : "hidden") + ", next " +
          (detail->_btnNext && detail->_btnNext->gameObject().activeSelf() ? "shown" : "hidden");
 }
 
 class HeroWindowDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenHeroLineup());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::HeroWindow, Run()); }
 
  private:
-  // The hero skills and lineup step, once this one has ended (however it ended).
-  engine::Task ThenHeroLineup() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayHeroLineupDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::HeroWindow);
     auto registry = UINodeManager::Instance();
@@ -118,7 +104,7 @@ class HeroWindowDemo : public engine::Behaviour {
       recruit->OnSelectItem();
       auto dialog = registry->GetUINode<ViewSureOption>(UIMANAGE_MUTEX::SureOption);
       PrintLine("recruiting hero " + std::to_string(heroId) + ": \"" +
-                (dialog ? Text(dialog->m_contentLabel) : std::string()) + "\", confirmed (command 224)");
+                (dialog ? LabelText(dialog->m_contentLabel) : std::string()) + "\", confirmed (command 224)");
       if (dialog) widgets::TouchDriver::Click(dialog->transform(), "BG/Type0/Btn_Sure");
       co_await engine::WaitUntil{[&] {
         return static_cast<bool>(
@@ -126,7 +112,8 @@ class HeroWindowDemo : public engine::Behaviour {
       }};
       auto got = registry->GetUINode<ViewGotNewHero>(UIMANAGE_MUTEX::UIMANAGE_ViewGotNewHero);
       co_await engine::WaitForNextFrame{};
-      PrintLine("new-hero window: \"" + Text(got->_labName) + "\", \"" + Text(got->_labNickName) + "\"");
+      PrintLine("new-hero window: \"" + LabelText(got->_labName) + "\", \"" + LabelText(got->_labNickName) +
+                "\"");
       got->Close();
       co_await engine::WaitForNextFrame{};
       PrintLine("hero bag: " + Cells(bag));
@@ -163,14 +150,14 @@ class HeroWindowDemo : public engine::Behaviour {
         UIMANAGE_MUTEX::UIMANAGE_ViewSelectDiamonOrFree_UpRank);
     if (!rankChoice) co_return;
     co_await engine::WaitForNextFrame{};
-    PrintLine("rank rise: " + Text(rankChoice->_labDiamonNum) + " diamonds at once, or free in " +
-              Text(rankChoice->_labFreeNum) + "; free (command 220)");
+    PrintLine("rank rise: " + LabelText(rankChoice->_labDiamonNum) + " diamonds at once, or free in " +
+              LabelText(rankChoice->_labFreeNum) + "; free (command 220)");
     rankChoice->OnDoFree();
     co_await engine::WaitUntil{[&] { return !rank || rank->_barTrainSolider; }};
     std::string last;
     while (rank && rank->IsUpRanking) {
       if (auto bar = rank->_barTrainSolider) {
-        const std::string left = Text(bar->m_timeLabel);
+        const std::string left = LabelText(bar->m_timeLabel);
         if (left != last && !left.empty()) PrintLine("rank rise bar: " + (last = left) + " left");
       }
       co_await engine::WaitForNextFrame{};
@@ -184,14 +171,15 @@ class HeroWindowDemo : public engine::Behaviour {
     // The quality at once for diamonds, with the medals the bag holds.
     auto medals = page ? page->_viewMedalInfo : engine::Ref<ViewHeroDetailEquipMetalInfo>();
     if (!medals) co_return;
-    PrintLine("medals: " + (medals->_viewMedalNum ? Text(medals->_viewMedalNum->_labNum) : std::string("?")) +
-              " for quality " + std::to_string(medals->UserHeroData->record.quality() + 1));
+    PrintLine(
+        "medals: " + (medals->_viewMedalNum ? LabelText(medals->_viewMedalNum->_labNum) : std::string("?")) +
+        " for quality " + std::to_string(medals->UserHeroData->record.quality() + 1));
     medals->OnClickUpQuality();
     auto qualityChoice = registry->GetUINode<ViewSelectDiamonOrFreeUpQuality>(
         UIMANAGE_MUTEX::UIMANAGE_ViewSelectDiamonOrFree_UpQuality);
     if (!qualityChoice) co_return;
     co_await engine::WaitForNextFrame{};
-    PrintLine("quality rise: " + Text(qualityChoice->_labDiamonNum) + " diamonds at once (of " +
+    PrintLine("quality rise: " + LabelText(qualityChoice->_labDiamonNum) + " diamonds at once (of " +
               std::to_string(GlobalData::RoleData()->Diamond) + "); at once (command 221)");
     const int quality = medals->UserHeroData->record.quality();
     qualityChoice->OnDoDiamon();
@@ -209,5 +197,7 @@ void PlayHeroWindowDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<HeroWindowDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::HeroWindow, PlayHeroWindowDemo};
 
 }  // namespace app

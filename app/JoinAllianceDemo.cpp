@@ -5,7 +5,6 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
-#include "MailDemo.h"
 #include "alliance/AlianceJoiinView.h"
 #include "alliance/ApplyAliance.h"
 #include "alliance/InformationPanel.h"
@@ -28,10 +27,6 @@ namespace {
 
 using M = UIMANAGE_MUTEX;
 
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->printedText() : std::string("?");
-}
-
 const std::shared_ptr<alliance::AllianceInfo>& Own() {
   return GlobalData::RoleData()->my_AllianceUserInfo;
 }
@@ -49,8 +44,8 @@ std::vector<engine::Ref<QyrAlianceViewCell>> Rows(const engine::Ref<engine::Tran
 std::string Listed(const std::vector<engine::Ref<QyrAlianceViewCell>>& rows) {
   std::string text;
   for (const auto& row : rows)
-    text += (text.empty() ? "" : "; ") + Text(row->Lab_AlianceName) + " " + Text(row->Label_PeopleNumber) +
-            " " + Text(row->m_Btn_lable);
+    text += (text.empty() ? "" : "; ") + PrintedLabelText(row->Lab_AlianceName) + " " +
+            PrintedLabelText(row->Label_PeopleNumber) + " " + PrintedLabelText(row->m_Btn_lable);
   return text.empty() ? "none" : text;
 }
 
@@ -64,19 +59,9 @@ engine::Ref<QyrAlianceViewCell> FirstOfJoinType(const std::vector<engine::Ref<Qy
 
 class JoinAllianceDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenMail());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::JoinAlliance, Run()); }
 
  private:
-  // The mail step, once this one has ended (however it ended).
-  engine::Task ThenMail() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayMailDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::JoinAlliance);
     // The player leaves the alliance of step 18 (command 306); the server's push ends the
@@ -123,8 +108,8 @@ class JoinAllianceDemo : public engine::Behaviour {
     approving->m_ApplyAliance_btn->onClick.Invoke();
     co_await Within(
         5.0f, [appliedId] { return QyrAlianceController::Player().GetApplyById(appliedId) != nullptr; });
-    PrintLine("applied (command 312): " + Text(approving->Lab_AlianceName) + " now shows " +
-              Text(approving->m_Btn_lable));
+    PrintLine("applied (command 312): " + PrintedLabelText(approving->Lab_AlianceName) + " now shows " +
+              PrintedLabelText(approving->m_Btn_lable));
 
     // The applications tab lists it (315); withdrawn after the question (313), the tab reloads.
     view->Type_Apply_Click();
@@ -154,8 +139,8 @@ class JoinAllianceDemo : public engine::Behaviour {
       PrintLine("join: not joined in time");
       co_return;
     }
-    PrintLine("joined (command 305): " + Text(info->nameLabel) + " | " + Text(info->membersLabel) +
-              " | rank " + std::to_string(Own()->rank()));
+    PrintLine("joined (command 305): " + PrintedLabelText(info->nameLabel) + " | " +
+              PrintedLabelText(info->membersLabel) + " | rank " + std::to_string(Own()->rank()));
     ViewLeague::CloseLeague();
   }
 };
@@ -167,5 +152,7 @@ void PlayJoinAllianceDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<JoinAllianceDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::JoinAlliance, PlayJoinAllianceDemo};
 
 }  // namespace app

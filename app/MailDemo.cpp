@@ -4,7 +4,6 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
-#include "MailReportDemo.h"
 #include "alliance/AllianceScreens.h"
 #include "core/MainGame.h"
 #include "platform/engine/Task.h"
@@ -45,18 +44,9 @@ std::string HudCount() {
 
 class MailDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Mail, Run()); }
 
  private:
-  engine::Task ThenEnd() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayMailReportDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Mail);
     // The step starts in the home city, whichever scene the last step ended in.
@@ -130,5 +120,7 @@ void PlayMailDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<MailDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Mail, PlayMailDemo};
 
 }  // namespace app

@@ -4,7 +4,6 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
-#include "SweepDemo.h"
 #include "core/MainGame.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Task.h"
@@ -22,36 +21,23 @@ namespace {
 constexpr int kNotice = 101;
 constexpr int kBattleReport = 202;
 
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->text() : std::string("?");
-}
-
 std::string Panel(const ViewMailReport::CompareClass& side) {
-  std::string line = Text(side.m_attackCamp) + " " + Text(side.m_nameLabel) + " at " +
-                     Text(side.m_coordinatLabel) + ": " + Text(side.m_mightLabel) + ", soldiers " +
-                     Text(side.m_soliderLabel) + ", wounded " + Text(side.m_injuredLabel) + ", dead " +
-                     Text(side.m_deathLabel) + ", survived " + Text(side.m_survialLabel);
+  std::string line = LabelText(side.m_attackCamp) + " " + LabelText(side.m_nameLabel) + " at " +
+                     LabelText(side.m_coordinatLabel) + ": " + LabelText(side.m_mightLabel) + ", soldiers " +
+                     LabelText(side.m_soliderLabel) + ", wounded " + LabelText(side.m_injuredLabel) +
+                     ", dead " + LabelText(side.m_deathLabel) + ", survived " +
+                     LabelText(side.m_survialLabel);
   if (side.m_defenseWall && side.m_defenseWall->gameObject().activeSelf())
-    line += "; wall " + Text(side.m_durability) + " less " + Text(side.m_wallDestroy) + ", traps " +
-            Text(side.m_trapLabel);
+    line += "; wall " + LabelText(side.m_durability) + " less " + LabelText(side.m_wallDestroy) + ", traps " +
+            LabelText(side.m_trapLabel);
   return line;
 }
 
 class MailReportDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::MailReports, Run()); }
 
  private:
-  // The sweep step, once this one has ended (however it ended).
-  engine::Task ThenEnd() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlaySweepDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::MailReports);
     if (UIManager::Instance()->UiState() != EmSceneState::Castle) {
@@ -75,8 +61,8 @@ class MailReportDemo : public engine::Behaviour {
                                      ShownWindow<ViewMailNotice>(UIMANAGE_MUTEX::UIMANAGE_ViewNoticeMail));
       });
       if (notice) {
-        PrintLine("notice: \"" + Text(notice->m_TitleLabel) + "\" / \"" + Text(notice->m_subLabel) +
-                  "\": \"" + Text(notice->m_contentLabel) + "\"");
+        PrintLine("notice: \"" + LabelText(notice->m_TitleLabel) + "\" / \"" + LabelText(notice->m_subLabel) +
+                  "\": \"" + LabelText(notice->m_contentLabel) + "\"");
         notice->Close();
       }
     }
@@ -93,10 +79,10 @@ class MailReportDemo : public engine::Behaviour {
     }
     std::string rewards;
     for (const auto& cell : report->rewardList)
-      rewards += (rewards.empty() ? "" : " ") + Text(cell.m_rewardLabel);
+      rewards += (rewards.empty() ? "" : " ") + LabelText(cell.m_rewardLabel);
     PrintLine("battle report " + std::to_string(reports.front()->GetMail().reportid()) +
-              " (command 200): \"" + Text(report->m_resultLabel) + "\", rewards " + rewards + ", " +
-              Text(report->m_expLabel) + ", " + std::to_string(report->m_heroItemList.size()) +
+              " (command 200): \"" + LabelText(report->m_resultLabel) + "\", rewards " + rewards + ", " +
+              LabelText(report->m_expLabel) + ", " + std::to_string(report->m_heroItemList.size()) +
               " hero cell(s)");
     for (const auto& side : report->compareList) PrintLine("  " + Panel(side));
     report->Close();
@@ -110,5 +96,7 @@ void PlayMailReportDemo() {
   engine::Object::DontDestroyOnLoad(holder);
   holder->AddComponent<MailReportDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::MailReports, PlayMailReportDemo};
 
 }  // namespace app

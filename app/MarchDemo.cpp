@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "DemoSteps.h"
-#include "TrophyDemo.h"
+#include "DemoWindows.h"
 #include "core/GlobalData.h"
 #include "march/CMarchManage.h"
 #include "march/EmCropsType.h"
@@ -30,10 +30,6 @@ namespace {
 constexpr int kSpeedUpItem = 230002, kSpeedUpPrice = 150;
 constexpr int kRecallItem = 230003, kRecallPrice = 300;
 
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->text() : std::string();
-}
-
 // The record of a march's queue row; null without a row.
 const world::MarchInfo* Record(int64_t marchId) {
   const auto queue = ViewMarchQue::Instance();
@@ -54,27 +50,17 @@ std::string Row(const ViewMarchQue::Entry& entry) {
   const world::MarchInfo& m = entry.key->record;
   std::string row = "march " + std::to_string(m.marchid()) + " " + State(m) +
                     " to X:" + std::to_string(m.target().x()) + ",Y:" + std::to_string(m.target().y());
-  if (entry.item && !Text(entry.item->_labType).empty())
-    row += " [" + Text(entry.item->_labType) + " | " + Text(entry.item->_labTo) + " | " +
-           Text(entry.item->_labTimer) + "]";
+  if (entry.item && !LabelText(entry.item->_labType, "").empty())
+    row += " [" + LabelText(entry.item->_labType, "") + " | " + LabelText(entry.item->_labTo, "") + " | " +
+           LabelText(entry.item->_labTimer, "") + "]";
   return row;
 }
 
 class MarchDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenTrophies());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Marches, Run()); }
 
  private:
-  // The trophy step, once this one has ended (however it ended).
-  engine::Task ThenTrophies() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayTrophyDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Marches);
     const auto queue = ViewMarchQue::Instance();
@@ -151,10 +137,12 @@ class MarchDemo : public engine::Behaviour {
                     ? registry->GetUINode<ViewMarchReturnTips>(UIMANAGE_MUTEX::UIMANAGE_ViewMarchReturnTips)
                     : engine::Ref<ViewMarchReturnTips>();
     const bool tipsShown = tips && tips->gameObject().activeSelf();
-    PrintLine("gather sent (command 143) to X:" + std::to_string(tile.x()) +
-              ",Y:" + std::to_string(tile.y()) + " with 1 soldier " + std::to_string(army.front().armyid()) +
-              ": march " + std::to_string(gather) + "; march tips " +
-              (tipsShown ? "\"" + Text(tips->_nameLabel) + "\" " + Text(tips->_target) : "not") + " shown");
+    PrintLine(
+        "gather sent (command 143) to X:" + std::to_string(tile.x()) + ",Y:" + std::to_string(tile.y()) +
+        " with 1 soldier " + std::to_string(army.front().armyid()) + ": march " + std::to_string(gather) +
+        "; march tips " +
+        (tipsShown ? "\"" + LabelText(tips->_nameLabel, "") + "\" " + LabelText(tips->_target, "") : "not") +
+        " shown");
     if (tipsShown) tips->Close();
 
     // Each state the server walks the gather through, until it is home.
@@ -189,5 +177,7 @@ void PlayMarchDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<MarchDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Marches, PlayMarchDemo};
 
 }  // namespace app

@@ -4,7 +4,6 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
-#include "JoinAllianceDemo.h"
 #include "alliance/InformationPanel.h"
 #include "alliance/QyrAlianceGift.h"
 #include "alliance/QyrAlianceHelp.h"
@@ -60,19 +59,9 @@ int HelpRows(const QyrAlianceHelp& help) {
 
 class MembersDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Members, Run()); }
 
  private:
-  // The join step, once this one has ended (however it ended).
-  engine::Task ThenEnd() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayJoinAllianceDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Members);
     // The step starts in the home city, whichever scene the last step ended in.
@@ -179,5 +168,7 @@ void PlayMembersDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<MembersDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Members, PlayMembersDemo};
 
 }  // namespace app

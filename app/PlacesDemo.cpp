@@ -4,7 +4,7 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "PointFigureDemo.h"
+#include "DemoWindows.h"
 #include "city/CBuildingManage.h"
 #include "city/CObjectType.h"
 #include "core/GlobalData.h"
@@ -32,10 +32,6 @@ namespace {
 
 constexpr int kOtherKingdom = 7;
 constexpr float kLabelSeconds = 2.0f;
-
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->text() : "(none)";
-}
 
 engine::Ref<ViewScreenCenterPos> Hud() {
   auto registry = UINodeManager::Instance();
@@ -70,19 +66,9 @@ std::string Centre() {
 
 class PlacesDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenPointFigures());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Places, Run()); }
 
  private:
-  // The point figures step, once this one has ended (however it ended).
-  engine::Task ThenPointFigures() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayPointFigureDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Places);
     const RoleInfo& role = *GlobalData::RoleData();
@@ -92,15 +78,15 @@ class PlacesDemo : public engine::Behaviour {
     // The coordinate label is written once per counted second: fifty frames of the fixed step.
     co_await engine::WaitForSeconds{kLabelSeconds};
     auto hud = Hud();
-    PrintLine("centre HUD: " + Text(hud->m_coordinateLabel) + ", home " + Text(hud->m_distanceLabel) +
-              ", arrow " +
+    PrintLine("centre HUD: " + LabelText(hud->m_coordinateLabel, "(none)") + ", home " +
+              LabelText(hud->m_distanceLabel, "(none)") + ", arrow " +
               (hud->m_towerArrow && hud->m_towerArrow->gameObject().activeSelf() ? "shown" : "hidden"));
     // A pan of 30 columns and 40 rows: the label follows once its second is counted.
     WorldMap::Instance()->MoveScreenToPointXY(role.X + 30, role.Y + 40, false);
     co_await engine::WaitForSeconds{kLabelSeconds};
     if (!(hud = Hud())) co_return;
-    PrintLine("panned: " + Text(hud->m_coordinateLabel) + ", home " + Text(hud->m_distanceLabel) +
-              ", arrow " +
+    PrintLine("panned: " + LabelText(hud->m_coordinateLabel, "(none)") + ", home " +
+              LabelText(hud->m_distanceLabel, "(none)") + ", arrow " +
               (hud->m_towerArrow && hud->m_towerArrow->gameObject().activeSelf() ? "shown" : "hidden"));
     // Typed on the pad: X 511 and Y 100 of the own kingdom; 511 lies beyond the last even column.
     hud->SearchOnClick();
@@ -123,8 +109,8 @@ class PlacesDemo : public engine::Behaviour {
                                                world::WorldBookmark::FAVORITE);
     co_await engine::WaitForNextFrame{};
     if (!Edit()) co_return;
-    PrintLine("bookmark editor: " + Text(Edit()->_labTittle) + ", " + Text(Edit()->_labTarget) + ", name " +
-              Edit()->_name);
+    PrintLine("bookmark editor: " + LabelText(Edit()->_labTittle, "(none)") + ", " +
+              LabelText(Edit()->_labTarget, "(none)") + ", name " + Edit()->_name);
     Edit()->SureOnClick();
     co_await engine::WaitForSeconds{0.5f};
     PrintLine("bookmark added (command 147, GET then ADD): message " + LastMessage());
@@ -133,8 +119,8 @@ class PlacesDemo : public engine::Behaviour {
     co_await engine::WaitForNextFrame{};
     auto cells = List()->gameObject().GetComponentsInChildren<ViewWorldBookmarkItem>();
     if (cells.empty()) co_return;
-    PrintLine("bookmark list: " + Text(List()->_labNumState) + "; " + Text(cells[0]->_labName) + " at " +
-              Text(cells[0]->_labPosition));
+    PrintLine("bookmark list: " + LabelText(List()->_labNumState, "(none)") + "; " +
+              LabelText(cells[0]->_labName, "(none)") + " at " + LabelText(cells[0]->_labPosition, "(none)"));
     cells[0]->EditOnClick();
     co_await engine::WaitForNextFrame{};
     if (!Edit()) co_return;
@@ -145,7 +131,7 @@ class PlacesDemo : public engine::Behaviour {
     co_await engine::WaitUntil{
         [] { return List() && List()->_lstAll[0].label() == world::WorldBookmark::ENEMIES; }};
     co_await engine::WaitForNextFrame{};
-    PrintLine("bookmark edited (EDIT): " + Text(cells[0]->_labName) + ", sprite " +
+    PrintLine("bookmark edited (EDIT): " + LabelText(cells[0]->_labName, "(none)") + ", sprite " +
               cells[0]->_sprType->spriteName() + "; message " + LastMessage());
     cells[0]->CheckOnClick();
     co_await engine::WaitForSeconds{0.3f};
@@ -156,7 +142,8 @@ class PlacesDemo : public engine::Behaviour {
     List()->gameObject().GetComponentsInChildren<ViewWorldBookmarkItem>()[0]->DelOnClick();
     co_await engine::WaitUntil{[] { return !List() || List()->_lstAll.empty(); }};
     co_await engine::WaitForNextFrame{};
-    PrintLine("bookmark deleted (DEL): " + (List() ? Text(List()->_labNumState) : std::string("(closed)")));
+    PrintLine("bookmark deleted (DEL): " +
+              (List() ? LabelText(List()->_labNumState, "(none)") : std::string("(closed)")));
     ViewWorldBookmark::CloseView();
 
     // The server overview, as the navigation bar opens it, and another kingdom pressed.
@@ -199,10 +186,11 @@ class PlacesDemo : public engine::Behaviour {
     auto hall = registry ? registry->GetUINode<ViewWarHall>(UIMANAGE_MUTEX::UIMANAGE_ShowViewWarHall)
                          : engine::Ref<ViewWarHall>();
     if (!hall) co_return;
-    PrintLine("war hall (window 112): " + Text(hall->_labRallSize) + "; " +
+    PrintLine("war hall (window 112): " + LabelText(hall->_labRallSize, "(none)") + "; " +
               (hall->_tsBattle && hall->_tsBattle->gameObject().activeSelf()
-                   ? "attacks " + Text(hall->_labNumAttack) + ", defences " + Text(hall->_labNumDefense)
-                   : "notice " + Text(hall->_labNoAlliance)));
+                   ? "attacks " + LabelText(hall->_labNumAttack, "(none)") + ", defences " +
+                         LabelText(hall->_labNumDefense, "(none)")
+                   : "notice " + LabelText(hall->_labNoAlliance, "(none)")));
     ViewWarHall::CloseCollege();
   }
 };
@@ -214,5 +202,7 @@ void PlayPlacesDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<PlacesDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Places, PlayPlacesDemo};
 
 }  // namespace app

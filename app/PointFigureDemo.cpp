@@ -5,7 +5,7 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "WarningDemo.h"
+#include "DemoWindows.h"
 #include "core/GlobalData.h"
 #include "net/proto/world.pb.h"
 #include "platform/engine/Animation.h"
@@ -33,10 +33,6 @@ bool Active(const engine::Ref<engine::Transform>& tr) {
   return tr && tr->gameObject().activeSelf();
 }
 
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->text() : std::string("?");
-}
-
 engine::Ref<BuildHeadInfoView> LabelOf(const BuildUnit& unit) {
   const auto& labels = BuildingHeadManage::objectDic();
   const auto found = labels.find(unit.gameObject().GetInstanceID());
@@ -45,8 +41,8 @@ engine::Ref<BuildHeadInfoView> LabelOf(const BuildUnit& unit) {
 
 // What a label shows: its name (with its colour mark-up), level and marks.
 std::string Label(const BuildHeadInfoView& label) {
-  std::string out = Active(label.nameTr) ? "name \"" + Text(label.nameLabel) + "\"" : "no name";
-  if (Active(label.levelTr)) out += ", level " + Text(label.levelLabel);
+  std::string out = Active(label.nameTr) ? "name \"" + LabelText(label.nameLabel) + "\"" : "no name";
+  if (Active(label.levelTr)) out += ", level " + LabelText(label.levelLabel);
   if (Active(label.selfCityTr)) out += ", own-city mark";
   if (Active(label.collectioningTr))
     out +=
@@ -74,25 +70,15 @@ std::string MonsterInfo(const BuildHeadInfoView& label) {
   const auto shown = [](const engine::Ref<widgets::UILabel>& part) {
     return part && part->alpha() > 0.5f ? " shown" : " hidden";
   };
-  return "level \"" + Text(label.monsterLevel) + "\", HP " + Text(label.monsterHp) + shown(label.monsterHp) +
-         ", time " + Text(label.monsterTime) + shown(label.monsterTime);
+  return "level \"" + LabelText(label.monsterLevel) + "\", HP " + LabelText(label.monsterHp) +
+         shown(label.monsterHp) + ", time " + LabelText(label.monsterTime) + shown(label.monsterTime);
 }
 
 class PointFigureDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenWarnings());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::PointFigures, Run()); }
 
  private:
-  // The warnings' step, once this one has ended (however it ended).
-  engine::Task ThenWarnings() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayWarningDemo();
-  }
-  engine::Coroutine m_run;
-
   // The first shown unit whose point passes `test`.
   static engine::Ref<BuildUnit> Find(const WorldMap& map,
                                      const std::function<bool(const world::PointInfo&)>& test) {
@@ -203,5 +189,7 @@ void PlayPointFigureDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<PointFigureDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::PointFigures, PlayPointFigureDemo};
 
 }  // namespace app

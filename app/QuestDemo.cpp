@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "AllianceOfficeDemo.h"
 #include "DemoSteps.h"
 #include "city/CBuildingManage.h"
 #include "city/CObjectType.h"
@@ -74,19 +73,9 @@ std::string TipText(const ViewMissionTips& tips) {
 
 class QuestDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Quests, Run()); }
 
  private:
-  // The alliance office step, once this one has ended (however it ended).
-  engine::Task ThenEnd() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayAllianceOfficeDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Quests);
     // The step starts in the home city, whichever scene the last step ended in.
@@ -147,5 +136,7 @@ void PlayQuestDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<QuestDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Quests, PlayQuestDemo};
 
 }  // namespace app

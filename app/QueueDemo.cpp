@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "DemoSteps.h"
-#include "HeroDemo.h"
 #include "core/ManagerScene.h"
 #include "net/PlayerNetwork.h"
 #include "net/proto/request.pb.h"
@@ -61,7 +60,7 @@ class QueueDemo : public engine::Behaviour {
  public:
   // The player's part, once.
   void Play() {
-    if (!std::exchange(m_playing, true)) StartCoroutine(Run());
+    if (!std::exchange(m_playing, true)) RunStep(*this, EmDemoStep::Queues, Run());
   }
 
  protected:
@@ -141,7 +140,6 @@ class QueueDemo : public engine::Behaviour {
               diamond->m_costLabel->text() + " diamonds (command 112)");
     widgets::TouchDriver::Click(diamond->transform(), "ImmediatelyBtn");
     co_await engine::WaitUntil{[&] { return !building->Running(); }};
-    PlayHeroDemo();
   }
 
   bool m_playing = false;
@@ -159,5 +157,7 @@ void PlayQueueDemo() {
   auto demo = engine::GameObject::Find("QueueDemo");
   if (auto queues = demo ? demo->GetComponent<QueueDemo>() : engine::Ref<QueueDemo>()) queues->Play();
 }
+
+const ChainedStep kChained{EmDemoStep::Queues, PlayQueueDemo};
 
 }  // namespace app

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "ChatDemo.h"
 #include "DemoSteps.h"
 #include "DemoWindows.h"
 #include "core/GameQueries.h"
@@ -39,10 +38,6 @@ namespace app {
 namespace {
 
 constexpr int kRallyLevel = 17;  // the lowest level of a city without an alliance a rally may attack
-
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->text() : std::string("?");
-}
 
 std::string Place(const world::PointInfo& point) {
   return "X:" + std::to_string(point.x()) + " Y:" + std::to_string(point.y());
@@ -102,7 +97,7 @@ std::string Go(const std::string& what) {
                 std::to_string(army.armynum());
   send->GoOnClick();
   if (auto sure = ShownWindow<ViewSureOption>(UIMANAGE_MUTEX::SureOption)) {
-    PrintLine(what + ": \"" + Text(sure->m_contentLabel) + "\"; confirming");
+    PrintLine(what + ": \"" + LabelText(sure->m_contentLabel) + "\"; confirming");
     sure->SureOnClick();
   }
   return soldiers.empty() ? "none" : soldiers;
@@ -117,10 +112,10 @@ std::string Rows(const ViewRallBattleTeamDetail& detail) {
   std::string rows;
   for (const auto& [uid, row] : detail._dicRallyMember) {
     if (!row) continue;
-    std::string line =
-        Text(row->m_labName) + " " + Text(row->m_labArmySize) + " " + Text(row->m_labArmyState);
+    std::string line = LabelText(row->m_labName) + " " + LabelText(row->m_labArmySize) + " " +
+                       LabelText(row->m_labArmyState);
     if (row->m_labTimer && row->m_labTimer->gameObject().activeInHierarchy())
-      line += " " + Text(row->m_labTimer);
+      line += " " + LabelText(row->m_labTimer);
     rows += (rows.empty() ? "" : "; ") + line;
   }
   return rows.empty() ? "none" : rows;
@@ -128,19 +123,9 @@ std::string Rows(const ViewRallBattleTeamDetail& detail) {
 
 class RallyDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenChat());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Rally, Run()); }
 
  private:
-  // The chat step, once this one has ended (however it ended).
-  engine::Task ThenChat() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayChatDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Rally);
     const auto ownTag = [] {
@@ -187,8 +172,8 @@ class RallyDemo : public engine::Behaviour {
     }
     transport->SelectChange(ResourceType::FOOD, 15);
     transport->SelectChange(ResourceType::WOOD, 12);
-    PrintLine("transport window (command 338): tax " + Text(transport->m_rateLabel) + ", load " +
-              Text(transport->m_countLabel));
+    PrintLine("transport window (command 338): tax " + LabelText(transport->m_rateLabel) + ", load " +
+              LabelText(transport->m_countLabel));
     transport->TransportOnClick();
     if (auto sure = ShownWindow<ViewSureOption>(UIMANAGE_MUTEX::SureOption)) sure->SureOnClick();
     co_await Within(5.0f,
@@ -210,7 +195,7 @@ class RallyDemo : public engine::Behaviour {
       PrintLine("reinforcement: the tips did not open (" + LastHudText() + ")");
       co_return;
     }
-    PrintLine("reinforcement tips (command 340): room " + Text(tips->m_labCapacity));
+    PrintLine("reinforcement tips (command 340): room " + LabelText(tips->m_labCapacity));
     tips->SureOnClick();
     co_await Within(5.0f, [] { return static_cast<bool>(SendWindow()); });
     co_await engine::WaitForNextFrame{};  // the send window's quick select
@@ -252,7 +237,7 @@ class RallyDemo : public engine::Behaviour {
       }
     }
     if (pick) widgets::TouchDriver::Click(pick->gameObject());
-    PrintLine("rally wait-time window (command 330): target " + Text(origin->m_labTarget) + ", wait " +
+    PrintLine("rally wait-time window (command 330): target " + LabelText(origin->m_labTarget) + ", wait " +
               std::to_string(shortest.value_or(0)) + " s");
     origin->SureOnClick();
     co_await Within(5.0f, [] { return static_cast<bool>(SendWindow()); });
@@ -281,16 +266,16 @@ class RallyDemo : public engine::Behaviour {
     co_await Within(30.0f, [&] {
       auto shown = DetailWindow();
       if (!shown) return true;
-      const std::string key = Text(shown->m_timeLabel) + std::to_string(shown->_dicRallyMember.size());
+      const std::string key = LabelText(shown->m_timeLabel) + std::to_string(shown->_dicRallyMember.size());
       if (key != last) {
         last = key;
-        PrintLine("rally detail: " + Text(shown->m_labRallSize) + ", " + Text(shown->m_timeLabel) + " " +
-                  Text(shown->m_contentLabel) + "; " + Rows(*shown));
+        PrintLine("rally detail: " + LabelText(shown->m_labRallSize) + ", " + LabelText(shown->m_timeLabel) +
+                  " " + LabelText(shown->m_contentLabel) + "; " + Rows(*shown));
       }
       return false;
     });
     if (auto sure = ShownWindow<ViewSureOption>(UIMANAGE_MUTEX::SureOption)) {
-      PrintLine("rally ended: \"" + Text(sure->m_contentLabel) + "\"");
+      PrintLine("rally ended: \"" + LabelText(sure->m_contentLabel) + "\"");
       sure->SureOnClick();
     } else {
       PrintLine(DetailWindow() ? "rally: it did not end in time" : "rally ended: the detail window closed");
@@ -334,5 +319,7 @@ void PlayRallyDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<RallyDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Rally, PlayRallyDemo};
 
 }  // namespace app

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "DemoSteps.h"
-#include "QueueDemo.h"
 #include "city/CScienceManage.h"
 #include "city/ScienceOpenCollege.h"
 #include "city/UpdateScience.h"
@@ -77,10 +76,10 @@ class ResearchDemo : public engine::Behaviour {
     dialog->SureOnClick();
   }
 
-  // The queue demo follows once the research is done with, so that their dialogs never meet.
+  // The chain of steps follows once the research is done with, so that their dialogs never meet.
   void Next() {
     if (std::exchange(m_next, true)) return;
-    PlayQueueDemo();
+    PlayStepAfter(EmDemoStep::Research);
   }
 
   void OnScienceChange() {
@@ -92,7 +91,7 @@ class ResearchDemo : public engine::Behaviour {
 
   bool m_started = false;
   bool m_sent = false;  // the research request is out
-  bool m_next = false;  // the queue demo has been started
+  bool m_next = false;  // the chain of steps has been started
 };
 
 }  // namespace

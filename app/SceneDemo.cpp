@@ -34,12 +34,6 @@ namespace {
 
 constexpr int kBarracks = 2;  // the barracks' position in the demo's login
 
-std::string LabelAt(const engine::Transform& root, std::string_view path) {
-  auto child = root.Find(path);
-  auto label = child ? child->gameObject().GetComponent<widgets::UILabel>() : engine::Ref<widgets::UILabel>();
-  return label ? label->text() : std::string();
-}
-
 class SceneDemo : public engine::Behaviour {
  protected:
   void OnDestroy() override {
@@ -125,7 +119,8 @@ class SceneDemo : public engine::Behaviour {
           std::string kinds;
           for (const auto& row : list->upgradeBuildingList)
             if (row) kinds += " " + row->gameObject().name();
-          PrintLine("create-building list for position 5 (" + LabelAt(list->transform(), "TitleBG/Label") +
+          PrintLine("create-building list for position 5 (" +
+                    LabelTextAt(list->transform(), "TitleBG/Label") +
                     "): " + std::to_string(list->upgradeBuildingList.size()) + " kinds:" + kinds);
           widgets::TouchDriver::Click(list->transform(), "Btn_Close");
           m_step = Step::TapFarm;
@@ -136,9 +131,9 @@ class SceneDemo : public engine::Behaviour {
         break;
       case Step::Ring:
         if (auto ring = RingOver(3)) {
-          PrintLine("ring over position 3: " + LabelAt(ring->transform(), "LabelName") + ", buttons \"" +
-                    LabelAt(ring->transform(), "BtnNormal/BtnInfo/Label") + "\" and \"" +
-                    LabelAt(ring->transform(), "BtnNormal/BtnLevelUp/Label") + "\"");
+          PrintLine("ring over position 3: " + LabelTextAt(ring->transform(), "LabelName") + ", buttons \"" +
+                    LabelTextAt(ring->transform(), "BtnNormal/BtnInfo/Label") + "\" and \"" +
+                    LabelTextAt(ring->transform(), "BtnNormal/BtnLevelUp/Label") + "\"");
           widgets::TouchDriver::Click(ring->transform(), "BtnNormal/BtnInfo");
           m_step = Step::FarmWindow;
         }
@@ -148,9 +143,9 @@ class SceneDemo : public engine::Behaviour {
                 ShownWindow<ViewCastleResBuild>(UIMANAGE_MUTEX::UIMANAGE_MUTEX_ViewCastleResBuild)) {
           std::string rows;
           for (const auto& row : window->baseInfoTrList)
-            if (row) rows += "; " + LabelAt(*row, "Lab_Des") + " " + LabelAt(*row, "Count_Label");
-          PrintLine("building window: " + LabelAt(window->transform(), "Top/Lab_Type") + " level " +
-                    LabelAt(window->transform(), "Info/LevelSolider/Lab_OwnCount") + rows);
+            if (row) rows += "; " + LabelTextAt(*row, "Lab_Des") + " " + LabelTextAt(*row, "Count_Label");
+          PrintLine("building window: " + LabelTextAt(window->transform(), "Top/Lab_Type") + " level " +
+                    LabelTextAt(window->transform(), "Info/LevelSolider/Lab_OwnCount") + rows);
           widgets::TouchDriver::Click(window->transform(), "Btn_Close");
           m_step = Step::TapBarracks;
         }

@@ -4,7 +4,6 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
-#include "ZombieDemo.h"
 #include "core/MainGame.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Task.h"
@@ -21,31 +20,11 @@ namespace {
 
 constexpr int kScout = static_cast<int>(MailTypeEnum::SCOUT);
 
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->text() : std::string("?");
-}
-std::string TextAt(const engine::Transform& root, const char* path) {
-  const auto child = root.Find(path);
-  const auto label =
-      child ? child->gameObject().GetComponent<widgets::UILabel>() : engine::Ref<widgets::UILabel>();
-  return label ? label->text() : std::string();
-}
-
 class ScoutReportDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::ScoutReport, Run()); }
 
  private:
-  // The zombie-attack step, once this one has ended (however it ended).
-  engine::Task ThenEnd() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayZombieDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::ScoutReport);
     if (UIManager::Instance()->UiState() != EmSceneState::Castle) {
@@ -68,13 +47,13 @@ class ScoutReportDemo : public engine::Behaviour {
     }
     std::string resources;
     for (const auto& cell : window->rewardList)
-      resources += (resources.empty() ? "" : " ") + Text(cell.m_rewardLabel);
-    PrintLine("scout report: " + Text(window->m_nameLabel) + " at " + Text(window->m_positionLabel) +
-              ", resources " + resources);
+      resources += (resources.empty() ? "" : " ") + LabelText(cell.m_rewardLabel);
+    PrintLine("scout report: " + LabelText(window->m_nameLabel) + " at " +
+              LabelText(window->m_positionLabel) + ", resources " + resources);
     std::string rows;
     for (const auto& row : window->m_itemTrList) {
-      const std::string name = TextAt(*row, "Name") + TextAt(*row, "Name2");
-      rows += (rows.empty() ? "" : "; ") + name + " " + TextAt(*row, "Count");
+      const std::string name = LabelTextAt(*row, "Name") + LabelTextAt(*row, "Name2");
+      rows += (rows.empty() ? "" : "; ") + name + " " + LabelTextAt(*row, "Count");
     }
     PrintLine("scout report rows: " + rows);
     window->GotoXy();
@@ -93,5 +72,7 @@ void PlayScoutReportDemo() {
   engine::Object::DontDestroyOnLoad(holder);
   holder->AddComponent<ScoutReportDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::ScoutReport, PlayScoutReportDemo};
 
 }  // namespace app

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "CampaignDemo.h"
 #include "DemoSteps.h"
+#include "DemoWindows.h"
 #include "core/GameQueries.h"
 #include "core/GlobalData.h"
 #include "core/MainGame.h"
@@ -40,10 +40,6 @@ namespace app {
 namespace {
 
 constexpr float kDragTo = 0.2f;  // where the demo drags the first soldier row's slider
-
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->text() : std::string("?");
-}
 
 std::string Tile(const world::PointInfo& point) {
   return XY(point.x(), point.y()).ToString();
@@ -145,7 +141,8 @@ std::size_t Marches(EmMarchState state) {
 // "soldiers 11 x 250; heroes 1001; time 00:00:12; bonus "..."; load 2500"
 std::string Selection(const ViewMarchTroops& send) {
   return "soldiers " + Soldiers(send.ArmyList()) + "; heroes " + Ids(send.GetHeroLst()) + "; time " +
-         Text(send._labTimer) + "; bonus \"" + Text(send._labEffect) + "\"; load " + Text(send._labLoad);
+         LabelText(send._labTimer) + "; bonus \"" + LabelText(send._labEffect) + "\"; load " +
+         LabelText(send._labLoad);
 }
 
 // The send window as its quick select left it; then every soldier cleared with the panel's
@@ -160,7 +157,7 @@ bool ChooseAndGo(const std::string& what) {
   }
   PrintLine("send window (" + what + ") after quick select: " + std::to_string(panel->userArmyList.size()) +
             " soldier kinds on " + std::to_string(panel->ItemBaseDic.size()) + " rows, \"" +
-            Text(panel->m_selectSoliderLabel) + "\" of " + Text(panel->m_totalSoliderLabel) + "; " +
+            LabelText(panel->m_selectSoliderLabel) + "\" of " + LabelText(panel->m_totalSoliderLabel) + "; " +
             Selection(*send));
   panel->ClearOnClick();
   for (int key : panel->m_itemOrder) {
@@ -184,19 +181,9 @@ std::string Sent(const std::string& what, EmMarchType type, std::size_t before) 
 
 class SendMarchDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenCampaign());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::SendMarch, Run()); }
 
  private:
-  // The campaign step, once this one has ended (however it ended).
-  engine::Task ThenCampaign() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayCampaignDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::SendMarch);
     const int64_t own = GameQueries::User().value_or(0);
@@ -214,8 +201,8 @@ class SendMarchDemo : public engine::Behaviour {
     co_await Within(5.0f, [] { return static_cast<bool>(TileWindow()); });
     if (auto window = TileWindow()) {
       PrintLine("resource tile " + Tile(*tile) + " (command 151): group " + std::to_string(window->showType) +
-                ", \"" + Text(window->m_nameLabel) + "\", " + Text(window->m_count1Label) + " to gather, " +
-                Text(window->m_targetLabel));
+                ", \"" + LabelText(window->m_nameLabel) + "\", " + LabelText(window->m_count1Label) +
+                " to gather, " + LabelText(window->m_targetLabel));
       window->GatherOnClick();
     }
     co_await Within(5.0f, SendShown);
@@ -238,9 +225,9 @@ class SendMarchDemo : public engine::Behaviour {
       co_await engine::WaitForSeconds{3.5f};  // a few seconds of gathering
       if (auto window = TileWindow())
         PrintLine("own gather on " + Tile(*tile) + ": group " + std::to_string(window->showType) + ", " +
-                  Text(window->m_count1Label) + " left on the tile, bar " +
+                  LabelText(window->m_count1Label) + " left on the tile, bar " +
                   std::to_string(window->m_collectionSlider ? window->m_collectionSlider->value() : 0.0f) +
-                  ", \"" + Text(window->m_lastTimeLabel) + "\"");
+                  ", \"" + LabelText(window->m_lastTimeLabel) + "\"");
     }
     ViewCollectionPoint::CloseViewCollectionPoint();
 
@@ -261,7 +248,8 @@ class SendMarchDemo : public engine::Behaviour {
       Tap(*ground);
       co_await Within(5.0f, [] { return static_cast<bool>(GroundWindow()); });
       if (auto empty = GroundWindow()) {
-        PrintLine("empty ground " + Tile(*ground) + ": \"" + Text(empty->m_KingNameLabel) + "\", encamp " +
+        PrintLine("empty ground " + Tile(*ground) + ": \"" + LabelText(empty->m_KingNameLabel) +
+                  "\", encamp " +
                   (empty->m_occupyBtn && empty->m_occupyBtn->gameObject().activeSelf() ? "offered"
                                                                                        : "not offered"));
         empty->OccupyOnClick();
@@ -286,12 +274,12 @@ class SendMarchDemo : public engine::Behaviour {
       co_await Within(5.0f, [] { return static_cast<bool>(TileWindow()); });
       if (auto window = TileWindow()) {
         PrintLine("tile " + Tile(*gathered) + " gathered by another player: group " +
-                  std::to_string(window->showType) + ", " + Text(window->m_targetLabel));
+                  std::to_string(window->showType) + ", " + LabelText(window->m_targetLabel));
         window->ScoutOnClick();
         co_await engine::WaitForNextFrame{};
         if (auto scout = Shown<ViewScout>(UIMANAGE_MUTEX::UIMANAGE_ViewScout))
-          PrintLine("scout window: " + Text(scout->m_positionLabel) + ", cost " + Text(scout->m_costLabel) +
-                    ", time " + Text(scout->m_timeLabel));
+          PrintLine("scout window: " + LabelText(scout->m_positionLabel) + ", cost " +
+                    LabelText(scout->m_costLabel) + ", time " + LabelText(scout->m_timeLabel));
         else
           PrintLine("scout window: not shown");
         ViewScout::CloseViewScout();
@@ -313,5 +301,7 @@ void PlaySendMarchDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<SendMarchDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::SendMarch, PlaySendMarchDemo};
 
 }  // namespace app

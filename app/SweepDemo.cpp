@@ -4,7 +4,6 @@
 
 #include "DemoSteps.h"
 #include "DemoWindows.h"
-#include "QuestDemo.h"
 #include "battle/ViewGetPathInLevel.h"
 #include "battle/ViewGetPathInLevelItem.h"
 #include "battle/ViewMissionSweep.h"
@@ -34,10 +33,6 @@ namespace {
 
 constexpr int kHero = 1002, kSlot = 0, kTrophy = 3001;  // the first slot's trophy, made of material 3007
 
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->text() : std::string("?");
-}
-
 int Energy() {
   const auto& role = GlobalData::RoleData();
   return role ? static_cast<int>(role->Energy.actionenergy()) : 0;
@@ -56,7 +51,7 @@ std::string Links(const engine::Ref<widgets::UIGrid>& grid) {
   for (int i = 0; i < grid->transform().childCount(); ++i) {
     auto link = grid->transform().GetChild(i)->gameObject().GetComponent<ViewGetPathInLevelItem>();
     if (!link) continue;
-    text += (text.empty() ? "" : ", ") + Text(link->LabLvelNo) + " (stage " +
+    text += (text.empty() ? "" : ", ") + LabelText(link->LabLvelNo) + " (stage " +
             std::to_string(link->LevelId()) +
             (link->BtnLink && link->BtnLink->isEnabled() ? ", reached)" : ", not reached)");
   }
@@ -65,19 +60,9 @@ std::string Links(const engine::Ref<widgets::UIGrid>& grid) {
 
 class SweepDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Sweep, Run()); }
 
  private:
-  // The quest step, once this one has ended (however it ended).
-  engine::Task ThenEnd() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayQuestDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Sweep);
     // The step starts in the home city, whichever scene the last step ended in.
@@ -147,9 +132,9 @@ class SweepDemo : public engine::Behaviour {
                 (preview->gameObject().activeSelf() ? "active" : "inactive") + ", parent " +
                 (parent ? (parent->gameObject().activeInHierarchy() ? "shown" : "hidden") : "none") + ")");
     }
-    PrintLine("stage preview from the link (command 124): " + Text(preview->m_stageLabel) + ", " +
+    PrintLine("stage preview from the link (command 124): " + LabelText(preview->m_stageLabel) + ", " +
               std::to_string(preview->UserPve()->star()) + " stars, sweep offers " +
-              Text(preview->m_MoreNum) + ", energy " + std::to_string(Energy()));
+              LabelText(preview->m_MoreNum) + ", energy " + std::to_string(Energy()));
     // One sweep run (command 125); the result window reveals a cell a second, the extra one last.
     preview->OnOnceBtnClick();
     co_await Within(5.0f, [] {
@@ -172,15 +157,15 @@ class SweepDemo : public engine::Behaviour {
       if (!cell) continue;
       const int items = cell->_grid ? cell->_grid->transform().childCount() : 0;
       PrintLine("sweep cell " + tr->gameObject().name() + ": " +
-                (cell->m_other ? "\"" + Text(cell->Lab_Number) + "\""
-                               : "run " + Text(cell->Lab_Number) + ", exp " + Text(cell->Lab_Exp) +
-                                     ", silver " + Text(cell->Lab_Gold)) +
+                (cell->m_other ? "\"" + LabelText(cell->Lab_Number) + "\""
+                               : "run " + LabelText(cell->Lab_Number) + ", exp " + LabelText(cell->Lab_Exp) +
+                                     ", silver " + LabelText(cell->Lab_Gold)) +
                 ", " + std::to_string(items) + " item(s)");
     }
     sweep->Close();
     co_await engine::WaitForNextFrame{};
     PrintLine("sweep closed: energy " + std::to_string(Energy()) + ", the preview offers " +
-              Text(preview->m_MoreNum));
+              LabelText(preview->m_MoreNum));
     preview->ClickClose();
     preview->Close();
     co_await engine::WaitForNextFrame{};
@@ -195,5 +180,7 @@ void PlaySweepDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<SweepDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Sweep, PlaySweepDemo};
 
 }  // namespace app

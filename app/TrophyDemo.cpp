@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "AllianceDemo.h"
 #include "DemoSteps.h"
+#include "DemoWindows.h"
 #include "core/GlobalData.h"
 #include "hero/UserHeroExt.h"
 #include "hero/ViewHeroDetail.h"
@@ -24,10 +24,6 @@ namespace {
 // 3001, of which the bag holds one; 3001 is made of two 3007.
 constexpr int kHero = 1002, kSlot = 1;
 
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->text() : std::string("?");
-}
-
 int CurrentId(const ViewTrophieComposeTips& panel) {
   return panel.CurrComposeItem && panel.CurrComposeItem->GoodData ? panel.CurrComposeItem->GoodData->id : 0;
 }
@@ -38,9 +34,9 @@ std::string Node(const ViewTrophieComposeTips& panel) {
   for (const auto& cell : panel.ComposeDropMaterial)
     if (cell && cell->gameObject().activeSelf())
       cells += (cells.empty() ? "" : ", ") + std::to_string(cell->GoodData ? cell->GoodData->id : 0) + " " +
-               Text(cell->Lab_Consume);
+               LabelText(cell->Lab_Consume);
   return "item " + std::to_string(CurrentId(panel)) + " from " + (cells.empty() ? "nothing" : cells) + ", " +
-         Text(panel._labComposePrice) + " silver, button \"" + Text(panel._labCompose) + "\"";
+         LabelText(panel._labComposePrice) + " silver, button \"" + LabelText(panel._labCompose) + "\"";
 }
 
 // The hero as the store holds it now (a reply replaces its record).
@@ -52,19 +48,9 @@ HeroPtr Hero() {
 
 class TrophyDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenAlliance());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Trophies, Run()); }
 
  private:
-  // The alliance step, once this one has ended (however it ended).
-  engine::Task ThenAlliance() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayAllianceDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Trophies);
     const HeroPtr hero = Hero();
@@ -90,7 +76,8 @@ class TrophyDemo : public engine::Behaviour {
     }
     PrintLine("trophy tips: hero " + std::to_string(kHero) + " slot " + std::to_string(kSlot + 1) +
               ", item " + std::to_string(tips->_itemId) + ", " + std::to_string(tips->_ownCount) +
-              " owned, \"" + Text(tips->_labLevelDesc) + "\", button \"" + Text(tips->_labEquipDesc) + "\"");
+              " owned, \"" + LabelText(tips->_labLevelDesc) + "\", button \"" +
+              LabelText(tips->_labEquipDesc) + "\"");
     widgets::TouchDriver::Click(tips->_btnState->gameObject());
     co_await engine::WaitForNextFrame{};
     auto panel = tips->_viewComposeTips;
@@ -123,7 +110,8 @@ class TrophyDemo : public engine::Behaviour {
       co_return;
     }
     PrintLine("composed the trophy: " + std::to_string(CItemManage::GetItemCount(root)) + " owned, \"" +
-              Text(tips->_labLevelDesc) + "\", button \"" + Text(tips->_labEquipDesc) + "\" (command 222)");
+              LabelText(tips->_labLevelDesc) + "\", button \"" + LabelText(tips->_labEquipDesc) +
+              "\" (command 222)");
     widgets::TouchDriver::Click(tips->_btnState->gameObject());
     co_await Within(8.0f, [&] {
       return Hero() && Hero()->record.equipslot2() == root && !ViewTrophieGoodTips::Instance();
@@ -143,5 +131,7 @@ void PlayTrophyDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<TrophyDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Trophies, PlayTrophyDemo};
 
 }  // namespace app

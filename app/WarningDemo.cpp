@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ActivityDemo.h"
 #include "DemoSteps.h"
+#include "DemoWindows.h"
 #include "core/GlobalData.h"
 #include "core/MainGame.h"
 #include "march/CMarchManage.h"
@@ -31,10 +31,6 @@
 namespace app {
 namespace {
 
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->text() : std::string("?");
-}
-
 std::string Shown(const engine::Ref<widgets::UIButton>& button) {
   return button && button->gameObject().activeSelf() ? "shown" : "hidden";
 }
@@ -42,7 +38,7 @@ std::string Shown(const engine::Ref<widgets::UIButton>& button) {
 // The badge: its count, whether it shows and its icon.
 std::string Badge(const ViewWaringMarch& hud) {
   const bool shown = hud._tsWarning && hud._tsWarning->gameObject().activeSelf();
-  return "\"" + Text(hud.LabWarningNum) + "\", " + (shown ? "shown" : "hidden") + ", icon " +
+  return "\"" + LabelText(hud.LabWarningNum) + "\", " + (shown ? "shown" : "hidden") + ", icon " +
          (hud.SprType ? hud.SprType->spriteName() : std::string("?"));
 }
 
@@ -62,19 +58,9 @@ engine::Ref<T> Window(UIMANAGE_MUTEX id) {
 
 class WarningDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::Warnings, Run()); }
 
  private:
-  // The activity step follows once this one has ended (however it ended).
-  engine::Task ThenEnd() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayActivityDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::Warnings);
     auto hud = ViewWaringMarch::Instance();
@@ -141,9 +127,9 @@ class WarningDemo : public engine::Behaviour {
       for (const auto& [rowId, row] : tower->ItemBaseDic) {
         if (!row || !row->gameObject().activeInHierarchy() || row->marchInfo.marchid() != record.marchid())
           continue;
-        PrintLine("row: march " + std::to_string(record.marchid()) + " kind \"" + Text(row->_labType) +
+        PrintLine("row: march " + std::to_string(record.marchid()) + " kind \"" + LabelText(row->_labType) +
                   "\", icon " + (row->_sprType ? row->_sprType->spriteName() : std::string("?")) +
-                  ", timer \"" + Text(row->_labTimer) + "\", detail button " + Shown(row->_btnInfo) +
+                  ", timer \"" + LabelText(row->_labTimer) + "\", detail button " + Shown(row->_btnInfo) +
                   ", locate button " + Shown(row->_btnInfoSelf));
         if (!detailRow && row->_btnInfo && row->_btnInfo->gameObject().activeSelf()) detailRow = row;
       }
@@ -155,9 +141,10 @@ class WarningDemo : public engine::Behaviour {
       co_await engine::WaitForNextFrame{};
       if (auto detail = Window<ViewWatchTowerDetail>(UIMANAGE_MUTEX::ViewWatchTowerDetail)) {
         PrintLine("watchtower detail (34): march " + std::to_string(detail->march.marchid()) + " kind \"" +
-                  Text(detail->Lab_MarchType) + "\", \"" + Text(detail->Lab_TargetTips) + "\", from \"" +
-                  Text(detail->Lab_TargetName) + "\" at \"" + Text(detail->Lab_XY) + "\", timer \"" +
-                  Text(detail->Lab_Timer) + "\", \"" + Text(detail->Lab_MatchTips) + "\"");
+                  LabelText(detail->Lab_MarchType) + "\", \"" + LabelText(detail->Lab_TargetTips) +
+                  "\", from \"" + LabelText(detail->Lab_TargetName) + "\" at \"" + LabelText(detail->Lab_XY) +
+                  "\", timer \"" + LabelText(detail->Lab_Timer) + "\", \"" +
+                  LabelText(detail->Lab_MatchTips) + "\"");
         ViewWatchTowerDetail::CloseMarchDetailInfo();
       } else {
         PrintLine("watchtower detail: it did not open");
@@ -179,5 +166,7 @@ void PlayWarningDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<WarningDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::Warnings, PlayWarningDemo};
 
 }  // namespace app

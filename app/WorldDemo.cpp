@@ -5,7 +5,6 @@
 #include <string>
 
 #include "DemoSteps.h"
-#include "HeroWindowDemo.h"
 #include "core/GlobalData.h"
 #include "core/MainGame.h"
 #include "net/proto/world.pb.h"
@@ -63,19 +62,9 @@ std::string Ground(const WorldMap& map) {
 
 class WorldDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenHeroWindow());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::KingdomMap, Run()); }
 
  private:
-  // The hero window's step, once this one has ended (however it ended).
-  engine::Task ThenHeroWindow() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    PlayHeroWindowDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::KingdomMap);
     const RoleInfo& role = *GlobalData::RoleData();
@@ -153,5 +142,7 @@ void PlayWorldDemo() {
   engine::Object::DontDestroyOnLoad(demo);
   demo->AddComponent<WorldDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::KingdomMap, PlayWorldDemo};
 
 }  // namespace app

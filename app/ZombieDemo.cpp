@@ -22,24 +22,11 @@
 namespace app {
 namespace {
 
-std::string Text(const engine::Ref<widgets::UILabel>& label) {
-  return label ? label->text() : std::string("?");
-}
-
 class ZombieDemo : public engine::Behaviour {
  protected:
-  void Start() override {
-    m_run = StartCoroutine(Run());
-    StartCoroutine(ThenEnd());
-  }
+  void Start() override { RunStep(*this, EmDemoStep::ZombieAttack, Run()); }
 
  private:
-  engine::Task ThenEnd() {
-    co_await engine::WaitWhile{[this] { return m_run.IsRunning(); }};
-    FinishDemo();
-  }
-  engine::Coroutine m_run;
-
   engine::Task Run() {
     PrintStepHeading(EmDemoStep::ZombieAttack);
     if (UIManager::Instance()->UiState() != EmSceneState::Castle) {
@@ -59,7 +46,7 @@ class ZombieDemo : public engine::Behaviour {
     const auto marker = event->_comingZInfo;
     PrintLine("zombie attack: the zombie stands by the observation tower at level " +
               std::to_string(ViewComingZ::TowerLevel()) + ", " + std::to_string(ViewComingZ::LeftSeconds()) +
-              " s left; marker " + Text(marker->_Timer) +
+              " s left; marker " + LabelText(marker->_Timer) +
               (marker->_GuideHand && marker->_GuideHand->activeSelf() ? ", its hand pointing" : "") +
               (ViewComingZ::CanClaim() ? "; a reward to claim" : ""));
     if (!marker->_button || !widgets::TouchDriver::Click(marker->_button->gameObject())) {
@@ -85,7 +72,7 @@ class ZombieDemo : public engine::Behaviour {
       });
       if (!talk || !talk->_tsChild) break;
       co_await engine::WaitForEndOfFrame{};
-      const std::string text = Text(talk->_labContent);
+      const std::string text = LabelText(talk->_labContent);
       if (!widgets::TouchDriver::Click(*talk->_tsChild, "Btn_Talk")) break;
       PrintLine("conversation (window 173): \"" + text + "\" tapped");
     }
@@ -93,7 +80,7 @@ class ZombieDemo : public engine::Behaviour {
     co_await Within(1.0f, [&] {
       return static_cast<bool>(prompt = ShownWindow<ViewSureOption>(UIMANAGE_MUTEX::SureOption));
     });
-    PrintLine(prompt ? "rating prompt: \"" + Text(prompt->m_contentLabel) + "\""
+    PrintLine(prompt ? "rating prompt: \"" + LabelText(prompt->m_contentLabel) + "\""
                      : "rating prompt: not shown");
     if (prompt) prompt->ClickClose();
     // The server moved the event's end to 0 with the claim's answer (push 10170): the event
@@ -112,5 +99,7 @@ void PlayZombieDemo() {
   engine::Object::DontDestroyOnLoad(holder);
   holder->AddComponent<ZombieDemo>();
 }
+
+const ChainedStep kChained{EmDemoStep::ZombieAttack, PlayZombieDemo};
 
 }  // namespace app

@@ -13,30 +13,21 @@
 // noted in docs/PERFORMANCE.md with the cost per building.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
 #include <vector>
 
+#include "CityBuildings.h"
 #include "SameRunRatio.h"
-#include "city/BuildHeadPlatView.h"
 #include "city/BuildInfoViewManage.h"
 #include "city/CBaseBuildingManager.h"
 #include "city/CBuilding.h"
 #include "city/CBuildingManage.h"
-#include "city/CSLGObject.h"
 #include "city/CheckBuildingUp.h"
 #include "core/ClientContext.h"
 #include "core/GlobalData.h"
-#include "data/BuildingTables.h"
-#include "data/TableDefine.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/response.pb.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
-#include "platform/widgets/UICamera.h"
-#include "tests/support/TableRows.h"
 #include "tests/ui/UIFixture.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -44,77 +35,22 @@ constexpr int kBuildings = 60;
 constexpr int kFrames = 10000;
 constexpr double kFrame = 1.0 / 30.0;
 
-// 20 each of barracks, colleges (both show a status icon while idle) and farms, at levels 1
-// to 20; each level above the first costs 1,000 wood times the level squared.
-int BuildingIdOf(int i) {
-  const int types[] = {4, 11, 9};
-  return 100000 + types[i % 3] * 100 + (i / 3);
-}
-
-void SetTables() {
-  std::vector<std::shared_ptr<BuildingData>> levels;
-  for (int type : {4, 11, 9}) {
-    for (int index = 0; index < 25; ++index) {
-      auto row = std::make_shared<BuildingData>();
-      row->id = 100000 + type * 100 + index;
-      row->level = index + 1;
-      row->type = type;
-      row->wood = 1000LL * (index + 1) * (index + 1);
-      row->food = 500LL * (index + 1);
-      row->pre_build = index == 0 ? "" : std::to_string(100000 + type * 100 + index - 1);
-      levels.push_back(row);
-    }
-  }
-  testsupport::SetTableRows(TableDefine::building, levels);
-  std::vector<std::shared_ptr<BuildingDesData>> descriptions;
-  for (const auto& [type, shape] : {std::pair{4, "barracks"}, {11, "college"}, {9, "farm"}}) {
-    auto row = std::make_shared<BuildingDesData>();
-    row->id = 100000 + type * 100;
-    row->shape = shape;
-    row->name = shape;
-    descriptions.push_back(row);
-  }
-  testsupport::SetTableRows(TableDefine::building_des, descriptions);
-}
-
 struct City : uitest::UIRootFixture {
   City() {
     engine::Debug::SetSink([](const engine::LogEntry&) {});
     StartUIRoot();
-    auto camera = engine::GameObject::Create("Main Camera");
-    camera->transform().SetPosition(glm::vec3(0.0f, 40.0f, -60.0f));
-    camera->transform().SetEulerAngles(glm::vec3(35.0f, 0.0f, 0.0f));
-    camera->AddComponent<engine::Camera>()->isMainCamera = true;
-    engine::GameObject::Create("UI Camera")->AddComponent<widgets::UICamera>();
-    SetTables();
+    bench::AddCityCameras();
+    bench::SetCityBuildingTables();
     common::UserResource resource;
     resource.set_wood(50000);
     resource.set_food(50000);
     GlobalData::ResourceChange(resource);
     response::LoginResponse reply;
-    for (int i = 0; i < kBuildings; ++i) {
-      auto* record = reply.add_buildings();
-      record->set_position(i + 1);
-      record->set_itemid(BuildingIdOf(i));
-    }
+    bench::AddCityBuildings(reply, kBuildings);
     CBuildingManage::LoginReceive(reply);
-    root = engine::GameObject::Create("Buildings");
-    for (int i = 0; i < kBuildings; ++i) {
-      auto node = engine::GameObject::Create(std::to_string(i + 1));
-      node->transform().SetParent(&root->transform(), false);
-      node->transform().SetLocalPosition(
-          glm::vec3(static_cast<float>(i % 10) * 8.0f - 40.0f, 0.0f, static_cast<float>(i / 10) * 8.0f));
-      node->AddComponent<CSLGObject>();
-    }
-    manager = root->AddComponent<CBaseBuildingManager>();
+    positions.Place(kBuildings);
     for (int i = 0; i < 3; ++i) Frame(kFrame);  // the models, level models, arrows and icons
-    for (CBuilding* building : CBuildingManage::GetAllBuilding()) {
-      auto plate = GlobalData::NEWUI<BuildHeadPlatView>(ui->m_buildHead.Get(), true);
-      plate->SetTarget(engine::Ref<engine::Transform>(&building->BuildingGObject()->transform()),
-                       building->GetBuildingData(), building->m_userBuilding);
-      plate->RefreshUI();
-      plates.push_back(plate);
-    }
+    positions.AddPlates(*ui);
     Frame(kFrame);
   }
 
@@ -128,10 +64,10 @@ struct City : uitest::UIRootFixture {
   // The icons and plates over the buildings (each follows its building on screen).
   void ShowHeads(bool value) {
     if (ui->m_buildHead) ui->m_buildHead->gameObject().SetActive(value);
-    for (auto& plate : plates) plate->gameObject().SetActive(value);
+    for (auto& plate : positions.plates) plate->gameObject().SetActive(value);
   }
   void ShowBuildings(bool value) {
-    root->SetActive(value);
+    positions.root->SetActive(value);
     ShowHeads(value);
   }
   // The arrows shown, once the frame after the last change is over; -1 when one of them does
@@ -147,9 +83,7 @@ struct City : uitest::UIRootFixture {
     return shown;
   }
 
-  engine::Ref<engine::GameObject> root;
-  engine::Ref<CBaseBuildingManager> manager;
-  std::vector<engine::Ref<BuildHeadPlatView>> plates;
+  bench::CityPositions positions;
 };
 
 double Run(City& city, int& frame) {
@@ -173,7 +107,7 @@ void BM_CityBuildingsUnderResourceChanges(benchmark::State& state) {
   bool perChange = false;
   auto everyChange = GlobalData::ResourceChangeCallBack().Add([&] {
     if (!perChange) return;
-    for (const auto& [position, node] : city.manager->cSLGObjectDic)
+    for (const auto& [position, node] : city.positions.manager->cSLGObjectDic)
       if (node && node->Building()) node->Building()->CreateBuildUpArrow();
   });
   int frame = 0;
@@ -183,11 +117,11 @@ void BM_CityBuildingsUnderResourceChanges(benchmark::State& state) {
     projectSeconds += Run(city, frame);
     arrowsProject = city.ArrowsShown();
 
-    city.manager->SetEnabled(false);
+    city.positions.manager->SetEnabled(false);
     perChange = true;
     perChangeSeconds += Run(city, frame);
     perChange = false;
-    city.manager->SetEnabled(true);
+    city.positions.manager->SetEnabled(true);
     arrowsPerChange = city.ArrowsShown();
 
     city.ShowHeads(false);

@@ -15,14 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "BagHeroes.h"
 #include "SameRunRatio.h"
 #include "core/ClientContext.h"
 #include "core/GlobalData.h"
-#include "data/CharacterTables.h"
-#include "data/HeroTables.h"
-#include "data/ItemTables.h"
 #include "data/LanguageString.h"
-#include "data/TableDefine.h"
 #include "hero/UserHeroExt.h"
 #include "hero/ViewHeroBag.h"
 #include "hero/ViewRpgHero.h"
@@ -34,7 +31,6 @@
 #include "player/CItemManage.h"
 #include "player/RoleInfo.h"
 #include "tests/hero/HeroRows.h"
-#include "tests/support/TableRows.h"
 #include "tests/ui/UIFixture.h"
 
 namespace {
@@ -42,52 +38,7 @@ namespace {
 constexpr int kOwned = 100;
 constexpr int kRecruitable = 20;
 constexpr int kNotices = 1000;
-constexpr int kSlots = 6;
-
-int HeroId(int i) {
-  return 1000 + i;
-}
-int MedalOf(int heroId) {
-  return 250000 + heroId;
-}
-
-void SetTables() {
-  std::vector<std::shared_ptr<RpgHeroClientData>> heroes;
-  std::vector<std::shared_ptr<MilitaryRankData>> ranks;
-  std::vector<std::shared_ptr<QualityData>> qualities;
-  std::vector<std::shared_ptr<ItemData>> items;
-  std::vector<std::shared_ptr<ItemClientData>> shown;
-  auto shownItem = [](int id, int tab, int quality) {
-    auto row = std::make_shared<ItemClientData>();
-    row->id = id;
-    row->tab = tab;
-    row->quality = quality;
-    row->icon = "item_icon_" + std::to_string(id);
-    return row;
-  };
-  for (int i = 0; i < kOwned + kRecruitable; ++i) {
-    auto hero = herotest::HeroRow(HeroId(i), 1 + i % 3);
-    heroes.push_back(hero);
-    auto rank = herotest::RankRow(hero->militaryRank);
-    rank->item1 = 3001, rank->item2 = 3002, rank->item3 = 3003;
-    rank->item4 = 3004, rank->item5 = 3005, rank->item6 = 3006;
-    ranks.push_back(rank);
-    qualities.push_back(herotest::QualityRow(hero->quality, MedalOf(HeroId(i)), 5));
-    items.push_back(herotest::ItemRow(MedalOf(HeroId(i)), 10, HeroId(i)));
-    shown.push_back(shownItem(MedalOf(HeroId(i)), 1 << 8, 1));
-  }
-  std::vector<std::shared_ptr<TrophieData>> trophies;
-  for (int slot = 0; slot < kSlots; ++slot) {
-    trophies.push_back(herotest::TrophyRow(3001 + slot));
-    shown.push_back(shownItem(3001 + slot, 0, 2 + slot % 3));
-  }
-  testsupport::SetTableRows(TableDefine::rpg_hero, heroes);
-  testsupport::SetTableRows(TableDefine::military_rank, ranks);
-  testsupport::SetTableRows(TableDefine::rpg_quality_para, qualities);
-  testsupport::SetTableRows(TableDefine::trophie, trophies);
-  testsupport::SetTableRows(TableDefine::item, items);
-  testsupport::SetTableRows(TableDefine::item_client, shown);
-}
+constexpr int kSlots = bench::kHeroTrophySlots;
 
 // The plain copy of a cell: the same widgets, set from texts worked out beforehand.
 struct PlainCell {
@@ -165,16 +116,12 @@ struct Bag : uitest::UIRootFixture {
   Bag() {
     engine::Debug::SetSink([](const engine::LogEntry&) {});
     StartUIRoot();
-    SetTables();
+    bench::SetBagHeroTables(kOwned + kRecruitable);
     std::vector<common::UserHero> owned;
-    for (int i = 0; i < kOwned; ++i) {
-      common::UserHero hero = herotest::Record(HeroId(i), 1 + i % 50, 1, 1 + i % 2);
-      hero.set_equipslot1(3001), hero.set_equipslot2(3002), hero.set_equipslot3(3003);
-      hero.set_equipslot4(3004), hero.set_equipslot5(3005), hero.set_equipslot6(3006);
-      owned.push_back(hero);
-    }
+    for (int i = 0; i < kOwned; ++i) owned.push_back(bench::BagHeroRecord(i));
     GlobalData::RoleData()->HeroManager.InitAllHero(owned);
-    for (int i = kOwned; i < kOwned + kRecruitable; ++i) herotest::SetBagCount(MedalOf(HeroId(i)), 5);
+    for (int i = kOwned; i < kOwned + kRecruitable; ++i)
+      herotest::SetBagCount(bench::MedalOf(bench::BagHeroId(i)), 5);
     window = ViewRpgHero::ShowRpgHeroBag();
     bag = window ? window->_dicPanels[EmTabType::Rpg_Hero_Bag].As<ViewHeroBag>() : engine::Ref<ViewHeroBag>();
     for (int i = 0; i < 20; ++i) Frame();

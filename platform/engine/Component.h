@@ -2,6 +2,7 @@
 // with an enabled flag, the lifecycle handlers the frame loop calls, and frame-stepped tasks.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,9 +75,6 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -85,6 +83,15 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
+  // The frame's steps, once per fixed step or frame. The defaults only note that the class has
+  // none of its own, so that the frame loop leaves the behaviour out of that step from then on
+  // (a frame with thousands of widgets, which have none, then touches none of them). Private,
+  // so that an override cannot call a default and be taken for one.
+  enum Step : uint8_t { kFixedUpdateStep = 1, kUpdateStep = 2, kLateUpdateStep = 4 };
+  virtual void FixedUpdate() { m_defaultSteps |= kFixedUpdateStep; }
+  virtual void Update() { m_defaultSteps |= kUpdateStep; }
+  virtual void LateUpdate() { m_defaultSteps |= kLateUpdateStep; }
+
   bool m_enabled = true;         // the component's own flag
   bool m_awoken = false;         // Awake has run
   bool m_enabledCalled = false;  // OnEnable has run and OnDisable not since (active and enabled)
@@ -92,6 +99,7 @@ class Behaviour : public Component {
   bool m_startPending = false;   // queued for the next start phase
   int m_slot = -1;               // index in the engine's list of enabled behaviours
   int m_taskCount = 0;           // running tasks owned by this component
+  uint8_t m_defaultSteps = 0;    // the steps whose default ran (Step bits): the class has none
 };
 
 }  // namespace engine

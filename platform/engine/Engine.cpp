@@ -87,9 +87,9 @@ void Engine::Step() {
   m_mainThread.Drain();
   RunStarts();
   RunFixedSteps();
-  RunStep(&Behaviour::Update);
+  RunStep(&Behaviour::Update, Behaviour::kUpdateStep);
   RunTasks(TaskPhase::AfterUpdate);
-  RunStep(&Behaviour::LateUpdate);
+  RunStep(&Behaviour::LateUpdate, Behaviour::kLateUpdateStep);
   RunTasks(TaskPhase::EndOfFrame);
   RunDestroys();
   RunHeldScenes();
@@ -142,9 +142,10 @@ void Engine::RunStarts() {
 }
 
 template <class M>
-void Engine::RunStep(M method) {
+void Engine::RunStep(M method, uint8_t step) {
   const size_t n = m_behaviours.size();  // enabled during this step: from the next frame on
   for (size_t i = 0; i < n; ++i) {
+    if (m_skippedSteps[i] & step) continue;  // none of its own: the behaviour is not touched
     Behaviour* b = m_behaviours[i];
     if (!b || !b->m_started) continue;
     ++m_busy;
@@ -156,6 +157,8 @@ void Engine::RunStep(M method) {
       Debug::LogException("unknown exception");
     }
     --m_busy;
+    // A default that ran has marked the behaviour (its slot, if it still holds it, learns it).
+    if (m_behaviours[i] == b) m_skippedSteps[i] = b->m_defaultSteps;
   }
 }
 
@@ -165,20 +168,26 @@ void Engine::RunFixedSteps() {
   while (m_time.fixedTime + step <= m_time.time + 1e-7) {
     m_time.fixedTime += step;
     m_time.inFixedStep = true;
-    RunStep(&Behaviour::FixedUpdate);
+    RunStep(&Behaviour::FixedUpdate, Behaviour::kFixedUpdateStep);
     RunTasks(TaskPhase::FixedStep);
     m_time.inFixedStep = false;
   }
 }
 
 void Engine::Compact() {
-  size_t out = 0;
-  for (Behaviour* b : m_behaviours) {
-    if (!b) continue;
-    b->m_slot = static_cast<int>(out);
-    m_behaviours[out++] = b;
+  if (m_emptySlots > 0) {
+    size_t out = 0;
+    for (size_t i = 0; i < m_behaviours.size(); ++i) {
+      Behaviour* b = m_behaviours[i];
+      if (!b) continue;
+      b->m_slot = static_cast<int>(out);
+      m_skippedSteps[out] = m_skippedSteps[i];
+      m_behaviours[out++] = b;
+    }
+    m_behaviours.resize(out);
+    m_skippedSteps.resize(out);
+    m_emptySlots = 0;
   }
-  m_behaviours.resize(out);
   std::erase_if(m_tasks, [](const auto& t) { return t->ended; });
 }
 
@@ -261,6 +270,7 @@ void Engine::EnableBehaviour(Behaviour& b) {
   b.m_enabledCalled = true;
   b.m_slot = static_cast<int>(m_behaviours.size());
   m_behaviours.push_back(&b);
+  m_skippedSteps.push_back(b.m_defaultSteps);
   if (!b.m_started && !b.m_startPending) {
     b.m_startPending = true;
     m_pendingStart.push_back(&b);
@@ -272,6 +282,7 @@ void Engine::DisableBehaviour(Behaviour& b) {
   b.m_enabledCalled = false;
   if (b.m_slot >= 0 && static_cast<size_t>(b.m_slot) < m_behaviours.size() && m_behaviours[b.m_slot] == &b) {
     m_behaviours[b.m_slot] = nullptr;
+    ++m_emptySlots;
   }
   b.m_slot = -1;
   Call([&b] { b.OnDisable(); });
@@ -280,6 +291,7 @@ void Engine::DisableBehaviour(Behaviour& b) {
 void Engine::Forget(Behaviour& b) {
   if (b.m_slot >= 0 && static_cast<size_t>(b.m_slot) < m_behaviours.size() && m_behaviours[b.m_slot] == &b) {
     m_behaviours[b.m_slot] = nullptr;
+    ++m_emptySlots;
   }
   b.m_slot = -1;
   b.m_enabledCalled = false;

@@ -165,7 +165,7 @@ class Engine {
   void RunStarts();
   void RunFixedSteps();
   template <class M>
-  void RunStep(M method);
+  void RunStep(M method, uint8_t step);
 
   std::unique_ptr<Clock> m_clock;  // frame time source
   Engine* m_previous = nullptr;    // current before this one
@@ -181,6 +181,8 @@ class Engine {
   Delegate<void(Scene&)> m_sceneLoaded;
   Delegate<void(const std::string&)> m_sceneUnloaded;
   std::vector<Behaviour*> m_behaviours;    // enabled and active, by slot (null: gone)
+  std::vector<uint8_t> m_skippedSteps;     // by slot: the steps its behaviour has none of
+  std::size_t m_emptySlots = 0;            // slots nulled since the last compaction
   std::vector<Behaviour*> m_pendingStart;  // enabled, Start not yet run
   std::vector<PendingDestroy> m_pendingDestroy;
   std::vector<std::shared_ptr<detail::TaskState>> m_tasks;  // in start order (ended: dropped later)

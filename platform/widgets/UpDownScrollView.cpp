@@ -191,7 +191,6 @@ glm::vec3 UpDownScrollView::Offset() const {
 }
 
 void UpDownScrollView::Update() {
-  UIScrollView::Update();
   if (!PullOn()) return;
   const glm::vec3 offset = Offset();
   if (DragToRefresh)

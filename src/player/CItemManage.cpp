@@ -145,8 +145,12 @@ void CItemManage::Clear() {
 
 void CItemManage::LoginReceive(const response::LoginResponse& reply) {
   Clear();
-  for (const auto& item : reply.items().items())
-    if (Global::getItemClientData(item.itemid())) UpdateAddItem(item);
+  const auto& items = reply.items().items();
+  State().m_itemElementDic.reserve(static_cast<std::size_t>(items.size()));
+  // Whether an item has its row is asked without a shared handle: the cell takes its own.
+  for (const auto& item : items)
+    if (TableTool<ItemClientData>::FindTableDataRow(TableType::ItemClientData, item.itemid()))
+      UpdateAddItem(item);
 }
 
 std::optional<BiGoodsCost> CItemManage::getBIGoodCost(const common::ItemSpec& spec) {

@@ -15,6 +15,7 @@
 #include "march/CMarchManage.h"
 #include "march/MapManager.h"
 #include "march/ViewMarchQue.h"
+#include "platform/engine/WallClock.h"
 #include "player/BufferType.h"
 #include "player/CUserGeneralManage.h"
 #include "player/CUserStateManage.h"
@@ -39,6 +40,11 @@ class MarchRequestsTest : public testing::Test, public LoginFixture {
   void SetUp() override {
     server.ReplyTo(1, ServerPacket::Of(1, SampleReply()));  // city (120, 342)
     ASSERT_TRUE(LogIn());
+    // Arrival and return times are whole seconds of the server's clock, and a march past its
+    // time leaves the queue: pinned half-way through a second, the client's clock moves only
+    // when a test moves it, however slowly the test runs.
+    engine::WallClock::Pin(engine::WallClock::TimePoint(
+        std::chrono::milliseconds(engine::WallClock::NowSeconds() * 1000 + 500)));
     const int now = static_cast<int>(GlobalData::GetServerTimeSecond());
     support::MarchRules rules;
     rules.now = [now] { return now; };
@@ -47,6 +53,7 @@ class MarchRequestsTest : public testing::Test, public LoginFixture {
              .starts_with("NoSlot"))
       Slots(5);
   }
+  void TearDown() override { engine::WallClock::Unpin(); }
   static void Slots(int64_t limit) {
     testsupport::SetEffectBuffs({testsupport::EffectBuff(61, static_cast<int>(BufferType::MARCH_SLOTS), 1)});
     testsupport::GiveBuff(61, limit);
@@ -269,6 +276,34 @@ TEST_F(MarchRequestsTest, RecallSpeedUpAndReturnChangeTheQueuedMarch) {
   ASSERT_TRUE(StepUntil([&] { return changed == 1; }));
 }
 
+TEST_F(MarchRequestsTest, ACampSentHomeIsReportedReturningAtOnceNotOnlyOnceHome) {
+  const int now = static_cast<int>(GlobalData::GetServerTimeSecond());
+  world::UserMarchInfo camp;
+  world::MarchInfo& m = *camp.mutable_marchinfo();
+  m.set_marchid(701);
+  m.set_uid(880001);
+  m.set_marchtype(static_cast<int>(EmMarchType::Encampment));
+  m.set_state(static_cast<int>(EmMarchState::ENCAMPING));
+  m.set_marchstarttime(now - 60);
+  m.set_marcharrive(now - 30);  // 30 s on the way out
+  m.mutable_startpoint()->set_x(120);
+  m.mutable_startpoint()->set_y(342);
+  m.mutable_target()->set_x(130);
+  m.mutable_target()->set_y(342);
+  marches->PushMarch(camp);
+  ASSERT_TRUE(StepUntil([&] { return Queue()->Find(701) != nullptr; }));
+  world::ChangeMarchReq back;
+  back.set_marchid(701);
+  ASSERT_TRUE(Sent(148, [&] { CMarchManage::SendReturnHome(back, m, nullptr); }));
+  // The server turns the camp home over its way out's time; the client hears of it at once.
+  ASSERT_TRUE(StepUntil([&] {
+    return Queue()->Find(701) &&
+           Queue()->Find(701)->key->record.state() == static_cast<int>(EmMarchState::RETURNING);
+  }));
+  EXPECT_EQ(Queue()->Find(701)->key->record.returnarrivetime(), now + 30);
+  EXPECT_TRUE(CMarchManage::GetMarchInfo(EmMarchState::ENCAMPING).empty());
+}
+
 TEST_F(MarchRequestsTest, PushesReachTheQueueAndTheMapAndOwnMarchInfoIsIgnored) {
   world::UserMarchInfo own;
   own.mutable_marchinfo()->set_marchid(501);
@@ -365,6 +400,9 @@ TEST_F(MarchRequestsTest, AReturnPastItsTimeIsAnnouncedOnceAndItsRowLeaves) {
   UIManager::Instance()->UpdateMarchQue(returning(602, 12, now + 2));  // a kind without a message
   UIManager::Instance()->UpdateMarchQue(returning(603, 1, now + 60));  // a scout still on its way
   EXPECT_EQ(Queue()->QueNum(), 3);
+  Settle();
+  EXPECT_TRUE(Messages().empty()) << "no return is past its time yet";
+  engine::WallClock::Advance(std::chrono::seconds(2));
   ASSERT_TRUE(StepUntil([&] { return !Queue()->Find(601); }));
   Settle();
   const std::string gather = LanguageString::GetLang("XJGL_type_001") + LanguageString::GetLang("ZJMdl_013");
@@ -377,7 +415,8 @@ TEST_F(MarchRequestsTest, AReturnPastItsTimeIsAnnouncedOnceAndItsRowLeaves) {
 }  // namespace
 
 // With the walk on, the fake server pushes each of a gather's states at its own time: arrival,
-// a full load (10 per soldier at 3600 an hour), the way home.
+// a full load (10 per soldier at 3600 an hour), the way home. The server's clock is the test's;
+// the client's stays pinned, so that no row runs past its time before its push arrives.
 TEST_F(MarchRequestsTest, TheWalkingServerPushesAGathersStatesAtTheirTimes) {
   const int start = static_cast<int>(GlobalData::GetServerTimeSecond());
   auto clock = std::make_shared<std::atomic<int>>(start);

@@ -169,8 +169,11 @@ MarchAnswers::MarchAnswers(FakeGameServer& server, MarchRules rules)
   };
   server.AnswerWith(ToInt(TCPGameServerCmds::RECALL_MARCH), change(true));
   server.AnswerWith(ToInt(TCPGameServerCmds::SPEED_UP_MARCH), change(false));
+  // The reply carries nothing; the march's new state follows as its push, as every other change
+  // of a march's state does (the client hears of the way home at once, not once it is home).
   server.AnswerWith(ToInt(TCPGameServerCmds::RETURN_MARCH), [state](const ClientPacket& packet) {
     const auto req = packet.Request<world::ChangeMarchReq>();
+    std::vector<ServerPacket> out{ServerPacket{packet.cmd, 0, {}}};
     std::unique_lock lock(state->lock);
     if (auto found = state->marches.find(req.marchid()); found != state->marches.end()) {
       world::MarchInfo& m = *found->second.mutable_marchinfo();
@@ -178,8 +181,9 @@ MarchAnswers::MarchAnswers(FakeGameServer& server, MarchRules rules)
       const world::UserMarchInfo march = found->second;
       lock.unlock();
       state->Told(march);
+      out.push_back(ServerPacket::Of(ToInt(Network::TcpServerGameCmds::USER_MARCH_INFO), march));
     }
-    return std::vector<ServerPacket>{ServerPacket{packet.cmd, 0, {}}};
+    return out;
   });
   if (m_state->rules.walk) m_walker = std::jthread([this](std::stop_token stop) { Walk(stop); });
 }

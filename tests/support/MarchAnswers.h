@@ -2,10 +2,10 @@
 // whose march leaves now and arrives after its own distance rule (ceil(distance x 150 / speed),
 // speed kSpeed); a recall (144) turns a march home over its way out's time, a speed-up
 // (145) halves what is left, both answered with the world::UserMarchInfo; a return (148) turns a
-// standing march home and answers with an empty body. A gather that arrives gathers (GATHERING), an
-// encampment encamps (ENCAMPING), in the city's kingdom. A march's next state is pushed as 10019 on
-// demand or, with `walk`, at its time; the own marches as 10015, another player's march as 10007,
-// a march towards the player as 10021.
+// standing march home, answers with an empty body and pushes the returning march as 10019. A
+// gather that arrives gathers (GATHERING), an encampment encamps (ENCAMPING), in the city's
+// kingdom. A march's next state is pushed as 10019 on demand or, with `walk`, at its time; the own
+// marches as 10015, another player's march as 10007, a march towards the player as 10021.
 #pragma once
 
 #include <cstdint>

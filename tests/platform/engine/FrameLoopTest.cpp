@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "LifecycleRecorder.h"
 #include "platform/engine/Debug.h"
@@ -244,6 +245,46 @@ TEST_F(FrameLoopTest, AComponentAddedDuringUpdateStartsInTheNextFrame) {
   EXPECT_THAT(TakeJournal(), ElementsAre("a.Awake", "a.OnEnable"));  // tagged after its Awake
   eng.Advance(0.01);
   EXPECT_THAT(TakeJournal(), ElementsAre("late.Start", "late.Update", "late.LateUpdate"));
+}
+
+// Counts the steps it has of its own; a subclass of it keeps them.
+class StepCounter : public engine::Behaviour {
+ public:
+  int fixed = 0, updates = 0, lates = 0;
+
+ protected:
+  void FixedUpdate() override { ++fixed; }
+  void LateUpdate() override { ++lates; }
+};
+class UpdateCounter : public StepCounter {
+ protected:
+  void Update() override { ++updates; }
+};
+class NoSteps : public engine::Behaviour {};
+
+TEST_F(FrameLoopTest, EachComponentKeepsItsOwnStepsWhileOthersAreLeftOutDisabledOrMoved) {
+  Time::SetFixedDeltaTime(0.25f);  // one fixed step a frame
+  std::vector<Ref<NoSteps>> quiet;
+  for (int i = 0; i < 6; ++i) quiet.push_back(GameObject::Create("quiet")->AddComponent<NoSteps>());
+  auto counter = GameObject::Create("counter")->AddComponent<StepCounter>();
+  auto updater = GameObject::Create("updater")->AddComponent<UpdateCounter>();
+  eng.Advance(0.25);
+  // The components before them go and come back: their places in the frame move.
+  for (int i = 0; i < 4; ++i) quiet[static_cast<std::size_t>(i)]->SetEnabled(false);
+  eng.Advance(0.25);
+  updater->SetEnabled(false);
+  for (int i = 0; i < 4; ++i) quiet[static_cast<std::size_t>(i)]->SetEnabled(true);
+  eng.Advance(0.25);
+  updater->SetEnabled(true);
+  engine::Object::Destroy(Ref<GameObject>(&quiet[5]->gameObject()));
+  eng.Advance(0.25);
+  eng.Advance(0.25);
+  EXPECT_EQ(counter->fixed, 5);
+  EXPECT_EQ(counter->updates, 0);
+  EXPECT_EQ(counter->lates, 5);
+  EXPECT_EQ(updater->fixed, 4);
+  EXPECT_EQ(updater->updates, 4);
+  EXPECT_EQ(updater->lates, 4);
 }
 
 }  // namespace
