@@ -21,6 +21,12 @@ Behaviour* AsBehaviour(Component* c) {
   return dynamic_cast<Behaviour*>(c);
 }
 
+// A component of `go` as a behaviour. Its transform, every object's first component, is known to
+// be none without the cast, whose failing search of the class tree is the dearest case.
+Behaviour* AsBehaviour(const GameObject& go, Component* c) {
+  return c == &go.transform() ? nullptr : AsBehaviour(c);
+}
+
 }  // namespace
 
 // ============================================================================================
@@ -246,7 +252,7 @@ void Engine::UpdateActive(GameObject& go) {
   auto keep = std::static_pointer_cast<GameObject>(go.shared_from_this());
   // Index loop: components added by a handler are handled by AddComponent itself.
   for (size_t i = 0; i < go.m_components.size(); ++i) {
-    Behaviour* b = AsBehaviour(go.m_components[i].get());
+    Behaviour* b = AsBehaviour(go, go.m_components[i].get());
     if (!b) continue;
     if (active) {
       if (!go.m_activeInHierarchy) break;  // a handler deactivated it again
@@ -353,7 +359,7 @@ void Engine::DestroyGameObjectNow(GameObject& go) {
     if (o.m_activeInHierarchy) {
       o.m_activeInHierarchy = false;
       for (size_t i = 0; i < o.m_components.size(); ++i) {
-        if (Behaviour* b = AsBehaviour(o.m_components[i].get())) {
+        if (Behaviour* b = AsBehaviour(o, o.m_components[i].get())) {
           StopTasksOf(*b);
           if (b->m_enabledCalled) DisableBehaviour(*b);
         }
@@ -367,7 +373,7 @@ void Engine::DestroyGameObjectNow(GameObject& go) {
     if (o.IsDestroyed()) return;
     const auto components = o.m_components;
     for (const auto& c : components) {
-      if (Behaviour* b = AsBehaviour(c.get()); b && b->m_awoken && !b->IsDestroyed()) {
+      if (Behaviour* b = AsBehaviour(o, c.get()); b && b->m_awoken && !b->IsDestroyed()) {
         b->m_awoken = false;
         Call([b] { b->OnDestroy(); });
       }
@@ -376,7 +382,7 @@ void Engine::DestroyGameObjectNow(GameObject& go) {
     o.m_activeInHierarchy = false;
     for (const auto& c : o.m_components) {
       c->m_destroyed = true;
-      if (Behaviour* b = AsBehaviour(c.get())) Forget(*b);
+      if (Behaviour* b = AsBehaviour(o, c.get())) Forget(*b);
     }
     const auto children = o.m_transform->m_children;
     for (const auto& child : children) destroy(*child);

@@ -13,6 +13,7 @@
 #include "net/proto/response.pb.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
+#include "quest/GuideManageTrigger.h"
 #include "ui/EmSceneState.h"
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
@@ -79,6 +80,7 @@ void ViewSelectStage::Awake() {
   bind(m_eliteBtn, [this] { EliteOnClick(); });
   bind(m_AwardBtn, [this] { AwardOnClick(); });
   m_ChapterType = ChapterType::Normal;
+  GuideManageTrigger::PVE2();  // the campaign's second guide, once
 }
 
 void ViewSelectStage::InitChapterData() {

@@ -1,7 +1,8 @@
 // Registers quests and the tutorial: the quests and tutorial records of the login reply, the idle
-// monitor's frame step, the tutorial overlay's and the guide dialogues' components, the tutorial
-// manager the UI root makes, the tutorial phase the centre asks, and the reference guide that a
-// building tap, a scene drag or the option menu moves on or starts.
+// monitor's frame step, the triggered guides' set-up and the kingdom entry's guide, the tutorial
+// overlay's and the guide dialogues' components, the tutorial manager the UI root makes, the
+// tutorial phase the centre asks, and the reference guide that a building tap, a scene drag or
+// the option menu moves on or starts.
 #include "city/BuildTile.h"
 #include "core/FrameSteps.h"
 #include "core/GameQueries.h"
@@ -155,6 +156,8 @@ void RegisterQuestSubsystem() {
   GameQueries::Current().InTutorialPhase = &TutorialManage::InTutorialPhase;
   FrameSteps::Add(90, &MonitorIdleTouch);
   StartUpSteps::Add(60, &GuideManageTrigger::InitGuideID);
+  SceneServices::Current().services[SceneService::FirstEnterKindomGuide] =
+      &GuideManageTrigger::FirstEnterKindomScene;
   engine::ComponentRegistry::Register<TutorialManage>("TutorialManage");
   engine::ComponentRegistry::Register<LeadFrameContent>("LeadFrameContent");
   engine::ComponentRegistry::Register<ViewGuideTalk>("ViewGuideTalk");

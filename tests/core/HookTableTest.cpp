@@ -24,6 +24,7 @@
 #include "player/RewardManage.h"
 #include "player/SpeedUpBlocks.h"
 #include "player/UpgradeProcessManageView.h"
+#include "quest/GuideManageTrigger.h"
 #include "quest/TutorialManage.h"
 #include "quest/ViewActivity.h"
 #include "quest/ViewMissionPanel.h"
@@ -102,7 +103,8 @@ std::vector<Row> SceneServiceRows() {
       plain("UpdateMapShowMarch", "march", S::UpdateMapShowMarch, &MapManager::UpdateMapShowMarch),
       filled("ShowOptionMenu", "ui", S::ShowOptionMenu),
       filled("HideMainOptionMenu", "ui", S::HideMainOptionMenu),
-      filled("FirstEnterKindomGuide", "later: subsystem 16 (GuideManageTrigger)", S::FirstEnterKindomGuide),
+      plain("FirstEnterKindomGuide", "quest", S::FirstEnterKindomGuide,
+            &GuideManageTrigger::FirstEnterKindomScene),
       plain("ShowSelectStage", "battle", S::ShowSelectStage, &ViewSelectStage::ShowViewSelectStage),
       plain("CloseSelectStage", "battle", S::CloseSelectStage, &ViewSelectStage::CloseViewSelectStage),
       plain("ClearCityBattle", "citybattle", S::ClearCityBattle, &CityBattleCamera::ClearCityBattle),
@@ -310,7 +312,7 @@ TEST(HookTable, EverySlotWhoseOwnerIsBuiltIsFilledByItsOwnersRegistrationAndNoOt
   }
   // The slots still waiting for their subsystems or filled by components while they exist (8 of
   // the battle's).
-  EXPECT_EQ(later, 5 + 8);
+  EXPECT_EQ(later, 4 + 8);
 }
 
 }  // namespace

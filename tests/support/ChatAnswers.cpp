@@ -39,14 +39,15 @@ void ChatAnswers::Hold(bool hold) {
   m_hold = hold;
 }
 
+// A request recorded by the server may still be answered after the release, on the socket thread;
+// its reply must not overtake the held ones, which the release posts to that thread. So the held
+// replies are posted under the lock, and every answer after a release is posted behind them.
 void ChatAnswers::Release(FakeGameServer& server) {
-  std::vector<ServerPacket> held;
-  {
-    const std::lock_guard lock(m_mutex);
-    held.swap(m_held);
-    m_hold = false;
-  }
-  for (const ServerPacket& packet : held) server.Push(packet);
+  const std::lock_guard lock(m_mutex);
+  for (const ServerPacket& packet : m_held) server.Push(packet);
+  m_held.clear();
+  m_hold = false;
+  m_releasedTo = &server;
 }
 
 std::vector<ServerPacket> ChatAnswers::Answer(const ClientPacket& request) {
@@ -71,6 +72,10 @@ std::vector<ServerPacket> ChatAnswers::Answer(const ClientPacket& request) {
   }
   if (m_hold) {
     m_held.push_back(reply);
+    return {};
+  }
+  if (m_releasedTo) {
+    m_releasedTo->Push(reply);
     return {};
   }
   return {reply};

@@ -38,6 +38,7 @@ class ChatAnswers {
   std::set<int64_t> m_blocked;
   bool m_hold = false;
   std::vector<ServerPacket> m_held;
+  FakeGameServer* m_releasedTo = nullptr;  // after a release, answers follow the held replies
 };
 
 }  // namespace support
