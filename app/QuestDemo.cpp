@@ -1,9 +1,9 @@
 #include "QuestDemo.h"
 
-#include <map>
 #include <string>
 
 #include "DemoSteps.h"
+#include "FlyingIcons.h"
 #include "city/CBuildingManage.h"
 #include "city/CObjectType.h"
 #include "core/MainGame.h"
@@ -11,14 +11,12 @@
 #include "net/proto/response.pb.h"
 #include "platform/engine/Task.h"
 #include "platform/widgets/TouchDriver.h"
-#include "player/ResourceItemMove.h"
 #include "quest/CMissionManage.h"
 #include "quest/MissionGuideManage.h"
 #include "quest/QuestDataExtent.h"
 #include "quest/TutorialManage.h"
 #include "quest/ViewMissionManorItem.h"
 #include "quest/ViewMissionTips.h"
-#include "quest/ViewResMove.h"
 #include "ui/UIManager.h"
 
 namespace app {
@@ -26,38 +24,6 @@ namespace {
 
 // The sample content's quest for the barracks at level 3, which the fake server completes.
 constexpr int kBarracksQuest = 2;
-
-std::string KindName(AwardType kind) {
-  switch (kind) {
-    case AwardType::WOOD: return "wood";
-    case AwardType::STONE: return "stone";
-    case AwardType::ORE: return "ore";
-    case AwardType::FOOD: return "food";
-    case AwardType::SILVER: return "silver";
-    case AwardType::GOLD: return "gold";
-    case AwardType::EXP: return "experience";
-    case AwardType::POWER: return "power";
-    case AwardType::ENERGY: return "energy";
-    case AwardType::ITEM: return "item";
-    case AwardType::NONE: break;
-  }
-  return "none";
-}
-
-// The icons flying now, counted by kind: "wood 1, food 1, item 2".
-std::string FlyingIcons() {
-  std::map<AwardType, int> kinds;
-  auto window = ViewResMove::Instance();
-  if (window && window->m_parent)
-    for (int i = 0; i < window->m_parent->childCount(); ++i)
-      if (auto move = window->m_parent->GetChild(i)->gameObject().GetComponent<ResourceItemMove>();
-          move && move->gameObject().activeSelf())
-        ++kinds[move->m_AwardType];
-  std::string text;
-  for (const auto& [kind, count] : kinds)
-    text += (text.empty() ? "" : ", ") + KindName(kind) + " " + std::to_string(count);
-  return text.empty() ? "none" : text;
-}
 
 bool Shown(const engine::Ref<engine::GameObject>& object) {
   return object && object->activeInHierarchy();
