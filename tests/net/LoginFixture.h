@@ -16,6 +16,7 @@
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "data/LanguageString.h"
+#include "net/AwaitedReplies.h"
 #include "net/PlayerNetwork.h"
 #include "net/SocketEventManage.h"
 #include "net/proto/DataHelper.h"
@@ -129,6 +130,11 @@ class LoginFixture : public uitest::UIRootFixture {
     const std::size_t before = Packets(cmd).size();
     send();
     return StepUntil([&] { return Packets(cmd).size() > before; });
+  }
+  // Waits until the client has no reply of cmd outstanding any more: the replies to the requests
+  // of cmd sent with a reply handler were handled (a loaded host may take a while).
+  bool Replied(int cmd) {
+    return StepUntil([cmd] { return !Network::AwaitedReplies::IsAwaiting(cmd); });
   }
   // Runs frames until done or a little while passed (for things that must not happen).
   void Settle() {
