@@ -1,10 +1,10 @@
 #include "player/CItemManage.h"
 
 #include <string>
-#include <unordered_map>
 
 #include "alliance/QyrAlianceController.h"
 #include "core/ClientContext.h"
+#include "core/FlatIdMap.h"
 #include "core/Global.h"
 #include "core/SList.h"
 #include "core/StringUtils.h"
@@ -30,8 +30,8 @@ constexpr int kMessageUseItem = 14;     // message text of a use
 constexpr int kMessageBuySuccess = 18;  // message text of a buy
 
 struct ItemState {
-  SSList::SList<CItemCell> m_itemListPool;                                // busy: the bag, newest first
-  std::unordered_map<int, SSList::Element<CItemCell>*> m_itemElementDic;  // the bag by item id
+  SSList::SList<CItemCell> m_itemListPool;                  // busy: the bag, newest first
+  FlatIdMap<SSList::Element<CItemCell>*> m_itemElementDic;  // the bag by item id
   engine::Delegate<void()> itemChangeCallBack;
   engine::Delegate<void(const BiGoodsCost&)> goodsCostPosted;
   engine::Delegate<void(int)> showHeroExpBag;
@@ -84,9 +84,8 @@ int CItemManage::GetItemCount(int itemId) {
 }
 
 CItemCell* CItemManage::SearchItemCell(int itemId) {
-  auto& dic = State().m_itemElementDic;
-  const auto found = dic.find(itemId);
-  return found == dic.end() ? nullptr : &found->second->baseElement;
+  SSList::Element<CItemCell>* const* found = State().m_itemElementDic.Find(itemId);
+  return found == nullptr ? nullptr : &(*found)->baseElement;
 }
 
 std::vector<CItemCell*> CItemManage::GetTypeItemData(int category, int tab) {
@@ -129,15 +128,15 @@ CItemCell* CItemManage::GetItemCell() {
 
 void CItemManage::RemoveItemCell(int itemId) {
   ItemState& s = State();
-  const auto found = s.m_itemElementDic.find(itemId);
-  if (found == s.m_itemElementDic.end()) return;
-  s.m_itemListPool.Push(found->second);
-  s.m_itemElementDic.erase(found);
+  SSList::Element<CItemCell>** found = s.m_itemElementDic.Find(itemId);
+  if (found == nullptr) return;
+  s.m_itemListPool.Push(*found);
+  s.m_itemElementDic.Erase(itemId);
 }
 
 void CItemManage::Clear() {
   ItemState& s = State();
-  s.m_itemElementDic.clear();
+  s.m_itemElementDic.Clear();
   s.m_itemListPool.ClearAllBusy();
 }
 
@@ -146,7 +145,7 @@ void CItemManage::Clear() {
 void CItemManage::LoginReceive(const response::LoginResponse& reply) {
   Clear();
   const auto& items = reply.items().items();
-  State().m_itemElementDic.reserve(static_cast<std::size_t>(items.size()));
+  State().m_itemElementDic.Reserve(static_cast<std::size_t>(items.size()));
   // Whether an item has its row is asked without a shared handle: the cell takes its own.
   for (const auto& item : items)
     if (TableTool<ItemClientData>::FindTableDataRow(TableType::ItemClientData, item.itemid()))
