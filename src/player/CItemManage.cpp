@@ -1,6 +1,8 @@
 #include "player/CItemManage.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "alliance/QyrAlianceController.h"
 #include "core/ClientContext.h"
@@ -44,6 +46,14 @@ struct ItemState {
 
 ItemState& State() {
   return ClientState<ItemState>();
+}
+
+// The item's cell takes the record and the display row: the kept cell of the id, or a new one
+// from the pool, indexed by the id.
+void KeepItem(ItemState& s, const common::ItemSpec& spec, std::shared_ptr<ItemClientData> row) {
+  SSList::Element<CItemCell>*& element = s.m_itemElementDic[spec.itemid()];
+  if (element == nullptr) element = s.m_itemListPool.Pop();
+  element->baseElement.Init(spec, std::move(row));
 }
 
 common::ItemSpec Copy(const common::ItemSpec& item) {
@@ -108,11 +118,7 @@ int CItemManage::GetItemID(ItemType type) {
 }
 
 void CItemManage::UpdateAddItem(const common::ItemSpec& spec) {
-  if (CItemCell* cell = SearchItemCell(spec.itemid())) {
-    cell->Init(spec);
-    return;
-  }
-  IntsertNewItem(spec);
+  KeepItem(State(), spec, Global::getItemClientData(spec.itemid()));
 }
 
 void CItemManage::IntsertNewItem(const common::ItemSpec& spec) {
@@ -146,10 +152,10 @@ void CItemManage::LoginReceive(const response::LoginResponse& reply) {
   Clear();
   const auto& items = reply.items().items();
   State().m_itemElementDic.Reserve(static_cast<std::size_t>(items.size()));
-  // Whether an item has its row is asked without a shared handle: the cell takes its own.
+  // The display row is looked up once: it tells whether the item is kept, and the cell keeps it.
+  ItemState& s = State();
   for (const auto& item : items)
-    if (TableTool<ItemClientData>::FindTableDataRow(TableType::ItemClientData, item.itemid()))
-      UpdateAddItem(item);
+    if (auto row = Global::getItemClientData(item.itemid())) KeepItem(s, item, std::move(row));
 }
 
 std::optional<BiGoodsCost> CItemManage::getBIGoodCost(const common::ItemSpec& spec) {
