@@ -34,6 +34,9 @@ struct Options {
 
 // Receives a streamed body block by block; answering false stops the transfer (an error).
 using BlockSink = std::function<bool(std::string_view block)>;
+// Hears a streamed answer's announced length (-1 when none was announced) once its headers are
+// in, before any of its body reaches the sink; answering false stops the transfer (an error).
+using LengthCheck = std::function<bool(int64_t announcedLength)>;
 
 // While one lives on a thread, that thread's requests share one connection handle, so that
 // connections are kept and reused; when the last one on the thread goes, they are closed.
@@ -69,9 +72,10 @@ class HttpClient {
   static Response Post(const std::string& url, std::string_view body, const std::string& contentType,
                        const Options& options = {});
   // GET whose body goes to the sink in blocks of at most blockSize bytes; body stays empty.
-  // A status of 400 or more is an error before any block is delivered.
+  // A status of 400 or more is an error before any block is delivered. A length check, where
+  // given, is asked once per request (also for an answer without a body) before the first block.
   static Response GetStream(const std::string& url, const BlockSink& sink, std::size_t blockSize = 1024,
-                            const Options& options = {});
+                            const Options& options = {}, const LengthCheck& lengthCheck = {});
 };
 
 }  // namespace http
