@@ -112,8 +112,9 @@ struct Sink {
   std::size_t blockSize = 1024;
   std::size_t maxBytes = 0;
   CURL* handle = nullptr;
-  const LengthCheck* lengthCheck = nullptr;  // asked once, before the first block
+  const std::function<bool(int64_t)>* lengthCheck = nullptr;  // asked once, before the first block
   bool lengthChecked = false;
+  const std::function<void()>* whileWaiting = nullptr;  // run once before the first wait
   bool overLimit = false;
   bool refusedStatus = false;
   bool stopped = false;
@@ -209,7 +210,7 @@ Easy Make(const std::string& url, const Options& options, bool streamed = false)
 
 // Runs the transfer on its multi handle until it is done or EndAll's time is up; false when it
 // was ended that way.
-bool Run(CURL* h, CURLM* multi, CURLcode& result) {
+bool Run(CURL* h, CURLM* multi, CURLcode& result, const std::function<void()>* whileWaiting = nullptr) {
   auto& requests = Running();
   {
     std::lock_guard lock(requests.mutex);
@@ -247,6 +248,11 @@ bool Run(CURL* h, CURLM* multi, CURLcode& result) {
         const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*remaining).count();
         waitMs = static_cast<int>(std::min<decltype(ms)>(ms, waitMs));
       }
+      if (whileWaiting && *whileWaiting) {
+        (*whileWaiting)();
+        whileWaiting = nullptr;
+        continue;  // the answer may have come meanwhile
+      }
       if (curl_multi_poll(multi, nullptr, 0, waitMs, nullptr) != CURLM_OK) {
         result = CURLE_FAILED_INIT;
         break;
@@ -269,7 +275,7 @@ void Perform(const Easy& easy, Sink& sink, Response& response) {
   }
   sink.handle = h;
   CURLcode code = CURLE_OK;
-  if (!Run(h, easy.multi(), code)) {
+  if (!Run(h, easy.multi(), code, sink.whileWaiting)) {
     response.error = HttpClient::kCancelled;
     return;
   }
@@ -362,11 +368,12 @@ Response HttpClient::Post(const std::string& url, std::string_view body, const s
 }
 
 Response HttpClient::GetStream(const std::string& url, const BlockSink& blocks, std::size_t blockSize,
-                               const Options& options, const LengthCheck& lengthCheck) {
+                               const Options& options, const StreamHooks& hooks) {
   Easy easy = Make(url, options, true);
   if (!easy) return NoHandle();
   Sink sink{nullptr, &blocks, blockSize == 0 ? 1 : blockSize, 0};
-  sink.lengthCheck = &lengthCheck;
+  sink.lengthCheck = &hooks.lengthCheck;
+  sink.whileWaiting = &hooks.whileWaiting;
   Response response;
   Perform(easy, sink, response);
   return response;

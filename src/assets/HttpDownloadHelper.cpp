@@ -40,9 +40,10 @@ struct DownloadState {
   // it goes).
   std::unique_ptr<engine::Md5Worker> hasher;
   // The transfer thread's buffers: a file's writes, gathered into few system calls, and the
-  // bytes waiting to go to the hasher, handed over in pieces of up to kPieceBytes.
+  // bytes of a body to hash (a large one's handed to the hasher in pieces of up to kPieceBytes).
   std::vector<char> fileBuffer;
   std::string toHash;
+  std::string spareBytes;  // a held file's buffer once hashed, for the next file's bytes
   std::unique_ptr<engine::WorkerThread> worker = std::make_unique<engine::WorkerThread>();
 
   void Reset() {
@@ -122,22 +123,36 @@ enum class Fetched {
   Held,  // its bytes are in beside its place; their digest is still being taken
 };
 
-// A listed file whose bytes are in beside its place while the hashing thread takes their digest:
-// it is checked, moved in and reported before any byte of the next file is kept, so that its
-// digest is taken while the next file is requested.
+// A listed file whose bytes are in beside its place, their digest not yet known: it is checked,
+// moved in and reported before any byte of the next file is kept, so that its digest is taken
+// while the next file is asked for (a small body's by the transfer thread while it waits for the
+// answer, a large one's on the hashing thread while it arrives).
 struct HeldFile {
   std::string name;
   fs::path partial;
   fs::path path;
   std::string md5;
+  bool aside = false;  // hashed on the hashing thread
+  std::string bytes;   // else its body, until hashed
+  std::optional<std::string> digest;
 };
+
+// Takes a held file's digest, unless it is taken already.
+void Digest(HeldFile& held) {
+  if (held.digest) return;
+  auto& state = State();
+  held.digest = held.aside ? state.hasher->HexDigest() : engine::Md5::Of(held.bytes);
+  held.bytes.clear();
+  state.spareBytes.swap(held.bytes);  // its buffer serves a later file
+}
 
 // Waits for a held file's digest and moves the file in when it matches the list's; whether it did.
 // A file that fails is removed.
-bool Settle(const HeldFile& held) {
+bool Settle(HeldFile& held) {
   std::error_code ec;
   std::string why;
-  if (!engine::Md5::SameHex(State().hasher->HexDigest(), held.md5)) {
+  Digest(held);
+  if (!engine::Md5::SameHex(*held.digest, held.md5)) {
     why = "its bytes do not match the list's MD5 " + held.md5;
   } else if (fs::rename(held.partial, held.path, ec); ec) {
     why = "cannot move it in place: " + ec.message();
@@ -163,7 +178,8 @@ void Report(const std::string& name, bool ok) {
 // before any byte of the body is kept (false: the transfer stops and the file fails); a file
 // whose bytes must match a listed digest comes back held, with its digest still being taken.
 Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std::string& downDirectory,
-              const std::function<bool()>& before, std::optional<HeldFile>& held) {
+              const std::function<bool()>& before, const std::function<void()>& whileWaiting,
+              std::optional<HeldFile>& held) {
   auto& state = State();
   if (HttpDownloadHelper::HasIdeograph(fileName)) {
     engine::Debug::LogError(fmt::format("DownLoad Bundle Assets ---{}--- Error!", fileName));
@@ -198,8 +214,8 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
   }
   const uint64_t cap = listed ? listed->size : MaxUnlistedBytes();
   const std::string address = fmt::format("{}{}?{}", baseUrl, AddressName(SpacesOf(fileName)), number);
+  bool aside = false;   // a large listed body, hashed on the hashing thread while it arrives
   bool hashed = false;  // pieces of this file went to the hashing thread
-  state.toHash.clear();
   auto handOver = [&] {
     state.hasher->Update(state.toHash);
     state.toHash.clear();
@@ -228,7 +244,7 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
     if (length == 0 && !before()) return fail("the file before it failed");
   }
   std::string refused;  // why the answer's length refused it
-  const http::LengthCheck check = [&](int64_t announced) {
+  const auto check = [&](int64_t announced) {
     if (!before()) {
       refused = "the file before it failed";
     } else if (listed && announced < 0) {
@@ -237,11 +253,13 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
       refused = tooLong(announced);
     } else {
       if (listed) length = announced;
+      aside = listed && static_cast<uint64_t>(length) >= HttpDownloadHelper::kHashAsideBytes;
+      if (aside && !state.hasher) state.hasher = std::make_unique<engine::Md5Worker>();
+      state.toHash.clear();  // the file before is settled
       return true;
     }
     return false;
   };
-  if (listed && !state.hasher) state.hasher = std::make_unique<engine::Md5Worker>();
   uint64_t stored = 0;
   std::string progressText = fileName + "|";  // "name|bytes", rebuilt after each block
   const std::size_t prefix = progressText.size();
@@ -257,7 +275,7 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
           if (!out) return false;
           if (listed) {
             state.toHash += piece;
-            if (state.toHash.size() >= HttpDownloadHelper::kPieceBytes) handOver();
+            if (aside && state.toHash.size() >= HttpDownloadHelper::kPieceBytes) handOver();
           }
           if (!progress) {
             stored += piece.size();
@@ -271,7 +289,7 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
           }
           return true;
         },
-        HttpDownloadHelper::kPieceBytes, options, check);
+        HttpDownloadHelper::kPieceBytes, options, http::StreamHooks{check, whileWaiting});
     if (!refused.empty()) return fail(refused);
     if (!response.error.empty()) return fail(response.error);
   }
@@ -279,8 +297,10 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
   if (!out) return fail("cannot write the file");
   if (stored != static_cast<uint64_t>(length)) return fail(fmt::format("{} of {} bytes", stored, length));
   if (listed) {
-    if (!state.toHash.empty()) handOver();
-    held = HeldFile{fileName, partial, *path, listed->md5};
+    if (aside && !state.toHash.empty()) handOver();
+    held = HeldFile{fileName, partial, *path, listed->md5, aside, std::move(state.spareBytes), {}};
+    if (!aside) held->bytes.swap(state.toHash);
+    state.toHash.clear();
     return Fetched::Held;
   }
   fs::rename(partial, *path, ec);
@@ -304,10 +324,14 @@ bool HttpDownloadHelper::DownloadAll(const std::vector<std::string>& fileList, c
   const http::ConnectionScope connections;  // the list's requests share kept connections
   std::optional<HeldFile> held;             // the file before, its digest still being taken
   bool heldFailed = false;
+  // A small held body is hashed while the next file's answer is waited for.
+  const std::function<void()> whileWaiting = [&] {
+    if (held && !held->aside) Digest(*held);
+  };
   // Checks, moves in and reports the held file; false once it failed.
   auto settle = [&] {
     if (held) {
-      const HeldFile file = std::move(*held);
+      HeldFile file = std::move(*held);
       held.reset();
       heldFailed = !Settle(file);
       Report(file.name, !heldFailed);
@@ -324,7 +348,7 @@ bool HttpDownloadHelper::DownloadAll(const std::vector<std::string>& fileList, c
         IsPack(name) ? BundleConfig::localDownloadPathRoot() : BundleConfig::localPathRoot();
     engine::Debug::Log("downLoading file: ---" + name + "Start.");
     std::optional<HeldFile> next;
-    const Fetched fetched = Fetch(name, baseUrl, folder, settle, next);
+    const Fetched fetched = Fetch(name, baseUrl, folder, settle, whileWaiting, next);
     engine::Debug::Log("downLoading file: ---" + name + "end.");
     if (!settle()) {
       // The file before failed: the list stops there, and this one is dropped unreported.
@@ -345,7 +369,7 @@ bool HttpDownloadHelper::Download(const std::string& fileName, const std::string
                                   const std::string& downDirectory) {
   std::optional<HeldFile> held;
   const Fetched fetched = Fetch(
-      fileName, baseUrl, downDirectory, [] { return true; }, held);
+      fileName, baseUrl, downDirectory, [] { return true; }, {}, held);
   return fetched == Fetched::Held ? Settle(*held) : fetched == Fetched::Finished;
 }
 

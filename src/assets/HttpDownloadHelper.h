@@ -5,10 +5,9 @@
 // in the pieces it arrives in with a progress report after each block of 1024 bytes, and it counts
 // as finished only when the bytes stored equal the announced length (and, where its list gives
 // one, their MD5 equals the list's). A file is written beside its place and moved there only once
-// it counts as finished, so a cut-off or corrupted transfer never replaces a good file. Listed
-// bodies are hashed on a thread of their own: a file's digest is taken while the next one is
-// requested, and the file is checked, moved in and reported before any byte of the next one is
-// kept. The first failure stops the list.
+// it counts as finished, so a cut-off or corrupted transfer never replaces a good file. A listed
+// file's digest is taken while the next one is asked for, and the file is checked, moved in and
+// reported before any byte of the next one is kept. The first failure stops the list.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +31,9 @@ class HttpDownloadHelper {
   static constexpr std::size_t kBlockSize = 1024;  // progress is reported per block
   // Bodies are received, written and hashed in pieces of up to this many bytes.
   static constexpr std::size_t kPieceBytes = 256 * 1024;
+  // Listed bodies from this size on are hashed on a thread of their own while they arrive; smaller
+  // ones by the transfer thread while it waits for the next file's answer.
+  static constexpr uint64_t kHashAsideBytes = 1u << 20;
   static constexpr const char* kSpaceMark = "[-Space-]";  // stands for one space in names
 
   // Main thread: stores the callbacks (called on the transfer thread) and resets the counters.

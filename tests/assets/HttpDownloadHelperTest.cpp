@@ -138,8 +138,10 @@ TEST_F(HttpDownloadHelperTest, ASlowTrickleStillFinishes) {
 }
 
 TEST_F(HttpDownloadHelperTest, BytesThatDoNotMatchTheListsDigestFail) {
-  // A body of one piece, and one of many.
-  for (const std::string& bytes : {std::string("right bytes"), std::string((2u << 20) + 5, 'r')}) {
+  // A small body is hashed by the transfer thread, a large one on the hashing thread while it
+  // arrives.
+  for (const std::string& bytes :
+       {std::string("right bytes"), std::string(HttpDownloadHelper::kHashAsideBytes + 5, 'r')}) {
     SCOPED_TRACE(bytes.size());
     world.server.Put(world.ServerPath("f.data"), bytes);
     world.server.SetFault(world.ServerPath("f.data"), HttpFault::Corrupt, 1);

@@ -94,7 +94,7 @@ TEST(HttpClient, ASinkThatAnswersFalseStopsTheTransfer) {
   EXPECT_LT(got, 100000u);
 }
 
-TEST(HttpClient, ALengthCheckHearsTheAnnouncedLengthBeforeAnyBlock) {
+TEST(HttpClient, StreamHooksRunOnceBeforeTheBodyAndALengthCheckCanRefuseIt) {
   const struct {
     const char* path;
     HttpFault fault;
@@ -115,6 +115,7 @@ TEST(HttpClient, ALengthCheckHearsTheAnnouncedLengthBeforeAnyBlock) {
                  std::to_string(c.accept));
     server.SetFault(c.path, c.fault, 1);
     std::vector<int64_t> heard;
+    int waited = 0;  // the caller's work while the answer comes, run before the length is heard
     std::size_t got = 0;
     const auto response = http::HttpClient::GetStream(
         server.BaseUrl() + std::string(c.path).substr(1),
@@ -124,12 +125,15 @@ TEST(HttpClient, ALengthCheckHearsTheAnnouncedLengthBeforeAnyBlock) {
           return true;
         },
         1024, {},
-        [&](int64_t length) {
-          heard.push_back(length);
-          return c.accept;
-        });
+        http::StreamHooks{[&](int64_t length) {
+                            EXPECT_EQ(waited, 1);
+                            heard.push_back(length);
+                            return c.accept;
+                          },
+                          [&] { ++waited; }});
     EXPECT_EQ(response.ok(), c.ok) << response.error;
     EXPECT_EQ(heard, std::vector<int64_t>{c.heard});
+    EXPECT_EQ(waited, 1);
     EXPECT_EQ(got, c.bytes);
   }
   // The dripped body was cut off at its headers, not waited for.
