@@ -171,11 +171,21 @@ void Engine::RunStep(M method, uint8_t step) {
 
 void Engine::RunFixedSteps() {
   const double step = m_time.fixedDeltaTime;
+  // Slots up to here have shown they have no fixed step: a slot's skipped steps only grow, and a
+  // behaviour enabled since takes a new slot, so while the count stays the later steps of this
+  // frame have no behaviour to call.
+  std::size_t idleSlots = 0;
   // A small tolerance keeps float rounding from dropping a step that is due.
   while (m_time.fixedTime + step <= m_time.time + 1e-7) {
     m_time.fixedTime += step;
     m_time.inFixedStep = true;
-    RunStep(&Behaviour::FixedUpdate, Behaviour::kFixedUpdateStep);
+    if (idleSlots == 0 || idleSlots != m_behaviours.size()) {
+      RunStep(&Behaviour::FixedUpdate, Behaviour::kFixedUpdateStep);
+      const bool none = std::all_of(m_skippedSteps.begin(), m_skippedSteps.end(), [](uint8_t skipped) {
+        return (skipped & Behaviour::kFixedUpdateStep) != 0;
+      });
+      idleSlots = none ? m_behaviours.size() : 0;
+    }
     RunTasks(TaskPhase::FixedStep);
     m_time.inFixedStep = false;
   }
