@@ -24,18 +24,20 @@ engine::Ref<engine::GameObject> BulletPoints::Take(Kind kind, glm::vec3 at) {
   while (!kept.empty()) {
     engine::Ref<engine::GameObject> object = std::move(kept.back());
     kept.pop_back();
-    if (!object) continue;  // gone with its scene
-    engine::Transform& t = object->transform();
+    engine::GameObject* taken = object.Get();
+    if (!taken) continue;  // gone with its scene
+    engine::Transform& t = taken->transform();
     t.SetPosition(at);
     t.SetRotation(glm::quat(1, 0, 0, 0));
-    object->SetActive(true);
+    taken->SetActive(true);
     return object;
   }
   return Make(kind, at);
 }
 
 void BulletPoints::Put(Kind kind, engine::Ref<engine::GameObject> object) {
-  if (!object) return;
-  object->SetActive(false);
+  engine::GameObject* put = object.Get();
+  if (!put) return;
+  put->SetActive(false);
   m_kept[kind].push_back(std::move(object));
 }
