@@ -171,9 +171,9 @@ void Engine::RunStep(M method, uint8_t step) {
 
 void Engine::RunFixedSteps() {
   const double step = m_time.fixedDeltaTime;
-  // Slots up to here have shown they have no fixed step: a slot's skipped steps only grow, and a
-  // behaviour enabled since takes a new slot, so while the count stays the later steps of this
-  // frame have no behaviour to call.
+  // How many slots the last pass found all without a fixed step of their own (0: not so). A
+  // slot's skipped steps only grow and a behaviour enabled since takes a new slot, so while the
+  // number of slots stays, this frame's later fixed steps have no behaviour to call.
   std::size_t idleSlots = 0;
   // A small tolerance keeps float rounding from dropping a step that is due.
   while (m_time.fixedTime + step <= m_time.time + 1e-7) {
