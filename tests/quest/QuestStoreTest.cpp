@@ -106,7 +106,7 @@ TEST_F(QuestStoreTest, TheFiltersListByOrderCountTheCompleteAndDropTheClaimedFro
 }
 
 TEST_F(QuestStoreTest, TheFiltersFollowRecordsChangedAddedAndClearedBetweenTheirWalks) {
-  const auto walk = [this](int complete, int first, int highest) {
+  const auto walk = [](int complete, int first, int highest) {
     MissionFiltration::GetData();
     EXPECT_EQ(MissionFiltration::CompleteCount(), complete);
     EXPECT_EQ(MissionFiltration::CompleteQuestData()->id, first);
