@@ -171,9 +171,9 @@ void Engine::RunStep(M method, uint8_t step) {
 
 void Engine::RunFixedSteps() {
   const double step = m_time.fixedDeltaTime;
-  // How many slots the last pass found all without a fixed step of their own (0: not so). A
-  // slot's skipped steps only grow and a behaviour enabled since takes a new slot, so while the
-  // number of slots stays, this frame's later fixed steps have no behaviour to call.
+  // How many slots the last pass found all empty or without a fixed step of their own (0: not
+  // so). A slot's skipped steps only grow and a behaviour enabled since takes a new slot, so while
+  // the number of slots stays, this frame's later fixed steps have no behaviour to call.
   std::size_t idleSlots = 0;
   // A small tolerance keeps float rounding from dropping a step that is due.
   while (m_time.fixedTime + step <= m_time.time + 1e-7) {
@@ -181,9 +181,9 @@ void Engine::RunFixedSteps() {
     m_time.inFixedStep = true;
     if (idleSlots == 0 || idleSlots != m_behaviours.size()) {
       RunStep(&Behaviour::FixedUpdate, Behaviour::kFixedUpdateStep);
-      const bool none = std::all_of(m_skippedSteps.begin(), m_skippedSteps.end(), [](uint8_t skipped) {
-        return (skipped & Behaviour::kFixedUpdateStep) != 0;
-      });
+      bool none = true;
+      for (std::size_t i = 0; i < m_behaviours.size() && none; ++i)
+        none = !m_behaviours[i] || (m_skippedSteps[i] & Behaviour::kFixedUpdateStep) != 0;
       idleSlots = none ? m_behaviours.size() : 0;
     }
     RunTasks(TaskPhase::FixedStep);
