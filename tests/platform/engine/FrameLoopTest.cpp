@@ -87,6 +87,28 @@ TEST_F(FrameLoopTest, FixedStepsRunAsOftenAsScaledTimeAllows) {
   EXPECT_FLOAT_EQ(c->fixedDelta, 0.02f);  // deltaTime inside FixedUpdate is the fixed step
 }
 
+// Has no fixed step of its own; its task enables a behaviour after some fixed steps of a frame.
+class FixedWaker : public engine::Behaviour {
+ public:
+  engine::Task EnableAfterFixedSteps(Ref<FixedCounter> counter, int steps) {
+    for (int i = 0; i < steps; ++i) co_await engine::WaitForFixedUpdate{};
+    counter->SetEnabled(true);
+  }
+};
+
+TEST_F(FrameLoopTest, ABehaviourEnabledAgainDuringAFramesFixedStepsTakesTheLaterOnes) {
+  auto counter = GameObject::Create("a")->AddComponent<FixedCounter>();
+  auto waker = GameObject::Create("b")->AddComponent<FixedWaker>();
+  eng.Advance(0.02);  // both start; the waker shows it has no fixed step
+  ASSERT_EQ(counter->fixed, 1);
+  counter->SetEnabled(false);
+  eng.Advance(0.04);  // two steps with no behaviour to call
+  EXPECT_EQ(counter->fixed, 1);
+  waker->StartCoroutine(waker->EnableAfterFixedSteps(counter, 2));
+  eng.Advance(0.1);  // five steps: the counter is back after the second
+  EXPECT_EQ(counter->fixed, 4);
+}
+
 class Thrower : public engine::Behaviour {
  public:
   std::string where;
