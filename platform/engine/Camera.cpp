@@ -1,6 +1,7 @@
 #include "platform/engine/Camera.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <glm/gtc/matrix_transform.hpp>
 #include <iterator>
@@ -15,7 +16,22 @@ namespace {
 // The engine's cameras look along +Z; the projection looks along -Z.
 const glm::mat4 kFlipZ = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
 
+std::atomic<std::uint64_t> g_projectionVersions{0};  // the last one handed out
+std::atomic<std::uint64_t> g_switchOffs{0};
+
 }  // namespace
+
+Camera::~Camera() {
+  g_switchOffs.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Camera::OnDisable() {
+  g_switchOffs.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t Camera::switchOffs() {
+  return g_switchOffs.load(std::memory_order_relaxed);
+}
 
 Ref<Camera> Camera::main() {
   for (auto& camera : FindObjectsOfType<Camera>()) {
@@ -59,6 +75,22 @@ glm::mat4 Camera::projectionMatrix() const {
     m_kept.haveProjection = true;
   }
   return m_kept.projection;
+}
+
+std::uint64_t Camera::projectionVersion() const {
+  const std::uint64_t pose = transform().worldVersion();
+  const glm::vec4 pixels = pixelRect();  // the aspect follows from it
+  const std::array<std::uint32_t, 7> lens = {
+      std::bit_cast<std::uint32_t>(fieldOfView),  std::bit_cast<std::uint32_t>(nearClipPlane),
+      std::bit_cast<std::uint32_t>(farClipPlane), std::bit_cast<std::uint32_t>(pixels.x),
+      std::bit_cast<std::uint32_t>(pixels.y),     std::bit_cast<std::uint32_t>(pixels.z),
+      std::bit_cast<std::uint32_t>(pixels.w)};
+  if (m_kept.version == 0 || m_kept.versionPose != pose || !SameBits(m_kept.versionLens, lens)) {
+    m_kept.version = g_projectionVersions.fetch_add(1, std::memory_order_relaxed) + 1;
+    m_kept.versionPose = pose;
+    m_kept.versionLens = lens;
+  }
+  return m_kept.version;
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {

@@ -4,6 +4,7 @@
 // The view and projection matrices are kept until the camera's pose, lens or viewport changes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 
@@ -24,6 +25,7 @@ class Camera : public Behaviour {
  public:
   Camera() = default;
   Camera(const Camera&) = default;
+  ~Camera() override;
 
   // The first enabled camera, active in the hierarchy, marked as the main one; absent if none.
   static Ref<Camera> main();
@@ -46,6 +48,18 @@ class Camera : public Behaviour {
   // From the near plane through the screen point.
   Ray ScreenPointToRay(const glm::vec3& screen) const;
 
+  // Grows whenever what the projections above give may have changed: the pose of the camera's
+  // transform (or of one above it), its lens, its viewport or the screen. No two cameras share a
+  // value, so a reader that keeps something worked out through a camera can keep this in place
+  // of the camera too.
+  std::uint64_t projectionVersion() const;
+  // Grows whenever a camera is switched off or goes away: a plain pointer to a camera that was
+  // on when this was read still points at it while this is unchanged.
+  static std::uint64_t switchOffs();
+
+ protected:
+  void OnDisable() override;
+
  private:
   // The matrices of the last call with what they were made from; a copy starts without them.
   struct Kept {
@@ -53,6 +67,7 @@ class Camera : public Behaviour {
     Kept(const Kept&) {}
     Kept& operator=(const Kept&) {
       haveView = haveProjection = false;
+      version = 0;
       return *this;
     }
     bool haveView = false;
@@ -62,6 +77,9 @@ class Camera : public Behaviour {
     bool haveProjection = false;
     std::uint32_t lens[4] = {};  // the bits of field of view, aspect, near and far planes
     glm::mat4 projection{1.0f};
+    std::uint64_t version = 0;  // 0 until first asked for
+    std::uint64_t versionPose = 0;
+    std::array<std::uint32_t, 7> versionLens = {};  // field of view, clip planes, pixel viewport
   };
   mutable Kept m_kept;
 };

@@ -3,8 +3,13 @@
 // angles apply Z, then X, then Y (Transform.h); +Z is forward, +Y up, +X right.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <type_traits>
 
 namespace engine {
 
@@ -18,5 +23,19 @@ inline glm::vec3 Normalized(const glm::vec3& v) {
 // The rotation whose forward is `forward` and whose up lies towards `up`; the identity for a
 // zero forward, and a rotation about the forward alone when up is parallel to it.
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0.0f, 1.0f, 0.0f));
+
+// Whether two values hold the same bits: what was worked out from one holds for the other (0 and
+// -0 differ, a NaN matches itself). Word by word, without a call, for the hot checks of kept values.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  static_assert(std::is_standard_layout_v<T> && sizeof(T) % 4 == 0, "compared as whole 32-bit words");
+  constexpr std::size_t kWords = sizeof(T) / 4;
+  std::array<std::uint32_t, kWords> x, y;
+  std::memcpy(x.data(), &a, sizeof(T));  // glm's vectors are not trivially copyable for bit_cast
+  std::memcpy(y.data(), &b, sizeof(T));
+  std::uint32_t differ = 0;
+  for (std::size_t i = 0; i < kWords; ++i) differ |= x[i] ^ y[i];
+  return differ == 0;
+}
 
 }  // namespace engine

@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <exception>
 #include <vector>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/VectorMath.h"
 #include "platform/widgets/UIButton.h"
 
 namespace widgets {
@@ -38,6 +41,9 @@ class TouchScope {
  private:
   engine::Ref<engine::GameObject> m_previous;
 };
+
+std::atomic<std::uint64_t> g_projectionVersions{0};  // the last one handed out
+std::atomic<std::uint64_t> g_switchOffs{0};
 
 float Aspect() {
   return static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
@@ -72,6 +78,27 @@ glm::vec3 UICamera::ScreenToWorldPoint(const glm::vec3& screen) const {
                                screen.y / static_cast<float>(engine::Screen::height()), screen.z});
 }
 
+std::uint64_t UICamera::projectionVersion() const {
+  const std::uint64_t pose = transform().worldVersion();
+  const std::array<std::uint32_t, 3> sizes = {std::bit_cast<std::uint32_t>(orthographicSize),
+                                              static_cast<std::uint32_t>(engine::Screen::width()),
+                                              static_cast<std::uint32_t>(engine::Screen::height())};
+  if (m_kept.version == 0 || m_kept.pose != pose || !engine::SameBits(m_kept.sizes, sizes)) {
+    m_kept.version = g_projectionVersions.fetch_add(1, std::memory_order_relaxed) + 1;
+    m_kept.pose = pose;
+    m_kept.sizes = sizes;
+  }
+  return m_kept.version;
+}
+
+std::uint64_t UICamera::switchOffs() {
+  return g_switchOffs.load(std::memory_order_relaxed);
+}
+
+UICamera::~UICamera() {
+  g_switchOffs.fetch_add(1, std::memory_order_relaxed);
+}
+
 UICamera* UICamera::first() {
   auto& cameras = State().cameras;
   return cameras.empty() ? nullptr : cameras.front();
@@ -90,6 +117,7 @@ void UICamera::OnEnable() {
 }
 
 void UICamera::OnDisable() {
+  g_switchOffs.fetch_add(1, std::memory_order_relaxed);
   auto& cameras = State().cameras;
   cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
 }

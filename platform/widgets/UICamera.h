@@ -11,6 +11,8 @@
 // failures are logged and the delivery goes on with the next component.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 
@@ -25,6 +27,7 @@ class UICamera : public engine::Behaviour {
  public:
   UICamera() = default;
   UICamera(const UICamera&) = default;
+  ~UICamera() override;
 
   // ---- camera ----
   float orthographicSize = 1.0f;  // half the view's height in world units
@@ -39,6 +42,12 @@ class UICamera : public engine::Behaviour {
   // Viewport: 0 to 1 across the screen.
   glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
   glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
+  // Grows whenever what the conversions above give may have changed: the pose of the camera's
+  // transform (or of one above it), its size or the screen. No two UI cameras share a value.
+  std::uint64_t projectionVersion() const;
+  // Grows whenever a UI camera is switched off or goes away: a plain pointer to a UI camera that
+  // was on when this was read still points at it while this is unchanged.
+  static std::uint64_t switchOffs();
 
   // The first enabled UI camera, or null; the one drawing `layer`, or null.
   static UICamera* first();
@@ -77,6 +86,21 @@ class UICamera : public engine::Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  // What projectionVersion was last worked out from; a copy starts without it.
+  struct Kept {
+    Kept() = default;
+    Kept(const Kept&) {}
+    Kept& operator=(const Kept&) {
+      version = 0;
+      return *this;
+    }
+    std::uint64_t version = 0;  // 0 until first asked for
+    std::uint64_t pose = 0;
+    std::array<std::uint32_t, 3> sizes = {};  // the size and the screen's width and height
+  };
+  mutable Kept m_kept;
 };
 
 }  // namespace widgets

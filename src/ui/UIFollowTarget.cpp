@@ -2,6 +2,7 @@
 
 #include "core/ClientContext.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/VectorMath.h"
 #include "platform/widgets/UICamera.h"
 #include "ui/UIManager.h"
 
@@ -9,11 +10,16 @@ namespace {
 
 // The two cameras the followers project through, kept while they stay in use: finding them walks
 // the whole scene, and the city has a view over each of its buildings. A kept camera that went
-// away, or was switched off, is looked up again. A check reads each handle once: a read takes and
-// gives back a count of the object's owners, and every follower checks at every frame.
+// away, or was switched off, is looked up again. While no camera of either kind was switched off
+// or went away since they were looked at, the plain pointers stand for the handles (a handle's
+// look-up costs more than the projection it serves).
 struct FollowCameras {
   engine::Ref<engine::Camera> main;
   engine::Ref<widgets::UICamera> ui;  // the UI root's camera, else the first UI camera
+  engine::Camera* mainCamera = nullptr;
+  widgets::UICamera* uiCamera = nullptr;
+  std::uint64_t cameraSwitchOffs = 0;
+  std::uint64_t uiCameraSwitchOffs = 0;
 };
 
 struct CameraPair {
@@ -21,12 +27,26 @@ struct CameraPair {
   widgets::UICamera* ui = nullptr;
 };
 
+// The kept cameras while they can be used as they are, without a look-up.
+bool KeptCameras(CameraPair& out) {
+  const auto& cameras = ClientState<FollowCameras>();
+  if (!cameras.mainCamera || !cameras.uiCamera || cameras.cameraSwitchOffs != engine::Camera::switchOffs() ||
+      cameras.uiCameraSwitchOffs != widgets::UICamera::switchOffs() || !cameras.mainCamera->isMainCamera ||
+      !cameras.mainCamera->isActiveAndEnabled() || !cameras.uiCamera->isActiveAndEnabled())
+    return false;
+  out = {cameras.mainCamera, cameras.uiCamera};
+  return true;
+}
+
 CameraPair Cameras() {
+  if (CameraPair kept; KeptCameras(kept)) return kept;
   auto& cameras = ClientState<FollowCameras>();
-  engine::Camera* scene = cameras.main.Get();
-  if (!scene || !scene->isMainCamera || !scene->isActiveAndEnabled()) {
+  const std::uint64_t cameraSwitchOffs = engine::Camera::switchOffs();
+  const std::uint64_t uiCameraSwitchOffs = widgets::UICamera::switchOffs();
+  engine::Camera* main = cameras.main.Get();
+  if (!main || !main->isMainCamera || !main->isActiveAndEnabled()) {
     cameras.main = engine::Camera::main();
-    scene = cameras.main.Get();
+    main = cameras.main.Get();
   }
   widgets::UICamera* ui = cameras.ui.Get();
   if (!ui || !ui->isActiveAndEnabled()) {
@@ -35,7 +55,11 @@ CameraPair Cameras() {
     if (!cameras.ui) cameras.ui = engine::Ref<widgets::UICamera>(widgets::UICamera::first());
     ui = cameras.ui.Get();
   }
-  return {scene, ui};
+  cameras.mainCamera = main;
+  cameras.uiCamera = ui;
+  cameras.cameraSwitchOffs = cameraSwitchOffs;
+  cameras.uiCameraSwitchOffs = uiCameraSwitchOffs;
+  return {main, ui};
 }
 
 }  // namespace
@@ -58,7 +82,9 @@ glm::vec3 UIFollowTarget::UIToWorldPos(const engine::Transform& p_target) {
 }
 
 glm::vec3 UIFollowTarget::UIToWorldPos(glm::vec3 worldPoint) {
-  const auto [camera, uiCamera] = Cameras();
+  const CameraPair cameras = Cameras();
+  const engine::Camera* camera = cameras.main;
+  const widgets::UICamera* uiCamera = cameras.ui;
   if (!camera || !uiCamera) return glm::vec3(0.0f);
   const glm::vec3 screen = camera->WorldToScreenPoint(worldPoint);
   glm::vec3 world = uiCamera->ScreenToWorldPoint(glm::vec3(screen.x, screen.y, 0.0f));
@@ -70,14 +96,40 @@ void UIFollowTarget::SetUIToWorldPos(const engine::Transform& p_target, engine::
   widget.SetPosition(UIToWorldPos(p_target));
 }
 
+bool UIFollowTarget::Placing::operator==(const Placing& other) const {
+  return engine::SameBits(target, other.target) && engine::SameBits(offset, other.offset) &&
+         mainCamera == other.mainCamera && uiCamera == other.uiCamera && pose == other.pose;
+}
+
+UIFollowTarget::Placing UIFollowTarget::PlacingNow(const glm::vec3& at, const engine::Camera* main,
+                                                   const widgets::UICamera* ui) const {
+  Placing now;
+  now.target = at;
+  now.offset = offsetVec;
+  now.mainCamera = main ? main->projectionVersion() : 0;
+  now.uiCamera = ui ? ui->projectionVersion() : 0;
+  now.pose = transform().worldVersion();
+  return now;
+}
+
 void UIFollowTarget::LateUpdate() {
-  engine::Transform* followed = target.Get();
+  const engine::Transform* followed = target.Get();
   if (!followed) {
     Show(false);
     return;
   }
+  const glm::vec3 at = followed->position();
+  // Nothing the placing depends on changed: the widget stands where it would be put.
+  if (CameraPair kept; m_placed && KeptCameras(kept) && PlacingNow(at, kept.main, kept.ui) == m_placing)
+    return;
   engine::Transform* widget = tr.Get();
   if (!UIManager::Instance() || !widget) return;
-  SetUIToWorldPos(*followed, *widget);
+  const CameraPair cameras = Cameras();
+  Placing placing = PlacingNow(at, cameras.main, cameras.ui);
+  widget->SetPosition(UIToWorldPos(at));
   widget->SetLocalPosition(widget->localPosition() + offsetVec);
+  // Only a widget that moves itself can tell by its own pose that nothing moved it since.
+  m_placed = widget == &transform();
+  placing.pose = transform().worldVersion();
+  m_placing = placing;
 }

@@ -1,11 +1,21 @@
 // Keeps a 2D widget over a point of the 3D scene: after each frame's updates the widget is put
 // on the screen point of its target (seen by the scene's main camera, taken back through the UI
-// camera, z 0) plus its offset; it hides itself when the target is gone.
+// camera, z 0) plus its offset; it hides itself when the target is gone. A frame in which neither
+// the target's position, the two cameras, the offset nor the widget's own pose changed leaves
+// the widget where the frame before put it, which is where working it out again would.
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 
 #include "platform/engine/GameObject.h"
+
+namespace engine {
+class Camera;
+}
+namespace widgets {
+class UICamera;
+}
 
 class UIFollowTarget : public engine::Behaviour {
  public:
@@ -25,11 +35,26 @@ class UIFollowTarget : public engine::Behaviour {
   // Puts the widget at UIToWorldPos of the target.
   static void SetUIToWorldPos(const engine::Transform& p_target, engine::Transform& widget);
 
-  engine::Ref<engine::Transform> tr;
+  engine::Ref<engine::Transform> tr;  // the widget's own transform, set on waking
   engine::Ref<engine::Transform> target;
   glm::vec3 offsetVec{0.0f};
 
  protected:
   void Awake() override;
   void LateUpdate() override;
+
+ private:
+  // What a placing of the widget was worked out from.
+  struct Placing {
+    glm::vec3 target{0.0f};
+    glm::vec3 offset{0.0f};
+    std::uint64_t mainCamera = 0;  // projection versions, 0 without the camera
+    std::uint64_t uiCamera = 0;
+    std::uint64_t pose = 0;  // the widget's world version once placed
+    bool operator==(const Placing& other) const;
+  };
+  Placing PlacingNow(const glm::vec3& at, const engine::Camera* main, const widgets::UICamera* ui) const;
+
+  Placing m_placing;  // the last one (not copied)
+  bool m_placed = false;
 };

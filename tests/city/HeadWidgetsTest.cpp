@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "city/BuildHeadPlatView.h"
 #include "city/BuildUpFlagView.h"
 #include "data/BuildingTables.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UILabel.h"
 #include "tests/ui/UIFixture.h"
@@ -50,6 +54,71 @@ TEST_F(HeadWidgetsTest, AFollowerSitsOverItsTargetPlusItsOffsetAndHidesWhenTheTa
   Frame();
   Frame();
   EXPECT_FALSE(widget->activeSelf());
+}
+
+// After each change, a follower stands where a new follower of the same target and offset is put,
+// bit for bit; frames without a change leave it there.
+TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
+  auto heads = GameObject::Create("Heads");
+  heads->transform().SetLocalPosition({3.0f, -2.0f, 0.0f});
+  heads->transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+  auto widget = GameObject::Create("Widget");
+  widget->transform().SetParent(&heads->transform(), false);
+  auto follow = widget->AddComponent<UIFollowTarget>();
+  follow->SetTarget(Ref<engine::Transform>(&target->transform()));
+  follow->SetOffset(0.0f, 60.0f, 0.0f);
+  target->transform().SetPosition({4.0f, 3.0f, 20.0f});  // off the middle: a lens change moves it
+  Frame();
+  const auto mainCamera = engine::Camera::main();
+  const Ref<widgets::UICamera> uiCamera(widgets::UICamera::first());
+  ASSERT_TRUE(mainCamera && uiCamera);
+  glm::vec3 before = widget->transform().localPosition();
+  const auto after = [&](const std::string& step, bool moves, const std::function<void()>& change) {
+    change();
+    auto fresh = GameObject::Create("Fresh");
+    fresh->transform().SetParent(&heads->transform(), false);
+    auto freshFollow = fresh->AddComponent<UIFollowTarget>();
+    freshFollow->SetTarget(follow->target);
+    freshFollow->offsetVec = follow->offsetVec;
+    Frame();
+    const glm::vec3 now = widget->transform().localPosition();
+    EXPECT_EQ(now, fresh->transform().localPosition()) << step;
+    if (moves) {
+      EXPECT_NE(now, before) << step;
+    } else {
+      EXPECT_EQ(now, before) << step;
+    }
+    before = now;
+    engine::Object::Destroy(fresh);
+  };
+  after("nothing", false, [] {});
+  after("the target moved", true, [&] { target->transform().SetPosition({6.0f, 3.0f, 20.0f}); });
+  after("the main camera moved", true, [&] { mainCamera->transform().SetLocalPosition({1.0f, 0.0f, 0.0f}); });
+  after("the main camera turned", true, [&] {
+    mainCamera->transform().SetLocalEulerAngles({0.0f, 5.0f, 0.0f});
+  });
+  after("its field of view", true, [&] { mainCamera->fieldOfView = 40.0f; });
+  after("its viewport", true, [&] { mainCamera->rect = {0.0f, 0.0f, 0.5f, 1.0f}; });
+  after("the screen", true, [&] { engine::Screen::SetResolution(1024, 768); });
+  after("the UI camera moved", true, [&] { uiCamera->transform().SetLocalPosition({10.0f, 0.0f, 0.0f}); });
+  after("the UI camera's size", true, [&] { uiCamera->orthographicSize = 2.0f; });
+  after("the offset", true, [&] { follow->SetOffset(0.0f, 30.0f, 0.0f); });
+  after("the widgets' parent moved", true, [&] { heads->transform().SetLocalPosition({-7.0f, 1.0f, 0.0f}); });
+  after("the widget put elsewhere", false, [&] { widget->transform().SetLocalPosition({0.0f, 0.0f, 0.0f}); });
+  after("another main camera", true, [&] {
+    mainCamera->SetEnabled(false);
+    auto next = GameObject::Create("Next Camera");
+    next->transform().SetPosition({0.0f, 2.0f, 0.0f});
+    next->AddComponent<engine::Camera>()->isMainCamera = true;
+  });
+  after("another UI camera", true, [&] {
+    uiCamera->gameObject().SetActive(false);
+    auto next = GameObject::Create("Next UI Camera");
+    next->transform().SetPosition({0.0f, 25.0f, 0.0f});
+    next->AddComponent<widgets::UICamera>();
+  });
+  after("nothing again", false, [] {});
+  engine::Screen::SetResolution(1136, 640);
 }
 
 TEST_F(HeadWidgetsTest, ThePlateShowsTheLevelOfItsRowAndHidesItsBackgroundWithoutOne) {
