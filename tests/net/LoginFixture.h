@@ -160,7 +160,8 @@ class LoginFixture : public uitest::UIRootFixture {
       const int64_t sent = Network::TCPClient::snTotalSendCount().load();
       while (trips == before && client.Connected() && server.AnsweringConnections() > 0 &&
              server.Accepted() == accepted && std::chrono::steady_clock::now() < end) {
-        Frame();
+        // The game clock stands: the frames after take the same game time however long this took.
+        Frame(0.0);
         if (trips == before) std::this_thread::sleep_for(1ms);
       }
       if (trips == before) break;
@@ -180,11 +181,14 @@ class LoginFixture : public uitest::UIRootFixture {
     }
   }
 
-  // Connects as the login window does and waits until the reply was applied.
+  // Connects as the login window does and waits until the reply was applied and the requests its
+  // steps sent were answered (a late answer would land in the test's own checks).
   bool LogIn() {
     const std::size_t before = Packets(507).size();
     Global::SetClientConnect(server.Host(), server.Port());
-    return StepUntil([&] { return Packets(507).size() > before; });
+    if (!StepUntil([&] { return Packets(507).size() > before; })) return false;
+    AllAnswered();
+    return true;
   }
 
   FakeGameServer server;
