@@ -19,6 +19,7 @@
 #include "net/AwaitedReplies.h"
 #include "net/PlayerNetwork.h"
 #include "net/SocketEventManage.h"
+#include "net/TCPClient.h"
 #include "net/proto/DataHelper.h"
 #include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
@@ -136,19 +137,58 @@ class LoginFixture : public uitest::UIRootFixture {
   bool Replied(int cmd) {
     return StepUntil([cmd] { return !Network::AwaitedReplies::IsAwaiting(cmd); });
   }
-  // Runs frames until done or a little while passed (for things that must not happen).
+  // Waits until the server answered every request sent so far and the client handled all that
+  // the server sent before, also the answers to requests those handlers sent in turn: a round trip
+  // of FakeGameServer::kRoundTripCmd behind them, again while more requests went out meanwhile.
+  // False when it could not be shown (no connection, a stalled server, a new connection meanwhile,
+  // or a host too slow for the timeout).
+  bool AllAnswered(std::chrono::milliseconds timeout = 10s) {
+    Network::TCPClient& client = Global::GetTcpClient();
+    Network::PlayerNetwork* net = Network::PlayerNetwork::Instance();
+    if (net == nullptr) return false;
+    int trips = 0;
+    net->SetMsgHandler(FakeGameServer::kRoundTripCmd,
+                       [&trips](Network::SocketConnectEventArgs*) { ++trips; });
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    const int accepted = server.Accepted();
+    bool answered = false;
+    for (int round = 0; round < 8 && !answered; ++round) {
+      const int before = trips;
+      if (!client.Connected() || server.AnsweringConnections() == 0 ||
+          !Global::SendStrData("trip", FakeGameServer::kRoundTripCmd))
+        break;
+      const int64_t sent = Network::TCPClient::snTotalSendCount().load();
+      while (trips == before && client.Connected() && server.AnsweringConnections() > 0 &&
+             server.Accepted() == accepted && std::chrono::steady_clock::now() < end) {
+        // The game clock stands: the frames after take the same game time however long this took.
+        Frame(0.0);
+        if (trips == before) std::this_thread::sleep_for(1ms);
+      }
+      if (trips == before) break;
+      // Nothing more went out while the answers were handled: they are all in.
+      answered = Network::TCPClient::snTotalSendCount().load() == sent;
+    }
+    net->SetMsgHandler(FakeGameServer::kRoundTripCmd, {});
+    return answered;
+  }
+  // Waits for the answers so far (AllAnswered), then runs frames a little while (for things that
+  // must not happen, and what a few frames bring about).
   void Settle() {
+    AllAnswered();
     for (int i = 0; i < 20; ++i) {
       Frame();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   }
 
-  // Connects as the login window does and waits until the reply was applied.
+  // Connects as the login window does and waits until the reply was applied and the requests its
+  // steps sent were answered (a late answer would land in the test's own checks).
   bool LogIn() {
     const std::size_t before = Packets(507).size();
     Global::SetClientConnect(server.Host(), server.Port());
-    return StepUntil([&] { return Packets(507).size() > before; });
+    if (!StepUntil([&] { return Packets(507).size() > before; })) return false;
+    AllAnswered();
+    return true;
   }
 
   FakeGameServer server;

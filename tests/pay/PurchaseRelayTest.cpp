@@ -67,13 +67,6 @@ class AppRun : public LoginFixture {
           nlohmann::json::parse(Decode<request::PayAndroidReq>(packet).signdata()).at("productId"));
     return products;
   }
-  void Settle() {
-    for (int i = 0; i < 20; ++i) {
-      Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  }
-
   std::shared_ptr<android::RecordingJavaBridge> java;
   std::shared_ptr<android::StoreStandIn> store;
   std::shared_ptr<android::RecordingAttribution> attribution;

@@ -111,6 +111,7 @@ struct FakeGameServer::Impl : std::enable_shared_from_this<FakeGameServer::Impl>
   std::vector<ClientPacket> received;
   int accepted = 0;
   int open = 0;
+  int stalledOpen = 0;                             // of the open ones
   std::vector<std::shared_ptr<Session>> sessions;  // io thread only
   std::function<void(const std::string&)> trace;
 };
@@ -158,6 +159,10 @@ struct Session : std::enable_shared_from_this<Session> {
     packet.cmd = static_cast<int16_t>(GetBigEndian(header.data() + 3, 2));
     packet.checkNum = static_cast<int32_t>(GetBigEndian(header.data() + 5, 4));
     packet.body = body;
+    if (packet.cmd == FakeGameServer::kRoundTripCmd) {
+      SendRaw(EncodeServerPacket({packet.cmd, 0, packet.body}));
+      return ReadHeader();
+    }
     std::optional<Rule> rule;
     {
       std::lock_guard lock(server.mutex);
@@ -179,7 +184,7 @@ struct Session : std::enable_shared_from_this<Session> {
           break;
         case Rule::Kind::Echo: Send({packet.cmd, 0, packet.body}, "echo"); break;
         case Rule::Kind::Close: return Close("closed on request");
-        case Rule::Kind::Stall: stalled = true; return server.Trace("#" + std::to_string(id) + " stalled");
+        case Rule::Kind::Stall: MarkStalled(); return server.Trace("#" + std::to_string(id) + " stalled");
       }
     }
     ReadHeader();
@@ -208,6 +213,13 @@ struct Session : std::enable_shared_from_this<Session> {
                       });
   }
 
+  void MarkStalled() {
+    if (stalled || closed) return;
+    stalled = true;
+    std::lock_guard lock(server.mutex);
+    ++server.stalledOpen;
+  }
+
   void Close(const std::string& why) {
     if (closed) return;
     closed = true;
@@ -218,6 +230,7 @@ struct Session : std::enable_shared_from_this<Session> {
     {
       std::lock_guard lock(server.mutex);
       --server.open;
+      if (stalled) --server.stalledOpen;
     }
     server.changed.notify_all();
     server.Trace("#" + std::to_string(id) + " " + why);
@@ -333,7 +346,7 @@ void FakeGameServer::CloseAll() {
 
 void FakeGameServer::Stall() {
   asio::post(m_impl->io, [impl = m_impl] {
-    for (auto& s : impl->sessions) s->stalled = true;
+    for (auto& s : impl->sessions) s->MarkStalled();
   });
 }
 
@@ -350,6 +363,11 @@ int FakeGameServer::Accepted() const {
 int FakeGameServer::OpenConnections() const {
   std::lock_guard lock(m_impl->mutex);
   return m_impl->open;
+}
+
+int FakeGameServer::AnsweringConnections() const {
+  std::lock_guard lock(m_impl->mutex);
+  return m_impl->open - m_impl->stalledOpen;
 }
 
 bool FakeGameServer::WaitForReceived(std::size_t count, Millis timeout) const {

@@ -67,6 +67,11 @@ class FakeGameServer {
  public:
   using Millis = std::chrono::milliseconds;
 
+  // A request of this id is answered at once with its own id and body, and is neither recorded
+  // nor traced: a client that gets it back knows that every request it sent before was answered
+  // and that what the server sent before came first (the tests' round trip).
+  static constexpr int kRoundTripCmd = 19999;  // the last id the client dispatches
+
   // Listens on host:port (port 0: a free port, see Port()).
   explicit FakeGameServer(const std::string& host = "127.0.0.1", uint16_t port = 0);
   ~FakeGameServer();
@@ -107,6 +112,8 @@ class FakeGameServer {
   int Accepted() const;
   // Connections open on the server's side (closed by neither end yet).
   int OpenConnections() const;
+  // Open connections that are still read and answered (not stalled).
+  int AnsweringConnections() const;
   // Waits until at least `count` packets arrived / connections were accepted / the open
   // connections are exactly `count`; false on timeout.
   bool WaitForReceived(std::size_t count, Millis timeout = Millis(10000)) const;
