@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <mutex>
 #include <thread>
@@ -141,7 +143,17 @@ void Engine::RunStarts() {
 template <class M>
 void Engine::RunStep(M method, uint8_t step) {
   const size_t n = m_behaviours.size();  // enabled during this step: from the next frame on
+  // The step's bit in each of eight bytes: most behaviours have none of their own, and are
+  // passed eight at a time (nothing runs between them, so this decides as byte by byte would).
+  const std::uint64_t all = 0x0101010101010101ull * step;
   for (size_t i = 0; i < n; ++i) {
+    while (i + 8 <= n) {
+      std::uint64_t eight;
+      std::memcpy(&eight, m_skippedSteps.data() + i, sizeof eight);
+      if ((eight & all) != all) break;
+      i += 8;
+    }
+    if (i >= n) break;
     if (m_skippedSteps[i] & step) continue;  // none of its own: the behaviour is not touched
     Behaviour* b = m_behaviours[i];
     if (!b || !b->m_started) continue;

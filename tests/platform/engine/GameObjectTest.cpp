@@ -402,4 +402,19 @@ TEST_F(GameObjectTest, ACopiedBehaviourRunsAsItsOriginalWould) {
   EXPECT_THAT(TakeJournal(), ElementsAre("a(Clone).Awake", "a(Clone).OnEnable"));
 }
 
+TEST_F(GameObjectTest, BehavioursWithAStepAmongManyWithoutOneAllRunIt) {
+  // Runs of behaviours without steps of their own, longer and shorter than eight, between and
+  // after the ones with steps.
+  std::vector<Ref<Recorder>> stepping;
+  for (int i = 0; i < 30; ++i) {
+    auto go = GameObject::Create("o" + std::to_string(i));
+    if (i == 0 || i == 8 || i == 9 || i == 17 || i == 29)
+      stepping.push_back(go->AddComponent<Recorder>());
+    else
+      go->AddComponent<Lifecycle>();
+  }
+  for (int frame = 0; frame < 3; ++frame) Frame();
+  for (const auto& r : stepping) EXPECT_EQ(r->updates, 3) << r->name();
+}
+
 }  // namespace

@@ -1,10 +1,10 @@
-#include "platform/engine/InlineAllocator.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/engine/InlineAllocator.h"
 
 namespace {
 
