@@ -184,7 +184,9 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::Compact() {
-  if (m_emptySlots > 0) {
+  // The steps pass emptied slots by; the list is packed once they make up an eighth of it, so that
+  // a frame that takes a few behaviours away does not walk all the others.
+  if (m_emptySlots > 0 && m_emptySlots * 8 >= m_behaviours.size()) {
     size_t out = 0;
     for (size_t i = 0; i < m_behaviours.size(); ++i) {
       Behaviour* b = m_behaviours[i];

@@ -287,4 +287,40 @@ TEST_F(FrameLoopTest, EachComponentKeepsItsOwnStepsWhileOthersAreLeftOutDisabled
   EXPECT_EQ(updater->lates, 4);
 }
 
+// Notes its object's name at each update.
+class UpdateNote : public engine::Behaviour {
+ protected:
+  void Update() override { Journal().push_back(name()); }
+};
+
+TEST_F(FrameLoopTest, AmongManyComponentsTheFewThatGoLeaveTheOthersUpdatingInTheOrderOfEnabling) {
+  std::vector<Ref<NoSteps>> quiet;
+  for (int i = 0; i < 40; ++i) quiet.push_back(GameObject::Create("quiet")->AddComponent<NoSteps>());
+  auto a = GameObject::Create("a")->AddComponent<UpdateNote>();
+  auto b = GameObject::Create("b")->AddComponent<UpdateNote>();
+  auto c = GameObject::Create("c")->AddComponent<UpdateNote>();
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("a", "b", "c"));
+  b->SetEnabled(false);  // one slot of 43 emptied
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("a", "c"));
+  b->SetEnabled(true);  // enabled again: after the others
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("a", "c", "b"));
+  engine::Object::Destroy(Ref<GameObject>(&a->gameObject()));
+  eng.Advance(0.1);
+  TakeJournal();
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("c", "b"));
+  // Most of the list goes: the rest keep their order.
+  for (int i = 0; i < 30; ++i) quiet[static_cast<std::size_t>(i)]->SetEnabled(false);
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("c", "b"));
+  c->SetEnabled(false);
+  c->SetEnabled(true);
+  for (int i = 0; i < 30; ++i) quiet[static_cast<std::size_t>(i)]->SetEnabled(true);
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("b", "c"));
+}
+
 }  // namespace
