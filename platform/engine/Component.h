@@ -47,8 +47,10 @@ class Component : public Object {
  private:
   friend class Engine;
   friend class GameObject;
+  friend class Behaviour;              // marks itself
   GameObject* m_gameObject = nullptr;  // owner; it owns this component
   Cloner m_cloner = nullptr;           // copies the concrete type; null when it is not copyable
+  bool m_isBehaviour = false;          // set by Behaviour's constructors: the walks need no cast
 };
 
 // A component with a lifecycle. Order of calls: Awake (when its object is first active) ->
@@ -69,8 +71,8 @@ class Behaviour : public Component {
   void StopAllCoroutines();
 
  protected:
-  Behaviour() = default;
-  Behaviour(const Behaviour& other) : Component(other), m_enabled(other.m_enabled) {}
+  Behaviour() { m_isBehaviour = true; }
+  Behaviour(const Behaviour& other) : Component(other), m_enabled(other.m_enabled) { m_isBehaviour = true; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}

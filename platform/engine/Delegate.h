@@ -80,7 +80,7 @@ struct ReceiverHandle {
   template <class C>
   static ReceiverHandle Of(C* receiver) {
     if constexpr (std::is_base_of_v<Object, std::remove_cv_t<C>>) {
-      ReceiverHandle handle{receiver->weak_from_this(), true};  // Object derives from enable_shared_from_this
+      ReceiverHandle handle{receiver->WeakSelf(), true};
       if (handle.object.expired()) ThrowNotOwned();
       return handle;
     } else {

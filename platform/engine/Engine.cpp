@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <mutex>
 #include <thread>
@@ -16,16 +18,6 @@ namespace {
 std::atomic<Engine*> g_current{nullptr};
 std::mutex g_defaultMutex;
 Engine* g_default = nullptr;  // made on first use when no engine exists; never freed
-
-Behaviour* AsBehaviour(Component* c) {
-  return dynamic_cast<Behaviour*>(c);
-}
-
-// A component of `go` as a behaviour. Its transform, every object's first component, is known to
-// be none without the cast, whose failing search of the class tree is the dearest case.
-Behaviour* AsBehaviour(const GameObject& go, Component* c) {
-  return c == &go.transform() ? nullptr : AsBehaviour(c);
-}
 
 }  // namespace
 
@@ -151,7 +143,17 @@ void Engine::RunStarts() {
 template <class M>
 void Engine::RunStep(M method, uint8_t step) {
   const size_t n = m_behaviours.size();  // enabled during this step: from the next frame on
+  // The step's bit in each of eight bytes: most behaviours have none of their own, and are
+  // passed eight at a time (nothing runs between them, so this decides as byte by byte would).
+  const std::uint64_t all = 0x0101010101010101ull * step;
   for (size_t i = 0; i < n; ++i) {
+    while (i + 8 <= n) {
+      std::uint64_t eight;
+      std::memcpy(&eight, m_skippedSteps.data() + i, sizeof eight);
+      if ((eight & all) != all) break;
+      i += 8;
+    }
+    if (i >= n) break;
     if (m_skippedSteps[i] & step) continue;  // none of its own: the behaviour is not touched
     Behaviour* b = m_behaviours[i];
     if (!b || !b->m_started) continue;
@@ -255,8 +257,14 @@ void Engine::Shutdown() {
 // [SECTION] Activation and component lifecycle
 // ============================================================================================
 
+// Behaviours mark themselves when they are made, so the walks over every component need no
+// cast (whose failing search of the class tree, for every transform, was the dearest case).
+Behaviour* Engine::AsBehaviour(Component* c) {
+  return c->m_isBehaviour ? static_cast<Behaviour*>(c) : nullptr;
+}
+
 void Engine::UpdateActive(GameObject& go) {
-  const Transform& t = *go.m_transform;
+  const Transform& t = go.m_transform;
   const bool inScene = t.m_parent ? t.m_parent->gameObject().m_activeInHierarchy : t.m_scene != nullptr;
   const bool active = go.m_activeSelf && inScene && !go.IsDestroyed();
   if (active == go.m_activeInHierarchy) return;
@@ -264,7 +272,7 @@ void Engine::UpdateActive(GameObject& go) {
   auto keep = std::static_pointer_cast<GameObject>(go.shared_from_this());
   // Index loop: components added by a handler are handled by AddComponent itself.
   for (size_t i = 0; i < go.m_components.size(); ++i) {
-    Behaviour* b = AsBehaviour(go, go.m_components[i].get());
+    Behaviour* b = AsBehaviour(go.m_components[i].get());
     if (!b) continue;
     if (active) {
       if (!go.m_activeInHierarchy) break;  // a handler deactivated it again
@@ -279,9 +287,9 @@ void Engine::UpdateActive(GameObject& go) {
       if (b->m_enabledCalled) DisableBehaviour(*b);
     }
   }
-  const auto children = go.m_transform->m_children;
+  const auto children = go.m_transform.m_children;
   for (const auto& child : children) {
-    if (child->m_transform->m_parent == go.m_transform.get()) UpdateActive(*child);
+    if (child->m_transform.m_parent == &go.m_transform) UpdateActive(*child);
   }
 }
 
@@ -371,13 +379,13 @@ void Engine::DestroyGameObjectNow(GameObject& go) {
     if (o.m_activeInHierarchy) {
       o.m_activeInHierarchy = false;
       for (size_t i = 0; i < o.m_components.size(); ++i) {
-        if (Behaviour* b = AsBehaviour(o, o.m_components[i].get())) {
+        if (Behaviour* b = AsBehaviour(o.m_components[i].get())) {
           StopTasksOf(*b);
           if (b->m_enabledCalled) DisableBehaviour(*b);
         }
       }
     }
-    const auto children = o.m_transform->m_children;
+    const auto children = o.m_transform.m_children;
     for (const auto& child : children) disable(*child);
   };
   // 2. OnDestroy of every component that woke, then mark everything destroyed.
@@ -385,7 +393,7 @@ void Engine::DestroyGameObjectNow(GameObject& go) {
     if (o.IsDestroyed()) return;
     const auto components = o.m_components;
     for (const auto& c : components) {
-      if (Behaviour* b = AsBehaviour(o, c.get()); b && b->m_awoken && !b->IsDestroyed()) {
+      if (Behaviour* b = AsBehaviour(c.get()); b && b->m_awoken && !b->IsDestroyed()) {
         b->m_awoken = false;
         Call([b] { b->OnDestroy(); });
       }
@@ -394,9 +402,9 @@ void Engine::DestroyGameObjectNow(GameObject& go) {
     o.m_activeInHierarchy = false;
     for (const auto& c : o.m_components) {
       c->m_destroyed = true;
-      if (Behaviour* b = AsBehaviour(o, c.get())) Forget(*b);
+      if (Behaviour* b = AsBehaviour(c.get())) Forget(*b);
     }
-    const auto children = o.m_transform->m_children;
+    const auto children = o.m_transform.m_children;
     for (const auto& child : children) destroy(*child);
   };
   disable(go);
@@ -438,15 +446,15 @@ Scene& Engine::ActiveScene() {
 }
 
 void Engine::AddRoot(Scene& scene, const std::shared_ptr<GameObject>& go) {
-  go->m_transform->m_parent = nullptr;
-  go->m_transform->m_scene = &scene;
-  go->m_transform->Changed();
+  go->m_transform.m_parent = nullptr;
+  go->m_transform.m_scene = &scene;
+  go->m_transform.Changed();
   scene.m_roots.push_back(go);
 }
 
 std::shared_ptr<GameObject> Engine::DetachFromTree(GameObject& go) {
   auto keep = std::static_pointer_cast<GameObject>(go.shared_from_this());
-  Transform& t = *go.m_transform;
+  Transform& t = go.m_transform;
   std::vector<std::shared_ptr<GameObject>>* list = nullptr;
   if (t.m_parent) {
     list = &t.m_parent->m_children;
@@ -550,7 +558,7 @@ std::vector<GameObject*> Engine::CollectObjects(bool includeInactive) {
   std::function<void(GameObject&)> visit = [&](GameObject& o) {
     if (!includeInactive && !o.m_activeInHierarchy) return;
     all.push_back(&o);
-    for (const auto& c : o.m_transform->m_children) visit(*c);
+    for (const auto& c : o.m_transform.m_children) visit(*c);
   };
   for (Scene* scene : LoadedScenes()) {
     for (const auto& root : scene->m_roots) visit(*root);
@@ -569,8 +577,8 @@ std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, InstanceM
   go->m_layer = source.m_layer;
   go->isStatic = source.isStatic;
   go->tag = source.tag;
-  const Transform& st = *source.m_transform;
-  Transform& t = *go->m_transform;
+  const Transform& st = source.m_transform;
+  Transform& t = go->m_transform;
   t.m_localPosition = st.m_localPosition;
   t.m_localRotation = st.m_localRotation;
   t.m_localScale = st.m_localScale;
@@ -593,7 +601,7 @@ std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, InstanceM
   }
   for (const auto& child : st.m_children) {
     auto childCopy = CopyTree(*child, map, copies);
-    childCopy->m_transform->m_parent = &t;
+    childCopy->m_transform.m_parent = &t;
     t.m_children.push_back(std::move(childCopy));
   }
   return go;
@@ -607,8 +615,8 @@ std::pair<Ref<GameObject>, Object*> Engine::Instantiate(const Ref<GameObject>& o
   std::vector<Component*> copies;
   std::shared_ptr<GameObject> copy = CopyTree(*source, map, copies);  // a failing copy leaves no trace
   copy->SetName(source->name() + "(Clone)");
-  Transform& t = *copy->m_transform;
-  const Transform& st = *source->m_transform;
+  Transform& t = copy->m_transform;
+  const Transform& st = source->m_transform;
   if (parent && !parent->IsDestroyed()) {
     const glm::vec3 worldPosition = st.position();
     const glm::quat worldRotation = st.rotation();

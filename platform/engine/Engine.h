@@ -127,6 +127,7 @@ class Engine {
   void EnableBehaviour(Behaviour& b);
   void DisableBehaviour(Behaviour& b);
   void AttachComponent(GameObject& go, Component& c);
+  static Behaviour* AsBehaviour(Component* c);  // the component as a behaviour, or null
   void DestroyNow(Object& object);
   void DestroyGameObjectNow(GameObject& go);
   void DestroyComponentNow(Component& c);

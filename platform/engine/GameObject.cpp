@@ -83,16 +83,21 @@ void Component::SetName(std::string name) {
 // [SECTION] GameObject
 // ============================================================================================
 
-GameObject::GameObject(Key, std::string name) : Object(std::move(name)) {
-  m_transform = std::make_shared<Transform>();
-  m_transform->m_gameObject = this;
-  m_components.reserve(2);  // the transform and, most often, one more
-  m_components.push_back(m_transform);
+std::shared_ptr<Object> Object::SharedWithOwner() {
+  // Only a transform lives in another object's block.
+  return std::shared_ptr<Object>(static_cast<Transform*>(this)->gameObject().shared_from_this(), this);
+}
+
+GameObject::GameObject(Key, std::string name)
+    : Object(std::move(name)), m_components(ComponentList::allocator_type(&m_componentRoom)) {
+  m_transform.m_gameObject = this;
+  m_components.reserve(2);  // the transform and, most often, one more, in the object's room
+  m_components.push_back(std::shared_ptr<Component>(std::shared_ptr<Component>(), &m_transform));
 }
 
 GameObject::~GameObject() {
   // Children go first, so that no child outlives the transform it points to as its parent.
-  m_transform->m_children.clear();
+  m_transform.m_children.clear();
 }
 
 Ref<GameObject> GameObject::Create(std::string name) {
@@ -105,6 +110,21 @@ Ref<GameObject> GameObject::Create(std::string name) {
 
 std::shared_ptr<GameObject> GameObject::CreateDetached(std::string name) {
   return std::make_shared<GameObject>(Key{}, std::move(name));
+}
+
+std::shared_ptr<GameObject> GameObject::CreateChild(Transform& parent, std::string name, bool active) {
+  auto child = std::make_shared<GameObject>(Key{}, std::move(name));
+  if (parent.gameObject().m_activeInHierarchy || parent.IsDestroyed()) {
+    child->SetActive(active);
+    child->m_transform.SetParent(&parent, false);
+    return child;
+  }
+  // What SetActive and SetParent come to for a new detached object below a parent that is not
+  // active in the hierarchy: nothing wakes, and the new transform's pose is stale already.
+  child->m_activeSelf = active;
+  child->m_transform.m_parent = &parent;
+  parent.m_children.push_back(child);
+  return child;
 }
 
 void GameObject::SetActive(bool value) {
@@ -123,7 +143,7 @@ void GameObject::SetLayer(int layer) {
 }
 
 Scene* GameObject::scene() const {
-  const Transform* t = m_transform.get();
+  const Transform* t = &m_transform;
   while (t->m_parent) t = t->m_parent;
   return t->m_scene;
 }
@@ -137,7 +157,7 @@ void GameObject::AttachComponent(const std::shared_ptr<Component>& component, Co
 
 std::vector<Ref<Component>> GameObject::GetAllComponents() const {
   std::vector<Ref<Component>> all;
-  for (const auto& c : m_components) all.emplace_back(c);
+  for (const auto& c : m_components) all.emplace_back(c.get());  // the transform's entry owns nothing
   return all;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/InlineAllocator.h"
 #include "platform/engine/Transform.h"
 
 namespace engine {
@@ -28,10 +29,15 @@ class GameObject final : public Object {
   // An object outside every scene, owned by the caller: a template loaded from a bundle. It and
   // what hangs below it never wake or run; Instantiate copies it into the active scene.
   static std::shared_ptr<GameObject> CreateDetached(std::string name);
+  // A new object below `parent`, as SetParent(&parent, false) would hang it, for a tree built
+  // from data while it is not active in the hierarchy (a template, or a scene's root before it is
+  // shown): linked at once, without SetParent's checks and walks, which have nothing to do there.
+  // Below a parent active in the hierarchy it goes through SetActive and SetParent.
+  static std::shared_ptr<GameObject> CreateChild(Transform& parent, std::string name, bool active);
   GameObject(Key, std::string name);
   ~GameObject() override;
 
-  Transform& transform() const { return *m_transform; }
+  Transform& transform() const { return m_transform; }
   bool activeSelf() const { return m_activeSelf; }
   bool activeInHierarchy() const { return m_activeInHierarchy; }
   // Activating runs Awake (first time) and OnEnable of the components of every object below
@@ -87,11 +93,16 @@ class GameObject final : public Object {
   template <class F>
   void VisitTree(F&& visit, bool includeInactive) const;
 
-  std::shared_ptr<Transform> m_transform;                // also m_components[0]
-  std::vector<std::shared_ptr<Component>> m_components;  // owned, in the order added
-  bool m_activeSelf = true;                              // own flag
-  bool m_activeInHierarchy = false;                      // own flag and every parent's, in a scene
-  int m_layer = 0;                                       // 0 to 31
+  // The transform lives in the object's own block and shares its ownership: m_components[0]
+  // points at it without owning it. The list's first two entries live in m_componentRoom.
+  using ComponentList =
+      std::vector<std::shared_ptr<Component>, InlineAllocator<std::shared_ptr<Component>, 2>>;
+  mutable Transform m_transform;  // reached through const handles, as the other members
+  InlineRoom<std::shared_ptr<Component>, 2> m_componentRoom;
+  ComponentList m_components;        // owned (but the transform), in the order added
+  bool m_activeSelf = true;          // own flag
+  bool m_activeInHierarchy = false;  // own flag and every parent's, in a scene
+  int m_layer = 0;                   // 0 to 31
 };
 
 // ---- templates ----
@@ -147,7 +158,7 @@ template <class F>
 void GameObject::VisitTree(F&& visit, bool includeInactive) const {
   if (!includeInactive && !m_activeInHierarchy) return;
   if (!visit(*this)) return;
-  for (const auto& child : m_transform->m_children) child->VisitTree(visit, includeInactive);
+  for (const auto& child : m_transform.m_children) child->VisitTree(visit, includeInactive);
 }
 
 template <class T>
@@ -176,7 +187,7 @@ std::vector<Ref<T>> GameObject::GetComponentsInChildren(bool includeInactive) co
 
 template <class T>
 Ref<T> GameObject::GetComponentInParent() const {
-  for (const Transform* t = m_transform.get(); t; t = t->parent()) {
+  for (const Transform* t = &m_transform; t; t = t->parent()) {
     if (auto r = t->gameObject().GetComponent<T>()) return r;
   }
   return {};

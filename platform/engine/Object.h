@@ -83,6 +83,15 @@ class Object : public std::enable_shared_from_this<Object> {
   int GetInstanceID() const { return m_instanceId; }
   // Set when Destroy has run for the object (at the end of the frame it was asked in).
   bool IsDestroyed() const { return m_destroyed; }
+  // An owning pointer to this object, as handles take it. A transform lives inside its scene
+  // object's block and shares the object's ownership. Throws std::bad_weak_ptr for an object no
+  // shared pointer owns.
+  std::shared_ptr<Object> SharedSelf() { return m_inOwnersBlock ? SharedWithOwner() : shared_from_this(); }
+  // The same as a weak pointer: empty for an object no shared pointer owns.
+  std::weak_ptr<const Object> WeakSelf() const {
+    if (!m_inOwnersBlock) return weak_from_this();
+    return const_cast<Object*>(this)->SharedWithOwner();
+  }
 
   // Destroys a scene object (with its children and components) or one component at the end of
   // the current frame, or at the end of the first frame at least delaySeconds (scaled) later.
@@ -111,16 +120,20 @@ class Object : public std::enable_shared_from_this<Object> {
 
  private:
   friend class Engine;
-  std::string m_name;        // object name (components report their object's name)
-  int m_instanceId;          // unique in the process
-  bool m_destroyed = false;  // Destroy has run
+  friend class Transform;                     // lives in its object's block
+  std::shared_ptr<Object> SharedWithOwner();  // the owner's pointer, aliased to this object
+
+  std::string m_name;            // object name (components report their object's name)
+  int m_instanceId;              // unique in the process
+  bool m_destroyed = false;      // Destroy has run
+  bool m_inOwnersBlock = false;  // a transform: owned with its scene object, in its block
 };
 
 // ---- Ref and InstanceMap templates ----
 
 template <class T>
 Ref<T>::Ref(T* object) {
-  if (object) m_ptr = std::static_pointer_cast<T>(static_cast<Object*>(object)->shared_from_this());
+  if (object) m_ptr = std::static_pointer_cast<T>(static_cast<Object*>(object)->SharedSelf());
 }
 
 template <class T>

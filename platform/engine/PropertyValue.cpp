@@ -13,24 +13,41 @@ bool SkipSeparators(const char*& at, const char* end) {
   return at < end;
 }
 
-// std::from_chars, with a short cut for whole numbers of up to seven digits (most numbers in
-// data files): exact as a float or a double, so they read as from_chars reads them. A fraction,
-// an exponent or more digits go to from_chars.
+// Powers of ten that are exact in a float (and so in a double).
+template <class V>
+constexpr V kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+// std::from_chars, with a short cut for numbers of up to seven digits in all, with or without a
+// fraction (most numbers in data files): the digits and the power of ten of the fraction are
+// exact floats, so one division, rounded once, gives the nearest value, as from_chars reads it.
+// An exponent or more digits go to from_chars.
 template <class V>
 std::from_chars_result FromChars(const char* at, const char* end, V& value) {
   if constexpr (std::is_floating_point_v<V>) {
     const char* next = at;
     const bool negative = next < end && *next == '-';
     if (negative) ++next;
-    const char* const digits = next;
-    std::uint32_t whole = 0;
-    while (next < end && next - digits < 8 && *next >= '0' && *next <= '9')
-      whole = whole * 10 + static_cast<std::uint32_t>(*next++ - '0');
-    const auto count = next - digits;
+    std::uint32_t digits = 0;
+    int count = 0;
+    int fraction = -1;  // digits after the point; -1 before a point
+    for (; next < end; ++next) {
+      const char c = *next;
+      if (c >= '0' && c <= '9') {
+        if (++count > 7) break;
+        digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
+        if (fraction >= 0) ++fraction;
+      } else if (c == '.' && fraction < 0) {
+        fraction = 0;
+      } else {
+        break;
+      }
+    }
     const bool more =
         next < end && (*next == '.' || *next == 'e' || *next == 'E' || (*next >= '0' && *next <= '9'));
     if (count > 0 && count <= 7 && !more) {
-      value = negative ? -static_cast<V>(whole) : static_cast<V>(whole);
+      const V whole = static_cast<V>(digits);
+      const V read = fraction > 0 ? whole / kPowersOfTen<V>[fraction] : whole;
+      value = negative ? -read : read;
       return {next, std::errc()};
     }
   }

@@ -24,9 +24,7 @@ void Fill(GameObject& object, const TemplateNode& node) {
     ComponentRegistry::Add(object, component.type, component.properties);
   transform.ReserveChildren(node.children.size());
   for (const auto& childNode : node.children) {
-    auto child = GameObject::CreateDetached(std::string(childNode.name));
-    child->SetActive(childNode.active);
-    child->transform().SetParent(&transform, false);
+    auto child = GameObject::CreateChild(transform, std::string(childNode.name), childNode.active);
     Fill(*child, childNode);
   }
 }

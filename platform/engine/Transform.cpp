@@ -107,7 +107,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Ref<Transform> Transform::GetChild(int index) const {
   if (index < 0 || index >= childCount()) throw IndexOutOfRangeException("Transform child out of bounds");
-  return Ref<Transform>(m_children[static_cast<size_t>(index)]->m_transform.get());
+  return Ref<Transform>(&m_children[static_cast<size_t>(index)]->m_transform);
 }
 
 Ref<Transform> Transform::Find(std::string_view path) const {
@@ -119,7 +119,7 @@ Ref<Transform> Transform::Find(std::string_view path) const {
     const Transform* next = nullptr;
     for (const auto& child : t->m_children) {
       if (child->name() == part) {
-        next = child->m_transform.get();
+        next = &child->m_transform;
         break;
       }
     }
@@ -134,15 +134,14 @@ Ref<Transform> Transform::Find(std::string_view path) const {
 int Transform::GetSiblingIndex() const {
   const auto& list = Siblings();
   for (size_t i = 0; i < list.size(); ++i) {
-    if (list[i]->m_transform.get() == this) return static_cast<int>(i);
+    if (&list[i]->m_transform == this) return static_cast<int>(i);
   }
   return 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
   auto& list = Siblings();
-  auto it =
-      std::find_if(list.begin(), list.end(), [&](const auto& g) { return g->m_transform.get() == this; });
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& g) { return &g->m_transform == this; });
   if (it == list.end()) return;
   auto self = *it;
   list.erase(it);
@@ -169,7 +168,7 @@ void Transform::MarkStale() {
   m_worldStale = true;
   m_inverseStale = true;
   ++m_worldVersion;
-  for (const auto& child : m_children) child->m_transform->Changed();
+  for (const auto& child : m_children) child->m_transform.Changed();
 }
 
 // The same products in the same order as a walk up the chain would make, so that a kept pose

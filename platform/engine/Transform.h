@@ -20,7 +20,7 @@ class Scene;
 
 class Transform final : public Component {
  public:
-  Transform() = default;  // made only by GameObject
+  Transform() { m_inOwnersBlock = true; }  // made only by GameObject, inside its own block
 
   // ---- hierarchy ----
   Transform* parent() const { return m_parent; }  // null for a root

@@ -349,4 +349,72 @@ TEST_F(GameObjectTest, LayerOutsideTheRangeIsRefused) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "layer"));
 }
 
+TEST_F(GameObjectTest, TheTransformLivesWithItsObjectAndItsHandlesFollowTheObject) {
+  auto go = GameObject::Create("a");
+  const auto all = go->GetAllComponents();
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.front().Get(), &go->transform());  // the transform first, as a live handle
+  Ref<engine::Transform> found = go->GetComponent<engine::Transform>();
+  EXPECT_EQ(found.Get(), &go->transform());
+  EXPECT_EQ(found->gameObject().name(), "a");
+  EXPECT_EQ(all.front().As<engine::Transform>(), found);
+
+  auto copy = GameObject::Instantiate(go);
+  EXPECT_NE(Ref<engine::Transform>(&copy->transform()), found);
+  GameObject::Destroy(go);
+  Frame();
+  EXPECT_FALSE(found);
+  EXPECT_FALSE(all.front());
+  EXPECT_TRUE(Ref<engine::Transform>(&copy->transform()));
+}
+
+TEST_F(GameObjectTest, ChildrenMadeBelowAnInactiveTreeWakeOnlyWhenItBecomesActive) {
+  auto parent = GameObject::Create("p");
+  parent->SetActive(false);
+  auto shown = GameObject::CreateChild(parent->transform(), "shown", true);
+  auto hidden = GameObject::CreateChild(parent->transform(), "hidden", false);
+  shown->AddComponent<Lifecycle>();
+  hidden->AddComponent<Lifecycle>();
+  EXPECT_TRUE(TakeJournal().empty());
+  EXPECT_EQ(shown->transform().parent(), &parent->transform());
+  EXPECT_EQ(parent->transform().childCount(), 2);
+  EXPECT_EQ(hidden->transform().GetSiblingIndex(), 1);
+  EXPECT_TRUE(shown->activeSelf());
+  EXPECT_FALSE(hidden->activeSelf());
+  EXPECT_EQ(shown->scene(), parent->scene());
+
+  parent->SetActive(true);
+  EXPECT_THAT(TakeJournal(), ElementsAre("shown.Awake", "shown.OnEnable"));
+  auto late = GameObject::CreateChild(parent->transform(), "late", true);  // below an active parent
+  EXPECT_TRUE(late->activeInHierarchy());
+  late->AddComponent<Lifecycle>();
+  EXPECT_THAT(TakeJournal(), ElementsAre("late.Awake", "late.OnEnable"));
+  EXPECT_EQ(parent->transform().childCount(), 3);
+}
+
+TEST_F(GameObjectTest, ACopiedBehaviourRunsAsItsOriginalWould) {
+  auto go = GameObject::Create("a");
+  go->SetActive(false);
+  go->AddComponent<Lifecycle>();
+  auto copy = GameObject::Instantiate(go);
+  EXPECT_TRUE(TakeJournal().empty());
+  copy->SetActive(true);
+  EXPECT_THAT(TakeJournal(), ElementsAre("a(Clone).Awake", "a(Clone).OnEnable"));
+}
+
+TEST_F(GameObjectTest, BehavioursWithAStepAmongManyWithoutOneAllRunIt) {
+  // Runs of behaviours without steps of their own, longer and shorter than eight, between and
+  // after the ones with steps.
+  std::vector<Ref<Recorder>> stepping;
+  for (int i = 0; i < 30; ++i) {
+    auto go = GameObject::Create("o" + std::to_string(i));
+    if (i == 0 || i == 8 || i == 9 || i == 17 || i == 29)
+      stepping.push_back(go->AddComponent<Recorder>());
+    else
+      go->AddComponent<Lifecycle>();
+  }
+  for (int frame = 0; frame < 3; ++frame) Frame();
+  for (const auto& r : stepping) EXPECT_EQ(r->updates, 3) << r->name();
+}
+
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/engine/PropertyValue.h"
 
@@ -24,6 +29,14 @@ TEST(PropertyValue, NumbersReadAsWritten) {
       {"0.5", 0.5},
       {"-2.25", -2.25},
       {"12.", 12.0},
+      {"0.1", 0.1},
+      {".5", 0.5},
+      {"-.75", -0.75},
+      {"123.4567", 123.4567},
+      {"1234.5678", 1234.5678},
+      {"0.3e1", 3.0},
+      {".", std::nullopt},
+      {"1.2.3", std::nullopt},
       {"1e3", 1000.0},
       {"3E-1", 0.3},
       {"16777217", 16777216.0},
@@ -45,6 +58,31 @@ TEST(PropertyValue, NumbersReadAsWritten) {
   double precise = 0;
   ASSERT_TRUE(ParsePropertyValue("123456789012", precise));
   EXPECT_EQ(precise, 123456789012.0);
+}
+
+// Every short decimal reads as std::from_chars reads it, to the bit, in floats and in doubles.
+TEST(PropertyValue, ShortDecimalsReadAsFromCharsReadsThem) {
+  for (int fraction = 0; fraction <= 4; ++fraction) {
+    for (std::uint32_t digits = 0; digits < 200000; digits += 7) {
+      std::string text = std::to_string(digits);
+      if (fraction > 0) {
+        text.insert(0, static_cast<std::size_t>(std::max(0, fraction + 1 - static_cast<int>(text.size()))),
+                    '0');
+        text.insert(text.size() - static_cast<std::size_t>(fraction), ".");
+      }
+      for (const std::string& written : {text, "-" + text}) {
+        float single = 0, singleWanted = 0;
+        double twice = 0, twiceWanted = 0;
+        std::from_chars(written.data(), written.data() + written.size(), singleWanted);
+        std::from_chars(written.data(), written.data() + written.size(), twiceWanted);
+        ASSERT_TRUE(ParsePropertyValue(written, single)) << written;
+        ASSERT_TRUE(ParsePropertyValue(written, twice)) << written;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(single), std::bit_cast<std::uint32_t>(singleWanted))
+            << written;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(twice), std::bit_cast<std::uint64_t>(twiceWanted)) << written;
+      }
+    }
+  }
 }
 
 TEST(PropertyValue, VectorsTakeExactlyTheirCountOfNumbers) {
