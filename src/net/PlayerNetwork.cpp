@@ -1,6 +1,7 @@
 #include "net/PlayerNetwork.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -159,9 +160,16 @@ bool PlayerNetwork::QueueSocketMessages(std::span<const ReceivedMessage> message
   const auto lock = LockHandOver(state.instanceMutex);
   PlayerNetwork* network = state.instance;
   if (network == nullptr) return false;
+  // The read's bodies go in with one resize and a block copy each: an insert of a range into a
+  // list with an allocator of its own would construct byte by byte.
+  std::size_t at = network->m_waitBodies.size();
+  std::size_t bytes = 0;
+  for (const ReceivedMessage& m : messages) bytes += m.body.size();
+  network->m_waitBodies.resize(at + bytes);
   for (const ReceivedMessage& m : messages) {
-    network->m_waitMessages.push_back({m.cmdId, m.status, network->m_waitBodies.size(), m.body.size()});
-    network->m_waitBodies.insert(network->m_waitBodies.end(), m.body.begin(), m.body.end());
+    network->m_waitMessages.push_back({m.cmdId, m.status, at, m.body.size()});
+    if (!m.body.empty()) std::memcpy(network->m_waitBodies.data() + at, m.body.data(), m.body.size());
+    at += m.body.size();
   }
   network->m_hasWaiting.store(true, std::memory_order_release);
   // Frames are not keeping up: the rest waits in the socket until the next frame takes the queue.
