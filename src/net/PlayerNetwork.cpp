@@ -78,6 +78,21 @@ void ClearKeepingRoom(std::vector<T, Allocator>& list) {
   }
 }
 
+// Gives the bodies' list the size, the bytes added unset. Growing moves the bytes it holds in one
+// block copy (a vector with an allocator of its own would move them byte by byte), to a room
+// twice as large at least, as a vector's own growth does.
+template <class List>
+void ResizeBodies(List& bodies, std::size_t size) {
+  if (size > bodies.capacity()) {
+    List grown;
+    grown.reserve(std::max(size, 2 * bodies.capacity()));
+    grown.resize(bodies.size());
+    if (!bodies.empty()) std::memcpy(grown.data(), bodies.data(), bodies.size());
+    bodies.swap(grown);
+  }
+  bodies.resize(size);
+}
+
 }  // namespace
 
 PlayerNetwork* PlayerNetwork::Instance() {
@@ -165,7 +180,7 @@ bool PlayerNetwork::QueueSocketMessages(std::span<const ReceivedMessage> message
   std::size_t at = network->m_waitBodies.size();
   std::size_t bytes = 0;
   for (const ReceivedMessage& m : messages) bytes += m.body.size();
-  network->m_waitBodies.resize(at + bytes);
+  ResizeBodies(network->m_waitBodies, at + bytes);
   for (const ReceivedMessage& m : messages) {
     network->m_waitMessages.push_back({m.cmdId, m.status, at, m.body.size()});
     if (!m.body.empty()) std::memcpy(network->m_waitBodies.data() + at, m.body.data(), m.body.size());
