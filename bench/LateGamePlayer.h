@@ -3,7 +3,8 @@
 // and the client around it: the UI root with the HUD, the frame steps, the connection's message
 // queue, the chat, the home city's positions, and after the login the plates over the buildings,
 // 200 mails, 500 chat lines, 200 map points and 50 marches of other players in the stores, and
-// the hero bag open.
+// the hero bag open; and the way from the home city to the kingdom map, where the points show
+// with their labels and the marches move.
 #pragma once
 
 #include <ctime>
@@ -15,10 +16,15 @@
 #include "CityBuildings.h"
 #include "core/Game.h"
 #include "core/GlobalData.h"
+#include "core/ManagerScene.h"
+#include "core/SceneServices.h"
+#include "core/ViewLoadingMap.h"
+#include "data/CharacterTables.h"
 #include "hero/ViewRpgHero.h"
 #include "march/EmMarch.h"
 #include "march/MapManager.h"
 #include "net/PlayerNetwork.h"
+#include "net/ReceivedMessage.h"
 #include "net/SocketEventManage.h"
 #include "net/proto/response.pb.h"
 #include "net/proto/world.pb.h"
@@ -31,7 +37,10 @@
 #include "tests/support/MailAnswers.h"
 #include "tests/support/TableRows.h"
 #include "tests/ui/UIFixture.h"
+#include "world/BuildingHeadManage.h"
 #include "world/LoadBigMapInfo.h"
+#include "world/WorldMap.h"
+#include "world/WorldPointType.h"
 
 namespace bench {
 
@@ -45,6 +54,9 @@ constexpr int kLateMarches = 50;
 constexpr int kLateMails = 200;
 constexpr int kLateChatLines = 500;
 constexpr int kLateX = 120, kLateY = 342;  // the player's city on the kingdom map
+constexpr int64_t kLateUid = 880001;
+constexpr int kLateMonster = 5001;  // the monsters' row (model 12 of the kingdom scene's templates)
+constexpr int kLateOwnPoint = 88;   // the map point that is the player's own city
 
 inline int LateItemId(int i) {
   return 400000 + i;
@@ -67,6 +79,50 @@ inline void SetLateGameTables() {
     buffs.push_back(testsupport::EffectBuff(11 + r, 16, 1, "Resource", r));
   }
   testsupport::SetEffectBuffs(buffs);
+  auto monster = std::make_shared<RpgMonsterClientData>();
+  monster->id = kLateMonster;
+  monster->model = "12";
+  testsupport::SetTableRows(TableDefine::rpg_monster, std::vector{monster});
+}
+
+// Map point i of the 200 around the player's city, all in the 3 x 3 blocks that the kingdom map
+// shows around it, in rows of 20 (a cell holds the points (2i, 2j) and (2i + 1, 2j + 1)): in
+// turns of ten, two monsters, four other players' cities (every other one of the second under a
+// shield), two resource tiles and two NPC cities; point 88 is the player's own city.
+inline PointInfoPtr LateMapPoint(int i, int now) {
+  auto point = std::make_shared<world::PointInfo>();
+  const int column = i % 20, row = i / 20;
+  point->set_id(i + 1);
+  point->set_x(kLateX - 8 + column);
+  point->set_y(kLateY - 8 + 2 * row + column % 2);
+  point->set_gridtype(1);
+  point->set_level(1 + i % 20);
+  const int kind = i % 10;
+  if (i == kLateOwnPoint) {
+    point->set_pointtype(static_cast<int>(WorldPointType::PLAYER_CITY));
+    point->set_owneruid(kLateUid);
+    point->set_name("Ada");
+    point->set_nationalflag(1);
+  } else if (kind < 2) {
+    point->set_pointtype(static_cast<int>(WorldPointType::MONSTER));
+    point->set_itemid(kLateMonster);
+    point->set_amount(20 + i);
+    point->set_deadtime(now + 3600 + i);  // none ends in the run
+  } else if (kind < 6) {
+    point->set_pointtype(static_cast<int>(WorldPointType::PLAYER_CITY));
+    point->set_owneruid(100000 + i);
+    point->set_name("City " + std::to_string(i));
+    if (kind == 3 && i % 20 == 3) point->set_shieldtime(now + 3600);
+    point->set_nationalflag(kind == 3 ? 1 : -1);
+  } else if (kind < 8) {
+    point->set_pointtype(static_cast<int>(WorldPointType::RESOURCE));
+    point->set_amount(50'000 + i);
+  } else {
+    point->set_pointtype(static_cast<int>(WorldPointType::NPC_CITY));
+    point->set_name("Fort " + std::to_string(i));
+    point->set_nationalflag(-1);
+  }
+  return point;
 }
 
 // The login reply of the late-game player, its times from `now` (seconds since 1970).
@@ -189,19 +245,54 @@ struct LateGameClient : uitest::UIRootFixture {
     for (int first = 0; first < kLateChatLines; first += 50)
       chat->ReceiveNewData(LateChatDelivery(first, 50, now));
     for (int i = 0; i < kLateMapPoints; ++i) {
-      auto point = std::make_shared<world::PointInfo>();
-      point->set_id(i + 1);
-      point->set_x(kLateX - 20 + (i % 20) * 2 + (i / 20) % 2);
-      point->set_y(kLateY - 10 + i / 20);
-      point->set_pointtype(1 + i % 4);
-      point->set_level(1 + i % 10);
-      point->set_name("point " + std::to_string(i));
+      const PointInfoPtr point = LateMapPoint(i, now);
       LoadBigMapInfo::CacheMapInfo(point->x(), point->y(), point, true);
     }
     for (int64_t id = 1; id <= kLateMarches; ++id) MapManager::UpdateMapMarchInfo(LateMarch(id, now - 60));
     window = ViewRpgHero::ShowRpgHeroBag();
     for (int i = 0; i < 20; ++i) Frame(1.0 / 30.0);
   }
+  // From the home city to the kingdom map: the city's buildings, heads, plates and camera go as
+  // its scene does when another is loaded, and the map's scene is loaded by the loading screen
+  // as the navigation's button asks for it; once it is entered, the server's push of the points
+  // around the city lands on it, and the frames run until every point has its model and label
+  // and every march its arrow and figure. False when the map did not come up whole.
+  bool EnterKingdom() {
+    SceneServices::Run(SceneService::ClearBuildInfoViews);
+    for (const auto& plate : positions.plates)
+      if (plate) engine::Object::Destroy(engine::Ref<engine::GameObject>(&plate->gameObject()));
+    positions.plates.clear();
+    engine::Object::Destroy(positions.root);
+    if (auto camera = engine::Camera::main())
+      engine::Object::Destroy(engine::Ref<engine::GameObject>(&camera->gameObject()));
+    engine::GameObject::Create("ViewLoadingMap")->AddComponent<ViewLoadingMap>();
+    Frame(1.0 / 30.0);
+    ui->ChangeToMap("Kindom", EmSceneState::Kindom, true);
+    // Entered once the map's first frame has made the city's block the centre.
+    const auto entered = [] {
+      return ManagerScene::CurrentSceneState() == EmSceneState::Kindom && WorldMap::Instance() &&
+             LoadBigMapInfo::InCurrentScheme(kLateX, kLateY);
+    };
+    for (int i = 0; i < 300 && !entered(); ++i) Frame(1.0 / 30.0);
+    if (!entered()) return false;
+    world::WorldInfoResp info;
+    for (int i = 0; i < kLateMapPoints; ++i) *info.add_points() = *LateMapPoint(i, now);
+    const std::string encoded = info.SerializeAsString();
+    const std::vector<uint8_t> body(encoded.begin(), encoded.end());
+    const Network::ReceivedMessage message{10018, 0, body};
+    Network::PlayerNetwork::QueueSocketMessages({&message, 1});
+    for (int i = 0; i < 300 && !KingdomShown(); ++i) Frame(1.0 / 30.0);
+    return KingdomShown();
+  }
+  // Whether the map shows every point's model, a label over each but the encampments', and
+  // every march's arrow and figure.
+  static bool KingdomShown() {
+    auto map = WorldMap::Instance();
+    return map && map->worldingBuildingDic.size() >= static_cast<std::size_t>(kLateMapPoints) &&
+           BuildingHeadManage::objectDic().size() >= static_cast<std::size_t>(kLateMapPoints) &&
+           MapManager::DicPathGuids().size() == static_cast<std::size_t>(kLateMarches);
+  }
+
   // The widgets of the open window, and (objects) the game objects below it.
   int WindowWidgets(int& objects) const {
     objects = 0;

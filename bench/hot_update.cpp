@@ -1,8 +1,8 @@
 // The resource update from the loopback content server against a plain client doing the same
 // fetches, in the same iterations.
 // Files: a release of 300 changed files of 64 KiB. The update fetches the version list, then each
-// file (its length first, its body checked against the list's MD5, written beside its place and
-// moved in, recorded as finished).
+// file (refused on the length its answer announces, its body checked against the list's MD5,
+// written beside its place and moved in, recorded as finished).
 // Pack: the same release with its whole-resource pack (the same 300 files) listed beside them, so
 // the update fetches the list and the pack, checks the pack and unpacks it into the bundle folder.
 // Reference: plain libcurl on one kept connection GETs the same addresses (the version list, then

@@ -1,22 +1,29 @@
 // The client's frame for a late-game player: after the login reply (40 buildings with their icons
 // and plates, 20 running queues, 5 producing resources, 200 heroes, 1,000 bag items), with 200
 // mails, 500 chat lines, 200 map points and 50 other players' marches in the stores, the HUD and
-// the hero bag open, 10,000 frames of 1/30 s in the home city, each with one push of the mix a
-// server sends: a resource push, a queue push, a march push or a chat line, in turn. The pushes
-// go through the connection's hand-over queue and its dispatch, the chat line through the chat
-// plug-in's delivery. The home city is the scene: the map points and marches are held in their
-// stores (the march pushes land in the march table) but not drawn, as in the client.
+// the hero bag open, 10,000 frames of 1/30 s, each with one push of the mix a server sends: a
+// resource push, a queue push, a march push or a chat line, in turn. The pushes go through the
+// connection's hand-over queue and its dispatch, the chat line through the chat plug-in's
+// delivery. Two scenes, one benchmark each:
+// - the home city (BM_LateGameFrame), the scene the login ends in: the map points and marches are
+//   held in their stores (the march pushes land in the march table) but not drawn;
+// - the kingdom map (BM_LateGameKingdomFrame), entered from the city as the navigation's button
+//   does: the 200 points shown with their models and labels, the 50 marches moving with their
+//   arrows and figures, each march push drawing its march anew.
 // The reference, in the same iterations: plain structs updated by one loop doing the same
 // per-object work for the same frames: the queues' timers, the production, the screen positions
-// of the buildings' icons and plates, and the same pushes decoded with libprotobuf (the chat
+// of the buildings' icons and plates (in the city) or of the points' labels and the marches'
+// places along their paths (on the map), and the same pushes decoded with libprotobuf (the chat
 // line with the project's JSON reader) into those structs, the HUD's resource texts made anew.
 // Printed: the time per frame of each, the ratio (project / reference, lower is better) and the
-// resident memory once the player is in; noted in docs/PERFORMANCE.md.
+// resident memory once the player is in; noted in docs/PERFORMANCE.md. Run one benchmark a
+// process (--benchmark_filter) for its resident memory.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <unordered_map>
@@ -33,6 +40,10 @@
 #include "player/DataModel.h"
 #include "player/QueueListManage.h"
 #include "tests/support/ResidentMemory.h"
+#include "world/BuildingHeadManage.h"
+#include "world/TileCal45.h"
+#include "world/WorldBuildingType.h"
+#include "world/WorldMap.h"
 
 namespace {
 
@@ -82,7 +93,10 @@ std::vector<Push> Pushes(int now) {
         break;
       }
       case 2:
-        push = {kMarchPush, Bytes(bench::LateMarch(1 + round % bench::kLateMarches, now + round)), {}};
+        // Under way: left between 20 and 120 s before the client's start.
+        push = {kMarchPush,
+                Bytes(bench::LateMarch(1 + round % bench::kLateMarches, now - 120 + round % 100)),
+                {}};
         break;
       default: push = {0, {}, bench::LateChatDelivery(bench::kLateChatLines + round, 1, now)}; break;
     }
@@ -108,6 +122,8 @@ struct Plain {
     int type = 0, state = 0, start = 0, arrive = 0;
     glm::ivec2 from{}, to{};
     std::string tag, name;
+    glm::vec3 at{};   // on the map: where the figure has got to
+    float arrow = 0;  // and its arrow's texture offset
   };
   std::vector<Queue> queues = std::vector<Queue>(bench::kLateQueues + 1);
   std::vector<Resource> resources = std::vector<Resource>(bench::kLateResources);
@@ -116,6 +132,7 @@ struct Plain {
   std::vector<Head> heads;
   std::unordered_map<int64_t, March> marches;
   std::deque<DataModel::QyrWorldChatJson> chat;
+  bool walkMarches = false;  // on the map: the marches move along their paths
 
   void Take(const Push& push) {
     switch (push.cmd) {
@@ -173,35 +190,33 @@ struct Plain {
       const glm::vec4 clip = viewProjection * glm::vec4(h.world, 1.0f);
       h.screen = {(clip.x / clip.w * 0.5f + 0.5f) * width, (clip.y / clip.w * 0.5f + 0.5f) * height, clip.w};
     }
+    if (!walkMarches) return;
+    for (auto& [id, m] : marches) {
+      const glm::vec2 from = TileCal45::GetTilePosition(m.from.x, m.from.y);
+      const glm::vec2 to = TileCal45::GetTilePosition(m.to.x, m.to.y);
+      const double share =
+          m.arrive > m.start ? std::clamp((now - m.start) / (m.arrive - m.start), 0.0, 1.0) : 1.0;
+      m.at = glm::mix(glm::vec3(from.x, 0.005f, from.y), glm::vec3(to.x, 0.005f, to.y),
+                      static_cast<float>(share));
+      m.arrow -= 0.8f * static_cast<float>(kFrame);
+    }
   }
 };
 
-void BM_LateGameFrame(benchmark::State& state) {
-  ClientContext context;
-  bench::LateGameClient client;
-  client.ApplyLogin(bench::LateGameBody(client.now));
-  client.DrawCity();
-  client.FillStores();
-  const double residentMb = testsupport::ResidentMb();
-  if (CBuildingManage::GetAllBuilding().size() != bench::kLateBuildings ||
-      client.positions.plates.size() != bench::kLateBuildings ||
-      QueueListManage::GetAllQueueList().size() != bench::kLateQueues ||
-      GlobalData::GetAllUserHero().size() != bench::kLateHeroes ||
-      CItemManage::GetAllItemData().size() < bench::kLateItems ||
-      CMailManage::MailCount() != bench::kLateMails ||
-      client.chat->All_World_ChatData.size() != bench::kLateChatLines ||
-      MapManager::DicMapMarch().size() != bench::kLateMarches || !client.window) {
-    state.SkipWithError("the late-game player's state did not come in whole");
-    return;
-  }
-  const std::vector<Push> pushes = Pushes(client.now);
+// Whether the late-game player's state came in whole.
+bool StateWhole(const bench::LateGameClient& client) {
+  return CBuildingManage::GetAllBuilding().size() == bench::kLateBuildings &&
+         QueueListManage::GetAllQueueList().size() == bench::kLateQueues &&
+         GlobalData::GetAllUserHero().size() == bench::kLateHeroes &&
+         CItemManage::GetAllItemData().size() >= bench::kLateItems &&
+         CMailManage::MailCount() == bench::kLateMails &&
+         client.chat->All_World_ChatData.size() == bench::kLateChatLines &&
+         MapManager::DicMapMarch().size() == bench::kLateMarches && client.window;
+}
 
-  Plain plain;
-  for (CBuilding* building : CBuildingManage::GetAllBuilding()) {
-    const glm::vec3 at = building->BuildingGObject()->transform().position();
-    plain.heads.push_back({at + glm::vec3(0, 6, 0), {}});   // the status icon
-    plain.heads.push_back({at + glm::vec3(0, -1, 0), {}});  // the level plate
-  }
+// The frames of both scenes and their reference, in turns in each iteration.
+void RunFrames(benchmark::State& state, bench::LateGameClient& client, Plain& plain, double residentMb) {
+  const std::vector<Push> pushes = Pushes(client.now);
   const auto camera = engine::Camera::main();
   const float width = static_cast<float>(engine::Screen::width());
   const float height = static_cast<float>(engine::Screen::height());
@@ -238,6 +253,70 @@ void BM_LateGameFrame(benchmark::State& state) {
   state.counters["window_widgets"] = client.WindowWidgets(objects);
   state.counters["window_objects"] = objects;
 }
+
+void BM_LateGameFrame(benchmark::State& state) {
+  ClientContext context;
+  bench::LateGameClient client;
+  client.ApplyLogin(bench::LateGameBody(client.now));
+  client.DrawCity();
+  client.FillStores();
+  const double residentMb = testsupport::ResidentMb();
+  if (!StateWhole(client) || client.positions.plates.size() != bench::kLateBuildings) {
+    state.SkipWithError("the late-game player's state did not come in whole");
+    return;
+  }
+  Plain plain;
+  for (CBuilding* building : CBuildingManage::GetAllBuilding()) {
+    const glm::vec3 at = building->BuildingGObject()->transform().position();
+    plain.heads.push_back({at + glm::vec3(0, 6, 0), {}});   // the status icon
+    plain.heads.push_back({at + glm::vec3(0, -1, 0), {}});  // the level plate
+  }
+  RunFrames(state, client, plain, residentMb);
+}
 BENCHMARK(BM_LateGameFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LateGameKingdomFrame(benchmark::State& state) {
+  ClientContext context;
+  bench::LateGameClient client;
+  client.ApplyLogin(bench::LateGameBody(client.now));
+  client.DrawCity();
+  client.FillStores();
+  if (!StateWhole(client) || !client.EnterKingdom()) {
+    state.SkipWithError("the late-game player's kingdom map did not come up whole");
+    return;
+  }
+  const double residentMb = testsupport::ResidentMb();
+  // The reference: a label over each point's model, the marches as the map's table holds them.
+  Plain plain;
+  plain.walkMarches = true;
+  const auto camera = engine::Camera::main();
+  const float width = static_cast<float>(engine::Screen::width());
+  const float height = static_cast<float>(engine::Screen::height());
+  int inView = 0;
+  for (const auto& [key, model] : WorldMap::Instance()->worldingBuildingDic) {
+    const glm::vec3 at = model->transform().position();
+    plain.heads.push_back({at + glm::vec3(0, 1, 0), {}});
+    const glm::vec3 screen = camera->WorldToScreenPoint(at);
+    inView += screen.z > 0 && screen.x >= 0 && screen.x <= width && screen.y >= 0 && screen.y <= height;
+  }
+  for (const auto& [id, march] : MapManager::DicMapMarch()) {
+    Plain::March& kept = plain.marches[id];
+    const world::MarchInfo& m = march.record;
+    kept = {m.uid(),
+            m.marchtype(),
+            m.state(),
+            m.marchstarttime(),
+            m.marcharrive(),
+            {m.startpoint().x(), m.startpoint().y()},
+            {m.target().x(), m.target().y()},
+            m.tag(),
+            m.name()};
+  }
+  state.counters["points_in_view"] = inView;
+  state.counters["labels"] = static_cast<double>(BuildingHeadManage::objectDic().size());
+  state.counters["marches_drawn"] = static_cast<double>(MapManager::DicPathGuids().size());
+  RunFrames(state, client, plain, residentMb);
+}
+BENCHMARK(BM_LateGameKingdomFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

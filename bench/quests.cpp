@@ -4,9 +4,13 @@
 //
 // Each iteration: 2,000 pushes 10140 over 200 quests, in bursts of 20 a frame (a frame of a
 // quarter second after each burst, so that each burst's merged change refreshes the page and the
-// tip once). The plain form decodes the same bodies into a map by quest id.
+// tip once). The plain form decodes the same bodies into a map by quest id. A second plain form
+// also does the page's and the tip's choice after each burst over plain rows (ratio_page): the
+// complete quests, the recommended one, five a category, each row's text and state copied, the
+// tip's quest; it runs no frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -76,14 +80,70 @@ struct QuestWindows : uitest::UIRootFixture {
   std::vector<std::vector<uint8_t>> bodies;
 };
 
+// The page's and the tip's choice over plain rows, as the windows make it after a change.
+struct PlainPage {
+  struct Quest {
+    int id, order, recommend, category;
+    std::string text;
+  };
+  struct Row {
+    int id = 0, state = 0;
+    std::string text;
+  };
+  std::vector<Quest> byOrder, byRecommend;  // the table's rows in each order
+  std::vector<Row> rows;
+  Row tip;
+
+  explicit PlainPage(int quests) {
+    for (int id = 1; id <= quests; ++id) byOrder.push_back({id, id, id, 1 + id % 6, "quest_des"});
+    byRecommend = byOrder;
+  }
+  static int State(const std::map<int, response::UserQuest>& records, int id) {
+    const auto found = records.find(id);
+    return found == records.end() ? 0 : found->second.state();
+  }
+  void Fill(Row& row, const Quest& quest, int state) {
+    row.id = quest.id;
+    row.state = state;
+    row.text = quest.text;
+  }
+  void Refresh(const std::map<int, response::UserQuest>& records) {
+    std::vector<const Quest*> complete;
+    for (std::size_t i = byOrder.size(); i-- > 0;)
+      if (State(records, byOrder[i].id) == 1) complete.push_back(&byOrder[i]);
+    const Quest* recommended = nullptr;
+    for (const Quest& quest : byRecommend) {
+      if (State(records, quest.id) == 0) {
+        recommended = &quest;
+        break;
+      }
+    }
+    std::size_t used = 0;
+    const auto add = [&](const Quest& quest) {
+      if (used == rows.size()) rows.emplace_back();
+      Fill(rows[used++], quest, State(records, quest.id));
+    };
+    if (recommended) add(*recommended);
+    std::sort(complete.begin(), complete.end(), [](auto* a, auto* b) { return a->order < b->order; });
+    for (std::size_t i = 0; i < complete.size() && i < 5; ++i) add(*complete[i]);
+    std::map<int, int> perCategory;
+    for (const Quest& quest : byOrder)
+      if (&quest != recommended && perCategory[quest.category]++ < 5) add(quest);
+    rows.resize(used);
+    const Quest* shown = complete.empty() ? recommended : complete.back();
+    if (shown) Fill(tip, *shown, State(records, shown->id));
+  }
+};
+
 void BM_QuestPushes(benchmark::State& state) {
   QuestWindows world;
   if (!world.Shown()) {
     state.SkipWithError("the quest window and the tip did not open");
     return;
   }
-  double project = 0, reference = 0;
+  double project = 0, reference = 0, referencePage = 0;
   std::size_t plainSize = 0;
+  PlainPage page(kQuests);
   for (auto _ : state) {
     CMissionManage::Clear();
     auto start = bench::Clock::now();
@@ -102,9 +162,21 @@ void BM_QuestPushes(benchmark::State& state) {
     }
     reference += bench::SecondsSince(start);
     plainSize = plain.size();
+
+    plain.clear();
+    start = bench::Clock::now();
+    for (int i = 0; i < kPushes; ++i) {
+      const auto record = Network::DataHelper::BytesToObject<response::UserQuest>(world.bodies[i]);
+      if (record) plain[record->questid()] = *record;
+      if ((i + 1) % kBurst == 0) page.Refresh(plain);
+    }
+    referencePage += bench::SecondsSince(start);
   }
+  if (page.rows.empty()) state.SkipWithError("the plain page chose no rows");
   if (plainSize != CMissionManage::userQuestDic().size()) state.SkipWithError("the stores differ");
   bench::SetRatio(state, project, reference);
+  state.counters["reference_page_us"] = 1e6 * referencePage / static_cast<double>(state.iterations());
+  state.counters["ratio_page"] = project / referencePage;
   state.counters["us_per_push"] = 1e6 * project / static_cast<double>(state.iterations()) / kPushes;
 }
 BENCHMARK(BM_QuestPushes)->Unit(benchmark::kMillisecond)->Iterations(3);

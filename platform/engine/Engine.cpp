@@ -171,18 +171,30 @@ void Engine::RunStep(M method, uint8_t step) {
 
 void Engine::RunFixedSteps() {
   const double step = m_time.fixedDeltaTime;
+  // How many slots the last pass found all empty or without a fixed step of their own (0: not
+  // so). A slot's skipped steps only grow and a behaviour enabled since takes a new slot, so while
+  // the number of slots stays, this frame's later fixed steps have no behaviour to call.
+  std::size_t idleSlots = 0;
   // A small tolerance keeps float rounding from dropping a step that is due.
   while (m_time.fixedTime + step <= m_time.time + 1e-7) {
     m_time.fixedTime += step;
     m_time.inFixedStep = true;
-    RunStep(&Behaviour::FixedUpdate, Behaviour::kFixedUpdateStep);
+    if (idleSlots == 0 || idleSlots != m_behaviours.size()) {
+      RunStep(&Behaviour::FixedUpdate, Behaviour::kFixedUpdateStep);
+      bool none = true;
+      for (std::size_t i = 0; i < m_behaviours.size() && none; ++i)
+        none = !m_behaviours[i] || (m_skippedSteps[i] & Behaviour::kFixedUpdateStep) != 0;
+      idleSlots = none ? m_behaviours.size() : 0;
+    }
     RunTasks(TaskPhase::FixedStep);
     m_time.inFixedStep = false;
   }
 }
 
 void Engine::Compact() {
-  if (m_emptySlots > 0) {
+  // The steps pass emptied slots by; the list is packed once they make up an eighth of it, so that
+  // a frame that takes a few behaviours away does not walk all the others.
+  if (m_emptySlots > 0 && m_emptySlots * 8 >= m_behaviours.size()) {
     size_t out = 0;
     for (size_t i = 0; i < m_behaviours.size(); ++i) {
       Behaviour* b = m_behaviours[i];

@@ -112,10 +112,37 @@ struct Sink {
   std::size_t blockSize = 1024;
   std::size_t maxBytes = 0;
   CURL* handle = nullptr;
+  const std::function<bool(int64_t)>* lengthCheck = nullptr;  // asked once, before the first block
+  bool lengthChecked = false;
+  const std::function<void()>* whileWaiting = nullptr;  // run once before the first wait
   bool overLimit = false;
   bool refusedStatus = false;
   bool stopped = false;
+
+  // Asks the length check, once: false when it refuses the answer.
+  bool CheckLength() {
+    if (!lengthCheck || !*lengthCheck || lengthChecked) return true;
+    lengthChecked = true;
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK) length = -1;
+    if ((*lengthCheck)(length)) return true;
+    stopped = true;
+    return false;
+  }
 };
+
+// The end of a successful answer's headers is where its length is known and no byte of its body
+// has come yet; a redirect's or an interim answer's headers are passed over.
+std::size_t Header(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& sink = *static_cast<Sink*>(user);
+  const std::size_t bytes = size * count;
+  const std::string_view line(data, bytes);
+  if (line != "\r\n" && line != "\n") return bytes;
+  long status = 0;
+  curl_easy_getinfo(sink.handle, CURLINFO_RESPONSE_CODE, &status);
+  if (status < 200 || status >= 300) return bytes;
+  return sink.CheckLength() ? bytes : 0;
+}
 
 std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
   auto& sink = *static_cast<Sink*>(user);
@@ -134,6 +161,7 @@ std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
     sink.refusedStatus = true;
     return 0;
   }
+  if (!sink.CheckLength()) return 0;
   for (std::size_t at = 0; at < bytes; at += sink.blockSize) {
     const std::size_t n = std::min(sink.blockSize, bytes - at);
     if (!(*sink.blocks)(std::string_view(data + at, n))) {
@@ -182,7 +210,7 @@ Easy Make(const std::string& url, const Options& options, bool streamed = false)
 
 // Runs the transfer on its multi handle until it is done or EndAll's time is up; false when it
 // was ended that way.
-bool Run(CURL* h, CURLM* multi, CURLcode& result) {
+bool Run(CURL* h, CURLM* multi, CURLcode& result, const std::function<void()>* whileWaiting = nullptr) {
   auto& requests = Running();
   {
     std::lock_guard lock(requests.mutex);
@@ -220,6 +248,11 @@ bool Run(CURL* h, CURLM* multi, CURLcode& result) {
         const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*remaining).count();
         waitMs = static_cast<int>(std::min<decltype(ms)>(ms, waitMs));
       }
+      if (whileWaiting && *whileWaiting) {
+        (*whileWaiting)();
+        whileWaiting = nullptr;
+        continue;  // the answer may have come meanwhile
+      }
       if (curl_multi_poll(multi, nullptr, 0, waitMs, nullptr) != CURLM_OK) {
         result = CURLE_FAILED_INIT;
         break;
@@ -236,9 +269,13 @@ void Perform(const Easy& easy, Sink& sink, Response& response) {
   CURL* h = easy.get();
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Write);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+  if (sink.lengthCheck && *sink.lengthCheck) {
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &Header);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &sink);
+  }
   sink.handle = h;
   CURLcode code = CURLE_OK;
-  if (!Run(h, easy.multi(), code)) {
+  if (!Run(h, easy.multi(), code, sink.whileWaiting)) {
     response.error = HttpClient::kCancelled;
     return;
   }
@@ -246,6 +283,8 @@ void Perform(const Easy& easy, Sink& sink, Response& response) {
   curl_off_t length = -1;
   if (curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
     response.contentLength = length;
+  // An answer without a body is heard out by the length check as well.
+  if (code == CURLE_OK && response.status < 400) sink.CheckLength();
   if (sink.overLimit) {
     response.error = fmt::format("body longer than {} bytes", sink.maxBytes);
   } else if (sink.refusedStatus || (code == CURLE_OK && response.status >= 400)) {
@@ -329,10 +368,12 @@ Response HttpClient::Post(const std::string& url, std::string_view body, const s
 }
 
 Response HttpClient::GetStream(const std::string& url, const BlockSink& blocks, std::size_t blockSize,
-                               const Options& options) {
+                               const Options& options, const StreamHooks& hooks) {
   Easy easy = Make(url, options, true);
   if (!easy) return NoHandle();
   Sink sink{nullptr, &blocks, blockSize == 0 ? 1 : blockSize, 0};
+  sink.lengthCheck = &hooks.lengthCheck;
+  sink.whileWaiting = &hooks.whileWaiting;
   Response response;
   Perform(easy, sink, response);
   return response;

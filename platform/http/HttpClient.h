@@ -34,6 +34,16 @@ struct Options {
 
 // Receives a streamed body block by block; answering false stops the transfer (an error).
 using BlockSink = std::function<bool(std::string_view block)>;
+// What a streamed GET asks of its caller besides the body.
+struct StreamHooks {
+  // Hears the announced length (-1 when none was announced) once the answer's headers are in,
+  // before any of its body reaches the sink; answering false stops the transfer (an error). Asked
+  // once per request, also for an answer without a body.
+  std::function<bool(int64_t announcedLength)> lengthCheck;
+  // Runs once, when the request is under way and before the first wait for the answer: work of
+  // the caller's that is done while the server answers.
+  std::function<void()> whileWaiting;
+};
 
 // While one lives on a thread, that thread's requests share one connection handle, so that
 // connections are kept and reused; when the last one on the thread goes, they are closed.
@@ -71,7 +81,7 @@ class HttpClient {
   // GET whose body goes to the sink in blocks of at most blockSize bytes; body stays empty.
   // A status of 400 or more is an error before any block is delivered.
   static Response GetStream(const std::string& url, const BlockSink& sink, std::size_t blockSize = 1024,
-                            const Options& options = {});
+                            const Options& options = {}, const StreamHooks& hooks = {});
 };
 
 }  // namespace http

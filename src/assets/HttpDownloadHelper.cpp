@@ -35,9 +35,15 @@ struct DownloadState {
   std::optional<std::string> m_baseUrl;
   std::mt19937 random{std::random_device{}()};
   std::atomic<bool> stopping{false};
-  // Hashes a body while the rest of it arrives; made and used by the transfer thread only (and
-  // declared before it, so that the transfer thread is joined before it goes).
+  // Hashes the listed bodies, a file's while the next one is asked for; made and used by the
+  // transfer thread only (and declared before it, so that the transfer thread is joined before
+  // it goes).
   std::unique_ptr<engine::Md5Worker> hasher;
+  // The transfer thread's buffers: a file's writes, gathered into few system calls, and the
+  // bytes of a body to hash (a large one's handed to the hasher in pieces of up to kPieceBytes).
+  std::vector<char> fileBuffer;
+  std::string toHash;
+  std::string spareBytes;  // a held file's buffer once hashed, for the next file's bytes
   std::unique_ptr<engine::WorkerThread> worker = std::make_unique<engine::WorkerThread>();
 
   void Reset() {
@@ -108,61 +114,94 @@ void HttpDownloadHelper::DownLoadAsyn(std::string fileName, std::string baseUrl)
   DownLoadAsyn(std::vector<std::string>{std::move(fileName)}, std::move(baseUrl));
 }
 
-bool HttpDownloadHelper::DownloadAll(const std::vector<std::string>& fileList, const std::string& baseUrl) {
+namespace {
+
+// What became of one file's transfer.
+enum class Fetched {
+  Failed,
+  Finished,
+  Held,  // its bytes are in beside its place; their digest is still being taken
+};
+
+// A listed file whose bytes are in beside its place, their digest not yet known: it is checked,
+// moved in and reported before any byte of the next file is kept, so that its digest is taken
+// while the next file is asked for (a small body's by the transfer thread while it waits for the
+// answer, a large one's on the hashing thread while it arrives).
+struct HeldFile {
+  std::string name;
+  fs::path partial;
+  fs::path path;
+  std::string md5;
+  bool aside = false;  // hashed on the hashing thread
+  std::string bytes;   // else its body, until hashed
+  std::optional<std::string> digest;
+};
+
+// Takes a held file's digest, unless it is taken already.
+void Digest(HeldFile& held) {
+  if (held.digest) return;
   auto& state = State();
-  {
-    std::lock_guard lock(state.mutex);
-    state.Reset();
-    state.m_DownLoadCount = static_cast<int>(fileList.size());
-    state.m_baseUrl = baseUrl;
-    state.downloadFiles = fileList;
-  }
-  std::error_code ec;
-  fs::create_directories(BundleConfig::localPathRoot(), ec);
-  const http::ConnectionScope connections;  // the list's requests share kept connections
-  for (std::size_t i = 0; i < fileList.size(); ++i) {
-    const std::string& name = fileList[i];
-    {
-      std::lock_guard lock(state.mutex);
-      state.m_DownloadIndex = static_cast<int>(i);
-    }
-    const std::string folder =
-        IsPack(name) ? BundleConfig::localDownloadPathRoot() : BundleConfig::localPathRoot();
-    engine::Debug::Log("downLoading file: ---" + name + "Start.");
-    const bool ok = Download(name, baseUrl, folder);
-    engine::Debug::Log("downLoading file: ---" + name + "end.");
-    downloadFinishDelegate callback;
-    {
-      std::lock_guard lock(state.mutex);
-      callback = ok ? state.m_finishDownload : state.m_failedDownload;
-    }
-    if (callback) callback(name);
-    if (!ok) return false;
-  }
-  return true;
+  held.digest = held.aside ? state.hasher->HexDigest() : engine::Md5::Of(held.bytes);
+  held.bytes.clear();
+  state.spareBytes.swap(held.bytes);  // its buffer serves a later file
 }
 
-bool HttpDownloadHelper::Download(const std::string& fileName, const std::string& baseUrl,
-                                  const std::string& downDirectory) {
-  auto& state = State();
-  if (HasIdeograph(fileName)) {
-    engine::Debug::LogError(fmt::format("DownLoad Bundle Assets ---{}--- Error!", fileName));
+// Waits for a held file's digest and moves the file in when it matches the list's; whether it did.
+// A file that fails is removed.
+bool Settle(HeldFile& held) {
+  std::error_code ec;
+  std::string why;
+  Digest(held);
+  if (!engine::Md5::SameHex(*held.digest, held.md5)) {
+    why = "its bytes do not match the list's MD5 " + held.md5;
+  } else if (fs::rename(held.partial, held.path, ec); ec) {
+    why = "cannot move it in place: " + ec.message();
+  } else {
     return true;
   }
-  const std::string localName = LocalName(fileName);
+  fs::remove(held.partial, ec);
+  engine::Debug::LogError(fmt::format("DownLoad {} failed: {}", held.name, why));
+  return false;
+}
+
+void Report(const std::string& name, bool ok) {
+  auto& state = State();
+  downloadFinishDelegate callback;
+  {
+    std::lock_guard lock(state.mutex);
+    callback = ok ? state.m_finishDownload : state.m_failedDownload;
+  }
+  if (callback) callback(name);
+}
+
+// Fetches one file below downDirectory. `before` is asked once the answer's headers are in and
+// before any byte of the body is kept (false: the transfer stops and the file fails); a file
+// whose bytes must match a listed digest comes back held, with its digest still being taken.
+Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std::string& downDirectory,
+              const std::function<bool()>& before, const std::function<void()>& whileWaiting,
+              std::optional<HeldFile>& held) {
+  auto& state = State();
+  if (HttpDownloadHelper::HasIdeograph(fileName)) {
+    engine::Debug::LogError(fmt::format("DownLoad Bundle Assets ---{}--- Error!", fileName));
+    return Fetched::Finished;
+  }
+  const std::string localName = HttpDownloadHelper::LocalName(fileName);
   const auto path = BundleConfig::BundlePath(downDirectory, localName);
   if (!path) {
     engine::Debug::LogError(
         fmt::format("DownLoad refused: \"{}\" is not a name below {}", fileName, downDirectory));
-    return false;
+    return Fetched::Failed;
   }
   std::error_code ec;
   fs::create_directories(path->parent_path(), ec);
   const fs::path partial = path->string() + ".download";
-  std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+  state.fileBuffer.resize(HttpDownloadHelper::kPieceBytes);
+  std::ofstream out;
+  out.rdbuf()->pubsetbuf(state.fileBuffer.data(), static_cast<std::streamsize>(state.fileBuffer.size()));
+  out.open(partial, std::ios::binary | std::ios::trunc);
   if (!out) {
     engine::Debug::LogError(fmt::format("DownLoad cannot write {}", partial.string()));
-    return false;
+    return Fetched::Failed;
   }
   int number;
   downloadProgressDelegate progress;
@@ -175,37 +214,58 @@ bool HttpDownloadHelper::Download(const std::string& fileName, const std::string
   }
   const uint64_t cap = listed ? listed->size : MaxUnlistedBytes();
   const std::string address = fmt::format("{}{}?{}", baseUrl, AddressName(SpacesOf(fileName)), number);
+  bool aside = false;   // a large listed body, hashed on the hashing thread while it arrives
+  bool hashed = false;  // pieces of this file went to the hashing thread
+  auto handOver = [&] {
+    state.hasher->Update(state.toHash);
+    state.toHash.clear();
+    hashed = true;
+  };
   auto fail = [&](const std::string& why) {
     out.close();
     fs::remove(partial, ec);
+    state.toHash.clear();
+    if (hashed) state.hasher->HexDigest();  // drops what was hashed of this file
     engine::Debug::LogError(fmt::format("DownLoad {} failed: {}", fileName, why));
-    return false;
+    return Fetched::Failed;
+  };
+  auto tooLong = [&](int64_t length) {
+    return fmt::format("the server announces {} bytes, more than the {} {}", length, cap,
+                       listed ? "its list gives" : "a version list may have");
   };
 
-  const int64_t length = GetLength(address);
-  if (length < 0) return fail("the server announces no length");
-  if (static_cast<uint64_t>(length) > cap)
-    return fail(fmt::format("the server announces {} bytes, more than the {} {}", length, cap,
-                            listed ? "its list gives" : "a version list may have"));
-  uint64_t stored = 0;
-  // A large body (a pack) is hashed on a thread of its own while it arrives; a small one in line,
-  // where handing its few pieces over would cost more than the hash.
-  engine::Md5 inlineMd5;
-  const bool hashAside = listed && static_cast<uint64_t>(length) >= kHashAsideBytes;
-  if (hashAside && !state.hasher) state.hasher = std::make_unique<engine::Md5Worker>();
-  if (hashAside) state.hasher->HexDigest();  // drops what a file cut off before left behind
-  auto hash = [&](std::string_view piece) {
-    if (hashAside) {
-      state.hasher->Update(piece);
-    } else if (listed) {
-      inlineMd5.Update(piece);
+  // A file its list gives is held to the list's size and digest, so the length its GET announces
+  // is enough. One no list gives (a version list) is held to the length a HEAD announced before.
+  int64_t length = -1;
+  if (!listed) {
+    length = HttpDownloadHelper::GetLength(address);
+    if (length < 0) return fail("the server announces no length");
+    if (static_cast<uint64_t>(length) > cap) return fail(tooLong(length));
+    if (length == 0 && !before()) return fail("the file before it failed");
+  }
+  std::string refused;  // why the answer's length refused it
+  const auto check = [&](int64_t announced) {
+    if (!before()) {
+      refused = "the file before it failed";
+    } else if (listed && announced < 0) {
+      refused = "the server announces no length";
+    } else if (listed && static_cast<uint64_t>(announced) > cap) {
+      refused = tooLong(announced);
+    } else {
+      if (listed) length = announced;
+      aside = listed && static_cast<uint64_t>(length) >= HttpDownloadHelper::kHashAsideBytes;
+      if (aside && !state.hasher) state.hasher = std::make_unique<engine::Md5Worker>();
+      state.toHash.clear();  // the file before is settled
+      return true;
     }
+    return false;
   };
+  uint64_t stored = 0;
   std::string progressText = fileName + "|";  // "name|bytes", rebuilt after each block
   const std::size_t prefix = progressText.size();
-  if (length > 0) {
+  if (length != 0) {
     http::Options options;
-    options.receiveBufferBytes = kPieceBytes;
+    options.receiveBufferBytes = HttpDownloadHelper::kPieceBytes;
     const auto response = http::HttpClient::GetStream(
         address,
         [&](std::string_view piece) {
@@ -213,31 +273,104 @@ bool HttpDownloadHelper::Download(const std::string& fileName, const std::string
           if (stored + piece.size() > static_cast<uint64_t>(length)) return false;  // longer than announced
           out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
           if (!out) return false;
-          hash(piece);
+          if (listed) {
+            state.toHash += piece;
+            if (aside && state.toHash.size() >= HttpDownloadHelper::kPieceBytes) handOver();
+          }
           if (!progress) {
             stored += piece.size();
             return true;
           }
-          for (std::size_t at = 0; at < piece.size(); at += kBlockSize) {
-            stored += std::min(kBlockSize, piece.size() - at);
+          for (std::size_t at = 0; at < piece.size(); at += HttpDownloadHelper::kBlockSize) {
+            stored += std::min(HttpDownloadHelper::kBlockSize, piece.size() - at);
             progressText.resize(prefix);
             progressText += std::to_string(stored);
             progress(progressText);
           }
           return true;
         },
-        kPieceBytes, options);
+        HttpDownloadHelper::kPieceBytes, options, http::StreamHooks{check, whileWaiting});
+    if (!refused.empty()) return fail(refused);
     if (!response.error.empty()) return fail(response.error);
   }
   out.close();
   if (!out) return fail("cannot write the file");
   if (stored != static_cast<uint64_t>(length)) return fail(fmt::format("{} of {} bytes", stored, length));
-  if (listed &&
-      !engine::Md5::SameHex(hashAside ? state.hasher->HexDigest() : inlineMd5.HexDigest(), listed->md5))
-    return fail("its bytes do not match the list's MD5 " + listed->md5);
+  if (listed) {
+    if (aside && !state.toHash.empty()) handOver();
+    held = HeldFile{fileName, partial, *path, listed->md5, aside, std::move(state.spareBytes), {}};
+    if (!aside) held->bytes.swap(state.toHash);
+    state.toHash.clear();
+    return Fetched::Held;
+  }
   fs::rename(partial, *path, ec);
   if (ec) return fail("cannot move it in place: " + ec.message());
-  return true;
+  return Fetched::Finished;
+}
+
+}  // namespace
+
+bool HttpDownloadHelper::DownloadAll(const std::vector<std::string>& fileList, const std::string& baseUrl) {
+  auto& state = State();
+  {
+    std::lock_guard lock(state.mutex);
+    state.Reset();
+    state.m_DownLoadCount = static_cast<int>(fileList.size());
+    state.m_baseUrl = baseUrl;
+    state.downloadFiles = fileList;
+  }
+  std::error_code ec;
+  fs::create_directories(BundleConfig::localPathRoot(), ec);
+  const http::ConnectionScope connections;  // the list's requests share kept connections
+  std::optional<HeldFile> held;             // the file before, its digest still being taken
+  bool heldFailed = false;
+  // A small held body is hashed while the next file's answer is waited for.
+  const std::function<void()> whileWaiting = [&] {
+    if (held && !held->aside) Digest(*held);
+  };
+  // Checks, moves in and reports the held file; false once it failed.
+  auto settle = [&] {
+    if (held) {
+      HeldFile file = std::move(*held);
+      held.reset();
+      heldFailed = !Settle(file);
+      Report(file.name, !heldFailed);
+    }
+    return !heldFailed;
+  };
+  for (std::size_t i = 0; i < fileList.size(); ++i) {
+    const std::string& name = fileList[i];
+    {
+      std::lock_guard lock(state.mutex);
+      state.m_DownloadIndex = static_cast<int>(i);
+    }
+    const std::string folder =
+        IsPack(name) ? BundleConfig::localDownloadPathRoot() : BundleConfig::localPathRoot();
+    engine::Debug::Log("downLoading file: ---" + name + "Start.");
+    std::optional<HeldFile> next;
+    const Fetched fetched = Fetch(name, baseUrl, folder, settle, whileWaiting, next);
+    engine::Debug::Log("downLoading file: ---" + name + "end.");
+    if (!settle()) {
+      // The file before failed: the list stops there, and this one is dropped unreported.
+      if (next) fs::remove(next->partial, ec);
+      return false;
+    }
+    if (fetched == Fetched::Held) {
+      held = std::move(next);
+      continue;
+    }
+    Report(name, fetched == Fetched::Finished);
+    if (fetched == Fetched::Failed) return false;
+  }
+  return settle();
+}
+
+bool HttpDownloadHelper::Download(const std::string& fileName, const std::string& baseUrl,
+                                  const std::string& downDirectory) {
+  std::optional<HeldFile> held;
+  const Fetched fetched = Fetch(
+      fileName, baseUrl, downDirectory, [] { return true; }, {}, held);
+  return fetched == Fetched::Held ? Settle(*held) : fetched == Fetched::Finished;
 }
 
 int64_t HttpDownloadHelper::GetLength(const std::string& fileUrl) {

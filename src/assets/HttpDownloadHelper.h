@@ -1,11 +1,13 @@
 // Fetches a list of files over HTTP one after the other on a transfer thread and stores each
-// below the bundle folder (packs, ".zip", below the temporary folder). Each file's length is
-// asked first, its body is streamed to disk in the pieces it arrives in with a progress report
-// after each block of 1024 bytes, and it counts as finished only when the bytes stored equal the announced
-// length (and, where its list gives one, their MD5 equals the list's). A file larger than its list says (or
-// than a setting, for the version lists themselves) is refused. A file is written beside its place and moved
-// there only once it counts as finished, so a cut-off or corrupted transfer never replaces a good file. The
-// first failure stops the list.
+// below the bundle folder (packs, ".zip", below the temporary folder). A file is refused before
+// any of its body is kept when the server announces more than its list says (or than a setting,
+// for the version lists themselves, whose length a HEAD asks first). Its body is streamed to disk
+// in the pieces it arrives in with a progress report after each block of 1024 bytes, and it counts
+// as finished only when the bytes stored equal the announced length (and, where its list gives
+// one, their MD5 equals the list's). A file is written beside its place and moved there only once
+// it counts as finished, so a cut-off or corrupted transfer never replaces a good file. A listed
+// file's digest is taken while the next one is asked for, and the file is checked, moved in and
+// reported before any byte of the next one is kept. The first failure stops the list.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +31,8 @@ class HttpDownloadHelper {
   static constexpr std::size_t kBlockSize = 1024;  // progress is reported per block
   // Bodies are received, written and hashed in pieces of up to this many bytes.
   static constexpr std::size_t kPieceBytes = 256 * 1024;
-  // Listed bodies from this size on are hashed on a thread of their own while they arrive.
+  // Listed bodies from this size on are hashed on a thread of their own while they arrive; smaller
+  // ones by the transfer thread while it waits for the next file's answer.
   static constexpr uint64_t kHashAsideBytes = 1u << 20;
   static constexpr const char* kSpaceMark = "[-Space-]";  // stands for one space in names
 
@@ -53,7 +56,7 @@ class HttpDownloadHelper {
   // One file below downDirectory; true when it counts as finished.
   static bool Download(const std::string& fileName, const std::string& baseUrl,
                        const std::string& downDirectory);
-  // The length the server announces (HEAD), or -1.
+  // The length the server announces to a HEAD, or -1.
   static int64_t GetLength(const std::string& fileUrl);
   // Resets counters, list and base address when a list is running.
   static void clear();

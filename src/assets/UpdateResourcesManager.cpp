@@ -199,6 +199,7 @@ void UpdateResourcesManager::StartDownload(BundlePart part) {
   // cannot reach this attempt's state.
   HttpDownloadHelper::Stop();
   ZipHelper::Stop();
+  CloseFinished();
   clear();
   HttpDownloadHelper::init([this](const std::string& name) { downloadSucess(name); },
                            [this](const std::string& text) { downloadProgress(text); },
@@ -344,6 +345,7 @@ void UpdateResourcesManager::openDownLoad() {
 
 void UpdateResourcesManager::downloadSucess(const std::string& name) {
   bool listsIn = false;
+  bool ended = false;  // the last file of the list
   bool install = false;
   std::optional<std::pair<std::string, std::string>> record;
   {
@@ -361,7 +363,8 @@ void UpdateResourcesManager::downloadSucess(const std::string& name) {
       // is never recorded as finished, since only its unpacking installs it.
       const bool pack = m_DownLoadDefault && IsPack(name);
       if (pack) UnzipFileName = HttpDownloadHelper::LocalName(name);
-      if (DownLoadBundleCount > 0) {
+      ended = DownLoadBundleCount <= 0;
+      if (!ended) {
         if (found != DownLoadIndex.end() && !pack)
           record.emplace(name, DownLoadList[found->second].md5String);
       } else if (m_DownLoadDefault) {
@@ -376,13 +379,15 @@ void UpdateResourcesManager::downloadSucess(const std::string& name) {
     DownLoadBundle();
   } else if (record) {
     AppendFinished(record->first, record->second);
-  } else if (install) {
-    Install();
+  } else if (ended) {
+    CloseFinished();
+    if (install) Install();
   }
 }
 
 void UpdateResourcesManager::downloadFailed(const std::string& name) {
   engine::Debug::LogError("DownLoad failed: " + name);
+  CloseFinished();
   std::lock_guard lock(m_mutex);
   m_state = DownLoadState::failed;
 }
@@ -464,13 +469,27 @@ void UpdateResourcesManager::DownLoadBundle() {
 }
 
 void UpdateResourcesManager::AppendFinished(const std::string& name, const std::string& md5) {
-  const std::string path = BundleConfig::localPathRoot() + kFinishedFile;
-  std::error_code ec;
-  const bool first = !fs::exists(path, ec) || fs::file_size(path, ec) == 0;
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  out << (first ? "" : "\r\n") << name << '\t' << md5;
-  out.flush();
-  if (!out) engine::Debug::LogError("cannot record " + name + " in " + kFinishedFile);
+  // The record stays open while the list runs; each line goes to the system at once, so that an
+  // update ended mid-list finds every file recorded before.
+  if (!m_finished.is_open()) {
+    const std::string path = BundleConfig::localPathRoot() + kFinishedFile;
+    std::error_code ec;
+    m_finishedEmpty = !fs::exists(path, ec) || fs::file_size(path, ec) == 0;
+    m_finished.open(path, std::ios::binary | std::ios::app);
+  }
+  m_finished << (m_finishedEmpty ? "" : "\r\n") << name << '\t' << md5;
+  m_finished.flush();
+  if (m_finished) {
+    m_finishedEmpty = false;
+    return;
+  }
+  engine::Debug::LogError("cannot record " + name + " in " + kFinishedFile);
+  CloseFinished();  // opened again for the next record
+}
+
+void UpdateResourcesManager::CloseFinished() {
+  if (m_finished.is_open()) m_finished.close();
+  m_finished.clear();
 }
 
 void UpdateResourcesManager::Install() {

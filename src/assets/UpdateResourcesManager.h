@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -115,7 +116,8 @@ class UpdateResourcesManager {
   static void reNameVersion();
   void Install();  // installs the lists, deletes "download.txt", state scuess
   static void DeleteFinished();
-  void AppendFinished(const std::string& name, const std::string& md5);
+  void AppendFinished(const std::string& name, const std::string& md5);  // transfer thread
+  void CloseFinished();  // the transfer thread, or any once it is idle
 
   mutable std::mutex m_mutex;  // guards the fields below
   BundlePart m_downLoadPart = BundlePart::BundlePart0;
@@ -138,4 +140,7 @@ class UpdateResourcesManager {
   // The speed text's window: the count of the last full second.
   std::chrono::steady_clock::time_point m_speedWindowStart = std::chrono::steady_clock::now();
   int m_lastSecondReads = 0;
+  // "download.txt" while a list runs, opened at its first record (the transfer thread's).
+  std::ofstream m_finished;
+  bool m_finishedEmpty = true;  // no record before the next one: it starts without a line break
 };

@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -147,6 +150,119 @@ std::optional<std::string> MoveIn(const std::vector<PackEntry>& entries, const f
   return why;
 }
 
+// Writes the files of a pack into the staging folder on up to kThreads threads, each with an
+// archive handle of its own, taking the entries in the archive's order. Each entry is held to its
+// own size as it is written. The first failure (by the entries' order) ends the work.
+class Staging {
+ public:
+  static constexpr unsigned kThreads = 3;
+
+  Staging(const std::string& sourceFile, const std::vector<PackEntry>& entries,
+          const std::vector<fs::path>& stagedPaths, const std::atomic<bool>& stopping)
+      : m_source(sourceFile),
+        m_entries(entries),
+        m_paths(stagedPaths),
+        m_stopping(stopping),
+        m_done(entries.size(), false) {
+    const auto threads = std::min<std::size_t>(kThreads, std::max<std::size_t>(entries.size(), 1));
+    for (std::size_t t = 0; t < threads; ++t) m_threads.emplace_back([this] { Run(); });
+  }
+  ~Staging() { Join(); }
+  Staging(const Staging&) = delete;
+  Staging& operator=(const Staging&) = delete;
+
+  // Waits until the entry is written; false once the work has failed before it.
+  bool WaitFor(std::size_t index) {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_done[index] || m_failedAt <= index; });
+    return m_done[index];
+  }
+  // Waits for the threads; the reason of the first failure, or none.
+  std::optional<std::string> Finish() {
+    Join();
+    if (m_failedAt == kNone) return std::nullopt;
+    return m_why;
+  }
+
+ private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  void Join() {
+    for (auto& thread : m_threads)
+      if (thread.joinable()) thread.join();
+  }
+
+  void Run() {
+    int error = 0;
+    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(m_source.c_str(), ZIP_RDONLY, &error));
+    std::vector<char> buffer(ZipHelper::kBlockSize);
+    while (true) {
+      const std::size_t index = m_next++;
+      if (index >= m_entries.size()) return;
+      std::optional<std::string> why;
+      if (!archive) {
+        why = fmt::format("cannot open {} (libzip error {})", m_source, error);
+      } else if (!m_entries[index].folder) {
+        why = Write(archive.get(), index, buffer);
+      }
+      std::lock_guard lock(m_mutex);
+      if (why) {
+        if (index < m_failedAt) {
+          m_failedAt = index;
+          m_why = *why;
+        }
+      } else {
+        m_done[index] = true;
+      }
+      m_changed.notify_all();
+      if (m_failedAt != kNone) return;
+    }
+  }
+
+  std::optional<std::string> Write(zip_t* archive, std::size_t index, std::vector<char>& buffer) {
+    const PackEntry& entry = m_entries[index];
+    std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen_index(archive, index, 0));
+    if (!file) return "cannot open entry " + entry.name;
+    std::ofstream out(m_paths[index], std::ios::binary | std::ios::trunc);
+    if (!out) return "cannot write " + entry.name;
+    uint64_t copied = 0;
+    while (true) {
+      if (m_stopping) return std::string("stopped");
+      {
+        std::lock_guard lock(m_mutex);
+        if (m_failedAt < index) return std::string("stopped");  // an entry before it failed
+      }
+      const zip_int64_t n = zip_fread(file.get(), buffer.data(), buffer.size());
+      if (n < 0) return "entry " + entry.name + " cannot be read (damaged)";
+      if (n == 0) break;
+      // Its own size bounds an entry as it is written, whatever its data would go on to give.
+      // (With the sizes' sum checked before, this holds the whole unpacking to the setting too.)
+      copied += static_cast<uint64_t>(n);
+      if (copied > entry.size)
+        return fmt::format("entry {} holds more than its {} bytes", entry.name, entry.size);
+      out.write(buffer.data(), n);
+      if (!out) return "cannot write " + entry.name;
+    }
+    out.close();
+    if (!out) return "cannot write " + entry.name;
+    if (copied != entry.size)
+      return fmt::format("entry {} holds {} of its {} bytes", entry.name, copied, entry.size);
+    return std::nullopt;
+  }
+
+  const std::string& m_source;
+  const std::vector<PackEntry>& m_entries;
+  const std::vector<fs::path>& m_paths;
+  const std::atomic<bool>& m_stopping;
+  std::atomic<std::size_t> m_next{0};
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::vector<bool> m_done;            // guarded by m_mutex
+  std::size_t m_failedAt = kNone;      // the first failed entry; guarded by m_mutex
+  std::string m_why;                   // its reason; guarded by m_mutex
+  std::vector<std::thread> m_threads;  // last: they start once the rest is made
+};
+
 }  // namespace
 
 void ZipHelper::SetFinishUnzip(ZipFinishUnZipDelegate finish) {
@@ -215,46 +331,28 @@ bool ZipHelper::Decompress(const std::string& sourceFile, const std::string& tar
   fs::create_directories(staging, ec);
   if (ec) return Fail("cannot make " + staging.string() + ": " + ec.message());
   const RemovedOnReturn stagingGone{staging};
-  int written = 0;
-  std::vector<char> buffer(kBlockSize);
-  for (zip_int64_t i = 0; i < total; ++i) {
-    const PackEntry& entry = entries[static_cast<std::size_t>(i)];
+  // The folders first, in the archive's order; then the files' bytes on threads of their own.
+  std::vector<fs::path> stagedPaths;
+  stagedPaths.reserve(entries.size());
+  for (const PackEntry& entry : entries) {
     const auto staged = BundleConfig::BundlePath(staging.string(), entry.name);
     if (!staged) return Fail("entry " + entry.name + " cannot be placed");
-    if (entry.folder) {
-      fs::create_directories(*staged, ec);
-      if (ec) return Fail("cannot make the folder " + entry.name + ": " + ec.message());
-    } else {
-      fs::create_directories(staged->parent_path(), ec);
-      if (ec) return Fail("cannot make the folder of " + entry.name + ": " + ec.message());
-      std::unique_ptr<zip_file_t, EntryCloser> file(
-          zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0));
-      if (!file) return Fail("cannot open entry " + entry.name);
-      std::ofstream out(*staged, std::ios::binary | std::ios::trunc);
-      if (!out) return Fail("cannot write " + entry.name);
-      uint64_t copied = 0;
-      while (true) {
-        if (state.stopping) return Fail("stopped");
-        const zip_int64_t n = zip_fread(file.get(), buffer.data(), buffer.size());
-        if (n < 0) return Fail("entry " + entry.name + " cannot be read (damaged)");
-        if (n == 0) break;
-        // Its own size bounds an entry as it is written, whatever its data would go on to give.
-        // (With the sizes' sum checked above, this holds the whole unpacking to the setting too.)
-        copied += static_cast<uint64_t>(n);
-        if (copied > entry.size)
-          return Fail(fmt::format("entry {} holds more than its {} bytes", entry.name, entry.size));
-        out.write(buffer.data(), n);
-        if (!out) return Fail("cannot write " + entry.name);
-      }
-      out.close();
-      if (!out) return Fail("cannot write " + entry.name);
-      if (copied != entry.size)
-        return Fail(fmt::format("entry {} holds {} of its {} bytes", entry.name, copied, entry.size));
-      ++written;
-    }
-    // The last entry is reported once the pack is in: the value 1 comes with the end.
+    fs::create_directories(entry.folder ? *staged : staged->parent_path(), ec);
+    if (ec)
+      return Fail("cannot make the folder " + (entry.folder ? "" : std::string("of ")) + entry.name + ": " +
+                  ec.message());
+    stagedPaths.push_back(*staged);
+  }
+  Staging work(sourceFile, entries, stagedPaths, state.stopping);
+  // Progress is still reported per entry and in the archive's order; the last entry is reported
+  // once the pack is in: the value 1 comes with the end.
+  int written = 0;
+  for (zip_int64_t i = 0; i < total; ++i) {
+    if (!work.WaitFor(static_cast<std::size_t>(i))) break;
+    if (!entries[static_cast<std::size_t>(i)].folder) ++written;
     if (deleg && i + 1 < total) deleg(static_cast<float>(written) / static_cast<float>(total));
   }
+  if (auto why = work.Finish()) return Fail(*why);
   if (auto why = MoveIn(entries, staging, targetPath)) return Fail(*why);
   if (deleg && total > 0) deleg(static_cast<float>(written) / static_cast<float>(total));
   return true;

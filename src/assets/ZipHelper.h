@@ -2,8 +2,9 @@
 // reporting progress after each entry and success or failure once at the end. Every entry name
 // and size is checked before anything is written: an absolute name, one holding "..", one that
 // would land outside the target folder, or entries larger in all than a setting refuse the whole
-// pack. The entries are written into a folder beside the target, each held to its own size as it
-// is written, and moved in only when every one is good; a refused pack leaves the target as it was.
+// pack. The entries are written into a folder beside the target (on a few threads), each held to
+// its own size as it is written, and moved in only when every one is good; a refused pack leaves
+// the target as it was.
 #pragma once
 
 #include <cstddef>

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/ClientContext.h"
+#include "core/FlatIdMap.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "data/CharacterTables.h"
@@ -23,7 +24,7 @@ namespace {
 
 // The class-wide maps of the store, rebuilt by every InitAllHero.
 struct HeroStoreState {
-  std::map<int, HeroPtr> _dicOwnHero;    // owned heroes: the records of the list
+  FlatIdMap<HeroPtr> _dicOwnHero;        // owned heroes: the records of the list, by id
   std::map<int, HeroPtr> _dicCanUnlock;  // not owned, enough medals: records the store made
   std::map<int, HeroPtr> _dicLockHeros;  // not owned, too few medals, by medal item id
   UserHeroManager::HeroChanged onUpdateHero;
@@ -90,8 +91,12 @@ void UserHeroManager::InitAllHero(std::vector<common::UserHero> heroes) {
   Sort();
   HeroStoreState& state = State();
   state._dicCanUnlock.clear();
-  state._dicOwnHero.clear();
-  for (const HeroPtr& hero : _lstHeros) state._dicOwnHero.emplace(hero->record.heroid(), hero);
+  state._dicOwnHero.Clear();
+  state._dicOwnHero.Reserve(_lstHeros.size());
+  for (const HeroPtr& hero : _lstHeros) {
+    HeroPtr& owned = state._dicOwnHero[hero->record.heroid()];
+    if (!owned) owned = hero;  // of two records with one id, the first in the sorted list
+  }
   state._dicLockHeros.clear();
   InitLevelTable();
 }
@@ -145,13 +150,12 @@ int UserHeroManager::SortHero(const common::UserHero& x, const common::UserHero&
 // ---- [SECTION] Owned and unlockable heroes ----------------------------------------------------
 
 bool UserHeroManager::IsHasOwnHero(int heroId) {
-  return State()._dicOwnHero.count(heroId) > 0;
+  return State()._dicOwnHero.Find(heroId) != nullptr;
 }
 
 HeroPtr UserHeroManager::GetOwnHero(int heroId) {
-  const auto& owned = State()._dicOwnHero;
-  const auto found = owned.find(heroId);
-  return found == owned.end() ? nullptr : found->second;
+  const HeroPtr* found = State()._dicOwnHero.Find(heroId);
+  return found == nullptr ? nullptr : *found;
 }
 
 EmHeroOwnState UserHeroManager::GetHeroState(const CItemCell& itemCell, HeroPtr& userHero) {

@@ -34,6 +34,12 @@ std::vector<LoginStep>& MessageHandlers::LoginSteps() {
   return State().loginSteps.InOrder();
 }
 
+void MessageHandlers::DecodeInto(const SocketConnectEventArgs& e, const char* handler,
+                                 google::protobuf::Message& record) {
+  if (!DataHelper::BytesToObject(e.bytesData, 0, static_cast<std::size_t>(e.bytesSize), record))
+    ThrowUndecodable(handler, record.GetTypeName());
+}
+
 void MessageHandlers::ThrowUndecodable(const char* handler, const std::string& record) {
   throw engine::NullReferenceException(std::string(handler) + ": the body is no " + record);
 }

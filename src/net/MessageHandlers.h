@@ -64,6 +64,10 @@ class MessageHandlers {
     if (!record) ThrowUndecodable(handler, T::descriptor()->full_name());
     return std::move(*record);
   }
+  // The body of e decoded into a record the caller keeps from one message to the next (its
+  // lists reuse their entries); a body that does not decode throws the engine's exception.
+  static void DecodeInto(const SocketConnectEventArgs& e, const char* handler,
+                         google::protobuf::Message& record);
   // A handler of the message that decodes its body as T and gives the record to receive.
   template <class T, class F>
   static OnReceiveServerMsgHandler Typed(const char* name, F receive) {

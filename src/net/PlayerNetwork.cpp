@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -443,9 +444,43 @@ engine::Delegate<void()>& PlayerNetwork::LoginReplyFailed() {
   return State().loginReplyFailed;
 }
 
+namespace {
+
+// The login reply's record, kept from one login to the next: the decode into it reuses the
+// entries of its long lists (the bag's items, the heroes) instead of allocating each again, and
+// nothing is released after the steps. A login reply handled while the steps of another run
+// decodes into a record of its own.
+struct KeptLoginReply {
+  response::LoginResponse record;
+  bool inUse = false;
+};
+
+// Marks the kept record in use for a scope, when it was free at the start.
+class KeptLoginReplyUse {
+ public:
+  explicit KeptLoginReplyUse(KeptLoginReply& kept) : m_kept(kept.inUse ? nullptr : &kept) {
+    if (m_kept) m_kept->inUse = true;
+  }
+  KeptLoginReplyUse(const KeptLoginReplyUse&) = delete;
+  KeptLoginReplyUse& operator=(const KeptLoginReplyUse&) = delete;
+  ~KeptLoginReplyUse() {
+    if (m_kept) m_kept->inUse = false;
+  }
+  // The kept record, or null when another login's steps hold it.
+  response::LoginResponse* Record() const { return m_kept ? &m_kept->record : nullptr; }
+
+ private:
+  KeptLoginReply* m_kept;
+};
+
+}  // namespace
+
 void PlayerNetwork::OnReceiveCmdLoginGame(SocketConnectEventArgs* e) {
+  const KeptLoginReplyUse use(ClientState<KeptLoginReply>());
+  std::optional<response::LoginResponse> own;
+  response::LoginResponse& reply = use.Record() ? *use.Record() : own.emplace();
   try {
-    auto reply = MessageHandlers::Decode<response::LoginResponse>(*e, "OnReceiveCmdLoginGame");
+    MessageHandlers::DecodeInto(*e, "OnReceiveCmdLoginGame", reply);
     ApplyLoginReply(reply);
   } catch (const engine::EngineException&) {
     // The player may try again: the login window's button comes back.

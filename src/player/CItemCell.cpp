@@ -1,13 +1,19 @@
 #include "player/CItemCell.h"
 
+#include <utility>
+
 #include "core/Global.h"
 #include "data/ItemClientDataExtent.h"
 #include "data/ItemTables.h"
 
 void CItemCell::Init(const common::ItemSpec& spec) {
+  Init(spec, Global::getItemClientData(spec.itemid()));
+}
+
+void CItemCell::Init(const common::ItemSpec& spec, std::shared_ptr<ItemClientData> row) {
   m_itemSpec = spec;
   m_id = spec.itemid();
-  m_itemClientData = Global::getItemClientData(m_id);
+  m_itemClientData = std::move(row);
 }
 
 bool CItemCell::IsAviliType(int /*category*/, int tab) const {

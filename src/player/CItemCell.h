@@ -14,6 +14,8 @@ class CItemCell {
   // Takes the record and the item id, and loads the "item_client" row of that id (null when
   // the table has none), whatever item the cell held before.
   void Init(const common::ItemSpec& spec);
+  // The same with the display row of the item already looked up (null when the table has none).
+  void Init(const common::ItemSpec& spec, std::shared_ptr<ItemClientData> row);
   // The display row, or null.
   const std::shared_ptr<ItemClientData>& GetItemData() const { return m_itemClientData; }
   // The count of the record, 0 without one.

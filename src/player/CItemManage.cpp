@@ -1,10 +1,12 @@
 #include "player/CItemManage.h"
 
+#include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
 
 #include "alliance/QyrAlianceController.h"
 #include "core/ClientContext.h"
+#include "core/FlatIdMap.h"
 #include "core/Global.h"
 #include "core/SList.h"
 #include "core/StringUtils.h"
@@ -30,8 +32,8 @@ constexpr int kMessageUseItem = 14;     // message text of a use
 constexpr int kMessageBuySuccess = 18;  // message text of a buy
 
 struct ItemState {
-  SSList::SList<CItemCell> m_itemListPool;                                // busy: the bag, newest first
-  std::unordered_map<int, SSList::Element<CItemCell>*> m_itemElementDic;  // the bag by item id
+  SSList::SList<CItemCell> m_itemListPool;                  // busy: the bag, newest first
+  FlatIdMap<SSList::Element<CItemCell>*> m_itemElementDic;  // the bag by item id
   engine::Delegate<void()> itemChangeCallBack;
   engine::Delegate<void(const BiGoodsCost&)> goodsCostPosted;
   engine::Delegate<void(int)> showHeroExpBag;
@@ -44,6 +46,14 @@ struct ItemState {
 
 ItemState& State() {
   return ClientState<ItemState>();
+}
+
+// The item's cell takes the record and the display row: the kept cell of the id, or a new one
+// from the pool, indexed by the id.
+void KeepItem(ItemState& s, const common::ItemSpec& spec, std::shared_ptr<ItemClientData> row) {
+  SSList::Element<CItemCell>*& element = s.m_itemElementDic[spec.itemid()];
+  if (element == nullptr) element = s.m_itemListPool.Pop();
+  element->baseElement.Init(spec, std::move(row));
 }
 
 common::ItemSpec Copy(const common::ItemSpec& item) {
@@ -84,9 +94,8 @@ int CItemManage::GetItemCount(int itemId) {
 }
 
 CItemCell* CItemManage::SearchItemCell(int itemId) {
-  auto& dic = State().m_itemElementDic;
-  const auto found = dic.find(itemId);
-  return found == dic.end() ? nullptr : &found->second->baseElement;
+  SSList::Element<CItemCell>* const* found = State().m_itemElementDic.Find(itemId);
+  return found == nullptr ? nullptr : &(*found)->baseElement;
 }
 
 std::vector<CItemCell*> CItemManage::GetTypeItemData(int category, int tab) {
@@ -109,11 +118,7 @@ int CItemManage::GetItemID(ItemType type) {
 }
 
 void CItemManage::UpdateAddItem(const common::ItemSpec& spec) {
-  if (CItemCell* cell = SearchItemCell(spec.itemid())) {
-    cell->Init(spec);
-    return;
-  }
-  IntsertNewItem(spec);
+  KeepItem(State(), spec, Global::getItemClientData(spec.itemid()));
 }
 
 void CItemManage::IntsertNewItem(const common::ItemSpec& spec) {
@@ -129,15 +134,15 @@ CItemCell* CItemManage::GetItemCell() {
 
 void CItemManage::RemoveItemCell(int itemId) {
   ItemState& s = State();
-  const auto found = s.m_itemElementDic.find(itemId);
-  if (found == s.m_itemElementDic.end()) return;
-  s.m_itemListPool.Push(found->second);
-  s.m_itemElementDic.erase(found);
+  SSList::Element<CItemCell>** found = s.m_itemElementDic.Find(itemId);
+  if (found == nullptr) return;
+  s.m_itemListPool.Push(*found);
+  s.m_itemElementDic.Erase(itemId);
 }
 
 void CItemManage::Clear() {
   ItemState& s = State();
-  s.m_itemElementDic.clear();
+  s.m_itemElementDic.Clear();
   s.m_itemListPool.ClearAllBusy();
 }
 
@@ -146,11 +151,11 @@ void CItemManage::Clear() {
 void CItemManage::LoginReceive(const response::LoginResponse& reply) {
   Clear();
   const auto& items = reply.items().items();
-  State().m_itemElementDic.reserve(static_cast<std::size_t>(items.size()));
-  // Whether an item has its row is asked without a shared handle: the cell takes its own.
+  State().m_itemElementDic.Reserve(static_cast<std::size_t>(items.size()));
+  // The display row is looked up once: it tells whether the item is kept, and the cell keeps it.
+  ItemState& s = State();
   for (const auto& item : items)
-    if (TableTool<ItemClientData>::FindTableDataRow(TableType::ItemClientData, item.itemid()))
-      UpdateAddItem(item);
+    if (auto row = Global::getItemClientData(item.itemid())) KeepItem(s, item, std::move(row));
 }
 
 std::optional<BiGoodsCost> CItemManage::getBIGoodCost(const common::ItemSpec& spec) {

@@ -28,8 +28,9 @@ struct MissionStore {
   std::map<int, response::UserQuest> quests;
   engine::Delegate<void()> receiveMission;
   bool isChange = false;
-  std::uint64_t revision = 0;  // counts the changes to the records
-  engine::Coroutine check;     // the last announcement check started, and the frame it began in
+  std::uint64_t revision = 0;     // counts the changes to the records
+  std::uint64_t idsRevision = 0;  // counts the ids newly stored and the clears
+  engine::Coroutine check;        // the last announcement check started, and the frame it began in
   int checkFrame = -1;
   std::deque<int> claims;  // quest ids of the claims sent and not answered yet, oldest first
 };
@@ -63,7 +64,7 @@ void ForgetAnsweredClaims() {
 
 }  // namespace
 
-std::map<int, response::UserQuest>& CMissionManage::userQuestDic() {
+const std::map<int, response::UserQuest>& CMissionManage::userQuestDic() {
   return State().quests;
 }
 
@@ -86,13 +87,12 @@ void CMissionManage::OnReceiveUserQuest(const response::UserQuest& userQuest) {
 }
 
 void CMissionManage::UpdateMission(const response::UserQuest& userQuest) {
-  auto& quests = userQuestDic();
-  if (const auto found = quests.find(userQuest.questid()); found != quests.end() &&
-                                                           found->second.state() == userQuest.state() &&
-                                                           found->second.amount() == userQuest.amount())
-    return;
-  quests[userQuest.questid()] = userQuest;
   auto& state = State();
+  const auto [record, added] = state.quests.try_emplace(userQuest.questid());
+  if (!added && record->second.state() == userQuest.state() && record->second.amount() == userQuest.amount())
+    return;
+  record->second = userQuest;
+  if (added) ++state.idsRevision;
   ++state.revision;
   state.isChange = true;
   if (auto game = Game::Instance()) {
@@ -117,12 +117,17 @@ int CMissionManage::GetMissionState(int missionID) {
 }
 
 void CMissionManage::Clear() {
-  userQuestDic().clear();
+  State().quests.clear();
   ++State().revision;
+  ++State().idsRevision;
 }
 
 std::uint64_t CMissionManage::Revision() {
   return State().revision;
+}
+
+std::uint64_t CMissionManage::IdsRevision() {
+  return State().idsRevision;
 }
 
 bool CMissionManage::ClaimInFlight(int missionID) {

@@ -38,6 +38,9 @@ class CMissionManage {
   // Grows with every stored change and every Clear (what was read of the records is still so
   // while it stays the same; write records through UpdateMission and Clear).
   static std::uint64_t Revision();
+  // Grows with every quest id newly stored and every Clear: a record found by its id stays at its
+  // address while this stays the same.
+  static std::uint64_t IdsRevision();
 
   // Claims the quest's reward (450); on the reply, stores the quest's new record and flies the
   // reward from `fromTr`. A quest whose claim waits for its reply is not claimed again: false.
@@ -49,9 +52,9 @@ class CMissionManage {
   static void ShowClientReward(int rewardId, engine::Transform* fromTr,
                                const QuestClientData* questClientData);
 
-  static std::map<int, response::UserQuest>& userQuestDic();  // the server's records by quest id
-  static engine::Delegate<void()>& ReceiveMissionCallBack();  // quest-relevant state changed
-  static bool& isChange();                                    // a change waits to be announced
+  static const std::map<int, response::UserQuest>& userQuestDic();  // the server's records by quest id
+  static engine::Delegate<void()>& ReceiveMissionCallBack();        // quest-relevant state changed
+  static bool& isChange();                                          // a change waits to be announced
   // The icon kind of each reward amount, in the order ShowClientReward takes them.
   static constexpr AwardType awardTypeArr[9] = {AwardType::EXP,    AwardType::POWER, AwardType::WOOD,
                                                 AwardType::STONE,  AwardType::ORE,   AwardType::FOOD,

@@ -5,11 +5,45 @@
 #include "core/ClientContext.h"
 #include "data/QuestTables.h"
 #include "data/TableTool.h"
+#include "net/proto/response.pb.h"
 #include "quest/CMissionManage.h"
 #include "quest/QuestDataExtent.h"
 #include "quest/QuestTypes.h"
 
 namespace {
+
+// The server's record of each quest of a list, by its place there. A record stays at its address
+// in the store until an id is added or the store is cleared, so the places found hold until then;
+// a place that holds another quest now (the list changed) is looked up again.
+class ListedRecords {
+ public:
+  // Before a walk of the list: drops the places of a store that has moved records since.
+  ListedRecords& For(const MissionFiltration::QuestList& list) {
+    if (const std::uint64_t ids = CMissionManage::IdsRevision(); m_idsAt != ids) {
+      m_rows.clear();
+      m_idsAt = ids;
+    }
+    if (m_rows.size() < list.size()) m_rows.resize(list.size());
+    return *this;
+  }
+  // The state of the list's quest at `i`, as QuestDataExtent::GetMissionState gives it; the
+  // list is the one of the last For, no longer than it was then.
+  int MissionState(const MissionFiltration::QuestList& list, std::size_t i) {
+    const QuestClientData& quest = *list[i];
+    Row& row = m_rows[i];
+    if (!row.known || row.id != quest.id) row = {true, quest.id, CMissionManage::GetUserQuest(quest.id)};
+    return QuestDataExtent::GetMissionState(quest, row.record ? row.record->state() : 0);
+  }
+
+ private:
+  struct Row {
+    bool known = false;
+    int id = 0;
+    const response::UserQuest* record = nullptr;
+  };
+  std::vector<Row> m_rows;
+  std::uint64_t m_idsAt = 0;
+};
 
 struct FilterState {
   bool isRead = false;
@@ -19,6 +53,7 @@ struct FilterState {
   bool walked = false;  // the counts and lists are those of the records at `walkedAt`
   std::uint64_t walkedAt = 0;
   engine::Delegate<void()> missionChange;
+  ListedRecords orderRecords, recommendRecords;
 };
 
 FilterState& State() {
@@ -38,9 +73,10 @@ void Walk(FilterState& state) {
   state.hasComplete = false;
   state.completeCount = 0;
   std::size_t complete = 0;
+  auto& records = state.orderRecords.For(state.order);
   for (std::size_t i = state.order.size(); i-- > 0;) {
     const auto& quest = state.order[i];
-    const int missionState = QuestDataExtent::GetMissionState(*quest);
+    const int missionState = records.MissionState(state.order, i);
     if (missionState == static_cast<int>(MissionState::Complete)) {
       state.hasComplete = true;
       ++state.completeCount;
@@ -95,8 +131,11 @@ std::shared_ptr<QuestClientData> MissionFiltration::CompleteQuestData() {
 }
 
 std::shared_ptr<QuestClientData> MissionFiltration::HighestPriorityQuestData() {
-  for (const auto& quest : State().recommend)
-    if (QuestDataExtent::GetMissionState(*quest) == static_cast<int>(MissionState::None)) return quest;
+  auto& state = State();
+  auto& records = state.recommendRecords.For(state.recommend);
+  for (std::size_t i = 0; i < state.recommend.size(); ++i)
+    if (records.MissionState(state.recommend, i) == static_cast<int>(MissionState::None))
+      return state.recommend[i];
   return nullptr;
 }
 

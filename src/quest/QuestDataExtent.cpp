@@ -111,7 +111,11 @@ std::string QuestDataExtent::MissionTitle(const QuestClientData& q) {
 }
 
 int QuestDataExtent::GetMissionState(const QuestClientData& q) {
-  if (const int state = CMissionManage::GetMissionState(q.id); state != 0) return state;
+  return GetMissionState(q, CMissionManage::GetMissionState(q.id));
+}
+
+int QuestDataExtent::GetMissionState(const QuestClientData& q, int serverState) {
+  if (serverState != 0) return serverState;
   switch (static_cast<MissionType>(q.type)) {
     case MissionType::BuildCount: return GetBuildCount(q);
     case MissionType::BuildLevel: return GetBuildLevel(q);

@@ -16,6 +16,8 @@ class QuestDataExtent {
   static std::string MissionTitle(const QuestClientData& q);  // empty outside categories 1 to 6
   // The server's state when it is not 0, else the estimate: OnGoing (3) or None (0).
   static int GetMissionState(const QuestClientData& q);
+  // The same with the server's stored state given (0 without a record).
+  static int GetMissionState(const QuestClientData& q, int serverState);
 
   static int GetBuildCount(const QuestClientData& q);  // OnGoing with para2 buildings of the type
   static int GetBuildLevel(const QuestClientData& q);  // OnGoing while the type's highest is at work

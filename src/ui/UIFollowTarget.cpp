@@ -9,22 +9,33 @@ namespace {
 
 // The two cameras the followers project through, kept while they stay in use: finding them walks
 // the whole scene, and the city has a view over each of its buildings. A kept camera that went
-// away, or was switched off, is looked up again.
+// away, or was switched off, is looked up again. A check reads each handle once: a read takes and
+// gives back a count of the object's owners, and every follower checks at every frame.
 struct FollowCameras {
   engine::Ref<engine::Camera> main;
   engine::Ref<widgets::UICamera> ui;  // the UI root's camera, else the first UI camera
 };
 
-const FollowCameras& Cameras() {
+struct CameraPair {
+  engine::Camera* main = nullptr;
+  widgets::UICamera* ui = nullptr;
+};
+
+CameraPair Cameras() {
   auto& cameras = ClientState<FollowCameras>();
-  if (!cameras.main || !cameras.main->isMainCamera || !cameras.main->isActiveAndEnabled())
+  engine::Camera* scene = cameras.main.Get();
+  if (!scene || !scene->isMainCamera || !scene->isActiveAndEnabled()) {
     cameras.main = engine::Camera::main();
-  if (!cameras.ui || !cameras.ui->isActiveAndEnabled()) {
+    scene = cameras.main.Get();
+  }
+  widgets::UICamera* ui = cameras.ui.Get();
+  if (!ui || !ui->isActiveAndEnabled()) {
     cameras.ui.Reset();
     if (auto root = UIManager::Instance()) cameras.ui = root->UiCamera();
     if (!cameras.ui) cameras.ui = engine::Ref<widgets::UICamera>(widgets::UICamera::first());
+    ui = cameras.ui.Get();
   }
-  return cameras;
+  return {scene, ui};
 }
 
 }  // namespace
@@ -47,9 +58,7 @@ glm::vec3 UIFollowTarget::UIToWorldPos(const engine::Transform& p_target) {
 }
 
 glm::vec3 UIFollowTarget::UIToWorldPos(glm::vec3 worldPoint) {
-  const auto& cameras = Cameras();
-  const auto& camera = cameras.main;
-  const auto& uiCamera = cameras.ui;
+  const auto [camera, uiCamera] = Cameras();
   if (!camera || !uiCamera) return glm::vec3(0.0f);
   const glm::vec3 screen = camera->WorldToScreenPoint(worldPoint);
   glm::vec3 world = uiCamera->ScreenToWorldPoint(glm::vec3(screen.x, screen.y, 0.0f));
@@ -62,11 +71,13 @@ void UIFollowTarget::SetUIToWorldPos(const engine::Transform& p_target, engine::
 }
 
 void UIFollowTarget::LateUpdate() {
-  if (!target) {
+  engine::Transform* followed = target.Get();
+  if (!followed) {
     Show(false);
     return;
   }
-  if (!UIManager::Instance() || !tr) return;
-  SetUIToWorldPos(*target, *tr);
-  tr->SetLocalPosition(tr->localPosition() + offsetVec);
+  engine::Transform* widget = tr.Get();
+  if (!UIManager::Instance() || !widget) return;
+  SetUIToWorldPos(*followed, *widget);
+  widget->SetLocalPosition(widget->localPosition() + offsetVec);
 }

@@ -100,7 +100,7 @@ void WorldMap::Start() {
   m_buildingLayerMask = engine::LayerMask::GetMask({"Building"});
   m_marchArmyMask = engine::LayerMask::GetMask({"Player"});
 
-  auto camera = engine::Camera::main();
+  auto camera = MainCamera();
   if (camera) {
     m_cameraTool.InitCameraArm(
         camera->transform(), m_mapLayerMask | m_buildingLayerMask | m_marchArmyMask,
@@ -136,9 +136,15 @@ void WorldMap::Start() {
   }
 }
 
+engine::Ref<engine::Camera> WorldMap::MainCamera() {
+  if (!m_camera || !m_camera->isMainCamera || !m_camera->isActiveAndEnabled())
+    m_camera = engine::Camera::main();
+  return m_camera;
+}
+
 void WorldMap::Update() {
   m_cameraTool.StepFrame();
-  if (auto camera = engine::Camera::main()) {
+  if (auto camera = MainCamera()) {
     const engine::Ray ray = camera->ScreenPointToRay(screenPosition);
     if (ray.direction.y != 0.0f)
       m_middleInWorldPos() = ray.origin + ray.direction * (ray.origin.y / -ray.direction.y);

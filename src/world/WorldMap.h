@@ -17,6 +17,7 @@
 
 #include "core/CameraMoveTool.h"
 #include "core/CommonList.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/GameObject.h"
 #include "world/LoadBigMapInfo.h"
@@ -96,7 +97,11 @@ class WorldMap : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  engine::Ref<engine::Camera> m_camera;  // see MainCamera
   static int PoolKey(WorldPointType type, int subType) { return static_cast<int>(type) + subType * 100; }
+  // The main camera, kept while it stays the main one and switched on (finding it walks the
+  // whole scene, and the frame asks for it every time); looked up again otherwise.
+  engine::Ref<engine::Camera> MainCamera();
   void PutBack(WorldBuildingType& model);
   void Place(WorldBuildingType& model, WorldPointType type, int subType, int x, int y,
              const PointInfoPtr& point);

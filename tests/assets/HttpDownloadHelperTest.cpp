@@ -61,6 +61,35 @@ TEST_F(HttpDownloadHelperTest, AFailedFileStopsTheListAndIsReported) {
   EXPECT_FALSE(world.HasLocal("file1.data"));
 }
 
+TEST_F(HttpDownloadHelperTest, ListedFilesAreReportedInOrderAndADigestFailureKeepsNothingOfTheNext) {
+  const auto files = hotupdatetest::NumberedFiles(3);
+  world.Publish(0, "1", files);
+  HttpDownloadHelper::SetListLookup([&](const std::string& name) -> std::optional<ListedFile> {
+    for (const auto& [listedName, bytes] : files)
+      if (listedName == name) return ListedFile{engine::Md5::Of(bytes), bytes.size()};
+    return std::nullopt;
+  });
+  Run({"file0.data", "file1.data", "file2.data"});
+  EXPECT_EQ(reports.finished, (std::vector<std::string>{"file0.data", "file1.data", "file2.data"}));
+  EXPECT_EQ(world.Local("file2.data"), "bytes of file2");
+
+  // file1's bytes turn out wrong only once its digest is taken: file2 may have been asked for
+  // by then, but none of it is kept or reported.
+  for (const auto& [name, bytes] : files) world.writable.Write("BundleAssets/" + name, "old");
+  world.server.SetFault(world.ServerPath("file1.data"), HttpFault::Corrupt, 1);
+  reports.finished.clear();
+  reports.progress.clear();
+  Run({"file0.data", "file1.data", "file2.data"});
+  EXPECT_EQ(reports.finished, std::vector<std::string>{"file0.data"});
+  EXPECT_EQ(reports.failed, std::vector<std::string>{"file1.data"});
+  for (const auto& text : reports.progress) EXPECT_EQ(text.rfind("file2.data|", 0), std::string::npos);
+  EXPECT_EQ(world.Local("file0.data"), "bytes of file0");
+  EXPECT_EQ(world.Local("file1.data"), "old");
+  EXPECT_EQ(world.Local("file2.data"), "old");
+  EXPECT_FALSE(world.writable.Exists("BundleAssets/file1.data.download"));
+  EXPECT_FALSE(world.writable.Exists("BundleAssets/file2.data.download"));
+}
+
 TEST_F(HttpDownloadHelperTest, NamesWithSpacesIdeographsEmptyFilesAndPacks) {
   world.server.Put(world.ServerPath("two words.data"), "spaced");
   world.server.Put(world.ServerPath("empty.data"), "");
@@ -109,7 +138,8 @@ TEST_F(HttpDownloadHelperTest, ASlowTrickleStillFinishes) {
 }
 
 TEST_F(HttpDownloadHelperTest, BytesThatDoNotMatchTheListsDigestFail) {
-  // A small body is hashed in line, a large one on the hashing thread while it arrives.
+  // A small body is hashed by the transfer thread, a large one on the hashing thread while it
+  // arrives.
   for (const std::string& bytes :
        {std::string("right bytes"), std::string(HttpDownloadHelper::kHashAsideBytes + 5, 'r')}) {
     SCOPED_TRACE(bytes.size());
@@ -156,6 +186,7 @@ TEST_F(HttpDownloadHelperTest, AFileLargerThanItsListOrTheSettingAllowsIsRefused
     SCOPED_TRACE(c.why);
     world.writable.Write("BundleAssets/big.data", "old");
     reports.failed.clear();
+    reports.progress.clear();
     world.server.ResetCounts();
     HttpDownloadHelper::SetListLookup([&](const std::string&) { return c.listed; });
     if (!c.listed) world.server.Put(world.ServerPath("big.data"), std::string((1 << 20) + 1, 'l'));
@@ -163,7 +194,10 @@ TEST_F(HttpDownloadHelperTest, AFileLargerThanItsListOrTheSettingAllowsIsRefused
     Run({"big.data"});
     engine::SettingsStore::DeleteKey(HttpDownloadHelper::kMaxUnlistedMiBSetting);
     EXPECT_EQ(reports.failed, std::vector<std::string>{"big.data"});
-    EXPECT_EQ(world.Gets("big.data"), 0);  // refused on the announced length
+    // Refused on the announced length before any of its body is taken: a file no list gives on
+    // its HEAD's, a listed one on its GET's headers.
+    EXPECT_EQ(world.Gets("big.data"), c.listed ? 1 : 0);
+    EXPECT_TRUE(reports.progress.empty());
     EXPECT_EQ(world.Local("big.data"), "old");
     EXPECT_FALSE(world.writable.Exists("BundleAssets/big.data.download"));
   }

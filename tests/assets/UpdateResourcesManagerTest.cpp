@@ -326,8 +326,11 @@ TEST_F(UpdateResourcesManagerTest, AFileLargerThanItsListedSizeFailsThePartAndNo
   world.Installed(0, "1", {});
   world.server.Put(world.ServerPath("version_0.txt"), list);
   world.server.Put(world.ServerPath("sized.data"), bytes);
+  // Dripped, the body would take minutes: the file is refused on its GET's announced length
+  // before even the listed 100 bytes of it have been sent.
+  world.server.SetFault(world.ServerPath("sized.data"), HttpFault::Drip, 1);
   EXPECT_FALSE(Update());
-  EXPECT_EQ(world.Gets("sized.data"), 0);
+  EXPECT_LT(world.server.DrippedBytes(world.ServerPath("sized.data")), 100u);
   EXPECT_FALSE(world.HasLocal("sized.data"));
   EXPECT_FALSE(world.HasLocal("sized.data.download"));
   EXPECT_EQ(world.Local("version_0_old.txt"), hotupdatetest::ListText("1", {}));

@@ -105,6 +105,26 @@ TEST_F(QuestStoreTest, TheFiltersListByOrderCountTheCompleteAndDropTheClaimedFro
   EXPECT_EQ(count, 2);
 }
 
+TEST_F(QuestStoreTest, TheFiltersFollowRecordsChangedAddedAndClearedBetweenTheirWalks) {
+  const auto walk = [](int complete, int first, int highest) {
+    MissionFiltration::GetData();
+    EXPECT_EQ(MissionFiltration::CompleteCount(), complete);
+    EXPECT_EQ(MissionFiltration::CompleteQuestData()->id, first);
+    EXPECT_EQ(MissionFiltration::HighestPriorityQuestData()->id, highest);
+  };
+  CMissionManage::UpdateMission(QuestRecord(1, 1));
+  CMissionManage::UpdateMission(QuestRecord(2, 3));
+  walk(1, 1, 4);
+  CMissionManage::UpdateMission(QuestRecord(1, 0));  // the same records, changed
+  CMissionManage::UpdateMission(QuestRecord(2, 1));
+  walk(1, 2, 1);
+  CMissionManage::UpdateMission(QuestRecord(3, 1));  // a new one
+  walk(2, 3, 1);
+  CMissionManage::Clear();
+  CMissionManage::UpdateMission(QuestRecord(3, 1));
+  walk(1, 3, 1);
+}
+
 TEST_F(QuestStoreTest, EqualOrdersAreSortedByQuestId) {
   SetQuestRows({QuestRow(9, 1, 2), QuestRow(5, 1, 2), QuestRow(7, 1, 1), QuestRow(6, 2, 2)});
   EXPECT_EQ(Ids(MissionFiltration::GetData()), (std::vector<int>{5, 7, 9, 6}));

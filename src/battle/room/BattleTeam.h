@@ -9,6 +9,7 @@
 #include "battle/CopyData.h"
 #include "battle/room/BattleUnit.h"
 #include "battle/room/Bullet.h"
+#include "battle/room/BulletPoints.h"
 #include "net/proto/common.pb.h"
 
 class BattleRoom;
@@ -31,6 +32,8 @@ class BattleTeam {
   void removeBullet(Bullet* bullet);
   const std::vector<std::unique_ptr<BattleUnit>>& getUnits() const { return units; }
   const std::vector<std::unique_ptr<Bullet>>& getBullets() const { return bullets; }
+  // The scene objects of the team's arrived bullets, for its next ones.
+  BulletPoints& bulletPoints() { return m_bulletPoints; }
   BattleRoom* getRoom() const { return room; }
   void setRoom(BattleRoom* p_room) { room = p_room; }
   // The units' own buffs on their team (auras); once both sides exist.
@@ -45,6 +48,7 @@ class BattleTeam {
  private:
   std::vector<std::unique_ptr<BattleUnit>> m_removed;  // left the team; freed with it
   std::vector<std::unique_ptr<Bullet>> m_spent;        // arrived during this step; freed at the next
+  BulletPoints m_bulletPoints;
 };
 
 // The heroes: one unit per hero, at its start position, in the given order.

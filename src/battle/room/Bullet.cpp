@@ -12,13 +12,12 @@
 
 namespace {
 
-// A new scene object at a point; `object` keeps it for its destruction.
-engine::Ref<engine::Transform> MakePoint(const char* name, glm::vec3 at,
+// A scene object of the kind at a point, put away by the shooter's team if it has one; `object`
+// keeps it to be put away or destroyed.
+engine::Ref<engine::Transform> MakePoint(BattleTeam* team, BulletPoints::Kind kind, glm::vec3 at,
                                          engine::Ref<engine::GameObject>& object) {
-  object = engine::GameObject::Create(name);
-  engine::Transform& t = object->transform();
-  t.SetPosition(at);
-  return engine::Ref<engine::Transform>(&t);
+  object = team ? team->bulletPoints().Take(kind, at) : BulletPoints::Make(kind, at);
+  return engine::Ref<engine::Transform>(&object->transform());
 }
 
 constexpr float kSameDirection = 0.999999f;
@@ -37,8 +36,9 @@ Bullet::Bullet(BattleUnit* p_src, BattleUnit* p_target, BattleSkill* p_skill)
   }
   m_flying = from;
   m_aimed = target ? target->getPosition() : glm::vec3(0.0f);
-  srcTransform = MakePoint("bullet_src", m_flying, m_srcObject);
-  targetTransform = MakePoint("bullet_target", m_aimed, m_targetObject);
+  BattleTeam* shooters = src ? src->getTeam() : nullptr;
+  srcTransform = MakePoint(shooters, BulletPoints::kFlying, m_flying, m_srcObject);
+  targetTransform = MakePoint(shooters, BulletPoints::kAimed, m_aimed, m_targetObject);
 }
 
 Bullet::~Bullet() {
@@ -68,6 +68,11 @@ void Bullet::turnAlong(glm::vec3 dir, float factor) {
 void Bullet::update(float deltaTime) {
   if (!onUpdate(deltaTime)) return;
   attack();
+  if (team) {
+    // The team puts the two points away for its next bullets.
+    team->bulletPoints().Put(BulletPoints::kFlying, std::move(m_srcObject));
+    team->bulletPoints().Put(BulletPoints::kAimed, std::move(m_targetObject));
+  }
   destroyObjects();
   if (team) team->removeBullet(this);
 }

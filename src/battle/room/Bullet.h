@@ -13,7 +13,8 @@ class BattleUnit;
 class Bullet {
  public:
   // Makes the flying point "bullet_src" at the shooter's bind point of the skill and the aimed
-  // point "bullet_target" at the target (at the origin without one). Each kind runs its init.
+  // point "bullet_target" at the target (at the origin without one), taking objects the
+  // shooter's team put away first. Each kind runs its init.
   Bullet(BattleUnit* p_src, BattleUnit* p_target, BattleSkill* p_skill);
   virtual ~Bullet();
   Bullet(const Bullet&) = delete;
@@ -24,7 +25,8 @@ class Bullet {
   virtual bool onUpdate(float deltaTime) = 0;
   // Sends BeAttack with the shooter and the skill to every unit of the skill's damage area.
   virtual void attack();
-  // A step; an arrived bullet hits, destroys its two scene objects and leaves its team.
+  // A step; an arrived bullet hits, gives its two scene objects to its team to put away (destroys
+  // them without a team) and leaves its team. A bullet destroyed in flight destroys them.
   void update(float deltaTime);
 
   glm::vec3 flyingPoint() const { return m_flying; }

@@ -202,6 +202,16 @@ bool DataHelper::BytesToObject(std::span<const std::uint8_t> body, Message& reco
   return true;
 }
 
+bool DataHelper::BytesToObject(std::span<const std::uint8_t> bytesData, std::size_t offset,
+                               std::size_t length, Message& record) {
+  std::span<const std::uint8_t> body;
+  if (!Slice(bytesData, offset, length, record.GetTypeName(), body)) {
+    record.Clear();
+    return false;
+  }
+  return BytesToObject(body, record);
+}
+
 bool DataHelper::DecodeFieldOne(std::span<const std::uint8_t> body, std::string& text) {
   text.clear();
   return DecodeFieldOneAs(body, "string", WireFormatLite::WIRETYPE_LENGTH_DELIMITED,

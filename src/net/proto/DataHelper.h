@@ -94,6 +94,10 @@ class DataHelper {
   // Decodes a body into the given record (cleared first); false, logged, when it cannot or when
   // it holds more than MaxDecodedEntries entries.
   static bool BytesToObject(std::span<const std::uint8_t> body, google::protobuf::Message& record);
+  // The same for the bytes from offset on, into a record the caller keeps between decodes:
+  // cleared first, its lists reuse the entries they held; false, logged, when it cannot.
+  static bool BytesToObject(std::span<const std::uint8_t> bytesData, std::size_t offset, std::size_t length,
+                            google::protobuf::Message& record);
 
   // The body of a record before the zlib step; nullopt, logged, when the codec fails.
   static std::optional<Bytes> EncodeRecord(const google::protobuf::Message& record);

@@ -18,6 +18,7 @@
 #include "data/SkillTables.h"
 #include "data/TableDefine.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/VectorMath.h"
 #include "tests/support/BattleRoomDriver.h"
 #include "tests/support/TableRows.h"
 
@@ -421,7 +422,7 @@ TEST_F(BattleRoomTest, BulletsWithoutFlightHitAtTheirFirstStep) {
   skill.skillData->BulletPath = Trace_None;
 }
 
-TEST_F(BattleRoomTest, AnArrivedBulletLeavesItsTeamAndDestroysItsPoints) {
+TEST_F(BattleRoomTest, AnArrivedBulletLeavesItsTeamAndPutsItsPointsAwayForTheTeamsNextBullet) {
   MakeRoom(1, 1);
   auto bullet = std::make_unique<BulletNone>(&A(), &B(), A().getSkillByIdx(0));
   const Bullet& flying = *bullet;
@@ -434,6 +435,29 @@ TEST_F(BattleRoomTest, AnArrivedBulletLeavesItsTeamAndDestroysItsPoints) {
   EXPECT_EQ(flying.team, room->teamA.get());
   room->teamA->update(0.1f);
   EXPECT_TRUE(room->teamA->getBullets().empty());
+  engine::Engine::Current().Advance(0.1);
+  ASSERT_TRUE(src && aimed);
+  EXPECT_FALSE(src->activeSelf());
+  EXPECT_FALSE(aimed->activeSelf());
+  src->transform().SetRotation(engine::LookRotation({1, 0, 0}));
+
+  // The team's next bullet takes them, active, unturned, at its own points.
+  B().setPosition({4, 0, 2});
+  room->teamA->addBullet(std::make_unique<BulletNone>(&A(), &B(), A().getSkillByIdx(0)));
+  const Bullet& next = *room->teamA->getBullets().front();
+  EXPECT_EQ(&next.srcTransform->gameObject(), src.Get());
+  EXPECT_EQ(&next.targetTransform->gameObject(), aimed.Get());
+  EXPECT_TRUE(src->activeSelf() && aimed->activeSelf());
+  EXPECT_EQ(next.targetTransform->position(), glm::vec3(4, 0, 2));
+  EXPECT_EQ(next.srcTransform->position(), A().getPosition());
+  EXPECT_EQ(next.srcTransform->rotation(), glm::quat(1, 0, 0, 0));
+  // The other team has none put away: its bullet makes its own.
+  room->teamB->addBullet(std::make_unique<BulletNone>(&B(), &A(), B().getSkillByIdx(0)));
+  EXPECT_NE(&room->teamB->getBullets().front()->srcTransform->gameObject(), src.Get());
+
+  // The points put away go with the room, like those of bullets still in flight.
+  room->teamA->update(0.1f);
+  room.reset();
   engine::Engine::Current().Advance(0.1);
   EXPECT_FALSE(src);
   EXPECT_FALSE(aimed);

@@ -87,6 +87,28 @@ TEST_F(FrameLoopTest, FixedStepsRunAsOftenAsScaledTimeAllows) {
   EXPECT_FLOAT_EQ(c->fixedDelta, 0.02f);  // deltaTime inside FixedUpdate is the fixed step
 }
 
+// Has no fixed step of its own; its task enables a behaviour after some fixed steps of a frame.
+class FixedWaker : public engine::Behaviour {
+ public:
+  engine::Task EnableAfterFixedSteps(Ref<FixedCounter> counter, int steps) {
+    for (int i = 0; i < steps; ++i) co_await engine::WaitForFixedUpdate{};
+    counter->SetEnabled(true);
+  }
+};
+
+TEST_F(FrameLoopTest, ABehaviourEnabledAgainDuringAFramesFixedStepsTakesTheLaterOnes) {
+  auto counter = GameObject::Create("a")->AddComponent<FixedCounter>();
+  auto waker = GameObject::Create("b")->AddComponent<FixedWaker>();
+  eng.Advance(0.02);  // both start; the waker shows it has no fixed step
+  ASSERT_EQ(counter->fixed, 1);
+  counter->SetEnabled(false);
+  eng.Advance(0.04);  // two steps with no behaviour to call
+  EXPECT_EQ(counter->fixed, 1);
+  waker->StartCoroutine(waker->EnableAfterFixedSteps(counter, 2));
+  eng.Advance(0.1);  // five steps: the counter is back after the second
+  EXPECT_EQ(counter->fixed, 4);
+}
+
 class Thrower : public engine::Behaviour {
  public:
   std::string where;
@@ -285,6 +307,42 @@ TEST_F(FrameLoopTest, EachComponentKeepsItsOwnStepsWhileOthersAreLeftOutDisabled
   EXPECT_EQ(updater->fixed, 4);
   EXPECT_EQ(updater->updates, 4);
   EXPECT_EQ(updater->lates, 4);
+}
+
+// Notes its object's name at each update.
+class UpdateNote : public engine::Behaviour {
+ protected:
+  void Update() override { Journal().push_back(name()); }
+};
+
+TEST_F(FrameLoopTest, AmongManyComponentsTheFewThatGoLeaveTheOthersUpdatingInTheOrderOfEnabling) {
+  std::vector<Ref<NoSteps>> quiet;
+  for (int i = 0; i < 40; ++i) quiet.push_back(GameObject::Create("quiet")->AddComponent<NoSteps>());
+  auto a = GameObject::Create("a")->AddComponent<UpdateNote>();
+  auto b = GameObject::Create("b")->AddComponent<UpdateNote>();
+  auto c = GameObject::Create("c")->AddComponent<UpdateNote>();
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("a", "b", "c"));
+  b->SetEnabled(false);  // one slot of 43 emptied
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("a", "c"));
+  b->SetEnabled(true);  // enabled again: after the others
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("a", "c", "b"));
+  engine::Object::Destroy(Ref<GameObject>(&a->gameObject()));
+  eng.Advance(0.1);
+  TakeJournal();
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("c", "b"));
+  // Most of the list goes: the rest keep their order.
+  for (int i = 0; i < 30; ++i) quiet[static_cast<std::size_t>(i)]->SetEnabled(false);
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("c", "b"));
+  c->SetEnabled(false);
+  c->SetEnabled(true);
+  for (int i = 0; i < 30; ++i) quiet[static_cast<std::size_t>(i)]->SetEnabled(true);
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("b", "c"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SettingsStore.h"
@@ -91,6 +92,52 @@ TEST(HttpClient, ASinkThatAnswersFalseStopsTheTransfer) {
   });
   EXPECT_FALSE(response.ok());
   EXPECT_LT(got, 100000u);
+}
+
+TEST(HttpClient, StreamHooksRunOnceBeforeTheBodyAndALengthCheckCanRefuseIt) {
+  const struct {
+    const char* path;
+    HttpFault fault;
+    bool accept;
+    int64_t heard;      // the length the check hears
+    std::size_t bytes;  // delivered to the sink
+    bool ok;
+  } cases[] = {
+      {"/f", HttpFault::None, true, 5000, 5000, true},   {"/f", HttpFault::None, false, 5000, 0, false},
+      {"/f", HttpFault::NoLength, true, -1, 5000, true}, {"/f", HttpFault::Drip, false, 5000, 0, false},
+      {"/empty", HttpFault::None, true, 0, 0, true},     {"/empty", HttpFault::None, false, 0, 0, false},
+  };
+  support::HttpContentServer server;
+  server.Put("/f", Bytes(5000));
+  server.Put("/empty", "");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + std::to_string(static_cast<int>(c.fault)) + " " +
+                 std::to_string(c.accept));
+    server.SetFault(c.path, c.fault, 1);
+    std::vector<int64_t> heard;
+    int waited = 0;  // the caller's work while the answer comes, run before the length is heard
+    std::size_t got = 0;
+    const auto response = http::HttpClient::GetStream(
+        server.BaseUrl() + std::string(c.path).substr(1),
+        [&](std::string_view block) {
+          EXPECT_EQ(heard.size(), 1u);  // heard before the first block
+          got += block.size();
+          return true;
+        },
+        1024, {},
+        http::StreamHooks{[&](int64_t length) {
+                            EXPECT_EQ(waited, 1);
+                            heard.push_back(length);
+                            return c.accept;
+                          },
+                          [&] { ++waited; }});
+    EXPECT_EQ(response.ok(), c.ok) << response.error;
+    EXPECT_EQ(heard, std::vector<int64_t>{c.heard});
+    EXPECT_EQ(waited, 1);
+    EXPECT_EQ(got, c.bytes);
+  }
+  // The dripped body was cut off at its headers, not waited for.
+  EXPECT_LT(server.DrippedBytes("/f"), 5000u);
 }
 
 TEST(HttpClient, BodiesKeptInMemoryAreBounded) {
