@@ -1,6 +1,7 @@
 #include "net/PlayerNetwork.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -76,6 +77,21 @@ void ClearKeepingRoom(std::vector<T, Allocator>& list) {
   } else {
     list.clear();
   }
+}
+
+// Gives the bodies' list the size, the bytes added unset. Growing moves the bytes it holds in one
+// block copy (a vector with an allocator of its own would move them byte by byte), to a room
+// twice as large at least, as a vector's own growth does.
+template <class List>
+void ResizeBodies(List& bodies, std::size_t size) {
+  if (size > bodies.capacity()) {
+    List grown;
+    grown.reserve(std::max(size, 2 * bodies.capacity()));
+    grown.resize(bodies.size());
+    if (!bodies.empty()) std::memcpy(grown.data(), bodies.data(), bodies.size());
+    bodies.swap(grown);
+  }
+  bodies.resize(size);
 }
 
 }  // namespace
@@ -160,9 +176,16 @@ bool PlayerNetwork::QueueSocketMessages(std::span<const ReceivedMessage> message
   const auto lock = LockHandOver(state.instanceMutex);
   PlayerNetwork* network = state.instance;
   if (network == nullptr) return false;
+  // The read's bodies go in with one resize and a block copy each: an insert of a range into a
+  // list with an allocator of its own would construct byte by byte.
+  std::size_t at = network->m_waitBodies.size();
+  std::size_t bytes = 0;
+  for (const ReceivedMessage& m : messages) bytes += m.body.size();
+  ResizeBodies(network->m_waitBodies, at + bytes);
   for (const ReceivedMessage& m : messages) {
-    network->m_waitMessages.push_back({m.cmdId, m.status, network->m_waitBodies.size(), m.body.size()});
-    network->m_waitBodies.insert(network->m_waitBodies.end(), m.body.begin(), m.body.end());
+    network->m_waitMessages.push_back({m.cmdId, m.status, at, m.body.size()});
+    if (!m.body.empty()) std::memcpy(network->m_waitBodies.data() + at, m.body.data(), m.body.size());
+    at += m.body.size();
   }
   network->m_hasWaiting.store(true, std::memory_order_release);
   // Frames are not keeping up: the rest waits in the socket until the next frame takes the queue.

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "net/ReceivedMessage.h"
@@ -271,16 +272,37 @@ class PlayerNetwork : public engine::Behaviour {
   // so that a burst's room goes back to the system when it is freed.
   template <class T>
   using QueueList = std::vector<T, engine::MappedAllocator<T>>;
+  // The same allocator for the bodies' list, which leaves the bytes a resize adds unset: each
+  // append writes them over at once, so zeroing them first would be a second pass for nothing.
+  template <class T>
+  struct UnsetBytesAllocator : engine::MappedAllocator<T> {
+    UnsetBytesAllocator() = default;
+    template <class U>
+    UnsetBytesAllocator(const UnsetBytesAllocator<U>&) noexcept {}
+    template <class U>
+    struct rebind {
+      using other = UnsetBytesAllocator<U>;
+    };
+    template <class U>
+    void construct(U* at) noexcept {
+      ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+      ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+  };
+  using BodyList = std::vector<uint8_t, UnsetBytesAllocator<uint8_t>>;
   // The messages queued since the last frame and their bodies back to back: appended on socket
   // threads, under the lock that also guards the published instance.
   QueueList<QueuedMessage> m_waitMessages;
-  QueueList<uint8_t> m_waitBodies;
+  BodyList m_waitBodies;
   std::atomic<bool> m_hasWaiting{false};  // m_waitMessages is not empty
   bool m_pausedReceiving = false;         // the queue filled up and paused the connection (lock)
   // Main thread: the messages run by this frame, swapped out of the queue, and the record they
   // are run in, one after another (it stays in the main thread's cache).
   QueueList<QueuedMessage> m_currentMessages;
-  QueueList<uint8_t> m_currentBodies;
+  BodyList m_currentBodies;
   SocketConnectEventArgs m_frameRecord;
   double m_realDeltaTime = 0;  // real seconds since the last frame
   double lastSinceTime = 0;    // real time at the last frame
