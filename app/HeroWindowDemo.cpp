@@ -152,6 +152,7 @@ class HeroWindowDemo : public engine::Behaviour {
     co_await engine::WaitForNextFrame{};
     PrintLine("rank rise: " + LabelText(rankChoice->_labDiamonNum) + " diamonds at once, or free in " +
               LabelText(rankChoice->_labFreeNum) + "; free (command 220)");
+    const int rankBefore = ready->record.rank();
     rankChoice->OnDoFree();
     co_await engine::WaitUntil{[&] { return !rank || rank->_barTrainSolider; }};
     std::string last;
@@ -162,6 +163,11 @@ class HeroWindowDemo : public engine::Behaviour {
       }
       co_await engine::WaitForNextFrame{};
     }
+    // The risen hero comes from the server as the queue ends, which the client's own clock may
+    // see first.
+    co_await Within(10.0f, [&] {
+      return !rank || !rank->UserHeroData || rank->UserHeroData->record.rank() > rankBefore;
+    });
     co_await engine::WaitForNextFrame{};  // the ended queue's bar goes at the end of its frame
     if (rank)
       PrintLine("rank rise ended: hero " + std::to_string(rank->UserHeroData->record.heroid()) + " rank " +

@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kOtherKingdom = 7;
 constexpr float kLabelSeconds = 2.0f;
+// The most game time a step waits for a server reply's effect before it prints what it has.
+constexpr float kReplySeconds = 10.0f;
 
 engine::Ref<ViewScreenCenterPos> Hud() {
   auto registry = UINodeManager::Instance();
@@ -50,6 +52,12 @@ engine::Ref<ViewWorldBookmarkEdit> Edit() {
   auto registry = UINodeManager::Instance();
   return registry ? registry->GetUINode<ViewWorldBookmarkEdit>(UIMANAGE_MUTEX::UIMANAGE_ViewWorldBookmarkEdit)
                   : engine::Ref<ViewWorldBookmarkEdit>();
+}
+
+engine::Ref<ViewWarHall> Hall() {
+  auto registry = UINodeManager::Instance();
+  return registry ? registry->GetUINode<ViewWarHall>(UIMANAGE_MUTEX::UIMANAGE_ShowViewWarHall)
+                  : engine::Ref<ViewWarHall>();
 }
 
 std::string LastMessage() {
@@ -111,8 +119,13 @@ class PlacesDemo : public engine::Behaviour {
     if (!Edit()) co_return;
     PrintLine("bookmark editor: " + LabelText(Edit()->_labTittle, "(none)") + ", " +
               LabelText(Edit()->_labTarget, "(none)") + ", name " + Edit()->_name);
+    // The toast comes with the ADD's reply, which follows the GET's.
+    const std::string before = LastMessage();
     Edit()->SureOnClick();
-    co_await engine::WaitForSeconds{0.5f};
+    co_await Within(kReplySeconds, [&] {
+      const std::string last = LastMessage();
+      return last != before && last != "(none)";
+    });
     PrintLine("bookmark added (command 147, GET then ADD): message " + LastMessage());
     ViewWorldBookmark::ShowView();
     co_await engine::WaitUntil{[] { return List() && !List()->_lstAll.empty(); }};
@@ -181,10 +194,14 @@ class PlacesDemo : public engine::Behaviour {
     co_await engine::WaitForSeconds{0.3f};
     ViewBuildBase::m_cBuilding() = CBuildingManage::GetUserCBuildingByType(CObjectType_WarHall);
     ViewWarHall::ShowViewWarHall();
-    co_await engine::WaitForSeconds{0.5f};
-    auto registry = UINodeManager::Instance();
-    auto hall = registry ? registry->GetUINode<ViewWarHall>(UIMANAGE_MUTEX::UIMANAGE_ShowViewWarHall)
-                         : engine::Ref<ViewWarHall>();
+    // The capacity is written as the window starts; a member's hall asks for the rally teams too,
+    // and their counts are written when the reply arrives.
+    co_await Within(kReplySeconds, [] {
+      auto hall = Hall();
+      return hall && !LabelText(hall->_labRallSize, "").empty() &&
+             (GlobalData::IsNotInAlliance() || !LabelText(hall->_labNumAttack, "").empty());
+    });
+    auto hall = Hall();
     if (!hall) co_return;
     PrintLine("war hall (window 112): " + LabelText(hall->_labRallSize, "(none)") + "; " +
               (hall->_tsBattle && hall->_tsBattle->gameObject().activeSelf()
