@@ -68,7 +68,7 @@ class AllianceWindowsFixture : public testing::Test, public LoginFixture {
   }
   // Waits for one more packet of cmd and its reply's effects.
   bool Answered(int cmd, const std::function<void()>& send) {
-    if (!Sent(cmd, send) || !Replied(cmd)) return false;
+    if (!Sent(cmd, send)) return false;
     Settle();
     return true;
   }

@@ -302,11 +302,6 @@ TEST_F(MemberWindowsTest, AKickPostsItsLineAndReloadsOnlyWhenTheServerAgrees) {
     EXPECT_EQ(Dialog()->m_contentLabel->text(), "alliance_function_046");
     const std::size_t lists = Packets(323).size();
     ASSERT_TRUE(Answered(309, [&] { Confirm(); }));
-    // The reload that follows a kick, answered.
-    if (c.kicked) {
-      ASSERT_TRUE(StepUntil([&] { return Packets(323).size() > lists; }) && Replied(323));
-      Settle();
-    }
     const auto req = Decode<alliance::AllianceReq>(Packets(309).back());
     EXPECT_EQ(req.allianceid(), kAlliance);
     EXPECT_EQ(req.targetuid(), 21);

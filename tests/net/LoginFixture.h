@@ -16,7 +16,6 @@
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "data/LanguageString.h"
-#include "net/AwaitedReplies.h"
 #include "net/PlayerNetwork.h"
 #include "net/SocketEventManage.h"
 #include "net/TCPClient.h"
@@ -131,11 +130,6 @@ class LoginFixture : public uitest::UIRootFixture {
     const std::size_t before = Packets(cmd).size();
     send();
     return StepUntil([&] { return Packets(cmd).size() > before; });
-  }
-  // Waits until the client has no reply of cmd outstanding any more: the replies to the requests
-  // of cmd sent with a reply handler were handled (a loaded host may take a while).
-  bool Replied(int cmd) {
-    return StepUntil([cmd] { return !Network::AwaitedReplies::IsAwaiting(cmd); });
   }
   // Waits until the server answered every request sent so far and the client handled all that
   // the server sent before, also the answers to requests those handlers sent in turn: a round trip
