@@ -62,6 +62,15 @@ CameraPair Cameras() {
   return {main, ui};
 }
 
+// The UI point over worldPoint through the two cameras, z 0; the origin without either camera.
+glm::vec3 Project(glm::vec3 worldPoint, const CameraPair& cameras) {
+  if (!cameras.main || !cameras.ui) return glm::vec3(0.0f);
+  const glm::vec3 screen = cameras.main->WorldToScreenPoint(worldPoint);
+  glm::vec3 world = cameras.ui->ScreenToWorldPoint(glm::vec3(screen.x, screen.y, 0.0f));
+  world.z = 0.0f;
+  return world;
+}
+
 }  // namespace
 
 void UIFollowTarget::Awake() {
@@ -82,14 +91,7 @@ glm::vec3 UIFollowTarget::UIToWorldPos(const engine::Transform& p_target) {
 }
 
 glm::vec3 UIFollowTarget::UIToWorldPos(glm::vec3 worldPoint) {
-  const CameraPair cameras = Cameras();
-  const engine::Camera* camera = cameras.main;
-  const widgets::UICamera* uiCamera = cameras.ui;
-  if (!camera || !uiCamera) return glm::vec3(0.0f);
-  const glm::vec3 screen = camera->WorldToScreenPoint(worldPoint);
-  glm::vec3 world = uiCamera->ScreenToWorldPoint(glm::vec3(screen.x, screen.y, 0.0f));
-  world.z = 0.0f;
-  return world;
+  return Project(worldPoint, Cameras());
 }
 
 void UIFollowTarget::SetUIToWorldPos(const engine::Transform& p_target, engine::Transform& widget) {
@@ -126,7 +128,7 @@ void UIFollowTarget::LateUpdate() {
   if (!UIManager::Instance() || !widget) return;
   const CameraPair cameras = Cameras();
   Placing placing = PlacingNow(at, cameras.main, cameras.ui);
-  widget->SetPosition(UIToWorldPos(at));
+  widget->SetPosition(Project(at, cameras));
   widget->SetLocalPosition(widget->localPosition() + offsetVec);
   // Only a widget that moves itself can tell by its own pose that nothing moved it since.
   m_placed = widget == &transform();
