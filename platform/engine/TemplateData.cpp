@@ -85,15 +85,6 @@ TemplateDocument::~TemplateDocument() = default;
 
 namespace {
 
-// Whether a name as pugixml holds it (ending in a 0 byte) is `literal`: compared as it is read,
-// without measuring it first.
-template <std::size_t N>
-bool Is(const char* name, const char (&literal)[N]) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (name[i] != literal[i]) return false;
-  return true;
-}
-
 // What a node holds before its element is read. A new node in the pending list is a copy of it,
 // which costs less than clearing a new one (a string instruction slow to start).
 constexpr TemplateNode kNewNode{};
@@ -140,17 +131,17 @@ class Parser {
     if (depth > kMaxDepth) return Fail(element, fmt::format("objects nested deeper than {}", kMaxDepth));
     bool named = false;
     for (auto attribute = element.first_attribute();; attribute = attribute.next_attribute()) {
-      const char* key = attribute.name();
-      if (!*key) break;
+      const std::string_view key = attribute.name();
+      if (key.empty()) break;
       TemplateNode& node = m_nodes[at];
-      if (Is(key, "name")) {
+      if (key == "name") {
         node.name = attribute.value();
         named = true;
-      } else if (Is(key, "active")) {
+      } else if (key == "active") {
         if (!Bool(element, attribute, node.active)) return false;
-      } else if (Is(key, "layer")) {
+      } else if (key == "layer") {
         if (!Int(element, attribute, node.layer)) return false;
-      } else if (Is(key, "tag")) {
+      } else if (key == "tag") {
         node.tag = attribute.value();
       } else {
         return Fail(element, fmt::format("unknown attribute \"{}\" on GameObject", key));
@@ -163,16 +154,16 @@ class Parser {
       const auto type = child.type();
       if (type == pugi::node_null) break;
       if (type != pugi::node_element) continue;
-      const char* tag = child.name();
-      if (Is(tag, "Transform")) {
+      const std::string_view tag = child.name();
+      if (tag == "Transform") {
         if (hadTransform) return Fail(child, "second Transform on one GameObject");
         hadTransform = true;
         if (!Transform(child, m_nodes[at])) return false;
-      } else if (Is(tag, "Component")) {
-        if (!Component(child, tag, m_components.emplace_back())) return false;
-      } else if (Is(tag, "GameObject")) {
+      } else if (tag == "Component") {
+        if (!Component(child, tag.data(), m_components.emplace_back())) return false;
+      } else if (tag == "GameObject") {
         m_nodes.push_back(kNewNode);
-        if (!Node(child, tag, m_nodes.size() - 1, depth + 1)) return false;
+        if (!Node(child, tag.data(), m_nodes.size() - 1, depth + 1)) return false;
       } else {
         return Fail(child, fmt::format("unknown element <{}> in GameObject", tag));
       }
@@ -213,9 +204,9 @@ class Parser {
     component.line = Line(element, name);
     auto& properties = m_storage.properties;
     for (auto attribute = element.first_attribute();; attribute = attribute.next_attribute()) {
-      const char* key = attribute.name();
-      if (!*key) break;
-      if (Is(key, "type"))
+      const std::string_view key = attribute.name();
+      if (key.empty()) break;
+      if (key == "type")
         component.type = attribute.value();
       else
         properties.Add(TemplateProperty(key, attribute.value()));
@@ -227,12 +218,12 @@ class Parser {
 
   bool Transform(const pugi::xml_node& element, TemplateNode& node) {
     for (auto attribute = element.first_attribute();; attribute = attribute.next_attribute()) {
-      const char* key = attribute.name();
-      if (!*key) break;
-      glm::vec3* target = Is(key, "position")   ? &node.position
-                          : Is(key, "rotation") ? &node.eulerAngles
-                          : Is(key, "scale")    ? &node.scale
-                                                : nullptr;
+      const std::string_view key = attribute.name();
+      if (key.empty()) break;
+      glm::vec3* target = key == "position"   ? &node.position
+                          : key == "rotation" ? &node.eulerAngles
+                          : key == "scale"    ? &node.scale
+                                              : nullptr;
       if (!target) return Fail(element, fmt::format("unknown attribute \"{}\" on Transform", key));
       if (!ParsePropertyValue(attribute.value(), *target))
         return Fail(element, fmt::format("{} \"{}\" is not three numbers", key, attribute.value()));
