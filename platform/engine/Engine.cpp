@@ -736,7 +736,9 @@ void Engine::RunTasks(TaskPhase phase) {
   ++m_phaseSerial;
   const size_t n = m_tasks.size();  // started during this phase: from the next phase on
   for (size_t i = 0; i < n; ++i) {
-    auto task = m_tasks[i];
+    // The list keeps its tasks until the frame's end (Compact), so a plain pointer stays good while
+    // a task resumed here starts others and the list moves, without an owner count per task.
+    detail::TaskState* task = m_tasks[i].get();
     if (task->ended || !task->handle) continue;
     bool ready = false;
     ++m_busy;
