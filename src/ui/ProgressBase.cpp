@@ -117,15 +117,7 @@ float ProgressBase::Fraction() const {
 std::string ProgressBase::CountdownText() const {
   auto queue = m_queueItem.lock();
   int64_t seconds = queue ? CeilSeconds(queue->m_leftTime()) : 0;
-  return CountdownOf(seconds < 1 ? int64_t{0} : seconds);
-}
-
-const std::string& ProgressBase::CountdownOf(int64_t seconds) const {
-  if (seconds != m_countdownSeconds) {
-    m_countdownText = TimeTransition::GetTime(seconds);
-    m_countdownSeconds = seconds;
-  }
-  return m_countdownText;
+  return TimeTransition::GetTime(seconds < 1 ? int64_t{0} : seconds);
 }
 
 void ProgressBase::OnFrame() {
@@ -137,7 +129,7 @@ void ProgressBase::OnFrame() {
   m_ratioProcess = Fraction();
   int64_t seconds = CeilSeconds(queue->m_leftTime());
   if (seconds < 1) seconds = 0;
-  const std::string text = CountdownOf(seconds);
+  const std::string text = TimeTransition::GetTime(seconds);
   onTick(seconds, text, m_ratioProcess);
   OnTick(seconds, text, m_ratioProcess);
   SetState();

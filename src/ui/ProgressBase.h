@@ -79,8 +79,6 @@ class ProgressBase : public engine::Behaviour {
 
   // The countdown text of the ceiling of the left seconds (00:00 at 0 or below).
   std::string CountdownText() const;
-  // The countdown text of whole seconds, made again only when they differ from the last asked.
-  const std::string& CountdownOf(int64_t seconds) const;
   // The label's alpha follows the blink; its text is rewritten when the line changes, or on
   // every step with `always`.
   void FadeContent(widgets::UILabel* content, bool always);
@@ -102,7 +100,5 @@ class ProgressBase : public engine::Behaviour {
   std::weak_ptr<IQueueItem> m_queueItem;
   engine::Subscription m_tickSubscription;
   EmQueSpeedState _emStateSpeed = EmQueSpeedState::None;
-  mutable int64_t m_countdownSeconds = -1;  // the seconds of m_countdownText, -1 before the first
-  mutable std::string m_countdownText;
   std::unique_ptr<ChangeContentAlpha> changeContentAlpha;
 };
