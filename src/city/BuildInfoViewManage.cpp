@@ -25,10 +25,6 @@ ViewState& State() {
   return ClientState<ViewState>();
 }
 
-bool NoQueue(PROCESS_TYPE kind) {
-  return QueueListManage::GetQueueList(kind).empty();
-}
-
 int64_t Wounded() {
   int64_t wounded = 0;
   for (const auto& army : GlobalData::LstArmy()) wounded += army.wounded();
@@ -86,8 +82,9 @@ void BuildInfoViewManage::ShowBuildName(bool value) {
 }
 
 void BuildInfoViewManage::QueueChange() {
+  const RunningKinds running = RunningKinds::Now();
   for (const auto& [building, view] : objectDic())
-    if (view) view->ReSetIcon();
+    if (view) view->ReSetIcon(running);
 }
 
 void BuildInfoViewManage::Clear() {
@@ -98,7 +95,22 @@ void BuildInfoViewManage::Clear() {
   objectPool().Clear();
 }
 
+BuildInfoViewManage::RunningKinds BuildInfoViewManage::RunningKinds::Now() {
+  RunningKinds running;
+  for (const auto& queue : QueueListManage::GetAllQueueList()) {
+    const int kind = queue->UserQueue()->type();
+    if (kind >= 0 && static_cast<std::size_t>(kind) < kKinds)
+      running.m_kinds.set(static_cast<std::size_t>(kind));
+  }
+  return running;
+}
+
 bool BuildInfoViewManage::BuildTypeIcon(const CBuilding& building, int& icon) {
+  return BuildTypeIcon(building, RunningKinds::Now(), icon);
+}
+
+bool BuildInfoViewManage::BuildTypeIcon(const CBuilding& building, const RunningKinds& running, int& icon) {
+  const auto NoQueue = [&running](PROCESS_TYPE kind) { return !running.Has(kind); };
   icon = 0;
   if (!building.HasRecord()) return false;
   switch (BuildingId::TypeOf(building.m_userBuilding.itemid())) {

@@ -3,11 +3,13 @@
 // the names follow the city camera's drag.
 #pragma once
 
+#include <bitset>
 #include <map>
 
 #include "assets/Pool.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Object.h"
+#include "ui/ProcessTypes.h"
 
 class BuildInfoView;
 class CBuilding;
@@ -29,8 +31,23 @@ class BuildInfoViewManage {
   static void ResetIcon() { QueueChange(); }
   // Drops every view: destroys those in use, forgets the pooled ones (at the city's end).
   static void Clear();
-  // Whether the building shows a status icon, and which (0 nothing running, 2 needs care).
+  // The kinds of queue running at one moment: taken once for a refresh of every icon instead of
+  // one walk of the queue list for each building.
+  class RunningKinds {
+   public:
+    static RunningKinds Now();
+    bool Has(PROCESS_TYPE kind) const { return m_kinds.test(static_cast<std::size_t>(kind)); }
+
+   private:
+    static constexpr std::size_t kKinds =
+        static_cast<std::size_t>(PROCESS_TYPE::PROCESS_TYPE_Wall_Repair) + 1;
+    std::bitset<kKinds> m_kinds;
+  };
+
+  // Whether the building shows a status icon, and which (0 nothing running, 2 needs care); the
+  // running queues as they are now, or as `running` took them.
   static bool BuildTypeIcon(const CBuilding& building, int& icon);
+  static bool BuildTypeIcon(const CBuilding& building, const RunningKinds& running, int& icon);
 
   static std::map<CBuilding*, engine::Ref<BuildInfoView>>& objectDic();
   static ObjectPool& objectPool();

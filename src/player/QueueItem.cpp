@@ -6,6 +6,7 @@
 
 void QueueItem::InitQueue(const response::UserQueue& record, int64_t marchId) {
   m_userQueue = record;
+  ++m_recordVersion;
   m_qID = record.qid();
   MarchId = marchId;
   // 64-bit: two int32 moments may lie further apart than an int32 holds.

@@ -39,6 +39,9 @@ class QueueItem : public IQueueItem, public std::enable_shared_from_this<QueueIt
   // with fraction (negative once passed).
   float m_leftTime() const override;
   bool Running() const { return m_leftTime() > 0.0f; }
+  // Grows with every record bound: a bar bound at one version shows the record it would be bound
+  // to again.
+  uint64_t RecordVersion() const { return m_recordVersion; }
 
   int m_qID = 0;
   int64_t MarchId = 0;  // the march of a march queue (kinds 5 to 7), set by the march features
@@ -46,4 +49,5 @@ class QueueItem : public IQueueItem, public std::enable_shared_from_this<QueueIt
  private:
   response::UserQueue m_userQueue;
   float m_total = 0.0f;
+  uint64_t m_recordVersion = 0;
 };

@@ -23,6 +23,7 @@ struct UpgradeProcessState {
   engine::Ref<UpgradeProcessManageView> instance;
   engine::Ref<widgets::UIGrid> grid;
   std::map<int, engine::Ref<ProgressBase>> listBars;
+  std::map<int, uint64_t> listBarRecords;  // the record version each list bar was bound at
   std::map<int, UpgradeProcessManageView::BarList> bars;
   std::array<int, 17> maxProcessType{};
   bool maxFilled = false;
@@ -133,6 +134,7 @@ void UpgradeProcessManageView::CacheProgress(const response::UserQueue* record,
 
 void UpgradeProcessManageView::RemoveUpgradeProcess(int qid) {
   progressBaseDic().erase(qid);
+  State().listBarRecords.erase(qid);
   auto& registered = allProgressBaseDic();
   const auto it = registered.find(qid);
   if (it == registered.end()) return;
@@ -180,11 +182,13 @@ void UpgradeProcessManageView::OnEnable() {
 void UpgradeProcessManageView::OnDisable() {
   for (const auto& [qid, bar] : progressBaseDic()) DestroyBar(bar);
   progressBaseDic().clear();
+  State().listBarRecords.clear();
   QueueListManage::QueueChangeCallBack().Remove(this, &UpgradeProcessManageView::QueueChange);
 }
 
 void UpgradeProcessManageView::OnDestroy() {
   progressBaseDic().clear();
+  State().listBarRecords.clear();
   if (Instance().Get() == this) {
     Instance() = nullptr;
     m_progressUIGrid() = nullptr;
@@ -210,7 +214,19 @@ void UpgradeProcessManageView::QueueChange() {
     if (kind == PROCESS_TYPE::PROCESS_TYPE_Science) --idleResearch;
     const auto shown = progressBaseDic().find(queue->m_qID);
     if (shown != progressBaseDic().end() && shown->second) {
-      shown->second->SetProcessQueueItem(queue);
+      const engine::Ref<ProgressBase> bar = shown->second;
+      const auto bound = State().listBarRecords.find(queue->m_qID);
+      if (bound != State().listBarRecords.end() && bound->second == queue->RecordVersion() &&
+          bar->QueueItem() == queue && bar->gameObject().activeSelf()) {
+        // Bound to this record already: binding again would hide and show the bar and its
+        // widgets only to draw the same; it is drawn as the binding would.
+        bar->RefreshUI();
+        bar->SetState();
+        bar->onChangeState(bar->StateSpeed());
+        continue;
+      }
+      bar->SetProcessQueueItem(queue);
+      State().listBarRecords[queue->m_qID] = queue->RecordVersion();
       continue;
     }
     GetNewUpgradeProcess(queue, PROCESS_TYPE_UI::PROCESS_Type_CityProcess,
@@ -252,6 +268,8 @@ void UpgradeProcessManageView::CreateCityProgressCallBack(const engine::Ref<Prog
     const auto older = shown.find(record->qid());
     if (older != shown.end() && older->second && older->second != bar) DestroyBar(older->second);
     shown[record->qid()] = bar;
+    if (const auto queue = std::dynamic_pointer_cast<QueueItem>(bar->QueueItem()))
+      State().listBarRecords[record->qid()] = queue->RecordVersion();
   }
   RefreshPosition();
 }

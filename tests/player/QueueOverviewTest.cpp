@@ -2,10 +2,14 @@
 // fold, and the bars of an ending queue finishing together wherever they are shown.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/GlobalData.h"
 #include "core/SceneServices.h"
+#include "core/TimeUtil.h"
 #include "data/LanguageString.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/WallClock.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "player/QueIdleTipsItem.h"
@@ -142,6 +146,39 @@ TEST_F(QueueOverviewTest, AnEndingQueueFinishesAndDestroysEveryBarOfIt) {
   EXPECT_FALSE(speedUp);  // it closed itself on its bar's finish
   EXPECT_EQ(ListBars(*view), 1);
   EXPECT_EQ(UpgradeProcessManageView::progressBaseDic().count(1), 0u);
+}
+
+// A push of one queue binds only that queue's bar again (hidden and shown, with its new record);
+// the other bars stay shown as they are, their countdowns drawn for the moment of the push.
+TEST_F(QueueOverviewTest, AQueuePushBindsOnlyItsOwnBarAgain) {
+  engine::WallClock::Pin(engine::WallClock::TimePoint(std::chrono::milliseconds(1'800'000'000'500)));
+  auto view = Open();
+  QueueListManage::UpdateUserQue(Running(1, 1, 600));
+  QueueListManage::UpdateUserQue(Running(2, 8, 600));
+  Frame();
+  auto first = UpgradeProcessManageView::progressBaseDic()[1].As<ProgressCityItem>();
+  auto second = UpgradeProcessManageView::progressBaseDic()[2].As<ProgressCityItem>();
+  ASSERT_TRUE(first && second);
+  // Held apart from the test's frame: the bars raise their hides again when the scene goes.
+  auto firstHidden = std::make_shared<int>(0), secondHidden = std::make_shared<int>(0);
+  first->hideCallBack.Add([firstHidden] { ++*firstHidden; }).Release();
+  second->hideCallBack.Add([secondHidden] { ++*secondHidden; }).Release();
+
+  engine::WallClock::Advance(std::chrono::seconds(5));  // no tick in between
+  QueueListManage::UpdateUserQue(Running(2, 8, 900));
+  EXPECT_EQ(*firstHidden, 0);
+  EXPECT_EQ(*secondHidden, 1);
+  EXPECT_EQ(first->m_timeLabel->text(), TimeTransition::GetTime(int64_t{595}));
+  EXPECT_EQ(second->m_timeLabel->text(), TimeTransition::GetTime(int64_t{900}));
+  EXPECT_TRUE(first->gameObject().activeSelf() && second->gameObject().activeSelf());
+
+  QueueListManage::UpdateUserQue(Running(1, 2, 300));  // the same queue, another kind
+  EXPECT_EQ(*firstHidden, 1);
+  EXPECT_EQ(*secondHidden, 1);
+  EXPECT_EQ(first->m_icon->spriteName(), "queue_icon_2");
+  EXPECT_EQ(first->m_timeLabel->text(), TimeTransition::GetTime(int64_t{300}));
+  EXPECT_EQ(ListBars(*view), 2);
+  engine::WallClock::Unpin();
 }
 
 // Every kind of bar has its template: the bar is made, bound to the queue and finds its widgets.
