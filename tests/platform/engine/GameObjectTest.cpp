@@ -144,9 +144,10 @@ TEST_F(GameObjectTest, HandlesOfAFreedObjectTestAbsentWithTheirCopiesCastsAndMov
   EXPECT_EQ(Ref<GameObject>(std::shared_ptr<GameObject>()), nullptr);
 
   owner.reset();
-  for (bool present : {static_cast<bool>(go), static_cast<bool>(asObject), static_cast<bool>(tr),
-                       static_cast<bool>(trAsComponent), static_cast<bool>(target),
-                       static_cast<bool>(asObject.As<GameObject>()), static_cast<bool>(Ref<engine::Object>(tr))}) {
+  for (bool present :
+       {static_cast<bool>(go), static_cast<bool>(asObject), static_cast<bool>(tr),
+        static_cast<bool>(trAsComponent), static_cast<bool>(target),
+        static_cast<bool>(asObject.As<GameObject>()), static_cast<bool>(Ref<engine::Object>(tr))}) {
     EXPECT_FALSE(present);
   }
   EXPECT_EQ(go.Get(), nullptr);
