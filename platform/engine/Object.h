@@ -22,15 +22,23 @@ class Transform;
 // A weak handle to an engine object. Absent when empty, when the target was freed, or when it
 // was destroyed (Destroy has run for it); `->` on an absent handle throws NullReferenceException.
 // Hold Refs in fields, never raw pointers; a raw pointer from Get() is for the current call only.
+// A handle keeps the target's address beside a weak count of its owners and tells that the
+// target lives by reading that count (one load), without taking an owner's count and giving it
+// back. Handles are used on the main thread, which is also where the engine frees its objects.
 template <class T>
 class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: an absent handle, as `= nullptr`
   Ref(T* object);         // NOLINT: a handle to an object owned by the engine (not in its constructor)
-  explicit Ref(const std::shared_ptr<T>& object) : m_ptr(object) {}
+  explicit Ref(const std::shared_ptr<T>& object) {
+    if (object) Set(object.get(), object);
+  }
+  // The engine's objects derive without virtual bases, so the address converts without reading
+  // the target, which may be gone.
   template <class U>
-  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : m_ptr(other.m_ptr) {}  // NOLINT: upcast
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)  // NOLINT: upcast
+      : m_object(other.m_object), m_owners(other.m_owners) {}
 
   // The target, or nullptr when absent.
   T* Get() const;
@@ -40,7 +48,10 @@ class Ref {
   // The same target as a U (dynamic cast); absent when it is not a U.
   template <class U>
   Ref<U> As() const;
-  void Reset() { m_ptr.reset(); }
+  void Reset() {
+    m_object = nullptr;
+    m_owners.reset();
+  }
 
   // Two handles are equal when they name the same live object, or are both absent.
   friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
@@ -49,7 +60,15 @@ class Ref {
  private:
   template <class U>
   friend class Ref;
-  std::weak_ptr<T> m_ptr;  // the engine holds the owning pointers
+  void Set(T* object, std::weak_ptr<const void> owners) {
+    m_object = object;
+    m_owners = std::move(owners);
+  }
+
+  // Every handle counts its target's owners in the same type, so that an upcast or a cast copies
+  // the count without locking it (a weak pointer converted to another type locks to convert).
+  T* m_object = nullptr;               // the target's address; read only while it has owners
+  std::weak_ptr<const void> m_owners;  // the target's owners (the engine's pointers); empty when absent
 };
 
 // What Instantiate copied: from each original object or component to its copy. A list in
@@ -133,13 +152,15 @@ class Object : public std::enable_shared_from_this<Object> {
 
 template <class T>
 Ref<T>::Ref(T* object) {
-  if (object) m_ptr = std::static_pointer_cast<T>(static_cast<Object*>(object)->SharedSelf());
+  if (object) Set(object, static_cast<Object*>(object)->SharedSelf());
 }
 
 template <class T>
 T* Ref<T>::Get() const {
-  T* p = m_ptr.lock().get();  // the engine still owns it after the temporary is released
-  return (p && !static_cast<const Object*>(p)->IsDestroyed()) ? p : nullptr;
+  // An owner left means the target was not freed; the engine frees objects only between the
+  // main thread's calls, so the address stays good for the current call.
+  if (m_owners.expired()) return nullptr;
+  return static_cast<const Object*>(m_object)->IsDestroyed() ? nullptr : m_object;
 }
 
 template <class T>
@@ -152,7 +173,9 @@ T* Ref<T>::operator->() const {
 template <class T>
 template <class U>
 Ref<U> Ref<T>::As() const {
-  return Ref<U>(dynamic_cast<U*>(Get()));
+  Ref<U> cast;
+  if (U* object = dynamic_cast<U*>(Get())) cast.Set(object, m_owners);
+  return cast;
 }
 
 template <class T>

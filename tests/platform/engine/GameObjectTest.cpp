@@ -128,6 +128,34 @@ TEST_F(GameObjectTest, HandlesOfADestroyedObjectAndItsPartsTestAbsentAndThrowOnU
   Frame();  // nothing left to step
 }
 
+TEST_F(GameObjectTest, HandlesOfAFreedObjectTestAbsentWithTheirCopiesCastsAndMovedFromHandles) {
+  std::shared_ptr<GameObject> owner = GameObject::CreateDetached("held");  // freed without Destroy
+  Ref<GameObject> go(owner);
+  Ref<engine::Object> asObject = go;
+  Ref<engine::Transform> tr(&owner->transform());
+  Ref<engine::Component> trAsComponent = tr;
+  Ref<GameObject> moved = go;
+  Ref<GameObject> target = std::move(moved);
+  EXPECT_FALSE(moved);  // NOLINT: a moved-from handle is absent
+  EXPECT_EQ(target, go);
+  EXPECT_EQ(asObject.As<GameObject>(), go);
+  EXPECT_EQ(trAsComponent.As<engine::Transform>(), tr);
+  EXPECT_FALSE(asObject.As<engine::Transform>());
+  EXPECT_EQ(Ref<GameObject>(std::shared_ptr<GameObject>()), nullptr);
+
+  owner.reset();
+  for (bool present :
+       {static_cast<bool>(go), static_cast<bool>(asObject), static_cast<bool>(tr),
+        static_cast<bool>(trAsComponent), static_cast<bool>(target),
+        static_cast<bool>(asObject.As<GameObject>()), static_cast<bool>(Ref<engine::Object>(tr))}) {
+    EXPECT_FALSE(present);
+  }
+  EXPECT_EQ(go.Get(), nullptr);
+  EXPECT_TRUE(go == Ref<GameObject>());
+  EXPECT_TRUE(tr == nullptr);
+  EXPECT_THROW((void)go->name(), engine::NullReferenceException);
+}
+
 TEST_F(GameObjectTest, DestroyingOneComponentLeavesTheObjectAndItsOtherComponents) {
   auto go = GameObject::Create("a");
   auto first = go->AddComponent<Recorder>();
