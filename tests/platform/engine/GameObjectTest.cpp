@@ -5,6 +5,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Rendering.h"
 
 namespace {
 
@@ -264,6 +265,23 @@ TEST_F(GameObjectTest, InstantiateUnderAParentKeepsLocalValuesAndRunsAwakeOfActi
   EXPECT_EQ(copy->transform().parent(), &parent->transform());
   EXPECT_EQ(copy->transform().localPosition(), glm::vec3(1, 0, 0));
   EXPECT_EQ(copy->transform().position(), glm::vec3(11, 0, 0));
+}
+
+TEST_F(GameObjectTest, ACopiedRendererHasCopiesOfItsOriginalsMaterialsAndNoneWhenItHadNone) {
+  auto tpl = GameObject::Create("Model");
+  auto renderer = tpl->AddComponent<engine::MeshRenderer>();
+  renderer->material()->SetFloat("_Glow", 0.5f);
+  renderer->materials().push_back(std::make_shared<engine::Material>("Second"));
+  auto bare = GameObject::Create("Bare")->AddComponent<engine::MeshRenderer>();
+  bare->materials().clear();
+
+  auto copy = GameObject::Instantiate(tpl)->GetComponent<engine::MeshRenderer>();
+  ASSERT_TRUE(copy);
+  ASSERT_EQ(copy->materials().size(), 2u);
+  EXPECT_NE(copy->materials()[0], renderer->materials()[0]);  // its own, not shared
+  EXPECT_EQ(copy->materials()[0]->GetFloat("_Glow"), 0.5f);
+  EXPECT_EQ(copy->materials()[1]->name(), "Second");
+  EXPECT_TRUE(GameObject::Instantiate(bare)->materials().empty());
 }
 
 class NotCopyable : public engine::Behaviour {
