@@ -624,10 +624,12 @@ namespace {
 struct CopyLists {
   InstanceMap map;
   std::vector<Component*> copies;
+  std::size_t objects = 0;  // in the tree being copied: the map holds two entries for each
 };
 
-// Lists of a copy with more components than this are let go after it instead of kept.
-constexpr std::size_t kKeptCopyEntries = 256;
+// Lists of a copy with more entries than this (objects, transforms and components) are let go
+// after it instead of kept: a large window's would hold its room for good.
+constexpr std::size_t kKeptCopyEntries = 1024;
 
 // Takes a pair from the thread's spares (or a new one) and gives it back emptied.
 class BorrowedCopyLists {
@@ -641,10 +643,11 @@ class BorrowedCopyLists {
     }
   }
   ~BorrowedCopyLists() {
-    if (m_lists->copies.size() > kKeptCopyEntries) return;  // a large tree: not worth keeping
+    if (2 * m_lists->objects + m_lists->copies.size() > kKeptCopyEntries) return;
     static const InstanceMap kEmpty;
     m_lists->map = kEmpty;  // copied from an empty map: no entries left, the room kept
     m_lists->copies.clear();
+    m_lists->objects = 0;
     Spares().push_back(std::move(m_lists));
   }
   BorrowedCopyLists(const BorrowedCopyLists&) = delete;
@@ -668,6 +671,12 @@ std::pair<Ref<GameObject>, Object*> Engine::Instantiate(const Ref<GameObject>& o
   const BorrowedCopyLists lists;
   InstanceMap& map = (*lists).map;
   std::vector<Component*>& copies = (*lists).copies;
+  const auto count = [](const auto& self, const GameObject& go) -> std::size_t {
+    std::size_t objects = 1;
+    for (const auto& child : go.m_transform.m_children) objects += self(self, *child);
+    return objects;
+  };
+  (*lists).objects = count(count, *source);
   std::shared_ptr<GameObject> copy = CopyTree(*source, map, copies);  // a failing copy leaves no trace
   static_cast<Object&>(*copy).m_name += "(Clone)";
   Transform& t = copy->m_transform;
