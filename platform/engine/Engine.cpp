@@ -292,7 +292,16 @@ void Engine::UpdateActive(GameObject& go) {
       if (b->m_enabledCalled) DisableBehaviour(*b);
     }
   }
-  const auto children = go.m_transform.m_children;
+  // The children as they were before the first handler ran (a handler may add, move or destroy
+  // some); one child, the most common case, is held without copying the list.
+  const auto& current = go.m_transform.m_children;
+  if (current.size() == 1) {
+    const auto only = current.front();
+    if (only->m_transform.m_parent == &go.m_transform) UpdateActive(*only);
+    return;
+  }
+  if (current.empty()) return;
+  const auto children = current;
   for (const auto& child : children) {
     if (child->m_transform.m_parent == &go.m_transform) UpdateActive(*child);
   }
@@ -620,14 +629,69 @@ std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, InstanceM
   return go;
 }
 
+namespace {
+
+// What one Instantiate works with: the map from originals to copies and the copied components.
+// Both are kept from one copy to the next (a copy made from a handler of another takes a pair of
+// its own), so that copying a small tree allocates neither list again.
+struct CopyLists {
+  InstanceMap map;
+  std::vector<Component*> copies;
+  std::size_t objects = 0;  // in the tree being copied: the map holds two entries for each
+};
+
+// Lists of a copy with more entries than this (objects, transforms and components) are let go
+// after it instead of kept: a large window's would hold its room for good.
+constexpr std::size_t kKeptCopyEntries = 1024;
+
+// Takes a pair from the thread's spares (or a new one) and gives it back emptied.
+class BorrowedCopyLists {
+ public:
+  BorrowedCopyLists() {
+    if (Spares().empty()) {
+      m_lists = std::make_unique<CopyLists>();
+    } else {
+      m_lists = std::move(Spares().back());
+      Spares().pop_back();
+    }
+  }
+  ~BorrowedCopyLists() {
+    if (2 * m_lists->objects + m_lists->copies.size() > kKeptCopyEntries) return;
+    static const InstanceMap kEmpty;
+    m_lists->map = kEmpty;  // copied from an empty map: no entries left, the room kept
+    m_lists->copies.clear();
+    m_lists->objects = 0;
+    Spares().push_back(std::move(m_lists));
+  }
+  BorrowedCopyLists(const BorrowedCopyLists&) = delete;
+  BorrowedCopyLists& operator=(const BorrowedCopyLists&) = delete;
+  CopyLists& operator*() const { return *m_lists; }
+
+ private:
+  static std::vector<std::unique_ptr<CopyLists>>& Spares() {
+    thread_local std::vector<std::unique_ptr<CopyLists>> spares;
+    return spares;
+  }
+  std::unique_ptr<CopyLists> m_lists;
+};
+
+}  // namespace
+
 std::pair<Ref<GameObject>, Object*> Engine::Instantiate(const Ref<GameObject>& original, Transform* parent,
                                                         bool instantiateInWorldSpace, const Object* want) {
   const GameObject* source = original.Get();
   if (!source) throw NullReferenceException("Instantiate: the object to copy is absent");
-  InstanceMap map;
-  std::vector<Component*> copies;
+  const BorrowedCopyLists lists;
+  InstanceMap& map = (*lists).map;
+  std::vector<Component*>& copies = (*lists).copies;
+  const auto count = [](const auto& self, const GameObject& go) -> std::size_t {
+    std::size_t objects = 1;
+    for (const auto& child : go.m_transform.m_children) objects += self(self, *child);
+    return objects;
+  };
+  (*lists).objects = count(count, *source);
   std::shared_ptr<GameObject> copy = CopyTree(*source, map, copies);  // a failing copy leaves no trace
-  copy->SetName(source->name() + "(Clone)");
+  static_cast<Object&>(*copy).m_name += "(Clone)";
   Transform& t = copy->m_transform;
   const Transform& st = source->m_transform;
   if (parent && !parent->IsDestroyed()) {

@@ -45,8 +45,9 @@ Renderer::Renderer(const Renderer& other)
     : Behaviour(other),
       lightmapIndex(other.lightmapIndex),
       lightmapScaleOffset(other.lightmapScaleOffset),
-      isPartOfStaticBatch(other.isPartOfStaticBatch) {
-  m_materials.clear();
+      isPartOfStaticBatch(other.isPartOfStaticBatch),
+      m_materials() {  // not the default material: the original's are copied in its place
+  m_materials.reserve(other.m_materials.size());
   for (const auto& material : other.m_materials)
     m_materials.push_back(material ? std::make_shared<Material>(*material) : nullptr);
 }

@@ -23,11 +23,11 @@ void AssetSpawnPool::Load(const std::string& assetName, const LoadCallBackHandle
     engine::Debug::LogWarning("Load AssetName is null " + assetName);
     return;
   }
-  const std::string path = FullPath(assetName);
   auto param = std::make_shared<HandlerParam>();
   param->assetName = assetName;
   param->paramObj = std::move(paramsArr);
-  param->fullAssetName = path;
+  param->fullAssetName = FullPath(assetName);
+  const std::string& path = param->fullAssetName;  // nothing changes the record before the callback
   auto* manager = BundleManager::Instance().Get();
   engine::Ref<engine::Object> object;
   if (manager) {

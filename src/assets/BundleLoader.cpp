@@ -170,14 +170,32 @@ void BundleLoader::LoadManifest(const std::string& manifestName) {
   bundle->Unload(false);
 }
 
+std::shared_ptr<const BundleLoader::ResolvedName> BundleLoader::Resolve(const std::string& bundleName,
+                                                                        bool forLoad) {
+  const int manifest = mBundleManifest->GetInstanceID();
+  if (manifest != m_resolvedFor || m_loadNames.size() + m_releaseNames.size() > kMostResolvedNames) {
+    m_loadNames.clear();
+    m_releaseNames.clear();
+    m_resolvedFor = manifest;
+  }
+  auto& names = forLoad ? m_loadNames : m_releaseNames;
+  if (auto found = names.find(bundleName); found != names.end()) return found->second;
+  auto resolved = std::make_shared<ResolvedName>();
+  resolved->name = forLoad ? NormaliseName(bundleName) : engine::AsciiLower(bundleName);
+  if (forLoad) ReportCycle(resolved->name);
+  resolved->dependencies = mBundleManifest->GetAllDependencies(resolved->name);
+  for (auto& dependency : resolved->dependencies)
+    dependency = forLoad ? NormaliseName(dependency) : engine::AsciiLower(dependency);
+  names.emplace(bundleName, resolved);
+  return resolved;
+}
+
 engine::Ref<engine::Object> BundleLoader::LoadAssetBundle(const std::string& bundleName, bool loadAsset) {
   if (!mBundleManifest || bundleName.empty()) return {};
-  const std::string name = NormaliseName(bundleName);
-  ReportCycle(name);
+  const auto resolved = Resolve(bundleName, true);
   // Dependencies first: each bundle of the closure is opened and counted once per load.
-  for (const auto& dependency : mBundleManifest->GetAllDependencies(name))
-    Acquire(NormaliseName(dependency), false);
-  return Acquire(name, loadAsset);
+  for (const auto& dependency : resolved->dependencies) Acquire(dependency, false);
+  return Acquire(resolved->name, loadAsset);
 }
 
 engine::Ref<engine::Object> BundleLoader::Acquire(const std::string& name, bool loadAsset) {
@@ -274,11 +292,10 @@ void BundleLoader::ResourceLoadCall(const std::shared_ptr<BundleLoaderSharedObje
 
 void BundleLoader::UnloadAssetBundle(const std::string& bundleName, bool unloadFlag) {
   if (!mBundleManifest) return;
-  const std::string name = engine::AsciiLower(bundleName);
+  const auto resolved = Resolve(bundleName, false);
   // The references a load took: one of each bundle of the closure, then the bundle's own.
-  for (const auto& dependency : mBundleManifest->GetAllDependencies(name))
-    ReleaseOne(engine::AsciiLower(dependency), unloadFlag);
-  ReleaseOne(name, unloadFlag);
+  for (const auto& dependency : resolved->dependencies) ReleaseOne(dependency, unloadFlag);
+  ReleaseOne(resolved->name, unloadFlag);
 }
 
 void BundleLoader::ReleaseOne(const std::string& name, bool unloadFlag) {

@@ -7,7 +7,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "assets/HandlerParam.h"
 #include "platform/engine/AssetBundle.h"
@@ -107,6 +109,27 @@ class BundleLoader {
   void ReleaseOne(const std::string& name, bool unloadFlag);
   // Logs a dependency cycle reachable from the bundle, once per cycle for the loader's life.
   void ReportCycle(const std::string& name);
+
+  // A bundle name as a caller spells it, resolved against the manifest: the table's name of the
+  // bundle and those of the bundles it depends on, in the order they are counted.
+  struct ResolvedName {
+    std::string name;
+    std::vector<std::string> dependencies;
+  };
+  // The resolved name of a load (normalised, the cycle reported the first time) or of a release
+  // (lower-cased), kept by the caller's spelling for the manifest in place: every load of an
+  // asset after its first forms no name and walks no dependencies.
+  std::shared_ptr<const ResolvedName> Resolve(const std::string& bundleName, bool forLoad);
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  using ResolvedNames =
+      std::unordered_map<std::string, std::shared_ptr<const ResolvedName>, NameHash, std::equal_to<>>;
+  static constexpr std::size_t kMostResolvedNames = 4096;  // past this both lists start again
+  ResolvedNames m_loadNames;                               // by the spelling a load was asked with
+  ResolvedNames m_releaseNames;                            // by the spelling a release was asked with
+  int m_resolvedFor = 0;  // instance id of the manifest the lists were made for
   // Bundles on a cycle already reported (a damaged manifest).
   std::set<std::string> m_cyclesReported;
 };

@@ -66,6 +66,28 @@ TEST_F(BundleManagerTest, LoadCountsEachDependencyOnceAndReleaseGivesThemBack) {
   EXPECT_FALSE(a);  // released with its loaded objects
 }
 
+TEST_F(BundleManagerTest, AManifestReadAgainDecidesTheDependenciesOfNamesLoadedBefore) {
+  for (int round = 0; round < 2; ++round) {  // the second round's names are known already
+    manager->LoadObject("T/A.xml");
+    manager->UnloadObject("T/A.xml.data", true);
+    Frame();
+  }
+  EXPECT_EQ(CountOf(*manager, "t/a.xml.data"), -1);
+  auto manifest = DiamondManifest();
+  manifest.Set("t/a.xml.data", {"t/x.xml.data"});
+  folders.Manifest(manifest);
+  manager->mAssetLoader->LoadManifest(BundleConfig::mainManifestFile);
+
+  EXPECT_EQ(Text(manager->LoadObject("T/A.xml")), "text of t/a.xml.data");
+  EXPECT_EQ(CountOf(*manager, "t/x.xml.data"), 1);
+  EXPECT_EQ(CountOf(*manager, "t/b.xml.data"), -1);
+  EXPECT_EQ(CountOf(*manager, "t/c.xml.data"), -1);
+  manager->UnloadObject("T/A.xml.data", true);
+  Frame();
+  for (const char* bundle : {"t/a.xml.data", "t/x.xml.data"})
+    EXPECT_EQ(CountOf(*manager, bundle), -1) << bundle;
+}
+
 TEST_F(BundleManagerTest, AQueuedReleaseWithoutDataSuffixDestroysItsObjectAndKeepsTheBundle) {
   auto a = manager->LoadObject("T/A.xml");
   auto clone = engine::GameObject::Create("A(Clone)");

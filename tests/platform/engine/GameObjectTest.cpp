@@ -5,6 +5,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Rendering.h"
 
 namespace {
 
@@ -231,6 +232,55 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeNamesTheRootCloneAndCopiesCompone
   EXPECT_THROW(GameObject::Instantiate(Ref<GameObject>()), engine::NullReferenceException);
 }
 
+// Points at an object and follows it into a copy when it was copied along; its Awake can copy
+// another template, as views that build their parts do.
+class Pointer : public engine::Behaviour {
+ public:
+  Ref<GameObject> target;
+  Ref<GameObject> spawnOnAwake;
+  Ref<GameObject> spawned;
+  void Awake() override {
+    if (spawnOnAwake) spawned = GameObject::Instantiate(spawnOnAwake);
+  }
+  void RemapReferences(const engine::InstanceMap& map) override { target = map.Remap(target); }
+};
+
+TEST_F(GameObjectTest, EachCopyMapsOnlyWhatItCopiedEvenWhenAnotherCopyRunsInsideIt) {
+  auto shared = GameObject::Create("Shared");
+  auto first = GameObject::Create("First");
+  shared->transform().SetParent(&first->transform());
+  auto firstCopy = GameObject::Instantiate(first);  // copies Shared along
+
+  // A later copy of a tree that points at Shared from outside keeps pointing at Shared itself.
+  auto part = GameObject::Create("Part");
+  auto inner = GameObject::Create("Inner");
+  inner->transform().SetParent(&part->transform());
+  auto outer = GameObject::Create("Outer");
+  auto pointer = outer->AddComponent<Pointer>();
+  pointer->target = shared;
+  auto partPointer = part->AddComponent<Pointer>();
+  partPointer->target = inner;
+  auto tpl = GameObject::Create("Tpl");
+  auto holder = tpl->AddComponent<Pointer>();
+  holder->target = tpl;
+  holder->spawnOnAwake = part;  // copies Part from within the copy of Tpl
+  outer->transform().SetParent(&tpl->transform());
+
+  auto copy = GameObject::Instantiate(holder);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->gameObject().name(), "Tpl(Clone)");
+  EXPECT_EQ(copy->target.Get(), &copy->gameObject());
+  auto outerCopy = copy->transform().Find("Outer");
+  ASSERT_TRUE(outerCopy);
+  EXPECT_EQ(outerCopy->gameObject().GetComponent<Pointer>()->target, shared);
+  ASSERT_TRUE(copy->spawned);
+  EXPECT_EQ(copy->spawned->name(), "Part(Clone)");
+  auto innerCopy = copy->spawned->transform().Find("Inner");
+  ASSERT_TRUE(innerCopy);
+  EXPECT_EQ(copy->spawned->GetComponent<Pointer>()->target.Get(), &innerCopy->gameObject());
+  EXPECT_TRUE(firstCopy->transform().Find("Shared"));
+}
+
 TEST_F(GameObjectTest, InstantiateUnderAParentKeepsLocalValuesAndRunsAwakeOfActiveCopies) {
   auto parent = GameObject::Create("parent");
   parent->transform().SetLocalPosition({10, 0, 0});
@@ -243,6 +293,23 @@ TEST_F(GameObjectTest, InstantiateUnderAParentKeepsLocalValuesAndRunsAwakeOfActi
   EXPECT_EQ(copy->transform().parent(), &parent->transform());
   EXPECT_EQ(copy->transform().localPosition(), glm::vec3(1, 0, 0));
   EXPECT_EQ(copy->transform().position(), glm::vec3(11, 0, 0));
+}
+
+TEST_F(GameObjectTest, ACopiedRendererHasCopiesOfItsOriginalsMaterialsAndNoneWhenItHadNone) {
+  auto tpl = GameObject::Create("Model");
+  auto renderer = tpl->AddComponent<engine::MeshRenderer>();
+  renderer->material()->SetFloat("_Glow", 0.5f);
+  renderer->materials().push_back(std::make_shared<engine::Material>("Second"));
+  auto bare = GameObject::Create("Bare")->AddComponent<engine::MeshRenderer>();
+  bare->materials().clear();
+
+  auto copy = GameObject::Instantiate(tpl)->GetComponent<engine::MeshRenderer>();
+  ASSERT_TRUE(copy);
+  ASSERT_EQ(copy->materials().size(), 2u);
+  EXPECT_NE(copy->materials()[0], renderer->materials()[0]);  // its own, not shared
+  EXPECT_EQ(copy->materials()[0]->GetFloat("_Glow"), 0.5f);
+  EXPECT_EQ(copy->materials()[1]->name(), "Second");
+  EXPECT_TRUE(GameObject::Instantiate(bare)->materials().empty());
 }
 
 class NotCopyable : public engine::Behaviour {
