@@ -11,6 +11,7 @@
 #include <random>
 
 #include "assets/BundleConfig.h"
+#include "assets/ZipHelper.h"
 #include "core/ClientContext.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Md5.h"
@@ -135,6 +136,7 @@ struct HeldFile {
   bool aside = false;  // hashed on the hashing thread
   std::string bytes;   // else its body, until hashed
   std::optional<std::string> digest;
+  ZipHelper::StreamPtr stream;  // a pack's entries, staged while it arrived
 };
 
 // Takes a held file's digest, unless it is taken already.
@@ -157,8 +159,10 @@ bool Settle(HeldFile& held) {
   } else if (fs::rename(held.partial, held.path, ec); ec) {
     why = "cannot move it in place: " + ec.message();
   } else {
+    if (held.stream) ZipHelper::Prestage(std::move(held.stream));  // before the pack is reported
     return true;
   }
+  held.stream.reset();
   fs::remove(held.partial, ec);
   engine::Debug::LogError(fmt::format("DownLoad {} failed: {}", held.name, why));
   return false;
@@ -177,8 +181,9 @@ void Report(const std::string& name, bool ok) {
 // Fetches one file below downDirectory. `before` is asked once the answer's headers are in and
 // before any byte of the body is kept (false: the transfer stops and the file fails); a file
 // whose bytes must match a listed digest comes back held, with its digest still being taken.
+// A listed pack (streamPack) has its entries staged for its unpacking while it arrives.
 Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std::string& downDirectory,
-              const std::function<bool()>& before, const std::function<void()>& whileWaiting,
+              const std::function<bool()>& before, const std::function<void()>& whileWaiting, bool streamPack,
               std::optional<HeldFile>& held) {
   auto& state = State();
   if (HttpDownloadHelper::HasIdeograph(fileName)) {
@@ -216,12 +221,15 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
   const std::string address = fmt::format("{}{}?{}", baseUrl, AddressName(SpacesOf(fileName)), number);
   bool aside = false;   // a large listed body, hashed on the hashing thread while it arrives
   bool hashed = false;  // pieces of this file went to the hashing thread
+  ZipHelper::StreamPtr stream;
   auto handOver = [&] {
+    if (stream) ZipHelper::Feed(*stream, state.toHash);
     state.hasher->Update(state.toHash);
     state.toHash.clear();
     hashed = true;
   };
   auto fail = [&](const std::string& why) {
+    stream.reset();
     out.close();
     fs::remove(partial, ec);
     state.toHash.clear();
@@ -255,6 +263,8 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
       if (listed) length = announced;
       aside = listed && static_cast<uint64_t>(length) >= HttpDownloadHelper::kHashAsideBytes;
       if (aside && !state.hasher) state.hasher = std::make_unique<engine::Md5Worker>();
+      if (aside && streamPack && IsPack(fileName))
+        stream = ZipHelper::BeginStream(path->string(), BundleConfig::localPathRoot());
       state.toHash.clear();  // the file before is settled
       return true;
     }
@@ -298,7 +308,8 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
   if (stored != static_cast<uint64_t>(length)) return fail(fmt::format("{} of {} bytes", stored, length));
   if (listed) {
     if (aside && !state.toHash.empty()) handOver();
-    held = HeldFile{fileName, partial, *path, listed->md5, aside, std::move(state.spareBytes), {}};
+    held = HeldFile{fileName, partial,          *path, listed->md5, aside, std::move(state.spareBytes),
+                    {},       std::move(stream)};
     if (!aside) held->bytes.swap(state.toHash);
     state.toHash.clear();
     return Fetched::Held;
@@ -348,11 +359,12 @@ bool HttpDownloadHelper::DownloadAll(const std::vector<std::string>& fileList, c
         IsPack(name) ? BundleConfig::localDownloadPathRoot() : BundleConfig::localPathRoot();
     engine::Debug::Log("downLoading file: ---" + name + "Start.");
     std::optional<HeldFile> next;
-    const Fetched fetched = Fetch(name, baseUrl, folder, settle, whileWaiting, next);
+    const Fetched fetched = Fetch(name, baseUrl, folder, settle, whileWaiting, true, next);
     engine::Debug::Log("downLoading file: ---" + name + "end.");
     if (!settle()) {
       // The file before failed: the list stops there, and this one is dropped unreported.
       if (next) fs::remove(next->partial, ec);
+      ZipHelper::DropStream();
       return false;
     }
     if (fetched == Fetched::Held) {
@@ -360,16 +372,21 @@ bool HttpDownloadHelper::DownloadAll(const std::vector<std::string>& fileList, c
       continue;
     }
     Report(name, fetched == Fetched::Finished);
-    if (fetched == Fetched::Failed) return false;
+    if (fetched == Fetched::Failed) {
+      ZipHelper::DropStream();  // a pack before it is not unpacked
+      return false;
+    }
   }
-  return settle();
+  if (settle()) return true;
+  ZipHelper::DropStream();
+  return false;
 }
 
 bool HttpDownloadHelper::Download(const std::string& fileName, const std::string& baseUrl,
                                   const std::string& downDirectory) {
   std::optional<HeldFile> held;
   const Fetched fetched = Fetch(
-      fileName, baseUrl, downDirectory, [] { return true; }, {}, held);
+      fileName, baseUrl, downDirectory, [] { return true; }, {}, false, held);
   return fetched == Fetched::Held ? Settle(*held) : fetched == Fetched::Finished;
 }
 
