@@ -16,6 +16,7 @@
 #include "assets/BundleConfig.h"
 #include "assets/ZipHelper.h"
 #include "core/ClientContext.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Md5.h"
 #include "platform/engine/Md5Worker.h"
@@ -228,15 +229,7 @@ class PendingFile {
     m_used = 0;
     return ok;
   }
-  bool WriteAll(std::string_view bytes) const {
-    while (!bytes.empty()) {
-      const ssize_t n = ::write(m_fd, bytes.data(), bytes.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-  }
+  bool WriteAll(std::string_view bytes) const { return engine::WriteAll(m_fd, bytes); }
 
   fs::path m_path;  // its place; empty once placed or dropped
   int m_fd = -1;

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -22,6 +21,7 @@
 
 #include "assets/BundleConfig.h"
 #include "core/ClientContext.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/WorkerThread.h"
@@ -490,13 +490,7 @@ class ZipHelper::Stream {
     m_out += bytes.size();
     if (m_out > m_entries.back().size) return false;
     m_crc = crc32_z(m_crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
-    while (!bytes.empty()) {
-      const ssize_t n = ::write(m_file, bytes.data(), bytes.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    return engine::WriteAll(m_file, bytes);
   }
 
   bool EndEntry() {
