@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "core/ClientContext.h"
+#include "core/Global.h"
 #include "net/PlayerNetwork.h"
 #include "net/SocketEventManage.h"
 #include "net/proto/DataHelper.h"
+#include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -64,6 +66,12 @@ void RunLoginReply(benchmark::State& state, const std::vector<uint8_t>& body) {
   engine::Debug::SetMinimumLevel(engine::LogLevel::Error);
   ClientContext context;
   engine::Engine eng;
+  // The client makes and sends its login request before the reply can come: that learns the
+  // device id (the first digest of the process, which starts the crypto library) and builds the
+  // request records' descriptors (the reply's steps send requests too). Done here as well, so
+  // that the run times the reply and not those first uses of the process.
+  bool zip = false;
+  benchmark::DoNotOptimize(Network::DataHelper::ObjectToBytes(Global::MakeLoginRequest(), zip));
   double ms = 0, peak = 0, kept = 0;
   for (auto _ : state) {
     const double residentBefore = testsupport::ResidentMb();

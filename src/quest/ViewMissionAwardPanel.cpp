@@ -88,6 +88,7 @@ void ViewMissionAwardPanel::OnEnable() {
 void ViewMissionAwardPanel::OnDisable() {
   isInit = false;
   GlobalData::DestroyItemList(m_cacheTrList);
+  m_cacheKinds.clear();
   ViewMissionManorItem::SelectChange().Remove(m_selectToken);
   m_selectToken = {};
 }
@@ -114,30 +115,64 @@ void ViewMissionAwardPanel::ResetScrollBars() {
     if (bar) bar->SetValue(0);
 }
 
+engine::Ref<engine::Transform> ViewMissionAwardPanel::NextCopy(
+    CopyKind kind, const engine::Ref<widgets::UIGrid>& grid, const engine::Ref<engine::Transform>& original) {
+  const auto index = static_cast<std::size_t>(kind);
+  auto& spares = m_spareCopies[index];
+  engine::Ref<engine::Transform> copy;
+  while (!copy && m_spareNext[index] < spares.size()) copy = std::move(spares[m_spareNext[index]++]);
+  if (!copy) copy = GlobalData::CloneItem(&grid->transform(), original.Get());
+  if (copy) {
+    m_cacheTrList.push_back(copy);
+    m_cacheKinds.push_back(kind);
+  }
+  return copy;
+}
+
+void ViewMissionAwardPanel::DropSpareCopies() {
+  for (std::size_t kind = 0; kind < m_spareCopies.size(); ++kind) {
+    auto& spares = m_spareCopies[kind];
+    for (std::size_t i = m_spareNext[kind]; i < spares.size(); ++i)
+      if (spares[i]) engine::Object::Destroy(engine::Ref<engine::Object>(&spares[i]->gameObject()));
+    spares.clear();
+  }
+  m_spareNext.fill(0);
+}
+
 void ViewMissionAwardPanel::Refresh() {
-  GlobalData::DestroyItemList(m_cacheTrList);
+  // The last copies are filled again in their order, template by template, instead of destroyed
+  // and made anew: the outgoing copies stay in their grid until the frame's end, so new ones
+  // would be laid out after them. The ones left over come last in their grid and go.
+  for (std::size_t i = 0; i < m_cacheTrList.size(); ++i)
+    m_spareCopies[static_cast<std::size_t>(m_cacheKinds[i])].push_back(std::move(m_cacheTrList[i]));
+  m_cacheTrList.clear();
+  m_cacheKinds.clear();
   const int showType = GetShowType();
   auto& w = m_widgets;
   if (w.type1) w.type1->SetActive(showType == 1);
   if (w.type2) w.type2->SetActive(showType == 2);
   const auto reward = m_rewardClientData();
-  if (!reward) return;
+  if (!reward) {
+    DropSpareCopies();
+    return;
+  }
   ResetScrollBars();
   const auto& grid = showType == 1 ? w.resGrid1 : w.resGrid2;
   const auto& res = showType == 1 ? w.res1 : w.res2;
+  const CopyKind resKind = showType == 1 ? CopyKind::Res1 : CopyKind::Res2;
   if (showType == 1) ShowItems();
   const auto& quest = m_questClientData();
   const int amounts[8] = {reward->exp,  quest ? quest->power : 0, reward->wood, reward->stone, reward->iron,
                           reward->food, reward->silver,           reward->gold};
   for (std::size_t i = 0; i < 8; ++i) {
     if (amounts[i] <= 0 || !grid || !res) continue;
-    auto copy = GlobalData::CloneItem(&grid->transform(), res.Get());
+    auto copy = NextCopy(resKind, grid, res);
     if (!copy) continue;
-    m_cacheTrList.push_back(copy);
     activitywidgets::SetSprite(copy.Get(), "IconSprite", resIconArr[i]);
     activitywidgets::SetLabel(copy.Get(), "IconCountLabel", StringUtils::Format("+{0}", amounts[i]));
     copy->gameObject().SetActive(true);
   }
+  DropSpareCopies();
   if (grid) grid->Reposition();
   StartCoroutine(ResetScrollBarsLater(this));
 }
@@ -154,9 +189,8 @@ void ViewMissionAwardPanel::ShowItems() {
     if (!ParseInt(items[i], itemId)) continue;
     const auto row = TableTool<ItemClientData>::GetTableDataRow(TableType::ItemClientData, itemId);
     if (!row) continue;
-    auto copy = GlobalData::CloneItem(&w.itemGrid->transform(), w.item.Get());
+    auto copy = NextCopy(CopyKind::Item, w.itemGrid, w.item);
     if (!copy) continue;
-    m_cacheTrList.push_back(copy);
     activitywidgets::SetSprite(copy.Get(), "IconSprite", row->icon);
     activitywidgets::SetLabel(copy.Get(), "IconCountLabel", row->icon_num);
     activitywidgets::SetLabel(copy.Get(), "CountLabel", StringUtils::Format("x{0}", std::string(counts[i])));

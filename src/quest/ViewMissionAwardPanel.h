@@ -2,6 +2,8 @@
 // ("Type1") or resources only ("Type2"), each resource with its amount.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -45,7 +47,17 @@ class ViewMissionAwardPanel : public engine::Behaviour {
     engine::Ref<engine::Transform> item, res1, res2;
     std::vector<engine::Ref<widgets::UIProgressBar>> scrollBars;
   };
+  // The template a copy is made from: the item, or the resource of the first or second layout.
+  enum class CopyKind : std::uint8_t { Item, Res1, Res2 };
   void ShowItems();
+  // A copy of `original` under `grid`: the next one the last Refresh made of it, or a new one.
+  engine::Ref<engine::Transform> NextCopy(CopyKind kind, const engine::Ref<widgets::UIGrid>& grid,
+                                          const engine::Ref<engine::Transform>& original);
+  void DropSpareCopies();  // destroys the copies of the last Refresh not filled again
   Widgets m_widgets;
+  std::vector<CopyKind> m_cacheKinds;  // alongside m_cacheTrList
+  // During a Refresh: the last one's copies by kind, in their order, and the next one to fill.
+  std::array<std::vector<engine::Ref<engine::Transform>>, 3> m_spareCopies;
+  std::array<std::size_t, 3> m_spareNext{};
   engine::DelegateToken m_selectToken;
 };

@@ -1,6 +1,7 @@
 #include "quest/ViewMissionManorPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/GlobalData.h"
 #include "data/LanguageString.h"
@@ -127,7 +128,7 @@ engine::Transform* ViewMissionManorPanel::AddRow(MissionCellType type,
     // A row of the last refresh: it shows what a fresh copy of its template would.
     const std::size_t last = m_spare[kind][m_spareNext[kind]++];
     copy = std::move(m_lastTrList[last]);
-    tr = copy.Get();
+    tr = std::exchange(m_lastTransforms[last], nullptr);
     if (tr->GetSiblingIndex() != index) tr->SetSiblingIndex(index);
     m_rows.push_back(std::move(m_lastRows[last]));
     if (auto* cell = m_rows.back().cell.Get()) {
@@ -171,15 +172,21 @@ void ViewMissionManorPanel::OnRefresh() {
   m_rows.clear();
   for (auto& spare : m_spare) spare.clear();
   m_spareNext.fill(0);
-  for (std::size_t i = 0; i < m_lastRows.size(); ++i)
-    if (m_lastTrList[i]) m_spare[static_cast<std::size_t>(m_lastRows[i].type)].push_back(i);
+  // The rows stay alive until the spares not refilled are destroyed below.
+  m_lastTransforms.clear();
+  for (std::size_t i = 0; i < m_lastRows.size(); ++i) {
+    m_lastTransforms.push_back(m_lastTrList[i].Get());
+    if (m_lastTransforms.back()) m_spare[static_cast<std::size_t>(m_lastRows[i].type)].push_back(i);
+  }
   specialHightList.clear();
   const bool shown = !questClientDataList.empty() || recommendData;
   if (shown) AddRows();
   // The spares not refilled go.
-  for (auto& row : m_lastTrList)
-    if (row) engine::Object::Destroy(engine::Ref<engine::Object>(&row->gameObject()));
+  for (std::size_t i = 0; i < m_lastTrList.size(); ++i)
+    if (m_lastTransforms[i] && m_lastTrList[i])
+      engine::Object::Destroy(engine::Ref<engine::Object>(&m_lastTransforms[i]->gameObject()));
   m_lastTrList.clear();
+  m_lastTransforms.clear();
   m_lastRows.clear();
   if (!shown || !m_grid) return;
   m_grid->SetSpecialHeight(specialHightList);

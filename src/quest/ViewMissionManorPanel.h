@@ -68,6 +68,8 @@ class ViewMissionManorPanel : public engine::Behaviour {
   std::array<std::vector<std::size_t>, kCellTypes> m_spare;
   std::array<std::size_t, kCellTypes> m_spareNext{};
   std::vector<engine::Ref<engine::Transform>> m_lastTrList;
+  // During a refill: the objects of m_lastTrList read once (null for a row gone since or taken).
+  std::vector<engine::Transform*> m_lastTransforms;
   std::vector<Row> m_lastRows;
   std::array<bool, kCellTypes> m_templateSelect{};  // whether a template's "Select" shows
 };

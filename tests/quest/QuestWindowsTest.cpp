@@ -213,3 +213,26 @@ TEST_F(QuestWindowsTest, ABuildingPushAQueueChangeAndAQuestUpdateWithinTheDelayR
 }
 
 }  // namespace
+
+TEST_F(QuestWindowsTest, AfterAQuestChangeTheRewardPanelShowsItsCopiesWhereAFreshOpeningDoes) {
+  SetQuestRows({QuestRow(1, 1, 1, 1), QuestRow(2, 2, 2, 2), QuestRow(3, 3, 0, 3)});
+  auto window = Open();
+  auto page = Page(window);
+  auto award = Award(window);
+  const auto places = [&] {
+    std::vector<std::pair<float, float>> found;
+    for (const auto& copy : award->m_cacheTrList)
+      found.emplace_back(copy->localPosition().x, copy->localPosition().y);
+    return found;
+  };
+  const auto opened = places();
+  ASSERT_EQ(opened.size(), 3u);  // two items and one resource
+  // The change refreshes the page and the reward panel while the outgoing copies are still there.
+  page->MissionChange();
+  EXPECT_EQ(places(), opened);
+  Frame();
+  page->MissionChange();
+  Frame();
+  EXPECT_EQ(places(), opened);
+  EXPECT_EQ(award->m_cacheTrList.size(), 3u);
+}
