@@ -287,6 +287,7 @@ class ZipHelper::Stream {
     fs::create_directories(m_staging, ec);
     if (ec) {
       m_gaveUp = true;
+      m_done = true;  // no thread: what is fed is dropped
       return;
     }
     m_thread = std::thread([this] { Run(); });

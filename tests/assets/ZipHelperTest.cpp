@@ -187,6 +187,13 @@ TEST_F(ZipHelperTest, APackStagedAsItArrivedIsUnpackedOnlyWhenItIsThePackOnDisk)
     EXPECT_FALSE(folder.Exists("out.unzip"));
   }
 
+  // A stream that cannot make its folder (below a file) drops what it is fed, however much.
+  folder.Write("file", "a file where a folder would be");
+  auto failed = ZipHelper::BeginStream(path, folder.String() + "/file/out/");
+  const std::string many(1 << 20, 'm');
+  for (int i = 0; i < 8; ++i) ZipHelper::Feed(*failed, many);
+  failed.reset();
+
   // A stream handed over and then dropped leaves nothing staged.
   Stream(own, path);
   EXPECT_TRUE(folder.Exists("out.unzip"));
