@@ -1,8 +1,9 @@
 // Loading every static table of the sample content, enlarged to a realistic size, through
 // LoadTableData (parse, select the rows, build and key every row), beside pugixml parsing the
 // same texts without building rows, in the same run: LoadAllTables times that parse in a loop of
-// its own after its iterations and prints ratio (load / parse alone). The ratio is noted in
-// docs/tables.md and docs/PERFORMANCE.md.
+// its own after its iterations and prints ratio (load / parse alone), and the load's CPU time
+// beside its wall time (project_cpu_us: every thread of the process while the load runs). The
+// ratio is noted in docs/tables.md and docs/PERFORMANCE.md.
 //
 // Enlarging: the sample rows of a table are repeated with new keys (int keys counting on from
 // the largest sample key, text keys with "#<copy>" appended) until the table has 5,000 rows for
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
@@ -186,6 +188,13 @@ void Report(benchmark::State& state, const Content& content) {
   state.counters["MB"] = static_cast<double>(content.totalBytes) / 1e6;
 }
 
+// The CPU time of every thread of the process so far, in seconds.
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 // The client's load: every table parsed, its rows selected, built and keyed.
 void LoadAllTables(benchmark::State& state) {
   const Content& content = EnlargedContent();
@@ -195,13 +204,16 @@ void LoadAllTables(benchmark::State& state) {
   }
   LoadTableData::Instance().SetAssetSource(content.source);
   double load = 0;
+  double cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     TableDataManager::Instance().RemoveAllTableData();  // the last load's rows are freed outside the timing
     state.ResumeTiming();
+    const double cpuStart = ProcessCpuSeconds();
     const auto start = bench::Clock::now();
     LoadTableData::Instance().LoadAllTable();
     load += bench::SecondsSince(start);
+    cpu += ProcessCpuSeconds() - cpuStart;
   }
   TableDataManager::Instance().RemoveAllTableData();
   double parse = 0;
@@ -214,6 +226,7 @@ void LoadAllTables(benchmark::State& state) {
     parse += bench::SecondsSince(start);
   }
   bench::SetRatio(state, load, parse);
+  state.counters["project_cpu_us"] = 1e6 * cpu / static_cast<double>(state.iterations());
   Report(state, content);
 }
 BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);

@@ -102,6 +102,9 @@ class Behaviour : public Component {
   int m_slot = -1;               // index in the engine's list of enabled behaviours
   int m_taskCount = 0;           // running tasks owned by this component
   uint8_t m_defaultSteps = 0;    // the steps whose default ran (Step bits): the class has none
+
+  // Index in each step's list of the engine (in the order of the Step bits), -1: not in it.
+  int m_stepSlots[3] = {-1, -1, -1};
 };
 
 }  // namespace engine

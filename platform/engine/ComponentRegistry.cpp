@@ -2,38 +2,94 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 #include "platform/engine/Debug.h"
 
 namespace engine {
 
-std::map<std::string, ComponentRegistry::Type, std::less<>>& ComponentRegistry::Types() {
-  static std::map<std::string, Type, std::less<>> types;
-  return types;
+namespace {
+
+// Hashes names as views, so that a look-up by a view makes no string.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+};
+
+// The order of a type's setters: shorter names first, names of one length by their bytes, as a
+// three-way comparison. Most steps of a look-up are decided by the lengths alone, and the bytes
+// are compared once where the lengths match.
+int Order(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  return a.compare(b);
 }
 
-std::map<std::type_index, std::string>& ComponentRegistry::Names() {
-  static std::map<std::type_index, std::string> names;
-  return names;
+}  // namespace
+
+struct ComponentRegistry::Type {
+  Factory factory = nullptr;
+  std::vector<std::pair<std::string, Setter>> setters;  // in Order of their names
+
+  // The setter of a property, or null: a binary search in Order.
+  const Setter* Find(std::string_view property) const {
+    std::size_t low = 0, high = setters.size();
+    while (low < high) {
+      const std::size_t middle = low + (high - low) / 2;
+      const int order = Order(setters[middle].first, property);
+      if (order == 0) return &setters[middle].second;
+      if (order < 0)
+        low = middle + 1;
+      else
+        high = middle;
+    }
+    return nullptr;
+  }
+};
+
+struct ComponentRegistry::Table {
+  std::unordered_map<std::string, Type, NameHash, std::equal_to<>> types;
+  std::unordered_map<std::type_index, std::string> names;
+
+  const Type* Find(std::string_view type) const {
+    auto found = types.find(type);
+    return found == types.end() ? nullptr : &found->second;
+  }
+};
+
+ComponentRegistry::Table& ComponentRegistry::Types() {
+  static Table table;
+  return table;
 }
 
 std::string ComponentRegistry::NameOf(std::type_index type) {
-  auto found = Names().find(type);
-  if (found != Names().end()) return found->second;
+  auto& names = Types().names;
+  auto found = names.find(type);
+  if (found != names.end()) return found->second;
   Debug::LogError(fmt::format("Component type {} is not registered", type.name()));
   return {};
 }
 
-void ComponentRegistry::AddType(const std::string& type, Factory factory) {
-  Types()[type] = Type{std::move(factory), {}};
+void ComponentRegistry::AddType(const std::string& type, Factory factory, std::type_index index) {
+  Types().types[type] = Type{factory, {}};
+  Types().names[index] = type;
 }
 
 void ComponentRegistry::AddSetter(const std::string& type, const std::string& property, Setter setter) {
-  Types()[type].setters[property] = std::move(setter);
+  auto& setters = Types().types[type].setters;
+  auto at =
+      std::lower_bound(setters.begin(), setters.end(), property,
+                       [](const auto& entry, std::string_view name) { return Order(entry.first, name) < 0; });
+  if (at != setters.end() && at->first == property)
+    at->second = std::move(setter);
+  else
+    setters.emplace(at, property, std::move(setter));
 }
 
 bool ComponentRegistry::IsRegistered(std::string_view type) {
-  auto found = Types().find(type);
-  return found != Types().end() && found->second.factory;
+  const Type* found = Types().Find(type);
+  return found && found->factory;
 }
 
 Ref<Component> ComponentRegistry::Add(GameObject& object, std::string_view type) {
@@ -42,35 +98,34 @@ Ref<Component> ComponentRegistry::Add(GameObject& object, std::string_view type)
 
 Component* ComponentRegistry::Add(GameObject& object, std::string_view type,
                                   std::span<const std::pair<std::string_view, std::string_view>> properties) {
-  auto found = Types().find(type);
-  if (found == Types().end() || !found->second.factory) {
+  const Type* found = Types().Find(type);
+  if (!found || !found->factory) {
     Debug::LogError(fmt::format("Unknown component type \"{}\" on \"{}\"", type, object.name()));
     return nullptr;
   }
-  Component& component = found->second.factory(object);
-  for (const auto& [property, value] : properties)
-    SetProperty(found->second, component, type, property, value);
+  Component& component = found->factory(object);
+  for (const auto& [property, value] : properties) SetProperty(*found, component, type, property, value);
   return &component;
 }
 
 bool ComponentRegistry::SetProperty(Component& component, std::string_view type, std::string_view property,
                                     std::string_view value) {
-  auto found = Types().find(type);
-  if (found == Types().end()) {
+  const Type* found = Types().Find(type);
+  if (!found) {
     Debug::LogError(fmt::format("Unknown component type \"{}\"", type));
     return false;
   }
-  return SetProperty(found->second, component, type, property, value);
+  return SetProperty(*found, component, type, property, value);
 }
 
 bool ComponentRegistry::SetProperty(const Type& found, Component& component, std::string_view type,
                                     std::string_view property, std::string_view value) {
-  auto setter = found.setters.find(property);
-  if (setter == found.setters.end()) {
+  const Setter* setter = found.Find(property);
+  if (!setter) {
     Debug::LogError(fmt::format("Unknown property \"{}\" of {} on \"{}\"", property, type, component.name()));
     return false;
   }
-  if (!setter->second(component, value)) {
+  if (!(*setter)(component, value)) {
     Debug::LogError(
         fmt::format("Invalid value \"{}\" for {}.{} on \"{}\"", value, type, property, component.name()));
     return false;
@@ -79,7 +134,7 @@ bool ComponentRegistry::SetProperty(const Type& found, Component& component, std
 }
 
 void ComponentRegistry::Clear() {
-  Types().clear();
+  Types().types.clear();
 }
 
 }  // namespace engine

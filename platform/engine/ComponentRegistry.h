@@ -28,7 +28,6 @@ class ComponentRegistry {
  public:
   // Sets one property of a component from its text; false when the text is not a valid value.
   using Setter = std::function<bool(Component&, std::string_view)>;
-  using Factory = std::function<Component&(GameObject&)>;  // adds the component; the object owns it
 
   // What Register returns: adds the properties of one type.
   template <class T>
@@ -63,8 +62,7 @@ class ComponentRegistry {
   template <class T>
   requires std::derived_from<T, Component>
   static TypeBuilder<T> Register(const std::string& type) {
-    AddType(type, [](GameObject& object) -> Component& { return *object.MakeComponent<T>(); });
-    Names()[std::type_index(typeid(T))] = type;
+    AddType(type, &Make<T>, std::type_index(typeid(T)));
     return TypeBuilder<T>(type);
   }
   // The name T was registered under (templates of a class are named after it); empty, with a
@@ -90,17 +88,20 @@ class ComponentRegistry {
   static void Clear();
 
  private:
-  struct Type {
-    Factory factory;
-    std::map<std::string, Setter, std::less<>> setters;
-  };
+  // Adds the component; the object owns it.
+  using Factory = Component& (*)(GameObject&);
+  template <class T>
+  static Component& Make(GameObject& object) {
+    return *object.MakeComponent<T>();
+  }
+  struct Type;   // a registered type: its factory and its setters by property name
+  struct Table;  // every registered type by name, and the names by class
+  static Table& Types();
   static std::string NameOf(std::type_index type);
   static bool SetProperty(const Type& found, Component& component, std::string_view type,
                           std::string_view property, std::string_view value);
-  static std::map<std::type_index, std::string>& Names();
-  static void AddType(const std::string& type, Factory factory);
+  static void AddType(const std::string& type, Factory factory, std::type_index index);
   static void AddSetter(const std::string& type, const std::string& property, Setter setter);
-  static std::map<std::string, Type, std::less<>>& Types();
 };
 
 }  // namespace engine

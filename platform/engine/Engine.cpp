@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <mutex>
 #include <thread>
@@ -140,22 +140,22 @@ void Engine::RunStarts() {
   }
 }
 
+namespace {
+
+// The list index of a step (Behaviour's Step bits: 1, 2, 4).
+int StepIndex(uint8_t step) {
+  return std::countr_zero(step);
+}
+
+}  // namespace
+
 template <class M>
 void Engine::RunStep(M method, uint8_t step) {
-  const size_t n = m_behaviours.size();  // enabled during this step: from the next frame on
-  // The step's bit in each of eight bytes: most behaviours have none of their own, and are
-  // passed eight at a time (nothing runs between them, so this decides as byte by byte would).
-  const std::uint64_t all = 0x0101010101010101ull * step;
+  const int index = StepIndex(step);
+  FrameList& list = m_stepLists[index];
+  const size_t n = list.slots.size();  // enabled during this step: from the next frame on
   for (size_t i = 0; i < n; ++i) {
-    while (i + 8 <= n) {
-      std::uint64_t eight;
-      std::memcpy(&eight, m_skippedSteps.data() + i, sizeof eight);
-      if ((eight & all) != all) break;
-      i += 8;
-    }
-    if (i >= n) break;
-    if (m_skippedSteps[i] & step) continue;  // none of its own: the behaviour is not touched
-    Behaviour* b = m_behaviours[i];
+    Behaviour* b = list.slots[i];
     if (!b || !b->m_started) continue;
     ++m_busy;
     try {
@@ -166,55 +166,60 @@ void Engine::RunStep(M method, uint8_t step) {
       Debug::LogException("unknown exception");
     }
     --m_busy;
-    // A default that ran has marked the behaviour (its slot, if it still holds it, learns it).
-    if (m_behaviours[i] == b) m_skippedSteps[i] = b->m_defaultSteps;
+    // A default that ran has marked the behaviour: it leaves the step's list (if its slot still
+    // holds it; a behaviour disabled or destroyed meanwhile has left already).
+    if (list.slots[i] == b && (b->m_defaultSteps & step) != 0) {
+      list.slots[i] = nullptr;
+      ++list.empty;
+      b->m_stepSlots[index] = -1;
+    }
   }
 }
 
 void Engine::RunFixedSteps() {
   const double step = m_time.fixedDeltaTime;
-  // How many slots the last pass found all empty or without a fixed step of their own (0: not
-  // so). A slot's skipped steps only grow and a behaviour enabled since takes a new slot, so while
-  // the number of slots stays, this frame's later fixed steps have no behaviour to call.
-  std::size_t idleSlots = 0;
+  const FrameList& fixed = m_stepLists[StepIndex(Behaviour::kFixedUpdateStep)];
   // A small tolerance keeps float rounding from dropping a step that is due.
   while (m_time.fixedTime + step <= m_time.time + 1e-7) {
     m_time.fixedTime += step;
     m_time.inFixedStep = true;
-    if (idleSlots == 0 || idleSlots != m_behaviours.size()) {
-      RunStep(&Behaviour::FixedUpdate, Behaviour::kFixedUpdateStep);
-      bool none = true;
-      for (std::size_t i = 0; i < m_behaviours.size() && none; ++i)
-        none = !m_behaviours[i] || (m_skippedSteps[i] & Behaviour::kFixedUpdateStep) != 0;
-      idleSlots = none ? m_behaviours.size() : 0;
-    }
+    // With every slot empty (none has a fixed step, or the first step of the frame showed it has
+    // none), the step has no behaviour to call.
+    if (fixed.empty < fixed.slots.size()) RunStep(&Behaviour::FixedUpdate, Behaviour::kFixedUpdateStep);
     RunTasks(TaskPhase::FixedStep);
     m_time.inFixedStep = false;
   }
 }
 
-void Engine::Compact() {
-  // The steps pass emptied slots by; the list is packed once they make up an eighth of it, so that
-  // a frame that takes a few behaviours away does not walk all the others.
-  if (m_emptySlots > 0 && m_emptySlots * 8 >= m_behaviours.size()) {
-    size_t out = 0;
-    for (size_t i = 0; i < m_behaviours.size(); ++i) {
-      Behaviour* b = m_behaviours[i];
-      if (!b) continue;
-      b->m_slot = static_cast<int>(out);
-      m_skippedSteps[out] = m_skippedSteps[i];
-      m_behaviours[out++] = b;
-    }
-    m_behaviours.resize(out);
-    m_skippedSteps.resize(out);
-    m_emptySlots = 0;
+namespace {
+
+// Packs the list once an eighth of it is empty, so that a frame that takes a few behaviours away
+// does not walk all the others; `slotOf` is where a behaviour keeps its index in the list.
+template <class List, class SlotOf>
+void Pack(List& list, SlotOf slotOf) {
+  if (list.empty == 0 || list.empty * 8 < list.slots.size()) return;
+  size_t out = 0;
+  for (Behaviour* b : list.slots) {
+    if (!b) continue;
+    slotOf(*b) = static_cast<int>(out);
+    list.slots[out++] = b;
   }
+  list.slots.resize(out);
+  list.empty = 0;
+}
+
+}  // namespace
+
+void Engine::Compact() {
+  Pack(m_enabled, [](Behaviour& b) -> int& { return b.m_slot; });
+  for (int k = 0; k < kSteps; ++k)
+    Pack(m_stepLists[k], [k](Behaviour& b) -> int& { return b.m_stepSlots[k]; });
   std::erase_if(m_tasks, [](const auto& t) { return t->ended; });
 }
 
 void Engine::SetPaused(bool paused) {
   m_app.paused = paused;
-  const auto snapshot = m_behaviours;
+  const auto snapshot = m_enabled.slots;
   for (Behaviour* b : snapshot) {
     if (b && b->m_enabledCalled) Call([b, paused] { b->OnApplicationPause(paused); });
   }
@@ -222,7 +227,7 @@ void Engine::SetPaused(bool paused) {
 
 void Engine::SetFocused(bool focused) {
   m_app.focused = focused;
-  const auto snapshot = m_behaviours;
+  const auto snapshot = m_enabled.slots;
   for (Behaviour* b : snapshot) {
     if (b && b->m_enabledCalled) Call([b, focused] { b->OnApplicationFocus(focused); });
   }
@@ -237,7 +242,7 @@ void Engine::Shutdown() {
     return;
   }
   ++m_busy;
-  const auto snapshot = m_behaviours;
+  const auto snapshot = m_enabled.slots;
   for (Behaviour* b : snapshot) {
     if (b && b->m_enabledCalled) Call([b] { b->OnApplicationQuit(); });
   }
@@ -295,9 +300,13 @@ void Engine::UpdateActive(GameObject& go) {
 
 void Engine::EnableBehaviour(Behaviour& b) {
   b.m_enabledCalled = true;
-  b.m_slot = static_cast<int>(m_behaviours.size());
-  m_behaviours.push_back(&b);
-  m_skippedSteps.push_back(b.m_defaultSteps);
+  b.m_slot = static_cast<int>(m_enabled.slots.size());
+  m_enabled.slots.push_back(&b);
+  for (int k = 0; k < kSteps; ++k) {
+    if ((b.m_defaultSteps & (1u << k)) != 0) continue;  // its class has none: never listed again
+    b.m_stepSlots[k] = static_cast<int>(m_stepLists[k].slots.size());
+    m_stepLists[k].slots.push_back(&b);
+  }
   if (!b.m_started && !b.m_startPending) {
     b.m_startPending = true;
     m_pendingStart.push_back(&b);
@@ -307,20 +316,24 @@ void Engine::EnableBehaviour(Behaviour& b) {
 
 void Engine::DisableBehaviour(Behaviour& b) {
   b.m_enabledCalled = false;
-  if (b.m_slot >= 0 && static_cast<size_t>(b.m_slot) < m_behaviours.size() && m_behaviours[b.m_slot] == &b) {
-    m_behaviours[b.m_slot] = nullptr;
-    ++m_emptySlots;
-  }
-  b.m_slot = -1;
+  Unlist(b);
   Call([&b] { b.OnDisable(); });
 }
 
+void Engine::Unlist(Behaviour& b) {
+  const auto drop = [&b](FrameList& list, int& slot) {
+    if (slot >= 0 && static_cast<size_t>(slot) < list.slots.size() && list.slots[slot] == &b) {
+      list.slots[slot] = nullptr;
+      ++list.empty;
+    }
+    slot = -1;
+  };
+  drop(m_enabled, b.m_slot);
+  for (int k = 0; k < kSteps; ++k) drop(m_stepLists[k], b.m_stepSlots[k]);
+}
+
 void Engine::Forget(Behaviour& b) {
-  if (b.m_slot >= 0 && static_cast<size_t>(b.m_slot) < m_behaviours.size() && m_behaviours[b.m_slot] == &b) {
-    m_behaviours[b.m_slot] = nullptr;
-    ++m_emptySlots;
-  }
-  b.m_slot = -1;
+  Unlist(b);
   b.m_enabledCalled = false;
   if (b.m_startPending) {
     std::erase(m_pendingStart, &b);
@@ -723,7 +736,9 @@ void Engine::RunTasks(TaskPhase phase) {
   ++m_phaseSerial;
   const size_t n = m_tasks.size();  // started during this phase: from the next phase on
   for (size_t i = 0; i < n; ++i) {
-    auto task = m_tasks[i];
+    // The list keeps its tasks until the frame's end (Compact), so a plain pointer stays good while
+    // a task resumed here starts others and the list moves, without an owner count per task.
+    detail::TaskState* task = m_tasks[i].get();
     if (task->ended || !task->handle) continue;
     bool ready = false;
     ++m_busy;

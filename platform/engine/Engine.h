@@ -167,6 +167,7 @@ class Engine {
   void RunFixedSteps();
   template <class M>
   void RunStep(M method, uint8_t step);
+  void Unlist(Behaviour& b);  // empties its slots in the frame lists
 
   std::unique_ptr<Clock> m_clock;  // frame time source
   Engine* m_previous = nullptr;    // current before this one
@@ -181,9 +182,17 @@ class Engine {
   std::vector<PendingScene> m_heldScenes;     // loads at 0.9 waiting for activation
   Delegate<void(Scene&)> m_sceneLoaded;
   Delegate<void(const std::string&)> m_sceneUnloaded;
-  std::vector<Behaviour*> m_behaviours;    // enabled and active, by slot (null: gone)
-  std::vector<uint8_t> m_skippedSteps;     // by slot: the steps its behaviour has none of
-  std::size_t m_emptySlots = 0;            // slots nulled since the last compaction
+  // Behaviours in the order they were enabled, by slot (null: gone). Packed at a frame's end once
+  // an eighth of its slots are empty.
+  struct FrameList {
+    std::vector<Behaviour*> slots;
+    std::size_t empty = 0;  // slots nulled since the last packing
+  };
+  static constexpr int kSteps = 3;  // fixed step, update, late update (Behaviour's Step bits)
+  FrameList m_enabled;              // every enabled and active behaviour
+  // By step: the enabled behaviours that have the step or may have it (its default has not run
+  // yet), so that a step visits none of the thousands of widgets without one.
+  FrameList m_stepLists[kSteps];
   std::vector<Behaviour*> m_pendingStart;  // enabled, Start not yet run
   std::vector<PendingDestroy> m_pendingDestroy;
   std::vector<std::shared_ptr<detail::TaskState>> m_tasks;  // in start order (ended: dropped later)

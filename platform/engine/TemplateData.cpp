@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <pugixml.hpp>
 #include <vector>
@@ -14,7 +15,7 @@ namespace engine {
 namespace {
 
 // Runs of entries that never move once made, so views of them stay valid: chunks that are
-// filled but never grown.
+// filled but never grown (a chunk's entries stay where they are when the list of chunks grows).
 template <class T>
 class Runs {
  public:
@@ -22,21 +23,50 @@ class Runs {
   std::span<const T> Keep(std::vector<T>& pending, std::size_t first) {
     const std::size_t count = pending.size() - first;
     if (count == 0) return {};
-    if (m_chunks.empty() || m_chunks.back().capacity() - m_chunks.back().size() < count) {
-      m_chunks.emplace_back().reserve(std::max(count, m_nextChunk));
-      m_nextChunk = std::min(m_nextChunk * 2, kMaxChunk);
-    }
+    if (m_chunks.empty() || m_chunks.back().capacity() - m_chunks.back().size() < count) NewChunk(count);
     auto& chunk = m_chunks.back();
     const std::size_t at = chunk.size();
     chunk.insert(chunk.end(), pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
     pending.resize(first);
+    m_open = chunk.size();
     return std::span<const T>(chunk.data() + at, count);
   }
 
+  // A run written in place, entry by entry: Add appends to the open run and Close ends it and
+  // returns a view of it. One run is open at a time, and none while Keep is used.
+  void Add(const T& entry) {
+    if (m_chunks.empty() || m_chunks.back().size() == m_chunks.back().capacity()) MoveOpenRun();
+    m_chunks.back().push_back(entry);
+  }
+  std::span<const T> Close() {
+    if (m_chunks.empty()) return {};
+    const auto& chunk = m_chunks.back();
+    const std::size_t at = m_open;
+    m_open = chunk.size();
+    return std::span<const T>(chunk.data() + at, m_open - at);
+  }
+
  private:
+  void NewChunk(std::size_t count) {
+    m_chunks.emplace_back().reserve(std::max(count, m_nextChunk));
+    m_nextChunk = std::min(m_nextChunk * 2, kMaxChunk);
+  }
+  // The last chunk is full: the open run's entries so far move to a new chunk, with room to grow.
+  void MoveOpenRun() {
+    const std::size_t open = m_chunks.empty() ? 0 : m_chunks.back().size() - m_open;
+    NewChunk(2 * open + 1);
+    if (open > 0) {
+      auto& full = m_chunks[m_chunks.size() - 2];
+      m_chunks.back().assign(full.begin() + static_cast<std::ptrdiff_t>(m_open), full.end());
+      full.resize(m_open);
+    }
+    m_open = 0;
+  }
+
   static constexpr std::size_t kMaxChunk = 4096;
   std::vector<std::vector<T>> m_chunks;
   std::size_t m_nextChunk = 64;
+  std::size_t m_open = 0;  // where the open run starts in the last chunk
 };
 
 }  // namespace
@@ -55,14 +85,9 @@ TemplateDocument::~TemplateDocument() = default;
 
 namespace {
 
-// Whether a name as pugixml holds it (ending in a 0 byte) is `literal`: compared as it is read,
-// without measuring it first.
-template <std::size_t N>
-bool Is(const char* name, const char (&literal)[N]) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (name[i] != literal[i]) return false;
-  return true;
-}
+// What a node holds before its element is read. A new node in the pending list is a copy of it,
+// which costs less than clearing a new one (a string instruction slow to start).
+constexpr TemplateNode kNewNode{};
 
 // Downloaded templates may be hostile: nesting is bounded so building a tree cannot exhaust the stack.
 constexpr int kMaxDepth = 128;
@@ -70,18 +95,95 @@ constexpr int kMaxDepth = 128;
 // Parsing state: the source text (for line numbers), the storage being filled, the entries of
 // the nodes being parsed (each node's children and components wait here, above those of its
 // parent, until the node is done) and the first error.
+//
+// The walks ask pugixml for names and types rather than testing its handles: the past-the-end
+// attribute's name and the past-the-end node's type (node_null) end them, which saves a call
+// per step. Every attribute pugixml parses has a name of at least one character.
 class Parser {
  public:
-  Parser(std::string_view xml, TemplateStorage& storage) : m_text(xml), m_storage(storage) {}
+  Parser(std::string_view xml, TemplateStorage& storage, const pugi::xml_node& root)
+      : m_text(xml), m_storage(storage) {
+    // An element's offset is that of its name in pugixml's copy of the text: found once here,
+    // then taken from each element's name without asking pugixml to find its document.
+    const auto offset = root.offset_debug();
+    if (offset >= 0)
+      m_base = reinterpret_cast<std::uintptr_t>(root.name()) - static_cast<std::uintptr_t>(offset);
+  }
 
   bool Fail(const pugi::xml_node& at, std::string message) {
-    if (m_error.message.empty()) m_error = TemplateError{Line(at), std::move(message)};
+    if (m_error.message.empty()) m_error = TemplateError{Line(at, at.name()), std::move(message)};
     return false;
   }
-  // The 1-based line of a node. Nodes are asked for in document order, so the newlines are
-  // counted on from the last node asked for (from the start when going back).
-  int Line(const pugi::xml_node& node) {
-    const auto offset = node.offset_debug();
+  const TemplateError& Error() const { return m_error; }
+
+  // A root waits in the pending list with the others until KeepNodes(0) makes them one run.
+  bool Root(const pugi::xml_node& element, const char* name) {
+    m_nodes.push_back(kNewNode);
+    return Node(element, name, m_nodes.size() - 1, 1);
+  }
+  std::span<const TemplateNode> KeepNodes(std::size_t first) { return m_storage.nodes.Keep(m_nodes, first); }
+
+ private:
+  // Parses a GameObject element (its tag `name`) into m_nodes[at], where it was made. Its
+  // children are made above it in the same list, so it is reached by its index, not a reference.
+  bool Node(const pugi::xml_node& element, const char* name, std::size_t at, int depth) {
+    m_nodes[at].line = Line(element, name);
+    if (depth > kMaxDepth) return Fail(element, fmt::format("objects nested deeper than {}", kMaxDepth));
+    bool named = false;
+    for (auto attribute = element.first_attribute();; attribute = attribute.next_attribute()) {
+      const std::string_view key = attribute.name();
+      if (key.empty()) break;
+      TemplateNode& node = m_nodes[at];
+      if (key == "name") {
+        node.name = attribute.value();
+        named = true;
+      } else if (key == "active") {
+        if (!Bool(element, attribute, node.active)) return false;
+      } else if (key == "layer") {
+        if (!Int(element, attribute, node.layer)) return false;
+      } else if (key == "tag") {
+        node.tag = attribute.value();
+      } else {
+        return Fail(element, fmt::format("unknown attribute \"{}\" on GameObject", key));
+      }
+    }
+    if (!named) return Fail(element, "GameObject without a name");
+    const std::size_t firstChild = m_nodes.size(), firstComponent = m_components.size();
+    bool hadTransform = false;
+    for (auto child = element.first_child();; child = child.next_sibling()) {
+      const auto type = child.type();
+      if (type == pugi::node_null) break;
+      if (type != pugi::node_element) continue;
+      const std::string_view tag = child.name();
+      if (tag == "Transform") {
+        if (hadTransform) return Fail(child, "second Transform on one GameObject");
+        hadTransform = true;
+        if (!Transform(child, m_nodes[at])) return false;
+      } else if (tag == "Component") {
+        if (!Component(child, tag.data(), m_components.emplace_back())) return false;
+      } else if (tag == "GameObject") {
+        m_nodes.push_back(kNewNode);
+        if (!Node(child, tag.data(), m_nodes.size() - 1, depth + 1)) return false;
+      } else {
+        return Fail(child, fmt::format("unknown element <{}> in GameObject", tag));
+      }
+    }
+    TemplateNode& node = m_nodes[at];
+    node.components = m_storage.components.Keep(m_components, firstComponent);
+    node.children = m_storage.nodes.Keep(m_nodes, firstChild);
+    return true;
+  }
+
+  // The 1-based line of an element whose tag is `name`. Elements are asked for in document
+  // order, so the newlines are counted on from the last one asked for (from the start when going
+  // back).
+  int Line(const pugi::xml_node& element, const char* name) {
+    const auto from = reinterpret_cast<std::uintptr_t>(name);
+    std::ptrdiff_t offset;
+    if (m_base != 0 && from >= m_base && from - m_base < m_text.size())
+      offset = static_cast<std::ptrdiff_t>(from - m_base);
+    else
+      offset = element.offset_debug();
     if (offset < 0) return 0;
     const std::size_t to = std::min(static_cast<std::size_t>(offset), m_text.size());
     if (to < m_counted) {
@@ -97,80 +199,31 @@ class Parser {
     m_counted = to;
     return m_line;
   }
-  const TemplateError& Error() const { return m_error; }
 
-  // A parsed root waits with the others until KeepNodes(0) makes them one run.
-  void AddPending(const TemplateNode& node) { m_nodes.push_back(node); }
-  std::span<const TemplateNode> KeepNodes(std::size_t first) { return m_storage.nodes.Keep(m_nodes, first); }
-
-  bool Node(const pugi::xml_node& element, TemplateNode& node, int depth = 1) {
-    node.line = Line(element);
-    if (depth > kMaxDepth) return Fail(element, fmt::format("objects nested deeper than {}", kMaxDepth));
-    bool named = false;
-    for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-      const char* key = attribute.name();
-      if (Is(key, "name")) {
-        node.name = attribute.value();
-        named = true;
-      } else if (Is(key, "active")) {
-        if (!Bool(element, attribute, node.active)) return false;
-      } else if (Is(key, "layer")) {
-        if (!Int(element, attribute, node.layer)) return false;
-      } else if (Is(key, "tag")) {
-        node.tag = attribute.value();
-      } else {
-        return Fail(element, fmt::format("unknown attribute \"{}\" on GameObject", key));
-      }
-    }
-    if (!named) return Fail(element, "GameObject without a name");
-    const std::size_t firstChild = m_nodes.size(), firstComponent = m_components.size();
-    bool hadTransform = false;
-    for (auto child = element.first_child(); child; child = child.next_sibling()) {
-      if (child.type() != pugi::node_element) continue;
-      const char* tag = child.name();
-      if (Is(tag, "Transform")) {
-        if (hadTransform) return Fail(child, "second Transform on one GameObject");
-        hadTransform = true;
-        if (!Transform(child, node)) return false;
-      } else if (Is(tag, "Component")) {
-        TemplateComponent component;
-        if (!Component(child, component)) return false;
-        m_components.push_back(component);
-      } else if (Is(tag, "GameObject")) {
-        TemplateNode childNode;
-        if (!Node(child, childNode, depth + 1)) return false;
-        m_nodes.push_back(childNode);
-      } else {
-        return Fail(child, fmt::format("unknown element <{}> in GameObject", tag));
-      }
-    }
-    node.components = m_storage.components.Keep(m_components, firstComponent);
-    node.children = m_storage.nodes.Keep(m_nodes, firstChild);
-    return true;
-  }
-
- private:
-  bool Component(const pugi::xml_node& element, TemplateComponent& component) {
-    component.line = Line(element);
-    for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+  bool Component(const pugi::xml_node& element, const char* name, TemplateComponent& component) {
+    component.line = Line(element, name);
+    auto& properties = m_storage.properties;
+    for (auto attribute = element.first_attribute();; attribute = attribute.next_attribute()) {
       const std::string_view key = attribute.name();
+      if (key.empty()) break;
       if (key == "type")
         component.type = attribute.value();
       else
-        m_properties.emplace_back(key, attribute.value());
+        properties.Add(TemplateProperty(key, attribute.value()));
     }
-    component.properties = m_storage.properties.Keep(m_properties, 0);
+    component.properties = properties.Close();
     if (component.type.empty()) return Fail(element, "Component without a type");
     return true;
   }
 
   bool Transform(const pugi::xml_node& element, TemplateNode& node) {
-    for (auto attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-      const char* key = attribute.name();
-      glm::vec3* target = Is(key, "position")   ? &node.position
-                          : Is(key, "rotation") ? &node.eulerAngles
-                          : Is(key, "scale")    ? &node.scale
-                                                : nullptr;
+    for (auto attribute = element.first_attribute();; attribute = attribute.next_attribute()) {
+      const std::string_view key = attribute.name();
+      if (key.empty()) break;
+      glm::vec3* target = key == "position"   ? &node.position
+                          : key == "rotation" ? &node.eulerAngles
+                          : key == "scale"    ? &node.scale
+                                              : nullptr;
       if (!target) return Fail(element, fmt::format("unknown attribute \"{}\" on Transform", key));
       if (!ParsePropertyValue(attribute.value(), *target))
         return Fail(element, fmt::format("{} \"{}\" is not three numbers", key, attribute.value()));
@@ -189,12 +242,12 @@ class Parser {
   }
 
   std::string_view m_text;
+  std::uintptr_t m_base = 0;  // where pugixml's copy of the text starts; 0 when unknown
   std::size_t m_counted = 0;  // the text before this offset has been counted for Line
   int m_line = 1;             // the line at m_counted
   TemplateStorage& m_storage;
-  std::vector<TemplateNode> m_nodes;            // children of the nodes being parsed, waiting
+  std::vector<TemplateNode> m_nodes;            // the nodes being parsed and their children, waiting
   std::vector<TemplateComponent> m_components;  // components of the nodes being parsed, waiting
-  std::vector<TemplateProperty> m_properties;   // properties of the component being parsed
   TemplateError m_error;
 };
 
@@ -228,9 +281,9 @@ std::optional<TemplateDocument> ParseTemplateDocument(std::string_view xml, Temp
           TemplateError{LineOfOffset(xml, static_cast<std::size_t>(result.offset)), result.description()};
     return std::nullopt;
   }
-  Parser parser(xml, *storage);
-  TemplateDocument out;
   const auto root = storage->text.document_element();
+  Parser parser(xml, *storage, root);
+  TemplateDocument out;
   const std::string_view rootName = root.name();
   bool ok = true;
   if (rootName == "Scene") {
@@ -240,7 +293,8 @@ std::optional<TemplateDocument> ParseTemplateDocument(std::string_view xml, Temp
   }
   for (auto child = root.first_child(); ok && child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element) continue;
-    const std::string_view tag = child.name();
+    const char* const name = child.name();
+    const std::string_view tag = name;
     if (tag == "Dependency") {
       const std::string asset = child.attribute("asset").value();
       if (asset.empty())
@@ -248,9 +302,7 @@ std::optional<TemplateDocument> ParseTemplateDocument(std::string_view xml, Temp
       else
         out.dependencies.push_back(asset);
     } else if (tag == "GameObject") {
-      TemplateNode node;
-      ok = parser.Node(child, node);
-      parser.AddPending(node);
+      ok = parser.Root(child, name);
     } else {
       ok = parser.Fail(child, fmt::format("unknown element <{}> in <{}>", tag, rootName));
     }

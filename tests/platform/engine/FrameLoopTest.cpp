@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -343,6 +346,136 @@ TEST_F(FrameLoopTest, AmongManyComponentsTheFewThatGoLeaveTheOthersUpdatingInThe
   for (int i = 0; i < 30; ++i) quiet[static_cast<std::size_t>(i)]->SetEnabled(true);
   eng.Advance(0.1);
   EXPECT_THAT(TakeJournal(), ElementsAre("b", "c"));
+}
+
+// Notes each of its steps as "<name>.<step>" and runs its act at that step of the frame named.
+class StepScript : public engine::Behaviour {
+ public:
+  int frame = 0;
+  std::string at;
+  std::function<void()> act;
+
+ protected:
+  void FixedUpdate() override { Note("Fixed"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("Late"); }
+
+ private:
+  void Note(const std::string& step) {
+    Journal().push_back(name() + "." + step);
+    if (act && step == at && Time::frameCount() == frame) act();
+  }
+};
+
+TEST_F(FrameLoopTest, BehavioursEnabledOrDisabledDuringAStepKeepTheOrderOfEnablingInEveryStep) {
+  using Scripts = std::map<std::string, Ref<StepScript>>;
+  struct Case {
+    const char* what;
+    const char* actor;
+    const char* at;
+    std::function<void(Scripts&)> act;
+    std::vector<std::string> second;  // the frame of the act
+    std::vector<std::string> third;
+    bool bOffFirst = false;  // b is disabled after the first frame
+  };
+  const auto off = [](const char* who) { return [who](Scripts& s) { s.at(who)->SetEnabled(false); }; };
+  const auto on = [](const char* who) { return [who](Scripts& s) { s.at(who)->SetEnabled(true); }; };
+  const std::vector<std::string> abc = {"a.Fixed",  "b.Fixed", "c.Fixed", "a.Update", "b.Update",
+                                        "c.Update", "a.Late",  "b.Late",  "c.Late"};
+  const std::vector<std::string> ac = {"a.Fixed", "c.Fixed", "a.Update", "c.Update", "a.Late", "c.Late"};
+  const std::vector<std::string> acb = {"a.Fixed",  "c.Fixed", "b.Fixed", "a.Update", "c.Update",
+                                        "b.Update", "a.Late",  "c.Late",  "b.Late"};
+  const Case cases[] = {
+      {"a disables the next one in its update",
+       "a",
+       "Update",
+       off("b"),
+       {"a.Fixed", "b.Fixed", "c.Fixed", "a.Update", "c.Update", "a.Late", "c.Late"},
+       ac},
+      {"a disables the next one in its fixed step",
+       "a",
+       "Fixed",
+       off("b"),
+       {"a.Fixed", "c.Fixed", "a.Update", "c.Update", "a.Late", "c.Late"},
+       ac},
+      {"a disables the next one in its late update",
+       "a",
+       "Late",
+       off("b"),
+       {"a.Fixed", "b.Fixed", "c.Fixed", "a.Update", "b.Update", "c.Update", "a.Late", "c.Late"},
+       ac},
+      {"c disables b, already past, in its update",
+       "c",
+       "Update",
+       off("b"),
+       {"a.Fixed", "b.Fixed", "c.Fixed", "a.Update", "b.Update", "c.Update", "a.Late", "c.Late"},
+       ac},
+      {"a disables the next one and enables it again in its update: it moves last",
+       "a",
+       "Update",
+       [](Scripts& s) {
+         s.at("b")->SetEnabled(false);
+         s.at("b")->SetEnabled(true);
+       },
+       {"a.Fixed", "b.Fixed", "c.Fixed", "a.Update", "c.Update", "a.Late", "c.Late", "b.Late"},
+       acb},
+      {"b disables itself in its update and c enables it again",
+       "b",
+       "Update",
+       [](Scripts& s) {
+         s.at("b")->SetEnabled(false);
+         StepScript& c = *s.at("c");
+         c.frame = 2;
+         c.at = "Update";
+         c.act = [&s] { s.at("b")->SetEnabled(true); };
+       },
+       {"a.Fixed", "b.Fixed", "c.Fixed", "a.Update", "b.Update", "c.Update", "a.Late", "c.Late", "b.Late"},
+       acb},
+      {"a enables b, disabled before, in its fixed step: b runs the later steps of the frame",
+       "a",
+       "Fixed",
+       on("b"),
+       {"a.Fixed", "c.Fixed", "a.Update", "c.Update", "b.Update", "a.Late", "c.Late", "b.Late"},
+       acb,
+       true},
+      {"a enables b, disabled before, in its update",
+       "a",
+       "Update",
+       on("b"),
+       {"a.Fixed", "c.Fixed", "a.Update", "c.Update", "a.Late", "c.Late", "b.Late"},
+       acb,
+       true},
+      {"a adds a new behaviour in its update: it starts in the next frame, after the others",
+       "a",
+       "Update",
+       [](Scripts& s) { s["d"] = GameObject::Create("d")->AddComponent<StepScript>(); },
+       abc,
+       {"a.Fixed", "b.Fixed", "c.Fixed", "d.Fixed", "a.Update", "b.Update", "c.Update", "d.Update", "a.Late",
+        "b.Late", "c.Late", "d.Late"}},
+  };
+  for (const Case& k : cases) {
+    engine::Engine frames;           // a fresh frame list for each case
+    Time::SetFixedDeltaTime(0.25f);  // one fixed step a frame
+    Scripts s;
+    for (const char* name : {"a", "quiet", "b", "c"}) {
+      if (std::string(name) == "quiet") {
+        GameObject::Create("quiet")->AddComponent<NoSteps>();
+        continue;
+      }
+      s[name] = GameObject::Create(name)->AddComponent<StepScript>();
+    }
+    frames.Advance(0.25);
+    if (k.bOffFirst) s.at("b")->SetEnabled(false);
+    StepScript& actor = *s.at(k.actor);
+    actor.frame = 2;
+    actor.at = k.at;
+    actor.act = [&s, &k] { k.act(s); };
+    TakeJournal();
+    frames.Advance(0.25);
+    EXPECT_THAT(TakeJournal(), testing::ElementsAreArray(k.second)) << k.what;
+    frames.Advance(0.25);
+    EXPECT_THAT(TakeJournal(), testing::ElementsAreArray(k.third)) << k.what;
+  }
 }
 
 }  // namespace

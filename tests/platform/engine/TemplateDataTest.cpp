@@ -65,6 +65,46 @@ TEST(TemplateData, ADocumentOwnsWhatItsNodesViewAcrossMoves) {
   EXPECT_EQ(document.ObjectCount(), 3u);
 }
 
+// Enough objects, components and properties to fill several of the document's chunks, with
+// runs of every length up to eight (none included) ending past a chunk's end: every view and
+// every line stays as written.
+TEST(TemplateData, ManyRunsKeepTheirEntriesAndLines) {
+  constexpr int kObjects = 150;
+  std::string xml = "<Template>\n<GameObject name='Root'>\n";
+  for (int i = 0; i < kObjects; ++i) {
+    xml += "<GameObject name='n" + std::to_string(i) + "'>\n<Component type='T" + std::to_string(i) + "'";
+    for (int p = 0; p < i % 9; ++p) xml += " p" + std::to_string(p) + "='" + std::to_string(i * 10 + p) + "'";
+    xml += "/>\n<Component type='Empty'/>\n<GameObject name='c" + std::to_string(i) + "'/>\n</GameObject>\n";
+  }
+  xml += "</GameObject>\n</Template>\n";
+  TemplateError error;
+  auto document = ParseTemplateDocument(xml, &error);
+  ASSERT_TRUE(document) << error.line << ": " << error.message;
+  const auto& root = document->roots[0];
+  ASSERT_EQ(root.children.size(), static_cast<std::size_t>(kObjects));
+  for (int i = 0; i < kObjects; ++i) {
+    const auto& node = root.children[static_cast<std::size_t>(i)];
+    const int line = 3 + 5 * i;
+    EXPECT_EQ(node.name, "n" + std::to_string(i));
+    EXPECT_EQ(node.line, line);
+    ASSERT_EQ(node.components.size(), 2u) << i;
+    EXPECT_EQ(node.components[0].type, "T" + std::to_string(i));
+    EXPECT_EQ(node.components[0].line, line + 1);
+    ASSERT_EQ(node.components[0].properties.size(), static_cast<std::size_t>(i % 9)) << i;
+    for (int p = 0; p < i % 9; ++p) {
+      const auto& [key, value] = node.components[0].properties[static_cast<std::size_t>(p)];
+      EXPECT_EQ(key, "p" + std::to_string(p));
+      EXPECT_EQ(value, std::to_string(i * 10 + p));
+    }
+    EXPECT_EQ(node.components[1].type, "Empty");
+    EXPECT_TRUE(node.components[1].properties.empty());
+    ASSERT_EQ(node.children.size(), 1u);
+    EXPECT_EQ(node.children[0].name, "c" + std::to_string(i));
+    EXPECT_EQ(node.children[0].line, line + 3);
+  }
+  EXPECT_EQ(document->ObjectCount(), static_cast<std::size_t>(1 + 2 * kObjects));
+}
+
 TEST(TemplateData, SceneHoldsAnyNumberOfRoots) {
   auto document = ParseTemplateDocument("<Scene><GameObject name='A'/><GameObject name='B'/></Scene>");
   ASSERT_TRUE(document);
