@@ -12,7 +12,6 @@
 #include <fstream>
 
 namespace engine {
-namespace {
 
 bool WriteAll(int fd, std::string_view bytes) {
   size_t done = 0;
@@ -26,6 +25,8 @@ bool WriteAll(int fd, std::string_view bytes) {
   }
   return true;
 }
+
+namespace {
 
 constexpr std::string_view kTempMark = ".tmp";
 

@@ -27,6 +27,9 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
 // other live processes are writes under way and stay.
 std::vector<std::string> RemoveLeftoverTempFiles(const std::string& path);
 
+// Writes all the bytes to the descriptor, going on after an interruption; false on an error.
+bool WriteAll(int fd, std::string_view bytes);
+
 // Who may read a file that a write creates.
 enum class FileAccess {
   OwnerOnly,  // mode 0600: settings and tables, which may hold account details

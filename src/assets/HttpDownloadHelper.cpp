@@ -1,17 +1,22 @@
 #include "assets/HttpDownloadHelper.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <random>
 
 #include "assets/BundleConfig.h"
+#include "assets/ZipHelper.h"
 #include "core/ClientContext.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Md5.h"
 #include "platform/engine/Md5Worker.h"
@@ -123,18 +128,128 @@ enum class Fetched {
   Held,  // its bytes are in beside its place; their digest is still being taken
 };
 
+// A file's bytes written beside its place and put there only once they are whole and good: in an
+// unnamed file of its folder where the file system has them (nothing of it is left should the
+// process end, and no name is made and moved), else in "<name>.download". Writes are gathered in
+// the given buffer, which is free again once Finish has returned.
+class PendingFile {
+ public:
+  PendingFile() = default;
+  PendingFile(PendingFile&& other) noexcept
+      : m_path(std::move(other.m_path)),
+        m_fd(std::exchange(other.m_fd, -1)),
+        m_named(other.m_named),
+        m_buffer(other.m_buffer),
+        m_used(std::exchange(other.m_used, 0)) {}
+  PendingFile& operator=(PendingFile&& other) noexcept {
+    if (this != &other) {
+      Discard();
+      m_path = std::move(other.m_path);
+      m_fd = std::exchange(other.m_fd, -1);
+      m_named = other.m_named;
+      m_buffer = other.m_buffer;
+      m_used = std::exchange(other.m_used, 0);
+    }
+    return *this;
+  }
+  ~PendingFile() { Discard(); }
+
+  // Whether the file can be written; path is its place, whose folder exists.
+  bool Open(const fs::path& path, std::vector<char>& buffer) {
+    Discard();
+    m_path = path;
+    m_buffer = &buffer;
+    m_used = 0;
+    m_named = !CanLinkUnnamed();
+    if (!m_named) {
+      m_fd = ::open(path.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+      m_named = m_fd < 0;  // a file system without unnamed files
+    }
+    if (m_named) m_fd = ::open(Partial().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return m_fd >= 0;
+  }
+  bool Write(std::string_view bytes) {
+    if (m_used + bytes.size() > m_buffer->size() && !Flush()) return false;
+    if (bytes.size() >= m_buffer->size()) return WriteAll(bytes);
+    std::memcpy(m_buffer->data() + m_used, bytes.data(), bytes.size());
+    m_used += bytes.size();
+    return true;
+  }
+  // Writes what is gathered; false on a write error.
+  bool Finish() { return Flush(); }
+  // Puts the file in its place, replacing what is there; the reason it could not, or none.
+  std::optional<std::string> Place() {
+    std::optional<std::string> why;
+    if (m_named) {
+      if (::close(std::exchange(m_fd, -1)) != 0) return Discarded("cannot write the file");
+    } else if (!Link(m_path)) {
+      // A file already there is replaced in one step, through the name beside it.
+      if (errno != EEXIST) return Discarded(std::string("cannot move it in place: ") + std::strerror(errno));
+      ::unlink(Partial().c_str());
+      if (!Link(Partial())) return Discarded(std::string("cannot move it in place: ") + std::strerror(errno));
+      ::close(std::exchange(m_fd, -1));
+      m_named = true;
+    } else {
+      ::close(std::exchange(m_fd, -1));
+      return std::nullopt;
+    }
+    std::error_code ec;
+    fs::rename(Partial(), m_path, ec);
+    if (ec) return Discarded("cannot move it in place: " + ec.message());
+    m_path.clear();
+    return std::nullopt;
+  }
+  // Drops the bytes written; nothing of the file is left.
+  void Discard() {
+    if (m_fd >= 0) ::close(std::exchange(m_fd, -1));
+    if (m_named && !m_path.empty()) {
+      std::error_code ec;
+      fs::remove(Partial(), ec);
+    }
+    m_path.clear();
+    m_used = 0;
+  }
+
+ private:
+  static bool CanLinkUnnamed() {
+    static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+    return can;
+  }
+  fs::path Partial() const { return m_path.string() + ".download"; }
+  bool Link(const fs::path& to) const {
+    const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  }
+  std::string Discarded(std::string why) {
+    Discard();
+    return why;
+  }
+  bool Flush() {
+    const bool ok = WriteAll(std::string_view(m_buffer->data(), m_used));
+    m_used = 0;
+    return ok;
+  }
+  bool WriteAll(std::string_view bytes) const { return engine::WriteAll(m_fd, bytes); }
+
+  fs::path m_path;  // its place; empty once placed or dropped
+  int m_fd = -1;
+  bool m_named = false;  // written under its ".download" name
+  std::vector<char>* m_buffer = nullptr;
+  std::size_t m_used = 0;  // bytes gathered in the buffer
+};
+
 // A listed file whose bytes are in beside its place, their digest not yet known: it is checked,
 // moved in and reported before any byte of the next file is kept, so that its digest is taken
 // while the next file is asked for (a small body's by the transfer thread while it waits for the
 // answer, a large one's on the hashing thread while it arrives).
 struct HeldFile {
   std::string name;
-  fs::path partial;
-  fs::path path;
+  PendingFile file;
   std::string md5;
   bool aside = false;  // hashed on the hashing thread
   std::string bytes;   // else its body, until hashed
   std::optional<std::string> digest;
+  ZipHelper::StreamPtr stream;  // a pack's entries, staged while it arrived
 };
 
 // Takes a held file's digest, unless it is taken already.
@@ -149,17 +264,18 @@ void Digest(HeldFile& held) {
 // Waits for a held file's digest and moves the file in when it matches the list's; whether it did.
 // A file that fails is removed.
 bool Settle(HeldFile& held) {
-  std::error_code ec;
   std::string why;
   Digest(held);
   if (!engine::Md5::SameHex(*held.digest, held.md5)) {
     why = "its bytes do not match the list's MD5 " + held.md5;
-  } else if (fs::rename(held.partial, held.path, ec); ec) {
-    why = "cannot move it in place: " + ec.message();
+  } else if (auto placed = held.file.Place()) {
+    why = *placed;
   } else {
+    if (held.stream) ZipHelper::Prestage(std::move(held.stream));  // before the pack is reported
     return true;
   }
-  fs::remove(held.partial, ec);
+  held.stream.reset();
+  held.file.Discard();
   engine::Debug::LogError(fmt::format("DownLoad {} failed: {}", held.name, why));
   return false;
 }
@@ -177,8 +293,9 @@ void Report(const std::string& name, bool ok) {
 // Fetches one file below downDirectory. `before` is asked once the answer's headers are in and
 // before any byte of the body is kept (false: the transfer stops and the file fails); a file
 // whose bytes must match a listed digest comes back held, with its digest still being taken.
+// A listed pack (streamPack) has its entries staged for its unpacking while it arrives.
 Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std::string& downDirectory,
-              const std::function<bool()>& before, const std::function<void()>& whileWaiting,
+              const std::function<bool()>& before, const std::function<void()>& whileWaiting, bool streamPack,
               std::optional<HeldFile>& held) {
   auto& state = State();
   if (HttpDownloadHelper::HasIdeograph(fileName)) {
@@ -194,13 +311,10 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
   }
   std::error_code ec;
   fs::create_directories(path->parent_path(), ec);
-  const fs::path partial = path->string() + ".download";
   state.fileBuffer.resize(HttpDownloadHelper::kPieceBytes);
-  std::ofstream out;
-  out.rdbuf()->pubsetbuf(state.fileBuffer.data(), static_cast<std::streamsize>(state.fileBuffer.size()));
-  out.open(partial, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    engine::Debug::LogError(fmt::format("DownLoad cannot write {}", partial.string()));
+  PendingFile out;
+  if (!out.Open(*path, state.fileBuffer)) {
+    engine::Debug::LogError(fmt::format("DownLoad cannot write {}.download", path->string()));
     return Fetched::Failed;
   }
   int number;
@@ -216,14 +330,16 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
   const std::string address = fmt::format("{}{}?{}", baseUrl, AddressName(SpacesOf(fileName)), number);
   bool aside = false;   // a large listed body, hashed on the hashing thread while it arrives
   bool hashed = false;  // pieces of this file went to the hashing thread
+  ZipHelper::StreamPtr stream;
   auto handOver = [&] {
+    if (stream) ZipHelper::Feed(*stream, state.toHash);
     state.hasher->Update(state.toHash);
     state.toHash.clear();
     hashed = true;
   };
   auto fail = [&](const std::string& why) {
-    out.close();
-    fs::remove(partial, ec);
+    stream.reset();
+    out.Discard();
     state.toHash.clear();
     if (hashed) state.hasher->HexDigest();  // drops what was hashed of this file
     engine::Debug::LogError(fmt::format("DownLoad {} failed: {}", fileName, why));
@@ -255,6 +371,8 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
       if (listed) length = announced;
       aside = listed && static_cast<uint64_t>(length) >= HttpDownloadHelper::kHashAsideBytes;
       if (aside && !state.hasher) state.hasher = std::make_unique<engine::Md5Worker>();
+      if (aside && streamPack && IsPack(fileName))
+        stream = ZipHelper::BeginStream(path->string(), BundleConfig::localPathRoot());
       state.toHash.clear();  // the file before is settled
       return true;
     }
@@ -271,8 +389,7 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
         [&](std::string_view piece) {
           if (state.stopping) return false;
           if (stored + piece.size() > static_cast<uint64_t>(length)) return false;  // longer than announced
-          out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-          if (!out) return false;
+          if (!out.Write(piece)) return false;
           if (listed) {
             state.toHash += piece;
             if (aside && state.toHash.size() >= HttpDownloadHelper::kPieceBytes) handOver();
@@ -293,18 +410,17 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
     if (!refused.empty()) return fail(refused);
     if (!response.error.empty()) return fail(response.error);
   }
-  out.close();
-  if (!out) return fail("cannot write the file");
+  if (!out.Finish()) return fail("cannot write the file");
   if (stored != static_cast<uint64_t>(length)) return fail(fmt::format("{} of {} bytes", stored, length));
   if (listed) {
     if (aside && !state.toHash.empty()) handOver();
-    held = HeldFile{fileName, partial, *path, listed->md5, aside, std::move(state.spareBytes), {}};
+    held = HeldFile{fileName, std::move(out),   listed->md5, aside, std::move(state.spareBytes),
+                    {},       std::move(stream)};
     if (!aside) held->bytes.swap(state.toHash);
     state.toHash.clear();
     return Fetched::Held;
   }
-  fs::rename(partial, *path, ec);
-  if (ec) return fail("cannot move it in place: " + ec.message());
+  if (auto why = out.Place()) return fail(*why);
   return Fetched::Finished;
 }
 
@@ -348,11 +464,12 @@ bool HttpDownloadHelper::DownloadAll(const std::vector<std::string>& fileList, c
         IsPack(name) ? BundleConfig::localDownloadPathRoot() : BundleConfig::localPathRoot();
     engine::Debug::Log("downLoading file: ---" + name + "Start.");
     std::optional<HeldFile> next;
-    const Fetched fetched = Fetch(name, baseUrl, folder, settle, whileWaiting, next);
+    const Fetched fetched = Fetch(name, baseUrl, folder, settle, whileWaiting, true, next);
     engine::Debug::Log("downLoading file: ---" + name + "end.");
     if (!settle()) {
       // The file before failed: the list stops there, and this one is dropped unreported.
-      if (next) fs::remove(next->partial, ec);
+      if (next) next->file.Discard();
+      ZipHelper::DropStream();
       return false;
     }
     if (fetched == Fetched::Held) {
@@ -360,16 +477,21 @@ bool HttpDownloadHelper::DownloadAll(const std::vector<std::string>& fileList, c
       continue;
     }
     Report(name, fetched == Fetched::Finished);
-    if (fetched == Fetched::Failed) return false;
+    if (fetched == Fetched::Failed) {
+      ZipHelper::DropStream();  // a pack before it is not unpacked
+      return false;
+    }
   }
-  return settle();
+  if (settle()) return true;
+  ZipHelper::DropStream();
+  return false;
 }
 
 bool HttpDownloadHelper::Download(const std::string& fileName, const std::string& baseUrl,
                                   const std::string& downDirectory) {
   std::optional<HeldFile> held;
   const Fetched fetched = Fetch(
-      fileName, baseUrl, downDirectory, [] { return true; }, {}, held);
+      fileName, baseUrl, downDirectory, [] { return true; }, {}, false, held);
   return fetched == Fetched::Held ? Settle(*held) : fetched == Fetched::Finished;
 }
 

@@ -1,11 +1,15 @@
 #include "assets/ZipHelper.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +21,7 @@
 
 #include "assets/BundleConfig.h"
 #include "core/ClientContext.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/WorkerThread.h"
@@ -24,17 +29,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ZipState {
-  std::mutex mutex;
-  ZipFinishUnZipDelegate m_finishUnzip;  // guarded by mutex
-  std::atomic<bool> stopping{false};
-  std::unique_ptr<engine::WorkerThread> worker = std::make_unique<engine::WorkerThread>();
-};
-
-ZipState& State() {
-  return ClientState<ZipState>();
-}
 
 struct ArchiveCloser {
   void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -263,7 +257,333 @@ class Staging {
   std::vector<std::thread> m_threads;  // last: they start once the rest is made
 };
 
+// A stored entry as the stream wrote it.
+struct StreamedEntry {
+  std::string name;  // as PackEntry's
+  bool folder = false;
+  uint64_t size = 0;
+  uint32_t crc = 0;
+  uint16_t method = 0;  // as the archive gives it: stored or deflated
+  uint64_t packed = 0;  // its bytes in the archive
+};
+
+uint16_t Le16(const char* at) {
+  return static_cast<uint16_t>(static_cast<unsigned char>(at[0]) | static_cast<unsigned char>(at[1]) << 8);
+}
+uint32_t Le32(const char* at) {
+  return static_cast<uint32_t>(Le16(at)) | static_cast<uint32_t>(Le16(at + 2)) << 16;
+}
+
 }  // namespace
+
+class ZipHelper::Stream {
+ public:
+  static constexpr std::size_t kMaxPendingBytes = 4u << 20;
+
+  Stream(std::string packFile, const std::string& targetPath)
+      : m_packFile(std::move(packFile)), m_staging(Beside(targetPath, ".unzip")), m_limit(MaxUnpackBytes()) {
+    std::error_code ec;
+    fs::remove_all(m_staging, ec);
+    fs::create_directories(m_staging, ec);
+    if (ec) {
+      m_gaveUp = true;
+      m_done = true;  // no thread: what is fed is dropped
+      return;
+    }
+    m_thread = std::thread([this] { Run(); });
+  }
+  // Stops the thread and removes what it staged.
+  ~Stream() {
+    {
+      std::lock_guard lock(m_mutex);
+      m_stopping = true;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+    CloseFile();
+    if (m_inflating) inflateEnd(&m_inflate);
+    std::error_code ec;
+    fs::remove_all(m_staging, ec);
+  }
+  Stream(const Stream&) = delete;
+  Stream& operator=(const Stream&) = delete;
+
+  void Feed(std::string_view bytes) {
+    if (bytes.empty()) return;
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] {
+      return m_stopping || m_done || m_pendingBytes == 0 || m_pendingBytes + bytes.size() <= kMaxPendingBytes;
+    });
+    if (m_stopping || m_done) return;  // it has given up or reached the archive's directory
+    m_pendingBytes += bytes.size();
+    m_pending.emplace_back(bytes);
+    lock.unlock();
+    m_changed.notify_all();
+  }
+
+  // Whether this stream is of the pack at packFile unpacked into targetPath.
+  bool IsOf(const std::string& packFile, const std::string& targetPath) const {
+    return fs::path(packFile).lexically_normal() == fs::path(m_packFile).lexically_normal() &&
+           Beside(targetPath, ".unzip").lexically_normal() == m_staging.lexically_normal();
+  }
+
+  // Waits until every byte fed is written; whether the staged entries are those the archive
+  // lists, in its order, each with the same name, sizes, method and CRC.
+  bool Staged(zip_t* archive, const std::vector<PackEntry>& entries) {
+    {
+      std::unique_lock lock(m_mutex);
+      m_changed.wait(lock, [&] { return m_done || (m_pending.empty() && !m_working); });
+    }
+    if (m_gaveUp || !m_complete || m_entries.size() != entries.size()) return false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const StreamedEntry& staged = m_entries[i];
+      const PackEntry& entry = entries[i];
+      if (staged.name != entry.name || staged.folder != entry.folder || staged.size != entry.size)
+        return false;
+      if (entry.folder) continue;
+      zip_stat_t stat;
+      zip_stat_init(&stat);
+      if (zip_stat_index(archive, i, 0, &stat) != 0) return false;
+      const auto needed = ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD | ZIP_STAT_COMP_SIZE;
+      if ((stat.valid & needed) != needed || stat.comp_method != staged.method ||
+          stat.comp_size != staged.packed || stat.crc != staged.crc)
+        return false;
+    }
+    return true;
+  }
+
+ private:
+  static constexpr uint32_t kLocalHeader = 0x04034b50;
+  static constexpr uint32_t kCentralHeader = 0x02014b50;
+  static constexpr uint32_t kEndOfDirectory = 0x06054b50;
+  static constexpr std::size_t kLocalHeaderBytes = 30;
+  static constexpr uint16_t kStore = 0;
+  static constexpr uint16_t kDeflate = 8;
+
+  void Run() {
+    std::unique_lock lock(m_mutex);
+    while (true) {
+      m_changed.wait(lock, [&] { return m_stopping || !m_pending.empty(); });
+      if (m_stopping) return;
+      std::string piece = std::move(m_pending.front());
+      m_pending.pop_front();
+      m_working = true;
+      lock.unlock();
+      const bool more = Consume(piece);
+      lock.lock();
+      m_working = false;
+      m_pendingBytes -= piece.size();
+      if (!more) {
+        m_done = true;
+        m_pending.clear();
+        m_pendingBytes = 0;
+      }
+      m_changed.notify_all();
+      if (m_done) return;
+    }
+  }
+
+  // False once the stream has given up or reached the archive's directory.
+  bool Consume(std::string_view bytes) {
+    while (!bytes.empty()) {
+      if (m_left > 0) {
+        const std::size_t n = static_cast<std::size_t>(std::min<uint64_t>(m_left, bytes.size()));
+        if (!WriteData(bytes.substr(0, n))) return GiveUp();
+        bytes.remove_prefix(n);
+        m_left -= n;
+        if (m_left == 0 && !EndEntry()) return GiveUp();
+        continue;
+      }
+      // The next header: its signature, then its fixed part, then its name and extra field.
+      std::size_t need = m_head.size() < 4 ? 4 : kLocalHeaderBytes;
+      if (m_head.size() >= kLocalHeaderBytes)
+        need = kLocalHeaderBytes + Le16(m_head.data() + 26) + Le16(m_head.data() + 28);
+      const std::size_t n = std::min(need - m_head.size(), bytes.size());
+      m_head.append(bytes.substr(0, n));
+      bytes.remove_prefix(n);
+      if (m_head.size() < need) continue;
+      if (m_head.size() == 4) {
+        const uint32_t signature = Le32(m_head.data());
+        if (signature == kCentralHeader || signature == kEndOfDirectory) {
+          m_complete = true;
+          return false;
+        }
+        if (signature != kLocalHeader) return GiveUp();
+        continue;
+      }
+      if (m_head.size() == kLocalHeaderBytes) continue;  // the name's length is known now
+      if (!BeginEntry()) return GiveUp();
+      m_head.clear();
+    }
+    return true;
+  }
+
+  bool BeginEntry() {
+    const char* h = m_head.data();
+    const uint16_t flags = Le16(h + 6);
+    const uint16_t method = Le16(h + 8);
+    const uint32_t crc = Le32(h + 14);
+    const uint32_t packed = Le32(h + 18);
+    const uint32_t size = Le32(h + 22);
+    const uint16_t nameBytes = Le16(h + 26);
+    // Encrypted, sizes given after the data, another method than store or deflate, or sizes of
+    // the 64-bit form.
+    if ((flags & 0x9) != 0 || (method != kStore && method != kDeflate) || packed == 0xFFFFFFFFu ||
+        size == 0xFFFFFFFFu || (method == kStore && packed != size))
+      return false;
+    StreamedEntry entry;
+    entry.name.assign(h + kLocalHeaderBytes, nameBytes);
+    entry.folder = !entry.name.empty() && entry.name.back() == '/';
+    if (entry.folder) entry.name.pop_back();
+    entry.size = size;
+    entry.crc = crc;
+    entry.method = method;
+    entry.packed = packed;
+    if (entry.folder && size != 0) return false;
+    m_written += size;
+    if (m_written > m_limit || !m_names.insert(entry.name).second) return false;
+    const auto staged = BundleConfig::BundlePath(m_staging.string(), entry.name);
+    if (!staged) return false;
+    std::error_code ec;
+    fs::create_directories(entry.folder ? *staged : staged->parent_path(), ec);
+    if (ec) return false;
+    m_crc = crc32_z(0, nullptr, 0);
+    m_left = packed;
+    m_out = 0;
+    m_deflated = method == kDeflate;
+    m_entries.push_back(std::move(entry));
+    if (m_entries.back().folder) return m_left == 0;
+    if (m_deflated) {
+      if (!m_inflating) {
+        if (inflateInit2(&m_inflate, -MAX_WBITS) != Z_OK) return false;
+        m_inflating = true;
+      } else if (inflateReset(&m_inflate) != Z_OK) {
+        return false;
+      }
+      m_ended = false;
+    }
+    m_file = ::open(staged->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (m_file < 0) return false;
+    return m_left > 0 || EndEntry();
+  }
+
+  // The entry's data as it is stored in the pack.
+  bool WriteData(std::string_view bytes) {
+    if (!m_deflated) return Write(bytes);
+    if (m_ended) return false;  // data after the end of the deflated stream
+    m_inflate.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    m_inflate.avail_in = static_cast<uInt>(bytes.size());
+    m_buffer.resize(ZipHelper::kBlockSize);
+    while (m_inflate.avail_in > 0 && !m_ended) {
+      m_inflate.next_out = reinterpret_cast<Bytef*>(m_buffer.data());
+      m_inflate.avail_out = static_cast<uInt>(m_buffer.size());
+      const int result = inflate(&m_inflate, Z_NO_FLUSH);
+      if (result != Z_OK && result != Z_STREAM_END) return false;
+      m_ended = result == Z_STREAM_END;
+      const std::size_t n = m_buffer.size() - m_inflate.avail_out;
+      if (n > 0 && !Write(std::string_view(m_buffer.data(), n))) return false;
+    }
+    return m_inflate.avail_in == 0;
+  }
+
+  // Bytes of the entry's own content, held to its size.
+  bool Write(std::string_view bytes) {
+    m_out += bytes.size();
+    if (m_out > m_entries.back().size) return false;
+    m_crc = crc32_z(m_crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    return engine::WriteAll(m_file, bytes);
+  }
+
+  bool EndEntry() {
+    const StreamedEntry& entry = m_entries.back();
+    if (entry.folder) return true;
+    const bool closed = ::close(m_file) == 0;
+    m_file = -1;
+    return closed && (!m_deflated || m_ended) && m_out == entry.size && m_crc == entry.crc;
+  }
+
+  void CloseFile() {
+    if (m_file >= 0) ::close(m_file);
+    m_file = -1;
+  }
+
+  bool GiveUp() {
+    CloseFile();
+    m_gaveUp = true;
+    return false;
+  }
+
+  const std::string m_packFile;
+  const fs::path m_staging;
+  const uint64_t m_limit;
+  // The stream thread's, read by Staged once it is done.
+  std::string m_head;   // the header being read
+  uint64_t m_left = 0;  // bytes of the current entry's data still to come
+  uint64_t m_written = 0;
+  uLong m_crc = 0;
+  uint64_t m_out = 0;       // bytes of the current entry's content written
+  bool m_deflated = false;  // the current entry is deflated
+  bool m_ended = false;     // its deflated stream has ended
+  z_stream m_inflate{};
+  bool m_inflating = false;  // m_inflate is set up
+  std::vector<char> m_buffer;
+  int m_file = -1;
+  std::vector<StreamedEntry> m_entries;
+  std::unordered_set<std::string> m_names;
+  bool m_complete = false;  // the archive's directory was reached
+  bool m_gaveUp = false;
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::deque<std::string> m_pending;  // guarded by m_mutex
+  std::size_t m_pendingBytes = 0;     // guarded by m_mutex
+  bool m_working = false;             // a piece is being written; guarded by m_mutex
+  bool m_done = false;                // the thread has ended; guarded by m_mutex
+  bool m_stopping = false;            // guarded by m_mutex
+  std::thread m_thread;
+};
+
+namespace {
+
+struct ZipState {
+  std::mutex mutex;
+  ZipFinishUnZipDelegate m_finishUnzip;  // guarded by mutex
+  ZipHelper::StreamPtr prestaged;        // guarded by mutex
+  std::atomic<bool> stopping{false};
+  std::unique_ptr<engine::WorkerThread> worker = std::make_unique<engine::WorkerThread>();
+};
+
+ZipState& State() {
+  return ClientState<ZipState>();
+}
+
+}  // namespace
+
+ZipHelper::StreamPtr ZipHelper::BeginStream(const std::string& packFile, const std::string& targetPath) {
+  return StreamPtr(new Stream(packFile, targetPath));
+}
+
+void ZipHelper::StreamEnd::operator()(Stream* stream) const {
+  delete stream;
+}
+
+void ZipHelper::Feed(Stream& stream, std::string_view bytes) {
+  stream.Feed(bytes);
+}
+
+void ZipHelper::Prestage(StreamPtr stream) {
+  auto& state = State();
+  StreamPtr previous;
+  std::lock_guard lock(state.mutex);
+  previous = std::move(state.prestaged);
+  state.prestaged = std::move(stream);
+}
+
+void ZipHelper::DropStream() {
+  auto& state = State();
+  StreamPtr dropped;
+  std::lock_guard lock(state.mutex);
+  dropped = std::move(state.prestaged);
+}
 
 void ZipHelper::SetFinishUnzip(ZipFinishUnZipDelegate finish) {
   auto& state = State();
@@ -289,6 +609,13 @@ bool ZipHelper::Decompress(const std::string& sourceFile, const std::string& tar
                            const unzipProgressDelegate& deleg) {
   auto& state = State();
   engine::Debug::Log("decompress start");
+  // The entries of this pack staged while it arrived, if any; removed with the stream if unused.
+  StreamPtr stream;
+  {
+    std::lock_guard lock(state.mutex);
+    stream = std::move(state.prestaged);
+  }
+  if (stream && !stream->IsOf(sourceFile, targetPath)) stream.reset();
   int error = 0;
   std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(sourceFile.c_str(), ZIP_RDONLY, &error));
   if (!archive) return Fail(fmt::format("cannot open {} (libzip error {})", sourceFile, error));
@@ -325,34 +652,44 @@ bool ZipHelper::Decompress(const std::string& sourceFile, const std::string& tar
   }
 
   // The entries are written into a folder beside the target and moved in only once every one
-  // is good: a refused pack leaves the target as it was.
+  // is good: a refused pack leaves the target as it was. Entries staged while the pack arrived
+  // are taken as they are when they are the archive's, in its order, with its sizes and CRCs.
   const fs::path staging = Beside(targetPath, ".unzip");
-  fs::remove_all(staging, ec);
-  fs::create_directories(staging, ec);
-  if (ec) return Fail("cannot make " + staging.string() + ": " + ec.message());
+  const bool prestaged = stream && stream->Staged(archive.get(), entries);
+  if (!prestaged) {
+    stream.reset();  // what it staged goes before the entries are written from the pack
+    fs::remove_all(staging, ec);
+    fs::create_directories(staging, ec);
+    if (ec) return Fail("cannot make " + staging.string() + ": " + ec.message());
+  }
   const RemovedOnReturn stagingGone{staging};
   // The folders first, in the archive's order; then the files' bytes on threads of their own.
   std::vector<fs::path> stagedPaths;
-  stagedPaths.reserve(entries.size());
-  for (const PackEntry& entry : entries) {
-    const auto staged = BundleConfig::BundlePath(staging.string(), entry.name);
-    if (!staged) return Fail("entry " + entry.name + " cannot be placed");
-    fs::create_directories(entry.folder ? *staged : staged->parent_path(), ec);
-    if (ec)
-      return Fail("cannot make the folder " + (entry.folder ? "" : std::string("of ")) + entry.name + ": " +
-                  ec.message());
-    stagedPaths.push_back(*staged);
+  std::optional<Staging> work;
+  if (!prestaged) {
+    stagedPaths.reserve(entries.size());
+    for (const PackEntry& entry : entries) {
+      const auto staged = BundleConfig::BundlePath(staging.string(), entry.name);
+      if (!staged) return Fail("entry " + entry.name + " cannot be placed");
+      fs::create_directories(entry.folder ? *staged : staged->parent_path(), ec);
+      if (ec)
+        return Fail("cannot make the folder " + (entry.folder ? "" : std::string("of ")) + entry.name + ": " +
+                    ec.message());
+      stagedPaths.push_back(*staged);
+    }
+    work.emplace(sourceFile, entries, stagedPaths, state.stopping);
   }
-  Staging work(sourceFile, entries, stagedPaths, state.stopping);
   // Progress is still reported per entry and in the archive's order; the last entry is reported
   // once the pack is in: the value 1 comes with the end.
   int written = 0;
   for (zip_int64_t i = 0; i < total; ++i) {
-    if (!work.WaitFor(static_cast<std::size_t>(i))) break;
+    if (work && !work->WaitFor(static_cast<std::size_t>(i))) break;
     if (!entries[static_cast<std::size_t>(i)].folder) ++written;
     if (deleg && i + 1 < total) deleg(static_cast<float>(written) / static_cast<float>(total));
   }
-  if (auto why = work.Finish()) return Fail(*why);
+  if (work) {
+    if (auto why = work->Finish()) return Fail(*why);
+  }
   if (auto why = MoveIn(entries, staging, targetPath)) return Fail(*why);
   if (deleg && total > 0) deleg(static_cast<float>(written) / static_cast<float>(total));
   return true;
@@ -360,6 +697,7 @@ bool ZipHelper::Decompress(const std::string& sourceFile, const std::string& tar
 
 void ZipHelper::Stop() {
   auto& state = State();
+  DropStream();
   state.stopping = true;
   state.worker->Stop();
   state.worker = std::make_unique<engine::WorkerThread>();

@@ -4,18 +4,41 @@
 // would land outside the target folder, or entries larger in all than a setting refuse the whole
 // pack. The entries are written into a folder beside the target (on a few threads), each held to
 // its own size as it is written, and moved in only when every one is good; a refused pack leaves
-// the target as it was.
+// the target as it was. A pack may also be staged while it arrives (ZipHelper::Stream): its
+// unpacking then checks the staged entries against the archive and only moves them in.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 using ZipFinishUnZipDelegate = std::function<void(bool ok)>;
 using unzipProgressDelegate = std::function<void(float value)>;  // 0 to 1
 
 class ZipHelper {
  public:
+  // Writes the entries of a pack (stored or deflated) into the folder beside the target while the
+  // pack arrives, on a thread of its own, each entry's name checked and its bytes held to its size and
+  // CRC. It gives up quietly at anything it does not follow (another method, an encrypted entry,
+  // sizes that only follow the data, a name it refuses, the unpacking's limit): the unpacking then
+  // writes the entries from the pack itself, as without a stream. What it staged is removed when
+  // it goes, unless the unpacking of its pack took it.
+  class Stream;
+  struct StreamEnd {
+    void operator()(Stream* stream) const;
+  };
+  using StreamPtr = std::unique_ptr<Stream, StreamEnd>;
+  // A stream for the pack that will be stored at packFile and unpacked into targetPath.
+  static StreamPtr BeginStream(const std::string& packFile, const std::string& targetPath);
+  // Queues a copy of the pack's next bytes.
+  static void Feed(Stream& stream, std::string_view bytes);
+  // Hands a stream whose pack came in whole and good to the next unpacking of its pack.
+  static void Prestage(StreamPtr stream);
+  // Drops a stream handed over and not yet taken, with what it staged.
+  static void DropStream();
+
   // Entries are read and written in blocks of this size.
   static constexpr std::size_t kBlockSize = 256 * 1024;
   // The most an unpacking may write, in MiB.
@@ -31,7 +54,8 @@ class ZipHelper {
   // a file that cannot be written, or an entry that cannot be moved in.
   static bool Decompress(const std::string& sourceFile, const std::string& targetPath,
                          const unzipProgressDelegate& deleg);
-  // Ends the running unpacking at its next block and waits for the thread. Not from a callback.
+  // Ends the running unpacking at its next block, drops a stream handed over and waits for the
+  // thread. Not from a callback.
   static void Stop();
   static void WaitIdle();
 };

@@ -165,6 +165,38 @@ TEST_F(UpdateResourcesManagerTest, NinetyNineChangesAreFetchedOneByOneAHundredAs
   EXPECT_TRUE(sawDownloading);
 }
 
+TEST_F(UpdateResourcesManagerTest, ALargePackIsStagedAsItArrivesAndACutOrDamagedOneLeavesNothing) {
+  // A pack of more than a MiB, its entries written beside the bundle folder while it arrives.
+  Files files = NumberedFiles(98, "file", "v5");
+  std::vector<std::pair<std::string, std::string>> entries{{"sub/", ""}};
+  uint32_t noise = 5;  // bytes that do not deflate
+  for (int i = 0; i < 20; ++i) {
+    std::string bytes(64 * 1024, '\0');
+    for (char& b : bytes) b = static_cast<char>((noise = noise * 1103515245u + 12345u) >> 16);
+    entries.emplace_back("sub/large" + std::to_string(i) + ".data", std::move(bytes));
+  }
+  const std::string zipPath = world.writable.String() + "/large.zip";
+  ASSERT_TRUE(testsupport::WriteZip(zipPath, entries));
+  files.insert(files.begin(), {"bundleassets.zip", *engine::ReadWholeFile(zipPath)});
+  ASSERT_GE(files.front().second.size(), 1u << 20);
+  files.emplace_back("bundleassets", "manifest v5");
+  world.Publish(0, "5", files);
+  for (HttpFault fault : {HttpFault::DropMidBody, HttpFault::Corrupt}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    world.server.SetFault(world.ServerPath("bundleassets.zip"), fault, 1);
+    EXPECT_FALSE(Update());
+    EXPECT_FALSE(world.HasLocal("sub/large0.data"));
+    EXPECT_FALSE(world.writable.Exists("BundleAssets.unzip"));
+    EXPECT_FALSE(world.HasLocal("version_0_old.txt"));
+  }
+  EXPECT_TRUE(Update());
+  for (std::size_t i = 1; i < entries.size(); ++i)
+    EXPECT_EQ(world.Local(entries[i].first), entries[i].second);
+  EXPECT_EQ(world.Local("BundleAssets"), "manifest v5");
+  EXPECT_FALSE(world.writable.Exists("BundleAssets.unzip"));
+  EXPECT_FALSE(world.writable.Exists("temp"));
+}
+
 TEST_F(UpdateResourcesManagerTest, APackListedBeforeTheManifestIsStillTheOneUnpacked) {
   Files files = NumberedFiles(98, "file", "v4");
   const std::string zipPath = world.writable.String() + "/made.zip";

@@ -21,6 +21,18 @@ class ZipHelperTest : public testing::Test {
     return path;
   }
   std::string Target() const { return folder.String() + "/out/"; }
+  // Stages the pack's bytes as they would arrive, in pieces that cut through headers and data,
+  // for the next unpacking of the pack at `path`.
+  void Stream(const std::string& bytes, const std::string& path) {
+    auto stream = ZipHelper::BeginStream(path, Target());
+    for (std::size_t at = 0; at < bytes.size(); at += 7001)
+      ZipHelper::Feed(*stream, std::string_view(bytes).substr(at, 7001));
+    ZipHelper::Prestage(std::move(stream));
+  }
+  bool Unpack(const std::string& pack, bool streamed) {
+    if (streamed) Stream(*engine::ReadWholeFile(pack), pack);
+    return ZipHelper::Decompress(pack, Target(), nullptr);
+  }
 
   testsupport::TempFolder folder;
 };
@@ -103,20 +115,22 @@ TEST_F(ZipHelperTest, EveryRefusedPackLeavesTheTargetAsItWas) {
       {"an entry holding less than its size", {{"x.data", "new x"}, {"less.data", "short"}}, "less.data"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.why);
-    folder.Write("out/x.data", "old x");
-    folder.Write("out/keep.data", "kept");
-    folder.Write("out/f", "a file");
-    folder.Write("out/d/inside.data", "in d");
-    const auto before = Tree(Target());
-    const std::string pack = Pack(c.entries);
-    if (c.shrink) {
-      ASSERT_TRUE(testsupport::SetDeclaredSize(pack, c.shrink, 10));
+    for (const bool streamed : {false, true}) {
+      SCOPED_TRACE(std::string(c.why) + (streamed ? ", staged as it arrived" : ""));
+      folder.Write("out/x.data", "old x");
+      folder.Write("out/keep.data", "kept");
+      folder.Write("out/f", "a file");
+      folder.Write("out/d/inside.data", "in d");
+      const auto before = Tree(Target());
+      const std::string pack = Pack(c.entries);
+      if (c.shrink) {
+        ASSERT_TRUE(testsupport::SetDeclaredSize(pack, c.shrink, 10));
+      }
+      EXPECT_FALSE(Unpack(pack, streamed));
+      EXPECT_EQ(Tree(Target()), before);
+      EXPECT_FALSE(folder.Exists("out.unzip"));
+      EXPECT_FALSE(folder.Exists("out.replaced"));
     }
-    EXPECT_FALSE(ZipHelper::Decompress(pack, Target(), nullptr));
-    EXPECT_EQ(Tree(Target()), before);
-    EXPECT_FALSE(folder.Exists("out.unzip"));
-    EXPECT_FALSE(folder.Exists("out.replaced"));
   }
   // The same target takes a good pack, replacing a file and adding folders.
   EXPECT_TRUE(ZipHelper::Decompress(Pack({{"x.data", "new x"}, {"d/e/f.data", "deep"}}), Target(), nullptr));
@@ -141,6 +155,50 @@ TEST_F(ZipHelperTest, AnUnpackingBeyondTheSettingIsRefusedBeforeAnythingIsWritte
   EXPECT_TRUE(ZipHelper::Decompress(Pack({{"one.data", part}}), Target(), nullptr));
   EXPECT_EQ(folder.Read("out/one.data"), part);
   engine::SettingsStore::DeleteKey(ZipHelper::kMaxUnpackMiBSetting);
+}
+
+TEST_F(ZipHelperTest, APackStagedAsItArrivedIsUnpackedOnlyWhenItIsThePackOnDisk) {
+  const std::string bytes(300 * 1024, 'p');
+  const std::vector<std::pair<std::string, std::string>> entries{
+      {"a/", ""}, {"a/big.data", bytes}, {"empty.data", ""}, {"small.data", "small"}};
+  const std::string pack = Pack(entries);
+  // Staged from the same bytes: the entries and the progress are those of an unpacking without.
+  Stream(*engine::ReadWholeFile(pack), pack);
+  std::vector<float> progress;
+  ASSERT_TRUE(ZipHelper::Decompress(pack, Target(), [&](float value) { progress.push_back(value); }));
+  EXPECT_EQ(progress, (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f}));
+  EXPECT_EQ(folder.Read("out/a/big.data"), bytes);
+  EXPECT_EQ(folder.Read("out/empty.data"), "");
+  EXPECT_EQ(folder.Read("out/small.data"), "small");
+  EXPECT_FALSE(folder.Exists("out.unzip"));
+
+  // Staged from other bytes than the pack's, cut off, or for another pack: the pack's own entries
+  // are written.
+  const std::string other = *engine::ReadWholeFile(Pack({{"small.data", "other"}, {"o.data", "o"}}));
+  const std::string path = Pack({{"small.data", "again"}});
+  const std::string own = *engine::ReadWholeFile(path);
+  for (const auto& [fed, at] : {std::pair{other, path}, std::pair{own.substr(0, own.size() / 2), path},
+                                std::pair{own, folder.String() + "/elsewhere.zip"}}) {
+    folder.Write("out/small.data", "before");
+    Stream(fed, at);
+    EXPECT_TRUE(ZipHelper::Decompress(path, Target(), nullptr));
+    EXPECT_EQ(folder.Read("out/small.data"), "again");
+    EXPECT_FALSE(folder.Exists("out/o.data"));
+    EXPECT_FALSE(folder.Exists("out.unzip"));
+  }
+
+  // A stream that cannot make its folder (below a file) drops what it is fed, however much.
+  folder.Write("file", "a file where a folder would be");
+  auto failed = ZipHelper::BeginStream(path, folder.String() + "/file/out/");
+  const std::string many(1 << 20, 'm');
+  for (int i = 0; i < 8; ++i) ZipHelper::Feed(*failed, many);
+  failed.reset();
+
+  // A stream handed over and then dropped leaves nothing staged.
+  Stream(own, path);
+  EXPECT_TRUE(folder.Exists("out.unzip"));
+  ZipHelper::DropStream();
+  EXPECT_FALSE(folder.Exists("out.unzip"));
 }
 
 }  // namespace
