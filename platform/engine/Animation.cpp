@@ -112,13 +112,19 @@ void Animation::Stop() {
 
 void Animation::Update() {
   if (m_playing.empty()) return;
-  auto clip = GetClip(m_playing);
+  // One look-up of the playing name in each table a frame: the clip, and the state's speed and
+  // wrap mode (the state's wrap mode over the clip's, "Once" without either).
+  const auto found = m_clips.find(m_playing);
+  const AnimationClip* clip = found == m_clips.end() ? nullptr : found->second.Get();
   if (!clip) {
     Stop();
     return;
   }
-  m_time += Time::deltaTime() * SpeedOf(m_playing);
-  const std::string& wrapMode = WrapModeOf(m_playing);
+  const auto state = m_states.find(m_playing);
+  const bool hasState = state != m_states.end();
+  m_time += Time::deltaTime() * (hasState ? state->second.speed : 1.0f);
+  const std::string& wrapMode =
+      hasState && !state->second.wrapMode.empty() ? state->second.wrapMode : clip->wrapMode();
   // A looping clip goes on; one clamped for ever holds its last pose and stays playing.
   const bool goesOn = wrapMode == "Loop" || wrapMode == "PingPong" || wrapMode == "ClampForever";
   if (!goesOn && m_time >= clip->length()) {
