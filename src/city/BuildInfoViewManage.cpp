@@ -95,14 +95,14 @@ void BuildInfoViewManage::Clear() {
   objectPool().Clear();
 }
 
-BuildInfoViewManage::RunningKinds BuildInfoViewManage::RunningKinds::Now() {
-  RunningKinds running;
-  for (const auto& queue : QueueListManage::GetAllQueueList()) {
-    const int kind = queue->UserQueue()->type();
-    if (kind >= 0 && static_cast<std::size_t>(kind) < kKinds)
-      running.m_kinds.set(static_cast<std::size_t>(kind));
+bool BuildInfoViewManage::RunningKinds::Has(PROCESS_TYPE kind) const {
+  const auto at = static_cast<std::size_t>(kind);
+  if (at >= kKinds) return !QueueListManage::GetQueueList(kind).empty();
+  if (!m_asked.test(at)) {
+    m_asked.set(at);
+    m_running.set(at, !QueueListManage::GetQueueList(kind).empty());
   }
-  return running;
+  return m_running.test(at);
 }
 
 bool BuildInfoViewManage::BuildTypeIcon(const CBuilding& building, int& icon) {

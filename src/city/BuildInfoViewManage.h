@@ -31,17 +31,19 @@ class BuildInfoViewManage {
   static void ResetIcon() { QueueChange(); }
   // Drops every view: destroys those in use, forgets the pooled ones (at the city's end).
   static void Clear();
-  // The kinds of queue running at one moment: taken once for a refresh of every icon instead of
-  // one walk of the queue list for each building.
+  // The kinds of queue running at one moment, each asked of the queue list once, when first
+  // needed: shared by a refresh of every icon instead of one walk of the queue list for each
+  // building and kind. Valid while no queue changes (within one refresh).
   class RunningKinds {
    public:
-    static RunningKinds Now();
-    bool Has(PROCESS_TYPE kind) const { return m_kinds.test(static_cast<std::size_t>(kind)); }
+    static RunningKinds Now() { return {}; }
+    bool Has(PROCESS_TYPE kind) const;
 
    private:
     static constexpr std::size_t kKinds =
         static_cast<std::size_t>(PROCESS_TYPE::PROCESS_TYPE_Wall_Repair) + 1;
-    std::bitset<kKinds> m_kinds;
+    mutable std::bitset<kKinds> m_asked;    // kinds looked up so far
+    mutable std::bitset<kKinds> m_running;  // of those, the ones with a running queue
   };
 
   // Whether the building shows a status icon, and which (0 nothing running, 2 needs care); the
