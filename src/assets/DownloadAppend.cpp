@@ -24,6 +24,12 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+// The download whose worker runs on this thread, set by the worker itself when it starts: the
+// worker cannot tell itself apart by `m_Thread`, which the main thread may still be assigning.
+thread_local const DownloadAppend* t_worker = nullptr;
+}  // namespace
+
 // ============================================================================================
 // [SECTION] Engine steps
 // ============================================================================================
@@ -64,7 +70,7 @@ void DownloadAppend::StopWorker() {
 }
 
 void DownloadAppend::_Destroy() {
-  if (std::this_thread::get_id() != m_Thread.get_id() || !m_Thread.joinable()) {
+  if (t_worker != this) {
     // The main thread: stop the index task and the worker, then remove the component.
     m_ended = true;
     StopAllCoroutines();
@@ -111,7 +117,10 @@ engine::Task DownloadAppend::IndexTask() {
   if (!haveRecord) m_PersistentIndexXml.load_string(kEmptyRecord);
   _ParseIndexXml(std::move(bytes));
   if (m_ended) co_return;
-  m_Thread = std::thread([this] { _DownloadFiles(); });
+  m_Thread = std::thread([this] {
+    t_worker = this;
+    _DownloadFiles();
+  });
 }
 
 void DownloadAppend::_ParseIndexXml(std::string bytes) {
