@@ -54,15 +54,11 @@ void BuildInfoView::SetBuilding(CBuilding* building) {
   }
 }
 
-void BuildInfoView::ReSetIcon() {
-  ReSetIcon(BuildInfoViewManage::RunningKinds::Now());
-}
-
 void BuildInfoView::ReSetIcon(const BuildInfoViewManage::RunningKinds& running) {
   if (!gameObject().activeSelf()) Show(true);
   int icon = 0;
   const bool shown =
-      m_cBuilding != nullptr && BuildInfoViewManage::BuildTypeIcon(*m_cBuilding, running, icon);
+      m_cBuilding != nullptr && BuildInfoViewManage::BuildTypeIcon(*m_cBuilding, icon, running);
   SetShown(ObjectOf(m_icon), shown);
   if (shown && m_icon) m_icon->SetSpriteName(iconArr[static_cast<std::size_t>(icon)]);
 }

@@ -24,10 +24,9 @@ class BuildInfoView : public engine::Behaviour {
 
   // Shows the building: its icon, and the view follows the building's model when it has one.
   void SetBuilding(CBuilding* building);
-  // Shows the view, then the icon the building's state asks for (or none), with the running
-  // queues as they are now or as `running` took them.
-  void ReSetIcon();
-  void ReSetIcon(const BuildInfoViewManage::RunningKinds& running);
+  // Shows the view, then the icon the building's state asks for (or none), the running queues
+  // asked of `running` (a fresh one asks the queue list).
+  void ReSetIcon(const BuildInfoViewManage::RunningKinds& running = {});
   void Show(bool value);
   // The name label: shown with the description row's name when asked and the row exists.
   void ShowName(bool value);

@@ -82,7 +82,7 @@ void BuildInfoViewManage::ShowBuildName(bool value) {
 }
 
 void BuildInfoViewManage::QueueChange() {
-  const RunningKinds running = RunningKinds::Now();
+  const RunningKinds running;
   for (const auto& [building, view] : objectDic())
     if (view) view->ReSetIcon(running);
 }
@@ -105,11 +105,7 @@ bool BuildInfoViewManage::RunningKinds::Has(PROCESS_TYPE kind) const {
   return m_running.test(at);
 }
 
-bool BuildInfoViewManage::BuildTypeIcon(const CBuilding& building, int& icon) {
-  return BuildTypeIcon(building, RunningKinds::Now(), icon);
-}
-
-bool BuildInfoViewManage::BuildTypeIcon(const CBuilding& building, const RunningKinds& running, int& icon) {
+bool BuildInfoViewManage::BuildTypeIcon(const CBuilding& building, int& icon, const RunningKinds& running) {
   const auto NoQueue = [&running](PROCESS_TYPE kind) { return !running.Has(kind); };
   icon = 0;
   if (!building.HasRecord()) return false;

@@ -36,7 +36,6 @@ class BuildInfoViewManage {
   // building and kind. Valid while no queue changes (within one refresh).
   class RunningKinds {
    public:
-    static RunningKinds Now() { return {}; }
     bool Has(PROCESS_TYPE kind) const;
 
    private:
@@ -47,9 +46,8 @@ class BuildInfoViewManage {
   };
 
   // Whether the building shows a status icon, and which (0 nothing running, 2 needs care); the
-  // running queues as they are now, or as `running` took them.
-  static bool BuildTypeIcon(const CBuilding& building, int& icon);
-  static bool BuildTypeIcon(const CBuilding& building, const RunningKinds& running, int& icon);
+  // running queues asked of `running` (a fresh one asks the queue list).
+  static bool BuildTypeIcon(const CBuilding& building, int& icon, const RunningKinds& running = {});
 
   static std::map<CBuilding*, engine::Ref<BuildInfoView>>& objectDic();
   static ObjectPool& objectPool();
