@@ -98,20 +98,18 @@ void UIFollowTarget::SetUIToWorldPos(const engine::Transform& p_target, engine::
   widget.SetPosition(UIToWorldPos(p_target));
 }
 
-bool UIFollowTarget::Placing::operator==(const Placing& other) const {
-  return engine::SameBits(target, other.target) && engine::SameBits(offset, other.offset) &&
-         mainCamera == other.mainCamera && uiCamera == other.uiCamera && pose == other.pose;
-}
-
-UIFollowTarget::Placing UIFollowTarget::PlacingNow(const glm::vec3& at, const engine::Camera* main,
-                                                   const widgets::UICamera* ui) const {
-  Placing now;
-  now.target = at;
-  now.offset = offsetVec;
-  now.mainCamera = main ? main->projectionVersion() : 0;
-  now.uiCamera = ui ? ui->projectionVersion() : 0;
-  now.pose = transform().worldVersion();
-  return now;
+bool UIFollowTarget::StillPlaced(const engine::Transform& followed, const engine::Camera* main,
+                                 const widgets::UICamera* ui) {
+  if (!engine::SameBits(offsetVec, m_placing.offset) || main->projectionVersion() != m_placing.mainCamera ||
+      ui->projectionVersion() != m_placing.uiCamera || transform().worldVersion() != m_placing.pose)
+    return false;
+  const int targetId = followed.GetInstanceID();
+  const std::uint64_t targetPose = followed.worldVersion();
+  if (targetId == m_placing.targetId && targetPose == m_placing.targetPose) return true;
+  if (!engine::SameBits(followed.position(), m_placing.target)) return false;
+  m_placing.targetId = targetId;
+  m_placing.targetPose = targetPose;
+  return true;
 }
 
 void UIFollowTarget::LateUpdate() {
@@ -120,15 +118,19 @@ void UIFollowTarget::LateUpdate() {
     Show(false);
     return;
   }
-  const glm::vec3 at = followed->position();
   // Nothing the placing depends on changed: the widget stands where it would be put.
-  if (CameraPair kept; m_placed && KeptCameras(kept) && PlacingNow(at, kept.main, kept.ui) == m_placing)
-    return;
+  if (CameraPair kept; m_placed && KeptCameras(kept) && StillPlaced(*followed, kept.main, kept.ui)) return;
   engine::Transform* widget = tr.Get();
   if (!UIManager::Instance() || !widget) return;
   const CameraPair cameras = Cameras();
-  Placing placing = PlacingNow(at, cameras.main, cameras.ui);
-  widget->SetPosition(Project(at, cameras));
+  Placing placing;
+  placing.targetId = followed->GetInstanceID();
+  placing.targetPose = followed->worldVersion();
+  placing.target = followed->position();
+  placing.offset = offsetVec;
+  placing.mainCamera = cameras.main ? cameras.main->projectionVersion() : 0;
+  placing.uiCamera = cameras.ui ? cameras.ui->projectionVersion() : 0;
+  widget->SetPosition(Project(placing.target, cameras));
   widget->SetLocalPosition(widget->localPosition() + offsetVec);
   // Only a widget that moves itself can tell by its own pose that nothing moved it since.
   m_placed = widget == &transform();

@@ -2,7 +2,8 @@
 // on the screen point of its target (seen by the scene's main camera, taken back through the UI
 // camera, z 0) plus its offset; it hides itself when the target is gone. A frame in which neither
 // the target's position, the two cameras, the offset nor the widget's own pose changed leaves
-// the widget where the frame before put it, which is where working it out again would.
+// the widget where the frame before put it, which is where working it out again would. The
+// target's position is read only when its world version moved since the last placing.
 #pragma once
 
 #include <cstdint>
@@ -51,9 +52,15 @@ class UIFollowTarget : public engine::Behaviour {
     std::uint64_t mainCamera = 0;  // projection versions, 0 without the camera
     std::uint64_t uiCamera = 0;
     std::uint64_t pose = 0;  // the widget's world version once placed
-    bool operator==(const Placing& other) const;
+    // The target the position was read from (instance ids are never reused) and its world
+    // version then: while both hold, the position is the same without reading it.
+    int targetId = 0;
+    std::uint64_t targetPose = 0;
   };
-  Placing PlacingNow(const glm::vec3& at, const engine::Camera* main, const widgets::UICamera* ui) const;
+  // Whether the widget stands where placing it now would put it; reads the target's position
+  // only when its world version moved, and keeps the new version when the position did not.
+  bool StillPlaced(const engine::Transform& followed, const engine::Camera* main,
+                   const widgets::UICamera* ui);
 
   Placing m_placing;  // the last one (not copied)
   bool m_placed = false;

@@ -93,6 +93,23 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
   };
   after("nothing", false, [] {});
   after("the target moved", true, [&] { target->transform().SetPosition({6.0f, 3.0f, 20.0f}); });
+  after("the target moved and back", false, [&] {
+    target->transform().SetPosition({9.0f, 3.0f, 20.0f});
+    target->transform().SetPosition({6.0f, 3.0f, 20.0f});
+  });
+  auto ground = GameObject::Create("Ground");
+  after("the target hung below a parent in the same place", false,
+        [&] { target->transform().SetParent(&ground->transform(), true); });
+  after("the target's parent moved", true, [&] { ground->transform().SetLocalPosition({0.0f, 2.0f, 0.0f}); });
+  auto other = GameObject::Create("Other Building");
+  after("another target in the same place", false, [&] {
+    other->transform().SetPosition(target->transform().position());
+    follow->SetTarget(Ref<engine::Transform>(&other->transform()));
+  });
+  after("another target elsewhere", true, [&] {
+    follow->SetTarget(Ref<engine::Transform>(&target->transform()));
+    target->transform().SetPosition({5.0f, 3.0f, 20.0f});
+  });
   after("the main camera moved", true, [&] { mainCamera->transform().SetLocalPosition({1.0f, 0.0f, 0.0f}); });
   after("the main camera turned", true, [&] {
     mainCamera->transform().SetLocalEulerAngles({0.0f, 5.0f, 0.0f});
