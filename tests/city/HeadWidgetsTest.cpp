@@ -134,6 +134,17 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
     next->transform().SetPosition({0.0f, 25.0f, 0.0f});
     next->AddComponent<widgets::UICamera>();
   });
+  // A look-up while the main camera was handed over finds the new one, which stays the main
+  // camera when the old one is made main again.
+  after("the main camera handed over and back", true, [&] {
+    const auto current = engine::Camera::main();
+    current->isMainCamera = false;
+    auto third = GameObject::Create("Third Camera");
+    third->transform().SetPosition({0.0f, -3.0f, 0.0f});
+    third->AddComponent<engine::Camera>()->isMainCamera = true;
+    UIFollowTarget::UIToWorldPos(glm::vec3(0.0f));
+    current->isMainCamera = true;
+  });
   after("nothing again", false, [] {});
   engine::Screen::SetResolution(1136, 640);
 }
