@@ -134,9 +134,10 @@ class RowReader {
   void Read(const char* column, Field& field) const {
     Take(Find(column, false), column, field);
   }
-  // The same for a column of a row class's column list.
+  // The same for a column of a row class's column list (inline where the row class reads, so
+  // that the name's comparison has a known length).
   template <class Field>
-  void Read(ColumnName column, Field& field) const {
+  [[gnu::always_inline]] void Read(ColumnName column, Field& field) const {
     Take(FindListed(column), column.Text(), field);
   }
 
@@ -155,7 +156,7 @@ class RowReader {
   // column's whole name, terminating zero included, in one comparison of a length known where
   // the row class reads (no loop that stops at a length the branch predictor cannot know),
   // when its name lies in the parsed text far enough from the text's end; else Find.
-  const char* FindListed(ColumnName column) const {
+  [[gnu::always_inline]] const char* FindListed(ColumnName column) const {
     if (m_next < m_count) {
       const Attribute& next = m_attributes[m_next];
       const auto at = reinterpret_cast<std::uintptr_t>(next.name);
