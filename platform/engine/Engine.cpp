@@ -635,9 +635,8 @@ namespace {
 // Both are kept from one copy to the next (a copy made from a handler of another takes a pair of
 // its own), so that copying a small tree allocates neither list again.
 struct CopyLists {
-  InstanceMap map;
+  InstanceMap map;  // two entries an object (it and its transform) and one a component
   std::vector<Component*> copies;
-  std::size_t objects = 0;  // in the tree being copied: the map holds two entries for each
 };
 
 // Lists of a copy with more entries than this (objects, transforms and components) are let go
@@ -656,11 +655,9 @@ class BorrowedCopyLists {
     }
   }
   ~BorrowedCopyLists() {
-    if (2 * m_lists->objects + m_lists->copies.size() > kKeptCopyEntries) return;
-    static const InstanceMap kEmpty;
-    m_lists->map = kEmpty;  // copied from an empty map: no entries left, the room kept
+    if (m_lists->map.size() > kKeptCopyEntries) return;
+    m_lists->map.clear();
     m_lists->copies.clear();
-    m_lists->objects = 0;
     Spares().push_back(std::move(m_lists));
   }
   BorrowedCopyLists(const BorrowedCopyLists&) = delete;
@@ -684,12 +681,6 @@ std::pair<Ref<GameObject>, Object*> Engine::Instantiate(const Ref<GameObject>& o
   const BorrowedCopyLists lists;
   InstanceMap& map = (*lists).map;
   std::vector<Component*>& copies = (*lists).copies;
-  const auto count = [](const auto& self, const GameObject& go) -> std::size_t {
-    std::size_t objects = 1;
-    for (const auto& child : go.m_transform.m_children) objects += self(self, *child);
-    return objects;
-  };
-  (*lists).objects = count(count, *source);
   std::shared_ptr<GameObject> copy = CopyTree(*source, map, copies);  // a failing copy leaves no trace
   static_cast<Object&>(*copy).m_name += "(Clone)";
   Transform& t = copy->m_transform;

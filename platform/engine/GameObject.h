@@ -2,10 +2,14 @@
 // as roots of the active scene; owned by their scene (roots) or their parent.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -15,6 +19,11 @@
 namespace engine {
 
 class Scene;
+
+namespace detail {
+template <class T>
+T* ComponentAs(Component* component);
+}  // namespace detail
 
 class GameObject final : public Object {
   struct Key {
@@ -74,7 +83,7 @@ class GameObject final : public Object {
   template <class T, class F>
   void ForEachComponent(F&& visit) const {
     for (const auto& c : m_components)
-      if (auto* t = dynamic_cast<T*>(c.get())) visit(*t);
+      if (auto* t = detail::ComponentAs<T>(c.get())) visit(*t);
   }
 
   // An object active in the hierarchy with this name, in any loaded scene; a name with '/' is a
@@ -122,6 +131,37 @@ Component::Cloner ClonerFor() {
 }
 // Every object of the loaded scenes, depth first (active ones only unless includeInactive).
 std::vector<GameObject*> AllObjects(bool includeInactive);
+
+// The component as a T, or null: dynamic_cast's answer, kept by the component's own type for
+// the next component of that type. A component of one type always lies at the same distance
+// from its T part (or has none), so one cast a type serves every later look-up, which is then
+// a few comparisons instead of a walk of the type's bases.
+template <class T>
+T* ComponentAs(Component* component) {
+  if (!component) return nullptr;
+  struct Seen {
+    const std::type_info* type;
+    std::ptrdiff_t offset;  // from the component to its T part; kNotT when it has none
+  };
+  static constexpr std::ptrdiff_t kNotT = PTRDIFF_MIN;
+  static constexpr std::size_t kTypes = 8;  // past this many types, the rest are cast each time
+  thread_local std::array<Seen, kTypes> seen{};
+  thread_local std::size_t count = 0;
+  const std::type_info* type = &typeid(*component);
+  const auto address = reinterpret_cast<std::uintptr_t>(component);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (seen[i].type != type) continue;
+    if (seen[i].offset == kNotT) return nullptr;
+    return reinterpret_cast<T*>(address + static_cast<std::uintptr_t>(seen[i].offset));
+  }
+  T* cast = dynamic_cast<T*>(component);
+  if (count < kTypes) {
+    const std::ptrdiff_t offset =
+        cast ? static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(cast) - address) : kNotT;
+    seen[count++] = {type, offset};
+  }
+  return cast;
+}
 }  // namespace detail
 
 template <class T>
@@ -140,7 +180,7 @@ requires std::derived_from<T, Component> std::shared_ptr<T> GameObject::MakeComp
 template <class T>
 Ref<T> GameObject::GetComponent() const {
   for (const auto& c : m_components) {
-    if (auto* t = dynamic_cast<T*>(c.get())) return Ref<T>(t);
+    if (auto* t = detail::ComponentAs<T>(c.get())) return Ref<T>(t);
   }
   return {};
 }
@@ -149,7 +189,7 @@ template <class T>
 std::vector<Ref<T>> GameObject::GetComponents() const {
   std::vector<Ref<T>> found;
   for (const auto& c : m_components) {
-    if (auto* t = dynamic_cast<T*>(c.get())) found.emplace_back(t);
+    if (auto* t = detail::ComponentAs<T>(c.get())) found.emplace_back(t);
   }
   return found;
 }

@@ -84,6 +84,12 @@ class InstanceMap {
   // The copy when the target was copied along, else the target itself.
   template <class T>
   Ref<T> Remap(const Ref<T>& ref) const;
+  std::size_t size() const { return m_copies.size(); }
+  // No entries left; the room is kept for the next copy.
+  void clear() {
+    m_copies.clear();
+    m_sorted = true;
+  }
 
  private:
   mutable std::vector<std::pair<const Object*, Object*>> m_copies;  // original -> copy

@@ -397,6 +397,42 @@ TEST_F(GameObjectTest, ComponentLookupsFollowTheTreeAndSkipInactiveUnlessAsked) 
   EXPECT_EQ(engine::Object::FindObjectOfType<Recorder>(true), rb);
 }
 
+// A behaviour whose first base is not a component: its component part lies away from the start
+// of the object, so a look-up of the whole type must move the pointer back.
+struct Counted {
+  virtual ~Counted() = default;
+  int count = 7;
+};
+class CountedBehaviour : public Counted, public engine::Behaviour {};
+class DerivedRecorder : public Recorder {};
+
+TEST_F(GameObjectTest, LookupsByTypeAnswerTheSameEveryTimeForBasesInterfacesAndOtherTypes) {
+  auto plain = GameObject::Create("plain");
+  auto both = GameObject::Create("both");
+  auto derived = GameObject::Create("derived");
+  auto counted = both->AddComponent<CountedBehaviour>();
+  auto recorder = both->AddComponent<Recorder>();
+  auto derivedRecorder = derived->AddComponent<DerivedRecorder>();
+  for (int round = 0; round < 3; ++round) {  // the later rounds answer from what the first saw
+    SCOPED_TRACE(round);
+    EXPECT_FALSE(plain->GetComponent<Recorder>());
+    EXPECT_FALSE(plain->GetComponent<CountedBehaviour>());
+    EXPECT_EQ(both->GetComponent<Recorder>(), recorder);
+    EXPECT_EQ(both->GetComponent<CountedBehaviour>(), counted);
+    EXPECT_EQ(both->GetComponent<engine::Behaviour>(), Ref<engine::Behaviour>(counted));
+    ASSERT_TRUE(both->GetComponent<CountedBehaviour>());
+    EXPECT_EQ(both->GetComponent<CountedBehaviour>()->count, 7);
+    EXPECT_FALSE(derived->GetComponent<CountedBehaviour>());
+    EXPECT_EQ(derived->GetComponent<Recorder>(), Ref<Recorder>(derivedRecorder));
+    EXPECT_EQ(derived->GetComponent<DerivedRecorder>(), derivedRecorder);
+    EXPECT_FALSE(both->GetComponent<DerivedRecorder>());
+    EXPECT_EQ(both->GetComponents<engine::Behaviour>().size(), 2u);
+    int seen = 0;
+    both->ForEachComponent<CountedBehaviour>([&](CountedBehaviour& c) { seen += c.count; });
+    EXPECT_EQ(seen, 7);
+  }
+}
+
 TEST_F(GameObjectTest, SiblingIndexOrdersChildrenAndRejectsCycles) {
   auto p = GameObject::Create("p");
   std::vector<Ref<GameObject>> kids;
