@@ -8,13 +8,27 @@
 
 namespace engine {
 
+namespace {
+
+// The algorithm, looked up once: naming it at each start of a digest has OpenSSL look it up among
+// its providers every time.
+const EVP_MD* Algorithm() {
+  static const EVP_MD* const fetched = [] {
+    const EVP_MD* md = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return md ? md : EVP_md5();
+  }();
+  return fetched;
+}
+
+}  // namespace
+
 struct Md5::Impl {
   EVP_MD_CTX* context = EVP_MD_CTX_new();
   ~Impl() { EVP_MD_CTX_free(context); }
 };
 
 Md5::Md5() : m_impl(std::make_unique<Impl>()) {
-  EVP_DigestInit_ex(m_impl->context, EVP_md5(), nullptr);
+  EVP_DigestInit_ex(m_impl->context, Algorithm(), nullptr);
 }
 
 Md5::~Md5() = default;
@@ -27,7 +41,7 @@ std::string Md5::HexDigest() {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int size = 0;
   EVP_DigestFinal_ex(m_impl->context, digest.data(), &size);
-  EVP_DigestInit_ex(m_impl->context, EVP_md5(), nullptr);
+  EVP_DigestInit_ex(m_impl->context, Algorithm(), nullptr);
   static constexpr char kHex[] = "0123456789abcdef";
   std::string text;
   for (unsigned int i = 0; i < size; ++i) {

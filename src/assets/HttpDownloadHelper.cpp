@@ -45,10 +45,13 @@ struct DownloadState {
   // it goes).
   std::unique_ptr<engine::Md5Worker> hasher;
   // The transfer thread's buffers: a file's writes, gathered into few system calls, and the
-  // bytes of a body to hash (a large one's handed to the hasher in pieces of up to kPieceBytes).
+  // bytes of a body to hash (a large one's handed to the hasher in pieces of up to kPieceBytes,
+  // each shared with the pack's stream and written to the file from there).
   std::vector<char> fileBuffer;
   std::string toHash;
-  std::string spareBytes;  // a held file's buffer once hashed, for the next file's bytes
+  engine::PiecePool pieces;
+  std::shared_ptr<std::string> gathering;  // a large body's next piece
+  std::string spareBytes;                  // a held file's buffer once hashed, for the next file's bytes
   std::unique_ptr<engine::WorkerThread> worker = std::make_unique<engine::WorkerThread>();
 
   void Reset() {
@@ -331,16 +334,21 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
   bool aside = false;   // a large listed body, hashed on the hashing thread while it arrives
   bool hashed = false;  // pieces of this file went to the hashing thread
   ZipHelper::StreamPtr stream;
+  // A large body's gathered piece: written, and shared by the hasher and the pack's stream.
   auto handOver = [&] {
-    if (stream) ZipHelper::Feed(*stream, state.toHash);
-    state.hasher->Update(state.toHash);
-    state.toHash.clear();
+    engine::PieceQueue::Piece piece = std::move(state.gathering);
+    if (!piece || piece->empty()) return true;
+    const bool written = out.Write(*piece);
+    if (stream) ZipHelper::Feed(*stream, piece);
+    state.hasher->Update(std::move(piece));
     hashed = true;
+    return written;
   };
   auto fail = [&](const std::string& why) {
     stream.reset();
     out.Discard();
     state.toHash.clear();
+    state.gathering.reset();
     if (hashed) state.hasher->HexDigest();  // drops what was hashed of this file
     engine::Debug::LogError(fmt::format("DownLoad {} failed: {}", fileName, why));
     return Fetched::Failed;
@@ -389,10 +397,16 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
         [&](std::string_view piece) {
           if (state.stopping) return false;
           if (stored + piece.size() > static_cast<uint64_t>(length)) return false;  // longer than announced
-          if (!out.Write(piece)) return false;
-          if (listed) {
-            state.toHash += piece;
-            if (aside && state.toHash.size() >= HttpDownloadHelper::kPieceBytes) handOver();
+          if (aside) {
+            if (!state.gathering) {
+              state.gathering = state.pieces.Take();
+              state.gathering->reserve(HttpDownloadHelper::kPieceBytes);
+            }
+            *state.gathering += piece;
+            if (state.gathering->size() >= HttpDownloadHelper::kPieceBytes && !handOver()) return false;
+          } else {
+            if (!out.Write(piece)) return false;
+            if (listed) state.toHash += piece;
           }
           if (!progress) {
             stored += piece.size();
@@ -410,10 +424,10 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
     if (!refused.empty()) return fail(refused);
     if (!response.error.empty()) return fail(response.error);
   }
+  if (aside && !handOver()) return fail("cannot write the file");
   if (!out.Finish()) return fail("cannot write the file");
   if (stored != static_cast<uint64_t>(length)) return fail(fmt::format("{} of {} bytes", stored, length));
   if (listed) {
-    if (aside && !state.toHash.empty()) handOver();
     held = HeldFile{fileName, std::move(out),   listed->md5, aside, std::move(state.spareBytes),
                     {},       std::move(stream)};
     if (!aside) held->bytes.swap(state.toHash);

@@ -404,7 +404,7 @@ void UpdateResourcesManager::downloadProgress(const std::string& text) {
   m_currentFileBytes = bytes;
   DownLoadProgressValue = static_cast<float>(static_cast<double>(CurDownLoadTotalSize + bytes) /
                                              static_cast<double>(DownLoadTotalSize));
-  DownLoadFileTips = text.substr(0, bar);
+  DownLoadFileTips.assign(text, 0, bar);  // in its own room: no allocation per block
 }
 
 void UpdateResourcesManager::DownLoadBundle() {

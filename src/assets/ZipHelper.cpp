@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -286,20 +285,14 @@ class ZipHelper::Stream {
     fs::remove_all(m_staging, ec);
     fs::create_directories(m_staging, ec);
     if (ec) {
-      m_gaveUp = true;
-      m_done = true;  // no thread: what is fed is dropped
+      m_gaveUp = true;  // no thread: what is fed is dropped
       return;
     }
-    m_thread = std::thread([this] { Run(); });
+    m_queue.emplace([this](std::string_view bytes) { return Consume(bytes); }, kMaxPendingBytes);
   }
   // Stops the thread and removes what it staged.
   ~Stream() {
-    {
-      std::lock_guard lock(m_mutex);
-      m_stopping = true;
-    }
-    m_changed.notify_all();
-    if (m_thread.joinable()) m_thread.join();
+    m_queue.reset();
     CloseFile();
     if (m_inflating) inflateEnd(&m_inflate);
     std::error_code ec;
@@ -308,17 +301,8 @@ class ZipHelper::Stream {
   Stream(const Stream&) = delete;
   Stream& operator=(const Stream&) = delete;
 
-  void Feed(std::string_view bytes) {
-    if (bytes.empty()) return;
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] {
-      return m_stopping || m_done || m_pendingBytes == 0 || m_pendingBytes + bytes.size() <= kMaxPendingBytes;
-    });
-    if (m_stopping || m_done) return;  // it has given up or reached the archive's directory
-    m_pendingBytes += bytes.size();
-    m_pending.emplace_back(bytes);
-    lock.unlock();
-    m_changed.notify_all();
+  void Feed(engine::PieceQueue::Piece piece) {
+    if (m_queue) m_queue->Push(std::move(piece));
   }
 
   // Whether this stream is of the pack at packFile unpacked into targetPath.
@@ -330,10 +314,7 @@ class ZipHelper::Stream {
   // Waits until every byte fed is written; whether the staged entries are those the archive
   // lists, in its order, each with the same name, sizes, method and CRC.
   bool Staged(zip_t* archive, const std::vector<PackEntry>& entries) {
-    {
-      std::unique_lock lock(m_mutex);
-      m_changed.wait(lock, [&] { return m_done || (m_pending.empty() && !m_working); });
-    }
+    if (m_queue) m_queue->Drain();
     if (m_gaveUp || !m_complete || m_entries.size() != entries.size()) return false;
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const StreamedEntry& staged = m_entries[i];
@@ -359,29 +340,6 @@ class ZipHelper::Stream {
   static constexpr std::size_t kLocalHeaderBytes = 30;
   static constexpr uint16_t kStore = 0;
   static constexpr uint16_t kDeflate = 8;
-
-  void Run() {
-    std::unique_lock lock(m_mutex);
-    while (true) {
-      m_changed.wait(lock, [&] { return m_stopping || !m_pending.empty(); });
-      if (m_stopping) return;
-      std::string piece = std::move(m_pending.front());
-      m_pending.pop_front();
-      m_working = true;
-      lock.unlock();
-      const bool more = Consume(piece);
-      lock.lock();
-      m_working = false;
-      m_pendingBytes -= piece.size();
-      if (!more) {
-        m_done = true;
-        m_pending.clear();
-        m_pendingBytes = 0;
-      }
-      m_changed.notify_all();
-      if (m_done) return;
-    }
-  }
 
   // False once the stream has given up or reached the archive's directory.
   bool Consume(std::string_view bytes) {
@@ -532,14 +490,9 @@ class ZipHelper::Stream {
   std::unordered_set<std::string> m_names;
   bool m_complete = false;  // the archive's directory was reached
   bool m_gaveUp = false;
-  std::mutex m_mutex;
-  std::condition_variable m_changed;
-  std::deque<std::string> m_pending;  // guarded by m_mutex
-  std::size_t m_pendingBytes = 0;     // guarded by m_mutex
-  bool m_working = false;             // a piece is being written; guarded by m_mutex
-  bool m_done = false;                // the thread has ended; guarded by m_mutex
-  bool m_stopping = false;            // guarded by m_mutex
-  std::thread m_thread;
+  // Writes the pieces fed; none when the staging folder could not be made. Last: its thread
+  // starts once the rest is made.
+  std::optional<engine::PieceQueue> m_queue;
 };
 
 namespace {
@@ -566,8 +519,8 @@ void ZipHelper::StreamEnd::operator()(Stream* stream) const {
   delete stream;
 }
 
-void ZipHelper::Feed(Stream& stream, std::string_view bytes) {
-  stream.Feed(bytes);
+void ZipHelper::Feed(Stream& stream, engine::PieceQueue::Piece piece) {
+  stream.Feed(std::move(piece));
 }
 
 void ZipHelper::Prestage(StreamPtr stream) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/PieceQueue.h"
+
 using ZipFinishUnZipDelegate = std::function<void(bool ok)>;
 using unzipProgressDelegate = std::function<void(float value)>;  // 0 to 1
 
@@ -32,8 +34,8 @@ class ZipHelper {
   using StreamPtr = std::unique_ptr<Stream, StreamEnd>;
   // A stream for the pack that will be stored at packFile and unpacked into targetPath.
   static StreamPtr BeginStream(const std::string& packFile, const std::string& targetPath);
-  // Queues a copy of the pack's next bytes.
-  static void Feed(Stream& stream, std::string_view bytes);
+  // Queues the pack's next bytes (shared, not copied: the piece is not changed).
+  static void Feed(Stream& stream, engine::PieceQueue::Piece piece);
   // Hands a stream whose pack came in whole and good to the next unpacking of its pack.
   static void Prestage(StreamPtr stream);
   // Drops a stream handed over and not yet taken, with what it staged.

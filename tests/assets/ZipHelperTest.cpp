@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "assets/ZipHelper.h"
@@ -26,7 +27,7 @@ class ZipHelperTest : public testing::Test {
   void Stream(const std::string& bytes, const std::string& path) {
     auto stream = ZipHelper::BeginStream(path, Target());
     for (std::size_t at = 0; at < bytes.size(); at += 7001)
-      ZipHelper::Feed(*stream, std::string_view(bytes).substr(at, 7001));
+      ZipHelper::Feed(*stream, std::make_shared<const std::string>(bytes.substr(at, 7001)));
     ZipHelper::Prestage(std::move(stream));
   }
   bool Unpack(const std::string& pack, bool streamed) {
@@ -190,7 +191,7 @@ TEST_F(ZipHelperTest, APackStagedAsItArrivedIsUnpackedOnlyWhenItIsThePackOnDisk)
   // A stream that cannot make its folder (below a file) drops what it is fed, however much.
   folder.Write("file", "a file where a folder would be");
   auto failed = ZipHelper::BeginStream(path, folder.String() + "/file/out/");
-  const std::string many(1 << 20, 'm');
+  const auto many = std::make_shared<const std::string>(1 << 20, 'm');
   for (int i = 0; i < 8; ++i) ZipHelper::Feed(*failed, many);
   failed.reset();
 
