@@ -12,6 +12,8 @@ find_package(pugixml REQUIRED)
 find_package(Lua 5.4 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+# libdeflate: the bundles' CRC-32 (the same checksum as zlib's, several times faster).
+pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 find_package(benchmark)
 
 add_library(varnhold_deps INTERFACE)
@@ -20,7 +22,7 @@ target_compile_definitions(varnhold_deps INTERFACE ASIO_STANDALONE ASIO_NO_DEPRE
 target_include_directories(varnhold_deps SYSTEM INTERFACE ${LUA_INCLUDE_DIR})
 target_link_libraries(varnhold_deps INTERFACE
   Threads::Threads ZLIB::ZLIB OpenSSL::Crypto CURL::libcurl fmt::fmt glm::glm
-  nlohmann_json::nlohmann_json pugixml PkgConfig::LIBZIP ${LUA_LIBRARIES})
+  nlohmann_json::nlohmann_json pugixml PkgConfig::LIBZIP PkgConfig::LIBDEFLATE ${LUA_LIBRARIES})
 
 # cpp-httplib (header only): the loopback HTTP servers of tests and of the local demo.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -2,9 +2,9 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <libdeflate.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -24,15 +24,10 @@ constexpr char kMagic[8] = {'V', 'H', 'B', 'U', 'N', 'D', 'L', 'E'};
 // kind, reserved, name length, one name byte, offset, size
 constexpr std::size_t kMinEntrySize = 1 + 1 + 2 + 1 + 8 + 8;
 
+// The CRC-32 of zlib and gzip, through libdeflate, whose carry-less multiplication takes a
+// bundle's bytes several times faster than zlib's tables (every open checks a whole bundle).
 std::uint32_t Crc32(std::string_view bytes) {
-  uLong crc = crc32(0L, Z_NULL, 0);
-  // zlib takes the length as uInt: feed large ranges in pieces.
-  while (!bytes.empty()) {
-    const std::size_t piece = std::min<std::size_t>(bytes.size(), 1u << 30);
-    crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(piece));
-    bytes.remove_prefix(piece);
-  }
-  return static_cast<std::uint32_t>(crc);
+  return libdeflate_crc32(0, bytes.data(), bytes.size());
 }
 
 bool Fail(std::string* error, std::string text) {

@@ -14,13 +14,30 @@ namespace engine {
 // ============================================================================================
 
 namespace {
-std::atomic<int> g_nextInstanceId{1};
+
+// Instance ids are handed to each thread in blocks, so that making an object takes no atomic
+// step of its own (a locked add per object and component stalled the object's construction
+// behind its pending stores). Ids stay unique in the process and rise in the order one thread
+// makes its objects.
+constexpr int kInstanceIdBlock = 1024;
+std::atomic<int> g_nextInstanceIdBlock{1};
+
+int NextInstanceId() {
+  thread_local int next = 0;
+  thread_local int end = 0;
+  if (next == end) {
+    next = g_nextInstanceIdBlock.fetch_add(kInstanceIdBlock, std::memory_order_relaxed);
+    end = next + kInstanceIdBlock;
+  }
+  return next++;
+}
+
 }  // namespace
 
-Object::Object(std::string name) : m_name(std::move(name)), m_instanceId(g_nextInstanceId++) {}
+Object::Object(std::string name) : m_name(std::move(name)), m_instanceId(NextInstanceId()) {}
 
 Object::Object(const Object& other)
-    : std::enable_shared_from_this<Object>(other), m_name(other.m_name), m_instanceId(g_nextInstanceId++) {}
+    : std::enable_shared_from_this<Object>(other), m_name(other.m_name), m_instanceId(NextInstanceId()) {}
 
 void Object::Destroy(const Ref<Object>& object, float delaySeconds) {
   Engine::Current().Destroy(object, delaySeconds);

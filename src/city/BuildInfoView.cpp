@@ -14,13 +14,11 @@ namespace {
 
 constexpr float kHeadOffset = 60.0f;  // the view sits this many UI units above the building
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool value) {
-  if (object && object->activeSelf() != value) object->SetActive(value);
-}
-
+// Shows or hides a widget's object when that changes, without taking a handle to the object.
 template <class W>
-engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<W>& widget) {
-  return widget ? engine::Ref<engine::GameObject>(&widget->gameObject()) : engine::Ref<engine::GameObject>();
+void SetShown(const engine::Ref<W>& widget, bool value) {
+  W* shown = widget.Get();
+  if (shown && shown->gameObject().activeSelf() != value) shown->gameObject().SetActive(value);
 }
 
 }  // namespace
@@ -59,7 +57,7 @@ void BuildInfoView::ReSetIcon(const BuildInfoViewManage::RunningKinds& running) 
   int icon = 0;
   const bool shown =
       m_cBuilding != nullptr && BuildInfoViewManage::BuildTypeIcon(*m_cBuilding, icon, running);
-  SetShown(ObjectOf(m_icon), shown);
+  SetShown(m_icon, shown);
   if (shown && m_icon) m_icon->SetSpriteName(iconArr[static_cast<std::size_t>(icon)]);
 }
 
@@ -70,7 +68,7 @@ void BuildInfoView::Show(bool value) {
 void BuildInfoView::ShowName(bool value) {
   const auto des = m_cBuilding != nullptr ? m_cBuilding->GetBuildingDesData() : nullptr;
   const bool shown = des != nullptr && value;
-  SetShown(ObjectOf(m_buildName), shown);
+  SetShown(m_buildName, shown);
   if (!shown || !m_buildName) return;
   m_buildName->SetText(LanguageString::GetLang(des->name));
   if (des->offset.empty()) return;

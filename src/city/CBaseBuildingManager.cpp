@@ -148,8 +148,8 @@ void CBaseBuildingManager::RefreshArrows() {
     if (building == nullptr) continue;
     if (!all) {
       // Only the resource check can have changed: it changes only when a cost was crossed.
-      const auto next =
-          TableTool<BuildingData>::GetTableDataRow(TableType::BuildingData, building->m_buildID + 1);
+      const BuildingData* next =
+          TableTool<BuildingData>::FindTableDataRow(TableType::BuildingData, building->m_buildID + 1);
       if (!next) continue;
       const std::array<int64_t, 4> cost{next->wood, next->stone, next->iron, next->food};
       bool crossed = false;

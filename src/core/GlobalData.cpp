@@ -1,5 +1,8 @@
 #include "core/GlobalData.h"
 
+#include <bit>
+#include <climits>
+
 #include "core/ClientConfig.h"
 #include "core/ClientContext.h"
 #include "core/Common_Base/RC4Helper.h"
@@ -7,6 +10,7 @@
 #include "data/LanguageString.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/WallClock.h"
 #include "platform/text/NumberFormat.h"
 
 namespace {
@@ -33,6 +37,15 @@ struct GlobalDataState {
   engine::Delegate<void()> onChgEnergy;
   engine::Event<GlobalData, void()> onChgMovePower;
   engine::Delegate<void(MightType type)> onChangeMight;
+  // The last server time worked out and what it was worked out from: the wall clock's
+  // millisecond, the server's offset and the local time zone's. Many readers ask within one
+  // millisecond (the map's time-outs, the HUD's countdowns), and the same inputs give the same time.
+  struct ServerNow {
+    int64_t milliseconds = INT64_MIN;
+    double delta = 0.0;
+    int32_t localOffset = 0;
+    text::DateTime at;
+  } serverNow;
 };
 
 GlobalDataState& State() {
@@ -118,7 +131,22 @@ engine::Delegate<void(MightType type)>& GlobalData::onChangeMight() {
 // ============================================================================================
 
 text::DateTime GlobalData::GetServerDateTime() {
-  return text::DateTime::Now().AddSeconds(ServerDeltaTime());
+  GlobalDataState& state = State();
+  GlobalDataState::ServerNow& kept = state.serverNow;
+  const int64_t milliseconds = engine::WallClock::NowMilliseconds();
+  const double delta = state.ServerDeltaTime;
+  const int32_t localOffset = engine::WallClock::LocalOffsetSeconds();
+  if (milliseconds != kept.milliseconds ||
+      std::bit_cast<uint64_t>(delta) != std::bit_cast<uint64_t>(kept.delta) ||
+      localOffset != kept.localOffset) {
+    // As DateTime::Now() reads it: the UTC millisecond, then local time.
+    const text::DateTime now =
+        text::DateTime(text::DateTime::UnixEpochTicks + milliseconds * text::TimeSpan::TicksPerMillisecond,
+                       text::DateTimeKind::Utc)
+            .ToLocalTime();
+    kept = {milliseconds, delta, localOffset, now.AddSeconds(delta)};
+  }
+  return kept.at;
 }
 
 int64_t GlobalData::GetServerTimeSecond() {

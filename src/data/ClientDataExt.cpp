@@ -97,6 +97,10 @@ bool ReadShortDecimal(const char* text, float& out) {
 }  // namespace
 
 RowReader::RowReader(const pugi::xml_node& node) : m_node(node), m_use(ColumnUse::Current()) {
+  if (m_use && !m_use->Text().empty()) {
+    m_textBegin = reinterpret_cast<std::uintptr_t>(m_use->Text().data());
+    m_textEnd = m_textBegin + m_use->Text().size();
+  }
   // An attribute's name is empty only past the last one (or for one made without a name).
   for (pugi::xml_attribute attribute = node.first_attribute();; attribute = attribute.next_attribute()) {
     const char* name = attribute.name();

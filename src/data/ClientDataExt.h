@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -50,11 +52,14 @@ class ClientDataExtHelper {
 class ColumnName {
  public:
   template <std::size_t N>
-  consteval explicit ColumnName(const char (&text)[N]) : m_text(text) {}
+  consteval explicit ColumnName(const char (&text)[N]) : m_text(text), m_size(N) {}
   const char* Text() const { return m_text; }
+  // The name's length with its terminating zero.
+  std::size_t Size() const { return m_size; }
 
  private:
   const char* m_text;
+  std::size_t m_size;
 };
 
 // The columns the rows of one table read, each with whether any row had it, so that the loader
@@ -75,6 +80,12 @@ class ColumnUse {
   }
   // The columns read that no row had, in the order first read.
   std::vector<std::string> Missing() const;
+
+  // The text the table's document was parsed from in place (its attribute names point into
+  // it), or empty: a name inside it, far enough from its end, can be compared with a column's
+  // whole name at once, reading on past the name's end.
+  void SetText(std::string_view text) { m_text = text; }
+  std::string_view Text() const { return m_text; }
 
   // The current record, or null while no table is being parsed.
   static ColumnUse* Current();
@@ -104,6 +115,7 @@ class ColumnUse {
   };
   std::vector<Column> m_columns;  // in the order first read
   std::vector<Place> m_places;    // by place of the read in a row
+  std::string_view m_text;
 };
 
 // Reads the columns of one element into a row's fields; the field's type picks the parser:
@@ -122,10 +134,11 @@ class RowReader {
   void Read(const char* column, Field& field) const {
     Take(Find(column, false), column, field);
   }
-  // The same for a column of a row class's column list.
+  // The same for a column of a row class's column list (inline where the row class reads, so
+  // that the name's comparison has a known length).
   template <class Field>
-  void Read(ColumnName column, Field& field) const {
-    Take(Find(column.Text(), true), column.Text(), field);
+  [[gnu::always_inline]] void Read(ColumnName column, Field& field) const {
+    Take(FindListed(column), column.Text(), field);
   }
 
   const pugi::xml_node& Node() const { return m_node; }
@@ -139,6 +152,23 @@ class RowReader {
 
   // The value of the column's attribute (null when absent), noted in the current ColumnUse.
   const char* Find(const char* column, bool listed) const;
+  // The same for a listed column. The attribute after the one found last is compared with the
+  // column's whole name, terminating zero included, in one comparison of a length known where
+  // the row class reads (no loop that stops at a length the branch predictor cannot know),
+  // when its name lies in the parsed text far enough from the text's end; else Find.
+  [[gnu::always_inline]] const char* FindListed(ColumnName column) const {
+    if (m_next < m_count) {
+      const Attribute& next = m_attributes[m_next];
+      const auto at = reinterpret_cast<std::uintptr_t>(next.name);
+      if (at >= m_textBegin && at + column.Size() <= m_textEnd &&
+          std::memcmp(next.name, column.Text(), column.Size()) == 0) {
+        m_next = m_next + 1 == m_count ? 0 : m_next + 1;
+        m_use->Note(m_reads++, column.Text(), true, true);
+        return next.value;
+      }
+    }
+    return Find(column.Text(), true);
+  }
   // The attribute's value (null: absent) into a field of each kind.
   static void Take(const char* value, const char* column, int& field);
   static void Take(const char* value, const char* column, std::int64_t& field);
@@ -147,6 +177,9 @@ class RowReader {
 
   pugi::xml_node m_node;
   ColumnUse* m_use;  // where the columns read are noted; null outside a table load
+  // The text the names may be compared in whole within (ColumnUse::Text); both 0 without one.
+  std::uintptr_t m_textBegin = 0;
+  std::uintptr_t m_textEnd = 0;
   // The element's attributes in file order: the first ones in place, all of them in m_more
   // for an element with more than fit.
   Attribute m_inline[kInlineAttributes];  // NOLINT: filled up to m_count, the rest unread

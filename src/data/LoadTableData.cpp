@@ -26,6 +26,7 @@ std::shared_ptr<TableData> ParseTable(const std::string& assetName, std::string_
   if (!parsed) throw engine::EngineException(std::string("XML error: ") + parsed.description());
 
   auto table = std::make_shared<TableData>();
+  if (ownText) use.SetText(*ownText);
   const ColumnUse::Scope noting(use);
   const pugi::xpath_node_set rows = document.select_nodes("//Data");
   for (const pugi::xpath_node& selected : rows) {

@@ -220,9 +220,7 @@ void UpgradeProcessManageView::QueueChange() {
           bar->QueueItem() == queue && bar->gameObject().activeSelf()) {
         // Bound to this record already: binding again would hide and show the bar and its
         // widgets only to draw the same; it is drawn as the binding would.
-        bar->RefreshUI();
-        bar->SetState();
-        bar->onChangeState(bar->StateSpeed());
+        bar->Redraw();
         continue;
       }
       bar->SetProcessQueueItem(queue);

@@ -95,7 +95,16 @@ void ProgressBase::SetProcessQueueItem(const std::shared_ptr<IQueueItem>& p_queu
     return;
   }
   m_queueData = TableTool<QueueData>::GetTableDataRow(TableType::QueueData, record->type());
-  gameObject().SetActive(true);
+  gameObject().SetActive(true);  // its enabling draws its parts
+  DrawState();
+}
+
+void ProgressBase::Redraw() {
+  RefreshUI();
+  DrawState();
+}
+
+void ProgressBase::DrawState() {
   SetState();
   onChangeState(_emStateSpeed);
 }

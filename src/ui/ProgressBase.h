@@ -30,6 +30,10 @@ class ProgressBase : public engine::Behaviour {
 
   // Binds the bar to a queue: moves the tick subscription, shows the bar and its button.
   void SetProcessQueueItem(const std::shared_ptr<IQueueItem>& p_queueItem);
+  // Draws the bar for the queue it is bound to as binding it draws it: its own parts (as its
+  // enabling does), its state and that state's button; for a bar whose queue's record is the
+  // one it was bound to, so that binding again would only hide and show it.
+  void Redraw();
   // The bound queue's record, or null.
   const response::UserQueue* DataUserQueue() const;
   std::shared_ptr<IQueueItem> QueueItem() const { return m_queueItem.lock(); }
@@ -94,6 +98,8 @@ class ProgressBase : public engine::Behaviour {
   int oldCount = -1;  // the description line shown last
 
  private:
+  // The tail of binding and of Redraw: the state worked out again and its button shown.
+  void DrawState();
   std::string NameItem(int index) const;
   int FreeAllowance() const;
 

@@ -1,5 +1,7 @@
 #include "ui/UIFollowTarget.h"
 
+#include <atomic>
+
 #include "core/ClientContext.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/VectorMath.h"
@@ -7,6 +9,8 @@
 #include "ui/UIManager.h"
 
 namespace {
+
+using CameraPair = UIFollowTarget::CameraPair;
 
 // The two cameras the followers project through, kept while they stay in use: finding them walks
 // the whole scene, and the city has a view over each of its buildings. A kept camera that went
@@ -16,31 +20,16 @@ namespace {
 struct FollowCameras {
   engine::Ref<engine::Camera> main;
   engine::Ref<widgets::UICamera> ui;  // the UI root's camera, else the first UI camera
-  engine::Camera* mainCamera = nullptr;
-  widgets::UICamera* uiCamera = nullptr;
-  std::uint64_t cameraSwitchOffs = 0;
-  std::uint64_t uiCameraSwitchOffs = 0;
+  CameraPair kept;
 };
 
-struct CameraPair {
-  engine::Camera* main = nullptr;
-  widgets::UICamera* ui = nullptr;
-};
-
-// The kept cameras while they can be used as they are, without a look-up.
-bool KeptCameras(CameraPair& out) {
-  const auto& cameras = ClientState<FollowCameras>();
-  if (!cameras.mainCamera || !cameras.uiCamera || cameras.cameraSwitchOffs != engine::Camera::switchOffs() ||
-      cameras.uiCameraSwitchOffs != widgets::UICamera::switchOffs() || !cameras.mainCamera->isMainCamera ||
-      !cameras.mainCamera->isActiveAndEnabled() || !cameras.uiCamera->isActiveAndEnabled())
-    return false;
-  out = {cameras.mainCamera, cameras.uiCamera};
-  return true;
-}
+// Grows at each look-up of the cameras (in any context): a follower's copy of the kept pair is
+// the kept pair itself while it did not grow.
+std::atomic<std::uint64_t> g_cameraLookUps{0};
 
 CameraPair Cameras() {
-  if (CameraPair kept; KeptCameras(kept)) return kept;
   auto& cameras = ClientState<FollowCameras>();
+  if (cameras.kept.Usable()) return cameras.kept;
   const std::uint64_t cameraSwitchOffs = engine::Camera::switchOffs();
   const std::uint64_t uiCameraSwitchOffs = widgets::UICamera::switchOffs();
   engine::Camera* main = cameras.main.Get();
@@ -55,11 +44,9 @@ CameraPair Cameras() {
     if (!cameras.ui) cameras.ui = engine::Ref<widgets::UICamera>(widgets::UICamera::first());
     ui = cameras.ui.Get();
   }
-  cameras.mainCamera = main;
-  cameras.uiCamera = ui;
-  cameras.cameraSwitchOffs = cameraSwitchOffs;
-  cameras.uiCameraSwitchOffs = uiCameraSwitchOffs;
-  return {main, ui};
+  cameras.kept = {main, ui, cameraSwitchOffs, uiCameraSwitchOffs,
+                  g_cameraLookUps.fetch_add(1, std::memory_order_relaxed) + 1};
+  return cameras.kept;
 }
 
 // The UI point over worldPoint through the two cameras, z 0; the origin without either camera.
@@ -73,8 +60,15 @@ glm::vec3 Project(glm::vec3 worldPoint, const CameraPair& cameras) {
 
 }  // namespace
 
+bool UIFollowTarget::CameraPair::Usable() const {
+  return main && ui && cameraSwitchOffs == engine::Camera::switchOffs() &&
+         uiCameraSwitchOffs == widgets::UICamera::switchOffs() && main->isMainCamera &&
+         main->isActiveAndEnabled() && ui->isActiveAndEnabled();
+}
+
 void UIFollowTarget::Awake() {
   tr = engine::Ref<engine::Transform>(&transform());
+  m_self = &transform();
 }
 
 void UIFollowTarget::SetTarget(const engine::Ref<engine::Transform>& p_target) {
@@ -98,20 +92,19 @@ void UIFollowTarget::SetUIToWorldPos(const engine::Transform& p_target, engine::
   widget.SetPosition(UIToWorldPos(p_target));
 }
 
-bool UIFollowTarget::Placing::operator==(const Placing& other) const {
-  return engine::SameBits(target, other.target) && engine::SameBits(offset, other.offset) &&
-         mainCamera == other.mainCamera && uiCamera == other.uiCamera && pose == other.pose;
-}
-
-UIFollowTarget::Placing UIFollowTarget::PlacingNow(const glm::vec3& at, const engine::Camera* main,
-                                                   const widgets::UICamera* ui) const {
-  Placing now;
-  now.target = at;
-  now.offset = offsetVec;
-  now.mainCamera = main ? main->projectionVersion() : 0;
-  now.uiCamera = ui ? ui->projectionVersion() : 0;
-  now.pose = transform().worldVersion();
-  return now;
+bool UIFollowTarget::StillPlaced(const engine::Transform& followed) {
+  const CameraPair& cameras = m_placing.cameras;
+  if (!engine::SameBits(offsetVec, m_placing.offset) ||
+      cameras.main->projectionVersion() != m_placing.mainCamera ||
+      cameras.ui->projectionVersion() != m_placing.uiCamera || m_self->worldVersion() != m_placing.pose)
+    return false;
+  const int targetId = followed.GetInstanceID();
+  const std::uint64_t targetPose = followed.worldVersion();
+  if (targetId == m_placing.targetId && targetPose == m_placing.targetPose) return true;
+  if (!engine::SameBits(followed.position(), m_placing.target)) return false;
+  m_placing.targetId = targetId;
+  m_placing.targetPose = targetPose;
+  return true;
 }
 
 void UIFollowTarget::LateUpdate() {
@@ -120,18 +113,26 @@ void UIFollowTarget::LateUpdate() {
     Show(false);
     return;
   }
-  const glm::vec3 at = followed->position();
-  // Nothing the placing depends on changed: the widget stands where it would be put.
-  if (CameraPair kept; m_placed && KeptCameras(kept) && PlacingNow(at, kept.main, kept.ui) == m_placing)
+  // Nothing the placing depends on changed: the widget stands where it would be put. The
+  // cameras it was placed through are the ones to use while no look-up came since and they
+  // are usable as kept.
+  if (m_placed && m_placing.cameras.lookUp == g_cameraLookUps.load(std::memory_order_relaxed) &&
+      m_placing.cameras.Usable() && StillPlaced(*followed))
     return;
   engine::Transform* widget = tr.Get();
   if (!UIManager::Instance() || !widget) return;
-  const CameraPair cameras = Cameras();
-  Placing placing = PlacingNow(at, cameras.main, cameras.ui);
-  widget->SetPosition(Project(at, cameras));
+  Placing placing;
+  placing.cameras = Cameras();
+  placing.targetId = followed->GetInstanceID();
+  placing.targetPose = followed->worldVersion();
+  placing.target = followed->position();
+  placing.offset = offsetVec;
+  placing.mainCamera = placing.cameras.main ? placing.cameras.main->projectionVersion() : 0;
+  placing.uiCamera = placing.cameras.ui ? placing.cameras.ui->projectionVersion() : 0;
+  widget->SetPosition(Project(placing.target, placing.cameras));
   widget->SetLocalPosition(widget->localPosition() + offsetVec);
   // Only a widget that moves itself can tell by its own pose that nothing moved it since.
-  m_placed = widget == &transform();
-  placing.pose = transform().worldVersion();
+  m_placed = widget == m_self;
+  placing.pose = m_self->worldVersion();
   m_placing = placing;
 }

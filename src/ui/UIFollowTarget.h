@@ -2,7 +2,8 @@
 // on the screen point of its target (seen by the scene's main camera, taken back through the UI
 // camera, z 0) plus its offset; it hides itself when the target is gone. A frame in which neither
 // the target's position, the two cameras, the offset nor the widget's own pose changed leaves
-// the widget where the frame before put it, which is where working it out again would.
+// the widget where the frame before put it, which is where working it out again would. The
+// target's position is read only when its world version moved since the last placing.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,19 @@ class UIFollowTarget : public engine::Behaviour {
   // Puts the widget at UIToWorldPos of the target.
   static void SetUIToWorldPos(const engine::Transform& p_target, engine::Transform& widget);
 
+  // The main and the UI camera a follower projects through, as last looked up, with the
+  // counts of cameras of each kind switched off then: while neither count moved and the two
+  // are still the main camera and enabled, the plain pointers are good and still the ones a
+  // look-up would find.
+  struct CameraPair {
+    engine::Camera* main = nullptr;
+    widgets::UICamera* ui = nullptr;
+    std::uint64_t cameraSwitchOffs = 0;
+    std::uint64_t uiCameraSwitchOffs = 0;
+    std::uint64_t lookUp = 0;  // which look-up found them
+    bool Usable() const;
+  };
+
   engine::Ref<engine::Transform> tr;  // the widget's own transform, set on waking
   engine::Ref<engine::Transform> target;
   glm::vec3 offsetVec{0.0f};
@@ -46,15 +60,23 @@ class UIFollowTarget : public engine::Behaviour {
  private:
   // What a placing of the widget was worked out from.
   struct Placing {
+    CameraPair cameras;  // the cameras it was projected through
     glm::vec3 target{0.0f};
     glm::vec3 offset{0.0f};
     std::uint64_t mainCamera = 0;  // projection versions, 0 without the camera
     std::uint64_t uiCamera = 0;
     std::uint64_t pose = 0;  // the widget's world version once placed
-    bool operator==(const Placing& other) const;
+    // The target the position was read from (instance ids are never reused) and its world
+    // version then: while both hold, the position is the same without reading it.
+    int targetId = 0;
+    std::uint64_t targetPose = 0;
   };
-  Placing PlacingNow(const glm::vec3& at, const engine::Camera* main, const widgets::UICamera* ui) const;
+  // Whether the widget stands where placing it now would put it, its placing's cameras being
+  // usable; reads the target's position only when its world version moved, and keeps the new
+  // version when the position did not.
+  bool StillPlaced(const engine::Transform& followed);
 
   Placing m_placing;  // the last one (not copied)
   bool m_placed = false;
+  engine::Transform* m_self = nullptr;  // its own transform, set on waking (not copied)
 };

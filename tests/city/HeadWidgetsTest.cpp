@@ -93,6 +93,23 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
   };
   after("nothing", false, [] {});
   after("the target moved", true, [&] { target->transform().SetPosition({6.0f, 3.0f, 20.0f}); });
+  after("the target moved and back", false, [&] {
+    target->transform().SetPosition({9.0f, 3.0f, 20.0f});
+    target->transform().SetPosition({6.0f, 3.0f, 20.0f});
+  });
+  auto ground = GameObject::Create("Ground");
+  after("the target hung below a parent in the same place", false,
+        [&] { target->transform().SetParent(&ground->transform(), true); });
+  after("the target's parent moved", true, [&] { ground->transform().SetLocalPosition({0.0f, 2.0f, 0.0f}); });
+  auto other = GameObject::Create("Other Building");
+  after("another target in the same place", false, [&] {
+    other->transform().SetPosition(target->transform().position());
+    follow->SetTarget(Ref<engine::Transform>(&other->transform()));
+  });
+  after("another target elsewhere", true, [&] {
+    follow->SetTarget(Ref<engine::Transform>(&target->transform()));
+    target->transform().SetPosition({5.0f, 3.0f, 20.0f});
+  });
   after("the main camera moved", true, [&] { mainCamera->transform().SetLocalPosition({1.0f, 0.0f, 0.0f}); });
   after("the main camera turned", true, [&] {
     mainCamera->transform().SetLocalEulerAngles({0.0f, 5.0f, 0.0f});
@@ -116,6 +133,17 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
     auto next = GameObject::Create("Next UI Camera");
     next->transform().SetPosition({0.0f, 25.0f, 0.0f});
     next->AddComponent<widgets::UICamera>();
+  });
+  // A look-up while the main camera was handed over finds the new one, which stays the main
+  // camera when the old one is made main again.
+  after("the main camera handed over and back", true, [&] {
+    const auto current = engine::Camera::main();
+    current->isMainCamera = false;
+    auto third = GameObject::Create("Third Camera");
+    third->transform().SetPosition({0.0f, -3.0f, 0.0f});
+    third->AddComponent<engine::Camera>()->isMainCamera = true;
+    UIFollowTarget::UIToWorldPos(glm::vec3(0.0f));
+    current->isMainCamera = true;
   });
   after("nothing again", false, [] {});
   engine::Screen::SetResolution(1136, 640);

@@ -75,6 +75,34 @@ TEST(GlobalDataServerTime, OffsetRoundsToMillisecondsAndSecondsCutTheFraction) {
   }
 }
 
+// Readings one after another: each follows the clock's millisecond, the offset and the zone of
+// its own moment, also when only one of them changed since the reading before.
+TEST(GlobalDataServerTime, EachReadingFollowsTheClockTheOffsetAndTheZoneOfItsMoment) {
+  struct Reading {
+    int64_t nowMs;
+    double delta;
+    int32_t zone;
+    int64_t dateMs;  // the local reading
+  };
+  const Reading readings[] = {
+      {1700000000000, 10.0, 0, 1700000010000},    // the first reading
+      {1700000000000, 10.0, 0, 1700000010000},    // nothing changed
+      {1700000000001, 10.0, 0, 1700000010001},    // the next millisecond
+      {1700000000001, 10.5, 0, 1700000010501},    // the offset alone
+      {1700000000001, -0.0, 0, 1700000000001},    // an offset of the same value's other sign
+      {1700000000001, 0.0, 0, 1700000000001},     // and its sign alone
+      {1700000000001, 0.0, 3600, 1700003600001},  // the zone alone
+      {1699999999999, 0.0, 3600, 1700003599999},  // the clock set back
+  };
+  for (const Reading& r : readings) {
+    SCOPED_TRACE(r.nowMs);
+    WallClock::Pin(WallClock::TimePoint(milliseconds(r.nowMs)));
+    GlobalData::ServerDeltaTime() = r.delta;
+    WallClock::SetLocalOffsetSeconds(r.zone);
+    EXPECT_EQ(MillisOf(GlobalData::GetServerDateTime()), r.dateMs);
+  }
+}
+
 // ============================================================================================
 // State updates
 // ============================================================================================

@@ -223,6 +223,34 @@ TEST(LoadTableData, AColumnTheFileLacksIsReportedOncePerTableAndColumn) {
   ASSERT_NE(TableTool<MessageData>::GetTableDataRow(TableType::Message, 0), nullptr);  // it still loads
 }
 
+TEST(LoadTableData, ColumnsAreFoundByTheirWholeNameInEveryOrder) {
+  // Names that begin or extend a column's name, columns out of the file's order, escapes and a
+  // last row just before the text's end: the same rows whether the text is parsed in place
+  // (the full load) or from a text the loader does not own.
+  const std::string rows =
+      R"(<Data id="1" text="a"/><Data text="b" id="2"/>)"
+      R"(<Data i="0" idx="9" id="3" texts="no" text="c"/><Data ids="8" id="4" tex="x" text="d"/>)"
+      R"(<Data id="5" text="&lt;e&gt;"/><Data text="f" i="7" id="6")";
+  for (const bool inPlace : {true, false}) {
+    auto source = UseMemoryTables();
+    engine::LogCapture capture;
+    if (inPlace) {
+      source->files["Table/message.xml"] = "<Root>" + rows + "/></Root>";
+      LoadTableData::Instance().LoadAllTable();
+    } else {
+      ASSERT_TRUE(LoadTableData::Instance().GetTableData("message", "<Root>" + rows + "/></Root>"));
+    }
+    const char* const texts[] = {"a", "b", "c", "d", "<e>", "f"};
+    for (int id = 1; id <= 6; ++id) {
+      const auto row = TableTool<MessageData>::GetTableDataRow(TableType::Message, id);
+      ASSERT_NE(row, nullptr) << id << (inPlace ? " in place" : "");
+      EXPECT_EQ(row->text, texts[id - 1]) << id;
+    }
+    EXPECT_EQ(TableTool<MessageData>::GetTableData(TableType::Message).size(), 6u);
+    EXPECT_FALSE(capture.Contains("the table's file lacks"));
+  }
+}
+
 TEST(LoadTableData, MissingAssetWarnsAndLeavesTheTableAbsent) {
   UseMemoryTables();
   engine::LogCapture capture;

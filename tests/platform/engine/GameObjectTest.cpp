@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <thread>
+#include <vector>
+
 #include "LifecycleRecorder.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -230,6 +236,26 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeNamesTheRootCloneAndCopiesCompone
   EXPECT_EQ(viaComponent->gameObject().name(), "Item(Clone)");
   EXPECT_NE(viaComponent->gameObject().GetInstanceID(), copy->GetInstanceID());
   EXPECT_THROW(GameObject::Instantiate(Ref<GameObject>()), engine::NullReferenceException);
+}
+
+// Ids are unique however many objects each thread makes (more than one thread's block of ids
+// here) and rise in the order one thread makes its objects.
+TEST_F(GameObjectTest, InstanceIdsAreUniqueAcrossThreadsAndRiseOnEachThread) {
+  constexpr int kThreads = 4, kEach = 3000;
+  std::vector<std::vector<int>> ids(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&ids, t] {
+      for (int i = 0; i < kEach; ++i) ids[t].push_back(engine::TextAsset("t", "").GetInstanceID());
+    });
+  for (auto& thread : threads) thread.join();
+  std::set<int> all;
+  for (const auto& made : ids) {
+    EXPECT_TRUE(std::is_sorted(made.begin(), made.end()));
+    all.insert(made.begin(), made.end());
+  }
+  for (int i = 0; i < kEach; ++i) all.insert(GameObject::Create("Main")->GetInstanceID());
+  EXPECT_EQ(all.size(), static_cast<std::size_t>((kThreads + 1) * kEach));
 }
 
 // Points at an object and follows it into a copy when it was copied along; its Awake can copy
