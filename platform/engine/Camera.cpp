@@ -79,12 +79,14 @@ glm::mat4 Camera::projectionMatrix() const {
 
 std::uint64_t Camera::projectionVersion() const {
   const std::uint64_t pose = transform().worldVersion();
-  const glm::vec4 pixels = pixelRect();  // the aspect follows from it
-  const std::array<std::uint32_t, 7> lens = {
-      std::bit_cast<std::uint32_t>(fieldOfView),  std::bit_cast<std::uint32_t>(nearClipPlane),
-      std::bit_cast<std::uint32_t>(farClipPlane), std::bit_cast<std::uint32_t>(pixels.x),
-      std::bit_cast<std::uint32_t>(pixels.y),     std::bit_cast<std::uint32_t>(pixels.z),
-      std::bit_cast<std::uint32_t>(pixels.w)};
+  // What the pixel viewport and the aspect are made from, compared as they stand (a change of
+  // the viewport's fractions that leaves its pixels alone only moves the version on).
+  const std::array<std::uint32_t, 9> lens = {
+      std::bit_cast<std::uint32_t>(fieldOfView),   std::bit_cast<std::uint32_t>(nearClipPlane),
+      std::bit_cast<std::uint32_t>(farClipPlane),  std::bit_cast<std::uint32_t>(rect.x),
+      std::bit_cast<std::uint32_t>(rect.y),        std::bit_cast<std::uint32_t>(rect.z),
+      std::bit_cast<std::uint32_t>(rect.w),        static_cast<std::uint32_t>(Screen::width()),
+      static_cast<std::uint32_t>(Screen::height())};
   if (m_kept.version == 0 || m_kept.versionPose != pose || !SameBits(m_kept.versionLens, lens)) {
     m_kept.version = g_projectionVersions.fetch_add(1, std::memory_order_relaxed) + 1;
     m_kept.versionPose = pose;

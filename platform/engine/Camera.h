@@ -79,7 +79,7 @@ class Camera : public Behaviour {
     glm::mat4 projection{1.0f};
     std::uint64_t version = 0;  // 0 until first asked for
     std::uint64_t versionPose = 0;
-    std::array<std::uint32_t, 7> versionLens = {};  // field of view, clip planes, pixel viewport
+    std::array<std::uint32_t, 9> versionLens = {};  // field of view, clip planes, viewport, screen
   };
   mutable Kept m_kept;
 };

@@ -21,8 +21,12 @@ class Component : public Object {
  public:
   using Cloner = std::shared_ptr<Component> (*)(const Component&);  // copies a concrete type
 
-  GameObject& gameObject() const;  // the object this component is attached to
-  Transform& transform() const;    // that object's transform
+  // The object this component is attached to (inline: the frame's steps ask it all the time).
+  GameObject& gameObject() const {
+    if (!m_gameObject) Detached();
+    return *m_gameObject;
+  }
+  Transform& transform() const;  // that object's transform
   const std::string& name() const override;
   void SetName(std::string name) override;  // renames the object
 
@@ -51,6 +55,8 @@ class Component : public Object {
   GameObject* m_gameObject = nullptr;  // owner; it owns this component
   Cloner m_cloner = nullptr;           // copies the concrete type; null when it is not copyable
   bool m_isBehaviour = false;          // set by Behaviour's constructors: the walks need no cast
+
+  [[noreturn]] static void Detached();  // throws NullReferenceException
 };
 
 // A component with a lifecycle. Order of calls: Awake (when its object is first active) ->

@@ -79,9 +79,8 @@ Object* InstanceMap::Find(const Object* original) const {
 // [SECTION] Component
 // ============================================================================================
 
-GameObject& Component::gameObject() const {
-  if (!m_gameObject) throw NullReferenceException("the component is not attached to an object");
-  return *m_gameObject;
+void Component::Detached() {
+  throw NullReferenceException("the component is not attached to an object");
 }
 
 Transform& Component::transform() const {

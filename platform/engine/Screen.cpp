@@ -9,7 +9,6 @@ namespace engine {
 namespace {
 
 struct ScreenState {
-  Resolution current{1136, 640};
   bool fullScreen = false;
   float dpi = 160.0f;
   std::optional<Resolution> requested;
@@ -28,15 +27,6 @@ bool Valid(const char* operation, int width, int height) {
 
 }  // namespace
 
-int Screen::width() {
-  return State().current.width;
-}
-int Screen::height() {
-  return State().current.height;
-}
-Resolution Screen::currentResolution() {
-  return State().current;
-}
 bool Screen::fullScreen() {
   return State().fullScreen;
 }
@@ -47,9 +37,9 @@ float Screen::dpi() {
 void Screen::SetResolution(int width, int height, bool fullscreen) {
   if (!Valid("SetResolution", width, height)) return;
   ScreenState& state = State();
-  state.current = {width, height};
+  s_current = {width, height};
   state.fullScreen = fullscreen;
-  state.requested = state.current;
+  state.requested = s_current;
 }
 
 std::optional<Resolution> Screen::requestedResolution() {
@@ -59,7 +49,7 @@ std::optional<Resolution> Screen::requestedResolution() {
 void Screen::SetDisplay(int width, int height) {
   if (!Valid("SetDisplay", width, height)) return;
   ScreenState& state = State();
-  state.current = {width, height};
+  s_current = {width, height};
   state.fullScreen = false;
   state.requested.reset();
 }

@@ -17,10 +17,11 @@ struct Resolution {
 
 class Screen {
  public:
-  // The current resolution in pixels.
-  static int width();
-  static int height();
-  static Resolution currentResolution();
+  // The current resolution in pixels (read inline: the cameras compare it at every projection
+  // check).
+  static int width() { return s_current.width; }
+  static int height() { return s_current.height; }
+  static Resolution currentResolution() { return s_current; }
   static bool fullScreen();
   static float dpi();
 
@@ -35,6 +36,9 @@ class Screen {
   // (logged) unless both sizes are at least 1.
   static void SetDisplay(int width, int height);
   static void SetDpi(float dpi);
+
+ private:
+  static inline Resolution s_current{1136, 640};
 };
 
 }  // namespace engine

@@ -173,8 +173,7 @@ void Transform::MarkStale() {
 
 // The same products in the same order as a walk up the chain would make, so that a kept pose
 // equals one worked out afresh.
-void Transform::UpdateWorld() const {
-  if (!m_worldStale) return;
+void Transform::RefreshWorld() const {
   if (m_parent) {
     m_parent->UpdateWorld();
     m_world = m_parent->m_world * localMatrix();
@@ -188,42 +187,19 @@ void Transform::UpdateWorld() const {
   m_worldStale = false;
 }
 
-std::uint64_t Transform::worldVersion() const {
-  UpdateWorld();
-  return m_worldVersion;
-}
-
 glm::mat4 Transform::localMatrix() const {
   return glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
          glm::scale(glm::mat4(1.0f), m_localScale);
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+void Transform::UpdateInverse() const {
   UpdateWorld();
-  return m_world;
-}
-
-glm::mat4 Transform::worldToLocalMatrix() const {
-  if (m_inverseStale) {
-    UpdateWorld();
-    m_worldInverse = glm::inverse(m_world);
-    m_inverseStale = false;
-  }
-  return m_worldInverse;
-}
-
-glm::vec3 Transform::position() const {
-  return m_parent ? glm::vec3(m_parent->localToWorldMatrix() * glm::vec4(m_localPosition, 1.0f))
-                  : m_localPosition;
+  m_worldInverse = glm::inverse(m_world);
+  m_inverseStale = false;
 }
 
 void Transform::SetPosition(const glm::vec3& value) {
   SetLocalPosition(m_parent ? glm::vec3(m_parent->worldToLocalMatrix() * glm::vec4(value, 1.0f)) : value);
-}
-
-glm::quat Transform::rotation() const {
-  UpdateWorld();
-  return m_worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& value) {
@@ -235,19 +211,6 @@ glm::vec3 Transform::eulerAngles() const {
 }
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
   SetRotation(EulerRotation(degrees));
-}
-
-glm::vec3 Transform::lossyScale() const {
-  UpdateWorld();
-  return m_worldScale;
-}
-
-glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
-}
-
-glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
 glm::vec3 Transform::forward() const {

@@ -63,25 +63,53 @@ class Transform final : public Component {
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
   // ---- world pose ----
-  glm::vec3 position() const;
+  // The reads of a kept pose are inline: a head over a building reads its target's position and
+  // the cameras' poses every frame, and the call cost more than the read.
+  glm::vec3 position() const {
+    if (!m_parent) return m_localPosition;
+    m_parent->UpdateWorld();
+    return glm::vec3(m_parent->m_world * glm::vec4(m_localPosition, 1.0f));
+  }
   void SetPosition(const glm::vec3& value);
-  glm::quat rotation() const;
+  glm::quat rotation() const {
+    UpdateWorld();
+    return m_worldRotation;
+  }
   void SetRotation(const glm::quat& value);
   glm::vec3 eulerAngles() const;
   void SetEulerAngles(const glm::vec3& degrees);
-  glm::vec3 lossyScale() const;   // product of the scales up the chain (rotation ignored)
+  // The product of the scales up the chain (rotation ignored).
+  glm::vec3 lossyScale() const {
+    UpdateWorld();
+    return m_worldScale;
+  }
   glm::mat4 localMatrix() const;  // its own translation, rotation and scale
-  glm::mat4 localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const;
-  glm::vec3 TransformPoint(const glm::vec3& local) const;
-  glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+  glm::mat4 localToWorldMatrix() const {
+    UpdateWorld();
+    return m_world;
+  }
+  glm::mat4 worldToLocalMatrix() const {
+    if (m_inverseStale) UpdateInverse();
+    return m_worldInverse;
+  }
+  glm::vec3 TransformPoint(const glm::vec3& local) const {
+    UpdateWorld();
+    return glm::vec3(m_world * glm::vec4(local, 1.0f));
+  }
+  glm::vec3 InverseTransformPoint(const glm::vec3& world) const {
+    if (m_inverseStale) UpdateInverse();
+    return glm::vec3(m_worldInverse * glm::vec4(world, 1.0f));
+  }
   glm::vec3 forward() const;  // world +Z
   glm::vec3 right() const;    // world +X
   glm::vec3 up() const;       // world +Y
   // Grows whenever the world pose may have changed (its own local pose, its parent, or any
   // transform above it): a reader that keeps something worked out from the pose keeps this with
   // it and works it out again when it differs.
-  std::uint64_t worldVersion() const;
+  std::uint64_t worldVersion() const {
+    UpdateWorld();
+    return m_worldVersion;
+  }
 
  private:
   friend class Engine;
@@ -93,7 +121,11 @@ class Transform final : public Component {
     if (!m_worldStale) MarkStale();
   }
   void MarkStale();
-  void UpdateWorld() const;  // works out the kept world pose if stale
+  void UpdateWorld() const {  // works out the kept world pose if stale
+    if (m_worldStale) RefreshWorld();
+  }
+  void RefreshWorld() const;   // works out the kept world pose from the parent's
+  void UpdateInverse() const;  // works out the kept inverse of the world matrix
 
   Transform* m_parent = nullptr;                        // null for roots
   Scene* m_scene = nullptr;                             // the scene of a root (null below the root)

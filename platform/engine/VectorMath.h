@@ -25,17 +25,12 @@ inline glm::vec3 Normalized(const glm::vec3& v) {
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0.0f, 1.0f, 0.0f));
 
 // Whether two values hold the same bits: what was worked out from one holds for the other (0 and
-// -0 differ, a NaN matches itself). Word by word, without a call, for the hot checks of kept values.
+// -0 differ, a NaN matches itself). For the hot checks of kept values: a comparison of a constant
+// size with zero is compiled into a few whole-word loads and compares, without a call or a loop.
 template <class T>
 bool SameBits(const T& a, const T& b) {
   static_assert(std::is_standard_layout_v<T> && sizeof(T) % 4 == 0, "compared as whole 32-bit words");
-  constexpr std::size_t kWords = sizeof(T) / 4;
-  std::array<std::uint32_t, kWords> x, y;
-  std::memcpy(x.data(), &a, sizeof(T));  // glm's vectors are not trivially copyable for bit_cast
-  std::memcpy(y.data(), &b, sizeof(T));
-  std::uint32_t differ = 0;
-  for (std::size_t i = 0; i < kWords; ++i) differ |= x[i] ^ y[i];
-  return differ == 0;
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace engine
