@@ -1,19 +1,25 @@
 // Bundles against plain files: opening and instantiating a 200-object window template beside
 // reading the same bytes from a plain file and parsing them with pugixml, and loading 1,000
 // small text assets through the asset pools beside plain reads of the same bytes. The window's
-// reference runs in a loop of its own after the window's iterations (as fast as a plain program
-// of its own: nothing of the bench's work between its rounds); the text assets' reference runs
+// reference runs in a loop of its own after the window's iterations (nothing of the bench's
+// work between its rounds), and again as a program of its own (plain/window_reader.cpp,
+// program_ratio), whose time no layout of the bench's heap can move; the text assets' reference runs
 // in the same iterations. Each prints ratio (project / reference, lower is better) beside its
 // time. Ratios are noted in docs/PERFORMANCE.md.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SameRunRatio.h"
@@ -26,6 +32,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Paths.h"
 #include "tests/support/TempFolder.h"
+
+extern "C" char** environ;
 
 namespace {
 
@@ -130,6 +138,45 @@ std::string ReadPlain(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The same read and parse, `rounds` times, by the plain reader as a program of its own: its
+// seconds, or a negative figure when it could not run. Its allocator keeps what it freed (no
+// trim, no mapping of its own per large block): by default each round would hand the heap back
+// and fault it in again, a cost of the allocator's settings and not of reading the file, and the
+// reference is meant to be the plain work's fastest pace.
+double PlainProgramSeconds(const fs::path& file, benchmark::IterationCount rounds) {
+  int out[2];
+  if (pipe(out) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::string program = VARNHOLD_PLAIN_WINDOW_READER;
+  std::string path = file.string();
+  std::string count = std::to_string(rounds);
+  char* args[] = {program.data(), path.data(), count.data(), nullptr};
+  std::string tunables =
+      "GLIBC_TUNABLES=glibc.malloc.trim_threshold=1073741824:glibc.malloc.mmap_threshold=33554432";
+  std::vector<char*> env{tunables.data()};
+  for (char** e = environ; *e; ++e)
+    if (std::string_view(*e).substr(0, 15) != "GLIBC_TUNABLES=") env.push_back(*e);
+  env.push_back(nullptr);
+  pid_t pid = -1;
+  const bool started = posix_spawn(&pid, program.c_str(), &actions, nullptr, args, env.data()) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  double seconds = -1;
+  if (FILE* in = fdopen(out[0], "r")) {
+    if (!started || std::fscanf(in, "%lf", &seconds) != 1) seconds = -1;
+    std::fclose(in);
+  } else {
+    close(out[0]);
+  }
+  int status = 0;
+  if (started && (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0))
+    seconds = -1;
+  return seconds;
+}
+
 void WindowFromBundle(benchmark::State& state) {
   auto& files = Files();
   engine::Engine eng;
@@ -157,6 +204,13 @@ void WindowFromBundle(benchmark::State& state) {
     reference += SecondsSince(start);
   }
   SetRatio(state, project, reference);
+  const double program = PlainProgramSeconds(plain, rounds);
+  if (program <= 0) {
+    state.SkipWithError("the plain reader program failed");
+    return;
+  }
+  state.counters["program_reference_us"] = 1e6 * program / static_cast<double>(rounds);
+  state.counters["program_ratio"] = project / program;
 }
 BENCHMARK(WindowFromBundle)->Unit(benchmark::kMicrosecond);
 
