@@ -12,7 +12,7 @@ find_package(pugixml REQUIRED)
 find_package(Lua 5.4 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
-# libdeflate: the bundles' CRC-32 (the same checksum as zlib's, several times faster).
+# libdeflate: the CRC-32 of bundles and pack entries (zlib's checksum, several times faster).
 pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 find_package(benchmark)
 

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <libdeflate.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <system_error>
 
 #include "platform/engine/AtomicFile.h"
+#include "platform/engine/Crc32.h"
 #include "platform/engine/LittleEndian.h"
 
 namespace engine {
@@ -23,12 +23,6 @@ namespace {
 constexpr char kMagic[8] = {'V', 'H', 'B', 'U', 'N', 'D', 'L', 'E'};
 // kind, reserved, name length, one name byte, offset, size
 constexpr std::size_t kMinEntrySize = 1 + 1 + 2 + 1 + 8 + 8;
-
-// The CRC-32 of zlib and gzip, through libdeflate, whose carry-less multiplication takes a
-// bundle's bytes several times faster than zlib's tables (every open checks a whole bundle).
-std::uint32_t Crc32(std::string_view bytes) {
-  return libdeflate_crc32(0, bytes.data(), bytes.size());
-}
 
 bool Fail(std::string* error, std::string text) {
   if (error) *error = std::move(text);

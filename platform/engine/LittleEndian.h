@@ -7,6 +7,14 @@
 
 namespace engine {
 
+// The `width` bytes at `at`, least significant first; the caller has checked that they are there.
+inline std::uint64_t GetLittleEndian(std::string_view bytes, std::size_t at, std::size_t width) {
+  std::uint64_t value = 0;
+  for (std::size_t i = 0; i < width; ++i)
+    value |= std::uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+  return value;
+}
+
 // Reads fixed-width values and texts from a byte range; a read past the end fails and moves nothing.
 class ByteReader {
  public:
@@ -27,11 +35,8 @@ class ByteReader {
   template <typename T>
   bool Fixed(T& out, std::size_t width) {
     if (width > Remaining()) return false;
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < width; ++i)
-      value |= std::uint64_t{static_cast<unsigned char>(m_bytes[m_pos + i])} << (8 * i);
+    out = static_cast<T>(GetLittleEndian(m_bytes, m_pos, width));
     m_pos += width;
-    out = static_cast<T>(value);
     return true;
   }
   std::string_view m_bytes;

@@ -21,7 +21,9 @@
 #include "assets/BundleConfig.h"
 #include "core/ClientContext.h"
 #include "platform/engine/AtomicFile.h"
+#include "platform/engine/Crc32.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/LittleEndian.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/WorkerThread.h"
 
@@ -266,11 +268,12 @@ struct StreamedEntry {
   uint64_t packed = 0;  // its bytes in the archive
 };
 
-uint16_t Le16(const char* at) {
-  return static_cast<uint16_t>(static_cast<unsigned char>(at[0]) | static_cast<unsigned char>(at[1]) << 8);
+// The little-endian field of a zip header at its offset.
+uint16_t Le16(std::string_view header, std::size_t at) {
+  return static_cast<uint16_t>(engine::GetLittleEndian(header, at, 2));
 }
-uint32_t Le32(const char* at) {
-  return static_cast<uint32_t>(Le16(at)) | static_cast<uint32_t>(Le16(at + 2)) << 16;
+uint32_t Le32(std::string_view header, std::size_t at) {
+  return static_cast<uint32_t>(engine::GetLittleEndian(header, at, 4));
 }
 
 }  // namespace
@@ -354,14 +357,13 @@ class ZipHelper::Stream {
       }
       // The next header: its signature, then its fixed part, then its name and extra field.
       std::size_t need = m_head.size() < 4 ? 4 : kLocalHeaderBytes;
-      if (m_head.size() >= kLocalHeaderBytes)
-        need = kLocalHeaderBytes + Le16(m_head.data() + 26) + Le16(m_head.data() + 28);
+      if (m_head.size() >= kLocalHeaderBytes) need = kLocalHeaderBytes + Le16(m_head, 26) + Le16(m_head, 28);
       const std::size_t n = std::min(need - m_head.size(), bytes.size());
       m_head.append(bytes.substr(0, n));
       bytes.remove_prefix(n);
       if (m_head.size() < need) continue;
       if (m_head.size() == 4) {
-        const uint32_t signature = Le32(m_head.data());
+        const uint32_t signature = Le32(m_head, 0);
         if (signature == kCentralHeader || signature == kEndOfDirectory) {
           m_complete = true;
           return false;
@@ -377,20 +379,20 @@ class ZipHelper::Stream {
   }
 
   bool BeginEntry() {
-    const char* h = m_head.data();
-    const uint16_t flags = Le16(h + 6);
-    const uint16_t method = Le16(h + 8);
-    const uint32_t crc = Le32(h + 14);
-    const uint32_t packed = Le32(h + 18);
-    const uint32_t size = Le32(h + 22);
-    const uint16_t nameBytes = Le16(h + 26);
+    const std::string_view h = m_head;
+    const uint16_t flags = Le16(h, 6);
+    const uint16_t method = Le16(h, 8);
+    const uint32_t crc = Le32(h, 14);
+    const uint32_t packed = Le32(h, 18);
+    const uint32_t size = Le32(h, 22);
+    const uint16_t nameBytes = Le16(h, 26);
     // Encrypted, sizes given after the data, another method than store or deflate, or sizes of
     // the 64-bit form.
     if ((flags & 0x9) != 0 || (method != kStore && method != kDeflate) || packed == 0xFFFFFFFFu ||
         size == 0xFFFFFFFFu || (method == kStore && packed != size))
       return false;
     StreamedEntry entry;
-    entry.name.assign(h + kLocalHeaderBytes, nameBytes);
+    entry.name.assign(h.substr(kLocalHeaderBytes, nameBytes));
     entry.folder = !entry.name.empty() && entry.name.back() == '/';
     if (entry.folder) entry.name.pop_back();
     entry.size = size;
@@ -405,7 +407,7 @@ class ZipHelper::Stream {
     std::error_code ec;
     fs::create_directories(entry.folder ? *staged : staged->parent_path(), ec);
     if (ec) return false;
-    m_crc = crc32_z(0, nullptr, 0);
+    m_crc = 0;
     m_left = packed;
     m_out = 0;
     m_deflated = method == kDeflate;
@@ -448,7 +450,7 @@ class ZipHelper::Stream {
   bool Write(std::string_view bytes) {
     m_out += bytes.size();
     if (m_out > m_entries.back().size) return false;
-    m_crc = crc32_z(m_crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    m_crc = engine::Crc32(bytes, m_crc);
     return engine::WriteAll(m_file, bytes);
   }
 
@@ -478,7 +480,7 @@ class ZipHelper::Stream {
   std::string m_head;   // the header being read
   uint64_t m_left = 0;  // bytes of the current entry's data still to come
   uint64_t m_written = 0;
-  uLong m_crc = 0;
+  uint32_t m_crc = 0;
   uint64_t m_out = 0;       // bytes of the current entry's content written
   bool m_deflated = false;  // the current entry is deflated
   bool m_ended = false;     // its deflated stream has ended
