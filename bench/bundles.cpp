@@ -158,7 +158,7 @@ double PlainProgramSeconds(const fs::path& file, benchmark::IterationCount round
       "GLIBC_TUNABLES=glibc.malloc.trim_threshold=1073741824:glibc.malloc.mmap_threshold=33554432";
   std::vector<char*> env{tunables.data()};
   for (char** e = environ; *e; ++e)
-    if (std::string_view(*e).substr(0, 15) != "GLIBC_TUNABLES=") env.push_back(*e);
+    if (!std::string_view(*e).starts_with("GLIBC_TUNABLES=")) env.push_back(*e);
   env.push_back(nullptr);
   pid_t pid = -1;
   const bool started = posix_spawn(&pid, program.c_str(), &actions, nullptr, args, env.data()) == 0;
