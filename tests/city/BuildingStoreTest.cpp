@@ -14,7 +14,17 @@ namespace {
 
 using namespace buildingtest;
 
-class BuildingStoreTest : public testing::Test, public BuildingFixture {};
+class BuildingStoreTest : public testing::Test, public BuildingFixture {
+ public:
+  // The login reply's quest record announces its change after a delay of game time, and the
+  // login's frames ran for as long as its answer took in real time (20 ms of game time each), so
+  // that announcement may still be due: a test that counts the announcements after the login
+  // steps the clock past it first.
+  void LetTheLoginsQuestNoticePass() {
+    Frame(CMissionManage::kChangeDelaySeconds);
+    Frame();
+  }
+};
 
 std::vector<int> WalkPositions() {
   std::vector<int> positions;
@@ -94,6 +104,7 @@ TEST_F(BuildingStoreTest, APushShowsTheLevelUpMessageOnlyForALevelGainedOrANewBu
 TEST_F(BuildingStoreTest, APushMovesExactlyThatBuildingAndRaisesEachEventOnce) {
   ASSERT_TRUE(
       LogInWith({Record(1, kHeadquarters1 + 3), Record(2, kBarracks1 + 4), Record(3, kBarracks1 + 4)}));
+  LetTheLoginsQuestNoticePass();
   int might = 0, missions = 0;
   std::vector<MightType> mightTypes;
   auto mightSub = GlobalData::onChangeMight().Add([&](MightType type) {
@@ -125,6 +136,7 @@ TEST_F(BuildingStoreTest, ARecordForAPositionTheCityDoesNotHaveIsRefusedWithALog
   EXPECT_TRUE(
       log.Contains(engine::LogLevel::Warning, "position -1, which the city does not have, is refused"));
 
+  LetTheLoginsQuestNoticePass();
   int might = 0, missions = 0;
   auto mightSub = GlobalData::onChangeMight().Add([&](MightType) { ++might; });
   auto missionSub = CMissionManage::ReceiveMissionCallBack().Add([&] { ++missions; });
