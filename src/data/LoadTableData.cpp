@@ -51,7 +51,7 @@ std::shared_ptr<TableData> ParseTable(const std::string& assetName, std::string_
   const std::vector<pugi::xml_node>& rows = walk.Rows();
   const TableDefine::RowMaker maker = TableDefine::RowMakerOf(type);
   for (const pugi::xml_node& node : rows) {
-    RowPtr row = maker ? maker() : TableDefine::NewRow(type);
+    RowPtr row = maker ? maker(&table->Arena()) : TableDefine::NewRow(type);
     if (!row) throw engine::EngineException("no row class for table " + assetName);
     row->Init(node);
     if (table->Empty()) table->Reserve(std::holds_alternative<int>(row->Key()), rows.size());

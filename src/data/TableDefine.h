@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "data/ClientDataExt.h"
+#include "data/RowArena.h"
 #include "data/TableType.h"
 
 class TableDefine {
@@ -21,8 +22,8 @@ class TableDefine {
   // clang-format on
 
   using RowFactory = std::function<RowPtr()>;
-  // A plain function making a new, empty row of one row class.
-  using RowMaker = RowPtr (*)();
+  // A plain function making a new, empty row of one row class, in the arena when one is given.
+  using RowMaker = RowPtr (*)(RowArena* arena);
 
   // Asset name of the type; the empty text for None or a value out of range.
   static std::string GetTableName(TableType type);

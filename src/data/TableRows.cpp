@@ -22,8 +22,8 @@
 namespace {
 
 template <class Row>
-RowPtr MakeRow() {
-  return std::make_shared<Row>();
+RowPtr MakeRow(RowArena* arena) {
+  return arena ? arena->Make<Row>() : std::make_shared<Row>();
 }
 
 // The maker of each table's rows, indexed by TableType (the list gives both their order).
@@ -42,5 +42,5 @@ TableDefine::RowMaker TableDefine::ListedRowMaker(TableType type) {
 
 RowPtr TableDefine::NewListedRow(TableType type) {
   const RowMaker maker = ListedRowMaker(type);
-  return maker ? maker() : nullptr;
+  return maker ? maker(nullptr) : nullptr;
 }
