@@ -69,8 +69,9 @@ class ColumnUse {
  public:
   // Notes that a row's read-th read (0 first) was of the column and whether the row had it.
   // A listed column (its name a literal) that the rows before read at the same place is
-  // recognised by its address; any other is looked up by its text.
-  void Note(std::size_t read, const char* column, bool listed, bool found) {
+  // recognised by its address; any other is looked up by its text. Always inline, as the
+  // listed reads that call it are.
+  [[gnu::always_inline]] void Note(std::size_t read, const char* column, bool listed, bool found) {
     if (listed && read < m_places.size() && m_places[read].listed == column) {
       Column& known = m_columns[m_places[read].column];
       known.found = known.found || found;

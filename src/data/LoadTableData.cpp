@@ -1,7 +1,9 @@
 #include "data/LoadTableData.h"
 
+#include <cstring>
 #include <exception>
 #include <pugixml.hpp>
+#include <vector>
 
 #include "core/ClientContext.h"
 #include "data/TableData.h"
@@ -13,6 +15,22 @@ namespace {
 // The table pool's folder and extension.
 constexpr std::string_view kTableFolder = "Table/";
 constexpr std::string_view kTableExtension = ".xml";
+
+// Every <Data> element of a document in document order: the rows "//Data" selects, found by
+// pugixml's own walk of the tree (no query to compile, no node set to build and copy).
+class DataElements : public pugi::xml_tree_walker {
+ public:
+  bool for_each(pugi::xml_node& node) override {
+    const char* name = node.name();
+    if (name[0] == 'D' && std::strcmp(name, "Data") == 0 && node.type() == pugi::node_element)
+      m_rows.push_back(node);
+    return true;
+  }
+  const std::vector<pugi::xml_node>& Rows() const { return m_rows; }
+
+ private:
+  std::vector<pugi::xml_node> m_rows;
+};
 
 // Parses the rows of one table, noting the columns they read in use; throws on a document that
 // does not parse or a row that fails. A text the caller hands over (ownText) is parsed in place.
@@ -28,11 +46,14 @@ std::shared_ptr<TableData> ParseTable(const std::string& assetName, std::string_
   auto table = std::make_shared<TableData>();
   if (ownText) use.SetText(*ownText);
   const ColumnUse::Scope noting(use);
-  const pugi::xpath_node_set rows = document.select_nodes("//Data");
-  for (const pugi::xpath_node& selected : rows) {
-    RowPtr row = TableDefine::NewRow(type);
+  DataElements walk;
+  document.traverse(walk);
+  const std::vector<pugi::xml_node>& rows = walk.Rows();
+  const TableDefine::RowMaker maker = TableDefine::RowMakerOf(type);
+  for (const pugi::xml_node& node : rows) {
+    RowPtr row = maker ? maker(&table->Arena()) : TableDefine::NewRow(type);
     if (!row) throw engine::EngineException("no row class for table " + assetName);
-    row->Init(selected.node());
+    row->Init(node);
     if (table->Empty()) table->Reserve(std::holds_alternative<int>(row->Key()), rows.size());
     table->AddRowData(std::move(row));
   }

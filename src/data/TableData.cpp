@@ -3,6 +3,8 @@
 #include "core/ClientContext.h"
 #include "data/TableDefine.h"
 
+TableData::TableData() : rowDataDic(m_arena.get()), rowStrDataDic(m_arena.get()) {}
+
 void TableData::AddRowData(int key, RowPtr row) {
   if (rowDataDic.emplace(key, row).second) m_intRows.push_back(std::move(row));
 }

@@ -4,17 +4,23 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "data/ClientDataExt.h"
+#include "data/RowArena.h"
 #include "data/TableType.h"
 
 // The rows of one table, by key. Within a table the first row with a key wins.
 class TableData {
  public:
+  TableData();
+  TableData(const TableData&) = delete;
+  TableData& operator=(const TableData&) = delete;
+
   // Adds the row unless its key is already present (later duplicates are dropped silently).
   void AddRowData(int key, RowPtr row);
   void AddRowData(const std::string& key, RowPtr row);
@@ -32,11 +38,19 @@ class TableData {
   // Every int-keyed row, then every text-keyed row, each in the order added.
   std::vector<RowPtr> GetAllData() const;
 
+  // Where the loader makes the table's rows (the dictionaries' entries are made there too).
+  RowArena& Arena() { return *m_arena; }
+
  private:
-  std::unordered_map<int, RowPtr> rowDataDic;             // int key -> row
-  std::unordered_map<std::string, RowPtr> rowStrDataDic;  // text key -> row
-  std::vector<RowPtr> m_intRows;                          // int-keyed rows in the order added
-  std::vector<RowPtr> m_strRows;                          // text-keyed rows in the order added
+  struct ReleaseArena {
+    void operator()(RowArena* arena) const { arena->Release(); }
+  };
+  // The table's hold on its arena: given up last, after the dictionaries and lists.
+  std::unique_ptr<RowArena, ReleaseArena> m_arena{&RowArena::New()};
+  std::pmr::unordered_map<int, RowPtr> rowDataDic;             // int key -> row
+  std::pmr::unordered_map<std::string, RowPtr> rowStrDataDic;  // text key -> row
+  std::vector<RowPtr> m_intRows;                               // int-keyed rows in the order added
+  std::vector<RowPtr> m_strRows;                               // text-keyed rows in the order added
 };
 
 // Every loaded table by asset name, and the same tables indexed by type for the look-ups.

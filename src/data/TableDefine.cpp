@@ -23,8 +23,10 @@ bool InRange(TableType type) {
 // them.
 struct RowClassState {
   std::array<TableDefine::RowFactory, kTableCount> factories;
+  std::array<bool, kTableCount> listed{};  // the factory is still the listed class's
 
   RowClassState() {
+    listed.fill(true);
     for (int i = 0; i < kTableCount; ++i)
       factories[static_cast<std::size_t>(i)] = [type = static_cast<TableType>(i)] {
         return TableDefine::NewListedRow(type);
@@ -35,8 +37,10 @@ struct RowClassState {
 }  // namespace
 
 void TableDefine::SetRowFactory(TableType type, RowFactory factory) {
-  if (InRange(type))
-    ClientState<RowClassState>().factories[static_cast<std::size_t>(type)] = std::move(factory);
+  if (!InRange(type)) return;
+  RowClassState& state = ClientState<RowClassState>();
+  state.factories[static_cast<std::size_t>(type)] = std::move(factory);
+  state.listed[static_cast<std::size_t>(type)] = false;
 }
 
 std::string TableDefine::GetTableName(TableType type) {
@@ -64,6 +68,11 @@ RowPtr TableDefine::NewRow(TableType type) {
   if (!InRange(type)) return nullptr;
   const auto& factory = ClientState<RowClassState>().factories[static_cast<std::size_t>(type)];
   return factory ? factory() : nullptr;
+}
+
+TableDefine::RowMaker TableDefine::RowMakerOf(TableType type) {
+  if (!InRange(type) || !ClientState<RowClassState>().listed[static_cast<std::size_t>(type)]) return nullptr;
+  return ListedRowMaker(type);
 }
 
 bool TableDefine::HasRowClass(TableType type) {

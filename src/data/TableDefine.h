@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "data/ClientDataExt.h"
+#include "data/RowArena.h"
 #include "data/TableType.h"
 
 class TableDefine {
@@ -21,6 +22,8 @@ class TableDefine {
   // clang-format on
 
   using RowFactory = std::function<RowPtr()>;
+  // A plain function making a new, empty row of one row class, in the arena when one is given.
+  using RowMaker = RowPtr (*)(RowArena* arena);
 
   // Asset name of the type; the empty text for None or a value out of range.
   static std::string GetTableName(TableType type);
@@ -31,6 +34,10 @@ class TableDefine {
   static RowPtr GetTableType(const std::string& assetName);
   // The same by type; null for None or a table without a row class.
   static RowPtr NewRow(TableType type);
+  // The maker of the type's rows for a loop that makes many (one look-up, then a plain call per
+  // row): the listed class's; null for None or while a maker set in its place is in use (then
+  // NewRow makes the rows).
+  static RowMaker RowMakerOf(TableType type);
   // Whether a row class reads the table.
   static bool HasRowClass(TableType type);
 
@@ -48,4 +55,6 @@ class TableDefine {
   // A new row of the class the list of tables gives the type (TableRows.cpp); the type is a
   // real table.
   static RowPtr NewListedRow(TableType type);
+  // The maker of the listed class's rows (TableRows.cpp); null for None.
+  static RowMaker ListedRowMaker(TableType type);
 };

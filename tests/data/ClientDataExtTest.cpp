@@ -206,21 +206,25 @@ TEST(RowReader, FindsColumnsWhateverTheOrderTheyAreReadIn) {
 namespace {
 
 TEST(RowReader, FindsColumnsOfAnElementWithManyAttributes) {
-  std::string xml = "<Data";
-  for (int i = 0; i < 100; ++i) xml += " c" + std::to_string(i) + "=\"" + std::to_string(i * 3) + "\"";
-  xml += "/>";
-  pugi::xml_document document;
-  ASSERT_TRUE(document.load_string(xml.c_str()));
-  const RowReader row(document.child("Data"));
-  for (int i : {0, 63, 64, 65, 99, 1, 98}) {
-    const std::string column = "c" + std::to_string(i);
-    int value = -1;
-    row.Read(column.c_str(), value);
-    EXPECT_EQ(value, i * 3) << column;
+  // Around the count the reader lists in place (64), and well past it.
+  for (const int count : {63, 64, 65, 100}) {
+    std::string xml = "<Data";
+    for (int i = 0; i < count; ++i) xml += " c" + std::to_string(i) + "=\"" + std::to_string(i * 3) + "\"";
+    xml += "/>";
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(xml.c_str()));
+    const RowReader row(document.child("Data"));
+    for (int i : {0, 63, 64, 65, 99, 1, 98, 62}) {
+      if (i >= count) continue;
+      const std::string column = "c" + std::to_string(i);
+      int value = -1;
+      row.Read(column.c_str(), value);
+      EXPECT_EQ(value, i * 3) << column << " of " << count;
+    }
+    int absent = -1;
+    row.Read(("c" + std::to_string(count)).c_str(), absent);
+    EXPECT_EQ(absent, 0) << count;
   }
-  int absent = -1;
-  row.Read("c100", absent);
-  EXPECT_EQ(absent, 0);
 }
 
 }  // namespace

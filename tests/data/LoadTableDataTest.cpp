@@ -276,6 +276,21 @@ TEST(LoadTableData, ReloadReplacesTablesAndDropsVanishedOnes) {
   EXPECT_EQ(kept->text, "old");  // a row held by a user outlives its table
 }
 
+TEST(LoadTableData, ALoadedRowLivesWhileItsOwnHandlesDo) {
+  auto source = UseMemoryTables();
+  source->SetTable("message", R"(<Data id="1" text="a text longer than a string holds in place"/>
+                                  <Data id="2" text="b"/>)");
+  LoadTableData::Instance().LoadAllTable();
+  const auto kept = TableTool<MessageData>::GetTableDataRow(TableType::Message, 1);
+  const std::weak_ptr<MessageData> watched = TableTool<MessageData>::GetTableDataRow(TableType::Message, 2);
+  ASSERT_FALSE(watched.expired());
+  TableDataManager::Instance().RemoveAllTableData();
+  // Row 2 goes with its table although row 1 of the same table is still held: a look-up cached
+  // by a weak handle finds it gone and asks the table again.
+  EXPECT_TRUE(watched.expired());
+  EXPECT_EQ(kept->text, "a text longer than a string holds in place");
+}
+
 TEST(LoadTableData, NoSourceMeansEveryTableIsMissing) {
   LoadTableData::Instance().SetAssetSource(nullptr);
   engine::LogCapture capture;
