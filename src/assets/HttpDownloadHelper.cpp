@@ -334,15 +334,16 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
   bool aside = false;   // a large listed body, hashed on the hashing thread while it arrives
   bool hashed = false;  // pieces of this file went to the hashing thread
   ZipHelper::StreamPtr stream;
-  // A large body's gathered piece: written, and shared by the hasher and the pack's stream.
+  // A large body's gathered piece: shared by the hasher and the pack's stream, then written. The
+  // hasher has it first: its digest is what the update waits for, and it should not wait behind
+  // the stream's queue or the file's write.
   auto handOver = [&] {
     engine::PieceQueue::Piece piece = std::move(state.gathering);
     if (!piece || piece->empty()) return true;
-    const bool written = out.Write(*piece);
-    if (stream) ZipHelper::Feed(*stream, piece);
-    state.hasher->Update(std::move(piece));
+    state.hasher->Update(piece);
     hashed = true;
-    return written;
+    if (stream) ZipHelper::Feed(*stream, piece);
+    return out.Write(*piece);
   };
   auto fail = [&](const std::string& why) {
     stream.reset();
