@@ -21,6 +21,7 @@
 #include "platform/engine/Md5.h"
 #include "platform/engine/Md5Worker.h"
 #include "platform/engine/SettingsStore.h"
+#include "platform/engine/UnnamedFile.h"
 #include "platform/engine/WorkerThread.h"
 #include "platform/http/HttpClient.h"
 
@@ -163,11 +164,8 @@ class PendingFile {
     m_path = path;
     m_buffer = &buffer;
     m_used = 0;
-    m_named = !CanLinkUnnamed();
-    if (!m_named) {
-      m_fd = ::open(path.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-      m_named = m_fd < 0;  // a file system without unnamed files
-    }
+    m_fd = engine::OpenUnnamed(path.parent_path());
+    m_named = m_fd < 0;  // a file system without unnamed files
     if (m_named) m_fd = ::open(Partial().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     return m_fd >= 0;
   }
@@ -214,15 +212,8 @@ class PendingFile {
   }
 
  private:
-  static bool CanLinkUnnamed() {
-    static const bool can = ::access("/proc/self/fd", X_OK) == 0;
-    return can;
-  }
   fs::path Partial() const { return m_path.string() + ".download"; }
-  bool Link(const fs::path& to) const {
-    const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
-    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) == 0;
-  }
+  bool Link(const fs::path& to) const { return engine::LinkUnnamed(m_fd, to); }
   std::string Discarded(std::string why) {
     Discard();
     return why;
@@ -334,15 +325,16 @@ Fetched Fetch(const std::string& fileName, const std::string& baseUrl, const std
   bool aside = false;   // a large listed body, hashed on the hashing thread while it arrives
   bool hashed = false;  // pieces of this file went to the hashing thread
   ZipHelper::StreamPtr stream;
-  // A large body's gathered piece: written, and shared by the hasher and the pack's stream.
+  // A large body's gathered piece: shared by the hasher and the pack's stream, then written. The
+  // hasher has it first: its digest is what the update waits for, and it should not wait behind
+  // the stream's queue or the file's write.
   auto handOver = [&] {
     engine::PieceQueue::Piece piece = std::move(state.gathering);
     if (!piece || piece->empty()) return true;
-    const bool written = out.Write(*piece);
-    if (stream) ZipHelper::Feed(*stream, piece);
-    state.hasher->Update(std::move(piece));
+    state.hasher->Update(piece);
     hashed = true;
-    return written;
+    if (stream) ZipHelper::Feed(*stream, piece);
+    return out.Write(*piece);
   };
   auto fail = [&](const std::string& why) {
     stream.reset();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
@@ -25,6 +26,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/LittleEndian.h"
 #include "platform/engine/SettingsStore.h"
+#include "platform/engine/UnnamedFile.h"
 #include "platform/engine/WorkerThread.h"
 
 namespace fs = std::filesystem;
@@ -70,12 +72,14 @@ struct RemovedOnReturn {
   }
 };
 
-// Moves the staged entries into the target, each file replacing the one there. Should a move fail
-// (a file where a folder must go, a folder where a file must go, an error of the file system),
-// every file moved so far is taken out again, every replaced one put back and every folder made
-// removed: the target is as it was. The reason of a failure, or none.
+// Moves the staged entries into the target, each file replacing the one there: a file staged
+// unnamed (its descriptor in `unnamed` at the entry's index, if any) is linked into place, else
+// the file of its name in the staging folder is renamed there. Should a move fail (a file where a
+// folder must go, a folder where a file must go, an error of the file system), every file moved
+// so far is taken out again, every replaced one put back and every folder made removed: the
+// target is as it was. The reason of a failure, or none.
 std::optional<std::string> MoveIn(const std::vector<PackEntry>& entries, const fs::path& staging,
-                                  const std::string& targetPath) {
+                                  const std::string& targetPath, const std::vector<int>& unnamed) {
   const fs::path target(targetPath);
   const fs::path replaced = Beside(targetPath, ".replaced");
   std::error_code ec;
@@ -105,7 +109,8 @@ std::optional<std::string> MoveIn(const std::vector<PackEntry>& entries, const f
   };
   std::optional<std::string> why;
   std::unordered_set<std::string> done;  // a name the archive holds twice was written once
-  for (const PackEntry& entry : entries) {
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    const PackEntry& entry = entries[index];
     const fs::path relative(entry.name);
     if (!entry.folder && !done.insert(entry.name).second) continue;
     if (entry.folder) {
@@ -125,7 +130,13 @@ std::optional<std::string> MoveIn(const std::vector<PackEntry>& entries, const f
         if (ec) why = "cannot set " + entry.name + " aside: " + ec.message();
       }
       if (!why) {
-        fs::rename(staging / relative, path, ec);
+        const int fd = index < unnamed.size() ? unnamed[index] : -1;
+        if (fd < 0) {
+          fs::rename(staging / relative, path, ec);
+        } else {
+          ec.clear();
+          if (!engine::LinkUnnamed(fd, path)) ec = std::error_code(errno, std::generic_category());
+        }
         if (ec) {
           why = "cannot move " + entry.name + " in place: " + ec.message();
           if (move.previous) fs::rename(*move.previous, path, ec);
@@ -266,6 +277,7 @@ struct StreamedEntry {
   uint32_t crc = 0;
   uint16_t method = 0;  // as the archive gives it: stored or deflated
   uint64_t packed = 0;  // its bytes in the archive
+  int unnamed = -1;     // a file's descriptor while it is staged unnamed, else -1 (staged by name)
 };
 
 // The little-endian field of a zip header at its offset.
@@ -281,6 +293,7 @@ uint32_t Le32(std::string_view header, std::size_t at) {
 class ZipHelper::Stream {
  public:
   static constexpr std::size_t kMaxPendingBytes = 4u << 20;
+  static constexpr std::size_t kMaxUnnamed = 4096;
 
   Stream(std::string packFile, const std::string& targetPath)
       : m_packFile(std::move(packFile)), m_staging(Beside(targetPath, ".unzip")), m_limit(MaxUnpackBytes()) {
@@ -297,6 +310,8 @@ class ZipHelper::Stream {
   ~Stream() {
     m_queue.reset();
     CloseFile();
+    for (const StreamedEntry& entry : m_entries)
+      if (entry.unnamed >= 0) ::close(entry.unnamed);  // an entry not linked into place is gone
     if (m_inflating) inflateEnd(&m_inflate);
     std::error_code ec;
     fs::remove_all(m_staging, ec);
@@ -334,6 +349,15 @@ class ZipHelper::Stream {
         return false;
     }
     return true;
+  }
+
+  // Per entry, the descriptor of its unnamed staged file, or -1 (a folder, a file staged by name).
+  // They stay open, and the files staged, while the stream lives.
+  std::vector<int> Unnamed() const {
+    std::vector<int> fds;
+    fds.reserve(m_entries.size());
+    for (const StreamedEntry& entry : m_entries) fds.push_back(entry.unnamed);
+    return fds;
   }
 
  private:
@@ -422,7 +446,18 @@ class ZipHelper::Stream {
       }
       m_ended = false;
     }
-    m_file = ::open(staged->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Unnamed while descriptors are to be had (no name is made in the staging folder now, nor
+    // taken out of it by the move in), else by its name.
+    if (m_unnamedLeft > 0) {
+      m_file = engine::OpenUnnamed(staged->parent_path());
+      if (m_file >= 0) {
+        --m_unnamedLeft;
+        m_entries.back().unnamed = m_file;
+      } else {
+        m_unnamedLeft = 0;
+      }
+    }
+    if (m_file < 0) m_file = ::open(staged->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (m_file < 0) return false;
     return m_left > 0 || EndEntry();
   }
@@ -457,14 +492,26 @@ class ZipHelper::Stream {
   bool EndEntry() {
     const StreamedEntry& entry = m_entries.back();
     if (entry.folder) return true;
-    const bool closed = ::close(m_file) == 0;
+    // An unnamed file stays open until it is linked into place or dropped.
+    const bool closed = entry.unnamed >= 0 || ::close(m_file) == 0;
     m_file = -1;
     return closed && (!m_deflated || m_ended) && m_out == entry.size && m_crc == entry.crc;
   }
 
   void CloseFile() {
-    if (m_file >= 0) ::close(m_file);
+    if (m_file < 0) return;
+    if (!m_entries.empty() && m_entries.back().unnamed == m_file) m_entries.back().unnamed = -1;
+    ::close(m_file);
     m_file = -1;
+  }
+
+  // How many entries may be staged unnamed, each holding a descriptor until the move in: at most
+  // a quarter of the process's limit, so that the rest of the client still opens its files and
+  // connections.
+  static std::size_t UnnamedAllowed() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kMaxUnnamed;
+    return std::min<std::size_t>(kMaxUnnamed, static_cast<std::size_t>(limit.rlim_cur / 4));
   }
 
   bool GiveUp() {
@@ -492,6 +539,7 @@ class ZipHelper::Stream {
   std::unordered_set<std::string> m_names;
   bool m_complete = false;  // the archive's directory was reached
   bool m_gaveUp = false;
+  std::size_t m_unnamedLeft = UnnamedAllowed();
   // Writes the pieces fed; none when the staging folder could not be made. Last: its thread
   // starts once the rest is made.
   std::optional<engine::PieceQueue> m_queue;
@@ -645,7 +693,8 @@ bool ZipHelper::Decompress(const std::string& sourceFile, const std::string& tar
   if (work) {
     if (auto why = work->Finish()) return Fail(*why);
   }
-  if (auto why = MoveIn(entries, staging, targetPath)) return Fail(*why);
+  if (auto why = MoveIn(entries, staging, targetPath, prestaged ? stream->Unnamed() : std::vector<int>{}))
+    return Fail(*why);
   if (deleg && total > 0) deleg(static_cast<float>(written) / static_cast<float>(total));
   return true;
 }

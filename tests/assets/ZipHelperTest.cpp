@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <filesystem>
@@ -200,6 +201,40 @@ TEST_F(ZipHelperTest, APackStagedAsItArrivedIsUnpackedOnlyWhenItIsThePackOnDisk)
   EXPECT_TRUE(folder.Exists("out.unzip"));
   ZipHelper::DropStream();
   EXPECT_FALSE(folder.Exists("out.unzip"));
+}
+
+TEST_F(ZipHelperTest, EntriesStagedWithAndWithoutNamesMoveInAlike) {
+  // With the process's descriptor limit lowered, the stream stages the first entries unnamed and
+  // the rest by name; either way a good pack is moved in whole and a refused one leaves nothing.
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  std::vector<std::pair<std::string, std::string>> entries{{"sub/", ""}};
+  for (int i = 0; i < 30; ++i)
+    entries.emplace_back((i % 3 ? "" : "sub/") + std::to_string(i) + ".data", "bytes " + std::to_string(i));
+  auto refused = entries;
+  refused.emplace_back("f/y", "below a file of the target");
+  for (const rlim_t limit : {saved.rlim_cur, std::min<rlim_t>(saved.rlim_cur, 64)}) {
+    SCOPED_TRACE("descriptor limit " + std::to_string(limit));
+    rlimit lowered = saved;
+    lowered.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    std::filesystem::remove_all(Target());
+    folder.Write("out/f", "a file");
+    folder.Write("out/3.data", "old 3");
+    folder.Write("out/sub/0.data", "old 0");
+    const auto before = Tree(Target());
+    EXPECT_FALSE(Unpack(Pack(refused), true));
+    EXPECT_EQ(Tree(Target()), before);
+    EXPECT_TRUE(Unpack(Pack(entries), true));
+    for (int i = 0; i < 30; ++i) {
+      const std::string name = (i % 3 ? "out/" : "out/sub/") + std::to_string(i) + ".data";
+      EXPECT_EQ(folder.Read(name), "bytes " + std::to_string(i)) << name;
+    }
+    EXPECT_EQ(folder.Read("out/f"), "a file");
+    EXPECT_FALSE(folder.Exists("out.unzip"));
+    EXPECT_FALSE(folder.Exists("out.replaced"));
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+  }
 }
 
 }  // namespace
