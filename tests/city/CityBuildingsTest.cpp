@@ -286,6 +286,19 @@ TEST_F(CityBuildingsTest, ArrowsTakeTheCostsOfALevelTableLoadedWhileTheCityIsOpe
   Frames(2);
   EXPECT_TRUE(ArrowShown(1));
   EXPECT_TRUE(ArrowShown(2));
+  // A change of another resource alone crosses no cost; one that moves it and the wood in the
+  // same change is checked on the wood.
+  common::UserResource resource = *GlobalData::Resource();
+  resource.set_silver(resource.silver() + 5);
+  GlobalData::ResourceChange(resource);
+  Frames(2);
+  EXPECT_TRUE(ArrowShown(2));
+  resource.set_food(resource.food() + 5);
+  resource.set_wood(999);
+  GlobalData::ResourceChange(resource);
+  Frames(2);
+  EXPECT_FALSE(ArrowShown(1));
+  EXPECT_FALSE(ArrowShown(2));
 }
 
 TEST_F(CityBuildingsTest, TwoArrowRequestsInOneFrameMakeOneArrow) {
