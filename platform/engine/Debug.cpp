@@ -1,6 +1,7 @@
 #include "platform/engine/Debug.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -34,6 +35,10 @@ struct Listeners {
   std::mutex mutex;
   std::vector<ListenerEntry> entries;
   int nextId = 1;
+  // The count of entries, kept beside them under the lock: a line is heard only by listeners its
+  // own thread added, whose adding came before it on that thread, so while the count is 0 no
+  // listener can hear the line and the lock is not taken.
+  std::atomic<std::size_t> count{0};
 };
 
 Listeners& AllListeners() {
@@ -45,9 +50,10 @@ thread_local bool t_inListener = false;
 
 void TellListeners(const LogEntry& entry) {
   if (t_inListener) return;
+  auto& listeners = AllListeners();
+  if (listeners.count.load(std::memory_order_acquire) == 0) return;
   std::vector<std::shared_ptr<Debug::Listener>> mine;
   {
-    auto& listeners = AllListeners();
     std::lock_guard lock(listeners.mutex);
     if (listeners.entries.empty()) return;
     const auto self = std::this_thread::get_id();
@@ -77,6 +83,7 @@ int Debug::AddListener(Listener listener) {
   const int id = listeners.nextId++;
   listeners.entries.push_back(
       {id, std::this_thread::get_id(), std::make_shared<Listener>(std::move(listener))});
+  listeners.count.store(listeners.entries.size(), std::memory_order_release);
   return id;
 }
 
@@ -84,6 +91,7 @@ void Debug::RemoveListener(int id) {
   auto& listeners = AllListeners();
   std::lock_guard lock(listeners.mutex);
   std::erase_if(listeners.entries, [id](const ListenerEntry& e) { return e.id == id; });
+  listeners.count.store(listeners.entries.size(), std::memory_order_release);
 }
 
 const char* LogLevelName(LogLevel level) {

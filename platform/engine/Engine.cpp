@@ -157,7 +157,8 @@ void Engine::RunStep(M method, uint8_t step) {
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = list.slots[i];
     if (!b || !b->m_started) continue;
-    ++m_busy;
+    // The steps run only inside Step, which counts itself busy for the whole frame: a step's
+    // handler sees the engine busy without a count of its own.
     try {
       (b->*method)();
     } catch (const std::exception& e) {
@@ -165,7 +166,6 @@ void Engine::RunStep(M method, uint8_t step) {
     } catch (...) {
       Debug::LogException("unknown exception");
     }
-    --m_busy;
     // A default that ran has marked the behaviour: it leaves the step's list (if its slot still
     // holds it; a behaviour disabled or destroyed meanwhile has left already).
     if (list.slots[i] == b && (b->m_defaultSteps & step) != 0) {

@@ -97,10 +97,10 @@ void BuildInfoViewManage::Clear() {
 
 bool BuildInfoViewManage::RunningKinds::Has(PROCESS_TYPE kind) const {
   const auto at = static_cast<std::size_t>(kind);
-  if (at >= kKinds) return !QueueListManage::GetQueueList(kind).empty();
+  if (at >= kKinds) return QueueListManage::AnyRunning(kind);
   if (!m_asked.test(at)) {
     m_asked.set(at);
-    m_running.set(at, !QueueListManage::GetQueueList(kind).empty());
+    m_running.set(at, QueueListManage::AnyRunning(kind));
   }
   return m_running.test(at);
 }

@@ -9,6 +9,7 @@
 #include "core/GlobalData.h"
 #include "data/BuildingTables.h"
 #include "data/InvariantNumber.h"
+#include "data/TableData.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
@@ -143,18 +144,24 @@ void CBaseBuildingManager::RefreshArrows() {
   const Amounts now = CurrentAmounts();
   const bool queueFree = CheckBuildingUp::QueueIsEnableUp(PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding);
   const bool all = m_allDirty || queueFree != m_lastQueueFree;
+  if (!all) {
+    const TableDataManager& tables = TableDataManager::Instance();
+    if (tables.TableOf(TableType::BuildingData) != m_costTable.get()) {
+      m_costTable = tables.SharedTable(TableType::BuildingData);
+      m_nextCosts.clear();
+    }
+  }
+  std::size_t index = 0;
   for (const auto& [position, node] : cSLGObjectDic) {
     CBuilding* building = node ? node->Building() : nullptr;
     if (building == nullptr) continue;
     if (!all) {
       // Only the resource check can have changed: it changes only when a cost was crossed.
-      const BuildingData* next =
-          TableTool<BuildingData>::FindTableDataRow(TableType::BuildingData, building->m_buildID + 1);
-      if (!next) continue;
-      const std::array<int64_t, 4> cost{next->wood, next->stone, next->iron, next->food};
+      const NextCosts& next = NextCostsAt(index++, *building);
+      if (!next.hasNext) continue;
       bool crossed = false;
-      for (std::size_t i = 0; i < cost.size() && !crossed; ++i)
-        crossed = Crossed(m_lastAmounts[i], now[i], cost[i]);
+      for (std::size_t i = 0; i < next.cost.size() && !crossed; ++i)
+        crossed = Crossed(m_lastAmounts[i], now[i], next.cost[i]);
       if (!crossed) continue;
     }
     building->CreateBuildUpArrow();
@@ -162,4 +169,19 @@ void CBaseBuildingManager::RefreshArrows() {
   m_allDirty = false;
   m_lastQueueFree = queueFree;
   m_lastAmounts = now;
+}
+
+const CBaseBuildingManager::NextCosts& CBaseBuildingManager::NextCostsAt(std::size_t index,
+                                                                         const CBuilding& building) {
+  if (index == m_nextCosts.size()) m_nextCosts.emplace_back();
+  NextCosts& kept = m_nextCosts[index];
+  if (kept.read && kept.buildID == building.m_buildID) return kept;
+  NextCosts read{true, building.m_buildID, false, {}};
+  if (const BuildingData* next =
+          TableTool<BuildingData>::FindTableDataRow(TableType::BuildingData, building.m_buildID + 1)) {
+    read.hasNext = true;
+    read.cost = {next->wood, next->stone, next->iron, next->food};
+  }
+  kept = read;
+  return kept;
 }

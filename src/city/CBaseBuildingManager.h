@@ -9,13 +9,18 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "platform/engine/Delegate.h"
 #include "platform/engine/GameObject.h"
 
+class CBuilding;
 class CSLGObject;
+class TableData;
 
 class CBaseBuildingManager : public engine::Behaviour {
  public:
@@ -61,4 +66,18 @@ class CBaseBuildingManager : public engine::Behaviour {
   bool m_allDirty = true;          // something besides the resources changed since the last refresh
   bool m_lastQueueFree = true;     // the building queue's check at the last refresh
   Amounts m_lastAmounts{};         // the resources at the last refresh
+
+  // A building's next level's costs as a refresh read them, in the order of cSLGObjectDic's
+  // buildings; read again when the building there has another level than at that refresh, and
+  // all of them when the level table was replaced or removed (holding the table keeps its
+  // address from being reused by a new one).
+  struct NextCosts {
+    bool read = false;
+    int buildID = 0;
+    bool hasNext = false;  // the table has a row for the next level
+    Amounts cost{};
+  };
+  const NextCosts& NextCostsAt(std::size_t index, const CBuilding& building);
+  std::vector<NextCosts> m_nextCosts;
+  std::shared_ptr<const TableData> m_costTable;
 };

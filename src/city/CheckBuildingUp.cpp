@@ -21,10 +21,8 @@ std::shared_ptr<BuildingData> RowOf(int buildID) {
 }  // namespace
 
 bool CheckBuildingUp::QueueIsEnableUp(PROCESS_TYPE process_type) {
-  for (const auto& item : QueueListManage::GetQueueList(process_type)) {
-    if (item && item->m_leftTime() > 0.0f) return false;
-  }
-  return true;
+  return !QueueListManage::AnyRunning(process_type,
+                                      [](const QueueItem& item) { return item.m_leftTime() > 0.0f; });
 }
 
 bool CheckBuildingUp::ResIsEnableUp(int buildID) {

@@ -23,7 +23,7 @@ void ToQueueAndMap(const world::UserMarchInfo& march) {
 }  // namespace
 
 void Network::PlayerNetwork::OnReceiveMarchInfo(SocketConnectEventArgs* e) {
-  const auto march = marchbody::DecodeBody<world::MarchInfo>(e);
+  auto march = marchbody::DecodeBody<world::MarchInfo>(e);  // handed on to the map's table below
   if (!march) return;
   const auto& user = GlobalData::m_userInfo();
   if (user && march->uid() == user->userID()) return;

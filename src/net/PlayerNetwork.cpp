@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/AdjustSdkUtil.h"
@@ -51,6 +52,19 @@ struct PlayerNetworkState {
 
 PlayerNetworkState& State() {
   return ClientState<PlayerNetworkState>();
+}
+
+// The log line of a message received: "Recv: " and the id's name (or its number), made in a
+// buffer the thread keeps, so that a line a message costs no allocation of its own.
+void LogReceived(int cmd) {
+  thread_local std::string line;
+  line.assign("Recv: ");
+  if (const std::string_view name = FindCmdIdName(cmd); !name.empty()) {
+    line.append(name);
+  } else {
+    line.append(std::to_string(cmd));
+  }
+  engine::Debug::Log(line);
 }
 
 // Takes the hand-over lock, which each side holds only briefly (a read's append, a frame's
@@ -307,7 +321,7 @@ void PlayerNetwork::Dispatch(SocketConnectEventArgs* e, const OnReceiveServerMsg
     return;
   }
   if (!handler || !*handler) return;
-  if (engine::Debug::IsEnabled(engine::LogLevel::Info)) engine::Debug::Log("Recv: " + CmdIdName(e->CmdID));
+  if (engine::Debug::IsEnabled(engine::LogLevel::Info)) LogReceived(e->CmdID);
   (*handler)(e);
 }
 

@@ -1,6 +1,9 @@
 #include "net/TCPGameServerCmds.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
+#include <vector>
 
 namespace Network {
 namespace {
@@ -23,6 +26,21 @@ const char* Find(const NamedId (&table)[N], int value) {
   return nullptr;
 }
 
+// Every named id, sorted by value for a binary search, with the name the walk of the tables
+// answers: the request's before the push's, and within a table the one listed first.
+const std::vector<NamedId>& NamesByValue() {
+  static const std::vector<NamedId> names = [] {
+    std::vector<NamedId> all(std::begin(kRequestNames), std::end(kRequestNames));
+    all.insert(all.end(), std::begin(kPushNames), std::end(kPushNames));
+    std::stable_sort(all.begin(), all.end(),
+                     [](const NamedId& a, const NamedId& b) { return a.value < b.value; });
+    const auto sameValue = [](const NamedId& a, const NamedId& b) { return a.value == b.value; };
+    all.erase(std::unique(all.begin(), all.end(), sameValue), all.end());
+    return all;
+  }();
+  return names;
+}
+
 }  // namespace
 
 const char* CmdName(TCPGameServerCmds cmd) {
@@ -33,10 +51,16 @@ const char* CmdName(TcpServerGameCmds cmd) {
   return Find(kPushNames, ToInt(cmd));
 }
 
+std::string_view FindCmdIdName(int cmdId) {
+  const std::vector<NamedId>& names = NamesByValue();
+  const auto it = std::lower_bound(names.begin(), names.end(), cmdId,
+                                   [](const NamedId& e, int value) { return e.value < value; });
+  return it != names.end() && it->value == cmdId ? std::string_view(it->name) : std::string_view();
+}
+
 std::string CmdIdName(int cmdId) {
-  if (const char* name = Find(kRequestNames, cmdId)) return name;
-  if (const char* name = Find(kPushNames, cmdId)) return name;
-  return std::to_string(cmdId);
+  const std::string_view name = FindCmdIdName(cmdId);
+  return name.empty() ? std::to_string(cmdId) : std::string(name);
 }
 
 }  // namespace Network

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Network {
 
@@ -248,5 +249,8 @@ const char* CmdName(TcpServerGameCmds cmd);
 // Name of a received id as the log shows it: the request name, else the push name, else the
 // number itself.
 std::string CmdIdName(int cmdId);
+// The same name without a copy, or the empty view when the id has none (the log of each
+// message received asks for it).
+std::string_view FindCmdIdName(int cmdId);
 
 }  // namespace Network

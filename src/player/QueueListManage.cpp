@@ -148,6 +148,16 @@ std::shared_ptr<QueueItem> QueueListManage::GetUniQueueList(PROCESS_TYPE kind) {
   return found;
 }
 
+bool QueueListManage::AnyRunning(PROCESS_TYPE kind, bool (*holds)(const QueueItem&)) {
+  auto seek = State().pool.GetBusyListSeek();
+  while (auto* element = seek.GetNextElement()) {
+    const std::shared_ptr<QueueItem>& item = element->baseElement;
+    if (item && Kind(*item) == static_cast<int>(kind) && item->Running() && (!holds || holds(*item)))
+      return true;
+  }
+  return false;
+}
+
 bool QueueListManage::CanUseQueueList(int kind) {
   bool found = false;
   ForEachItem([&](const std::shared_ptr<QueueItem>& item) {

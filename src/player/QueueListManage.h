@@ -50,6 +50,10 @@ class QueueListManage {
   static QueueList GetAllQueueList();
   // The first running item of a kind, or null.
   static std::shared_ptr<QueueItem> GetUniQueueList(PROCESS_TYPE kind);
+  // Whether a running item of a kind is one that `holds` holds for (any running one without it),
+  // asked of the items in store order up to the first that answers: what GetQueueList's list
+  // would tell, without making the list.
+  static bool AnyRunning(PROCESS_TYPE kind, bool (*holds)(const QueueItem&) = nullptr);
   // Whether the store holds an ended item of that kind.
   static bool CanUseQueueList(int kind);
   // The item of that queue id, running or ended, or null (a look-up by key).

@@ -249,6 +249,10 @@ void ViewRoleBaseInfoSmall::OnEnergyChange() {
 void ViewRoleBaseInfoSmall::OnResourceChange() {
   const auto& role = GlobalData::RoleData();
   if (!role || !role->Loaded) return;
-  SetText(labDiamond, StringUtils::FormatDiamon(role->Diamond));
+  if (m_diamondCount != role->Diamond) {
+    m_diamondText = StringUtils::FormatDiamon(role->Diamond);
+    m_diamondCount = role->Diamond;
+  }
+  SetText(labDiamond, m_diamondText);
   SetText(labPower, "0");
 }

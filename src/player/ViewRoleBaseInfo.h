@@ -4,6 +4,10 @@
 // is open (energy or move power and the diamonds, with a shortcut to the shop).
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "platform/engine/Delegate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Task.h"
@@ -75,4 +79,9 @@ class ViewRoleBaseInfoSmall : public RoleBaseInfoSmallHud {
 
  private:
   void Subscribe();
+
+  // The diamonds' text made last and the count it was made from: every resource change (each
+  // production tick too) writes the text, and the count seldom moves between two.
+  std::optional<int64_t> m_diamondCount;
+  std::string m_diamondText;
 };

@@ -265,6 +265,42 @@ TEST_F(CityBuildingsTest, ArrowsFollowTheNextLevelsConditionsOnTheNextResourceCh
   EXPECT_FALSE(ArrowShown(2));
 }
 
+TEST_F(CityBuildingsTest, ArrowsTakeTheCostsOfALevelTableLoadedWhileTheCityIsOpen) {
+  ASSERT_TRUE(LogInWith({Record(1, kHeadquarters1 + 3), Record(2, kBarracks1 + 4)}));
+  OpenCity();
+  SetWood(2000);  // above the 100 wood of each next level: both arrows stay
+  Frames(2);
+  EXPECT_TRUE(ArrowShown(1));
+  EXPECT_TRUE(ArrowShown(2));
+  // A new level table whose next levels cost 1,000 wood: a change to 500 crosses its costs,
+  // though not the old table's.
+  std::vector<std::shared_ptr<BuildingData>> levels;
+  for (const int first : {kHeadquarters1, kBarracks1, kLumberYard1})
+    for (int index = 0; index < 25; ++index) levels.push_back(Level(first + index, index == 0 ? 0 : 1000));
+  testsupport::SetTableRows(TableDefine::building, levels);
+  SetWood(500);
+  Frames(2);
+  EXPECT_FALSE(ArrowShown(1));
+  EXPECT_FALSE(ArrowShown(2));
+  SetWood(1000);
+  Frames(2);
+  EXPECT_TRUE(ArrowShown(1));
+  EXPECT_TRUE(ArrowShown(2));
+  // A change of another resource alone crosses no cost; one that moves it and the wood in the
+  // same change is checked on the wood.
+  common::UserResource resource = *GlobalData::Resource();
+  resource.set_silver(resource.silver() + 5);
+  GlobalData::ResourceChange(resource);
+  Frames(2);
+  EXPECT_TRUE(ArrowShown(2));
+  resource.set_food(resource.food() + 5);
+  resource.set_wood(999);
+  GlobalData::ResourceChange(resource);
+  Frames(2);
+  EXPECT_FALSE(ArrowShown(1));
+  EXPECT_FALSE(ArrowShown(2));
+}
+
 TEST_F(CityBuildingsTest, TwoArrowRequestsInOneFrameMakeOneArrow) {
   ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4)}));
   SetWood(0);

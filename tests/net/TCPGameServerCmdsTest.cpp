@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "net/TCPGameServerCmds.h"
 
@@ -28,7 +29,12 @@ TEST(CommandIds, NamesComeFromTheListsWithTheFirstNameOfASharedValue) {
       {9999, "9999"},  // no name: the number
       {-5, "-5"},
   };
-  for (const Case& c : cases) EXPECT_EQ(CmdIdName(c.id), c.name) << c.id;
+  for (const Case& c : cases) {
+    EXPECT_EQ(CmdIdName(c.id), c.name) << c.id;
+    // The same name without a copy; none for an id without one.
+    const bool named = std::string(c.name) != std::to_string(c.id);
+    EXPECT_EQ(Network::FindCmdIdName(c.id), named ? std::string_view(c.name) : std::string_view()) << c.id;
+  }
 
   EXPECT_STREQ(CmdName(TcpServerGameCmds::ALLIANCE_HELP), "QYR_ALIANCE_HELP");
   EXPECT_STREQ(CmdName(TCPGameServerCmds::CMD_LUA_UPDATE_ACTIVITY_GAME), "CMD_COMMON_CMD_MAX");

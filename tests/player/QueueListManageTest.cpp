@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/GlobalData.h"
 #include "core/PushSdkUtil.h"
 #include "data/SoldierTables.h"
@@ -82,6 +84,33 @@ TEST_F(QueueListManageTest, TheLoginFillsTheStoreNewestFirstWithoutNotifications
   ASSERT_TRUE(LogIn());
   EXPECT_EQ(QueueListManage::SearchQueueByID(1), nullptr);
   EXPECT_NE(QueueListManage::SearchQueueByID(3), nullptr);
+}
+
+TEST_F(QueueListManageTest, AnyRunningTellsWhatTheListOfAKindsRunningItemsWould) {
+  // Besides the login's two: a running queue of kind 8 that ends sooner, an ended one of kind 3,
+  // and one of kind 4 that has not started.
+  QueueListManage::UpdateAddQueue(Running(3, 8, 20));
+  response::UserQueue ended = Running(4, 3, 0);
+  ended.set_finishtime(static_cast<int>(Now() - 10));
+  ended.set_endtime(static_cast<int>(Now() - 10));
+  QueueListManage::UpdateAddQueue(ended);
+  response::UserQueue idle = Running(5, 4, 100);
+  idle.set_starttime(0);
+  QueueListManage::UpdateAddQueue(idle);
+  const auto longerThan = [](const QueueItem& item) { return item.m_leftTime() > 250.0f; };
+  const auto beyondAnHour = [](const QueueItem& item) { return item.m_leftTime() > 3600.0f; };
+  for (const int type : {1, 2, 3, 4, 8, 16}) {
+    const auto kind = static_cast<PROCESS_TYPE>(type);
+    const auto running = QueueListManage::GetQueueList(kind);
+    EXPECT_EQ(QueueListManage::AnyRunning(kind), !running.empty()) << type;
+    const auto any = [&running](bool (*holds)(const QueueItem&)) {
+      return std::any_of(running.begin(), running.end(), [holds](const auto& item) { return holds(*item); });
+    };
+    EXPECT_EQ(QueueListManage::AnyRunning(kind, +longerThan), any(+longerThan)) << type;
+    EXPECT_EQ(QueueListManage::AnyRunning(kind, +beyondAnHour), any(+beyondAnHour)) << type;
+  }
+  EXPECT_TRUE(QueueListManage::AnyRunning(static_cast<PROCESS_TYPE>(8), +longerThan));  // the login's 300 s
+  EXPECT_FALSE(QueueListManage::AnyRunning(static_cast<PROCESS_TYPE>(3)));              // ended
 }
 
 TEST_F(QueueListManageTest, ARecordIsBoundAsTheServerSentIt) {

@@ -7,6 +7,7 @@
 
 #include "core/GlobalData.h"
 #include "core/SceneServices.h"
+#include "core/StringUtils.h"
 #include "core/TimeUtil.h"
 #include "data/LanguageString.h"
 #include "net/proto/response.pb.h"
@@ -156,6 +157,31 @@ TEST_F(RoleHudTest, TheCompactBarWritesDiamondsOnlyOnceThePlayerIsLoaded) {
   EXPECT_EQ(Label(small, "Power/Lab_Power"), "0");
   GlobalData::UpdateEnergy(Energy(4, 9, 60, 1, 0));
   EXPECT_EQ(Label(small, "Enegry/Lab_Enegry"), "4/9");
+}
+
+TEST_F(RoleHudTest, TheCompactBarFollowsEveryChangeOfTheDiamonds) {
+  auto& small = static_cast<ViewRoleBaseInfoSmall&>(*ui->_viewRoleBaseInfoSmall);
+  ui->ShowRoleSmallBaseInfo(true, true, false);
+  Frame();
+  GlobalData::RoleData()->Loaded = true;
+  const auto label = TsTools::FindChildCom<widgets::UILabel>(&small.transform(), "Diamond/Lab_Diamond");
+  ASSERT_TRUE(label);
+  struct Case {
+    int64_t gold;
+    bool overwritten;  // someone else wrote the label since the change before
+    const char* shown;
+  };
+  const Case cases[] = {{321, false, "321"},        {321, false, "321"},     {321, true, "321"},
+                        {15'000, false, "15.0K"},   {15'000, true, "15.0K"}, {9'999, false, "9,999"},
+                        {2'500'000, false, "2.5M"}, {0, false, "0"},         {321, false, "321"}};
+  for (const Case& c : cases) {
+    if (c.overwritten) label->SetText("elsewhere");
+    common::UserResource resource;
+    resource.set_gold(c.gold);
+    GlobalData::ResourceChange(resource);
+    EXPECT_EQ(label->text(), c.shown) << c.gold;
+    EXPECT_EQ(label->text(), StringUtils::FormatDiamon(c.gold)) << c.gold;
+  }
 }
 
 // ---- [SECTION] The energy tip ----

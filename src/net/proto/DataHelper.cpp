@@ -110,11 +110,11 @@ DataHelper::Bytes DataHelper::FinishBody(Bytes body, bool& p_zip) {
 // [SECTION] Decoding
 
 bool DataHelper::Slice(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t length,
-                       const std::string& typeName, std::span<const std::uint8_t>& body) {
+                       std::string_view typeName, std::span<const std::uint8_t>& body) {
   if (offset > bytes.size() || length > bytes.size() - offset) {
-    engine::Debug::LogError("DataHelper.BytesToObject: " + typeName + " range " + std::to_string(offset) +
-                            "+" + std::to_string(length) + " outside " + std::to_string(bytes.size()) +
-                            " bytes");
+    engine::Debug::LogError("DataHelper.BytesToObject: " + std::string(typeName) + " range " +
+                            std::to_string(offset) + "+" + std::to_string(length) + " outside " +
+                            std::to_string(bytes.size()) + " bytes");
     return false;
   }
   body = bytes.subspan(offset, length);
@@ -123,19 +123,22 @@ bool DataHelper::Slice(std::span<const std::uint8_t> bytes, std::size_t offset, 
 
 namespace {
 
-// Inflates a body that starts like a zlib stream. A body that only looks like one (a record
+// Inflates a body that starts like a zlib stream; typeName() gives the record's name for the log
+// line of a body that inflates too far, asked for only then. A body that only looks like one (a record
 // whose first field is tag 15 may start 78 9C) is taken as it is; one that inflates beyond the
 // cap is refused.
+template <class TypeName>
 bool InflateIfZipped(std::span<const std::uint8_t>& body, DataHelper::Bytes& inflated,
-                     const std::string& typeName) {
+                     const TypeName& typeName) {
   if (!DataHelper::ChcekUnpress(body)) return true;
   switch (Inflate(body, DataHelper::MaxUnzipBytes(), inflated)) {
     case InflateResult::Ok: body = inflated; return true;
     case InflateResult::Broken: return true;
     case InflateResult::TooLarge: break;
   }
-  engine::Debug::LogError("DataHelper.BytesToObject: " + typeName + " body inflates to more than " +
-                          std::to_string(DataHelper::MaxUnzipBytes()) + " bytes");
+  engine::Debug::LogError("DataHelper.BytesToObject: " + std::string(typeName()) +
+                          " body inflates to more than " + std::to_string(DataHelper::MaxUnzipBytes()) +
+                          " bytes");
   return false;
 }
 
@@ -150,7 +153,7 @@ template <class Read>
 bool DecodeFieldOneAs(std::span<const std::uint8_t> body, const std::string& typeName,
                       WireFormatLite::WireType wanted, Read read) {
   DataHelper::Bytes inflated;
-  if (!InflateIfZipped(body, inflated, typeName)) return false;
+  if (!InflateIfZipped(body, inflated, [&] { return typeName; })) return false;
   bool ok = body.size() <= static_cast<std::size_t>(INT_MAX);
   google::protobuf::io::CodedInputStream input(body.data(), ok ? static_cast<int>(body.size()) : 0);
   while (ok) {
@@ -190,7 +193,7 @@ bool WithinEntryLimit(std::span<const std::uint8_t> body, const Message& record)
 bool DataHelper::BytesToObject(std::span<const std::uint8_t> body, Message& record) {
   record.Clear();
   Bytes inflated;
-  if (!InflateIfZipped(body, inflated, record.GetTypeName())) return false;
+  if (!InflateIfZipped(body, inflated, [&] { return record.GetTypeName(); })) return false;
   if (body.empty()) return true;
   if (!WithinEntryLimit(body, record)) return false;
   if (body.size() > static_cast<std::size_t>(INT_MAX) ||
@@ -205,7 +208,7 @@ bool DataHelper::BytesToObject(std::span<const std::uint8_t> body, Message& reco
 bool DataHelper::BytesToObject(std::span<const std::uint8_t> bytesData, std::size_t offset,
                                std::size_t length, Message& record) {
   std::span<const std::uint8_t> body;
-  if (!Slice(bytesData, offset, length, record.GetTypeName(), body)) {
+  if (!Slice(bytesData, offset, length, record.GetDescriptor()->full_name(), body)) {
     record.Clear();
     return false;
   }

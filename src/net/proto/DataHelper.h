@@ -17,6 +17,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -119,10 +120,11 @@ class DataHelper {
   static bool DecodeFieldOne(std::span<const std::uint8_t> body, std::string& text);
   static bool DecodeFieldOne(std::span<const std::uint8_t> body, std::int64_t& value);
   static bool Slice(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t length,
-                    const std::string& typeName, std::span<const std::uint8_t>& body);
+                    std::string_view typeName, std::span<const std::uint8_t>& body);
 
+  // The name the logs give a body of T (the record's full name), without a copy.
   template <class T>
-  static std::string TypeName() {
+  static std::string_view TypeName() {
     if constexpr (std::derived_from<T, google::protobuf::Message>) {
       return T::descriptor()->full_name();
     } else if constexpr (std::same_as<T, std::string>) {
