@@ -1,6 +1,7 @@
 #include "core/TimeUtil.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -10,12 +11,15 @@
 
 namespace {
 
-// The decimal text padded on the left with '0' to two characters (a negative number keeps
-// its sign in front of the padding it may not need: -5 stays "-5").
-std::string Pad2(int64_t n) {
-  std::string digits = text::ToString(n);
-  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-  return digits;
+// Appends the decimal text padded on the left with '0' to two characters (a negative number
+// keeps its sign in front of the padding it may not need: -5 stays "-5"). Written from the
+// integer's plain decimal digits, which are what the general number format gives for an
+// integer without a pattern, since the countdowns are drawn many times a second.
+void AppendPad2(std::string& out, int64_t n) {
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  if (end - digits < 2) out += '0';
+  out.append(digits, end);
 }
 
 text::DateTime LocalEpoch() {
@@ -41,10 +45,18 @@ std::string TimeTransition::GetTime(int64_t totalSecond) {
   const int64_t minutes = rest % 3600 / 60;
   const int64_t seconds = rest % 60;
   std::string out;
-  if (days >= 1) out += text::ToString(days) + "d ";
-  if (hours > 0) out += Pad2(hours) + ":";
-  out += Pad2(minutes) + ":";
-  out += Pad2(seconds);
+  if (days >= 1) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, days).ptr);
+    out += "d ";
+  }
+  if (hours > 0) {
+    AppendPad2(out, hours);
+    out += ':';
+  }
+  AppendPad2(out, minutes);
+  out += ':';
+  AppendPad2(out, seconds);
   return out;
 }
 
