@@ -249,6 +249,6 @@ void ViewRoleBaseInfoSmall::OnEnergyChange() {
 void ViewRoleBaseInfoSmall::OnResourceChange() {
   const auto& role = GlobalData::RoleData();
   if (!role || !role->Loaded) return;
-  SetText(labDiamond, StringUtils::FormatDiamon(role->Diamond));
+  SetText(labDiamond, diamondText.Of(role->Diamond, StringUtils::FormatDiamon));
   SetText(labPower, "0");
 }

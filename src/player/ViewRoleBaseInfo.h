@@ -4,6 +4,7 @@
 // is open (energy or move power and the diamonds, with a shortcut to the shop).
 #pragma once
 
+#include "core/KeptText.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Task.h"
@@ -64,6 +65,7 @@ class ViewRoleBaseInfoSmall : public RoleBaseInfoSmallHud {
   engine::Ref<engine::GameObject> m_enegry, m_power, m_diamond;  // "Enegry", "Power", "Diamond"
   engine::Ref<widgets::UIButton> btnEnegry, btnPower, btnAddDmd;
   engine::Ref<widgets::UILabel> labDiamond, labPower, labEnegry;
+  KeptText<int64_t> diamondText;  // the short form of the diamonds last drawn
   float ticks = 1.0f;
   bool isStart = false;
 
