@@ -11,15 +11,17 @@
 
 namespace {
 
-// Appends the decimal text padded on the left with '0' to two characters (a negative number
-// keeps its sign in front of the padding it may not need: -5 stays "-5"). Written from the
-// integer's plain decimal digits, which are what the general number format gives for an
-// integer without a pattern, since the countdowns are drawn many times a second.
-void AppendPad2(std::string& out, int64_t n) {
-  char digits[24];
-  char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  if (end - digits < 2) out += '0';
-  out.append(digits, end);
+// Writes the decimal text padded on the left with '0' to two characters at `at` (a negative
+// number keeps its sign in front of the padding it may not need: -5 stays "-5") and returns its
+// end. Written from the integer's plain decimal digits, which are what the general number format
+// gives for an integer without a pattern, into the caller's buffer, since the countdowns are
+// drawn many times a second.
+char* PutPad2(char* at, char* end, int64_t n) {
+  char* stop = std::to_chars(at, end, n).ptr;
+  if (stop - at >= 2) return stop;
+  at[1] = at[0];
+  at[0] = '0';
+  return at + 2;
 }
 
 text::DateTime LocalEpoch() {
@@ -44,20 +46,23 @@ std::string TimeTransition::GetTime(int64_t totalSecond) {
   const int64_t hours = rest / 3600;
   const int64_t minutes = rest % 3600 / 60;
   const int64_t seconds = rest % 60;
-  std::string out;
+  // At most 20 characters of days, "d ", three parts of three characters and two colons.
+  char out[40];
+  char* const end = out + sizeof out;
+  char* at = out;
   if (days >= 1) {
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, days).ptr);
-    out += "d ";
+    at = std::to_chars(at, end, days).ptr;
+    *at++ = 'd';
+    *at++ = ' ';
   }
   if (hours > 0) {
-    AppendPad2(out, hours);
-    out += ':';
+    at = PutPad2(at, end, hours);
+    *at++ = ':';
   }
-  AppendPad2(out, minutes);
-  out += ':';
-  AppendPad2(out, seconds);
-  return out;
+  at = PutPad2(at, end, minutes);
+  *at++ = ':';
+  at = PutPad2(at, end, seconds);
+  return std::string(out, at);
 }
 
 // [SECTION] TimeData
