@@ -289,14 +289,13 @@ void ProgressBase::GetCancelTips(std::string& title, std::string& content) const
 }
 
 float ProgressBase::ClaculateKeyValue(int& count) {
-  if (!changeContentAlpha) changeContentAlpha = std::make_unique<ChangeContentAlpha>();
-  return changeContentAlpha->ClaculateKeyValue(count);
+  return m_contentAlpha.ClaculateKeyValue(count);
 }
 
 void ProgressBase::FadeContent(widgets::UILabel* content, bool always) {
   if (!content) return;
   int count = 0;
-  content->SetAlpha(ClaculateKeyValue(count));
+  content->SetAlpha(m_contentAlpha.ClaculateKeyValue(count));
   if (always || count != oldCount) {
     content->SetText(GetProgressContent(count));
     oldCount = count;

@@ -110,5 +110,5 @@ class ProgressBase : public engine::Behaviour {
   std::weak_ptr<IQueueItem> m_queueItem;
   engine::Subscription m_tickSubscription;
   EmQueSpeedState _emStateSpeed = EmQueSpeedState::None;
-  std::unique_ptr<ChangeContentAlpha> changeContentAlpha;
+  ChangeContentAlpha m_contentAlpha;  // the description's blink, from the bar's first fixed step
 };
