@@ -28,6 +28,17 @@ WrapMode WrapModeOf(std::string_view name) {
 void Animation::AddClip(const Ref<AnimationClip>& clip, const std::string& name) {
   m_clips[name] = clip;
   if (m_default.empty()) m_default = name;
+  if (name == m_playing) Forget();  // another clip, maybe of another wrap mode, under the name
+}
+
+void Animation::SetWrapMode(const std::string& name, std::string wrapMode) {
+  m_states[name].wrapMode = std::move(wrapMode);
+  if (name == m_playing) Forget();
+}
+
+void Animation::SetSpeed(const std::string& name, float speed) {
+  m_states[name].speed = speed;
+  if (name == m_playing) Forget();
 }
 
 bool Animation::AddClips(std::string_view description) {
@@ -85,6 +96,7 @@ bool Animation::Play(const std::string& name) {
   m_playing = name;
   m_queued.clear();
   m_time = 0.0f;
+  Forget();
   return true;
 }
 
@@ -108,26 +120,40 @@ bool Animation::CrossFade(const std::string& name, float fadeLength) {
 void Animation::Stop() {
   m_playing.clear();
   m_time = 0.0f;
+  Forget();
+}
+
+const Animation::PlayingPlace& Animation::Playing() {
+  if (m_place.found) return m_place;
+  const auto clip = m_clips.find(m_playing);
+  const auto state = m_states.find(m_playing);
+  m_place.clip = clip == m_clips.end() ? nullptr : &clip->second;
+  m_place.state = state == m_states.end() ? nullptr : &state->second;
+  // The state's wrap mode over the clip's. A clip's wrap mode is its own for its life, and a
+  // clip gone stops the animation at its next frame, so the mode is read once.
+  const AnimationClip* target = m_place.clip ? m_place.clip->Get() : nullptr;
+  const std::string* wrapMode = m_place.state && !m_place.state->wrapMode.empty() ? &m_place.state->wrapMode
+                                : target                                          ? &target->wrapMode()
+                                                                                  : nullptr;
+  // A looping clip goes on; one clamped for ever holds its last pose and stays playing.
+  m_place.goesOn =
+      wrapMode && (*wrapMode == "Loop" || *wrapMode == "PingPong" || *wrapMode == "ClampForever");
+  m_place.found = true;
+  return m_place;
 }
 
 void Animation::Update() {
   if (m_playing.empty()) return;
-  // One look-up of the playing name in each table a frame: the clip, and the state's speed and
-  // wrap mode (the state's wrap mode over the clip's, "Once" without either).
-  const auto found = m_clips.find(m_playing);
-  const AnimationClip* clip = found == m_clips.end() ? nullptr : found->second.Get();
+  // The playing clip's entries are found once while it plays; the clip's handle is read at
+  // every frame, since the clip may be gone.
+  const PlayingPlace& place = m_place.found ? m_place : Playing();
+  const AnimationClip* clip = place.clip ? place.clip->Get() : nullptr;
   if (!clip) {
     Stop();
     return;
   }
-  const auto state = m_states.find(m_playing);
-  const bool hasState = state != m_states.end();
-  m_time += Time::deltaTime() * (hasState ? state->second.speed : 1.0f);
-  const std::string& wrapMode =
-      hasState && !state->second.wrapMode.empty() ? state->second.wrapMode : clip->wrapMode();
-  // A looping clip goes on; one clamped for ever holds its last pose and stays playing.
-  const bool goesOn = wrapMode == "Loop" || wrapMode == "PingPong" || wrapMode == "ClampForever";
-  if (!goesOn && m_time >= clip->length()) {
+  m_time += Time::deltaTime() * (place.state ? place.state->speed : 1.0f);
+  if (!place.goesOn && m_time >= clip->length()) {
     std::string next = std::exchange(m_queued, {});
     Stop();
     if (!next.empty()) Play(next);

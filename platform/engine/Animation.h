@@ -63,11 +63,9 @@ class Animation : public Behaviour {
   int sampleCount() const { return m_samples; }
   // The wrap mode ("Once", "Loop", "PingPong", "ClampForever") and speed a clip plays with:
   // the clip's own wrap mode and speed 1 until set for its name.
-  void SetWrapMode(const std::string& name, std::string wrapMode) {
-    m_states[name].wrapMode = std::move(wrapMode);
-  }
+  void SetWrapMode(const std::string& name, std::string wrapMode);
   void SetWrapMode(const std::string& name, WrapMode wrapMode) { SetWrapMode(name, WrapModeName(wrapMode)); }
-  void SetSpeed(const std::string& name, float speed) { m_states[name].speed = speed; }
+  void SetSpeed(const std::string& name, float speed);
   const std::string& WrapModeOf(const std::string& name) const;
   float SpeedOf(const std::string& name) const;
 
@@ -79,6 +77,25 @@ class Animation : public Behaviour {
     std::string wrapMode;  // empty: the clip's own
     float speed = 1.0f;
   };
+  // The playing clip's entries, found once by its name and kept for the frames it plays: the
+  // maps' nodes stay where they are while other names are added, so only playing another clip,
+  // stopping, or setting the playing name's clip or wrap mode finds them again. A copy of the
+  // animation finds its own (the copy constructor leaves it unfound).
+  struct PlayingPlace {
+    PlayingPlace() = default;
+    PlayingPlace(const PlayingPlace&) {}
+    PlayingPlace& operator=(const PlayingPlace&) = delete;
+
+    bool found = false;
+    const Ref<AnimationClip>* clip = nullptr;  // the clip's entry; null without one
+    const ClipState* state = nullptr;          // the set wrap mode and speed; null until set
+    bool goesOn = false;                       // its wrap mode loops or holds at the end
+  };
+  // The playing clip's place, found when it is not.
+  const PlayingPlace& Playing();
+  // The place is found again at its next use.
+  void Forget() { m_place.found = false; }
+
   std::map<std::string, Ref<AnimationClip>> m_clips;       // by name
   std::map<std::string, ClipState> m_states;               // set wrap modes and speeds, by clip name
   std::string m_playing;                                   // empty when stopped
@@ -88,6 +105,7 @@ class Animation : public Behaviour {
   float m_time = 0.0f;
   int m_samples = 0;
   float m_fadeLength = 0.0f;
+  PlayingPlace m_place;  // of m_playing
 };
 
 // The state-machine animator: the state it plays, its bool parameters and its speed.

@@ -19,7 +19,9 @@ namespace engine {
 class Material {
  public:
   explicit Material(std::string name = "Material") : m_name(std::move(name)) {}
-  int renderQueue = -1;  // the draw order the material asks for; -1: its shader's
+  Material(const Material&) = default;
+  Material& operator=(const Material&) = delete;  // would move the properties' kept places
+  int renderQueue = -1;                           // the draw order the material asks for; -1: its shader's
   const std::string& name() const { return m_name; }
   void SetFloat(std::string_view property, float value) { m_floats[std::string(property)] = value; }
   float GetFloat(std::string_view property) const;  // 0 when never set
@@ -32,6 +34,11 @@ class Material {
     m_offsets[std::string(property)] = value;
   }
   glm::vec2 GetTextureOffset(std::string_view property) const;  // zero when never set
+  // The texture offset's own place in the material, found once by name, for a value set every
+  // frame (a scrolling texture): writing through it is setting the offset by that name, without
+  // the name's look-up. A place not yet written holds zero, as an offset never set reads. It
+  // stays the property's place while the material lives (a material is never assigned to).
+  glm::vec2& TextureOffsetSlot(std::string_view property) { return m_offsets[std::string(property)]; }
   void SetTextureScale(std::string_view property, const glm::vec2& value) {
     m_scales[std::string(property)] = value;
   }

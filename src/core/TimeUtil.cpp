@@ -1,6 +1,7 @@
 #include "core/TimeUtil.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -10,12 +11,17 @@
 
 namespace {
 
-// The decimal text padded on the left with '0' to two characters (a negative number keeps
-// its sign in front of the padding it may not need: -5 stays "-5").
-std::string Pad2(int64_t n) {
-  std::string digits = text::ToString(n);
-  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-  return digits;
+// Writes the decimal text padded on the left with '0' to two characters at `at` (a negative
+// number keeps its sign in front of the padding it may not need: -5 stays "-5") and returns its
+// end. Written from the integer's plain decimal digits, which are what the general number format
+// gives for an integer without a pattern, into the caller's buffer, since the countdowns are
+// drawn many times a second.
+char* PutPad2(char* at, char* end, int64_t n) {
+  char* stop = std::to_chars(at, end, n).ptr;
+  if (stop - at >= 2) return stop;
+  at[1] = at[0];
+  at[0] = '0';
+  return at + 2;
 }
 
 text::DateTime LocalEpoch() {
@@ -40,12 +46,23 @@ std::string TimeTransition::GetTime(int64_t totalSecond) {
   const int64_t hours = rest / 3600;
   const int64_t minutes = rest % 3600 / 60;
   const int64_t seconds = rest % 60;
-  std::string out;
-  if (days >= 1) out += text::ToString(days) + "d ";
-  if (hours > 0) out += Pad2(hours) + ":";
-  out += Pad2(minutes) + ":";
-  out += Pad2(seconds);
-  return out;
+  // At most 20 characters of days, "d ", three parts of three characters and two colons.
+  char out[40];
+  char* const end = out + sizeof out;
+  char* at = out;
+  if (days >= 1) {
+    at = std::to_chars(at, end, days).ptr;
+    *at++ = 'd';
+    *at++ = ' ';
+  }
+  if (hours > 0) {
+    at = PutPad2(at, end, hours);
+    *at++ = ':';
+  }
+  at = PutPad2(at, end, minutes);
+  *at++ = ':';
+  at = PutPad2(at, end, seconds);
+  return std::string(out, at);
 }
 
 // [SECTION] TimeData

@@ -31,12 +31,13 @@ void PathArrow::Start() {
   auto renderer = gameObject().GetComponent<engine::Renderer>();
   if (!renderer) return;
   _material = renderer->material();
-  _offset = _material->GetTextureOffset(kMainTex);
+  _offsetSlot = &_material->TextureOffsetSlot(kMainTex);
+  _offset = *_offsetSlot;
   _material->SetTextureScale(kMainTex, glm::vec2(_tiling, 1.0f));
 }
 
 void PathArrow::Update() {
   if (!_material) return;
   _offset.x -= kScrollSpeed * engine::Time::deltaTime();
-  _material->SetTextureOffset(kMainTex, _offset);
+  *_offsetSlot = _offset;
 }

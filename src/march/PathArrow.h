@@ -15,6 +15,7 @@ class PathArrow : public engine::Behaviour {
   float Init(const glm::vec3& from, const glm::vec3& to);
 
   std::shared_ptr<engine::Material> _material;
+  glm::vec2* _offsetSlot = nullptr;  // the material's "_MainTex" offset, found once
   glm::vec2 _offset{0.0f};
   float _tiling = 1.0f;
 

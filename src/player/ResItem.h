@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/KeptText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/WidgetMath.h"
 #include "player/ResourceType.h"
@@ -41,4 +42,6 @@ class ResItem : public engine::Behaviour {
 
  private:
   void Draw(int64_t amount);
+
+  KeptText<int64_t> _numText;  // the short form of the amount last drawn
 };

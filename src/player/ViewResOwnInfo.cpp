@@ -148,7 +148,8 @@ void ViewResOwnInfo::UpdateVisibility() {
 
 void ViewResOwnInfo::RefreshDiamond() {
   const auto& role = GlobalData::RoleData();
-  if (role && role->Loaded && labDiamond) labDiamond->SetText(StringUtils::FormatDiamon(role->Diamond));
+  if (role && role->Loaded && labDiamond)
+    labDiamond->SetText(diamondText.Of(role->Diamond, StringUtils::FormatDiamon));
 }
 
 void ViewResOwnInfo::OnBuffChange(const common::BuffInfo& buff) {

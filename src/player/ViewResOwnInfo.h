@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "core/KeptText.h"
 #include "platform/engine/Task.h"
 #include "player/ResItem.h"
 #include "ui/PopupPanel.h"
@@ -41,6 +42,7 @@ class ViewResOwnInfo : public PopupPanel {
 
   std::map<ResourceType, engine::Ref<ResItem>> dicRes;
   engine::Ref<widgets::UILabel> labDiamond;  // "Diamond/Lab_Diamond"
+  KeptText<int64_t> diamondText;             // the short form of the diamonds last drawn
   engine::Ref<widgets::UIButton> btnAddDmd;  // "Diamond/Btn_Add_Dmd"
   engine::Ref<widgets::UIGrid> grid;         // "Res"
   engine::Ref<widgets::UIButton> btnAsk;     // "RightBtn/btnAsk"

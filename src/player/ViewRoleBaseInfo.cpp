@@ -249,10 +249,6 @@ void ViewRoleBaseInfoSmall::OnEnergyChange() {
 void ViewRoleBaseInfoSmall::OnResourceChange() {
   const auto& role = GlobalData::RoleData();
   if (!role || !role->Loaded) return;
-  if (m_diamondCount != role->Diamond) {
-    m_diamondText = StringUtils::FormatDiamon(role->Diamond);
-    m_diamondCount = role->Diamond;
-  }
-  SetText(labDiamond, m_diamondText);
+  SetText(labDiamond, diamondText.Of(role->Diamond, StringUtils::FormatDiamon));
   SetText(labPower, "0");
 }

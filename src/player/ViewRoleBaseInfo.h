@@ -5,9 +5,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
 
+#include "core/KeptText.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Task.h"
@@ -68,6 +67,7 @@ class ViewRoleBaseInfoSmall : public RoleBaseInfoSmallHud {
   engine::Ref<engine::GameObject> m_enegry, m_power, m_diamond;  // "Enegry", "Power", "Diamond"
   engine::Ref<widgets::UIButton> btnEnegry, btnPower, btnAddDmd;
   engine::Ref<widgets::UILabel> labDiamond, labPower, labEnegry;
+  KeptText<int64_t> diamondText;  // the short form of the diamonds last drawn
   float ticks = 1.0f;
   bool isStart = false;
 
@@ -79,9 +79,4 @@ class ViewRoleBaseInfoSmall : public RoleBaseInfoSmallHud {
 
  private:
   void Subscribe();
-
-  // The diamonds' text made last and the count it was made from: every resource change (each
-  // production tick too) writes the text, and the count seldom moves between two.
-  std::optional<int64_t> m_diamondCount;
-  std::string m_diamondText;
 };

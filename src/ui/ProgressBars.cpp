@@ -37,7 +37,9 @@ void ProgressCityItem::Awake() {
 
 void ProgressCityItem::RefreshUI() {
   const auto* record = DataUserQueue();
-  if (m_icon && record) m_icon->SetSpriteName("queue_icon_" + std::to_string(record->type()));
+  if (m_icon && record)
+    m_icon->SetSpriteName(
+        m_iconName.Of(record->type(), [](int kind) { return "queue_icon_" + std::to_string(kind); }));
   SetText(m_timeLabel, CountdownText());
   SetSlider(m_slider.Get(), -1.0f);
 }

@@ -22,6 +22,9 @@ class ProgressCityItem : public ProgressBase {
   void Awake() override;
   void OnDisable() override;
   void FixedUpdate() override { FadeContent(m_contentLabel.Get(), true); }
+
+ private:
+  KeptText<int> m_iconName;  // the icon's sprite name for the queue's kind last drawn
 };
 
 // The running queue of the trap factory, research and building windows: countdown, slider, a

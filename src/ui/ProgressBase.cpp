@@ -24,6 +24,11 @@ int64_t CeilSeconds(float left) {
   return static_cast<int64_t>(std::ceil(left));
 }
 
+// The countdown text of whole seconds (the 64-bit one of the overloads).
+std::string CountdownOf(int64_t seconds) {
+  return TimeTransition::GetTime(seconds);
+}
+
 // The texts of a comma-separated list, each localised.
 std::vector<std::string> SplitNames(const std::string& names) {
   std::vector<std::string> out;
@@ -126,7 +131,7 @@ float ProgressBase::Fraction() const {
 std::string ProgressBase::CountdownText() const {
   auto queue = m_queueItem.lock();
   int64_t seconds = queue ? CeilSeconds(queue->m_leftTime()) : 0;
-  return TimeTransition::GetTime(seconds < 1 ? int64_t{0} : seconds);
+  return m_countdownText.Of(seconds < 1 ? int64_t{0} : seconds, CountdownOf);
 }
 
 void ProgressBase::OnFrame() {
@@ -138,7 +143,7 @@ void ProgressBase::OnFrame() {
   m_ratioProcess = Fraction();
   int64_t seconds = CeilSeconds(queue->m_leftTime());
   if (seconds < 1) seconds = 0;
-  const std::string text = TimeTransition::GetTime(seconds);
+  const std::string text = m_countdownText.Of(seconds, CountdownOf);
   onTick(seconds, text, m_ratioProcess);
   OnTick(seconds, text, m_ratioProcess);
   SetState();
@@ -284,14 +289,13 @@ void ProgressBase::GetCancelTips(std::string& title, std::string& content) const
 }
 
 float ProgressBase::ClaculateKeyValue(int& count) {
-  if (!changeContentAlpha) changeContentAlpha = std::make_unique<ChangeContentAlpha>();
-  return changeContentAlpha->ClaculateKeyValue(count);
+  return m_contentAlpha.ClaculateKeyValue(count);
 }
 
 void ProgressBase::FadeContent(widgets::UILabel* content, bool always) {
   if (!content) return;
   int count = 0;
-  content->SetAlpha(ClaculateKeyValue(count));
+  content->SetAlpha(m_contentAlpha.ClaculateKeyValue(count));
   if (always || count != oldCount) {
     content->SetText(GetProgressContent(count));
     oldCount = count;

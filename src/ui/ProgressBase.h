@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/KeptText.h"
 #include "data/BuildingTables.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/GameObject.h"
@@ -96,6 +97,9 @@ class ProgressBase : public engine::Behaviour {
   }
 
   int oldCount = -1;  // the description line shown last
+  // The countdown text of the whole seconds last drawn: a bar is drawn again at every change of
+  // any queue, mostly within the same second.
+  mutable KeptText<int64_t> m_countdownText;
 
  private:
   // The tail of binding and of Redraw: the state worked out again and its button shown.
@@ -106,5 +110,5 @@ class ProgressBase : public engine::Behaviour {
   std::weak_ptr<IQueueItem> m_queueItem;
   engine::Subscription m_tickSubscription;
   EmQueSpeedState _emStateSpeed = EmQueSpeedState::None;
-  std::unique_ptr<ChangeContentAlpha> changeContentAlpha;
+  ChangeContentAlpha m_contentAlpha;  // the description's blink, from the bar's first fixed step
 };

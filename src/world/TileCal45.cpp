@@ -107,8 +107,15 @@ glm::vec3 TileCal45::GroundAt(const glm::vec2& viewportPoint) const {
 }
 
 glm::vec2 TileCal45::GetCenterV2() {
+  // The point depends on the camera alone, and its projection version moves with everything of
+  // it the ray depends on; a point kept from another camera is never taken, as no two cameras
+  // share a version.
+  std::optional<std::uint64_t> version;
+  if (Camera) version = Camera->projectionVersion();
+  if (version && version == _centreVersion) return _centerVector2;
   const glm::vec3 centre = GroundAt({0.5f, 0.5f});
   _centerVector2 = {centre.x, centre.z};
+  _centreVersion = version;
   return _centerVector2;
 }
 

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,7 +56,10 @@ class TileCal45 : public engine::Behaviour {
   // Where the rig goes so that the tile lies under the viewport centre; zero without an instance.
   static glm::vec2 GetCameraPos(const XY& xy);
 
-  glm::vec2 GetCenterV2();  // ground (x, z) under the viewport centre
+  // Ground (x, z) under the viewport centre; kept with the camera's projection version it was
+  // worked out at, and worked out again only once that version moved (the camera's pose, lens,
+  // viewport or the screen changed, or another camera draws the map).
+  glm::vec2 GetCenterV2();
   glm::vec2 GetCameraRootOffset();
   glm::vec2 GetClickTileV2(const glm::vec2& viewportPoint);
   XY GetClickTileXY(const glm::vec2& viewportPoint);  // raises OnTileClicked first
@@ -81,6 +86,7 @@ class TileCal45 : public engine::Behaviour {
   void FindCorners();
 
   std::vector<XY> _list;
+  std::optional<std::uint64_t> _centreVersion;  // the projection version of _centerVector2
 };
 
 // Screen pixels to viewport fractions of the screen.

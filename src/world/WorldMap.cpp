@@ -13,6 +13,7 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/VectorMath.h"
 #include "player/RoleInfo.h"
 #include "world/BuildingHeadManage.h"
 #include "world/TileCal45.h"
@@ -145,9 +146,15 @@ engine::Ref<engine::Camera> WorldMap::MainCamera() {
 void WorldMap::Update() {
   m_cameraTool.StepFrame();
   if (auto camera = MainCamera()) {
-    const engine::Ray ray = camera->ScreenPointToRay(screenPosition);
-    if (ray.direction.y != 0.0f)
-      m_middleInWorldPos() = ray.origin + ray.direction * (ray.origin.y / -ray.direction.y);
+    const std::uint64_t version = camera->projectionVersion();
+    glm::vec3& middle = m_middleInWorldPos();
+    const KeptMiddle& kept = m_keptMiddle;
+    if (!kept.kept || kept.version != version || !engine::SameBits(kept.screen, screenPosition) ||
+        !engine::SameBits(kept.written, middle)) {
+      const engine::Ray ray = camera->ScreenPointToRay(screenPosition);
+      if (ray.direction.y != 0.0f) middle = ray.origin + ray.direction * (ray.origin.y / -ray.direction.y);
+      m_keptMiddle = {version, screenPosition, middle, true};
+    }
   }
   if (m_startMoveMapFinished()) {
     m_startMoveMapFinished() = false;

@@ -6,6 +6,7 @@
 // sends a tap to the point window or the march tips.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -98,6 +99,14 @@ class WorldMap : public engine::Behaviour {
 
  private:
   engine::Ref<engine::Camera> m_camera;  // see MainCamera
+  // What the ground point under the screen centre was last worked out from (the main camera's
+  // projection version and the screen point) and the point then written: a frame works it out
+  // again only when one of them moved or the point was written since.
+  struct KeptMiddle {
+    std::uint64_t version = 0;
+    glm::vec3 screen{0.0f}, written{0.0f};
+    bool kept = false;
+  } m_keptMiddle;
   static int PoolKey(WorldPointType type, int subType) { return static_cast<int>(type) + subType * 100; }
   // The main camera, kept while it stays the main one and switched on (finding it walks the
   // whole scene, and the frame asks for it every time); looked up again otherwise.

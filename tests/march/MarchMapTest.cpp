@@ -18,8 +18,10 @@
 #include "march/ViewMarchReturnTips.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Rendering.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SettingsStore.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/WallClock.h"
 #include "player/CUserProfile.h"
 #include "tests/net/LoginFixture.h"
@@ -298,6 +300,27 @@ TEST(PathArrowTest, AnArrowAlongTheXAxisTurnsAboutTheSecondAxisToo) {
   EXPECT_FLOAT_EQ(across->_tiling, -15.0f);
   // The extra turn about the second axis only for the arrow without a change in z.
   EXPECT_NE(along->transform().localRotation(), across->transform().localRotation());
+}
+
+TEST(PathArrowTest, TheTextureScrollsAtEveryFrameFromTheOffsetItsMaterialHad) {
+  engine::Engine eng;
+  auto object = engine::GameObject::Create("arrow");
+  auto renderer = object->AddComponent<engine::MeshRenderer>();
+  renderer->material()->SetTextureOffset("_MainTex", glm::vec2(0.25f, 0.5f));
+  auto arrow = object->AddComponent<PathArrow>();
+  arrow->Init(glm::vec3(0, 0, 0), glm::vec3(4, 0, 0));
+  float before = 0.25f;
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    eng.Advance(0.1);
+    const glm::vec2 offset = renderer->material()->GetTextureOffset("_MainTex");
+    EXPECT_FLOAT_EQ(offset.x, before - 0.8f * engine::Time::deltaTime());
+    EXPECT_FLOAT_EQ(offset.y, 0.5f);
+    EXPECT_EQ(offset, arrow->_offset);
+    before = offset.x;
+  }
+  EXPECT_LT(before, 0.25f);
+  EXPECT_EQ(renderer->material()->GetTextureScale("_MainTex"), glm::vec2(20.0f, 1.0f));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // fold, and the bars of an ending queue finishing together wherever they are shown.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "core/GlobalData.h"
@@ -178,6 +179,36 @@ TEST_F(QueueOverviewTest, AQueuePushBindsOnlyItsOwnBarAgain) {
   EXPECT_EQ(first->m_icon->spriteName(), "queue_icon_2");
   EXPECT_EQ(first->m_timeLabel->text(), TimeTransition::GetTime(int64_t{300}));
   EXPECT_EQ(ListBars(*view), 2);
+  engine::WallClock::Unpin();
+}
+
+// A bar drawn again at other queues' pushes shows the countdown of each push's moment, within the
+// same second and across seconds, and a bar bound again shows the icon of each new kind.
+TEST_F(QueueOverviewTest, ABarDrawnAgainShowsTheSecondsAndKindOfEachPush) {
+  engine::WallClock::Pin(engine::WallClock::TimePoint(std::chrono::milliseconds(1'800'000'000'500)));
+  Open();
+  QueueListManage::UpdateUserQue(Running(1, 1, 600));
+  QueueListManage::UpdateUserQue(Running(2, 8, 600));
+  Frame();
+  auto first = UpgradeProcessManageView::progressBaseDic()[1].As<ProgressCityItem>();
+  ASSERT_TRUE(first);
+  int64_t elapsedMs = 0;
+  int left = 900;
+  for (const int64_t stepMs : {0, 300, 700, 5000, 0, 400}) {
+    SCOPED_TRACE(stepMs);
+    engine::WallClock::Advance(std::chrono::milliseconds(stepMs));
+    elapsedMs += stepMs;
+    QueueListManage::UpdateUserQue(Running(2, 8, ++left));
+    const auto seconds =
+        static_cast<int64_t>(std::ceil((600'000.0 - 500.0 - static_cast<double>(elapsedMs)) / 1000.0));
+    EXPECT_EQ(first->m_timeLabel->text(), TimeTransition::GetTime(seconds));
+  }
+  for (const int kind : {2, 2, 1, 5}) {
+    SCOPED_TRACE(kind);
+    QueueListManage::UpdateUserQue(Running(1, kind, 300));
+    EXPECT_EQ(first->m_icon->spriteName(), "queue_icon_" + std::to_string(kind));
+    EXPECT_EQ(first->m_timeLabel->text(), TimeTransition::GetTime(int64_t{300}));
+  }
   engine::WallClock::Unpin();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GlobalData.h"
+#include "core/StringUtils.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/response.pb.h"
 #include "platform/widgets/Tweens.h"
@@ -61,6 +62,27 @@ TEST_F(ResourceRowTest, ARowDrawsTheFoodOnlyWhileEnabledAndAtOnceWhenEnabled) {
   EXPECT_FLOAT_EQ(row->_barNum->value(), 0.75f);
   row->UpdateMaxNum(0);  // without a capacity the bar shows full
   EXPECT_FLOAT_EQ(row->_barNum->value(), 1.0f);
+}
+
+TEST_F(ResourceRowTest, TheLabelShowsTheShortFormOfEveryAmountDrawnAgainOrAnew) {
+  auto row = FoodRow();
+  row->UpdateMaxNum(4'000'000);
+  row->gameObject().SetActive(true);
+  // The same amount again, another one, back to an earlier one, and the same amount after the
+  // label's text was written by someone else: each time the short form of the amount.
+  struct Case {
+    int64_t food;
+    const char* overwritten;
+  };
+  for (const Case& c :
+       {Case{2400, nullptr}, Case{2400, nullptr}, Case{3'600'000, nullptr}, Case{2400, nullptr},
+        Case{999, nullptr}, Case{999, "other"}, Case{999, nullptr}, Case{1'234'567, nullptr}}) {
+    SCOPED_TRACE(c.food);
+    if (c.overwritten) row->_labNum->SetText(c.overwritten);
+    SetFood(c.food);
+    EXPECT_EQ(row->_labNum->text(), StringUtils::FormatResNum(c.food));
+    EXPECT_EQ(row->_curCount, c.food);
+  }
 }
 
 TEST_F(ResourceRowTest, TheFoodBlinksRedOnlyWhileTheOutputIsBelowTheUpkeep) {

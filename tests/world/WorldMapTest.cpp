@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "assets/AssetPool.h"
@@ -19,6 +21,7 @@
 #include "net/proto/world.pb.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/WallClock.h"
@@ -241,6 +244,37 @@ TEST_F(WorldMapTest, AJumpTileIsShownAfterTheCityAndAfterTheEnterWork) {
   }));
 }
 
+// The ground point under the screen's middle is the one the main camera's ray finds at every
+// frame: while nothing changed, after the point was written elsewhere, and after the camera, its
+// rig or the screen point moved.
+TEST_F(WorldMapTest, TheMiddlePointFollowsTheCameraAndIsWorkedOutAgainOnceWrittenElsewhere) {
+  Enter();
+  Settle();
+  const auto camera = engine::Camera::main();
+  ASSERT_TRUE(camera);
+  engine::Transform* rig = camera->transform().parent();
+  ASSERT_NE(rig, nullptr);
+  const auto expected = [&] {
+    const engine::Ray ray = camera->ScreenPointToRay(map->screenPosition);
+    return ray.origin + ray.direction * (ray.origin.y / -ray.direction.y);
+  };
+  const auto after = [&](const char* what, const std::function<void()>& change) {
+    SCOPED_TRACE(what);
+    change();
+    Frame();
+    EXPECT_EQ(WorldMap::m_middleInWorldPos(), expected());
+  };
+  after("nothing", [] {});
+  after("written elsewhere", [] { WorldMap::m_middleInWorldPos() = glm::vec3(1.0f, 2.0f, 3.0f); });
+  after("nothing again", [] {});
+  after("the rig moved", [&] { rig->SetPosition(rig->position() + glm::vec3(3.0f, 0.0f, -2.0f)); });
+  after("the camera moved", [&] {
+    camera->transform().SetLocalPosition(camera->transform().localPosition() + glm::vec3(0.0f, 1.0f, 0.0f));
+  });
+  after("the screen point", [&] { map->screenPosition.x += 40.0f; });
+  after("written elsewhere again", [] { WorldMap::m_middleInWorldPos() = glm::vec3(0.0f); });
+}
+
 TEST_F(WorldMapTest, AMoveThatEndsOnTheSameTileAsksForNothing) {
   Enter();
   Settle();
@@ -375,6 +409,51 @@ TEST(TileCal45, TilePositionsAndTheTileUnderAGroundPoint) {
   EXPECT_EQ(TileCal45::GetXY({30.0f, -30.0f}), XY(0, 0));
   EXPECT_EQ(TileCal45::GetCenterXY(), XY(0, 0));
   EXPECT_EQ(TileCal45::GetCameraPos(XY(5, 5)), glm::vec2(0.0f));
+}
+
+// The ground under the centre follows every change of the map's camera and the switch to another
+// camera, and stays as it was while nothing changed: each time the point a fresh pick finds.
+TEST(TileCal45, TheCentreFollowsEveryChangeOfTheCameraAndTheSwitchToAnother) {
+  engine::Engine eng;
+  auto rig = engine::GameObject::Create("Rig");
+  rig->transform().SetPosition({10.0f, 0.0f, -20.0f});
+  auto lens = engine::GameObject::Create("Camera");
+  lens->transform().SetParent(&rig->transform());
+  lens->transform().SetLocalPosition({0.0f, 30.0f, -10.0f});
+  lens->transform().SetLocalEulerAngles({60.0f, 0.0f, 0.0f});
+  auto camera = lens->AddComponent<engine::Camera>();
+  auto other = engine::GameObject::Create("Other")->AddComponent<engine::Camera>();
+  other->transform().SetPosition({-40.0f, 25.0f, 5.0f});
+  other->transform().SetLocalEulerAngles({50.0f, 20.0f, 0.0f});
+  auto map = engine::GameObject::Create("Map")->AddComponent<TileCal45>();
+  map->Camera = camera;
+  glm::vec2 last = map->GetCenterV2();
+  EXPECT_EQ(last, map->GetClickTileV2({0.5f, 0.5f}));
+  const auto after = [&](const char* what, std::optional<bool> moves, const std::function<void()>& change) {
+    SCOPED_TRACE(what);
+    change();
+    const glm::vec2 centre = map->GetCenterV2();
+    EXPECT_EQ(centre, map->GetClickTileV2({0.5f, 0.5f}));
+    EXPECT_EQ(map->_centerVector2, centre);
+    if (moves) {
+      EXPECT_EQ(centre != last, *moves);
+    }
+    last = centre;
+  };
+  after("nothing", false, [] {});
+  after("the rig moved", true, [&] { rig->transform().SetPosition({12.0f, 0.0f, -26.0f}); });
+  after("the camera moved on the rig", true, [&] {
+    lens->transform().SetLocalPosition({0.0f, 40.0f, -12.0f});
+  });
+  after("the camera turned", true, [&] { lens->transform().SetLocalEulerAngles({55.0f, 10.0f, 0.0f}); });
+  // A lens or viewport change may leave the centre's ray as it was, to the last bit or nearly.
+  after("its field of view", std::nullopt, [&] { camera->fieldOfView = 40.0f; });
+  after("its viewport", std::nullopt, [&] { camera->rect = {0.0f, 0.25f, 0.5f, 0.5f}; });
+  after("nothing again", false, [] {});
+  after("another camera", true, [&] { map->Camera = other; });
+  after("the first camera again", true, [&] { map->Camera = camera; });
+  after("no camera", true, [&] { map->Camera = nullptr; });
+  EXPECT_EQ(last, glm::vec2(0.0f));
 }
 
 TEST_F(WorldMapTest, TheVisibleTilesStayOnTheMapAtItsEdges) {

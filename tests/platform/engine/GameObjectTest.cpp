@@ -338,6 +338,29 @@ TEST_F(GameObjectTest, ACopiedRendererHasCopiesOfItsOriginalsMaterialsAndNoneWhe
   EXPECT_TRUE(GameObject::Instantiate(bare)->materials().empty());
 }
 
+TEST_F(GameObjectTest, AMaterialsTextureOffsetPlaceReadsAndWritesTheOffsetOfItsName) {
+  engine::Material material;
+  material.SetTextureOffset("_Set", glm::vec2(0.25f, 0.5f));
+  glm::vec2& set = material.TextureOffsetSlot("_Set");
+  glm::vec2& fresh = material.TextureOffsetSlot("_MainTex");
+  EXPECT_EQ(set, glm::vec2(0.25f, 0.5f));
+  EXPECT_EQ(fresh, glm::vec2(0.0f));  // as an offset never set reads
+  EXPECT_EQ(&material.TextureOffsetSlot("_MainTex"), &fresh);
+  // Written through the place, or by name with the place kept: either reads as the other.
+  for (int i = 1; i <= 3; ++i) {
+    fresh = glm::vec2(-0.1f * static_cast<float>(i), 1.0f);
+    EXPECT_EQ(material.GetTextureOffset("_MainTex"), fresh);
+    material.SetTextureOffset("_MainTex", glm::vec2(static_cast<float>(i), 2.0f));
+    EXPECT_EQ(fresh, glm::vec2(static_cast<float>(i), 2.0f));
+  }
+  EXPECT_EQ(material.GetTextureOffset("_Set"), glm::vec2(0.25f, 0.5f));
+  // A copy has its own places, with the values of the original's.
+  engine::Material copy(material);
+  copy.TextureOffsetSlot("_MainTex") = glm::vec2(9.0f);
+  EXPECT_EQ(material.GetTextureOffset("_MainTex"), glm::vec2(3.0f, 2.0f));
+  EXPECT_EQ(copy.GetTextureOffset("_Set"), glm::vec2(0.25f, 0.5f));
+}
+
 class NotCopyable : public engine::Behaviour {
  public:
   NotCopyable() = default;
