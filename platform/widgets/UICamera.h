@@ -57,6 +57,16 @@ class UICamera : public engine::Behaviour {
       return m_kept.version;
     return RenewProjectionVersion();
   }
+  // The version projectionVersion gives when it gives the kept one as things stand, without
+  // working anything out; 0 when the pose is not kept or the version would have to be looked at
+  // again (projectionVersion tells then). For checks that keep a call out of their path.
+  std::uint64_t keptProjectionVersion() const {
+    const engine::Transform& pose = gameObject().transform();
+    return m_kept.changes == engine::ProjectionChanges::count() && pose.worldKept() &&
+                   m_kept.pose == pose.worldVersion()
+               ? m_kept.version
+               : 0;
+  }
   // Grows whenever a UI camera is switched off or goes away: a plain pointer to a UI camera that
   // was on when this was read still points at it while this is unchanged.
   static std::uint64_t switchOffs();

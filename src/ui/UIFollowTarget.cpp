@@ -93,6 +93,18 @@ void UIFollowTarget::SetUIToWorldPos(const engine::Transform& p_target, engine::
   widget.SetPosition(UIToWorldPos(p_target));
 }
 
+inline bool UIFollowTarget::PlacedAsKept(const engine::Transform& followed) const {
+  const CameraPair& cameras = m_placing.cameras;
+  return engine::SameBits(offsetVec, m_placing.offset) &&
+         m_placing.cameraChanges == engine::ProjectionChanges::count() &&
+         cameras.lookUp == g_cameraLookUps.load(std::memory_order_relaxed) && cameras.main->isMainCamera &&
+         cameras.main->isActiveAndEnabled() && cameras.ui->isActiveAndEnabled() &&
+         cameras.main->keptProjectionVersion() == m_placing.mainCamera &&
+         cameras.ui->keptProjectionVersion() == m_placing.uiCamera && m_self->worldKept() &&
+         m_self->worldVersion() == m_placing.pose && followed.GetInstanceID() == m_placing.targetId &&
+         followed.worldKept() && followed.worldVersion() == m_placing.targetPose;
+}
+
 bool UIFollowTarget::StillPlaced(const engine::Transform& followed) {
   const CameraPair& cameras = m_placing.cameras;
   // The cameras it was placed through were usable then; while no camera was switched off or went
@@ -117,6 +129,11 @@ bool UIFollowTarget::StillPlaced(const engine::Transform& followed) {
 
 void UIFollowTarget::LateUpdate() {
   const engine::Transform* followed = target.Get();
+  if (followed && m_placed && PlacedAsKept(*followed)) return;
+  Follow(followed);
+}
+
+void UIFollowTarget::Follow(const engine::Transform* followed) {
   if (!followed) {
     Show(false);
     return;

@@ -74,9 +74,15 @@ class UIFollowTarget : public engine::Behaviour {
     int targetId = 0;
     std::uint64_t targetPose = 0;
   };
-  // Whether the widget stands where placing it now would put it; reads the target's position
-  // only when its world version moved, and keeps the new version when the position did not.
+  // Whether the widget stands where placing it now would put it as everything it was placed
+  // from stands kept: the same bits, the same versions, no pose to work out. No call on its path:
+  // it is all most frames ask of a follower.
+  bool PlacedAsKept(const engine::Transform& followed) const;
+  // The same when something may have changed: reads the target's position only when its world
+  // version moved, and keeps the new version when the position did not.
   bool StillPlaced(const engine::Transform& followed);
+  // Places the widget again unless StillPlaced; hides it without a target.
+  void Follow(const engine::Transform* followed);
 
   Placing m_placing;                    // the last one (not copied)
   bool m_placed = false;                // the widget stands as m_placing put it, through cameras usable then
