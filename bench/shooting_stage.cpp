@@ -95,7 +95,7 @@ struct Stage {
     cameraObject->transform().SetEulerAngles(kCameraAngles);
     auto main = cameraObject->AddComponent<engine::Camera>();
     main->isMainCamera = true;
-    main->fieldOfView = kFieldOfView;
+    main->SetFieldOfView(kFieldOfView);
     cameras.push_back(cameraObject);
     auto filmCamera = engine::GameObject::Create("FilmCamera");
     camera = filmCamera->AddComponent<engine::Camera>();

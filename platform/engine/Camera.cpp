@@ -19,14 +19,37 @@ const glm::mat4 kFlipZ = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f
 std::atomic<std::uint64_t> g_projectionVersions{0};  // the last one handed out
 std::atomic<std::uint64_t> g_switchOffs{0};
 
+// Sets a lens or viewport value, counting a change of its bits.
+template <class T>
+void SetCounted(T& field, const T& value) {
+  if (SameBits(field, value)) return;
+  field = value;
+  ProjectionChanges::Note();
+}
+
 }  // namespace
 
 Camera::~Camera() {
   g_switchOffs.fetch_add(1, std::memory_order_relaxed);
+  ProjectionChanges::Note();
 }
 
 void Camera::OnDisable() {
   g_switchOffs.fetch_add(1, std::memory_order_relaxed);
+  ProjectionChanges::Note();
+}
+
+void Camera::SetFieldOfView(float degrees) {
+  SetCounted(m_fieldOfView, degrees);
+}
+void Camera::SetNearClipPlane(float distance) {
+  SetCounted(m_nearClipPlane, distance);
+}
+void Camera::SetFarClipPlane(float distance) {
+  SetCounted(m_farClipPlane, distance);
+}
+void Camera::SetRect(const glm::vec4& viewport) {
+  SetCounted(m_rect, viewport);
 }
 
 std::uint64_t Camera::switchOffs() {
@@ -43,7 +66,7 @@ Ref<Camera> Camera::main() {
 glm::vec4 Camera::pixelRect() const {
   const float w = static_cast<float>(Screen::width());
   const float h = static_cast<float>(Screen::height());
-  return {rect.x * w, rect.y * h, rect.z * w, rect.w * h};
+  return {m_rect.x * w, m_rect.y * h, m_rect.z * w, m_rect.w * h};
 }
 
 float Camera::aspect() const {
@@ -67,31 +90,33 @@ glm::mat4 Camera::worldToCameraMatrix() const {
 glm::mat4 Camera::projectionMatrix() const {
   const float ratio = aspect();
   const std::uint32_t lens[4] = {
-      std::bit_cast<std::uint32_t>(fieldOfView), std::bit_cast<std::uint32_t>(ratio),
-      std::bit_cast<std::uint32_t>(nearClipPlane), std::bit_cast<std::uint32_t>(farClipPlane)};
+      std::bit_cast<std::uint32_t>(m_fieldOfView), std::bit_cast<std::uint32_t>(ratio),
+      std::bit_cast<std::uint32_t>(m_nearClipPlane), std::bit_cast<std::uint32_t>(m_farClipPlane)};
   if (!m_kept.haveProjection || !std::equal(std::begin(lens), std::end(lens), std::begin(m_kept.lens))) {
-    m_kept.projection = glm::perspective(glm::radians(fieldOfView), ratio, nearClipPlane, farClipPlane);
+    m_kept.projection = glm::perspective(glm::radians(m_fieldOfView), ratio, m_nearClipPlane, m_farClipPlane);
     std::copy(std::begin(lens), std::end(lens), std::begin(m_kept.lens));
     m_kept.haveProjection = true;
   }
   return m_kept.projection;
 }
 
-std::uint64_t Camera::projectionVersion() const {
+std::uint64_t Camera::RenewProjectionVersion() const {
+  const std::uint64_t changes = ProjectionChanges::count();
   const std::uint64_t pose = transform().worldVersion();
   // What the pixel viewport and the aspect are made from, compared as they stand (a change of
   // the viewport's fractions that leaves its pixels alone only moves the version on).
   const std::array<std::uint32_t, 9> lens = {
-      std::bit_cast<std::uint32_t>(fieldOfView),   std::bit_cast<std::uint32_t>(nearClipPlane),
-      std::bit_cast<std::uint32_t>(farClipPlane),  std::bit_cast<std::uint32_t>(rect.x),
-      std::bit_cast<std::uint32_t>(rect.y),        std::bit_cast<std::uint32_t>(rect.z),
-      std::bit_cast<std::uint32_t>(rect.w),        static_cast<std::uint32_t>(Screen::width()),
+      std::bit_cast<std::uint32_t>(m_fieldOfView),  std::bit_cast<std::uint32_t>(m_nearClipPlane),
+      std::bit_cast<std::uint32_t>(m_farClipPlane), std::bit_cast<std::uint32_t>(m_rect.x),
+      std::bit_cast<std::uint32_t>(m_rect.y),       std::bit_cast<std::uint32_t>(m_rect.z),
+      std::bit_cast<std::uint32_t>(m_rect.w),       static_cast<std::uint32_t>(Screen::width()),
       static_cast<std::uint32_t>(Screen::height())};
   if (m_kept.version == 0 || m_kept.versionPose != pose || !SameBits(m_kept.versionLens, lens)) {
     m_kept.version = g_projectionVersions.fetch_add(1, std::memory_order_relaxed) + 1;
     m_kept.versionPose = pose;
     m_kept.versionLens = lens;
   }
+  m_kept.versionChanges = changes;
   return m_kept.version;
 }
 

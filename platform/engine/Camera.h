@@ -9,6 +9,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProjectionChanges.h"
+#include "platform/engine/Transform.h"
 
 namespace engine {
 
@@ -31,11 +33,18 @@ class Camera : public Behaviour {
   static Ref<Camera> main();
 
   bool isMainCamera = false;  // the camera of the scene view ("MainCamera")
-  float fieldOfView = 60.0f;  // vertical, degrees
-  float nearClipPlane = 0.3f;
-  float farClipPlane = 1000.0f;
-  glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // viewport: x, y, width, height in screen fractions
   int depthTextureMode = DepthTextureNone;
+
+  // The lens and the viewport. A setter given other bits than the camera holds counts a change
+  // in ProjectionChanges, which is how projectionVersion sees it without comparing them.
+  float fieldOfView() const { return m_fieldOfView; }  // vertical, degrees
+  void SetFieldOfView(float degrees);
+  float nearClipPlane() const { return m_nearClipPlane; }
+  void SetNearClipPlane(float distance);
+  float farClipPlane() const { return m_farClipPlane; }
+  void SetFarClipPlane(float distance);
+  const glm::vec4& rect() const { return m_rect; }  // viewport: x, y, width, height in screen fractions
+  void SetRect(const glm::vec4& viewport);
 
   glm::vec4 pixelRect() const;            // the viewport in pixels
   float aspect() const;                   // width over height of the viewport (1 when it has no size)
@@ -51,8 +60,24 @@ class Camera : public Behaviour {
   // Grows whenever what the projections above give may have changed: the pose of the camera's
   // transform (or of one above it), its lens, its viewport or the screen. No two cameras share a
   // value, so a reader that keeps something worked out through a camera can keep this in place
-  // of the camera too.
-  std::uint64_t projectionVersion() const;
+  // of the camera too. Inline: while no lens, viewport or screen changed anywhere and the pose's
+  // version holds, it is the kept value, a few loads; else the inputs are compared as they stand.
+  std::uint64_t projectionVersion() const {
+    if (m_kept.versionChanges == ProjectionChanges::count() &&
+        m_kept.versionPose == gameObject().transform().worldVersion())
+      return m_kept.version;
+    return RenewProjectionVersion();
+  }
+  // The version projectionVersion gives when it gives the kept one as things stand, without
+  // working anything out; 0 when the pose is not kept or the version would have to be looked at
+  // again (projectionVersion tells then). For checks that keep a call out of their path.
+  std::uint64_t keptProjectionVersion() const {
+    const Transform& pose = gameObject().transform();
+    return m_kept.versionChanges == ProjectionChanges::count() && pose.worldKept() &&
+                   m_kept.versionPose == pose.worldVersion()
+               ? m_kept.version
+               : 0;
+  }
   // Grows whenever a camera is switched off or goes away: a plain pointer to a camera that was
   // on when this was read still points at it while this is unchanged.
   static std::uint64_t switchOffs();
@@ -61,6 +86,13 @@ class Camera : public Behaviour {
   void OnDisable() override;
 
  private:
+  std::uint64_t RenewProjectionVersion() const;
+
+  float m_fieldOfView = 60.0f;
+  float m_nearClipPlane = 0.3f;
+  float m_farClipPlane = 1000.0f;
+  glm::vec4 m_rect{0.0f, 0.0f, 1.0f, 1.0f};
+
   // The matrices of the last call with what they were made from; a copy starts without them.
   struct Kept {
     Kept() = default;
@@ -68,6 +100,7 @@ class Camera : public Behaviour {
     Kept& operator=(const Kept&) {
       haveView = haveProjection = false;
       version = 0;
+      versionChanges = 0;
       return *this;
     }
     bool haveView = false;
@@ -80,6 +113,7 @@ class Camera : public Behaviour {
     std::uint64_t version = 0;  // 0 until first asked for
     std::uint64_t versionPose = 0;
     std::array<std::uint32_t, 9> versionLens = {};  // field of view, clip planes, viewport, screen
+    std::uint64_t versionChanges = 0;  // ProjectionChanges when versionLens was compared (0: never)
   };
   mutable Kept m_kept;
 };

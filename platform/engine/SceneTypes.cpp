@@ -50,10 +50,10 @@ void RegisterSceneTypes() {
   ComponentRegistry::Register<MeshFilter>("MeshFilter");
   ComponentRegistry::Register<Camera>("Camera")
       .Field("isMainCamera", &Camera::isMainCamera)
-      .Field("fieldOfView", &Camera::fieldOfView)
-      .Field("nearClipPlane", &Camera::nearClipPlane)
-      .Field("farClipPlane", &Camera::farClipPlane)
-      .Field("rect", &Camera::rect);
+      .Property("fieldOfView", Via(&Camera::SetFieldOfView))
+      .Property("nearClipPlane", Via(&Camera::SetNearClipPlane))
+      .Property("farClipPlane", Via(&Camera::SetFarClipPlane))
+      .Property("rect", Via(&Camera::SetRect));
   ComponentRegistry::Register<BoxCollider>("BoxCollider")
       .Field("center", &BoxCollider::center)
       .Field("size", &BoxCollider::size)

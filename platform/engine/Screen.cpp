@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/ProjectionChanges.h"
 
 namespace engine {
 
@@ -27,6 +28,13 @@ bool Valid(const char* operation, int width, int height) {
 
 }  // namespace
 
+void Screen::Resize(int width, int height) {
+  const Resolution size{width, height};
+  if (s_current == size) return;
+  s_current = size;
+  ProjectionChanges::Note();  // the cameras' pixels and aspects follow the screen's size
+}
+
 bool Screen::fullScreen() {
   return State().fullScreen;
 }
@@ -37,7 +45,7 @@ float Screen::dpi() {
 void Screen::SetResolution(int width, int height, bool fullscreen) {
   if (!Valid("SetResolution", width, height)) return;
   ScreenState& state = State();
-  s_current = {width, height};
+  Resize(width, height);
   state.fullScreen = fullscreen;
   state.requested = s_current;
 }
@@ -49,7 +57,7 @@ std::optional<Resolution> Screen::requestedResolution() {
 void Screen::SetDisplay(int width, int height) {
   if (!Valid("SetDisplay", width, height)) return;
   ScreenState& state = State();
-  s_current = {width, height};
+  Resize(width, height);
   state.fullScreen = false;
   state.requested.reset();
 }

@@ -38,6 +38,9 @@ class Screen {
   static void SetDpi(float dpi);
 
  private:
+  // Takes a new size, counting a change of it in ProjectionChanges.
+  static void Resize(int width, int height);
+
   static inline Resolution s_current{1136, 640};
 };
 

@@ -110,6 +110,9 @@ class Transform final : public Component {
     UpdateWorld();
     return m_worldVersion;
   }
+  // Whether the kept world pose is good as it stands, so that reading it works nothing out: for
+  // checks that keep a call out of their path.
+  bool worldKept() const { return !m_worldStale; }
 
  private:
   friend class Engine;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/ProjectionChanges.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/VectorMath.h"
@@ -56,13 +57,13 @@ glm::vec3 UICamera::WorldToViewportPoint(const glm::vec3& world) const {
   const glm::vec3 p = transform().InverseTransformPoint(world);
   const glm::vec3 s = transform().lossyScale();
   const glm::vec3 view = p * s;  // undo the camera's own scale: the view is in world units
-  return {view.x / (orthographicSize * Aspect()) * 0.5f + 0.5f, view.y / orthographicSize * 0.5f + 0.5f,
+  return {view.x / (m_orthographicSize * Aspect()) * 0.5f + 0.5f, view.y / m_orthographicSize * 0.5f + 0.5f,
           view.z};
 }
 
 glm::vec3 UICamera::ViewportToWorldPoint(const glm::vec3& viewport) const {
-  const glm::vec3 view{(viewport.x - 0.5f) * 2.0f * orthographicSize * Aspect(),
-                       (viewport.y - 0.5f) * 2.0f * orthographicSize, viewport.z};
+  const glm::vec3 view{(viewport.x - 0.5f) * 2.0f * m_orthographicSize * Aspect(),
+                       (viewport.y - 0.5f) * 2.0f * m_orthographicSize, viewport.z};
   const glm::vec3 s = transform().lossyScale();
   return transform().TransformPoint(view / s);
 }
@@ -78,9 +79,16 @@ glm::vec3 UICamera::ScreenToWorldPoint(const glm::vec3& screen) const {
                                screen.y / static_cast<float>(engine::Screen::height()), screen.z});
 }
 
-std::uint64_t UICamera::projectionVersion() const {
+void UICamera::SetOrthographicSize(float size) {
+  if (engine::SameBits(m_orthographicSize, size)) return;
+  m_orthographicSize = size;
+  engine::ProjectionChanges::Note();
+}
+
+std::uint64_t UICamera::RenewProjectionVersion() const {
+  const std::uint64_t changes = engine::ProjectionChanges::count();
   const std::uint64_t pose = transform().worldVersion();
-  const std::array<std::uint32_t, 3> sizes = {std::bit_cast<std::uint32_t>(orthographicSize),
+  const std::array<std::uint32_t, 3> sizes = {std::bit_cast<std::uint32_t>(m_orthographicSize),
                                               static_cast<std::uint32_t>(engine::Screen::width()),
                                               static_cast<std::uint32_t>(engine::Screen::height())};
   if (m_kept.version == 0 || m_kept.pose != pose || !engine::SameBits(m_kept.sizes, sizes)) {
@@ -88,6 +96,7 @@ std::uint64_t UICamera::projectionVersion() const {
     m_kept.pose = pose;
     m_kept.sizes = sizes;
   }
+  m_kept.changes = changes;
   return m_kept.version;
 }
 
@@ -97,6 +106,7 @@ std::uint64_t UICamera::switchOffs() {
 
 UICamera::~UICamera() {
   g_switchOffs.fetch_add(1, std::memory_order_relaxed);
+  engine::ProjectionChanges::Note();
 }
 
 UICamera* UICamera::first() {
@@ -118,6 +128,7 @@ void UICamera::OnEnable() {
 
 void UICamera::OnDisable() {
   g_switchOffs.fetch_add(1, std::memory_order_relaxed);
+  engine::ProjectionChanges::Note();
   auto& cameras = State().cameras;
   cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
 }

@@ -19,6 +19,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProjectionChanges.h"
+#include "platform/engine/Transform.h"
 #include "platform/widgets/UIEventHandler.h"
 
 namespace widgets {
@@ -30,8 +32,11 @@ class UICamera : public engine::Behaviour {
   ~UICamera() override;
 
   // ---- camera ----
-  float orthographicSize = 1.0f;  // half the view's height in world units
-  float nearClipPlane = -10.0f;
+  // Half the view's height in world units. Setting other bits than the camera holds counts a
+  // change in engine::ProjectionChanges, which is how projectionVersion sees it.
+  float orthographicSize() const { return m_orthographicSize; }
+  void SetOrthographicSize(float size);
+  float nearClipPlane = -10.0f;  // the clip planes and the draw order change no conversion below
   float farClipPlane = 10.0f;
   float depth = 0.0f;    // draw order among cameras
   int cullingMask = -1;  // layers drawn (bit per layer)
@@ -44,7 +49,24 @@ class UICamera : public engine::Behaviour {
   glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
   // Grows whenever what the conversions above give may have changed: the pose of the camera's
   // transform (or of one above it), its size or the screen. No two UI cameras share a value.
-  std::uint64_t projectionVersion() const;
+  // Inline: while no size or screen changed anywhere and the pose's version holds, it is the
+  // kept value, a few loads; else the inputs are compared as they stand.
+  std::uint64_t projectionVersion() const {
+    if (m_kept.changes == engine::ProjectionChanges::count() &&
+        m_kept.pose == gameObject().transform().worldVersion())
+      return m_kept.version;
+    return RenewProjectionVersion();
+  }
+  // The version projectionVersion gives when it gives the kept one as things stand, without
+  // working anything out; 0 when the pose is not kept or the version would have to be looked at
+  // again (projectionVersion tells then). For checks that keep a call out of their path.
+  std::uint64_t keptProjectionVersion() const {
+    const engine::Transform& pose = gameObject().transform();
+    return m_kept.changes == engine::ProjectionChanges::count() && pose.worldKept() &&
+                   m_kept.pose == pose.worldVersion()
+               ? m_kept.version
+               : 0;
+  }
   // Grows whenever a UI camera is switched off or goes away: a plain pointer to a UI camera that
   // was on when this was read still points at it while this is unchanged.
   static std::uint64_t switchOffs();
@@ -88,17 +110,23 @@ class UICamera : public engine::Behaviour {
   void OnDisable() override;
 
  private:
+  std::uint64_t RenewProjectionVersion() const;
+
+  float m_orthographicSize = 1.0f;
+
   // What projectionVersion was last worked out from; a copy starts without it.
   struct Kept {
     Kept() = default;
     Kept(const Kept&) {}
     Kept& operator=(const Kept&) {
       version = 0;
+      changes = 0;
       return *this;
     }
     std::uint64_t version = 0;  // 0 until first asked for
     std::uint64_t pose = 0;
     std::array<std::uint32_t, 3> sizes = {};  // the size and the screen's width and height
+    std::uint64_t changes = 0;                // engine::ProjectionChanges when sizes was compared (0: never)
   };
   mutable Kept m_kept;
 };

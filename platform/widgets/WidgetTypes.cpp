@@ -212,7 +212,7 @@ void RegisterRoot() {
       .Field("fitWidth", &UIRoot::fitWidth)
       .Field("fitHeight", &UIRoot::fitHeight);
   engine::ComponentRegistry::Register<UICamera>("UICamera")
-      .Field("orthographicSize", &UICamera::orthographicSize)
+      .Property("orthographicSize", Via<UICamera>(&UICamera::SetOrthographicSize))
       .Field("nearClipPlane", &UICamera::nearClipPlane)
       .Field("farClipPlane", &UICamera::farClipPlane)
       .Field("depth", &UICamera::depth)

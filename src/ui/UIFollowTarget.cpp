@@ -4,6 +4,7 @@
 
 #include "core/ClientContext.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/ProjectionChanges.h"
 #include "platform/engine/VectorMath.h"
 #include "platform/widgets/UICamera.h"
 #include "ui/UIManager.h"
@@ -92,8 +93,27 @@ void UIFollowTarget::SetUIToWorldPos(const engine::Transform& p_target, engine::
   widget.SetPosition(UIToWorldPos(p_target));
 }
 
+inline bool UIFollowTarget::PlacedAsKept(const engine::Transform& followed) const {
+  const CameraPair& cameras = m_placing.cameras;
+  return engine::SameBits(offsetVec, m_placing.offset) &&
+         m_placing.cameraChanges == engine::ProjectionChanges::count() &&
+         cameras.lookUp == g_cameraLookUps.load(std::memory_order_relaxed) && cameras.main->isMainCamera &&
+         cameras.main->isActiveAndEnabled() && cameras.ui->isActiveAndEnabled() &&
+         cameras.main->keptProjectionVersion() == m_placing.mainCamera &&
+         cameras.ui->keptProjectionVersion() == m_placing.uiCamera && m_self->worldKept() &&
+         m_self->worldVersion() == m_placing.pose && followed.GetInstanceID() == m_placing.targetId &&
+         followed.worldKept() && followed.worldVersion() == m_placing.targetPose;
+}
+
 bool UIFollowTarget::StillPlaced(const engine::Transform& followed) {
   const CameraPair& cameras = m_placing.cameras;
+  // The cameras it was placed through were usable then; while no camera was switched off or went
+  // away and no look-up came since, they are still the ones to use if they are still the main
+  // camera and on (the rest of CameraPair::Usable, without its two counts).
+  if (m_placing.cameraChanges != engine::ProjectionChanges::count() ||
+      cameras.lookUp != g_cameraLookUps.load(std::memory_order_relaxed) || !cameras.main->isMainCamera ||
+      !cameras.main->isActiveAndEnabled() || !cameras.ui->isActiveAndEnabled())
+    return false;
   if (!engine::SameBits(offsetVec, m_placing.offset) ||
       cameras.main->projectionVersion() != m_placing.mainCamera ||
       cameras.ui->projectionVersion() != m_placing.uiCamera || m_self->worldVersion() != m_placing.pose)
@@ -109,19 +129,21 @@ bool UIFollowTarget::StillPlaced(const engine::Transform& followed) {
 
 void UIFollowTarget::LateUpdate() {
   const engine::Transform* followed = target.Get();
+  if (followed && m_placed && PlacedAsKept(*followed)) return;
+  Follow(followed);
+}
+
+void UIFollowTarget::Follow(const engine::Transform* followed) {
   if (!followed) {
     Show(false);
     return;
   }
-  // Nothing the placing depends on changed: the widget stands where it would be put. The
-  // cameras it was placed through are the ones to use while no look-up came since and they
-  // are usable as kept.
-  if (m_placed && m_placing.cameras.lookUp == g_cameraLookUps.load(std::memory_order_relaxed) &&
-      m_placing.cameras.Usable() && StillPlaced(*followed))
-    return;
+  // Nothing the placing depends on changed: the widget stands where it would be put.
+  if (m_placed && StillPlaced(*followed)) return;
   engine::Transform* widget = tr.Get();
   if (!UIManager::Instance() || !widget) return;
   Placing placing;
+  placing.cameraChanges = engine::ProjectionChanges::count();
   placing.cameras = Cameras();
   placing.targetId = followed->GetInstanceID();
   placing.targetPose = followed->worldVersion();
@@ -132,7 +154,7 @@ void UIFollowTarget::LateUpdate() {
   widget->SetPosition(Project(placing.target, placing.cameras));
   widget->SetLocalPosition(widget->localPosition() + offsetVec);
   // Only a widget that moves itself can tell by its own pose that nothing moved it since.
-  m_placed = widget == m_self;
+  m_placed = widget == m_self && placing.cameras.Usable();
   placing.pose = m_self->worldVersion();
   m_placing = placing;
 }

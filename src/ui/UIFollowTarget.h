@@ -61,6 +61,9 @@ class UIFollowTarget : public engine::Behaviour {
   // What a placing of the widget was worked out from.
   struct Placing {
     CameraPair cameras;  // the cameras it was projected through
+    // engine::ProjectionChanges then: while it holds, no camera was switched off or went away
+    // and no lens, viewport or screen changed, so only the cameras' poses can move their versions.
+    std::uint64_t cameraChanges = 0;
     glm::vec3 target{0.0f};
     glm::vec3 offset{0.0f};
     std::uint64_t mainCamera = 0;  // projection versions, 0 without the camera
@@ -71,12 +74,17 @@ class UIFollowTarget : public engine::Behaviour {
     int targetId = 0;
     std::uint64_t targetPose = 0;
   };
-  // Whether the widget stands where placing it now would put it, its placing's cameras being
-  // usable; reads the target's position only when its world version moved, and keeps the new
-  // version when the position did not.
+  // Whether the widget stands where placing it now would put it as everything it was placed
+  // from stands kept: the same bits, the same versions, no pose to work out. No call on its path:
+  // it is all most frames ask of a follower.
+  bool PlacedAsKept(const engine::Transform& followed) const;
+  // The same when something may have changed: reads the target's position only when its world
+  // version moved, and keeps the new version when the position did not.
   bool StillPlaced(const engine::Transform& followed);
+  // Places the widget again unless StillPlaced; hides it without a target.
+  void Follow(const engine::Transform* followed);
 
-  Placing m_placing;  // the last one (not copied)
-  bool m_placed = false;
+  Placing m_placing;                    // the last one (not copied)
+  bool m_placed = false;                // the widget stands as m_placing put it, through cameras usable then
   engine::Transform* m_self = nullptr;  // its own transform, set on waking (not copied)
 };

@@ -34,7 +34,7 @@ class SkillBarTest : public testing::Test, public uitest::UIRootFixture {
     GlobalRPG::setBattleSkill() = nullptr;  // the test binds the heroes itself
     // One world unit of the interface is one screen pixel.
     auto uiCamera = engine::GameObject::Create("UI Camera")->AddComponent<widgets::UICamera>();
-    uiCamera->orthographicSize = static_cast<float>(engine::Screen::height()) / 2;
+    uiCamera->SetOrthographicSize(static_cast<float>(engine::Screen::height()) / 2);
     auto eye = engine::GameObject::Create("Main Camera");
     eye->AddComponent<engine::Camera>()->isMainCamera = true;
     Global::TeamCopyData().LstHeroId = {kHero, kHero, kHero};

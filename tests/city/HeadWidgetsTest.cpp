@@ -7,8 +7,10 @@
 #include "city/BuildUpFlagView.h"
 #include "data/BuildingTables.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/SceneTypes.h"
 #include "platform/engine/Screen.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UILabel.h"
@@ -114,11 +116,29 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
   after("the main camera turned", true, [&] {
     mainCamera->transform().SetLocalEulerAngles({0.0f, 5.0f, 0.0f});
   });
-  after("its field of view", true, [&] { mainCamera->fieldOfView = 40.0f; });
-  after("its viewport", true, [&] { mainCamera->rect = {0.0f, 0.0f, 0.5f, 1.0f}; });
+  after("its field of view", true, [&] { mainCamera->SetFieldOfView(40.0f); });
+  after("its field of view set to what it is", false, [&] { mainCamera->SetFieldOfView(40.0f); });
+  after("its field of view changed and back", false, [&] {
+    mainCamera->SetFieldOfView(50.0f);
+    mainCamera->SetFieldOfView(40.0f);
+  });
+  // The clip planes change the depth of a screen point, not where on the screen it is.
+  after("its clip planes", false, [&] {
+    mainCamera->SetNearClipPlane(1.0f);
+    mainCamera->SetFarClipPlane(500.0f);
+  });
+  engine::RegisterSceneTypes();
+  after("its field of view from a template", true, [&] {
+    EXPECT_TRUE(engine::ComponentRegistry::SetProperty(*mainCamera, "Camera", "fieldOfView", "30"));
+  });
+  auto bystander = GameObject::Create("Bystander Camera")->AddComponent<engine::Camera>();
+  after("another camera's lens", false, [&] { bystander->SetFieldOfView(10.0f); });
+  after("its viewport", true, [&] { mainCamera->SetRect({0.0f, 0.0f, 0.5f, 1.0f}); });
   after("the screen", true, [&] { engine::Screen::SetResolution(1024, 768); });
+  after("the screen set to the size it has", false, [&] { engine::Screen::SetResolution(1024, 768); });
+  after("the display", true, [&] { engine::Screen::SetDisplay(1280, 720); });
   after("the UI camera moved", true, [&] { uiCamera->transform().SetLocalPosition({10.0f, 0.0f, 0.0f}); });
-  after("the UI camera's size", true, [&] { uiCamera->orthographicSize = 2.0f; });
+  after("the UI camera's size", true, [&] { uiCamera->SetOrthographicSize(2.0f); });
   after("the offset", true, [&] { follow->SetOffset(0.0f, 30.0f, 0.0f); });
   after("the widgets' parent moved", true, [&] { heads->transform().SetLocalPosition({-7.0f, 1.0f, 0.0f}); });
   after("the widget put elsewhere", false, [&] { widget->transform().SetLocalPosition({0.0f, 0.0f, 0.0f}); });
@@ -146,6 +166,81 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
     current->isMainCamera = true;
   });
   after("nothing again", false, [] {});
+  engine::Screen::SetResolution(1136, 640);
+}
+
+// Runs a change once, in its late update: after the followers enabled before it placed
+// themselves in that frame, before those enabled after it.
+class LateChange : public engine::Behaviour {
+ public:
+  std::function<void()> change;
+
+ protected:
+  void LateUpdate() override {
+    if (!change) return;
+    const std::function<void()> now = std::move(change);
+    change = nullptr;
+    now();
+  }
+};
+
+// A camera that moves or changes its lens between two followers' late updates: the later one
+// stands where the change puts it in that frame, the earlier one in the next, both bit for bit
+// where a new follower is put.
+TEST_F(HeadWidgetsTest, AChangeBetweenTwoFollowersMovesTheLaterOneThatFrameAndTheEarlierOneTheNext) {
+  target->transform().SetPosition({4.0f, 3.0f, 20.0f});
+  const auto follower = [&](const char* name) {
+    auto follow = GameObject::Create(name)->AddComponent<UIFollowTarget>();
+    follow->SetTarget(Ref<engine::Transform>(&target->transform()));
+    follow->SetOffset(0.0f, 60.0f, 0.0f);
+    return follow;
+  };
+  auto early = follower("Early");
+  auto changer = GameObject::Create("Changer")->AddComponent<LateChange>();
+  auto late = follower("Late");
+  Frame();
+  const auto mainCamera = engine::Camera::main();
+  const Ref<widgets::UICamera> uiCamera(widgets::UICamera::first());
+  ASSERT_TRUE(mainCamera && uiCamera);
+  const struct {
+    const char* step;
+    std::function<void()> change;
+  } rows[] = {
+      {"the main camera's field of view", [&] { mainCamera->SetFieldOfView(45.0f); }},
+      {"the main camera's viewport",
+       [&] {
+         mainCamera->SetRect({0.0f, 0.0f, 0.5f, 1.0f});
+       }},
+      {"the main camera moved",
+       [&] {
+         mainCamera->transform().SetLocalPosition({0.5f, 0.0f, 0.0f});
+       }},
+      {"the screen", [&] { engine::Screen::SetResolution(1024, 768); }},
+      {"the UI camera's size", [&] { uiCamera->SetOrthographicSize(1.5f); }},
+      {"the UI camera moved",
+       [&] {
+         uiCamera->transform().SetLocalPosition({0.0f, 4.0f, 0.0f});
+       }},
+      {"the main camera's lens changed twice",
+       [&] {
+         mainCamera->SetFieldOfView(30.0f);
+         mainCamera->SetFieldOfView(35.0f);
+       }},
+  };
+  for (const auto& row : rows) {
+    const glm::vec3 earlyBefore = early->transform().localPosition();
+    const glm::vec3 lateBefore = late->transform().localPosition();
+    changer->change = row.change;
+    Frame();
+    EXPECT_EQ(early->transform().localPosition(), earlyBefore) << row.step;  // placed before the change
+    EXPECT_NE(late->transform().localPosition(), lateBefore) << row.step;
+    auto fresh = follower("Fresh");
+    Frame();
+    EXPECT_NE(early->transform().localPosition(), earlyBefore) << row.step;
+    EXPECT_EQ(early->transform().localPosition(), fresh->transform().localPosition()) << row.step;
+    EXPECT_EQ(late->transform().localPosition(), fresh->transform().localPosition()) << row.step;
+    engine::Object::Destroy(Ref<GameObject>(&fresh->gameObject()));
+  }
   engine::Screen::SetResolution(1136, 640);
 }
 

@@ -120,10 +120,10 @@ TEST_F(TransformTest, ACameraProjectsAfterEachChangeAsANewCameraWould) {
     auto fresh = GameObject::Create("fresh")->AddComponent<engine::Camera>();
     fresh->transform().SetPosition(camera->transform().position());
     fresh->transform().SetRotation(camera->transform().rotation());
-    fresh->fieldOfView = camera->fieldOfView;
-    fresh->nearClipPlane = camera->nearClipPlane;
-    fresh->farClipPlane = camera->farClipPlane;
-    fresh->rect = camera->rect;
+    fresh->SetFieldOfView(camera->fieldOfView());
+    fresh->SetNearClipPlane(camera->nearClipPlane());
+    fresh->SetFarClipPlane(camera->farClipPlane());
+    fresh->SetRect(camera->rect());
     EXPECT_EQ(camera->worldToCameraMatrix(), fresh->worldToCameraMatrix()) << step;
     EXPECT_EQ(camera->projectionMatrix(), fresh->projectionMatrix()) << step;
     EXPECT_EQ(camera->WorldToScreenPoint(target), fresh->WorldToScreenPoint(target)) << step;
@@ -136,10 +136,10 @@ TEST_F(TransformTest, ACameraProjectsAfterEachChangeAsANewCameraWould) {
   after("moved", [&] { camera->transform().SetLocalPosition({0, 15, -20}); });
   after("its parent turned", [&] { rig->transform().SetLocalEulerAngles({0, 30, 0}); });
   after("its parent moved", [&] { rig->transform().SetPosition({4, 0, 4}); });
-  after("field of view", [&] { camera->fieldOfView = 40.0f; });
-  after("near plane", [&] { camera->nearClipPlane = 1.0f; });
-  after("far plane", [&] { camera->farClipPlane = 200.0f; });
-  after("viewport", [&] { camera->rect = {0.0f, 0.0f, 0.5f, 1.0f}; });
+  after("field of view", [&] { camera->SetFieldOfView(40.0f); });
+  after("near plane", [&] { camera->SetNearClipPlane(1.0f); });
+  after("far plane", [&] { camera->SetFarClipPlane(200.0f); });
+  after("viewport", [&] { camera->SetRect({0.0f, 0.0f, 0.5f, 1.0f}); });
   after("screen", [&] { engine::Screen::SetResolution(1024, 768); });
   engine::Screen::SetResolution(1136, 640);
 }

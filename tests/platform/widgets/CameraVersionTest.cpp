@@ -1,5 +1,5 @@
-// The projection versions of the scene camera and the UI camera, and their counts of cameras
-// switched off.
+// The projection versions of the scene camera and the UI camera, their counts of cameras switched
+// off, and the count of changes of what any camera projects with.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,10 +7,15 @@
 #include <string>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ProjectionChanges.h"
+#include "platform/engine/SceneTypes.h"
 #include "platform/engine/Screen.h"
 #include "platform/widgets/UICamera.h"
+#include "platform/widgets/Widgets.h"
 
 namespace {
 
@@ -51,26 +56,46 @@ TEST_F(CameraVersionTest, ACamerasVersionGrowsWithEachChangeOfWhatItsProjections
   Watch version{[&] { return camera->projectionVersion(); }};
   version.After("moved", true, [&] { camera->transform().SetLocalPosition({0, 15, -20}); });
   version.After("its parent turned", true, [&] { rig->transform().SetLocalEulerAngles({0, 30, 0}); });
-  version.After("field of view", true, [&] { camera->fieldOfView = 40.0f; });
-  version.After("near plane", true, [&] { camera->nearClipPlane = 1.0f; });
-  version.After("far plane", true, [&] { camera->farClipPlane = 200.0f; });
-  version.After("viewport", true, [&] { camera->rect = {0.0f, 0.0f, 0.5f, 1.0f}; });
+  version.After("field of view", true, [&] { camera->SetFieldOfView(40.0f); });
+  version.After("near plane", true, [&] { camera->SetNearClipPlane(1.0f); });
+  version.After("far plane", true, [&] { camera->SetFarClipPlane(200.0f); });
+  version.After("viewport", true, [&] { camera->SetRect({0.0f, 0.0f, 0.5f, 1.0f}); });
   version.After("screen", true, [&] { engine::Screen::SetResolution(1024, 768); });
+  version.After("the screen's display", true, [&] { engine::Screen::SetDisplay(800, 600); });
   version.After("the same values again", false, [&] {
-    camera->fieldOfView = 40.0f;
-    camera->rect = {0.0f, 0.0f, 0.5f, 1.0f};
+    camera->SetFieldOfView(40.0f);
+    camera->SetRect({0.0f, 0.0f, 0.5f, 1.0f});
+    engine::Screen::SetResolution(800, 600);
+  });
+  version.After("a lens changed and back", false, [&] {
+    camera->SetFieldOfView(50.0f);
+    camera->SetFieldOfView(40.0f);
   });
   version.After("another tree moved", false, [&] { other->transform().SetLocalPosition({1, 2, 3}); });
   version.After("depth texture", false, [&] { camera->depthTextureMode = engine::DepthTextureDepth; });
+  auto bystander = GameObject::Create("bystander")->AddComponent<engine::Camera>();
+  version.After("another camera's lens", false, [&] { bystander->SetFieldOfView(20.0f); });
+  version.After("another camera switched off", false, [&] { bystander->SetEnabled(false); });
+  // The properties a template sets go through the same setters.
+  engine::RegisterSceneTypes();
+  const auto property = [&](const char* name, const char* text) {
+    EXPECT_TRUE(engine::ComponentRegistry::SetProperty(*camera, "Camera", name, text)) << name;
+  };
+  version.After("field of view from a template", true, [&] { property("fieldOfView", "35"); });
+  version.After("near plane from a template", true, [&] { property("nearClipPlane", "0.5"); });
+  version.After("far plane from a template", true, [&] { property("farClipPlane", "500"); });
+  version.After("viewport from a template", true, [&] { property("rect", "0.25,0,0.5,1"); });
+  EXPECT_EQ(camera->fieldOfView(), 35.0f);
+  EXPECT_EQ(camera->rect(), glm::vec4(0.25f, 0.0f, 0.5f, 1.0f));
 
   // Two cameras of the same pose and lens, and a copy, never share a version.
   auto twin = GameObject::Create("twin")->AddComponent<engine::Camera>();
   twin->transform().SetPosition(camera->transform().position());
   twin->transform().SetRotation(camera->transform().rotation());
-  twin->fieldOfView = camera->fieldOfView;
-  twin->nearClipPlane = camera->nearClipPlane;
-  twin->farClipPlane = camera->farClipPlane;
-  twin->rect = camera->rect;
+  twin->SetFieldOfView(camera->fieldOfView());
+  twin->SetNearClipPlane(camera->nearClipPlane());
+  twin->SetFarClipPlane(camera->farClipPlane());
+  twin->SetRect(camera->rect());
   EXPECT_NE(twin->projectionVersion(), camera->projectionVersion());
   EXPECT_NE(engine::Object::Instantiate(camera)->projectionVersion(), camera->projectionVersion());
 }
@@ -84,10 +109,22 @@ TEST_F(CameraVersionTest, AUICamerasVersionGrowsWithEachChangeOfWhatItsConversio
   Watch version{[&] { return camera->projectionVersion(); }};
   version.After("moved", true, [&] { object->transform().SetLocalPosition({5, 0, 0}); });
   version.After("its parent scaled", true, [&] { root->transform().SetLocalScale({0.5f, 0.5f, 0.5f}); });
-  version.After("size", true, [&] { camera->orthographicSize = 2.0f; });
+  version.After("size", true, [&] { camera->SetOrthographicSize(2.0f); });
   version.After("screen", true, [&] { engine::Screen::SetResolution(1024, 768); });
-  version.After("the same size again", false, [&] { camera->orthographicSize = 2.0f; });
+  version.After("the same size again", false, [&] {
+    camera->SetOrthographicSize(2.0f);
+    engine::Screen::SetResolution(1024, 768);
+  });
+  version.After("the size changed and back", false, [&] {
+    camera->SetOrthographicSize(3.0f);
+    camera->SetOrthographicSize(2.0f);
+  });
   version.After("draw order", false, [&] { camera->depth = 3.0f; });
+  widgets::RegisterTypes();
+  version.After("size from a template", true, [&] {
+    EXPECT_TRUE(engine::ComponentRegistry::SetProperty(*camera, "UICamera", "orthographicSize", "4"));
+  });
+  EXPECT_EQ(camera->orthographicSize(), 4.0f);
   auto twin = GameObject::Create("twin")->AddComponent<UICamera>();
   EXPECT_NE(twin->projectionVersion(), camera->projectionVersion());
 }
@@ -116,6 +153,71 @@ TEST_F(CameraVersionTest, EachKindCountsItsCamerasSwitchedOffOrDestroyed) {
     engine::Object::Destroy(ui);
     eng.Step();
   });
+}
+
+// Every change of what a projection is made from, other than a pose, counts; values set to the
+// bits they hold, poses and what no projection uses do not.
+TEST_F(CameraVersionTest, LensesViewportsSizesScreensAndSwitchOffsCountAsProjectionChanges) {
+  auto scene = GameObject::Create("scene camera");
+  auto camera = scene->AddComponent<engine::Camera>();
+  auto ui = GameObject::Create("UI camera");
+  auto uiCamera = ui->AddComponent<UICamera>();
+  Watch changes{[] { return engine::ProjectionChanges::count(); }};
+  const struct {
+    const char* step;
+    bool counts;
+    std::function<void()> change;
+  } rows[] = {
+      {"field of view", true, [&] { camera->SetFieldOfView(45.0f); }},
+      {"the same field of view", false, [&] { camera->SetFieldOfView(45.0f); }},
+      {"field of view of -0 after 0", true,
+       [&] {
+         camera->SetFieldOfView(0.0f);
+         camera->SetFieldOfView(-0.0f);
+       }},
+      {"near plane", true, [&] { camera->SetNearClipPlane(2.0f); }},
+      {"far plane", true, [&] { camera->SetFarClipPlane(300.0f); }},
+      {"viewport", true,
+       [&] {
+         camera->SetRect({0.5f, 0.0f, 0.5f, 1.0f});
+       }},
+      {"the same viewport", false,
+       [&] {
+         camera->SetRect({0.5f, 0.0f, 0.5f, 1.0f});
+       }},
+      {"UI size", true, [&] { uiCamera->SetOrthographicSize(320.0f); }},
+      {"the same UI size", false, [&] { uiCamera->SetOrthographicSize(320.0f); }},
+      {"screen", true, [&] { engine::Screen::SetResolution(1280, 720); }},
+      {"the same screen", false, [&] { engine::Screen::SetResolution(1280, 720, true); }},
+      {"a display of another size", true, [&] { engine::Screen::SetDisplay(960, 540); }},
+      {"a refused resolution", false,
+       [&] {
+         engine::LogCapture log;
+         engine::Screen::SetResolution(0, 540);
+       }},
+      {"a camera moved", false,
+       [&] {
+         scene->transform().SetLocalPosition({1, 2, 3});
+       }},
+      {"a camera made the main one", false, [&] { camera->isMainCamera = true; }},
+      {"UI draw order and clip planes", false,
+       [&] {
+         uiCamera->depth = 2.0f;
+         uiCamera->nearClipPlane = -5.0f;
+       }},
+      {"scene camera disabled", true, [&] { camera->SetEnabled(false); }},
+      {"scene camera enabled", false, [&] { camera->SetEnabled(true); }},
+      {"UI camera's object deactivated", true, [&] { ui->SetActive(false); }},
+      {"UI camera's object active again", false, [&] { ui->SetActive(true); }},
+      {"a camera copied", false, [&] { engine::Object::Instantiate(camera); }},
+      {"both destroyed", true,
+       [&] {
+         engine::Object::Destroy(scene);
+         engine::Object::Destroy(ui);
+         eng.Step();
+       }},
+  };
+  for (const auto& row : rows) changes.After(row.step, row.counts, row.change);
 }
 
 }  // namespace
