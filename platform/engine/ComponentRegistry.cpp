@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -51,11 +53,36 @@ struct ComponentRegistry::Type {
 struct ComponentRegistry::Table {
   std::unordered_map<std::string, Type, NameHash, std::equal_to<>> types;
   std::unordered_map<std::type_index, std::string> names;
+  std::uint64_t generation = 1;  // moves on whenever `types` changes
 
+  // The type of a name, or null. The last few types a thread found are looked for first (a
+  // template names a handful of types over and over, a list's rows alternating between two or
+  // three), by their names' lengths and then bytes, without hashing the name.
   const Type* Find(std::string_view type) const {
+    thread_local Recent recent;
+    if (recent.generation != generation) recent = Recent{generation};
+    for (std::size_t i = 0; i < Recent::kSize; ++i)
+      if (recent.types[i] && recent.names[i] == type) return recent.types[i];
     auto found = types.find(type);
-    return found == types.end() ? nullptr : &found->second;
+    if (found == types.end()) return nullptr;
+    recent.names[recent.next] = found->first;
+    recent.types[recent.next] = &found->second;
+    recent.next = (recent.next + 1) % Recent::kSize;
+    return &found->second;
   }
+  // The table changed: every thread's recent types are forgotten at their next look-up.
+  void Changed() { ++generation; }
+
+ private:
+  // Types found lately by one thread: views of the table's own keys and their entries, valid
+  // while the table's generation is the one they were found in.
+  struct Recent {
+    static constexpr std::size_t kSize = 4;
+    std::uint64_t generation = 0;
+    std::array<std::string_view, kSize> names{};
+    std::array<const Type*, kSize> types{};
+    std::size_t next = 0;
+  };
 };
 
 ComponentRegistry::Table& ComponentRegistry::Types() {
@@ -74,9 +101,11 @@ std::string ComponentRegistry::NameOf(std::type_index type) {
 void ComponentRegistry::AddType(const std::string& type, Factory factory, std::type_index index) {
   Types().types[type] = Type{factory, {}};
   Types().names[index] = type;
+  Types().Changed();
 }
 
 void ComponentRegistry::AddSetter(const std::string& type, const std::string& property, Setter setter) {
+  Types().Changed();  // a new name makes a new entry
   auto& setters = Types().types[type].setters;
   auto at =
       std::lower_bound(setters.begin(), setters.end(), property,
@@ -135,6 +164,7 @@ bool ComponentRegistry::SetProperty(const Type& found, Component& component, std
 
 void ComponentRegistry::Clear() {
   Types().types.clear();
+  Types().Changed();
 }
 
 }  // namespace engine

@@ -127,7 +127,7 @@ class Parser {
   // Parses a GameObject element (its tag `name`) into m_nodes[at], where it was made. Its
   // children are made above it in the same list, so it is reached by its index, not a reference.
   bool Node(const pugi::xml_node& element, const char* name, std::size_t at, int depth) {
-    m_nodes[at].line = Line(element, name);
+    m_nodes[at].offset = OffsetOf(element, name);
     if (depth > kMaxDepth) return Fail(element, fmt::format("objects nested deeper than {}", kMaxDepth));
     bool named = false;
     for (auto attribute = element.first_attribute();; attribute = attribute.next_attribute()) {
@@ -174,34 +174,28 @@ class Parser {
     return true;
   }
 
-  // The 1-based line of an element whose tag is `name`. Elements are asked for in document
-  // order, so the newlines are counted on from the last one asked for (from the start when going
-  // back).
-  int Line(const pugi::xml_node& element, const char* name) {
+  // The offset in the text of an element whose tag is `name` (at most the text's size), or -1
+  // when pugixml cannot tell.
+  std::ptrdiff_t Offset(const pugi::xml_node& element, const char* name) const {
     const auto from = reinterpret_cast<std::uintptr_t>(name);
-    std::ptrdiff_t offset;
-    if (m_base != 0 && from >= m_base && from - m_base < m_text.size())
-      offset = static_cast<std::ptrdiff_t>(from - m_base);
-    else
-      offset = element.offset_debug();
-    if (offset < 0) return 0;
-    const std::size_t to = std::min(static_cast<std::size_t>(offset), m_text.size());
-    if (to < m_counted) {
-      m_counted = 0;
-      m_line = 1;
-    }
-    const char* const end = m_text.data() + to;
-    for (const char* at = m_text.data() + m_counted; at != end; ++at) {
-      at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
-      if (!at) break;
-      ++m_line;
-    }
-    m_counted = to;
-    return m_line;
+    const std::ptrdiff_t offset = m_base != 0 && from >= m_base && from - m_base < m_text.size()
+                                      ? static_cast<std::ptrdiff_t>(from - m_base)
+                                      : element.offset_debug();
+    return std::min(offset, static_cast<std::ptrdiff_t>(m_text.size()));
+  }
+  // The same offset for a node or component; its line is counted only when asked for.
+  std::size_t OffsetOf(const pugi::xml_node& element, const char* name) const {
+    const std::ptrdiff_t offset = Offset(element, name);
+    return offset < 0 ? m_text.size() : static_cast<std::size_t>(offset);
+  }
+  // The 1-based line of an element whose tag is `name`; 0 when pugixml cannot tell.
+  int Line(const pugi::xml_node& element, const char* name) const {
+    const std::ptrdiff_t offset = Offset(element, name);
+    return offset < 0 ? 0 : LineOfOffset(m_text, static_cast<std::size_t>(offset));
   }
 
   bool Component(const pugi::xml_node& element, const char* name, TemplateComponent& component) {
-    component.line = Line(element, name);
+    component.offset = OffsetOf(element, name);
     auto& properties = m_storage.properties;
     for (auto attribute = element.first_attribute();; attribute = attribute.next_attribute()) {
       const std::string_view key = attribute.name();
@@ -243,8 +237,6 @@ class Parser {
 
   std::string_view m_text;
   std::uintptr_t m_base = 0;  // where pugixml's copy of the text starts; 0 when unknown
-  std::size_t m_counted = 0;  // the text before this offset has been counted for Line
-  int m_line = 1;             // the line at m_counted
   TemplateStorage& m_storage;
   std::vector<TemplateNode> m_nodes;            // the nodes being parsed and their children, waiting
   std::vector<TemplateComponent> m_components;  // components of the nodes being parsed, waiting
@@ -266,10 +258,8 @@ std::size_t TemplateDocument::ObjectCount() const {
 }
 
 int LineOfOffset(std::string_view text, std::size_t offset) {
-  int line = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i)
-    if (text[i] == '\n') ++line;
-  return line;
+  const auto before = text.substr(0, std::min(offset, text.size()));
+  return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
 }
 
 std::optional<TemplateDocument> ParseTemplateDocument(std::string_view xml, TemplateError* error) {

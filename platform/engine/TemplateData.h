@@ -30,7 +30,7 @@ using TemplateProperty = std::pair<std::string_view, std::string_view>;
 struct TemplateComponent {
   std::string_view type;
   std::span<const TemplateProperty> properties;  // in file order
-  int line = 0;                                  // for messages
+  std::size_t offset = 0;                        // of its tag in the text (LineOfOffset: its line)
 };
 
 // One scene object of a template; its texts and lists are views into its document.
@@ -44,7 +44,7 @@ struct TemplateNode {
   glm::vec3 scale{1.0f};
   std::span<const TemplateComponent> components;
   std::span<const TemplateNode> children;
-  int line = 0;
+  std::size_t offset = 0;  // of its tag in the text (LineOfOffset: its line)
 };
 
 // Where and why a template failed to parse.
@@ -80,7 +80,7 @@ struct TemplateDocument {
 // "Scene"). Unknown elements and attributes, malformed numbers and vectors are errors.
 std::optional<TemplateDocument> ParseTemplateDocument(std::string_view xml, TemplateError* error = nullptr);
 
-// The 1-based line of a byte offset in a text (XML parse errors).
+// The 1-based line of a byte offset in a text (XML parse errors, the offsets of nodes and components).
 int LineOfOffset(std::string_view text, std::size_t offset);
 
 }  // namespace engine

@@ -112,7 +112,7 @@ std::optional<std::string> Packer::Payload(const std::string& relativePath, engi
       return std::nullopt;
     }
     if (const auto* bad = BadLayer(document->roots)) {
-      errors.push_back({relativePath, bad->line,
+      errors.push_back({relativePath, engine::LineOfOffset(*bytes, bad->offset),
                         fmt::format("GameObject \"{}\" has layer {}, outside 0 to {}", bad->name, bad->layer,
                                     engine::GameObject::kMaxLayer)});
       return std::nullopt;

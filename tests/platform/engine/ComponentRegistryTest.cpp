@@ -101,4 +101,54 @@ TEST(ComponentRegistryTest, ALaterRegistrationReplacesTheTypeOrTheProperty) {
   EXPECT_FALSE(ComponentRegistry::IsRegistered("RegistryGone"));
 }
 
+// Types told apart by what they make: each knows its own number.
+template <int N>
+class Numbered : public engine::Behaviour {
+ public:
+  static constexpr int kNumber = N;
+  int number = 0;
+};
+
+template <int N>
+int NumberOf(engine::Component* component) {
+  auto* numbered = dynamic_cast<Numbered<N>*>(component);
+  return numbered ? numbered->number + 1000 * Numbered<N>::kNumber : -1;
+}
+
+TEST(ComponentRegistryTest, TypesLookedUpOverAndOverMakeTheirOwnClassesAndFollowARegistration) {
+  ComponentRegistry::Register<Numbered<1>>("RegistryN1").Field("number", &Numbered<1>::number);
+  ComponentRegistry::Register<Numbered<2>>("RegistryN2").Field("number", &Numbered<2>::number);
+  ComponentRegistry::Register<Numbered<3>>("RegistryN3").Field("number", &Numbered<3>::number);
+  ComponentRegistry::Register<Numbered<4>>("RegistryN4").Field("number", &Numbered<4>::number);
+  ComponentRegistry::Register<Numbered<5>>("RegistryN5").Field("number", &Numbered<5>::number);
+  ComponentRegistry::Register<Numbered<6>>("RegistryN66").Field("number", &Numbered<6>::number);
+  engine::Engine eng;
+  auto object = GameObject::Create("Numbers");
+  const std::vector<std::pair<std::string_view, std::string_view>> seven = {{"number", "7"}};
+  auto made = [&](std::string_view type) { return ComponentRegistry::Add(*object, type, seven); };
+  // More types in turn than are kept as recent ones, names of one length and of another, twice.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(NumberOf<1>(made("RegistryN1")), 1007);
+    EXPECT_EQ(NumberOf<2>(made("RegistryN2")), 2007);
+    EXPECT_EQ(NumberOf<6>(made("RegistryN66")), 6007);
+    EXPECT_EQ(NumberOf<3>(made("RegistryN3")), 3007);
+    EXPECT_EQ(NumberOf<4>(made("RegistryN4")), 4007);
+    EXPECT_EQ(NumberOf<5>(made("RegistryN5")), 5007);
+    EXPECT_EQ(NumberOf<1>(made("RegistryN1")), 1007);
+  }
+  {
+    engine::LogCapture log;
+    EXPECT_EQ(made("RegistryN6"), nullptr);
+    EXPECT_EQ(made("RegistryN"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unknown component type \"RegistryN6\""));
+  }
+  // A name just looked up and registered again makes the new class, with the new setters.
+  ComponentRegistry::Register<Numbered<5>>("RegistryN1").Field("number", &Numbered<5>::number);
+  EXPECT_EQ(NumberOf<5>(made("RegistryN1")), 5007);
+  ComponentRegistry::Register<Numbered<1>>("RegistryN1");
+  engine::LogCapture log;
+  EXPECT_EQ(NumberOf<1>(made("RegistryN1")), 1000);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unknown property \"number\" of RegistryN1"));
+}
+
 }  // namespace

@@ -32,7 +32,9 @@ TEST(TemplateData, ParsesObjectsTransformsComponentsAndDependencies) {
   EXPECT_EQ(root.scale, glm::vec3(2.0f));
   ASSERT_EQ(root.components.size(), 1u);
   EXPECT_EQ(root.components[0].type, "Label");
-  EXPECT_EQ(root.components[0].line, 5);
+  EXPECT_EQ(engine::LineOfOffset(xml, root.components[0].offset), 5);
+  EXPECT_EQ(std::string_view(xml).substr(root.components[0].offset, 10), "Component ");
+  EXPECT_EQ(std::string_view(xml).substr(root.offset, 11), "GameObject ");
   EXPECT_EQ(std::vector<engine::TemplateProperty>(root.components[0].properties.begin(),
                                                   root.components[0].properties.end()),
             (std::vector<engine::TemplateProperty>{{"text", "Hello"}, {"size", "20"}}));
@@ -86,10 +88,13 @@ TEST(TemplateData, ManyRunsKeepTheirEntriesAndLines) {
     const auto& node = root.children[static_cast<std::size_t>(i)];
     const int line = 3 + 5 * i;
     EXPECT_EQ(node.name, "n" + std::to_string(i));
-    EXPECT_EQ(node.line, line);
+    EXPECT_EQ(engine::LineOfOffset(xml, node.offset), line);
+    EXPECT_EQ(xml.substr(node.offset, 17), "GameObject name='") << i;
     ASSERT_EQ(node.components.size(), 2u) << i;
     EXPECT_EQ(node.components[0].type, "T" + std::to_string(i));
-    EXPECT_EQ(node.components[0].line, line + 1);
+    EXPECT_EQ(engine::LineOfOffset(xml, node.components[0].offset), line + 1);
+    EXPECT_EQ(engine::LineOfOffset(xml, node.components[1].offset), line + 2);
+    EXPECT_LT(node.components[0].offset, node.components[1].offset);
     ASSERT_EQ(node.components[0].properties.size(), static_cast<std::size_t>(i % 9)) << i;
     for (int p = 0; p < i % 9; ++p) {
       const auto& [key, value] = node.components[0].properties[static_cast<std::size_t>(p)];
@@ -100,7 +105,7 @@ TEST(TemplateData, ManyRunsKeepTheirEntriesAndLines) {
     EXPECT_TRUE(node.components[1].properties.empty());
     ASSERT_EQ(node.children.size(), 1u);
     EXPECT_EQ(node.children[0].name, "c" + std::to_string(i));
-    EXPECT_EQ(node.children[0].line, line + 3);
+    EXPECT_EQ(engine::LineOfOffset(xml, node.children[0].offset), line + 3);
   }
   EXPECT_EQ(document->ObjectCount(), static_cast<std::size_t>(1 + 2 * kObjects));
 }
