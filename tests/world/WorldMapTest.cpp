@@ -447,8 +447,8 @@ TEST(TileCal45, TheCentreFollowsEveryChangeOfTheCameraAndTheSwitchToAnother) {
   });
   after("the camera turned", true, [&] { lens->transform().SetLocalEulerAngles({55.0f, 10.0f, 0.0f}); });
   // A lens or viewport change may leave the centre's ray as it was, to the last bit or nearly.
-  after("its field of view", std::nullopt, [&] { camera->fieldOfView = 40.0f; });
-  after("its viewport", std::nullopt, [&] { camera->rect = {0.0f, 0.25f, 0.5f, 0.5f}; });
+  after("its field of view", std::nullopt, [&] { camera->SetFieldOfView(40.0f); });
+  after("its viewport", std::nullopt, [&] { camera->SetRect({0.0f, 0.25f, 0.5f, 0.5f}); });
   after("nothing again", false, [] {});
   after("another camera", true, [&] { map->Camera = other; });
   after("the first camera again", true, [&] { map->Camera = camera; });
