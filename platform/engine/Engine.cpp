@@ -25,12 +25,30 @@ Engine* g_default = nullptr;  // made on first use when no engine exists; never 
 // [SECTION] Construction and the current engine
 // ============================================================================================
 
-Engine& Engine::Current() {
-  if (Engine* e = g_current.load(std::memory_order_acquire)) return *e;
+namespace {
+
+// The default engine, made under the lock when no engine is current. Kept out of Current so
+// that its common answer (an engine exists) is a load and a test, without the lock's frame.
+[[gnu::cold, gnu::noinline]] Engine& CurrentOrDefault() {
   std::lock_guard lock(g_defaultMutex);
   if (Engine* e = g_current.load(std::memory_order_acquire)) return *e;
   g_default = new Engine();
   return *g_default;
+}
+
+// Engine::Current for this file's own callers: a function of the file alone, so the compiler
+// puts its load and test in place (the public one may be replaced from outside when linked
+// as a shared library, so calls to it stay calls).
+inline Engine& CurrentEngine() {
+  if (Engine* e = g_current.load(std::memory_order_acquire)) [[likely]]
+    return *e;
+  return CurrentOrDefault();
+}
+
+}  // namespace
+
+Engine& Engine::Current() {
+  return CurrentEngine();
 }
 
 Engine::Engine(std::unique_ptr<Clock> clock) : m_clock(std::move(clock)) {
@@ -86,9 +104,9 @@ void Engine::Step() {
   m_mainThread.Drain();
   RunStarts();
   RunFixedSteps();
-  RunStep(&Behaviour::Update, Behaviour::kUpdateStep);
+  RunStep([](Behaviour& b) { b.Update(); }, Behaviour::kUpdateStep);
   RunTasks(TaskPhase::AfterUpdate);
-  RunStep(&Behaviour::LateUpdate, Behaviour::kLateUpdateStep);
+  RunStep([](Behaviour& b) { b.LateUpdate(); }, Behaviour::kLateUpdateStep);
   RunTasks(TaskPhase::EndOfFrame);
   RunDestroys();
   RunHeldScenes();
@@ -149,6 +167,8 @@ int StepIndex(uint8_t step) {
 
 }  // namespace
 
+// `method` calls the step's handler of a behaviour; as a lambda of its own type it is a plain
+// virtual call, without the dispatch of a pointer to a member function.
 template <class M>
 void Engine::RunStep(M method, uint8_t step) {
   const int index = StepIndex(step);
@@ -160,7 +180,7 @@ void Engine::RunStep(M method, uint8_t step) {
     // The steps run only inside Step, which counts itself busy for the whole frame: a step's
     // handler sees the engine busy without a count of its own.
     try {
-      (b->*method)();
+      method(*b);
     } catch (const std::exception& e) {
       Debug::LogException(e.what());
     } catch (...) {
@@ -185,7 +205,8 @@ void Engine::RunFixedSteps() {
     m_time.inFixedStep = true;
     // With every slot empty (none has a fixed step, or the first step of the frame showed it has
     // none), the step has no behaviour to call.
-    if (fixed.empty < fixed.slots.size()) RunStep(&Behaviour::FixedUpdate, Behaviour::kFixedUpdateStep);
+    if (fixed.empty < fixed.slots.size())
+      RunStep([](Behaviour& b) { b.FixedUpdate(); }, Behaviour::kFixedUpdateStep);
     RunTasks(TaskPhase::FixedStep);
     m_time.inFixedStep = false;
   }
@@ -825,49 +846,49 @@ detail::Wait Engine::BeginWait(detail::WaitKind kind) const {
 }
 
 detail::Suspend Task::promise_type::await_transform(WaitForNextFrame) {
-  wait = Engine::Current().BeginWait(detail::WaitKind::NextFrame);
+  wait = CurrentEngine().BeginWait(detail::WaitKind::NextFrame);
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitForEndOfFrame) {
-  wait = Engine::Current().BeginWait(detail::WaitKind::EndOfFrame);
+  wait = CurrentEngine().BeginWait(detail::WaitKind::EndOfFrame);
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitForFixedUpdate) {
-  wait = Engine::Current().BeginWait(detail::WaitKind::FixedStep);
+  wait = CurrentEngine().BeginWait(detail::WaitKind::FixedStep);
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitForSeconds w) {
-  wait = Engine::Current().BeginWait(detail::WaitKind::Seconds);
-  wait.until = Engine::Current().m_time.time + w.seconds;
+  wait = CurrentEngine().BeginWait(detail::WaitKind::Seconds);
+  wait.until = CurrentEngine().m_time.time + w.seconds;
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitForSecondsRealtime w) {
-  Engine& e = Engine::Current();
-  wait = Engine::Current().BeginWait(detail::WaitKind::RealSeconds);
+  Engine& e = CurrentEngine();
+  wait = CurrentEngine().BeginWait(detail::WaitKind::RealSeconds);
   wait.until = (e.m_clock->Now() - e.m_time.startNow) + w.seconds;
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitUntil w) {
-  wait = Engine::Current().BeginWait(detail::WaitKind::Condition);
+  wait = CurrentEngine().BeginWait(detail::WaitKind::Condition);
   wait.condition = std::move(w.condition);
   wait.want = true;
   if (!wait.condition) wait.kind = detail::WaitKind::NextFrame;
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitWhile w) {
-  wait = Engine::Current().BeginWait(detail::WaitKind::Condition);
+  wait = CurrentEngine().BeginWait(detail::WaitKind::Condition);
   wait.condition = std::move(w.condition);
   wait.want = false;
   if (!wait.condition) wait.kind = detail::WaitKind::NextFrame;
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(std::shared_ptr<AsyncOperation> operation) {
-  wait = Engine::Current().BeginWait(detail::WaitKind::Operation);
+  wait = CurrentEngine().BeginWait(detail::WaitKind::Operation);
   wait.operation = std::move(operation);
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(const Coroutine& other) {
-  wait = Engine::Current().BeginWait(detail::WaitKind::Condition);
+  wait = CurrentEngine().BeginWait(detail::WaitKind::Condition);
   wait.condition = [other] { return !other.IsRunning(); };
   wait.want = true;
   return {};
@@ -892,23 +913,23 @@ Coroutine Behaviour::StartCoroutine(Task task) {
     Debug::LogError("StartCoroutine: '" + name() + "' is inactive, the task is not started");
     return {};
   }
-  return Engine::Current().StartTask(*this, std::move(task));
+  return CurrentEngine().StartTask(*this, std::move(task));
 }
 
 void Behaviour::StopCoroutine(const Coroutine& task) {
   auto state = task.m_state.lock();
-  if (state && state->owner == this) Engine::Current().StopTask(*state);
+  if (state && state->owner == this) CurrentEngine().StopTask(*state);
 }
 
 void Behaviour::StopAllCoroutines() {
-  Engine::Current().StopTasksOf(*this);
+  CurrentEngine().StopTasksOf(*this);
 }
 
 void Behaviour::SetEnabled(bool value) {
   if (m_enabled == value) return;
   m_enabled = value;
   if (IsDestroyed() || !gameObject().activeInHierarchy()) return;
-  Engine& e = Engine::Current();
+  Engine& e = CurrentEngine();
   if (value && !m_enabledCalled) {
     if (!m_awoken) {
       m_awoken = true;
@@ -925,96 +946,96 @@ void Behaviour::SetEnabled(bool value) {
 // ============================================================================================
 
 float Time::time() {
-  const auto& t = Engine::Current().m_time;
+  const auto& t = CurrentEngine().m_time;
   return static_cast<float>(t.inFixedStep ? t.fixedTime : t.time);
 }
 double Time::timeAsDouble() {
-  const auto& t = Engine::Current().m_time;
+  const auto& t = CurrentEngine().m_time;
   return t.inFixedStep ? t.fixedTime : t.time;
 }
 float Time::deltaTime() {
-  const auto& t = Engine::Current().m_time;
+  const auto& t = CurrentEngine().m_time;
   return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
 }
 float Time::unscaledTime() {
-  return static_cast<float>(Engine::Current().m_time.unscaledTime);
+  return static_cast<float>(CurrentEngine().m_time.unscaledTime);
 }
 float Time::unscaledDeltaTime() {
-  return Engine::Current().m_time.unscaledDeltaTime;
+  return CurrentEngine().m_time.unscaledDeltaTime;
 }
 float Time::fixedTime() {
-  return static_cast<float>(Engine::Current().m_time.fixedTime);
+  return static_cast<float>(CurrentEngine().m_time.fixedTime);
 }
 float Time::fixedDeltaTime() {
-  return Engine::Current().m_time.fixedDeltaTime;
+  return CurrentEngine().m_time.fixedDeltaTime;
 }
 void Time::SetFixedDeltaTime(float seconds) {
   if (!(seconds > 0)) {
     Debug::LogError("Time: fixedDeltaTime must be above 0");
     return;
   }
-  Engine::Current().m_time.fixedDeltaTime = seconds;
+  CurrentEngine().m_time.fixedDeltaTime = seconds;
 }
 float Time::maximumDeltaTime() {
-  return Engine::Current().m_time.maximumDeltaTime;
+  return CurrentEngine().m_time.maximumDeltaTime;
 }
 void Time::SetMaximumDeltaTime(float seconds) {
   if (!(seconds > 0)) {
     Debug::LogError("Time: maximumDeltaTime must be above 0");
     return;
   }
-  Engine::Current().m_time.maximumDeltaTime = seconds;
+  CurrentEngine().m_time.maximumDeltaTime = seconds;
 }
 float Time::realtimeSinceStartup() {
   return static_cast<float>(realtimeSinceStartupAsDouble());
 }
 double Time::realtimeSinceStartupAsDouble() {
-  Engine& e = Engine::Current();
+  Engine& e = CurrentEngine();
   return e.m_clock->Now() - e.m_time.startNow;
 }
 int Time::frameCount() {
-  return Engine::Current().m_time.frameCount;
+  return CurrentEngine().m_time.frameCount;
 }
 float Time::timeScale() {
-  return Engine::Current().m_time.timeScale;
+  return CurrentEngine().m_time.timeScale;
 }
 void Time::SetTimeScale(float scale) {
   if (!(scale >= 0)) {
     Debug::LogError("Time: timeScale must be 0 or more");
     return;
   }
-  Engine::Current().m_time.timeScale = scale;
+  CurrentEngine().m_time.timeScale = scale;
 }
 
 RuntimePlatform Application::platform() {
-  return Engine::Current().m_app.platform;
+  return CurrentEngine().m_app.platform;
 }
 void Application::SetPlatform(RuntimePlatform platform) {
-  Engine::Current().m_app.platform = platform;
+  CurrentEngine().m_app.platform = platform;
 }
 int Application::targetFrameRate() {
-  return Engine::Current().m_app.targetFrameRate;
+  return CurrentEngine().m_app.targetFrameRate;
 }
 void Application::SetTargetFrameRate(int fps) {
-  Engine::Current().m_app.targetFrameRate = fps;
+  CurrentEngine().m_app.targetFrameRate = fps;
 }
 bool Application::runInBackground() {
-  return Engine::Current().m_app.runInBackground;
+  return CurrentEngine().m_app.runInBackground;
 }
 void Application::SetRunInBackground(bool value) {
-  Engine::Current().m_app.runInBackground = value;
+  CurrentEngine().m_app.runInBackground = value;
 }
 bool Application::isFocused() {
-  return Engine::Current().m_app.focused;
+  return CurrentEngine().m_app.focused;
 }
 bool Application::isPaused() {
-  return Engine::Current().m_app.paused;
+  return CurrentEngine().m_app.paused;
 }
 void Application::Quit() {
-  Engine::Current().m_app.quitRequested = true;
+  CurrentEngine().m_app.quitRequested = true;
 }
 bool Application::isQuitRequested() {
-  return Engine::Current().m_app.quitRequested;
+  return CurrentEngine().m_app.quitRequested;
 }
 
 // ============================================================================================
@@ -1022,38 +1043,38 @@ bool Application::isQuitRequested() {
 // ============================================================================================
 
 void SceneManager::RegisterScene(std::string name, Builder builder) {
-  Engine::Current().m_builders[std::move(name)] = std::move(builder);
+  CurrentEngine().m_builders[std::move(name)] = std::move(builder);
 }
 
 bool SceneManager::IsRegistered(std::string_view name) {
-  auto& b = Engine::Current().m_builders;
+  auto& b = CurrentEngine().m_builders;
   return b.find(name) != b.end();
 }
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
-  Engine::Current().RequestScene({std::string(name), false, mode, nullptr});
+  CurrentEngine().RequestScene({std::string(name), false, mode, nullptr});
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode,
                                                              bool allowSceneActivation) {
   auto op = std::make_shared<AsyncOperation>();
   op->SetAllowSceneActivation(allowSceneActivation);
-  Engine::Current().RequestScene({std::string(name), false, mode, op});
+  CurrentEngine().RequestScene({std::string(name), false, mode, op});
   return op;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
   auto op = std::make_shared<AsyncOperation>();
-  Engine::Current().RequestScene({std::string(name), true, LoadSceneMode::Single, op});
+  CurrentEngine().RequestScene({std::string(name), true, LoadSceneMode::Single, op});
   return op;
 }
 
 Scene& SceneManager::GetActiveScene() {
-  return Engine::Current().ActiveScene();
+  return CurrentEngine().ActiveScene();
 }
 
 bool SceneManager::SetActiveScene(Scene& scene) {
-  Engine& e = Engine::Current();
+  Engine& e = CurrentEngine();
   for (auto& s : e.m_scenes) {
     if (s.get() == &scene) {
       e.m_activeScene = &scene;
@@ -1064,26 +1085,26 @@ bool SceneManager::SetActiveScene(Scene& scene) {
 }
 
 Scene* SceneManager::GetSceneByName(std::string_view name) {
-  for (auto& s : Engine::Current().m_scenes) {
+  for (auto& s : CurrentEngine().m_scenes) {
     if (s->name() == name) return s.get();
   }
   return nullptr;
 }
 
 int SceneManager::sceneCount() {
-  return static_cast<int>(Engine::Current().m_scenes.size());
+  return static_cast<int>(CurrentEngine().m_scenes.size());
 }
 
 Scene& SceneManager::DontDestroyOnLoadScene() {
-  return *Engine::Current().m_keptScene;
+  return *CurrentEngine().m_keptScene;
 }
 
 Delegate<void(Scene&)>& SceneManager::sceneLoaded() {
-  return Engine::Current().m_sceneLoaded;
+  return CurrentEngine().m_sceneLoaded;
 }
 
 Delegate<void(const std::string&)>& SceneManager::sceneUnloaded() {
-  return Engine::Current().m_sceneUnloaded;
+  return CurrentEngine().m_sceneUnloaded;
 }
 
 std::vector<Ref<GameObject>> Scene::GetRootGameObjects() const {

@@ -73,6 +73,25 @@ class FixedCounter : public engine::Behaviour {
   }
 };
 
+TEST_F(FrameLoopTest, TimeReadsTheEngineMadeLastUntilItGoesThenThePreviousOneAgain) {
+  eng.Advance(0.1);
+  Time::SetFixedDeltaTime(0.05f);
+  {
+    engine::Engine inner;
+    EXPECT_EQ(&engine::Engine::Current(), &inner);
+    EXPECT_EQ(Time::frameCount(), 0);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+    inner.Advance(0.25);
+    EXPECT_EQ(Time::frameCount(), 1);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.25f);
+  }
+  EXPECT_EQ(&engine::Engine::Current(), &eng);
+  EXPECT_EQ(Time::frameCount(), 1);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 0.1f);
+  EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.05f);
+}
+
 TEST_F(FrameLoopTest, FixedStepsRunAsOftenAsScaledTimeAllows) {
   auto c = GameObject::Create("a")->AddComponent<FixedCounter>();
   struct Case {
