@@ -790,7 +790,8 @@ void Engine::StopTasksOf(Behaviour& owner) {
   }
 }
 
-bool Engine::Ready(TaskPhase phase, const detail::Wait& w) const {
+// Put in place in RunTasks, its only caller: the phase's test is a few compares per task.
+[[gnu::always_inline]] inline bool Engine::Ready(TaskPhase phase, const detail::Wait& w) const {
   using detail::WaitKind;
   switch (phase) {
     case TaskPhase::FixedStep: return w.kind == WaitKind::FixedStep && w.serial < m_phaseSerial;
