@@ -2,13 +2,12 @@
 
 #include <cstring>
 
-#include "core/ClientContext.h"
 #include "data/InvariantNumber.h"
 
 namespace {
-struct ColumnUseState {
-  ColumnUse* current = nullptr;
-};
+// The record of the table being parsed on this thread: the loader's Scope and the rows' readers
+// it means are on the loader's stack, so the readers find it without a look-up in the context.
+thread_local ColumnUse* t_currentColumnUse = nullptr;
 }  // namespace
 
 void ColumnUse::NoteByText(std::size_t read, const char* column, bool listed, bool found) {
@@ -28,15 +27,15 @@ std::vector<std::string> ColumnUse::Missing() const {
 }
 
 ColumnUse* ColumnUse::Current() {
-  return ClientState<ColumnUseState>().current;
+  return t_currentColumnUse;
 }
 
-ColumnUse::Scope::Scope(ColumnUse& use) : m_previous(ClientState<ColumnUseState>().current) {
-  ClientState<ColumnUseState>().current = &use;
+ColumnUse::Scope::Scope(ColumnUse& use) : m_previous(t_currentColumnUse) {
+  t_currentColumnUse = &use;
 }
 
 ColumnUse::Scope::~Scope() {
-  ClientState<ColumnUseState>().current = m_previous;
+  t_currentColumnUse = m_previous;
 }
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-void* RowArena::do_allocate(std::size_t bytes, std::size_t alignment) {
+void* RowArena::AllocateOutOfLine(std::size_t bytes, std::size_t alignment) {
   void* at = m_next;
   std::size_t left = m_left;
   if (std::align(alignment, bytes, at, left) == nullptr) {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <vector>
@@ -23,7 +24,7 @@ class RowArena : public std::pmr::memory_resource {
     Allocator(const Allocator<U>& other) : m_arena(other.m_arena) {}  // NOLINT: rebinding
 
     T* allocate(std::size_t count) {
-      void* block = m_arena->allocate(count * sizeof(T), alignof(T));
+      void* block = m_arena->Allocate(count * sizeof(T), alignof(T));
       m_arena->Hold();
       return static_cast<T*>(block);
     }
@@ -49,6 +50,20 @@ class RowArena : public std::pmr::memory_resource {
     return std::allocate_shared<Row>(Allocator<Row>(*this));
   }
 
+  // A block of bytes at the alignment (a power of two): cut inline from the newest chunk while
+  // it has room, else out of line (AllocateOutOfLine).
+  void* Allocate(std::size_t bytes, std::size_t alignment) {
+    const auto at = reinterpret_cast<std::uintptr_t>(m_next);
+    const std::size_t pad = ((at + alignment - 1) & ~(alignment - 1)) - at;
+    if (bytes < m_left && pad < m_left - bytes) {
+      std::byte* block = m_next + pad;
+      m_next = block + bytes;
+      m_left -= pad + bytes;
+      return block;
+    }
+    return AllocateOutOfLine(bytes, alignment);
+  }
+
   void Hold() { m_holds.fetch_add(1, std::memory_order_relaxed); }
   // Gives up one hold; the last one frees the arena.
   void Release() {
@@ -64,7 +79,9 @@ class RowArena : public std::pmr::memory_resource {
   RowArena() = default;
   ~RowArena() override = default;
 
-  void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+  // The rest of Allocate: the block that fills the newest chunk exactly, or one in a new chunk.
+  void* AllocateOutOfLine(std::size_t bytes, std::size_t alignment);
+  void* do_allocate(std::size_t bytes, std::size_t alignment) override { return Allocate(bytes, alignment); }
   void do_deallocate(void*, std::size_t, std::size_t) override {}
   bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 
