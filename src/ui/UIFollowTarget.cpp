@@ -99,10 +99,11 @@ inline bool UIFollowTarget::PlacedAsKept(const engine::Transform& followed) cons
          m_placing.cameraChanges == engine::ProjectionChanges::count() &&
          cameras.lookUp == g_cameraLookUps.load(std::memory_order_relaxed) && cameras.main->isMainCamera &&
          cameras.main->isActiveAndEnabled() && cameras.ui->isActiveAndEnabled() &&
-         cameras.main->keptProjectionVersion() == m_placing.mainCamera &&
-         cameras.ui->keptProjectionVersion() == m_placing.uiCamera && m_self->worldKept() &&
-         m_self->worldVersion() == m_placing.pose && followed.GetInstanceID() == m_placing.targetId &&
-         followed.worldKept() && followed.worldVersion() == m_placing.targetPose;
+         m_placing.mainPose->worldKept() && m_placing.mainPose->worldVersion() == m_placing.mainPoseVersion &&
+         m_placing.uiPose->worldKept() && m_placing.uiPose->worldVersion() == m_placing.uiPoseVersion &&
+         m_self->worldKept() && m_self->worldVersion() == m_placing.pose &&
+         followed.GetInstanceID() == m_placing.targetId && followed.worldKept() &&
+         followed.worldVersion() == m_placing.targetPose;
 }
 
 bool UIFollowTarget::StillPlaced(const engine::Transform& followed) {
@@ -151,6 +152,14 @@ void UIFollowTarget::Follow(const engine::Transform* followed) {
   placing.offset = offsetVec;
   placing.mainCamera = placing.cameras.main ? placing.cameras.main->projectionVersion() : 0;
   placing.uiCamera = placing.cameras.ui ? placing.cameras.ui->projectionVersion() : 0;
+  if (placing.cameras.main) {
+    placing.mainPose = &placing.cameras.main->transform();
+    placing.mainPoseVersion = placing.mainPose->worldVersion();
+  }
+  if (placing.cameras.ui) {
+    placing.uiPose = &placing.cameras.ui->transform();
+    placing.uiPoseVersion = placing.uiPose->worldVersion();
+  }
   widget->SetPosition(Project(placing.target, placing.cameras));
   widget->SetLocalPosition(widget->localPosition() + offsetVec);
   // Only a widget that moves itself can tell by its own pose that nothing moved it since.

@@ -68,6 +68,13 @@ class UIFollowTarget : public engine::Behaviour {
     glm::vec3 offset{0.0f};
     std::uint64_t mainCamera = 0;  // projection versions, 0 without the camera
     std::uint64_t uiCamera = 0;
+    // The cameras' own transforms and their world versions once the versions above were read:
+    // while cameraChanges holds, a camera's projection can only move with its pose, so a pose
+    // still kept at the same version stands for the same projection version without asking it.
+    const engine::Transform* mainPose = nullptr;
+    const engine::Transform* uiPose = nullptr;
+    std::uint64_t mainPoseVersion = 0;
+    std::uint64_t uiPoseVersion = 0;
     std::uint64_t pose = 0;  // the widget's world version once placed
     // The target the position was read from (instance ids are never reused) and its world
     // version then: while both hold, the position is the same without reading it.

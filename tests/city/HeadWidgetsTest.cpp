@@ -116,6 +116,15 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
   after("the main camera turned", true, [&] {
     mainCamera->transform().SetLocalEulerAngles({0.0f, 5.0f, 0.0f});
   });
+  // A camera's pose can go stale through a transform above it: hung below a rig (wherever that
+  // leaves the widgets), then the rig moved.
+  auto mainRig = GameObject::Create("Main Camera Rig");
+  mainCamera->transform().SetParent(&mainRig->transform(), true);
+  Frame();
+  before = widget->transform().localPosition();
+  after("the main camera's parent moved", true, [&] {
+    mainRig->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+  });
   after("its field of view", true, [&] { mainCamera->SetFieldOfView(40.0f); });
   after("its field of view set to what it is", false, [&] { mainCamera->SetFieldOfView(40.0f); });
   after("its field of view changed and back", false, [&] {
@@ -138,6 +147,13 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
   after("the screen set to the size it has", false, [&] { engine::Screen::SetResolution(1024, 768); });
   after("the display", true, [&] { engine::Screen::SetDisplay(1280, 720); });
   after("the UI camera moved", true, [&] { uiCamera->transform().SetLocalPosition({10.0f, 0.0f, 0.0f}); });
+  auto uiRig = GameObject::Create("UI Camera Rig");
+  uiCamera->transform().SetParent(&uiRig->transform(), true);
+  Frame();
+  before = widget->transform().localPosition();
+  after("the UI camera's parent moved", true, [&] {
+    uiRig->transform().SetLocalPosition({0.0f, 3.0f, 0.0f});
+  });
   after("the UI camera's size", true, [&] { uiCamera->SetOrthographicSize(2.0f); });
   after("the offset", true, [&] { follow->SetOffset(0.0f, 30.0f, 0.0f); });
   after("the widgets' parent moved", true, [&] { heads->transform().SetLocalPosition({-7.0f, 1.0f, 0.0f}); });
@@ -202,6 +218,12 @@ TEST_F(HeadWidgetsTest, AChangeBetweenTwoFollowersMovesTheLaterOneThatFrameAndTh
   const auto mainCamera = engine::Camera::main();
   const Ref<widgets::UICamera> uiCamera(widgets::UICamera::first());
   ASSERT_TRUE(mainCamera && uiCamera);
+  // Each camera hung below a rig, whose move makes the camera's pose stale from above.
+  auto mainRig = GameObject::Create("Main Camera Rig");
+  mainCamera->transform().SetParent(&mainRig->transform(), true);
+  auto uiRig = GameObject::Create("UI Camera Rig");
+  uiCamera->transform().SetParent(&uiRig->transform(), true);
+  Frame();
   const struct {
     const char* step;
     std::function<void()> change;
@@ -220,6 +242,14 @@ TEST_F(HeadWidgetsTest, AChangeBetweenTwoFollowersMovesTheLaterOneThatFrameAndTh
       {"the UI camera moved",
        [&] {
          uiCamera->transform().SetLocalPosition({0.0f, 4.0f, 0.0f});
+       }},
+      {"the main camera's parent moved",
+       [&] {
+         mainRig->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+       }},
+      {"the UI camera's parent moved",
+       [&] {
+         uiRig->transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
        }},
       {"the main camera's lens changed twice",
        [&] {
