@@ -273,8 +273,16 @@ void Engine::UpdateActive(GameObject& go) {
   const bool inScene = t.m_parent ? t.m_parent->gameObject().m_activeInHierarchy : t.m_scene != nullptr;
   const bool active = go.m_activeSelf && inScene && !go.IsDestroyed();
   if (active == go.m_activeInHierarchy) return;
+  const auto keep = go.shared_from_this();  // a handler may let go of the object's last owner
+  UpdateActiveHeld(go);
+}
+
+void Engine::UpdateActiveHeld(GameObject& go) {
+  const Transform& t = go.m_transform;
+  const bool inScene = t.m_parent ? t.m_parent->gameObject().m_activeInHierarchy : t.m_scene != nullptr;
+  const bool active = go.m_activeSelf && inScene && !go.IsDestroyed();
+  if (active == go.m_activeInHierarchy) return;
   go.m_activeInHierarchy = active;
-  auto keep = std::static_pointer_cast<GameObject>(go.shared_from_this());
   // Index loop: components added by a handler are handled by AddComponent itself.
   for (size_t i = 0; i < go.m_components.size(); ++i) {
     Behaviour* b = AsBehaviour(go.m_components[i].get());
@@ -293,17 +301,18 @@ void Engine::UpdateActive(GameObject& go) {
     }
   }
   // The children as they were before the first handler ran (a handler may add, move or destroy
-  // some); one child, the most common case, is held without copying the list.
+  // some), each held while its part of the walk runs; one child, the most common case, is held
+  // without copying the list.
   const auto& current = go.m_transform.m_children;
   if (current.size() == 1) {
     const auto only = current.front();
-    if (only->m_transform.m_parent == &go.m_transform) UpdateActive(*only);
+    if (only->m_transform.m_parent == &go.m_transform) UpdateActiveHeld(*only);
     return;
   }
   if (current.empty()) return;
   const auto children = current;
   for (const auto& child : children) {
-    if (child->m_transform.m_parent == &go.m_transform) UpdateActive(*child);
+    if (child->m_transform.m_parent == &go.m_transform) UpdateActiveHeld(*child);
   }
 }
 
@@ -703,7 +712,7 @@ std::pair<Ref<GameObject>, Object*> Engine::Instantiate(const Ref<GameObject>& o
   for (Component* c : copies) {
     Call([c, &map] { c->RemapReferences(map); });
   }
-  UpdateActive(*copy);
+  UpdateActiveHeld(*copy);
   return {Ref<GameObject>(copy), want ? map.Find(want) : nullptr};
 }
 

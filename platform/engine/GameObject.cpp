@@ -120,7 +120,7 @@ Ref<GameObject> GameObject::Create(std::string name) {
   Engine& e = Engine::Current();
   auto go = std::make_shared<GameObject>(Key{}, std::move(name));
   e.AddRoot(e.ActiveScene(), go);
-  e.UpdateActive(*go);
+  e.UpdateActiveHeld(*go);
   return Ref<GameObject>(go);
 }
 
