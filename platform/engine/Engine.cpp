@@ -486,7 +486,7 @@ void Engine::AddRoot(Scene& scene, const std::shared_ptr<GameObject>& go) {
 std::shared_ptr<GameObject> Engine::DetachFromTree(GameObject& go) {
   auto keep = std::static_pointer_cast<GameObject>(go.shared_from_this());
   Transform& t = go.m_transform;
-  std::vector<std::shared_ptr<GameObject>>* list = nullptr;
+  ObjectList* list = nullptr;
   if (t.m_parent) {
     list = &t.m_parent->m_children;
   } else if (t.m_scene) {
@@ -603,7 +603,7 @@ std::vector<GameObject*> Engine::CollectObjects(bool includeInactive) {
 
 std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, InstanceMap& map,
                                              std::vector<Component*>& copies) {
-  auto go = std::make_shared<GameObject>(GameObject::Key{}, source.name());
+  auto go = MakeShared<GameObject>(GameObject::Key{}, source.name());
   go->m_activeSelf = source.m_activeSelf;
   go->m_layer = source.m_layer;
   go->isStatic = source.isStatic;
