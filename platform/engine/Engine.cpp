@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -17,6 +19,18 @@ namespace {
 
 std::atomic<Engine*> g_current{nullptr};
 std::mutex g_defaultMutex;
+// Keeps the heap grown (no trim at its top, no fresh maps below 32 MB): scenes rebuilt whole re-fault.
+void KeepHeap() {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  static const bool kept = [] {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    return true;
+  }();
+  (void)kept;
+#endif
+}
+
 Engine* g_default = nullptr;  // made on first use when no engine exists; never freed
 
 }  // namespace
@@ -34,6 +48,7 @@ Engine& Engine::Current() {
 }
 
 Engine::Engine(std::unique_ptr<Clock> clock) : m_clock(std::move(clock)) {
+  KeepHeap();
   if (!m_clock) m_clock = std::make_unique<VirtualClock>();
   m_time.startNow = m_time.lastNow = m_clock->Now();
   m_keptScene = std::make_unique<Scene>("DontDestroyOnLoad");
