@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -17,6 +19,18 @@ namespace {
 
 std::atomic<Engine*> g_current{nullptr};
 std::mutex g_defaultMutex;
+// Keeps the heap grown (no trim at its top, no fresh maps below 32 MB): scenes rebuilt whole re-fault.
+void KeepHeap() {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  static const bool kept = [] {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    return true;
+  }();
+  (void)kept;
+#endif
+}
+
 Engine* g_default = nullptr;  // made on first use when no engine exists; never freed
 
 }  // namespace
@@ -52,6 +66,7 @@ Engine& Engine::Current() {
 }
 
 Engine::Engine(std::unique_ptr<Clock> clock) : m_clock(std::move(clock)) {
+  KeepHeap();
   if (!m_clock) m_clock = std::make_unique<VirtualClock>();
   m_time.startNow = m_time.lastNow = m_clock->Now();
   m_keptScene = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -294,8 +309,16 @@ void Engine::UpdateActive(GameObject& go) {
   const bool inScene = t.m_parent ? t.m_parent->gameObject().m_activeInHierarchy : t.m_scene != nullptr;
   const bool active = go.m_activeSelf && inScene && !go.IsDestroyed();
   if (active == go.m_activeInHierarchy) return;
+  const auto keep = go.shared_from_this();  // a handler may let go of the object's last owner
+  UpdateActiveHeld(go);
+}
+
+void Engine::UpdateActiveHeld(GameObject& go) {
+  const Transform& t = go.m_transform;
+  const bool inScene = t.m_parent ? t.m_parent->gameObject().m_activeInHierarchy : t.m_scene != nullptr;
+  const bool active = go.m_activeSelf && inScene && !go.IsDestroyed();
+  if (active == go.m_activeInHierarchy) return;
   go.m_activeInHierarchy = active;
-  auto keep = std::static_pointer_cast<GameObject>(go.shared_from_this());
   // Index loop: components added by a handler are handled by AddComponent itself.
   for (size_t i = 0; i < go.m_components.size(); ++i) {
     Behaviour* b = AsBehaviour(go.m_components[i].get());
@@ -314,17 +337,18 @@ void Engine::UpdateActive(GameObject& go) {
     }
   }
   // The children as they were before the first handler ran (a handler may add, move or destroy
-  // some); one child, the most common case, is held without copying the list.
+  // some), each held while its part of the walk runs; one child, the most common case, is held
+  // without copying the list.
   const auto& current = go.m_transform.m_children;
   if (current.size() == 1) {
     const auto only = current.front();
-    if (only->m_transform.m_parent == &go.m_transform) UpdateActive(*only);
+    if (only->m_transform.m_parent == &go.m_transform) UpdateActiveHeld(*only);
     return;
   }
   if (current.empty()) return;
   const auto children = current;
   for (const auto& child : children) {
-    if (child->m_transform.m_parent == &go.m_transform) UpdateActive(*child);
+    if (child->m_transform.m_parent == &go.m_transform) UpdateActiveHeld(*child);
   }
 }
 
@@ -498,7 +522,7 @@ void Engine::AddRoot(Scene& scene, const std::shared_ptr<GameObject>& go) {
 std::shared_ptr<GameObject> Engine::DetachFromTree(GameObject& go) {
   auto keep = std::static_pointer_cast<GameObject>(go.shared_from_this());
   Transform& t = go.m_transform;
-  std::vector<std::shared_ptr<GameObject>>* list = nullptr;
+  ObjectList* list = nullptr;
   if (t.m_parent) {
     list = &t.m_parent->m_children;
   } else if (t.m_scene) {
@@ -615,7 +639,7 @@ std::vector<GameObject*> Engine::CollectObjects(bool includeInactive) {
 
 std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, InstanceMap& map,
                                              std::vector<Component*>& copies) {
-  auto go = std::make_shared<GameObject>(GameObject::Key{}, source.name());
+  auto go = MakeShared<GameObject>(GameObject::Key{}, source.name());
   go->m_activeSelf = source.m_activeSelf;
   go->m_layer = source.m_layer;
   go->isStatic = source.isStatic;
@@ -724,7 +748,7 @@ std::pair<Ref<GameObject>, Object*> Engine::Instantiate(const Ref<GameObject>& o
   for (Component* c : copies) {
     Call([c, &map] { c->RemapReferences(map); });
   }
-  UpdateActive(*copy);
+  UpdateActiveHeld(*copy);
   return {Ref<GameObject>(copy), want ? map.Find(want) : nullptr};
 }
 

@@ -124,6 +124,8 @@ class Engine {
   template <class F>
   void Call(F&& handler);             // guarded, counted as busy
   void UpdateActive(GameObject& go);  // recomputes activeInHierarchy below go
+  // The same for an object the caller holds an owner of (its handlers cannot free it).
+  void UpdateActiveHeld(GameObject& go);
   void EnableBehaviour(Behaviour& b);
   void DisableBehaviour(Behaviour& b);
   void AttachComponent(GameObject& go, Component& c);

@@ -34,7 +34,9 @@ int NextInstanceId() {
 
 }  // namespace
 
-Object::Object(std::string name) : m_name(std::move(name)), m_instanceId(NextInstanceId()) {}
+Object::Object() : m_instanceId(NextInstanceId()) {}
+
+Object::Object(std::string&& name) : m_name(std::move(name)), m_instanceId(NextInstanceId()) {}
 
 Object::Object(const Object& other)
     : std::enable_shared_from_this<Object>(other), m_name(other.m_name), m_instanceId(NextInstanceId()) {}
@@ -118,18 +120,18 @@ GameObject::~GameObject() {
 
 Ref<GameObject> GameObject::Create(std::string name) {
   Engine& e = Engine::Current();
-  auto go = std::make_shared<GameObject>(Key{}, std::move(name));
+  auto go = MakeShared<GameObject>(Key{}, std::move(name));
   e.AddRoot(e.ActiveScene(), go);
-  e.UpdateActive(*go);
+  e.UpdateActiveHeld(*go);
   return Ref<GameObject>(go);
 }
 
 std::shared_ptr<GameObject> GameObject::CreateDetached(std::string name) {
-  return std::make_shared<GameObject>(Key{}, std::move(name));
+  return MakeShared<GameObject>(Key{}, std::move(name));
 }
 
 std::shared_ptr<GameObject> GameObject::CreateChild(Transform& parent, std::string name, bool active) {
-  auto child = std::make_shared<GameObject>(Key{}, std::move(name));
+  auto child = MakeShared<GameObject>(Key{}, std::move(name));
   if (parent.gameObject().m_activeInHierarchy || parent.IsDestroyed()) {
     child->SetActive(active);
     child->m_transform.SetParent(&parent, false);

@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/engine/BlockCache.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/InlineAllocator.h"
 #include "platform/engine/Transform.h"
@@ -119,7 +120,7 @@ class GameObject final : public Object {
 namespace detail {
 template <class T>
 std::shared_ptr<Component> CopyComponent(const Component& original) {
-  return std::make_shared<T>(static_cast<const T&>(original));
+  return MakeShared<T>(static_cast<const T&>(original));
 }
 template <class T>
 Component::Cloner ClonerFor() {
@@ -172,7 +173,7 @@ requires std::derived_from<T, Component> Ref<T> GameObject::AddComponent() {
 template <class T>
 requires std::derived_from<T, Component> std::shared_ptr<T> GameObject::MakeComponent() {
   static_assert(!std::is_same_v<T, Transform>, "every object already has its transform");
-  auto component = std::make_shared<T>();
+  auto component = MakeShared<T>();
   AttachComponent(component, detail::ClonerFor<T>());
   return component;
 }

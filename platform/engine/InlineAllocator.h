@@ -1,11 +1,13 @@
 // An allocator that lends a container its first block from room kept beside it by the object
 // that owns both, so that a short list costs no allocation of its own. A longer list, and every
-// copy of the container, takes its memory from the heap as usual.
+// copy of the container, takes its memory from the thread's kept blocks (BlockCache.h).
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+
+#include "platform/engine/BlockCache.h"
 
 namespace engine {
 
@@ -50,14 +52,14 @@ class InlineAllocator {
       m_room->m_lent = true;
       return reinterpret_cast<T*>(m_room->m_bytes);
     }
-    return std::allocator<T>().allocate(n);
+    return static_cast<T*>(detail::TakeBlock(n * sizeof(T)));
   }
   void deallocate(T* p, std::size_t n) {
     if (m_room && p == reinterpret_cast<T*>(m_room->m_bytes)) {
       m_room->m_lent = false;
       return;
     }
-    std::allocator<T>().deallocate(p, n);
+    detail::GiveBlock(p, n * sizeof(T));
   }
   // A copy of the container has no room of its own: it starts on the heap.
   InlineAllocator select_on_container_copy_construction() const { return InlineAllocator(); }

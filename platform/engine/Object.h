@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/BlockCache.h"
 #include "platform/engine/EngineException.h"
 
 namespace engine {
@@ -18,6 +19,10 @@ class Object;
 class GameObject;
 class Component;
 class Transform;
+
+// Owned scene objects in order: a transform's children, a scene's roots. Its room comes from the
+// thread's kept blocks, as the objects' own.
+using ObjectList = std::vector<std::shared_ptr<GameObject>, BlockAllocator<std::shared_ptr<GameObject>>>;
 
 // A weak handle to an engine object. Absent when empty, when the target was freed, or when it
 // was destroyed (Destroy has run for it); `->` on an absent handle throws NullReferenceException.
@@ -140,8 +145,9 @@ class Object : public std::enable_shared_from_this<Object> {
   static std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false);
 
  protected:
-  explicit Object(std::string name = {});
-  Object(const Object& other);  // a copy is a new, live object with its own id
+  Object();
+  explicit Object(std::string&& name);  // taken over, not copied again on its way in
+  Object(const Object& other);          // a copy is a new, live object with its own id
 
  private:
   friend class Engine;

@@ -32,9 +32,9 @@ class Scene {
   friend class Engine;
   friend class GameObject;
   friend class Transform;
-  std::string m_name;                                // the name it was loaded under
-  bool m_loaded = true;                              // false once unloaded
-  std::vector<std::shared_ptr<GameObject>> m_roots;  // owned, in root order
+  std::string m_name;    // the name it was loaded under
+  bool m_loaded = true;  // false once unloaded
+  ObjectList m_roots;    // owned, in root order
 };
 
 enum class LoadSceneMode { Single, Additive };

@@ -50,10 +50,10 @@ glm::vec3 EulerAngles(const glm::quat& rotation) {
 // [SECTION] Hierarchy
 // ============================================================================================
 
-std::vector<std::shared_ptr<GameObject>>& Transform::Siblings() const {
+ObjectList& Transform::Siblings() const {
   if (m_parent) return m_parent->m_children;
   if (m_scene) return m_scene->m_roots;
-  static std::vector<std::shared_ptr<GameObject>> none;
+  static ObjectList none;
   none.clear();
   return none;
 }

@@ -117,7 +117,7 @@ class Transform final : public Component {
  private:
   friend class Engine;
   friend class GameObject;
-  std::vector<std::shared_ptr<GameObject>>& Siblings() const;
+  ObjectList& Siblings() const;
   // Marks the kept world pose of this transform and of everything below it stale. Below a
   // stale transform everything is stale already, so the walk stops there.
   void Changed() {
@@ -130,9 +130,9 @@ class Transform final : public Component {
   void RefreshWorld() const;   // works out the kept world pose from the parent's
   void UpdateInverse() const;  // works out the kept inverse of the world matrix
 
-  Transform* m_parent = nullptr;                        // null for roots
-  Scene* m_scene = nullptr;                             // the scene of a root (null below the root)
-  std::vector<std::shared_ptr<GameObject>> m_children;  // owned, in sibling order
+  Transform* m_parent = nullptr;  // null for roots
+  Scene* m_scene = nullptr;       // the scene of a root (null below the root)
+  ObjectList m_children;          // owned, in sibling order
   glm::vec3 m_localPosition{0.0f};
   glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 m_localScale{1.0f};
