@@ -15,7 +15,7 @@ struct KeptBlocksDrain {
     for (std::size_t index = 0; index < kBlockClasses; ++index) {
       while (void* block = kept.heads[index]) {
         kept.heads[index] = *static_cast<void**>(block);
-        ::operator delete(block, BlockClassBytes(index));
+        ::operator delete(block);
       }
     }
     kept.bytes = 0;
@@ -30,7 +30,7 @@ void KeepFirstBlock(void* block, std::size_t index) {
   thread_local KeptBlocksDrain drain;
   KeptBlocks& kept = t_keptBlocks;
   if (kept.draining) {  // freed by the thread's other objects after the drain
-    ::operator delete(block, BlockClassBytes(index));
+    ::operator delete(block);
     return;
   }
   *static_cast<void**>(block) = kept.heads[index];

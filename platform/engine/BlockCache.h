@@ -11,6 +11,8 @@
 #include <new>
 #include <utility>
 
+#include "platform/engine/MemoryChecker.h"
+
 namespace engine {
 
 namespace detail {
@@ -44,11 +46,7 @@ constexpr std::size_t BlockClassBytes(std::size_t index) {
 
 // Blocks cannot be kept under a memory checker, which must see every block freed to tell a
 // dangling pointer.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr bool kKeepBlocks = false;
-#else
-inline constexpr bool kKeepBlocks = true;
-#endif
+inline constexpr bool kKeepBlocks = !kUnderMemoryChecker;
 
 inline void* TakeBlock(std::size_t bytes) {
   if (!kKeepBlocks || bytes > kLargestKeptBlock) return ::operator new(bytes);
@@ -64,13 +62,13 @@ inline void* TakeBlock(std::size_t bytes) {
 
 inline void GiveBlock(void* block, std::size_t bytes) {
   if (!kKeepBlocks || bytes > kLargestKeptBlock) {
-    ::operator delete(block, bytes);
+    ::operator delete(block);
     return;
   }
   const std::size_t index = BlockClass(bytes);
   KeptBlocks& kept = t_keptBlocks;
   if (kept.draining || kept.bytes + BlockClassBytes(index) > kKeptBlockBytes) {
-    ::operator delete(block, BlockClassBytes(index));
+    ::operator delete(block);
     return;
   }
   if (!kept.registered) {

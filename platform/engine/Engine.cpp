@@ -13,6 +13,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Guarded.h"
+#include "platform/engine/MemoryChecker.h"
 
 namespace engine {
 namespace {
@@ -21,14 +22,14 @@ std::atomic<Engine*> g_current{nullptr};
 std::mutex g_defaultMutex;
 // Keeps the heap grown (no trim at its top, no fresh maps below 32 MB): scenes rebuilt whole re-fault.
 void KeepHeap() {
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-  static const bool kept = [] {
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    return true;
-  }();
-  (void)kept;
-#endif
+  if constexpr (!kUnderMemoryChecker) {
+    static const bool kept = [] {
+      mallopt(M_TRIM_THRESHOLD, 1 << 30);
+      mallopt(M_MMAP_THRESHOLD, 32 << 20);
+      return true;
+    }();
+    (void)kept;
+  }
 }
 
 Engine* g_default = nullptr;  // made on first use when no engine exists; never freed
