@@ -93,12 +93,18 @@ void UIFollowTarget::SetUIToWorldPos(const engine::Transform& p_target, engine::
   widget.SetPosition(UIToWorldPos(p_target));
 }
 
-inline bool UIFollowTarget::PlacedAsKept(const engine::Transform& followed) const {
+// The cameras it was placed through were usable then; while no camera was switched off or went
+// away and no look-up came since, they are still the ones to use if they are still the main
+// camera and on (the rest of CameraPair::Usable, without its two counts).
+inline bool UIFollowTarget::CamerasStillUsable() const {
   const CameraPair& cameras = m_placing.cameras;
-  return engine::SameBits(offsetVec, m_placing.offset) &&
-         m_placing.cameraChanges == engine::ProjectionChanges::count() &&
+  return m_placing.cameraChanges == engine::ProjectionChanges::count() &&
          cameras.lookUp == g_cameraLookUps.load(std::memory_order_relaxed) && cameras.main->isMainCamera &&
-         cameras.main->isActiveAndEnabled() && cameras.ui->isActiveAndEnabled() &&
+         cameras.main->isActiveAndEnabled() && cameras.ui->isActiveAndEnabled();
+}
+
+inline bool UIFollowTarget::PlacedAsKept(const engine::Transform& followed) const {
+  return engine::SameBits(offsetVec, m_placing.offset) && CamerasStillUsable() &&
          m_placing.mainPose->worldKept() && m_placing.mainPose->worldVersion() == m_placing.mainPoseVersion &&
          m_placing.uiPose->worldKept() && m_placing.uiPose->worldVersion() == m_placing.uiPoseVersion &&
          m_self->worldKept() && m_self->worldVersion() == m_placing.pose &&
@@ -108,13 +114,7 @@ inline bool UIFollowTarget::PlacedAsKept(const engine::Transform& followed) cons
 
 bool UIFollowTarget::StillPlaced(const engine::Transform& followed) {
   const CameraPair& cameras = m_placing.cameras;
-  // The cameras it was placed through were usable then; while no camera was switched off or went
-  // away and no look-up came since, they are still the ones to use if they are still the main
-  // camera and on (the rest of CameraPair::Usable, without its two counts).
-  if (m_placing.cameraChanges != engine::ProjectionChanges::count() ||
-      cameras.lookUp != g_cameraLookUps.load(std::memory_order_relaxed) || !cameras.main->isMainCamera ||
-      !cameras.main->isActiveAndEnabled() || !cameras.ui->isActiveAndEnabled())
-    return false;
+  if (!CamerasStillUsable()) return false;
   if (!engine::SameBits(offsetVec, m_placing.offset) ||
       cameras.main->projectionVersion() != m_placing.mainCamera ||
       cameras.ui->projectionVersion() != m_placing.uiCamera || m_self->worldVersion() != m_placing.pose)

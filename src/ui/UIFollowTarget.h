@@ -85,6 +85,9 @@ class UIFollowTarget : public engine::Behaviour {
   // from stands kept: the same bits, the same versions, no pose to work out. No call on its path:
   // it is all most frames ask of a follower.
   bool PlacedAsKept(const engine::Transform& followed) const;
+  // Whether the cameras of the last placing are still the ones to use, without asking them for
+  // anything worked out (both checks above begin with it).
+  bool CamerasStillUsable() const;
   // The same when something may have changed: reads the target's position only when its world
   // version moved, and keeps the new version when the position did not.
   bool StillPlaced(const engine::Transform& followed);
