@@ -2,11 +2,13 @@
 
 #include "city/CUserWallManage.h"
 #include "net/records/RecordTime.h"
+#include "platform/engine/WallClock.h"
 #include "player/UpgradeProcessManageView.h"
 
 void QueueItem::InitQueue(const response::UserQueue& record, int64_t marchId) {
   m_userQueue = record;
   ++m_recordVersion;
+  m_endDateMade = false;
   m_qID = record.qid();
   MarchId = marchId;
   // 64-bit: two int32 moments may lie further apart than an int32 holds.
@@ -24,7 +26,17 @@ void QueueItem::InitQueue(const response::UserQueue& record, int64_t marchId) {
 
 float QueueItem::m_leftTime() const {
   if (m_userQueue.starttime() < 1) return static_cast<float>(m_userQueue.lasttime());
-  return static_cast<float>((records::DateOf(m_userQueue.endtime()) - records::ServerNow()).TotalSeconds());
+  return static_cast<float>((EndDate() - records::ServerNow()).TotalSeconds());
+}
+
+const text::DateTime& QueueItem::EndDate() const {
+  const int32_t offset = engine::WallClock::LocalOffsetSeconds();
+  if (!m_endDateMade || offset != m_endDateOffset) {
+    m_endDate = records::DateOf(m_userQueue.endtime());
+    m_endDateOffset = offset;
+    m_endDateMade = true;
+  }
+  return m_endDate;
 }
 
 void QueueItem::CreateProcess(PROCESS_TYPE_UI kind, const LoadComponentHandler& handler) {

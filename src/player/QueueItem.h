@@ -8,6 +8,7 @@
 
 #include "net/proto/response.pb.h"
 #include "platform/engine/GameObject.h"
+#include "platform/text/DateTime.h"
 #include "ui/IQueueItem.h"
 #include "ui/ProcessTypes.h"
 
@@ -47,7 +48,15 @@ class QueueItem : public IQueueItem, public std::enable_shared_from_this<QueueIt
   int64_t MarchId = 0;  // the march of a march queue (kinds 5 to 7), set by the march features
 
  private:
+  // The record's end as a local date, kept with the local offset it was made under: the time
+  // left is read several times at each queue change and tick, and the end only moves with the
+  // record or the time zone.
+  const text::DateTime& EndDate() const;
+
   response::UserQueue m_userQueue;
   float m_total = 0.0f;
   uint64_t m_recordVersion = 0;
+  mutable text::DateTime m_endDate;
+  mutable int32_t m_endDateOffset = 0;
+  mutable bool m_endDateMade = false;
 };

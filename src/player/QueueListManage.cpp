@@ -58,6 +58,7 @@ void ForEachItem(F visit) {
 template <class Keep>
 QueueListManage::QueueList Collect(Keep keep) {
   QueueListManage::QueueList out;
+  out.reserve(State().byId.size() + State().byMarch.size());  // every item is in one of the two
   ForEachItem([&](const std::shared_ptr<QueueItem>& item) {
     if (keep(*item)) out.push_back(item);
   });

@@ -208,23 +208,28 @@ void UpgradeProcessManageView::QueueChange() {
                          ? 0
                          : Global::getIntConstantConfigParam("default_research_queue");
   engine::Ref<UpgradeProcessManageView> self(this);
+  // The maps live with the client: a bar bound or made below may add to them or erase from them.
+  auto& shownBars = progressBaseDic();
+  auto& boundRecords = State().listBarRecords;
   for (const auto& queue : allQueueList) {
     const auto kind = static_cast<PROCESS_TYPE>(queue->UserQueue()->type());
     if (kind == PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding) --idleBuild;
     if (kind == PROCESS_TYPE::PROCESS_TYPE_Science) --idleResearch;
-    const auto shown = progressBaseDic().find(queue->m_qID);
-    if (shown != progressBaseDic().end() && shown->second) {
+    const auto shown = shownBars.find(queue->m_qID);
+    if (shown != shownBars.end() && shown->second) {
       const engine::Ref<ProgressBase> bar = shown->second;
-      const auto bound = State().listBarRecords.find(queue->m_qID);
-      if (bound != State().listBarRecords.end() && bound->second == queue->RecordVersion() &&
+      const auto bound = boundRecords.find(queue->m_qID);
+      if (bound != boundRecords.end() && bound->second == queue->RecordVersion() &&
           bar->QueueItem() == queue && bar->gameObject().activeSelf()) {
         // Bound to this record already: binding again would hide and show the bar and its
         // widgets only to draw the same; it is drawn as the binding would.
         bar->Redraw();
         continue;
       }
-      bar->SetProcessQueueItem(queue);
-      State().listBarRecords[queue->m_qID] = queue->RecordVersion();
+      // A new record of the same kind is drawn into the bar as it stands; another kind, or a
+      // bar whose hiding and showing would do more, is bound again.
+      if (bar->QueueItem() != queue || !bar->RebindInPlace()) bar->SetProcessQueueItem(queue);
+      boundRecords[queue->m_qID] = queue->RecordVersion();
       continue;
     }
     GetNewUpgradeProcess(queue, PROCESS_TYPE_UI::PROCESS_Type_CityProcess,

@@ -56,6 +56,20 @@ std::string FormatText(const std::string& format, const Args&... args) {
 
 }  // namespace
 
+// The seconds left read once for the draw it spans.
+class ProgressBase::DrawMoment {
+ public:
+  DrawMoment(ProgressBase& bar, const IQueueItem* queue) : m_bar(bar) {
+    if (queue) m_bar.m_drawLeft = queue->m_leftTime();
+  }
+  ~DrawMoment() { m_bar.m_drawLeft.reset(); }
+  DrawMoment(const DrawMoment&) = delete;
+  DrawMoment& operator=(const DrawMoment&) = delete;
+
+ private:
+  ProgressBase& m_bar;
+};
+
 void ProgressBase::Awake() {
   tr = engine::Ref<engine::Transform>(&transform());
   auto bind = [this](const char* name, void (ProgressBase::*handler)()) {
@@ -100,13 +114,45 @@ void ProgressBase::SetProcessQueueItem(const std::shared_ptr<IQueueItem>& p_queu
     return;
   }
   m_queueData = TableTool<QueueData>::GetTableDataRow(TableType::QueueData, record->type());
+  m_boundKind = record->type();
   gameObject().SetActive(true);  // its enabling draws its parts
   DrawState();
 }
 
 void ProgressBase::Redraw() {
+  const auto queue = m_queueItem.lock();
+  DrawMoment moment(*this, queue.get());
   RefreshUI();
   DrawState();
+}
+
+bool ProgressBase::ButtonsKeepTheirState() const {
+  for (const auto* button : {&m_upSpeedBtn, &_btnFreeSpeed, &m_HelpBtn, &m_GoToBtn}) {
+    const widgets::UIButton* shown = button->Get();
+    if (!shown || !shown->isActiveAndEnabled()) continue;  // hiding and showing pass it by
+    // Its hiding sets Normal unless Disabled, its showing the state its touches give.
+    const auto enabled =
+        shown->acceptsTouches() ? widgets::UIButton::State::Normal : widgets::UIButton::State::Disabled;
+    if (shown->state() != enabled) return false;
+  }
+  return true;
+}
+
+bool ProgressBase::RebindInPlace() {
+  const auto queue = m_queueItem.lock();
+  const response::UserQueue* record = queue ? queue->UserQueue() : nullptr;
+  if (!record || !m_boundKind || *m_boundKind != record->type() || !gameObject().activeSelf() ||
+      !hideCallBack.IsEmpty() || !ButtonsKeepTheirState())
+    return false;
+  DrawMoment moment(*this, queue.get());
+  // The bar's own steps of its hiding and showing, as the engine would run them; its widgets'
+  // have nothing to do and its buttons keep their states.
+  const bool shown = isActiveAndEnabled();
+  if (shown) OnDisable();
+  m_queueData = TableTool<QueueData>::GetTableDataRow(TableType::QueueData, record->type());
+  if (shown) OnEnable();
+  DrawState();
+  return true;
 }
 
 void ProgressBase::DrawState() {
@@ -125,12 +171,12 @@ float ProgressBase::Fraction() const {
   const float total = queue->m_totalTime();
   // A queue without length (a finished record) counts as done rather than dividing by 0.
   if (!(total > 0.0f)) return 1.0f;
-  return std::min(1.0f, (total - queue->m_leftTime()) / total);
+  return std::min(1.0f, (total - LeftOf(*queue)) / total);
 }
 
 std::string ProgressBase::CountdownText() const {
   auto queue = m_queueItem.lock();
-  int64_t seconds = queue ? CeilSeconds(queue->m_leftTime()) : 0;
+  int64_t seconds = queue ? CeilSeconds(LeftOf(*queue)) : 0;
   return m_countdownText.Of(seconds < 1 ? int64_t{0} : seconds, CountdownOf);
 }
 
@@ -169,7 +215,7 @@ void ProgressBase::SetState() {
   } else {
     if (freeTime == -1) freeTime = FreeAllowance();
     const auto& services = ProgressServices::Current();
-    const int64_t left = CeilSeconds(queue->m_leftTime());
+    const int64_t left = CeilSeconds(LeftOf(*queue));
     auto building = TableTool<BuildingData>::GetTableDataRow(TableType::BuildingData, record->itemid());
     std::optional<int> removed =
         services.DeletingBuildingItemId ? services.DeletingBuildingItemId() : std::nullopt;

@@ -35,6 +35,13 @@ class ProgressBase : public engine::Behaviour {
   // enabling does), its state and that state's button; for a bar whose queue's record is the
   // one it was bound to, so that binding again would only hide and show it.
   void Redraw();
+  // Binds the bar again to the queue it is bound to, whose record changed within the kind it
+  // was bound at, leaving what SetProcessQueueItem leaves: the bar's own hide and show steps
+  // (its parts drawn as its enabling draws them), the kind's row looked up, the state and its
+  // button, without taking its widgets off the frame and putting them back. It does nothing and
+  // answers false when hiding and showing would do more than that: the bar hidden, another
+  // kind, hide handlers to raise, or a shown button whose enabling would change its state.
+  bool RebindInPlace();
   // The bound queue's record, or null.
   const response::UserQueue* DataUserQueue() const;
   std::shared_ptr<IQueueItem> QueueItem() const { return m_queueItem.lock(); }
@@ -104,6 +111,12 @@ class ProgressBase : public engine::Behaviour {
  private:
   // The tail of binding and of Redraw: the state worked out again and its button shown.
   void DrawState();
+  // The queue's seconds left: read once for a whole draw (its countdown, slider and state are of
+  // one moment), else read now.
+  float LeftOf(const IQueueItem& queue) const { return m_drawLeft ? *m_drawLeft : queue.m_leftTime(); }
+  // Whether the buttons' hiding and showing would leave each in its state.
+  bool ButtonsKeepTheirState() const;
+  class DrawMoment;
   std::string NameItem(int index) const;
   int FreeAllowance() const;
 
@@ -111,4 +124,6 @@ class ProgressBase : public engine::Behaviour {
   engine::Subscription m_tickSubscription;
   EmQueSpeedState _emStateSpeed = EmQueSpeedState::None;
   ChangeContentAlpha m_contentAlpha;  // the description's blink, from the bar's first fixed step
+  std::optional<int> m_boundKind;     // the record's kind when the bar was last bound
+  std::optional<float> m_drawLeft;    // the seconds left while a draw runs
 };

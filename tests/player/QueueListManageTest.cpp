@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/GlobalData.h"
 #include "core/PushSdkUtil.h"
 #include "data/SoldierTables.h"
 #include "data/TextTables.h"
 #include "net/proto/alliance.pb.h"
+#include "net/records/RecordTime.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WallClock.h"
 #include "player/QueueListManage.h"
 #include "player/UpgradeProcessManageView.h"
 #include "tests/net/LoginFixture.h"
@@ -142,6 +145,39 @@ TEST_F(QueueListManageTest, ARecordIsBoundAsTheServerSentIt) {
     EXPECT_FLOAT_EQ(item.m_totalTime(), c.total);
     EXPECT_EQ(item.Running(), c.left > 0);
   }
+}
+
+// The time left is the record's end as a local date less the server's now, whatever moved since
+// the last reading: the clock, the time zone, or the record bound.
+TEST_F(QueueListManageTest, TheTimeLeftFollowsTheClockTheZoneAndEachRecord) {
+  const int32_t zone = engine::WallClock::LocalOffsetSeconds();
+  engine::WallClock::Pin(engine::WallClock::TimePoint(std::chrono::milliseconds(1'800'000'000'250)));
+  QueueItem item;
+  item.InitQueue(Running(41, 3, 600));
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    float left;
+  };
+  const Step steps[] = {
+      {"bound", [] {}, 599.75f},
+      {"read again", [] {}, 599.75f},
+      {"the clock on", [] { engine::WallClock::Advance(std::chrono::milliseconds(1500)); }, 598.25f},
+      {"another zone", [] { engine::WallClock::SetLocalOffsetSeconds(5 * 3600); }, 598.25f},
+      {"a zone behind", [] { engine::WallClock::SetLocalOffsetSeconds(-8 * 3600); }, 598.25f},
+      {"a new end", [&] { item.InitQueue(Running(41, 3, 100)); }, 99.25f},
+      {"the clock on again", [] { engine::WallClock::Advance(std::chrono::seconds(200)); }, -100.75f},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    const auto fresh = static_cast<float>(
+        (records::DateOf(item.UserQueue()->endtime()) - records::ServerNow()).TotalSeconds());
+    EXPECT_FLOAT_EQ(item.m_leftTime(), fresh);
+    EXPECT_FLOAT_EQ(item.m_leftTime(), step.left);
+  }
+  engine::WallClock::SetLocalOffsetSeconds(zone);
+  engine::WallClock::Unpin();
 }
 
 TEST_F(QueueListManageTest, APushAddsThenRebindsTheSameItemAndSchedulesItsNotification) {

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "core/GlobalData.h"
 #include "core/SceneServices.h"
@@ -11,7 +15,9 @@
 #include "data/LanguageString.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/WallClock.h"
+#include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UISprite.h"
 #include "player/QueIdleTipsItem.h"
 #include "player/QueueListManage.h"
@@ -71,6 +77,28 @@ class QueueOverviewTest : public testing::Test, public uitest::UIRootFixture {
     return bars;
   }
 };
+
+// What the list shows, object by object in the order of its tree: each object's name, whether it
+// is shown, its place, and its widgets' texts, sprites, alphas, slider values and button states.
+std::string ViewShown(const engine::Transform& node, int depth = 0) {
+  std::ostringstream out;
+  const engine::GameObject& go = node.gameObject();
+  const glm::vec3 p = node.localPosition();
+  out << std::string(static_cast<size_t>(depth) * 2, ' ') << go.name() << (go.activeSelf() ? " on" : " off")
+      << (go.IsDestroyed() ? " destroyed" : "") << " @" << p.x << ',' << p.y;
+  for (const auto& label : go.GetComponents<widgets::UILabel>())
+    out << " label '" << label->text() << "' a" << label->alpha();
+  for (const auto& sprite : go.GetComponents<widgets::UISprite>())
+    out << " sprite " << sprite->spriteName() << " a" << sprite->alpha();
+  for (const auto& bar : go.GetComponents<widgets::UIProgressBar>()) out << " value " << bar->value();
+  for (const auto& button : go.GetComponents<widgets::UIButton>())
+    out << " button " << static_cast<int>(button->state());
+  for (const auto& item : go.GetComponents<ProgressBase>())
+    out << " state " << static_cast<int>(item->StateSpeed());
+  out << '\n';
+  for (int i = 0; i < node.childCount(); ++i) out << ViewShown(*node.GetChild(i), depth + 1);
+  return out.str();
+}
 
 TEST_F(QueueOverviewTest, OnlyTheLimitedKindsAreRefusedWhileOneRuns) {
   for (int kind : {1, 3, 16})
@@ -208,6 +236,125 @@ TEST_F(QueueOverviewTest, ABarDrawnAgainShowsTheSecondsAndKindOfEachPush) {
     QueueListManage::UpdateUserQue(Running(1, kind, 300));
     EXPECT_EQ(first->m_icon->spriteName(), "queue_icon_" + std::to_string(kind));
     EXPECT_EQ(first->m_timeLabel->text(), TimeTransition::GetTime(int64_t{300}));
+  }
+  engine::WallClock::Unpin();
+}
+
+// A push draws a new record of the same kind into its bar as it stands: after every kind of push
+// the list shows what binding the pushed bar again (hiding and showing it) shows. The same pushes
+// run twice, once as they come and once with a hide handler on every bar, which makes every push
+// bind its bar again; the two lists are compared right after each push and after a frame.
+TEST_F(QueueOverviewTest, APushShowsWhatBindingItsBarAgainShows) {
+  struct Step {
+    const char* what;
+    int64_t advanceMs;
+    response::UserQueue record;
+  };
+  const auto run = [&](bool hideHandlers) {
+    engine::WallClock::Pin(engine::WallClock::TimePoint(std::chrono::milliseconds(1'800'000'000'500)));
+    UpgradeProcessManageView::ShowUpgradeProcessView();
+    Frame();
+    auto view = UpgradeProcessManageView::Instance();
+    EXPECT_TRUE(view);
+    const auto hides = std::make_shared<int>(0);
+    const auto handle = [&] {
+      if (!hideHandlers) return;
+      for (const auto& [qid, bar] : UpgradeProcessManageView::progressBaseDic())
+        if (bar && bar->hideCallBack.IsEmpty()) bar->hideCallBack.Add([hides] { ++*hides; }).Release();
+    };
+    for (const auto& record : {Running(1, 1, 600), Running(2, 8, 600), Running(3, 3, 900)}) {
+      QueueListManage::UpdateUserQue(record);
+      handle();
+    }
+    Frame();
+    const std::vector<Step> steps = {
+        {"a time change", 1300, Running(2, 8, 800)},
+        {"a time change within the second", 200, Running(3, 3, 500)},
+        {"the same record again", 0, Running(3, 3, 500)},
+        {"a new queue", 700, Running(4, 5, 300)},
+        {"a queue removed", 0, Ended(1, 1)},
+        {"a kind change", 2500, Running(2, 9, 700)},
+        {"a time change after the kind change", 400, Running(2, 9, 650)},
+        {"a queue whose time has passed", 0, Running(4, 5, -3)},
+        {"a time change of the last queue", 1000, Running(3, 3, 100)},
+    };
+    std::vector<std::string> shown;
+    for (const Step& step : steps) {
+      engine::WallClock::Advance(std::chrono::milliseconds(step.advanceMs));
+      QueueListManage::UpdateUserQue(step.record);
+      shown.push_back(std::string(step.what) + " (pushed)\n" + (view ? ViewShown(view->transform()) : ""));
+      handle();
+      Frame();
+      shown.push_back(std::string(step.what) + " (a frame later)\n" +
+                      (view ? ViewShown(view->transform()) : ""));
+    }
+    if (hideHandlers) {
+      EXPECT_GT(*hides, 0);
+    }
+    QueueListManage::ClearAllQueueList();
+    UpgradeProcessManageView::CloseUpgradeProcessView();
+    Frame();
+    engine::WallClock::Unpin();
+    return shown;
+  };
+  const auto asTheyCome = run(false);
+  const auto boundAgain = run(true);
+  ASSERT_EQ(asTheyCome.size(), boundAgain.size());
+  for (size_t i = 0; i < asTheyCome.size(); ++i) EXPECT_EQ(asTheyCome[i], boundAgain[i]);
+}
+
+// A bar is drawn in place only when hiding and showing it would do no more: not for another kind,
+// a hide handler, a hidden bar or a shown button that its showing would put back to normal.
+TEST_F(QueueOverviewTest, ABarIsDrawnInPlaceOnlyWhenHidingAndShowingWouldDoNoMore) {
+  engine::WallClock::Pin(engine::WallClock::TimePoint(std::chrono::milliseconds(1'800'000'000'500)));
+  auto view = Open();
+  QueueListManage::UpdateUserQue(Running(1, 1, 600));
+  Frame();
+  auto bar = UpgradeProcessManageView::progressBaseDic()[1].As<ProgressCityItem>();
+  const auto queue = QueueListManage::SearchQueueByID(1);
+  ASSERT_TRUE(bar && queue && bar->m_upSpeedBtn);
+  struct Case {
+    const char* what;
+    std::function<void()> set, undo;
+    bool inPlace;
+  };
+  const auto pressed = [&] {
+    bar->m_upSpeedBtn->gameObject().SetActive(true);
+    bar->m_upSpeedBtn->SetState(widgets::UIButton::State::Pressed);
+  };
+  const auto buttonBack = [&] {
+    bar->m_upSpeedBtn->SetIsEnabled(true);
+    bar->m_upSpeedBtn->gameObject().SetActive(false);
+  };
+  const std::vector<Case> cases = {
+      {"a new record of its kind", [] {}, [] {}, true},
+      {"another kind", [&] { queue->InitQueue(Running(1, 2, 600)); },
+       [&] { bar->SetProcessQueueItem(queue); }, false},
+      {"a hide handler", [&] { bar->hideCallBack.Add([] {}).Release(); }, [&] { bar->hideCallBack.Clear(); },
+       false},
+      {"the bar hidden", [&] { bar->gameObject().SetActive(false); },
+       [&] { bar->gameObject().SetActive(true); }, false},
+      {"the list folded", [&] { view->OpenAndCloseProcess(true); }, [&] { view->OpenAndCloseProcess(false); },
+       true},
+      {"a shown button pressed", pressed, buttonBack, false},
+      {"a shown button that takes no touches",
+       [&] {
+         bar->m_upSpeedBtn->gameObject().SetActive(true);
+         bar->m_upSpeedBtn->SetIsEnabled(false);
+       },
+       buttonBack, true},
+      {"a hidden button pressed",
+       [&] {
+         pressed();
+         bar->m_upSpeedBtn->gameObject().SetActive(false);
+       },
+       buttonBack, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.set();
+    EXPECT_EQ(bar->RebindInPlace(), c.inPlace);
+    c.undo();
   }
   engine::WallClock::Unpin();
 }
