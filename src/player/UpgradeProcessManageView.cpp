@@ -1,5 +1,7 @@
 #include "player/UpgradeProcessManageView.h"
 
+#include <typeinfo>
+
 #include "city/CBuildingManage.h"
 #include "city/CObjectType.h"
 #include "core/Global.h"
@@ -35,6 +37,18 @@ UpgradeProcessState& State() {
 
 void DestroyBar(const engine::Ref<ProgressBase>& bar) {
   if (bar) engine::Object::Destroy(engine::Ref<engine::GameObject>(&bar->gameObject()));
+}
+
+// Whether laying the grid out again puts every child where its last layout put it, so long as no
+// child moved, showed, hid, came or went since: a plain grid placing each child by its index
+// alone (in rows or columns, in child order or by name), straight to its cell, with no pivot
+// shift, no panel to keep them in and no one told of its layouts.
+bool RelayoutKeepsPlaces(const widgets::UIGrid& grid) {
+  using Grid = widgets::UIGrid;
+  return typeid(grid) == typeid(Grid) && grid.arrangement != Grid::Arrangement::CellSnap &&
+         (grid.sorting == Grid::Sorting::None || grid.sorting == Grid::Sorting::Alphabetic) &&
+         grid.pivot == widgets::Pivot::TopLeft && !grid.animateSmoothly && !grid.keepWithinPanel &&
+         grid.onReposition.IsEmpty();
 }
 
 }  // namespace
@@ -237,10 +251,26 @@ void UpgradeProcessManageView::QueueChange() {
                            if (self) self->CreateCityProgressCallBack(bar);
                          });
   }
-  OnChangeTipQueCount(idleBuild, idleResearch);
+  OnChangeTipQueCount(idleBuild, idleResearch);  // lays the list out when the tip row is there
+  const unsigned switched = OpenSwitches();
   SetOpen();
   if (m_queueCountLabel) m_queueCountLabel->SetText(std::to_string(allQueueList.size()));
-  if (auto& grid = m_progressUIGrid()) grid->Reposition();
+  auto& grid = m_progressUIGrid();
+  if (!grid) return;
+  // The tip's change has just laid the list out; when the fold showed or hid nothing (so no
+  // handler ran in between), a grid that would put every row where it is needs no second layout.
+  if (_tipsQueIdleItem && switched == OpenSwitches() && RelayoutKeepsPlaces(*grid)) return;
+  grid->Reposition();
+}
+
+unsigned UpgradeProcessManageView::OpenSwitches() const {
+  unsigned shown = 0;
+  const engine::GameObject* switches[] = {m_processParent ? &m_processParent->gameObject() : nullptr,
+                                          m_tips.Get(), m_openArrow ? &m_openArrow->gameObject() : nullptr,
+                                          m_closeArrow ? &m_closeArrow->gameObject() : nullptr};
+  for (const auto* object : switches)
+    shown = shown << 2 | (object ? 2u : 0u) | (object && object->activeSelf() ? 1u : 0u);
+  return shown;
 }
 
 void UpgradeProcessManageView::SetOpen() {

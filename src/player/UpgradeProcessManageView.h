@@ -68,6 +68,8 @@ class UpgradeProcessManageView : public PopupPanel {
   // Rebuilds the list from the running queues.
   void QueueChange();
   void SetOpen();
+  // Which of the fold's switches (the list, the count, the two arrows) are there and shown.
+  unsigned OpenSwitches() const;
   // The arrows' click: activates the window when needed and flips the fold.
   void OpenCloseProcess();
   void OnChangeTipQueCount(int buildCount, int developCount);

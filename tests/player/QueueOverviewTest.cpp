@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GlobalData.h"
@@ -240,15 +241,18 @@ TEST_F(QueueOverviewTest, ABarDrawnAgainShowsTheSecondsAndKindOfEachPush) {
   engine::WallClock::Unpin();
 }
 
-// A push draws a new record of the same kind into its bar as it stands: after every kind of push
-// the list shows what binding the pushed bar again (hiding and showing it) shows. The same pushes
-// run twice, once as they come and once with a hide handler on every bar, which makes every push
-// bind its bar again; the two lists are compared right after each push and after a frame.
+// A push draws a new record of the same kind into its bar as it stands and lays the list out
+// once: after every kind of push the list shows what binding the pushed bar again (hiding and
+// showing it) and laying the list out twice shows. The same pushes run twice, once as they come
+// and once with a hide handler on every bar and a layout handler on the grid, which make every
+// push bind its bar again and lay the list out a second time; the two lists are compared right
+// after each push and after a frame, and a further layout right after the push moves nothing.
 TEST_F(QueueOverviewTest, APushShowsWhatBindingItsBarAgainShows) {
   struct Step {
     const char* what;
     int64_t advanceMs;
     response::UserQueue record;
+    int fold = 0;  // 1: the list folded before the push, -1: unfolded
   };
   const auto run = [&](bool hideHandlers) {
     engine::WallClock::Pin(engine::WallClock::TimePoint(std::chrono::milliseconds(1'800'000'000'500)));
@@ -256,6 +260,9 @@ TEST_F(QueueOverviewTest, APushShowsWhatBindingItsBarAgainShows) {
     Frame();
     auto view = UpgradeProcessManageView::Instance();
     EXPECT_TRUE(view);
+    const auto layouts = std::make_shared<int>(0);
+    if (hideHandlers)
+      UpgradeProcessManageView::m_progressUIGrid()->onReposition.Add([layouts] { ++*layouts; }).Release();
     const auto hides = std::make_shared<int>(0);
     const auto handle = [&] {
       if (!hideHandlers) return;
@@ -277,12 +284,28 @@ TEST_F(QueueOverviewTest, APushShowsWhatBindingItsBarAgainShows) {
         {"a time change after the kind change", 400, Running(2, 9, 650)},
         {"a queue whose time has passed", 0, Running(4, 5, -3)},
         {"a time change of the last queue", 1000, Running(3, 3, 100)},
+        {"a time change with the list folded", 300, Running(3, 3, 90), 1},
+        {"a queue removed with the list folded", 0, Ended(2, 9)},
+        {"the last queue removed with the list folded", 0, Ended(3, 3)},
+        {"a new queue with the list folded", 0, Running(5, 2, 400)},
+        {"a time change with the list unfolded", 600, Running(5, 2, 300), -1},
     };
     std::vector<std::string> shown;
     for (const Step& step : steps) {
       engine::WallClock::Advance(std::chrono::milliseconds(step.advanceMs));
+      if (view && step.fold != 0) view->OpenAndCloseProcess(step.fold > 0);
+      const int layoutsBefore = *layouts;
       QueueListManage::UpdateUserQue(step.record);
-      shown.push_back(std::string(step.what) + " (pushed)\n" + (view ? ViewShown(view->transform()) : ""));
+      // With a layout handler the list is laid out twice, as at every push before.
+      if (hideHandlers && std::string_view(step.what).starts_with("a time change")) {
+        EXPECT_EQ(*layouts - layoutsBefore, 2) << step.what;
+      }
+      const std::string pushed = view ? ViewShown(view->transform()) : "";
+      shown.push_back(std::string(step.what) + " (pushed)\n" + pushed);
+      if (auto& grid = UpgradeProcessManageView::m_progressUIGrid()) {
+        grid->Reposition();
+        EXPECT_EQ(ViewShown(view->transform()), pushed) << step.what;
+      }
       handle();
       Frame();
       shown.push_back(std::string(step.what) + " (a frame later)\n" +
@@ -290,6 +313,7 @@ TEST_F(QueueOverviewTest, APushShowsWhatBindingItsBarAgainShows) {
     }
     if (hideHandlers) {
       EXPECT_GT(*hides, 0);
+      EXPECT_GT(*layouts, 0);
     }
     QueueListManage::ClearAllQueueList();
     UpgradeProcessManageView::CloseUpgradeProcessView();
