@@ -56,18 +56,26 @@ std::string FormatText(const std::string& format, const Args&... args) {
 
 }  // namespace
 
-// The seconds left read once for the draw it spans.
+// The seconds left read once for the draw it spans (a draw within it reads its own queue's).
 class ProgressBase::DrawMoment {
  public:
-  DrawMoment(ProgressBase& bar, const IQueueItem* queue) : m_bar(bar) {
-    if (queue) m_bar.m_drawLeft = queue->m_leftTime();
+  DrawMoment(ProgressBase& bar, const IQueueItem* queue)
+      : m_bar(bar), m_outerQueue(bar.m_drawQueue), m_outerLeft(bar.m_drawLeft) {
+    if (!queue) return;
+    m_bar.m_drawLeft = queue->m_leftTime();
+    m_bar.m_drawQueue = queue;
   }
-  ~DrawMoment() { m_bar.m_drawLeft.reset(); }
+  ~DrawMoment() {
+    m_bar.m_drawQueue = m_outerQueue;
+    m_bar.m_drawLeft = m_outerLeft;
+  }
   DrawMoment(const DrawMoment&) = delete;
   DrawMoment& operator=(const DrawMoment&) = delete;
 
  private:
   ProgressBase& m_bar;
+  const IQueueItem* m_outerQueue;
+  float m_outerLeft;
 };
 
 void ProgressBase::Awake() {
@@ -186,8 +194,9 @@ void ProgressBase::OnFrame() {
     engine::Debug::LogError("baseProcess is nil");
     return;
   }
+  DrawMoment moment(*this, queue.get());
   m_ratioProcess = Fraction();
-  int64_t seconds = CeilSeconds(queue->m_leftTime());
+  int64_t seconds = CeilSeconds(LeftOf(*queue));
   if (seconds < 1) seconds = 0;
   const std::string text = m_countdownText.Of(seconds, CountdownOf);
   onTick(seconds, text, m_ratioProcess);
@@ -240,13 +249,13 @@ void ProgressBase::SetStateSpeed(EmQueSpeedState value) {
 
 void ProgressBase::onChangeState(EmQueSpeedState state) {
   auto show = [](const engine::Ref<widgets::UIButton>& button, bool on) {
-    if (button) button->gameObject().SetActive(on);
+    if (widgets::UIButton* shown = button.Get()) shown->gameObject().SetActive(on);
   };
   show(m_upSpeedBtn, state == EmQueSpeedState::Diamond);
   show(_btnFreeSpeed, state == EmQueSpeedState::Free);
   show(m_HelpBtn, state == EmQueSpeedState::Help);
   show(m_GoToBtn, state == EmQueSpeedState::GoTo);
-  if (m_freeBG) m_freeBG->SetSpriteName("bar_new_1_fg");
+  if (widgets::UISprite* overlay = m_freeBG.Get()) overlay->SetSpriteName("bar_new_1_fg");
 }
 
 void ProgressBase::SetSlider(widgets::UIProgressBar* slider, float value) const {
@@ -343,7 +352,12 @@ void ProgressBase::FadeContent(widgets::UILabel* content, bool always) {
   int count = 0;
   content->SetAlpha(m_contentAlpha.ClaculateKeyValue(count));
   if (always || count != oldCount) {
-    content->SetText(GetProgressContent(count));
+    // Without the queue's row both lines are empty.
+    if (m_queueData) {
+      content->SetText(GetProgressContent(count));
+    } else {
+      content->SetText({});
+    }
     oldCount = count;
   }
 }

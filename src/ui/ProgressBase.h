@@ -111,9 +111,11 @@ class ProgressBase : public engine::Behaviour {
  private:
   // The tail of binding and of Redraw: the state worked out again and its button shown.
   void DrawState();
-  // The queue's seconds left: read once for a whole draw (its countdown, slider and state are of
-  // one moment), else read now.
-  float LeftOf(const IQueueItem& queue) const { return m_drawLeft ? *m_drawLeft : queue.m_leftTime(); }
+  // The queue's seconds left: read once for a whole draw of the queue (its countdown, slider and
+  // state are of one moment), else read now.
+  float LeftOf(const IQueueItem& queue) const {
+    return m_drawQueue == &queue ? m_drawLeft : queue.m_leftTime();
+  }
   // Whether the buttons' hiding and showing would leave each in its state.
   bool ButtonsKeepTheirState() const;
   class DrawMoment;
@@ -123,7 +125,8 @@ class ProgressBase : public engine::Behaviour {
   std::weak_ptr<IQueueItem> m_queueItem;
   engine::Subscription m_tickSubscription;
   EmQueSpeedState _emStateSpeed = EmQueSpeedState::None;
-  ChangeContentAlpha m_contentAlpha;  // the description's blink, from the bar's first fixed step
-  std::optional<int> m_boundKind;     // the record's kind when the bar was last bound
-  std::optional<float> m_drawLeft;    // the seconds left while a draw runs
+  ChangeContentAlpha m_contentAlpha;        // the description's blink, from the bar's first fixed step
+  std::optional<int> m_boundKind;           // the record's kind when the bar was last bound
+  const IQueueItem* m_drawQueue = nullptr;  // the queue being drawn, and its seconds left
+  float m_drawLeft = 0.0f;
 };
