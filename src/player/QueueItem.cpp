@@ -29,6 +29,11 @@ float QueueItem::m_leftTime() const {
   return static_cast<float>((EndDate() - records::ServerNow()).TotalSeconds());
 }
 
+float QueueItem::LeftAt(const text::DateTime& now) const {
+  if (m_userQueue.starttime() < 1) return static_cast<float>(m_userQueue.lasttime());
+  return static_cast<float>((EndDate() - now).TotalSeconds());
+}
+
 const text::DateTime& QueueItem::EndDate() const {
   const int32_t offset = engine::WallClock::LocalOffsetSeconds();
   if (!m_endDateMade || offset != m_endDateOffset) {

@@ -39,6 +39,9 @@ class QueueItem : public IQueueItem, public std::enable_shared_from_this<QueueIt
   // lastTime while startTime is below 1; otherwise endTime minus the server's now, in seconds
   // with fraction (negative once passed).
   float m_leftTime() const override;
+  // The seconds left at the server moment `now` (lastTime while startTime is below 1): what
+  // m_leftTime gives when the server's now reads `now`, for several reads of one moment.
+  float LeftAt(const text::DateTime& now) const;
   bool Running() const { return m_leftTime() > 0.0f; }
   // Grows with every record bound: a bar bound at one version shows the record it would be bound
   // to again.

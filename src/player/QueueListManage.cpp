@@ -141,6 +141,10 @@ QueueListManage::QueueList QueueListManage::GetAllQueueList() {
   return Collect([](const QueueItem& item) { return item.Running(); });
 }
 
+QueueListManage::QueueList QueueListManage::GetAllQueueList(const text::DateTime& now) {
+  return Collect([&now](const QueueItem& item) { return item.LeftAt(now) > 0.0f; });
+}
+
 std::shared_ptr<QueueItem> QueueListManage::GetUniQueueList(PROCESS_TYPE kind) {
   std::shared_ptr<QueueItem> found;
   ForEachItem([&](const std::shared_ptr<QueueItem>& item) {

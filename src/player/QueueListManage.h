@@ -48,6 +48,8 @@ class QueueListManage {
   static QueueList GetQueueList(PROCESS_TYPE kind);
   // All running items, in store order.
   static QueueList GetAllQueueList();
+  // All items running at the server moment `now`, in store order.
+  static QueueList GetAllQueueList(const text::DateTime& now);
   // The first running item of a kind, or null.
   static std::shared_ptr<QueueItem> GetUniQueueList(PROCESS_TYPE kind);
   // Whether a running item of a kind is one that `holds` holds for (any running one without it),

@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "data/LanguageString.h"
+#include "net/records/RecordTime.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIGrid.h"
@@ -216,7 +217,9 @@ void UpgradeProcessManageView::OpenAndCloseProcess(bool close) {
 }
 
 void UpgradeProcessManageView::QueueChange() {
-  allQueueList = QueueListManage::GetAllQueueList();
+  // One moment for the whole list: which queues run, and each bar's countdown and slider.
+  const text::DateTime now = records::ServerNow();
+  allQueueList = QueueListManage::GetAllQueueList(now);
   int idleBuild = Global::getIntConstantConfigParam("default_build_queue");
   int idleResearch = CBuildingManage::GetBuildCountByType(CObjectType_College) < 1
                          ? 0
@@ -237,7 +240,7 @@ void UpgradeProcessManageView::QueueChange() {
           bar->QueueItem() == queue && bar->gameObject().activeSelf()) {
         // Bound to this record already: binding again would hide and show the bar and its
         // widgets only to draw the same; it is drawn as the binding would.
-        bar->Redraw();
+        bar->RedrawAt(queue->LeftAt(now));
         continue;
       }
       // A new record of the same kind is drawn into the bar as it stands; another kind, or a

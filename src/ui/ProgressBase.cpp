@@ -60,9 +60,11 @@ std::string FormatText(const std::string& format, const Args&... args) {
 class ProgressBase::DrawMoment {
  public:
   DrawMoment(ProgressBase& bar, const IQueueItem* queue)
+      : DrawMoment(bar, queue, queue ? queue->m_leftTime() : 0.0f) {}
+  DrawMoment(ProgressBase& bar, const IQueueItem* queue, float left)
       : m_bar(bar), m_outerQueue(bar.m_drawQueue), m_outerLeft(bar.m_drawLeft) {
     if (!queue) return;
-    m_bar.m_drawLeft = queue->m_leftTime();
+    m_bar.m_drawLeft = left;
     m_bar.m_drawQueue = queue;
   }
   ~DrawMoment() {
@@ -130,6 +132,13 @@ void ProgressBase::SetProcessQueueItem(const std::shared_ptr<IQueueItem>& p_queu
 void ProgressBase::Redraw() {
   const auto queue = m_queueItem.lock();
   DrawMoment moment(*this, queue.get());
+  RefreshUI();
+  DrawState();
+}
+
+void ProgressBase::RedrawAt(float left) {
+  const auto queue = m_queueItem.lock();
+  DrawMoment moment(*this, queue.get(), left);
   RefreshUI();
   DrawState();
 }

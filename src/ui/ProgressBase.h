@@ -35,6 +35,8 @@ class ProgressBase : public engine::Behaviour {
   // enabling does), its state and that state's button; for a bar whose queue's record is the
   // one it was bound to, so that binding again would only hide and show it.
   void Redraw();
+  // Redraw for the moment at which the queue has `left` seconds left (for bars drawn together).
+  void RedrawAt(float left);
   // Binds the bar again to the queue it is bound to, whose record changed within the kind it
   // was bound at, leaving what SetProcessQueueItem leaves: the bar's own hide and show steps
   // (its parts drawn as its enabling draws them), the kind's row looked up, the state and its

@@ -114,6 +114,17 @@ TEST_F(QueueListManageTest, AnyRunningTellsWhatTheListOfAKindsRunningItemsWould)
   }
   EXPECT_TRUE(QueueListManage::AnyRunning(static_cast<PROCESS_TYPE>(8), +longerThan));  // the login's 300 s
   EXPECT_FALSE(QueueListManage::AnyRunning(static_cast<PROCESS_TYPE>(3)));              // ended
+  // The list at a moment: now it is the running list; 30 s on, the queue ending in 20 s is gone.
+  const text::DateTime now = records::ServerNow();
+  EXPECT_EQ(QueueListManage::GetAllQueueList(now), QueueListManage::GetAllQueueList());
+  const auto later = QueueListManage::GetAllQueueList(now + records::Seconds(30));
+  std::vector<int> ids;
+  for (const auto& item : later) ids.push_back(item->m_qID);
+  std::vector<int> expected;
+  for (const auto& item : QueueListManage::GetAllQueueList())
+    if (item->m_qID != 3) expected.push_back(item->m_qID);
+  EXPECT_EQ(ids, expected);
+  EXPECT_EQ(later.size() + 1, QueueListManage::GetAllQueueList().size());
 }
 
 TEST_F(QueueListManageTest, ARecordIsBoundAsTheServerSentIt) {
@@ -175,6 +186,10 @@ TEST_F(QueueListManageTest, TheTimeLeftFollowsTheClockTheZoneAndEachRecord) {
         (records::DateOf(item.UserQueue()->endtime()) - records::ServerNow()).TotalSeconds());
     EXPECT_FLOAT_EQ(item.m_leftTime(), fresh);
     EXPECT_FLOAT_EQ(item.m_leftTime(), step.left);
+    // At a given moment: this one, and one a minute on.
+    const text::DateTime now = records::ServerNow();
+    EXPECT_FLOAT_EQ(item.LeftAt(now), step.left);
+    EXPECT_FLOAT_EQ(item.LeftAt(now + records::Seconds(60)), step.left - 60.0f);
   }
   engine::WallClock::SetLocalOffsetSeconds(zone);
   engine::WallClock::Unpin();
