@@ -191,7 +191,7 @@ float ProgressBase::Fraction() const {
   return std::min(1.0f, (total - LeftOf(*queue)) / total);
 }
 
-std::string ProgressBase::CountdownText() const {
+const std::string& ProgressBase::CountdownText() const {
   auto queue = m_queueItem.lock();
   int64_t seconds = queue ? CeilSeconds(LeftOf(*queue)) : 0;
   return m_countdownText.Of(seconds < 1 ? int64_t{0} : seconds, CountdownOf);

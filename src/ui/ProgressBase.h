@@ -91,8 +91,9 @@ class ProgressBase : public engine::Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
-  // The countdown text of the ceiling of the left seconds (00:00 at 0 or below).
-  std::string CountdownText() const;
+  // The countdown text of the ceiling of the left seconds (00:00 at 0 or below), kept until the
+  // bar's next countdown.
+  const std::string& CountdownText() const;
   // The label's alpha follows the blink; its text is rewritten when the line changes, or on
   // every step with `always`.
   void FadeContent(widgets::UILabel* content, bool always);
