@@ -140,12 +140,12 @@ inline std::uint64_t UIFollowTarget::CheckCount() {
 // The poses of PlacedAsKept (the two cameras', its own, the target's) were kept at the versions
 // of the placing when the count was taken; each going stale since would have moved the count, as
 // a look-up of the cameras (which notes itself there) and a change in engine::ProjectionChanges
-// would. The rest of PlacedAsKept is asked again.
+// would; the offset is the one it was, since SetOffset drops the kept check. The rest of
+// PlacedAsKept is asked again.
 inline bool UIFollowTarget::PlacedAsChecked(const engine::Transform& followed) const {
   const CameraPair& cameras = m_placing.cameras;
   return m_checkedAt == CheckCount() && followed.GetInstanceID() == m_placing.targetId &&
-         engine::SameBits(offsetVec, m_placing.offset) && cameras.main->isMainCamera &&
-         cameras.main->isActiveAndEnabled() && cameras.ui->isActiveAndEnabled();
+         cameras.main->isMainCamera && cameras.main->isActiveAndEnabled() && cameras.ui->isActiveAndEnabled();
 }
 
 void UIFollowTarget::KeepChecked(const engine::Transform& followed) {

@@ -82,7 +82,8 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
     fresh->transform().SetParent(&heads->transform(), false);
     auto freshFollow = fresh->AddComponent<UIFollowTarget>();
     freshFollow->SetTarget(follow->target);
-    freshFollow->offsetVec = follow->offsetVec;
+    const glm::vec3 offset = follow->offset();
+    freshFollow->SetOffset(offset.x, offset.y, offset.z);
     Frame();
     const glm::vec3 now = widget->transform().localPosition();
     EXPECT_EQ(now, fresh->transform().localPosition()) << step;
