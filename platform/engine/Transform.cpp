@@ -6,6 +6,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/WatchedPoses.h"
 
 namespace engine {
 
@@ -168,6 +169,7 @@ void Transform::MarkStale() {
   m_worldStale = true;
   m_inverseStale = true;
   ++m_worldVersion;
+  if (m_watched) WatchedPoses::Note();
   for (const auto& child : m_children) child->m_transform.Changed();
 }
 

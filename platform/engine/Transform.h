@@ -113,6 +113,9 @@ class Transform final : public Component {
   // Whether the kept world pose is good as it stands, so that reading it works nothing out: for
   // checks that keep a call out of their path.
   bool worldKept() const { return !m_worldStale; }
+  // From now on the kept world pose going stale counts in WatchedPoses (for good: a transform
+  // watched once stays watched, which only makes the count move more often).
+  void Watch() const { m_watched = true; }
 
  private:
   friend class Engine;
@@ -143,6 +146,7 @@ class Transform final : public Component {
   mutable glm::vec3 m_worldScale{1.0f};
   mutable bool m_worldStale = true;
   mutable bool m_inverseStale = true;
+  mutable bool m_watched = false;    // counts its going stale in WatchedPoses
   std::uint64_t m_worldVersion = 0;  // grows as the kept pose goes stale
 };
 

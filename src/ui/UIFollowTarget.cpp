@@ -6,6 +6,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/ProjectionChanges.h"
 #include "platform/engine/VectorMath.h"
+#include "platform/engine/WatchedPoses.h"
 #include "platform/widgets/UICamera.h"
 #include "ui/UIManager.h"
 
@@ -47,6 +48,8 @@ CameraPair Cameras() {
   }
   cameras.kept = {main, ui, cameraSwitchOffs, uiCameraSwitchOffs,
                   g_cameraLookUps.fetch_add(1, std::memory_order_relaxed) + 1};
+  // A follower's kept check holds only while no look-up came since (see PlacedAsChecked).
+  engine::WatchedPoses::Note();
   return cameras.kept;
 }
 
@@ -128,10 +131,45 @@ bool UIFollowTarget::StillPlaced(const engine::Transform& followed) {
   return true;
 }
 
+// The count PlacedAsChecked compares: the watched poses' and the cameras' changes together. Both
+// only grow, so their sum holds only while each of them does.
+inline std::uint64_t UIFollowTarget::CheckCount() {
+  return engine::WatchedPoses::count() + engine::ProjectionChanges::count();
+}
+
+// The poses of PlacedAsKept (the two cameras', its own, the target's) were kept at the versions
+// of the placing when the count was taken; each going stale since would have moved the count, as
+// a look-up of the cameras (which notes itself there) and a change in engine::ProjectionChanges
+// would; the offset is the one it was, since SetOffset drops the kept check. The rest of
+// PlacedAsKept is asked again.
+inline bool UIFollowTarget::PlacedAsChecked(const engine::Transform& followed) const {
+  const CameraPair& cameras = m_placing.cameras;
+  return m_checkedAt == CheckCount() && followed.GetInstanceID() == m_placing.targetId &&
+         cameras.main->isMainCamera && cameras.main->isActiveAndEnabled() && cameras.ui->isActiveAndEnabled();
+}
+
+void UIFollowTarget::KeepChecked(const engine::Transform& followed) {
+  followed.Watch();
+  m_placing.mainPose->Watch();
+  m_placing.uiPose->Watch();
+  m_self->Watch();
+  m_checkedAt = CheckCount();
+}
+
 void UIFollowTarget::LateUpdate() {
   const engine::Transform* followed = target.Get();
-  if (followed && m_placed && PlacedAsKept(*followed)) return;
+  if (followed && PlacedAsChecked(*followed)) return;
+  Check(followed);
+}
+
+void UIFollowTarget::Check(const engine::Transform* followed) {
+  m_checkedAt = 0;
+  if (followed && m_placed && PlacedAsKept(*followed)) {
+    KeepChecked(*followed);
+    return;
+  }
   Follow(followed);
+  if (followed && m_placed && PlacedAsKept(*followed)) KeepChecked(*followed);
 }
 
 void UIFollowTarget::Follow(const engine::Transform* followed) {

@@ -3,7 +3,9 @@
 // camera, z 0) plus its offset; it hides itself when the target is gone. A frame in which neither
 // the target's position, the two cameras, the offset nor the widget's own pose changed leaves
 // the widget where the frame before put it, which is where working it out again would. The
-// target's position is read only when its world version moved since the last placing.
+// target's position is read only when its world version moved since the last placing. Once a
+// check finds the placing standing, the four poses it rests on are watched: while none of them
+// went stale since, the next check compares the count of watched poses instead of each pose.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +28,12 @@ class UIFollowTarget : public engine::Behaviour {
   // Follows the target; a present target shows the widget.
   void SetTarget(const engine::Ref<engine::Transform>& p_target);
   void Show(bool value);
-  void SetOffset(float x, float y, float z) { offsetVec = glm::vec3(x, y, z); }
+  // A new offset also drops the kept check (PlacedAsChecked no longer compares it).
+  void SetOffset(float x, float y, float z) {
+    offsetVec = glm::vec3(x, y, z);
+    m_checkedAt = 0;
+  }
+  const glm::vec3& offset() const { return offsetVec; }
 
   // The target's position projected by the main camera to the screen, then taken back from the
   // screen (depth 0) into the world of the UI camera; z 0. The origin without either camera.
@@ -51,7 +58,6 @@ class UIFollowTarget : public engine::Behaviour {
 
   engine::Ref<engine::Transform> tr;  // the widget's own transform, set on waking
   engine::Ref<engine::Transform> target;
-  glm::vec3 offsetVec{0.0f};
 
  protected:
   void Awake() override;
@@ -85,8 +91,17 @@ class UIFollowTarget : public engine::Behaviour {
   // from stands kept: the same bits, the same versions, no pose to work out. No call on its path:
   // it is all most frames ask of a follower.
   bool PlacedAsKept(const engine::Transform& followed) const;
+  // Whether PlacedAsKept holds as it did when KeepChecked last found it: no watched pose went
+  // stale since, the same target, cameras still usable (a new offset drops the kept check).
+  bool PlacedAsChecked(const engine::Transform& followed) const;
+  // Watches the poses PlacedAsKept has just found standing and keeps CheckCount.
+  void KeepChecked(const engine::Transform& followed);
+  static std::uint64_t CheckCount();
+  // The late update's work when PlacedAsChecked does not hold (out of line, so that the check
+  // itself saves no registers): PlacedAsKept, else Follow; KeepChecked when either holds.
+  void Check(const engine::Transform* followed);
   // Whether the cameras of the last placing are still the ones to use, without asking them for
-  // anything worked out (both checks above begin with it).
+  // anything worked out (the checks above ask it).
   bool CamerasStillUsable() const;
   // The same when something may have changed: reads the target's position only when its world
   // version moved, and keeps the new version when the position did not.
@@ -94,7 +109,11 @@ class UIFollowTarget : public engine::Behaviour {
   // Places the widget again unless StillPlaced; hides it without a target.
   void Follow(const engine::Transform* followed);
 
-  Placing m_placing;                    // the last one (not copied)
-  bool m_placed = false;                // the widget stands as m_placing put it, through cameras usable then
+  glm::vec3 offsetVec{0.0f};  // written only through SetOffset
+  Placing m_placing;          // the last one (not copied)
+  bool m_placed = false;      // the widget stands as m_placing put it, through cameras usable then
+  // CheckCount when PlacedAsKept last held, its four poses watched; 0 when m_placing or the
+  // offset may have changed since (not copied).
+  std::uint64_t m_checkedAt = 0;
   engine::Transform* m_self = nullptr;  // its own transform, set on waking (not copied)
 };

@@ -9,6 +9,8 @@
 #include "core/GlobalData.h"
 #include "core/StringUtils.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/VectorMath.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "player/RoleInfo.h"
@@ -195,16 +197,25 @@ void ViewScreenCenterPos::Step(XY middle, XY arrowMiddle) {
   }
   if (GlobalData::WantToServer() != -1) return;
   const XY own = OwnCity();
-  if (m_arrow) {
+  if (engine::Transform* arrow = m_arrow.Get()) {
     middlePos = glm::vec3(static_cast<float>(arrowMiddleX), 0.0f, static_cast<float>(arrowMiddleY));
     towerPos = glm::vec3(static_cast<float>(own.X), 0.0f, static_cast<float>(own.Y));
-    m_arrow->SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, ArrowAngle(middlePos, towerPos)));
+    TurnArrow(*arrow);
   }
   distanceTime -= step;
   if (distanceTime > 0.0f) return;
   distanceTime = kDistanceEvery;
   SetActive(m_towerArrow, !ArrowHidden(middle, own));
   if (m_distanceLabel) m_distanceLabel->SetText(DistanceText(middle, own));
+}
+
+void ViewScreenCenterPos::TurnArrow(engine::Transform& arrow) {
+  if (m_arrowTurn.made && engine::SameBits(middlePos, m_arrowTurn.middle) &&
+      engine::SameBits(towerPos, m_arrowTurn.tower) &&
+      engine::SameBits(arrow.localRotation(), m_arrowTurn.rotation))
+    return;
+  arrow.SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, ArrowAngle(middlePos, towerPos)));
+  m_arrowTurn = {true, middlePos, towerPos, arrow.localRotation()};
 }
 
 void ViewScreenCenterPos::SearchOnClick() {

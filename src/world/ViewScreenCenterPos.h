@@ -5,6 +5,7 @@
 
 #include <array>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "ui/PopupPanel.h"
@@ -72,4 +73,15 @@ class ViewScreenCenterPos : public PopupPanel {
  private:
   void FillFields();
   void HideInput();
+  // Turns the arrow from middlePos towards towerPos. The turn is worked out from those two points
+  // alone, so while they keep their bits and the arrow still has the rotation the last turn gave
+  // it, turning it again would write the same rotation: it is left as it stands.
+  void TurnArrow(engine::Transform& arrow);
+
+  struct ArrowTurn {
+    bool made = false;
+    glm::vec3 middle{0.0f}, tower{0.0f};         // the points of the last turn
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  // the local rotation it gave
+  };
+  ArrowTurn m_arrowTurn;  // not copied
 };

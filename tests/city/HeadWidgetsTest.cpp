@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "city/BuildHeadPlatView.h"
 #include "city/BuildUpFlagView.h"
@@ -81,7 +82,8 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
     fresh->transform().SetParent(&heads->transform(), false);
     auto freshFollow = fresh->AddComponent<UIFollowTarget>();
     freshFollow->SetTarget(follow->target);
-    freshFollow->offsetVec = follow->offsetVec;
+    const glm::vec3 offset = follow->offset();
+    freshFollow->SetOffset(offset.x, offset.y, offset.z);
     Frame();
     const glm::vec3 now = widget->transform().localPosition();
     EXPECT_EQ(now, fresh->transform().localPosition()) << step;
@@ -92,6 +94,10 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
     }
     before = now;
     engine::Object::Destroy(fresh);
+    // The new follower goes at the end of the next frame; in the frame after it, nothing having
+    // changed since, the follower's kept check holds as the next change comes.
+    Frame();
+    Frame();
   };
   after("nothing", false, [] {});
   after("the target moved", true, [&] { target->transform().SetPosition({6.0f, 3.0f, 20.0f}); });
@@ -108,6 +114,9 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
     other->transform().SetPosition(target->transform().position());
     follow->SetTarget(Ref<engine::Transform>(&other->transform()));
   });
+  // The target taken over without a placing is the one whose moves count from then on.
+  after("that other target moved", true, [&] { other->transform().SetPosition({7.0f, 5.0f, 20.0f}); });
+  after("the first target moved", false, [&] { target->transform().SetPosition({6.0f, 4.0f, 20.0f}); });
   after("another target elsewhere", true, [&] {
     follow->SetTarget(Ref<engine::Transform>(&target->transform()));
     target->transform().SetPosition({5.0f, 3.0f, 20.0f});
@@ -180,6 +189,19 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
     third->AddComponent<engine::Camera>()->isMainCamera = true;
     UIFollowTarget::UIToWorldPos(glm::vec3(0.0f));
     current->isMainCamera = true;
+  });
+  // The same through a camera made before: no camera made or switched off and no followed pose
+  // moved, only a look-up.
+  after("the main camera handed over to the bystander and back", true, [&] {
+    std::vector<Ref<engine::Camera>> mains;  // each camera a look-up could still take
+    for (auto main = engine::Camera::main(); main; main = engine::Camera::main()) {
+      main->isMainCamera = false;
+      mains.push_back(main);
+    }
+    bystander->transform().SetPosition({2.0f, 1.0f, 0.0f});
+    bystander->isMainCamera = true;
+    UIFollowTarget::UIToWorldPos(glm::vec3(0.0f));
+    for (const auto& main : mains) main->isMainCamera = true;
   });
   after("nothing again", false, [] {});
   engine::Screen::SetResolution(1136, 640);
@@ -272,6 +294,74 @@ TEST_F(HeadWidgetsTest, AChangeBetweenTwoFollowersMovesTheLaterOneThatFrameAndTh
     engine::Object::Destroy(Ref<GameObject>(&fresh->gameObject()));
   }
   engine::Screen::SetResolution(1136, 640);
+}
+
+// The same for a change of the followed target's pose or of the widgets' own between two
+// followers' late updates, in frames in which both found their placing standing before.
+TEST_F(HeadWidgetsTest, ATargetOrWidgetMovedBetweenTwoFollowersMovesTheLaterOneFirst) {
+  auto ground = GameObject::Create("Ground");
+  target->transform().SetParent(&ground->transform(), true);
+  target->transform().SetPosition({4.0f, 3.0f, 20.0f});
+  auto heads = GameObject::Create("Heads");
+  const auto follower = [&](const char* name) {
+    auto widget = GameObject::Create(name);
+    widget->transform().SetParent(&heads->transform(), false);
+    auto follow = widget->AddComponent<UIFollowTarget>();
+    follow->SetTarget(Ref<engine::Transform>(&target->transform()));
+    follow->SetOffset(0.0f, 60.0f, 0.0f);
+    return follow;
+  };
+  auto early = follower("Early");
+  auto changer = GameObject::Create("Changer")->AddComponent<LateChange>();
+  auto late = follower("Late");
+  Frame();
+  Frame();
+  const struct {
+    const char* step;
+    std::function<void()> change;
+  } rows[] = {
+      {"the target moved",
+       [&] {
+         target->transform().SetPosition({5.0f, 3.0f, 20.0f});
+       }},
+      {"the target turned and moved",
+       [&] {
+         target->transform().SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+         target->transform().SetLocalPosition({3.0f, 1.0f, 20.0f});
+       }},
+      {"the target's parent moved",
+       [&] {
+         ground->transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+       }},
+      {"the target's parent scaled",
+       [&] {
+         ground->transform().SetLocalScale({1.5f, 1.5f, 1.0f});
+       }},
+      {"the widgets' parent moved",
+       [&] {
+         heads->transform().SetLocalPosition({-7.0f, 1.0f, 0.0f});
+       }},
+      {"the widgets' parent scaled",
+       [&] {
+         heads->transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+       }},
+  };
+  for (const auto& row : rows) {
+    const glm::vec3 earlyBefore = early->transform().localPosition();
+    const glm::vec3 lateBefore = late->transform().localPosition();
+    changer->change = row.change;
+    Frame();
+    EXPECT_EQ(early->transform().localPosition(), earlyBefore) << row.step;  // placed before the change
+    EXPECT_NE(late->transform().localPosition(), lateBefore) << row.step;
+    auto fresh = follower("Fresh");
+    Frame();
+    EXPECT_NE(early->transform().localPosition(), earlyBefore) << row.step;
+    EXPECT_EQ(early->transform().localPosition(), fresh->transform().localPosition()) << row.step;
+    EXPECT_EQ(late->transform().localPosition(), fresh->transform().localPosition()) << row.step;
+    engine::Object::Destroy(Ref<GameObject>(&fresh->gameObject()));
+    Frame();  // the new follower goes at its end
+    Frame();  // both find their placing standing again
+  }
 }
 
 TEST_F(HeadWidgetsTest, ThePlateShowsTheLevelOfItsRowAndHidesItsBackgroundWithoutOne) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "assets/AssetPool.h"
 #include "assets/BundleManager.h"
 #include "core/GlobalData.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "player/RoleInfo.h"
@@ -152,6 +154,50 @@ TEST_F(CenterPosTest, TheLabelChangesAtMostOncePerCountedSecondAndTheArrowFollow
   for (int i = 0; i < 10; ++i) hud->Step(XY(own.X + 30, own.Y), XY(own.X + 30, own.Y));
   EXPECT_FALSE(Active(hud->m_towerArrow));
   GlobalData::WantToServer() = -1;
+}
+
+// After each step the arrow has the rotation of a fresh turn from the step's centre towards the
+// own city, whether the points changed, stayed, or the arrow was turned by something else.
+TEST_F(CenterPosTest, AfterEachStepTheArrowHasTheTurnOfItsPointsAsAFreshTurnGivesIt) {
+  auto hud = Hud();
+  ASSERT_TRUE(hud->m_arrow);
+  auto& role = GlobalData::RoleData();
+  ASSERT_TRUE(role);
+  const struct {
+    const char* step;
+    XY arrowMiddle;
+    std::function<void()> before;
+  } rows[] = {
+      {"a first point", XY(140, 350), [] {}},
+      {"the same point", XY(140, 350), [] {}},
+      {"the same point again", XY(140, 350), [] {}},
+      {"another point", XY(100, 330), [] {}},
+      {"the arrow turned by something else", XY(100, 330),
+       [&] {
+         hud->m_arrow->SetLocalEulerAngles({0.0f, 0.0f, 33.0f});
+       }},
+      {"the arrow turned and back", XY(100, 330),
+       [&] {
+         const glm::quat kept = hud->m_arrow->localRotation();
+         hud->m_arrow->SetLocalEulerAngles({0.0f, 0.0f, 12.0f});
+         hud->m_arrow->SetLocalRotation(kept);
+       }},
+      {"the own city moved", XY(100, 330), [&] { role->X += 40; }},
+      {"the point the city was at before", XY(120, 342), [] {}},
+  };
+  for (const auto& row : rows) {
+    row.before();
+    hud->Step(XY(130, 342), row.arrowMiddle);
+    const glm::vec3 middle(static_cast<float>(row.arrowMiddle.X), 0.0f,
+                           static_cast<float>(row.arrowMiddle.Y));
+    const glm::vec3 tower(static_cast<float>(role->X), 0.0f, static_cast<float>(role->Y));
+    EXPECT_EQ(hud->middlePos, middle) << row.step;
+    EXPECT_EQ(hud->towerPos, tower) << row.step;
+    EXPECT_EQ(hud->m_arrow->localRotation(),
+              engine::EulerRotation({0.0f, 0.0f, ViewScreenCenterPos::ArrowAngle(middle, tower)}))
+        << row.step;
+  }
+  role->X -= 40;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/VectorMath.h"
+#include "platform/engine/WatchedPoses.h"
 
 namespace {
 
@@ -106,6 +107,58 @@ TEST_F(TransformTest, TheWorldVersionGrowsWithAChangeAboveAndStaysWithoutOne) {
   EXPECT_NE(second, first);
   c->transform().SetParent(&d->transform(), false);
   EXPECT_NE(c->transform().worldVersion(), second);
+}
+
+// The count of watched poses moves when the kept pose of a watched transform goes stale, through
+// its own change or one above it, and not for poses nobody watches.
+TEST_F(TransformTest, TheWatchedCountMovesWhenAWatchedPoseGoesStaleAndOnlyThen) {
+  c->transform().Watch();
+  const struct {
+    const char* step;
+    bool moves;
+    std::function<void()> change;
+  } rows[] = {
+      {"nothing", false, [] {}},
+      {"an unwatched root elsewhere moved", false,
+       [&] {
+         d->transform().SetLocalPosition({1, 2, 3});
+       }},
+      {"the watched leaf moved", true,
+       [&] {
+         c->transform().SetLocalPosition({2, 0, 0});
+       }},
+      {"the watched leaf set to the position it has", true,
+       [&] { c->transform().SetLocalPosition(c->transform().localPosition()); }},
+      {"its parent turned", true,
+       [&] {
+         b->transform().SetLocalEulerAngles({0, 20, 0});
+       }},
+      {"its root scaled", true,
+       [&] {
+         a->transform().SetLocalScale({1, 1, 1});
+       }},
+      {"it hung below the other root", true, [&] { c->transform().SetParent(&d->transform(), false); }},
+      {"that root moved", true,
+       [&] {
+         d->transform().SetLocalPosition({0, 9, 0});
+       }},
+      {"its old root moved", false,
+       [&] {
+         a->transform().SetLocalPosition({4, 4, 4});
+       }},
+      {"an unwatched leaf below the same root moved", false,
+       [&] {
+         b->transform().SetParent(&d->transform(), false);
+         (void)c->transform().worldVersion();
+         b->transform().SetLocalPosition({0, 0, 1});
+       }},
+  };
+  for (const auto& row : rows) {
+    for (const auto& t : {a, b, c, d}) (void)t->transform().worldVersion();  // every pose kept
+    const std::uint64_t before = engine::WatchedPoses::count();
+    row.change();
+    EXPECT_EQ(engine::WatchedPoses::count() != before, row.moves) << row.step;
+  }
 }
 
 // A camera's kept view and projection against a new camera made with the same pose and lens.
