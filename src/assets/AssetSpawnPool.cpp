@@ -1,9 +1,44 @@
 #include "assets/AssetSpawnPool.h"
 
+#include <array>
+
 #include "assets/AssetBundleManager.h"
 #include "assets/BundleManager.h"
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/Debug.h"
+
+namespace {
+
+// Records of this thread's loads whose callbacks kept no handle on them, emptied, for the next
+// loads (a few, for the loads made inside a load's callback): a load then takes no new record
+// and, when the path fits the room an earlier one left, builds the path without allocating. A
+// record a callback kept is let go as before.
+constexpr std::size_t kSpareRecords = 4;
+struct SpareRecords {
+  std::array<std::shared_ptr<HandlerParam>, kSpareRecords> records;
+  std::size_t count = 0;
+};
+thread_local SpareRecords t_spare;
+
+std::shared_ptr<HandlerParam> TakeRecord() {
+  if (t_spare.count > 0) return std::move(t_spare.records[--t_spare.count]);
+  return std::make_shared<HandlerParam>();
+}
+
+void GiveBack(std::shared_ptr<HandlerParam>&& record) {
+  if (t_spare.count == kSpareRecords || record.use_count() != 1) return;
+  HandlerParam& kept = *record;
+  kept.isSucess = false;
+  kept.assetName.clear();
+  kept.paramObj.reset();
+  kept.m_assetBundleData.reset();
+  kept.assetObj.Reset();
+  kept.count = 0;
+  kept.fullAssetName.clear();
+  t_spare.records[t_spare.count++] = std::move(record);
+}
+
+}  // namespace
 
 AssetSpawnPool::AssetSpawnPool(std::string spawnName, std::string assetPath, std::string assetExtension,
                                bool isUsePool, bool isAsynchLoad)
@@ -14,7 +49,15 @@ AssetSpawnPool::AssetSpawnPool(std::string spawnName, std::string assetPath, std
       m_isAsynchLoad(isAsynchLoad) {}
 
 std::string AssetSpawnPool::FullPath(const std::string& assetName) const {
-  return m_assetPath + assetName + m_assetExtension;
+  std::string path;
+  BuildFullPath(assetName, path);
+  return path;
+}
+
+void AssetSpawnPool::BuildFullPath(const std::string& assetName, std::string& path) const {
+  path.clear();
+  path.reserve(m_assetPath.size() + assetName.size() + m_assetExtension.size());
+  path.append(m_assetPath).append(assetName).append(m_assetExtension);
 }
 
 void AssetSpawnPool::Load(const std::string& assetName, const LoadCallBackHandler& callBack,
@@ -23,10 +66,10 @@ void AssetSpawnPool::Load(const std::string& assetName, const LoadCallBackHandle
     engine::Debug::LogWarning("Load AssetName is null " + assetName);
     return;
   }
-  auto param = std::make_shared<HandlerParam>();
+  auto param = TakeRecord();
   param->assetName = assetName;
   param->paramObj = std::move(paramsArr);
-  param->fullAssetName = FullPath(assetName);
+  BuildFullPath(assetName, param->fullAssetName);
   const std::string& path = param->fullAssetName;  // nothing changes the record before the callback
   auto* manager = BundleManager::Instance().Get();
   engine::Ref<engine::Object> object;
@@ -36,6 +79,7 @@ void AssetSpawnPool::Load(const std::string& assetName, const LoadCallBackHandle
   }
   param->assetObj = object;
   if (callBack) callBack(param);
+  GiveBack(std::move(param));
 }
 
 engine::Ref<engine::Object> AssetSpawnPool::LoadObjectUntyped(const std::string& name) const {
@@ -50,6 +94,15 @@ void AssetSpawnPool::UnLoadAssetBundle(const std::string& assetName) {
     return;
   }
   manager->UnloadObject(FullPath(assetName), true);
+}
+
+void AssetSpawnPool::UnLoadLoadedBundle(HandlerParam& param) {
+  auto* manager = BundleManager::Instance().Get();
+  if (!manager) {
+    engine::Debug::LogError("BundleManager.Instance is null");
+    return;
+  }
+  manager->UnloadObject(std::move(param.fullAssetName), true);
 }
 
 void AssetSpawnPool::LoadSceneAsync(const std::string& assetName, const LoadCallBackHandler& callBack,

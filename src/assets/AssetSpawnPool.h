@@ -50,6 +50,9 @@ class AssetSpawnPool {
   }
   // Queues the release of the asset's bundle (under the asset path, with delRes true).
   void UnLoadAssetBundle(const std::string& assetName);
+  // The same release for the record of a load of this pool, under the path the load built (the
+  // record's fullAssetName, which it gives up to the queued release: empty afterwards).
+  void UnLoadLoadedBundle(HandlerParam& param);
 
   // Asynchronous scene load through the bundle manager; the callback comes with isSucess set.
   template <class T>
@@ -74,6 +77,8 @@ class AssetSpawnPool {
 
   // folder + name + extension.
   std::string FullPath(const std::string& assetName) const;
+  // The same path written into path (its room kept).
+  void BuildFullPath(const std::string& assetName, std::string& path) const;
 
  private:
   void Load(const std::string& assetName, const LoadCallBackHandler& callBack, std::any paramsArr,

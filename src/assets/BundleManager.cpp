@@ -86,6 +86,10 @@ void BundleManager::UnloadObject(const std::string& bundleName, bool delRes) {
   mReleaseLinkedList.push_back(ObjectPair{bundleName, {}, delRes, 0.0f});
 }
 
+void BundleManager::UnloadObject(std::string&& bundleName, bool delRes) {
+  mReleaseLinkedList.push_back(ObjectPair{std::move(bundleName), {}, delRes, 0.0f});
+}
+
 void BundleManager::UnloadAllBundle() {
   mAssetLoader->UnloadAllAssetBundle();
 }

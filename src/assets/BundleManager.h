@@ -48,6 +48,7 @@ class BundleManager final : public engine::Behaviour {
   // Queue a release (with an object to destroy, or without); nothing else happens now.
   void UnloadObject(const std::string& bundleName, const engine::Ref<engine::Object>& object, bool delRes);
   void UnloadObject(const std::string& bundleName, bool delRes);
+  void UnloadObject(std::string&& bundleName, bool delRes);
   // Closes every open bundle at once.
   void UnloadAllBundle();
   // The release step: queued releases, oldest first, until one took more than 15 ms.

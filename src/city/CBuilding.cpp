@@ -9,7 +9,6 @@
 #include "core/GlobalData.h"
 #include "data/BuildingTables.h"
 #include "platform/engine/Debug.h"
-#include "platform/text/Format.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -139,7 +138,7 @@ void CBuilding::CreateBuildHeadView() {
   lvTarget = anchor ? anchor : engine::Ref<engine::Transform>(PositionNode());
   DestroyObject(lvModel);
   AssetPool::Instance().BuildSub.LoadAsset<engine::GameObject>(
-      text::Format(lvModelName, BuildingId::LevelOf(m_buildID)),
+      lvModelPrefix + std::to_string(BuildingId::LevelOf(m_buildID)),
       [this](const std::shared_ptr<HandlerParam>& param) {
         const auto loaded = LoadedObject(param);
         if (!loaded) return;

@@ -66,7 +66,7 @@ class CBuilding {
   const std::string buildFinishEffect = "BuildFinish";
   const std::string buildingModelName = "BuildIngEffect";
   const std::string buildFireEffect = "BuildIngFire";
-  const std::string lvModelName = "BuildingLv_{0}";
+  const std::string lvModelPrefix = "BuildingLv_";  // followed by the level: the level model's name
   const std::string lvPos = "LvPos";
   const std::string arrowPos = "ArrowPos";
   const std::string arrowModelName = "BuildingArrow";

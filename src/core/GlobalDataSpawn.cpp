@@ -19,7 +19,7 @@ engine::Ref<engine::GameObject> GlobalData::SpawnFrom(AssetSpawnPool& pool, cons
     auto original = param->assetObj.As<engine::GameObject>();
     if (!original) return;
     copy = engine::Object::Instantiate(original);
-    pool.UnLoadAssetBundle(param->assetName);
+    pool.UnLoadLoadedBundle(*param);
   });
   return copy;
 }

@@ -21,7 +21,7 @@ class TableTool {
  public:
   // The row, or null when the table is not loaded or the key is absent.
   static std::shared_ptr<T> GetTableDataRow(TableType type, int key) {
-    return Cast(TableDataManager::Instance().GetTableData(type, key));
+    return GetRowIn(TableDataManager::Instance().TableOf(type), key);
   }
   static std::shared_ptr<T> GetTableDataRow(TableType type, const std::string& key) {
     return Cast(TableDataManager::Instance().GetTableData(type, key));
@@ -29,7 +29,14 @@ class TableTool {
   // The same row without a shared handle, for a hot path that only reads it or compares it
   // with a row it holds: valid while the table stays loaded.
   static const T* FindTableDataRow(TableType type, int key) {
-    const TableData* table = TableDataManager::Instance().TableOf(type);
+    return FindRowIn(TableDataManager::Instance().TableOf(type), key);
+  }
+  // The same two look-ups in a table found before (TableDataManager::TableOf; null: no row), so
+  // that a loop over many keys of one table finds the table once.
+  static std::shared_ptr<T> GetRowIn(const TableData* table, int key) {
+    return table ? Cast(table->GetData(key)) : nullptr;
+  }
+  static const T* FindRowIn(const TableData* table, int key) {
     const ClientDataExt* row = table ? table->FindData(key) : nullptr;
     if (!row || typeid(*row) == typeid(T)) return static_cast<const T*>(row);
     const T* typed = dynamic_cast<const T*>(row);

@@ -22,7 +22,7 @@ MaterialState& State() {
 }
 
 bool IsMaterial(int itemId) {
-  return TableTool<EquipMaterialData>::GetTableDataRow(TableType::EquipMaterialData, itemId) != nullptr;
+  return TableTool<EquipMaterialData>::FindTableDataRow(TableType::EquipMaterialData, itemId) != nullptr;
 }
 
 void Store(const common::ItemSpec& itemSpec) {
@@ -50,8 +50,10 @@ engine::Delegate<void()>& CMaterialManage::MaterialChangeCallBack() {
 void CMaterialManage::LoginReceive(const response::LoginResponse& reply) {
   Clear();
   if (!reply.has_items()) return;
+  // IsMaterial with the table found once for the whole list.
+  const TableData* materials = TableDataManager::Instance().TableOf(TableType::EquipMaterialData);
   for (const auto& item : reply.items().items())
-    if (IsMaterial(item.itemid())) Store(item);
+    if (TableTool<EquipMaterialData>::FindRowIn(materials, item.itemid())) Store(item);
   State().materialChange.Invoke();
 }
 

@@ -153,9 +153,12 @@ void CItemManage::LoginReceive(const response::LoginResponse& reply) {
   const auto& items = reply.items().items();
   State().m_itemElementDic.Reserve(static_cast<std::size_t>(items.size()));
   // The display row is looked up once: it tells whether the item is kept, and the cell keeps it.
+  // Its table is found once for the whole list.
   ItemState& s = State();
+  const TableData* shown = TableDataManager::Instance().TableOf(TableType::ItemClientData);
   for (const auto& item : items)
-    if (auto row = Global::getItemClientData(item.itemid())) KeepItem(s, item, std::move(row));
+    if (auto row = TableTool<ItemClientData>::GetRowIn(shown, item.itemid()))
+      KeepItem(s, item, std::move(row));
 }
 
 std::optional<BiGoodsCost> CItemManage::getBIGoodCost(const common::ItemSpec& spec) {

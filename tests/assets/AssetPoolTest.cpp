@@ -4,6 +4,7 @@
 
 #include "BundleFixture.h"
 #include "HotUpdateFixture.h"
+#include "assets/AssetBundleManager.h"
 #include "assets/AssetPool.h"
 #include "assets/BundleTableAssetSource.h"
 #include "assets/VersionCheckManage.h"
@@ -76,6 +77,73 @@ TEST_F(AssetPoolTest, AMissingAssetFallsBackToTheKindsDefault) {
     EXPECT_EQ(TextOf(seen->assetObj), c.expected) << c.name;
     EXPECT_EQ(seen->fullAssetName, c.pool->FullPath(c.name));  // the path asked for, not the default
   }
+}
+
+// Each load hands its callback a record of its own, filled in for that load alone: nothing of an
+// earlier load's record (kept by its callback or not, changed by it or not) shows in a later one,
+// also for loads made inside a load's callback, and a kept record stays as its load left it.
+TEST_F(AssetPoolTest, EveryLoadsRecordIsItsOwnWhatEverEarlierCallbacksDidWithTheirs) {
+  auto& pools = AssetPool::Instance();
+  std::shared_ptr<HandlerParam> kept;
+  pools.TableData.LoadAsset<engine::TextAsset>(
+      "Hero",
+      [&](const std::shared_ptr<HandlerParam>& p) {
+        kept = p;
+        p->count = 7;
+      },
+      std::string("mine"));
+  ASSERT_TRUE(kept);
+  struct Case {
+    AssetSpawnPool* pool;
+    const char* name;
+    const char* path;
+    const char* text;
+    bool nested;  // the callback loads "flag_1" of the images before it looks at its record
+  };
+  const Case cases[] = {
+      {&pools.Image, "flag_1", "Image/flag_1.png", "text of image/flag_1.png.data", false},
+      {&pools.Image, "flag_99", "Image/flag_99.png", "text of image/image_default.png.data", false},
+      {&pools.TableData, "Hero", "Table/Hero.xml", "text of table/hero.xml.data", true},
+      {&pools.UI, "ViewNotThere", "Prefabs/UI/ViewNotThere.prefab",
+       "text of prefabs/ui/ui_default.prefab.data", true},
+      {&pools.Image, "flag_1", "Image/flag_1.png", "text of image/flag_1.png.data", false},
+  };
+  for (const auto& c : cases) {
+    int calls = 0;
+    c.pool->LoadAsset<engine::Object>(c.name, [&](const std::shared_ptr<HandlerParam>& p) {
+      ++calls;
+      if (c.nested) {
+        std::string nestedPath;
+        pools.Image.LoadAsset<engine::Object>("flag_1", [&](const std::shared_ptr<HandlerParam>& inner) {
+          EXPECT_NE(inner.get(), p.get());
+          nestedPath = inner->fullAssetName;
+          inner->count = 3;
+          inner->paramObj = 5;
+        });
+        EXPECT_EQ(nestedPath, "Image/flag_1.png");
+      }
+      EXPECT_NE(p.get(), kept.get()) << c.name;
+      EXPECT_EQ(p->assetName, c.name);
+      EXPECT_EQ(p->fullAssetName, c.path);
+      EXPECT_EQ(TextOf(p->assetObj), c.text) << c.name;
+      EXPECT_FALSE(p->paramObj.has_value()) << c.name;
+      EXPECT_EQ(p->count, 0) << c.name;
+      EXPECT_FALSE(p->isSucess) << c.name;
+      EXPECT_FALSE(p->m_assetBundleData) << c.name;
+      // What this callback leaves in its record must not reach the next load's.
+      p->count = 9;
+      p->isSucess = true;
+      p->paramObj = std::string("left over");
+      p->m_assetBundleData = std::make_shared<AssetBundleData>();
+      p->assetName = "left over";
+    });
+    EXPECT_EQ(calls, 1) << c.name;
+  }
+  EXPECT_EQ(kept->assetName, "Hero");
+  EXPECT_EQ(kept->fullAssetName, "Table/Hero.xml");
+  EXPECT_EQ(std::any_cast<std::string>(kept->paramObj), "mine");
+  EXPECT_EQ(kept->count, 7);
+  EXPECT_EQ(TextOf(kept->assetObj), "text of table/hero.xml.data");
 }
 
 TEST(DefaultAssetPath, ReplacesTheFileNameEverywhereInThePath) {

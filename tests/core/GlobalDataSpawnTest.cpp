@@ -87,6 +87,20 @@ TEST_F(GlobalDataSpawnTest, WindowTemplateComesBelowItsParentWithItsPropertiesAs
   // Each copy queued the release of its template's asset path.
   ASSERT_EQ(manager->mReleaseLinkedList.size(), 2u);
   EXPECT_EQ(manager->mReleaseLinkedList.front().mResName, "Prefabs/UI/ViewLogin.prefab");
+  EXPECT_EQ(manager->mReleaseLinkedList.back().mResName, "Prefabs/UI/ViewLogin.prefab");
+}
+
+// A copy queues the release of the path its load asked for (also when the pool's default stood
+// in), one entry a copy, each whole whatever the copies before it queued.
+TEST_F(GlobalDataSpawnTest, EachCopyQueuesTheReleaseOfThePathItsLoadAskedFor) {
+  const char* names[] = {"ViewLogin", "ViewNowhere", "ViewLogin", "ViewSomewhereElseEntirely"};
+  std::size_t queued = manager->mReleaseLinkedList.size();
+  for (const char* name : names) {
+    ASSERT_TRUE(GlobalData::NewGameObject(name)) << name;
+    ASSERT_EQ(manager->mReleaseLinkedList.size(), ++queued) << name;
+    EXPECT_EQ(manager->mReleaseLinkedList.back().mResName, std::string("Prefabs/UI/") + name + ".prefab");
+    EXPECT_TRUE(manager->mReleaseLinkedList.back().mDelRes) << name;
+  }
 }
 
 TEST_F(GlobalDataSpawnTest, AddByNameResetsPositionAndRotationAndNewGameObjectReturnsWhatItCallsBackWith) {

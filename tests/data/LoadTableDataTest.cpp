@@ -308,6 +308,26 @@ TEST(TableTool, WrongRowClassIsAnInvalidCast) {
   EXPECT_EQ(TableTool<MessageData>::GetTableDataRow(TableType::None, 1), nullptr);
 }
 
+// The look-ups in a table found once give what the look-ups by type give, row for row.
+TEST(TableTool, RowsOfAFoundTableAreTheRowsOfItsType) {
+  auto source = UseMemoryTables();
+  source->SetTable("message", R"(<Data id="1" text="x"/><Data id="3" text="y"/>)");
+  LoadTableData::Instance().LoadAllTable();
+  const TableData* messages = TableDataManager::Instance().TableOf(TableType::Message);
+  ASSERT_NE(messages, nullptr);
+  for (int key : {1, 2, 3, -1}) {
+    const auto byType = TableTool<MessageData>::GetTableDataRow(TableType::Message, key);
+    EXPECT_EQ(TableTool<MessageData>::GetRowIn(messages, key), byType) << key;
+    EXPECT_EQ(TableTool<MessageData>::FindRowIn(messages, key), byType.get()) << key;
+    EXPECT_EQ(TableTool<MessageData>::FindTableDataRow(TableType::Message, key), byType.get()) << key;
+  }
+  EXPECT_EQ(TableTool<MessageData>::GetRowIn(nullptr, 1), nullptr);  // a table not loaded
+  EXPECT_EQ(TableTool<MessageData>::FindRowIn(nullptr, 1), nullptr);
+  EXPECT_THROW(TableTool<PnData>::GetRowIn(messages, 1), InvalidCastException);
+  EXPECT_THROW(TableTool<PnData>::FindRowIn(messages, 3), InvalidCastException);
+  EXPECT_EQ(TableTool<PnData>::FindRowIn(messages, 2), nullptr);
+}
+
 TEST(TableData, AllRowsListIntKeysThenTextKeysInOrderAdded) {
   TableData table;
   auto row = [](int id) {
