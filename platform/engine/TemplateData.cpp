@@ -92,13 +92,26 @@ constexpr TemplateNode kNewNode{};
 // Downloaded templates may be hostile: nesting is bounded so building a tree cannot exhaust the stack.
 constexpr int kMaxDepth = 128;
 
+// Whether a name or value as pugixml holds it (ended by a NUL) is `word`, compared in place: the
+// comparison stops at the first byte that differs, the text's NUL at the latest, and the text
+// is never measured.
+bool Is(const char* text, std::string_view word) {
+  for (const char c : word)
+    if (*text++ != c) return false;
+  return *text == '\0';
+}
+
 // Parsing state: the source text (for line numbers), the storage being filled, the entries of
 // the nodes being parsed (each node's children and components wait here, above those of its
 // parent, until the node is done) and the first error.
 //
-// The walks ask pugixml for names and types rather than testing its handles: the past-the-end
-// attribute's name and the past-the-end node's type (node_null) end them, which saves a call
-// per step. Every attribute pugixml parses has a name of at least one character.
+// The walks ask pugixml for names rather than testing its handles: the past-the-end attribute's
+// empty name ends an attribute walk, which saves a call per step. Every attribute pugixml parses
+// has a name of at least one character, and so has every element; with the parse's options
+// (no processing instructions, declarations or doctypes kept) the elements are the only nodes
+// with a name, so a child's type is asked for only when its name is empty (text, CDATA, or the
+// past-the-end node, whose type node_null ends the walk). Names and values are measured only
+// where they are kept or reported.
 class Parser {
  public:
   Parser(std::string_view xml, TemplateStorage& storage, const pugi::xml_node& root)
@@ -131,17 +144,17 @@ class Parser {
     if (depth > kMaxDepth) return Fail(element, fmt::format("objects nested deeper than {}", kMaxDepth));
     bool named = false;
     for (auto attribute = element.first_attribute();; attribute = attribute.next_attribute()) {
-      const std::string_view key = attribute.name();
-      if (key.empty()) break;
+      const char* const key = attribute.name();
+      if (*key == '\0') break;
       TemplateNode& node = m_nodes[at];
-      if (key == "name") {
+      if (Is(key, "name")) {
         node.name = attribute.value();
         named = true;
-      } else if (key == "active") {
+      } else if (Is(key, "active")) {
         if (!Bool(element, attribute, node.active)) return false;
-      } else if (key == "layer") {
+      } else if (Is(key, "layer")) {
         if (!Int(element, attribute, node.layer)) return false;
-      } else if (key == "tag") {
+      } else if (Is(key, "tag")) {
         node.tag = attribute.value();
       } else {
         return Fail(element, fmt::format("unknown attribute \"{}\" on GameObject", key));
@@ -151,19 +164,20 @@ class Parser {
     const std::size_t firstChild = m_nodes.size(), firstComponent = m_components.size();
     bool hadTransform = false;
     for (auto child = element.first_child();; child = child.next_sibling()) {
-      const auto type = child.type();
-      if (type == pugi::node_null) break;
-      if (type != pugi::node_element) continue;
-      const std::string_view tag = child.name();
-      if (tag == "Transform") {
+      const char* const tag = child.name();
+      if (*tag == '\0') {
+        if (child.type() == pugi::node_null) break;
+        continue;  // text or CDATA
+      }
+      if (Is(tag, "Transform")) {
         if (hadTransform) return Fail(child, "second Transform on one GameObject");
         hadTransform = true;
         if (!Transform(child, m_nodes[at])) return false;
-      } else if (tag == "Component") {
-        if (!Component(child, tag.data(), m_components.emplace_back())) return false;
-      } else if (tag == "GameObject") {
+      } else if (Is(tag, "Component")) {
+        if (!Component(child, tag, m_components.emplace_back())) return false;
+      } else if (Is(tag, "GameObject")) {
         m_nodes.push_back(kNewNode);
-        if (!Node(child, tag.data(), m_nodes.size() - 1, depth + 1)) return false;
+        if (!Node(child, tag, m_nodes.size() - 1, depth + 1)) return false;
       } else {
         return Fail(child, fmt::format("unknown element <{}> in GameObject", tag));
       }
@@ -198,9 +212,9 @@ class Parser {
     component.offset = OffsetOf(element, name);
     auto& properties = m_storage.properties;
     for (auto attribute = element.first_attribute();; attribute = attribute.next_attribute()) {
-      const std::string_view key = attribute.name();
-      if (key.empty()) break;
-      if (key == "type")
+      const char* const key = attribute.name();
+      if (*key == '\0') break;
+      if (Is(key, "type"))
         component.type = attribute.value();
       else
         properties.Add(TemplateProperty(key, attribute.value()));
@@ -212,12 +226,12 @@ class Parser {
 
   bool Transform(const pugi::xml_node& element, TemplateNode& node) {
     for (auto attribute = element.first_attribute();; attribute = attribute.next_attribute()) {
-      const std::string_view key = attribute.name();
-      if (key.empty()) break;
-      glm::vec3* target = key == "position"   ? &node.position
-                          : key == "rotation" ? &node.eulerAngles
-                          : key == "scale"    ? &node.scale
-                                              : nullptr;
+      const char* const key = attribute.name();
+      if (*key == '\0') break;
+      glm::vec3* target = Is(key, "position")   ? &node.position
+                          : Is(key, "rotation") ? &node.eulerAngles
+                          : Is(key, "scale")    ? &node.scale
+                                                : nullptr;
       if (!target) return Fail(element, fmt::format("unknown attribute \"{}\" on Transform", key));
       if (!ParsePropertyValue(attribute.value(), *target))
         return Fail(element, fmt::format("{} \"{}\" is not three numbers", key, attribute.value()));

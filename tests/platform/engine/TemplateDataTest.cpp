@@ -110,6 +110,24 @@ TEST(TemplateData, ManyRunsKeepTheirEntriesAndLines) {
   EXPECT_EQ(document->ObjectCount(), static_cast<std::size_t>(1 + 2 * kObjects));
 }
 
+// Text, CDATA and comments between an object's elements are not elements: they are passed over
+// wherever they stand, and the elements around them are read as written.
+TEST(TemplateData, TextBetweenElementsIsPassedOver) {
+  const char* xml = R"(<Template><GameObject name="Root">text<![CDATA[<GameObject name="no"/>]]>
+  <!-- a comment --><Transform position="1 2 3"/>more text<Component type="Label" text="a"/>
+  <GameObject name="Child">inner</GameObject><![CDATA[]]>tail</GameObject></Template>)";
+  TemplateError error;
+  auto document = ParseTemplateDocument(xml, &error);
+  ASSERT_TRUE(document) << error.line << ": " << error.message;
+  const auto& root = document->roots[0];
+  EXPECT_EQ(root.position, glm::vec3(1.0f, 2.0f, 3.0f));
+  ASSERT_EQ(root.components.size(), 1u);
+  EXPECT_EQ(root.components[0].type, "Label");
+  ASSERT_EQ(root.children.size(), 1u);
+  EXPECT_EQ(root.children[0].name, "Child");
+  EXPECT_EQ(document->ObjectCount(), 2u);
+}
+
 TEST(TemplateData, SceneHoldsAnyNumberOfRoots) {
   auto document = ParseTemplateDocument("<Scene><GameObject name='A'/><GameObject name='B'/></Scene>");
   ASSERT_TRUE(document);
@@ -140,6 +158,17 @@ TEST(TemplateData, BrokenDocumentsReportTheirLine) {
        "second Transform"},
       {"<Template><GameObject name='a'>\n<Component text='x'/></GameObject></Template>", 2, "without a type"},
       {"<Template><GameObject name='a'>\n<Widget/></GameObject></Template>", 2, "unknown element <Widget>"},
+      // names that begin or end like a known one are not it
+      {"<Template><GameObject name='a'>\n<GameObjects/></GameObject></Template>", 2,
+       "unknown element <GameObjects>"},
+      {"<Template><GameObject name='a'>\n<Comp/></GameObject></Template>", 2, "unknown element <Comp>"},
+      {"<Template>\n<GameObject names='a'/>\n</Template>", 2, "unknown attribute \"names\" on GameObject"},
+      {"<Template>\n<GameObject name='a' nam='b'/>\n</Template>", 2,
+       "unknown attribute \"nam\" on GameObject"},
+      {"<Template><GameObject name='a'>\n<Transform scales='1 1 1'/></GameObject></Template>", 2,
+       "unknown attribute \"scales\" on Transform"},
+      {"<Template><GameObject name='a'>\n<Component typed='Label'/></GameObject></Template>", 2,
+       "without a type"},
       {"<Template>\n<Dependency/>\n<GameObject name='a'/></Template>", 2, "without an asset"},
       {"<Template/>", 1, "holds one GameObject"},
       {"<Template><GameObject name='a'/>\n<GameObject name='b'/></Template>", 1, "holds one GameObject"},
