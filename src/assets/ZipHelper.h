@@ -37,6 +37,13 @@ class ZipHelper {
   static StreamPtr BeginStream(const std::string& packFile, const std::string& targetPath);
   // Queues the pack's next bytes (shared, not copied: the piece is not changed).
   static void Feed(Stream& stream, engine::PieceQueue::Piece piece);
+  // Once the whole pack is written (readable names the same file), opens it and makes the
+  // unpacking's checks of its entries and of what the stream staged, waiting for the stream to end;
+  // when every one holds, the unpacking of this stream's pack takes the archive so checked instead
+  // of opening and checking it again. Nothing is installed: the pack's digest may still be taken.
+  // The archive's entries are checked against the target as it is now, so this is for a pack
+  // unpacked before anything else is written there.
+  static void Check(Stream& stream, const std::string& readable);
   // Hands a stream whose pack came in whole and good to the next unpacking of its pack.
   static void Prestage(StreamPtr stream);
   // Drops a stream handed over and not yet taken, with what it staged.
