@@ -334,11 +334,15 @@ class ZipHelper::Stream {
       : m_packFile(std::move(packFile)),
         m_target(targetPath),
         m_staging(Beside(targetPath, ".unzip")),
+        m_unnamedFolder(m_staging.parent_path()),
         m_limit(MaxUnpackBytes()) {
+    // The staging folder itself is made only for an entry staged by name: unnamed entries are
+    // opened in the folder it goes in, and a folder made and removed costs the file system work
+    // (the freeing of its block) each time.
     std::error_code ec;
     fs::remove_all(m_staging, ec);
-    fs::create_directories(m_staging, ec);
-    if (ec) {
+    fs::create_directories(m_unnamedFolder, ec);
+    if (ec || !fs::is_directory(m_unnamedFolder, ec)) {
       m_gaveUp = true;  // no thread: what is fed is dropped
       return;
     }
@@ -494,20 +498,12 @@ class ZipHelper::Stream {
     if (m_written > m_limit || !m_names.insert(entry.name).second) return false;
     const auto staged = BundleConfig::BundlePath(m_staging.string(), entry.name);
     if (!staged) return false;
-    // Entries come folder by folder: the folder made last is not looked at again.
-    fs::path folder = entry.folder ? *staged : staged->parent_path();
-    if (folder.native() != m_madeFolder.native()) {
-      std::error_code ec;
-      fs::create_directories(folder, ec);
-      if (ec) return false;
-      m_madeFolder = std::move(folder);
-    }
     m_crc = 0;
     m_left = packed;
     m_out = 0;
     m_deflated = method == kDeflate;
     m_entries.push_back(std::move(entry));
-    if (m_entries.back().folder) return m_left == 0;
+    if (m_entries.back().folder) return m_left == 0;  // folders are made in the target by the move in
     if (m_deflated) {
       if (!m_inflating) {
         if (inflateInit2(&m_inflate, -MAX_WBITS) != Z_OK) return false;
@@ -517,10 +513,10 @@ class ZipHelper::Stream {
       }
       m_ended = false;
     }
-    // Unnamed while descriptors are to be had (no name is made in the staging folder now, nor
-    // taken out of it by the move in), else by its name.
+    // Unnamed while descriptors are to be had (no name is made for it now, nor taken out of the
+    // staging folder by the move in), else by its name in the staging folder.
     if (m_unnamedLeft > 0) {
-      m_file = engine::OpenUnnamed(staged->parent_path());
+      m_file = engine::OpenUnnamed(m_unnamedFolder);
       if (m_file >= 0) {
         --m_unnamedLeft;
         m_entries.back().unnamed = m_file;
@@ -528,7 +524,17 @@ class ZipHelper::Stream {
         m_unnamedLeft = 0;
       }
     }
-    if (m_file < 0) m_file = ::open(staged->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (m_file < 0) {
+      // Entries come folder by folder: the folder made last is not looked at again.
+      fs::path folder = staged->parent_path();
+      if (folder.native() != m_madeFolder.native()) {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec) return false;
+        m_madeFolder = std::move(folder);
+      }
+      m_file = ::open(staged->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    }
     if (m_file < 0) return false;
     return m_left > 0 || EndEntry();
   }
@@ -594,6 +600,7 @@ class ZipHelper::Stream {
   const std::string m_packFile;
   const std::string m_target;
   const fs::path m_staging;
+  const fs::path m_unnamedFolder;  // where unnamed entries are opened: the staging folder's own
   const uint64_t m_limit;
   // The stream thread's, read by Staged once it is done.
   std::string m_head;   // the header being read

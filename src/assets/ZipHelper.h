@@ -23,8 +23,9 @@ class ZipHelper {
  public:
   // Writes the entries of a pack (stored or deflated) into the folder beside the target while the
   // pack arrives, on a thread of its own, each entry's name checked and its bytes held to its size and
-  // CRC. Its files are unnamed while the process has descriptors to spare (linked into place by the
-  // unpacking, so no name is made in that folder nor taken out of it), the rest by name. It gives up quietly
+  // CRC. Its files are unnamed while the process has descriptors to spare (opened in the folder that
+  // holds the target and linked into place by the unpacking, so that no name, nor the folder beside the
+  // target, is made for them), the rest by name in the folder beside the target. It gives up quietly
   // at anything it does not follow (another method, an encrypted entry, sizes that only follow the data, a
   // name it refuses, the unpacking's limit): the unpacking then writes the entries from the pack itself, as
   // without a stream. What it staged is removed when it goes, unless the unpacking of its pack took it.

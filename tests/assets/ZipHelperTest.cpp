@@ -47,6 +47,13 @@ class ZipHelperTest : public testing::Test {
   testsupport::TempFolder folder;
 };
 
+// How many descriptors the process has open.
+std::size_t OpenDescriptors() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
 TEST_F(ZipHelperTest, ProgressRisesPerFileAndStaysForFolderEntries) {
   std::vector<std::pair<std::string, std::string>> entries{{"a/", ""}, {"b/", ""}};
   for (int i = 0; i < 10; ++i)
@@ -211,10 +218,13 @@ TEST_F(ZipHelperTest, APackStagedAsItArrivedIsUnpackedOnlyWhenItIsThePackOnDisk)
   for (int i = 0; i < 8; ++i) ZipHelper::Feed(*failed, many);
   failed.reset();
 
-  // A stream handed over and then dropped leaves nothing staged.
-  Stream(own, path);
-  EXPECT_TRUE(folder.Exists("out.unzip"));
+  // A stream handed over and then dropped leaves nothing staged: its entry, staged unnamed, holds
+  // a descriptor until then.
+  const std::size_t descriptors = OpenDescriptors();
+  Stream(own, path, true);
+  EXPECT_GT(OpenDescriptors(), descriptors);
   ZipHelper::DropStream();
+  EXPECT_EQ(OpenDescriptors(), descriptors);
   EXPECT_FALSE(folder.Exists("out.unzip"));
 }
 
