@@ -200,6 +200,10 @@ class PendingFile {
     m_path.clear();
     return std::nullopt;
   }
+  // A name by which the bytes written so far can be read.
+  std::string ReadablePath() const {
+    return m_named ? Partial().string() : "/proc/self/fd/" + std::to_string(m_fd);
+  }
   // Drops the bytes written; nothing of the file is left.
   void Discard() {
     if (m_fd >= 0) ::close(std::exchange(m_fd, -1));
@@ -256,9 +260,11 @@ void Digest(HeldFile& held) {
 }
 
 // Waits for a held file's digest and moves the file in when it matches the list's; whether it did.
-// A file that fails is removed.
-bool Settle(HeldFile& held) {
+// A file that fails is removed. A pack unpacked next (nothing written after it) has its archive
+// checked while its digest is still being taken.
+bool Settle(HeldFile& held, bool unpackedNext) {
   std::string why;
+  if (unpackedNext && held.stream && !held.digest) ZipHelper::Check(*held.stream, held.file.ReadablePath());
   Digest(held);
   if (!engine::Md5::SameHex(*held.digest, held.md5)) {
     why = "its bytes do not match the list's MD5 " + held.md5;
@@ -450,16 +456,18 @@ bool HttpDownloadHelper::DownloadAll(const std::vector<std::string>& fileList, c
   const std::function<void()> whileWaiting = [&] {
     if (held && !held->aside) Digest(*held);
   };
-  // Checks, moves in and reports the held file; false once it failed.
-  auto settle = [&] {
+  // Checks, moves in and reports the held file; false once it failed. The last one is settled
+  // once nothing follows it.
+  auto settleHeld = [&](bool last) {
     if (held) {
       HeldFile file = std::move(*held);
       held.reset();
-      heldFailed = !Settle(file);
+      heldFailed = !Settle(file, last);
       Report(file.name, !heldFailed);
     }
     return !heldFailed;
   };
+  const std::function<bool()> settle = [&] { return settleHeld(false); };
   for (std::size_t i = 0; i < fileList.size(); ++i) {
     const std::string& name = fileList[i];
     {
@@ -488,7 +496,7 @@ bool HttpDownloadHelper::DownloadAll(const std::vector<std::string>& fileList, c
       return false;
     }
   }
-  if (settle()) return true;
+  if (settleHeld(true)) return true;
   ZipHelper::DropStream();
   return false;
 }
@@ -498,7 +506,7 @@ bool HttpDownloadHelper::Download(const std::string& fileName, const std::string
   std::optional<HeldFile> held;
   const Fetched fetched = Fetch(
       fileName, baseUrl, downDirectory, [] { return true; }, {}, false, held);
-  return fetched == Fetched::Held ? Settle(*held) : fetched == Fetched::Finished;
+  return fetched == Fetched::Held ? Settle(*held, false) : fetched == Fetched::Finished;
 }
 
 int64_t HttpDownloadHelper::GetLength(const std::string& fileUrl) {

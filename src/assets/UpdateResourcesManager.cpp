@@ -1,5 +1,6 @@
 #include "assets/UpdateResourcesManager.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "core/ClientContext.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/FileHandle.h"
 #include "platform/engine/Md5.h"
 #include "platform/engine/Time.h"
 #include "ui/UIHooks.h"
@@ -529,11 +531,22 @@ void UpdateResourcesManager::unZipZipFinish(bool ok) {
     reNameVersion();
     DeleteFinished();
   }
+  // The pack is held open over its removal, so that the removal takes its name only and its
+  // pages are freed once the end is reported rather than before it.
+  std::string name;
+  {
+    std::lock_guard lock(m_mutex);
+    name = UnzipFileName;
+  }
+  const std::string pack = BundleConfig::localDownloadPathRoot() + name;
+  const engine::FileHandle held(name.empty() ? -1 : ::open(pack.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
   std::error_code ec;
   fs::remove_all(BundleConfig::localDownloadPathRoot(), ec);
-  std::lock_guard lock(m_mutex);
-  // A pack that cannot be unpacked fails the part, which the start-up check retries.
-  m_state = ok ? DownLoadState::scuess : DownLoadState::failed;
+  {
+    std::lock_guard lock(m_mutex);
+    // A pack that cannot be unpacked fails the part, which the start-up check retries.
+    m_state = ok ? DownLoadState::scuess : DownLoadState::failed;
+  }
 }
 
 // ============================================================================================

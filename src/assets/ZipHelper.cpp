@@ -288,6 +288,41 @@ uint32_t Le32(std::string_view header, std::size_t at) {
   return static_cast<uint32_t>(engine::GetLittleEndian(header, at, 4));
 }
 
+// Reads the archive's entries, checking every name and size before anything is written: a name
+// that is not one below the target, an entry whose size cannot be read, entries larger in all
+// than the setting. The reason it refuses the archive, or none.
+std::optional<std::string> ReadEntries(zip_t* archive, const std::string& sourceFile,
+                                       const std::string& targetPath, std::vector<PackEntry>& entries) {
+  entries.clear();
+  const zip_int64_t total = zip_get_num_entries(archive, 0);
+  if (total < 0) return "cannot read the entries of " + sourceFile;
+  uint64_t announced = 0;
+  const uint64_t limit = MaxUnpackBytes();
+  for (zip_int64_t i = 0; i < total; ++i) {
+    const char* raw = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+    if (!raw) return fmt::format("entry {} has no name", i);
+    PackEntry entry;
+    entry.name = raw;
+    entry.folder = !entry.name.empty() && entry.name.back() == '/';
+    if (entry.folder) entry.name.pop_back();
+    if (!BundleConfig::BundlePath(targetPath, entry.name))
+      return fmt::format("entry \"{}\" is refused: it is not a name below the folder", raw);
+    if (!entry.folder) {
+      zip_stat_t stat;
+      zip_stat_init(&stat);
+      if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+          !(stat.valid & ZIP_STAT_SIZE))
+        return "cannot read the size of entry " + entry.name;
+      entry.size = stat.size;
+      announced += entry.size;
+      if (announced > limit)
+        return fmt::format("the entries hold more than the {} bytes an unpacking may write", limit);
+    }
+    entries.push_back(std::move(entry));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 class ZipHelper::Stream {
@@ -296,11 +331,18 @@ class ZipHelper::Stream {
   static constexpr std::size_t kMaxUnnamed = 4096;
 
   Stream(std::string packFile, const std::string& targetPath)
-      : m_packFile(std::move(packFile)), m_staging(Beside(targetPath, ".unzip")), m_limit(MaxUnpackBytes()) {
+      : m_packFile(std::move(packFile)),
+        m_target(targetPath),
+        m_staging(Beside(targetPath, ".unzip")),
+        m_unnamedFolder(m_staging.parent_path()),
+        m_limit(MaxUnpackBytes()) {
+    // The staging folder itself is made only for an entry staged by name: unnamed entries are
+    // opened in the folder it goes in, and a folder made and removed costs the file system work
+    // (the freeing of its block) each time.
     std::error_code ec;
     fs::remove_all(m_staging, ec);
-    fs::create_directories(m_staging, ec);
-    if (ec) {
+    fs::create_directories(m_unnamedFolder, ec);
+    if (ec || !fs::is_directory(m_unnamedFolder, ec)) {
       m_gaveUp = true;  // no thread: what is fed is dropped
       return;
     }
@@ -348,6 +390,34 @@ class ZipHelper::Stream {
           stat.comp_size != staged.packed || stat.crc != staged.crc)
         return false;
     }
+    return true;
+  }
+
+  // Waits until every byte fed is written, then opens the whole pack (at readable, a name of the
+  // same file) and makes the unpacking's checks: its entries' names and sizes, and that the staged
+  // entries are the archive's. When all hold, the archive is kept open for the unpacking, which
+  // then goes straight to the move in; else nothing is kept and the unpacking makes them itself.
+  void Check(const std::string& readable) {
+    m_checked.reset();
+    // Every byte was fed: once they are written the stream's thread is ended here, not in the
+    // unpacking.
+    if (m_queue) m_queue->Drain();
+    m_queue.reset();
+    if (m_gaveUp || !m_complete) return;
+    int error = 0;
+    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(readable.c_str(), ZIP_RDONLY, &error));
+    std::vector<PackEntry> entries;
+    if (!archive || ReadEntries(archive.get(), m_packFile, m_target, entries) ||
+        !Staged(archive.get(), entries))
+      return;
+    m_checked = std::move(archive);
+    m_checkedEntries = std::move(entries);
+  }
+  // The archive Check kept, with its entries; false when none was kept.
+  bool TakeChecked(std::unique_ptr<zip_t, ArchiveCloser>& archive, std::vector<PackEntry>& entries) {
+    if (!m_checked) return false;
+    archive = std::move(m_checked);
+    entries = std::move(m_checkedEntries);
     return true;
   }
 
@@ -428,15 +498,12 @@ class ZipHelper::Stream {
     if (m_written > m_limit || !m_names.insert(entry.name).second) return false;
     const auto staged = BundleConfig::BundlePath(m_staging.string(), entry.name);
     if (!staged) return false;
-    std::error_code ec;
-    fs::create_directories(entry.folder ? *staged : staged->parent_path(), ec);
-    if (ec) return false;
     m_crc = 0;
     m_left = packed;
     m_out = 0;
     m_deflated = method == kDeflate;
     m_entries.push_back(std::move(entry));
-    if (m_entries.back().folder) return m_left == 0;
+    if (m_entries.back().folder) return m_left == 0;  // folders are made in the target by the move in
     if (m_deflated) {
       if (!m_inflating) {
         if (inflateInit2(&m_inflate, -MAX_WBITS) != Z_OK) return false;
@@ -446,10 +513,10 @@ class ZipHelper::Stream {
       }
       m_ended = false;
     }
-    // Unnamed while descriptors are to be had (no name is made in the staging folder now, nor
-    // taken out of it by the move in), else by its name.
+    // Unnamed while descriptors are to be had (no name is made for it now, nor taken out of the
+    // staging folder by the move in), else by its name in the staging folder.
     if (m_unnamedLeft > 0) {
-      m_file = engine::OpenUnnamed(staged->parent_path());
+      m_file = engine::OpenUnnamed(m_unnamedFolder);
       if (m_file >= 0) {
         --m_unnamedLeft;
         m_entries.back().unnamed = m_file;
@@ -457,7 +524,17 @@ class ZipHelper::Stream {
         m_unnamedLeft = 0;
       }
     }
-    if (m_file < 0) m_file = ::open(staged->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (m_file < 0) {
+      // Entries come folder by folder: the folder made last is not looked at again.
+      fs::path folder = staged->parent_path();
+      if (folder.native() != m_madeFolder.native()) {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec) return false;
+        m_madeFolder = std::move(folder);
+      }
+      m_file = ::open(staged->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    }
     if (m_file < 0) return false;
     return m_left > 0 || EndEntry();
   }
@@ -521,7 +598,9 @@ class ZipHelper::Stream {
   }
 
   const std::string m_packFile;
+  const std::string m_target;
   const fs::path m_staging;
+  const fs::path m_unnamedFolder;  // where unnamed entries are opened: the staging folder's own
   const uint64_t m_limit;
   // The stream thread's, read by Staged once it is done.
   std::string m_head;   // the header being read
@@ -537,6 +616,10 @@ class ZipHelper::Stream {
   int m_file = -1;
   std::vector<StreamedEntry> m_entries;
   std::unordered_set<std::string> m_names;
+  fs::path m_madeFolder;  // the staging folder made last
+  // The archive as Check opened and checked it, and its entries.
+  std::unique_ptr<zip_t, ArchiveCloser> m_checked;
+  std::vector<PackEntry> m_checkedEntries;
   bool m_complete = false;  // the archive's directory was reached
   bool m_gaveUp = false;
   std::size_t m_unnamedLeft = UnnamedAllowed();
@@ -571,6 +654,10 @@ void ZipHelper::StreamEnd::operator()(Stream* stream) const {
 
 void ZipHelper::Feed(Stream& stream, engine::PieceQueue::Piece piece) {
   stream.Feed(std::move(piece));
+}
+
+void ZipHelper::Check(Stream& stream, const std::string& readable) {
+  stream.Check(readable);
 }
 
 void ZipHelper::Prestage(StreamPtr stream) {
@@ -619,46 +706,30 @@ bool ZipHelper::Decompress(const std::string& sourceFile, const std::string& tar
     stream = std::move(state.prestaged);
   }
   if (stream && !stream->IsOf(sourceFile, targetPath)) stream.reset();
-  int error = 0;
-  std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(sourceFile.c_str(), ZIP_RDONLY, &error));
-  if (!archive) return Fail(fmt::format("cannot open {} (libzip error {})", sourceFile, error));
-  const zip_int64_t total = zip_get_num_entries(archive.get(), 0);
-  if (total < 0) return Fail("cannot read the entries of " + sourceFile);
-
-  // Every name and size is checked before anything is written.
   std::error_code ec;
-  fs::create_directories(targetPath, ec);
+  std::unique_ptr<zip_t, ArchiveCloser> archive;
   std::vector<PackEntry> entries;
-  uint64_t announced = 0;
-  const uint64_t limit = MaxUnpackBytes();
-  for (zip_int64_t i = 0; i < total; ++i) {
-    const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-    if (!raw) return Fail(fmt::format("entry {} has no name", i));
-    PackEntry entry;
-    entry.name = raw;
-    entry.folder = !entry.name.empty() && entry.name.back() == '/';
-    if (entry.folder) entry.name.pop_back();
-    if (!BundleConfig::BundlePath(targetPath, entry.name))
-      return Fail(fmt::format("entry \"{}\" is refused: it is not a name below the folder", raw));
-    if (!entry.folder) {
-      zip_stat_t stat;
-      zip_stat_init(&stat);
-      if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
-          !(stat.valid & ZIP_STAT_SIZE))
-        return Fail("cannot read the size of entry " + entry.name);
-      entry.size = stat.size;
-      announced += entry.size;
-      if (announced > limit)
-        return Fail(fmt::format("the entries hold more than the {} bytes an unpacking may write", limit));
-    }
-    entries.push_back(std::move(entry));
+  // A stream that checked its archive while the pack's digest was taken has it open still, with
+  // every check below made and its staged entries found to be the archive's.
+  bool prestaged = stream && stream->TakeChecked(archive, entries);
+  if (prestaged) {
+    fs::create_directories(targetPath, ec);
+  } else {
+    int error = 0;
+    archive.reset(zip_open(sourceFile.c_str(), ZIP_RDONLY, &error));
+    if (!archive) return Fail(fmt::format("cannot open {} (libzip error {})", sourceFile, error));
+    fs::create_directories(targetPath, ec);
+    // Every name and size is checked before anything is written.
+    if (auto why = ReadEntries(archive.get(), sourceFile, targetPath, entries)) return Fail(*why);
+    // Entries staged while the pack arrived are taken as they are when they are the archive's, in
+    // its order, with its sizes and CRCs.
+    prestaged = stream && stream->Staged(archive.get(), entries);
   }
+  const auto total = static_cast<zip_int64_t>(entries.size());
 
   // The entries are written into a folder beside the target and moved in only once every one
-  // is good: a refused pack leaves the target as it was. Entries staged while the pack arrived
-  // are taken as they are when they are the archive's, in its order, with its sizes and CRCs.
+  // is good: a refused pack leaves the target as it was.
   const fs::path staging = Beside(targetPath, ".unzip");
-  const bool prestaged = stream && stream->Staged(archive.get(), entries);
   if (!prestaged) {
     stream.reset();  // what it staged goes before the entries are written from the pack
     fs::remove_all(staging, ec);

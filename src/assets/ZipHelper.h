@@ -23,8 +23,9 @@ class ZipHelper {
  public:
   // Writes the entries of a pack (stored or deflated) into the folder beside the target while the
   // pack arrives, on a thread of its own, each entry's name checked and its bytes held to its size and
-  // CRC. Its files are unnamed while the process has descriptors to spare (linked into place by the
-  // unpacking, so no name is made in that folder nor taken out of it), the rest by name. It gives up quietly
+  // CRC. Its files are unnamed while the process has descriptors to spare (opened in the folder that
+  // holds the target and linked into place by the unpacking, so that no name, nor the folder beside the
+  // target, is made for them), the rest by name in the folder beside the target. It gives up quietly
   // at anything it does not follow (another method, an encrypted entry, sizes that only follow the data, a
   // name it refuses, the unpacking's limit): the unpacking then writes the entries from the pack itself, as
   // without a stream. What it staged is removed when it goes, unless the unpacking of its pack took it.
@@ -37,6 +38,13 @@ class ZipHelper {
   static StreamPtr BeginStream(const std::string& packFile, const std::string& targetPath);
   // Queues the pack's next bytes (shared, not copied: the piece is not changed).
   static void Feed(Stream& stream, engine::PieceQueue::Piece piece);
+  // Once the whole pack is written (readable names the same file), opens it and makes the
+  // unpacking's checks of its entries and of what the stream staged, waiting for the stream to end;
+  // when every one holds, the unpacking of this stream's pack takes the archive so checked instead
+  // of opening and checking it again. Nothing is installed: the pack's digest may still be taken.
+  // The archive's entries are checked against the target as it is now, so this is for a pack
+  // unpacked before anything else is written there.
+  static void Check(Stream& stream, const std::string& readable);
   // Hands a stream whose pack came in whole and good to the next unpacking of its pack.
   static void Prestage(StreamPtr stream);
   // Drops a stream handed over and not yet taken, with what it staged.

@@ -23,21 +23,36 @@ class ZipHelperTest : public testing::Test {
     return path;
   }
   std::string Target() const { return folder.String() + "/out/"; }
+  // How an unpacking finds its pack: only on disk, staged as it arrived, or staged and its archive
+  // checked once it was whole (as while its digest is taken).
+  enum class Way { OnDisk, Staged, Checked };
+  static const char* Named(Way way) {
+    return way == Way::OnDisk ? "" : way == Way::Staged ? ", staged as it arrived" : ", staged and checked";
+  }
   // Stages the pack's bytes as they would arrive, in pieces that cut through headers and data,
-  // for the next unpacking of the pack at `path`.
-  void Stream(const std::string& bytes, const std::string& path) {
+  // for the next unpacking of the pack at `path`; checked, the stream then opens and checks the
+  // pack at `path`.
+  void Stream(const std::string& bytes, const std::string& path, bool checked = false) {
     auto stream = ZipHelper::BeginStream(path, Target());
     for (std::size_t at = 0; at < bytes.size(); at += 7001)
       ZipHelper::Feed(*stream, std::make_shared<const std::string>(bytes.substr(at, 7001)));
+    if (checked) ZipHelper::Check(*stream, path);
     ZipHelper::Prestage(std::move(stream));
   }
-  bool Unpack(const std::string& pack, bool streamed) {
-    if (streamed) Stream(*engine::ReadWholeFile(pack), pack);
+  bool Unpack(const std::string& pack, Way way) {
+    if (way != Way::OnDisk) Stream(*engine::ReadWholeFile(pack), pack, way == Way::Checked);
     return ZipHelper::Decompress(pack, Target(), nullptr);
   }
 
   testsupport::TempFolder folder;
 };
+
+// How many descriptors the process has open.
+std::size_t OpenDescriptors() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
 
 TEST_F(ZipHelperTest, ProgressRisesPerFileAndStaysForFolderEntries) {
   std::vector<std::pair<std::string, std::string>> entries{{"a/", ""}, {"b/", ""}};
@@ -117,8 +132,8 @@ TEST_F(ZipHelperTest, EveryRefusedPackLeavesTheTargetAsItWas) {
       {"an entry holding less than its size", {{"x.data", "new x"}, {"less.data", "short"}}, "less.data"},
   };
   for (const auto& c : cases) {
-    for (const bool streamed : {false, true}) {
-      SCOPED_TRACE(std::string(c.why) + (streamed ? ", staged as it arrived" : ""));
+    for (const Way way : {Way::OnDisk, Way::Staged, Way::Checked}) {
+      SCOPED_TRACE(std::string(c.why) + Named(way));
       folder.Write("out/x.data", "old x");
       folder.Write("out/keep.data", "kept");
       folder.Write("out/f", "a file");
@@ -128,7 +143,7 @@ TEST_F(ZipHelperTest, EveryRefusedPackLeavesTheTargetAsItWas) {
       if (c.shrink) {
         ASSERT_TRUE(testsupport::SetDeclaredSize(pack, c.shrink, 10));
       }
-      EXPECT_FALSE(Unpack(pack, streamed));
+      EXPECT_FALSE(Unpack(pack, way));
       EXPECT_EQ(Tree(Target()), before);
       EXPECT_FALSE(folder.Exists("out.unzip"));
       EXPECT_FALSE(folder.Exists("out.replaced"));
@@ -164,15 +179,20 @@ TEST_F(ZipHelperTest, APackStagedAsItArrivedIsUnpackedOnlyWhenItIsThePackOnDisk)
   const std::vector<std::pair<std::string, std::string>> entries{
       {"a/", ""}, {"a/big.data", bytes}, {"empty.data", ""}, {"small.data", "small"}};
   const std::string pack = Pack(entries);
-  // Staged from the same bytes: the entries and the progress are those of an unpacking without.
-  Stream(*engine::ReadWholeFile(pack), pack);
-  std::vector<float> progress;
-  ASSERT_TRUE(ZipHelper::Decompress(pack, Target(), [&](float value) { progress.push_back(value); }));
-  EXPECT_EQ(progress, (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f}));
-  EXPECT_EQ(folder.Read("out/a/big.data"), bytes);
-  EXPECT_EQ(folder.Read("out/empty.data"), "");
-  EXPECT_EQ(folder.Read("out/small.data"), "small");
-  EXPECT_FALSE(folder.Exists("out.unzip"));
+  // Staged from the same bytes, checked or not: the entries and the progress are those of an
+  // unpacking without.
+  for (const bool checked : {false, true}) {
+    SCOPED_TRACE(checked ? "checked" : "not checked");
+    std::filesystem::remove_all(Target());
+    Stream(*engine::ReadWholeFile(pack), pack, checked);
+    std::vector<float> progress;
+    ASSERT_TRUE(ZipHelper::Decompress(pack, Target(), [&](float value) { progress.push_back(value); }));
+    EXPECT_EQ(progress, (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f}));
+    EXPECT_EQ(folder.Read("out/a/big.data"), bytes);
+    EXPECT_EQ(folder.Read("out/empty.data"), "");
+    EXPECT_EQ(folder.Read("out/small.data"), "small");
+    EXPECT_FALSE(folder.Exists("out.unzip"));
+  }
 
   // Staged from other bytes than the pack's, cut off, or for another pack: the pack's own entries
   // are written.
@@ -181,12 +201,14 @@ TEST_F(ZipHelperTest, APackStagedAsItArrivedIsUnpackedOnlyWhenItIsThePackOnDisk)
   const std::string own = *engine::ReadWholeFile(path);
   for (const auto& [fed, at] : {std::pair{other, path}, std::pair{own.substr(0, own.size() / 2), path},
                                 std::pair{own, folder.String() + "/elsewhere.zip"}}) {
-    folder.Write("out/small.data", "before");
-    Stream(fed, at);
-    EXPECT_TRUE(ZipHelper::Decompress(path, Target(), nullptr));
-    EXPECT_EQ(folder.Read("out/small.data"), "again");
-    EXPECT_FALSE(folder.Exists("out/o.data"));
-    EXPECT_FALSE(folder.Exists("out.unzip"));
+    for (const bool checked : {false, true}) {
+      folder.Write("out/small.data", "before");
+      Stream(fed, at, checked);
+      EXPECT_TRUE(ZipHelper::Decompress(path, Target(), nullptr));
+      EXPECT_EQ(folder.Read("out/small.data"), "again");
+      EXPECT_FALSE(folder.Exists("out/o.data"));
+      EXPECT_FALSE(folder.Exists("out.unzip"));
+    }
   }
 
   // A stream that cannot make its folder (below a file) drops what it is fed, however much.
@@ -196,10 +218,13 @@ TEST_F(ZipHelperTest, APackStagedAsItArrivedIsUnpackedOnlyWhenItIsThePackOnDisk)
   for (int i = 0; i < 8; ++i) ZipHelper::Feed(*failed, many);
   failed.reset();
 
-  // A stream handed over and then dropped leaves nothing staged.
-  Stream(own, path);
-  EXPECT_TRUE(folder.Exists("out.unzip"));
+  // A stream handed over and then dropped leaves nothing staged: its entry, staged unnamed, holds
+  // a descriptor until then.
+  const std::size_t descriptors = OpenDescriptors();
+  Stream(own, path, true);
+  EXPECT_GT(OpenDescriptors(), descriptors);
   ZipHelper::DropStream();
+  EXPECT_EQ(OpenDescriptors(), descriptors);
   EXPECT_FALSE(folder.Exists("out.unzip"));
 }
 
@@ -214,26 +239,28 @@ TEST_F(ZipHelperTest, EntriesStagedWithAndWithoutNamesMoveInAlike) {
   auto refused = entries;
   refused.emplace_back("f/y", "below a file of the target");
   for (const rlim_t limit : {saved.rlim_cur, std::min<rlim_t>(saved.rlim_cur, 64)}) {
-    SCOPED_TRACE("descriptor limit " + std::to_string(limit));
-    rlimit lowered = saved;
-    lowered.rlim_cur = limit;
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
-    std::filesystem::remove_all(Target());
-    folder.Write("out/f", "a file");
-    folder.Write("out/3.data", "old 3");
-    folder.Write("out/sub/0.data", "old 0");
-    const auto before = Tree(Target());
-    EXPECT_FALSE(Unpack(Pack(refused), true));
-    EXPECT_EQ(Tree(Target()), before);
-    EXPECT_TRUE(Unpack(Pack(entries), true));
-    for (int i = 0; i < 30; ++i) {
-      const std::string name = (i % 3 ? "out/" : "out/sub/") + std::to_string(i) + ".data";
-      EXPECT_EQ(folder.Read(name), "bytes " + std::to_string(i)) << name;
+    for (const Way way : {Way::Staged, Way::Checked}) {
+      SCOPED_TRACE("descriptor limit " + std::to_string(limit) + Named(way));
+      rlimit lowered = saved;
+      lowered.rlim_cur = limit;
+      ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+      std::filesystem::remove_all(Target());
+      folder.Write("out/f", "a file");
+      folder.Write("out/3.data", "old 3");
+      folder.Write("out/sub/0.data", "old 0");
+      const auto before = Tree(Target());
+      EXPECT_FALSE(Unpack(Pack(refused), way));
+      EXPECT_EQ(Tree(Target()), before);
+      EXPECT_TRUE(Unpack(Pack(entries), way));
+      for (int i = 0; i < 30; ++i) {
+        const std::string name = (i % 3 ? "out/" : "out/sub/") + std::to_string(i) + ".data";
+        EXPECT_EQ(folder.Read(name), "bytes " + std::to_string(i)) << name;
+      }
+      EXPECT_EQ(folder.Read("out/f"), "a file");
+      EXPECT_FALSE(folder.Exists("out.unzip"));
+      EXPECT_FALSE(folder.Exists("out.replaced"));
+      ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
     }
-    EXPECT_EQ(folder.Read("out/f"), "a file");
-    EXPECT_FALSE(folder.Exists("out.unzip"));
-    EXPECT_FALSE(folder.Exists("out.replaced"));
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
   }
 }
 
