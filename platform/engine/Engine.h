@@ -161,6 +161,7 @@ class Engine {
   void EndTask(detail::TaskState& task);
   void RunTasks(TaskPhase phase);
   bool Ready(TaskPhase phase, const detail::Wait& wait) const;
+  static uint8_t PhasesOf(detail::WaitKind kind);  // the phases whose test can end such a wait
   detail::Wait BeginWait(detail::WaitKind kind) const;
 
   // ---- frame ----
@@ -198,6 +199,7 @@ class Engine {
   std::vector<Behaviour*> m_pendingStart;  // enabled, Start not yet run
   std::vector<PendingDestroy> m_pendingDestroy;
   std::vector<std::shared_ptr<detail::TaskState>> m_tasks;  // in start order (ended: dropped later)
+  std::size_t m_endedTasks = 0;                             // ended since the last packing
   uint64_t m_phaseSerial = 1;                               // rises at each task phase
   int m_busy = 0;                                           // depth of frames and handler calls
   bool m_inFrame = false;
