@@ -292,6 +292,7 @@ void Engine::Shutdown() {
   for (auto& t : m_tasks) StopTask(*t);
   m_tasks.clear();
   m_endedTasks = 0;
+  for (std::size_t& waiting : m_waitingIn) waiting = 0;
   m_pendingScenes.clear();
   m_heldScenes.clear();
   m_pendingDestroy.clear();
@@ -790,10 +791,19 @@ uint8_t Engine::PhasesOf(detail::WaitKind kind) {
   }
 }
 
+void Engine::SetPhases(detail::TaskState& task, uint8_t phases) {
+  for (int phase = 0; phase < kTaskPhases; ++phase) {
+    const uint8_t bit = PhaseBit(phase);
+    if ((task.phases & bit) != 0) --m_waitingIn[phase];
+    if ((phases & bit) != 0) ++m_waitingIn[phase];
+  }
+  task.phases = phases;
+}
+
 void Engine::Resume(detail::TaskState& task) {
   if (task.ended || !task.handle) return;
   task.handle.promise().wait = {};
-  task.phases = 0;
+  SetPhases(task, 0);
   task.running = true;
   ++m_busy;
   task.handle.resume();  // the promise catches what the body throws
@@ -802,14 +812,14 @@ void Engine::Resume(detail::TaskState& task) {
   if (task.handle.done() || task.stopRequested) {
     EndTask(task);
   } else {
-    task.phases = PhasesOf(task.handle.promise().wait.kind);
+    SetPhases(task, PhasesOf(task.handle.promise().wait.kind));
   }
 }
 
 void Engine::EndTask(detail::TaskState& task) {
   if (task.ended) return;
   task.ended = true;
-  task.phases = 0;
+  SetPhases(task, 0);
   ++m_endedTasks;
   if (task.owner) {
     --task.owner->m_taskCount;
@@ -865,6 +875,7 @@ void Engine::StopTasksOf(Behaviour& owner) {
 
 void Engine::RunTasks(TaskPhase phase) {
   ++m_phaseSerial;
+  if (m_waitingIn[static_cast<int>(phase)] == 0) return;  // no task waits for this phase
   const uint8_t bit = PhaseBit(static_cast<int>(phase));
   const size_t n = m_tasks.size();  // started during this phase: from the next phase on
   for (size_t i = 0; i < n; ++i) {
