@@ -251,7 +251,9 @@ void Engine::Compact() {
   Pack(m_enabled, [](Behaviour& b) -> int& { return b.m_slot; });
   for (int k = 0; k < kSteps; ++k)
     Pack(m_stepLists[k], [k](Behaviour& b) -> int& { return b.m_stepSlots[k]; });
+  if (m_endedTasks == 0) return;
   std::erase_if(m_tasks, [](const auto& t) { return t->ended; });
+  m_endedTasks = 0;
 }
 
 void Engine::SetPaused(bool paused) {
@@ -289,6 +291,8 @@ void Engine::Shutdown() {
   UnloadNow(*m_keptScene);
   for (auto& t : m_tasks) StopTask(*t);
   m_tasks.clear();
+  m_endedTasks = 0;
+  for (std::size_t& waiting : m_waitingIn) waiting = 0;
   m_pendingScenes.clear();
   m_heldScenes.clear();
   m_pendingDestroy.clear();
@@ -768,20 +772,55 @@ Coroutine Engine::StartTask(Behaviour& owner, Task task) {
   return Coroutine(state);
 }
 
+namespace {
+
+// A task phase's bit in TaskState::phases.
+constexpr uint8_t PhaseBit(int phase) {
+  return static_cast<uint8_t>(1u << phase);
+}
+
+}  // namespace
+
+uint8_t Engine::PhasesOf(detail::WaitKind kind) {
+  using detail::WaitKind;
+  switch (kind) {
+    case WaitKind::None: return 0;  // nothing ends it
+    case WaitKind::FixedStep: return PhaseBit(static_cast<int>(TaskPhase::FixedStep));
+    case WaitKind::EndOfFrame: return PhaseBit(static_cast<int>(TaskPhase::EndOfFrame));
+    default: return PhaseBit(static_cast<int>(TaskPhase::AfterUpdate));
+  }
+}
+
+void Engine::SetPhases(detail::TaskState& task, uint8_t phases) {
+  for (int phase = 0; phase < kTaskPhases; ++phase) {
+    const uint8_t bit = PhaseBit(phase);
+    if ((task.phases & bit) != 0) --m_waitingIn[phase];
+    if ((phases & bit) != 0) ++m_waitingIn[phase];
+  }
+  task.phases = phases;
+}
+
 void Engine::Resume(detail::TaskState& task) {
   if (task.ended || !task.handle) return;
   task.handle.promise().wait = {};
+  SetPhases(task, 0);
   task.running = true;
   ++m_busy;
   task.handle.resume();  // the promise catches what the body throws
   --m_busy;
   task.running = false;
-  if (task.handle.done() || task.stopRequested) EndTask(task);
+  if (task.handle.done() || task.stopRequested) {
+    EndTask(task);
+  } else {
+    SetPhases(task, PhasesOf(task.handle.promise().wait.kind));
+  }
 }
 
 void Engine::EndTask(detail::TaskState& task) {
   if (task.ended) return;
   task.ended = true;
+  SetPhases(task, 0);
+  ++m_endedTasks;
   if (task.owner) {
     --task.owner->m_taskCount;
     task.owner = nullptr;
@@ -836,11 +875,16 @@ void Engine::StopTasksOf(Behaviour& owner) {
 
 void Engine::RunTasks(TaskPhase phase) {
   ++m_phaseSerial;
+  if (m_waitingIn[static_cast<int>(phase)] == 0) return;  // no task waits for this phase
+  const uint8_t bit = PhaseBit(static_cast<int>(phase));
   const size_t n = m_tasks.size();  // started during this phase: from the next phase on
   for (size_t i = 0; i < n; ++i) {
     // The list keeps its tasks until the frame's end (Compact), so a plain pointer stays good while
     // a task resumed here starts others and the list moves, without an owner count per task.
     detail::TaskState* task = m_tasks[i].get();
+    // A wait that this phase cannot end is passed by (its test here would answer no and call
+    // nothing), so the tasks of the other phases cost one test each; the order of starting stays.
+    if ((task->phases & bit) == 0) continue;
     if (task->ended || !task->handle) continue;
     bool ready = false;
     ++m_busy;

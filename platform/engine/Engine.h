@@ -161,6 +161,8 @@ class Engine {
   void EndTask(detail::TaskState& task);
   void RunTasks(TaskPhase phase);
   bool Ready(TaskPhase phase, const detail::Wait& wait) const;
+  static uint8_t PhasesOf(detail::WaitKind kind);           // the phases whose test can end such a wait
+  void SetPhases(detail::TaskState& task, uint8_t phases);  // with the counts by phase kept
   detail::Wait BeginWait(detail::WaitKind kind) const;
 
   // ---- frame ----
@@ -198,6 +200,9 @@ class Engine {
   std::vector<Behaviour*> m_pendingStart;  // enabled, Start not yet run
   std::vector<PendingDestroy> m_pendingDestroy;
   std::vector<std::shared_ptr<detail::TaskState>> m_tasks;  // in start order (ended: dropped later)
+  std::size_t m_endedTasks = 0;                             // ended since the last packing
+  static constexpr int kTaskPhases = 3;                     // TaskPhase's values
+  std::size_t m_waitingIn[kTaskPhases] = {};                // tasks whose phases hold each phase
   uint64_t m_phaseSerial = 1;                               // rises at each task phase
   int m_busy = 0;                                           // depth of frames and handler calls
   bool m_inFrame = false;

@@ -120,6 +120,9 @@ struct TaskState {
   bool running = false;                              // inside resume right now
   bool stopRequested = false;                        // stop once it next suspends
   bool ended = false;                                // finished, failed or stopped
+  // The task phases (bits by the engine's phase) whose test can end the wait it is suspended
+  // in, set by the engine each time it suspends: the other phases pass it by. None once ended.
+  uint8_t phases = 0;
 };
 
 }  // namespace detail

@@ -1,30 +1,18 @@
 #include "platform/engine/WallClock.h"
 
-#include <atomic>
 #include <ctime>
 
 namespace engine {
-namespace {
 
-// Pinned time in milliseconds since 1970; INT64_MIN when not pinned.
-std::atomic<int64_t> g_pinnedMs{INT64_MIN};
-
-int32_t ProcessLocalOffset() {
+int32_t WallClock::ProcessLocalOffset() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   return static_cast<int32_t>(local.tm_gmtoff);
 }
 
-std::atomic<int32_t>& Offset() {
-  static std::atomic<int32_t> offset{ProcessLocalOffset()};
-  return offset;
-}
-
-}  // namespace
-
 WallClock::TimePoint WallClock::Now() {
-  const int64_t pinned = g_pinnedMs.load(std::memory_order_relaxed);
+  const int64_t pinned = s_pinnedMs.load(std::memory_order_relaxed);
   if (pinned != INT64_MIN) return TimePoint(std::chrono::milliseconds(pinned));
   return std::chrono::system_clock::now();
 }
@@ -33,29 +21,21 @@ int64_t WallClock::NowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(Now().time_since_epoch()).count();
 }
 
-int64_t WallClock::NowMilliseconds() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Now().time_since_epoch()).count();
-}
-
 void WallClock::Pin(TimePoint at) {
-  g_pinnedMs.store(std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count());
+  s_pinnedMs.store(std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count());
 }
 
 void WallClock::PinSeconds(int64_t secondsSince1970) {
-  g_pinnedMs.store(secondsSince1970 * 1000);
+  s_pinnedMs.store(secondsSince1970 * 1000);
 }
 
 void WallClock::Advance(std::chrono::milliseconds by) {
-  if (g_pinnedMs.load() == INT64_MIN) Pin(std::chrono::system_clock::now());
-  g_pinnedMs.fetch_add(by.count());
+  if (s_pinnedMs.load() == INT64_MIN) Pin(std::chrono::system_clock::now());
+  s_pinnedMs.fetch_add(by.count());
 }
 
 void WallClock::Unpin() {
-  g_pinnedMs.store(INT64_MIN);
-}
-
-int32_t WallClock::LocalOffsetSeconds() {
-  return Offset().load(std::memory_order_relaxed);
+  s_pinnedMs.store(INT64_MIN);
 }
 
 void WallClock::SetLocalOffsetSeconds(int32_t offset) {

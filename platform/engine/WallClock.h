@@ -1,7 +1,11 @@
 // The wall clock (UTC now) and the local time zone offset: injectable, so tests pin both.
 #pragma once
 
+#include <time.h>
+
+#include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <functional>
 
@@ -15,8 +19,20 @@ class WallClock {
   static TimePoint Now();
   // Current UTC time in whole seconds since 1970.
   static int64_t NowSeconds();
-  // Current UTC time in milliseconds since 1970.
-  static int64_t NowMilliseconds();
+  // Current UTC time in milliseconds since 1970. Put in place at its callers: the frame's
+  // time-outs and countdowns read it dozens of times a frame, so the read is the pinned test
+  // and the system clock's own call.
+  static int64_t NowMilliseconds() {
+    const int64_t pinned = s_pinnedMs.load(std::memory_order_relaxed);
+    if (pinned != INT64_MIN) [[unlikely]]
+      return pinned;
+    // The reading the system clock gives, in nanoseconds, truncated to milliseconds as a
+    // duration cast truncates (toward zero).
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const int64_t nanoseconds = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return nanoseconds / 1000000;
+  }
 
   // Pins Now() to a fixed instant (tests). Advance moves a pinned clock forward.
   static void Pin(TimePoint at);
@@ -27,10 +43,22 @@ class WallClock {
 
   // Offset of local time from UTC, in seconds. Defaults to the process's time zone at start
   // (TZ); a setting of the clock so results do not depend on the machine.
-  static int32_t LocalOffsetSeconds();
+  static int32_t LocalOffsetSeconds() { return Offset().load(std::memory_order_relaxed); }
   static void SetLocalOffsetSeconds(int32_t offset);
   // Now() as local time.
   static TimePoint LocalNow();
+
+ private:
+  // The process's time zone offset now (TZ).
+  static int32_t ProcessLocalOffset();
+  // The offset in force, the process's own until one is set.
+  static std::atomic<int32_t>& Offset() {
+    static std::atomic<int32_t> offset{ProcessLocalOffset()};
+    return offset;
+  }
+
+  // Pinned time in milliseconds since 1970; INT64_MIN when not pinned.
+  static inline constinit std::atomic<int64_t> s_pinnedMs{INT64_MIN};
 };
 
 }  // namespace engine

@@ -41,7 +41,8 @@ int GeneralPrecision(Kind k) {
 }
 
 void Normalise(Decimal& d) {
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  const size_t last = d.digits.find_last_not_of('0');
+  d.digits.resize(last == std::string::npos ? 0 : last + 1);
   if (d.digits.empty()) {
     d.scale = 0;
     d.negative = false;
@@ -68,9 +69,15 @@ Decimal FromScientific(const char* begin, const char* end) {
     d.negative = true;
     ++p;
   }
-  for (; p < end && *p != 'e'; ++p) {
-    if (*p != '.') d.digits.push_back(*p);
-  }
+  // The mantissa's digits ("d" or "d.ddd") taken in at most two runs, not one character at a time.
+  const char* mantissaEnd = p;
+  while (mantissaEnd < end && *mantissaEnd != 'e') ++mantissaEnd;
+  const char* point = p;
+  while (point < mantissaEnd && *point != '.') ++point;
+  d.digits.reserve(static_cast<size_t>(mantissaEnd - p));
+  d.digits.assign(p, point);
+  if (point < mantissaEnd) d.digits.append(point + 1, mantissaEnd);
+  p = mantissaEnd;
   int exponent = 0;
   if (p < end) {
     ++p;
@@ -84,10 +91,51 @@ Decimal FromScientific(const char* begin, const char* end) {
   return d;
 }
 
+__extension__ typedef unsigned __int128 Wide;  // GCC's and clang's 128-bit integer
+
+// A double's usual 15 significant digits for a magnitude in [0.1, 1e15), worked out in integer
+// arithmetic: the magnitude is m / 2^s exactly (m of 53 bits), so m × 10^(15 - k) / 2^s, rounded
+// half to even as std::to_chars rounds, is the digit string, with k the magnitude's count of
+// integer places. Most values formatted (amounts, times, sizes) lie there, and the general
+// conversion of a fixed precision costs several times more. False for a magnitude outside.
+bool FifteenDigits(double value, Decimal& d) {
+  constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double magnitude = std::fabs(value);
+  if (!(magnitude >= 0.1 && magnitude < 1e15)) return false;
+  int k = 0;  // 10^(k-1) <= magnitude < 10^k, the powers being exact doubles
+  while (magnitude >= kPowers[k]) ++k;
+  int exponent = 0;
+  const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction × 2^exponent
+  const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+  const int shift = 53 - exponent;  // from 3 (below 1e15 < 2^50) to 56 (0.1 > 2^-4)
+  Wide scaled = mantissa;
+  for (int i = 0; i < 15 - k; ++i) scaled *= 10;  // below 2^53 × 10^15 < 2^103
+  uint64_t digits = static_cast<uint64_t>(scaled >> shift);
+  const Wide rest = scaled - (static_cast<Wide>(digits) << shift);
+  const Wide half = static_cast<Wide>(1) << (shift - 1);
+  if (rest > half || (rest == half && (digits & 1) != 0)) ++digits;
+  if (digits == 1000000000000000) {  // rounded up to the next power of ten
+    digits = 100000000000000;
+    ++k;
+  }
+  char buf[24];
+  const auto end = std::to_chars(buf, buf + sizeof buf, digits).ptr;
+  d.digits.assign(buf, end);
+  d.scale = k;
+  d.negative = value < 0;
+  Normalise(d);
+  return true;
+}
+
 // `significant` decimal digits, correctly rounded from the binary value; 0 asks for the
 // shortest text that reads back as the same double.
 Decimal FromFloating(double value, int significant) {
   if (value == 0) return {};
+  if (significant == 15) {
+    Decimal d;
+    if (FifteenDigits(value, d)) return d;
+  }
   char buf[64];
   std::to_chars_result r{};
   if (significant > 0) {

@@ -7,12 +7,11 @@
 
 namespace {
 
-std::atomic<ClientContext*> s_current{nullptr};  // the newest context alive
-std::atomic<std::size_t> s_nextSlot{0};          // slots handed out to state types
+std::atomic<std::size_t> s_nextSlot{0};  // slots handed out to state types
 
 }  // namespace
 
-ClientContext& ClientContext::Current() {
+ClientContext& ClientContext::ProcessContext() {
   if (ClientContext* current = s_current.load(std::memory_order_acquire)) return *current;
   // The process's own context: made once and never destroyed, so no exit-time order matters.
   static ClientContext* const processContext = new ClientContext();

@@ -23,7 +23,12 @@ class ClientContext {
   static constexpr std::size_t kMaxStateTypes = 256;
 
   // The newest context alive, else the process's own (made, with its subsystems, on first use).
-  static ClientContext& Current();
+  // Put in place at its callers: every state read starts here, many times a frame.
+  static ClientContext& Current() {
+    if (ClientContext* current = s_current.load(std::memory_order_acquire)) [[likely]]
+      return *current;
+    return ProcessContext();
+  }
 
   // Becomes the current context, then has every subsystem register itself into it.
   ClientContext();
@@ -58,6 +63,10 @@ class ClientContext {
   }
   static std::size_t NextSlot();
   void* Make(std::size_t slot, Create create, Destroy destroy);
+  // Makes the process's own context on first use; it then is the current one.
+  [[gnu::cold]] static ClientContext& ProcessContext();
+
+  static inline constinit std::atomic<ClientContext*> s_current{nullptr};  // the newest context alive
 
   std::array<std::atomic<void*>, kMaxStateTypes> m_slots{};  // state object by type slot
   std::recursive_mutex m_makeMutex;                          // a constructor may make other states

@@ -44,6 +44,18 @@ class Runner : public engine::Behaviour {
     }
   }
 
+  // Waits for the fixed step, the frame's end and the next frame in turn, `rounds` times.
+  Task Cycle(std::string label, int rounds) {
+    for (int r = 0; r < rounds; ++r) {
+      co_await engine::WaitForFixedUpdate{};
+      Journal().push_back(label + " fixed " + std::to_string(Time::frameCount()));
+      co_await engine::WaitForEndOfFrame{};
+      Journal().push_back(label + " end " + std::to_string(Time::frameCount()));
+      co_await engine::WaitForNextFrame{};
+      Journal().push_back(label + " next " + std::to_string(Time::frameCount()));
+    }
+  }
+
   Task Throws() {
     co_await engine::WaitForNextFrame{};
     throw engine::NullReferenceException("task failed");
@@ -99,6 +111,20 @@ TEST_F(TaskTest, EachWaitResumesInItsPhaseAndFrame) {
     for (int i = 0; i < 6; ++i) local.Advance(c.frame);
     EXPECT_THAT(TakeJournal(), ElementsAre("t begins", std::string("t ") + c.resumed)) << c.kind;
   }
+}
+
+TEST_F(TaskTest, TasksChangingTheirWaitRunInEachPhaseInTheOrderTheyWereStarted) {
+  // a and b move from phase to phase at each resume; c waits for the next frame throughout.
+  runner->StartCoroutine(runner->Cycle("a", 2));
+  runner->StartCoroutine(runner->Loop("c"));
+  runner->StartCoroutine(runner->Cycle("b", 2));
+  for (int i = 0; i < 5; ++i) eng.Advance(0.02);  // one fixed step a frame
+  EXPECT_THAT(TakeJournal(), ElementsAre("c 1",   // started
+                                         "a fixed 2", "b fixed 2", "c 2", "a end 2", "b end 2",  //
+                                         "a next 3", "c 3", "b next 3",                          //
+                                         "a fixed 4", "b fixed 4", "c 4", "a end 4", "b end 4",  //
+                                         "a next 5", "c 5", "b next 5",                          // a, b end
+                                         "c 6"));
 }
 
 TEST_F(TaskTest, ScaledWaitsStandStillAtTimeScaleZeroAndRealtimeWaitsDoNot) {

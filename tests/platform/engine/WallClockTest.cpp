@@ -19,4 +19,21 @@ TEST(WallClock, PinAdvanceAndUnpin) {
   EXPECT_GT(WallClock::NowSeconds(), 1700000000);
 }
 
+TEST(WallClock, MillisecondsFollowTheSystemClockUnlessPinned) {
+  using std::chrono::duration_cast;
+  using std::chrono::milliseconds;
+  using std::chrono::system_clock;
+  const int64_t before = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  const int64_t read = WallClock::NowMilliseconds();
+  const int64_t after = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  EXPECT_LE(before, read);
+  EXPECT_LE(read, after);
+  for (const int64_t pinned : {int64_t{-1500}, int64_t{0}, int64_t{1700000000123}}) {
+    WallClock::Pin(WallClock::TimePoint(milliseconds(pinned)));
+    EXPECT_EQ(WallClock::NowMilliseconds(), pinned);
+  }
+  WallClock::Unpin();
+  EXPECT_GE(WallClock::NowMilliseconds(), after);
+}
+
 }  // namespace

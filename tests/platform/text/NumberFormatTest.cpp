@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 
 #include "platform/text/FormatException.h"
@@ -43,6 +45,38 @@ TEST(NumberFormat, DefaultTextOfDoubleHasFifteenDigits) {
       {ToString(0.1 + 0.2, "R"), "0.30000000000000004"},
       {ToString(1e15, "G"), "1E+15"},
   });
+}
+
+// The C library's "%.14E" (correctly rounded, half to even) with the exponent of three digits.
+std::string PrintedFifteenDigits(double value) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14E", value);
+  std::string text = buf;
+  const size_t e = text.find('E');
+  std::string exponent = text.substr(e + 2);
+  while (exponent.size() < 3) exponent.insert(0, "0");
+  return text.substr(0, e + 2) + exponent;
+}
+
+TEST(NumberFormat, FifteenDigitsAreTheCorrectlyRoundedDigitsOfTheBinaryValue) {
+  std::vector<double> values = {
+      0.1, 0.95, 0.9999999999999999, 1.0, 9.999999999999999, 99.99999999999999, 999.9999999999999,
+      999.9500001, 12345.678, 1e14 - 1, 1e15 - 1, 1e15, 1e16, 0.09999999999999999, 1e-5, 123456789.123456789,
+      // exact ties at the sixteenth digit: half to even, then one up
+      1 + std::ldexp(1.0, -15), 1 + 3 * std::ldexp(1.0, -15), 10 + std::ldexp(1.0, -12),
+      100 + 3 * std::ldexp(1.0, -9), 0.5 + std::ldexp(1.0, -16), 0.5 + 3 * std::ldexp(1.0, -16)};
+  uint64_t seed = 0x9E3779B97F4A7C15ull;
+  for (int i = 0; i < 4000; ++i) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    const double unit = static_cast<double>(seed >> 11) / 9007199254740992.0;  // [0, 1)
+    values.push_back(std::pow(10.0, -2 + 18 * unit));
+    values.push_back(static_cast<double>(seed >> (11 + i % 40)) / 1000.0 - 0.0499999);  // amounts as shown
+  }
+  for (const double v : values) {
+    for (const double x : {v, -v}) {
+      EXPECT_EQ(ToString(x, "E14"), PrintedFifteenDigits(x)) << x;
+    }
+  }
 }
 
 TEST(NumberFormat, ShortestTextReadsBackAsTheSameDouble) {
