@@ -196,6 +196,11 @@ std::vector<Ref<T>> GameObject::GetComponents() const {
 }
 
 template <class F>
+void Transform::VisitChildren(F&& visit) const {
+  for (const auto& child : m_children) visit(child->m_transform);
+}
+
+template <class F>
 void GameObject::VisitTree(F&& visit, bool includeInactive) const {
   if (!includeInactive && !m_activeInHierarchy) return;
   if (!visit(*this)) return;

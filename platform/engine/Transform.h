@@ -32,6 +32,11 @@ class Transform final : public Component {
   void ReserveChildren(std::size_t count) { m_children.reserve(m_children.size() + count); }
   // Throws IndexOutOfRangeException outside [0, childCount).
   Ref<Transform> GetChild(int index) const;
+  // Calls visit(Transform&) for each child in sibling order, reading the child list in place
+  // instead of making a handle each, for walks that read the children (a layout, a look-up).
+  // `visit` must not add, remove or reorder this transform's children. Defined in GameObject.h.
+  template <class F>
+  void VisitChildren(F&& visit) const;
   // The descendant at a path of child names, "a/b/c" (inactive ones included); absent if none.
   Ref<Transform> Find(std::string_view path) const;
   Transform& root();

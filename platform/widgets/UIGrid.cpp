@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/SpringPosition.h"
 #include "platform/widgets/UIPanel.h"
@@ -36,10 +37,9 @@ void SortChildren(std::vector<engine::Transform*>& list, ChildSorting sorting,
 std::vector<engine::Transform*> LayoutChildren(const engine::Transform& parent, bool hideInactive) {
   std::vector<engine::Transform*> list;
   list.reserve(static_cast<size_t>(parent.childCount()));
-  for (int i = 0; i < parent.childCount(); ++i) {
-    engine::Transform* child = parent.GetChild(i).Get();
-    if (!hideInactive || child->gameObject().activeSelf()) list.push_back(child);
-  }
+  parent.VisitChildren([&list, hideInactive](engine::Transform& child) {
+    if (!hideInactive || child.gameObject().activeSelf()) list.push_back(&child);
+  });
   return list;
 }
 
@@ -120,8 +120,7 @@ void UIGrid::MoveTo(engine::Transform& child, const glm::vec3& position) {
 
 void UIGrid::ShiftChildren(float fx, float fy) {
   engine::Transform& self = transform();
-  for (int i = 0; i < self.childCount(); ++i) {
-    engine::Transform& child = *self.GetChild(i);
+  self.VisitChildren([fx, fy](engine::Transform& child) {
     auto spring = child.gameObject().GetComponent<SpringPosition>();
     if (spring && spring->enabled()) {
       spring->target.x -= fx;
@@ -132,7 +131,7 @@ void UIGrid::ShiftChildren(float fx, float fy) {
       p.y -= fy;
       child.SetLocalPosition(p);
     }
-  }
+  });
 }
 
 void UIGrid::ApplyPivot(int maxX, int maxY, float lineHeight, float extentY) {

@@ -59,13 +59,18 @@ std::string UILabel::StripSymbols(std::string_view text) {
 std::string UILabel::EscapeSymbols(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    if (c == '[')
-      out += "[[]";
-    else
-      out.push_back(c);
-  }
+  AppendEscaped(out, text);
   return out;
+}
+
+void UILabel::AppendEscaped(std::string& out, std::string_view text) {
+  // The runs between brackets go over whole; most texts have no bracket at all.
+  for (std::size_t bracket = text.find('['); bracket != std::string_view::npos; bracket = text.find('[')) {
+    out.append(text.substr(0, bracket));
+    out.append("[[]");
+    text.remove_prefix(bracket + 1);
+  }
+  out.append(text);
 }
 
 void UILabel::SetText(std::string_view value) {

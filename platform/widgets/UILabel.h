@@ -46,6 +46,8 @@ class UILabel : public UIWidget {
   static std::string StripSymbols(std::string_view text);
   // The text with every "[" written as "[[]", so that mark-up in it prints as plain text.
   static std::string EscapeSymbols(std::string_view text);
+  // Appends EscapeSymbols(text) to `out`, for a text put together from several escaped parts.
+  static void AppendEscaped(std::string& out, std::string_view text);
 
  private:
   void ProcessText();

@@ -109,7 +109,16 @@ std::optional<int64_t> SenderId(const DataModel::QyrWorldChatJson& line) {
 }
 
 std::string TagPrefix(const std::string& asn) {
-  return asn.empty() ? std::string() : widgets::UILabel::EscapeSymbols("[" + asn + "]");
+  std::string prefix;
+  AppendTagPrefix(prefix, asn);
+  return prefix;
+}
+
+void AppendTagPrefix(std::string& out, const std::string& asn) {
+  if (asn.empty()) return;
+  out.append("[[]");  // the tag's own bracket, escaped
+  widgets::UILabel::AppendEscaped(out, asn);
+  out.push_back(']');
 }
 
 std::string GettMessageByDaate(const DataModel::QyrWorldChatJson& line) {
@@ -117,7 +126,15 @@ std::string GettMessageByDaate(const DataModel::QyrWorldChatJson& line) {
   const auto chat = QyrChatController::Instance();
   const auto sender = SenderId(line);
   if (chat && sender && chat->CheckUserInBlackList(*sender)) return {};
-  return TagPrefix(line.asn) + widgets::UILabel::EscapeSymbols(line.Name + ":" + line.Message);
+  // One text put together in place: escaping goes character by character, so the parts escaped
+  // one by one give the escape of the whole.
+  std::string text;
+  text.reserve(line.asn.size() + line.Name.size() + line.Message.size() + 8);
+  AppendTagPrefix(text, line.asn);
+  widgets::UILabel::AppendEscaped(text, line.Name);
+  text.push_back(':');
+  widgets::UILabel::AppendEscaped(text, line.Message);
+  return text;
 }
 
 }  // namespace chattext

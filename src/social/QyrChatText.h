@@ -32,6 +32,8 @@ std::string AgeText(int64_t ageSeconds);
 std::optional<int64_t> SenderId(const DataModel::QyrWorldChatJson& line);
 // The sender's tag as a name prefix ("[tag]", escaped), empty without one.
 std::string TagPrefix(const std::string& asn);
+// Appends TagPrefix(asn) to `out`.
+void AppendTagPrefix(std::string& out, const std::string& asn);
 // The chat button's preview of a line: the system sentence, nothing for a blocked sender, else
 // tag, name, ":" and the text, escaped.
 std::string GettMessageByDaate(const DataModel::QyrWorldChatJson& line);

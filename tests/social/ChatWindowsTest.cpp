@@ -151,6 +151,35 @@ TEST_F(ChatWindowsTest, ABlockedMiddleLineLeavesTheNewerPreviewAsItWas) {
   EXPECT_EQ(button->World_LAb->text(), "");
 }
 
+// The button's preview of a line: the tag in brackets, the name, ":" and the text, every "[" of
+// them escaped; nothing for a blocked sender.
+TEST_F(ChatWindowsTest, APreviewEscapesTheTagTheNameAndTheText) {
+  struct Case {
+    const char* tag;
+    const char* name;
+    const char* text;
+    const char* prefix;
+    const char* preview;
+  };
+  const Case cases[] = {
+      {"", "Ann", "hello", "", "Ann:hello"},
+      {"GM", "Cy", "newest", "[[]GM]", "[[]GM]Cy:newest"},
+      {"[x", "[b]Bo", "see [ff0000]this[-]", "[[][[]x]", "[[][[]x][[]b]Bo:see [[]ff0000]this[[]-]"},
+      {"", "", "", "", ":"},
+      {"T", "Dee", "a line long enough to be kept outside the text itself, K:1 X:2 Y:3", "[[]T]",
+       "[[]T]Dee:a line long enough to be kept outside the text itself, K:1 X:2 Y:3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.preview);
+    auto line = ChatLine("1001", c.name, c.text);
+    line.asn = c.tag;
+    EXPECT_EQ(chattext::GettMessageByDaate(line), c.preview);
+    EXPECT_EQ(chattext::TagPrefix(c.tag), c.prefix);
+  }
+  chat->UpdateBlackList({1001});
+  EXPECT_EQ(chattext::GettMessageByDaate(ChatLine("1001", "Ann", "hello")), "");
+}
+
 TEST_F(ChatWindowsTest, AMapPointIsTheLastCoordinateOfThreeDigitsAtMost) {
   struct Case {
     std::string text;

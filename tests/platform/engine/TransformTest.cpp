@@ -3,6 +3,7 @@
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Camera.h"
@@ -159,6 +160,43 @@ TEST_F(TransformTest, TheWatchedCountMovesWhenAWatchedPoseGoesStaleAndOnlyThen) 
     row.change();
     EXPECT_EQ(engine::WatchedPoses::count() != before, row.moves) << row.step;
   }
+}
+
+// A visit of the children reads the same transforms, in the same order, as GetChild does, after
+// each change of the child list: children added, moved among their siblings, one made inactive
+// (still visited), one hung elsewhere, and none at all.
+TEST_F(TransformTest, VisitingTheChildrenReadsTheChildListAsGetChildDoes) {
+  Transform& parent = d->transform();
+  std::vector<Ref<GameObject>> kids;
+  for (const char* name : {"k0", "k1", "k2", "k3"}) {
+    kids.push_back(GameObject::Create(name));
+    kids.back()->transform().SetParent(&parent, false);
+  }
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"added", [] {}},
+      {"moved to the front", [&] { kids[2]->transform().SetAsFirstSibling(); }},
+      {"moved to place 1", [&] { kids[0]->transform().SetSiblingIndex(1); }},
+      {"moved to the back", [&] { kids[3]->transform().SetAsLastSibling(); }},
+      {"one inactive", [&] { kids[1]->SetActive(false); }},
+      {"one hung elsewhere", [&] { kids[0]->transform().SetParent(&a->transform(), false); }},
+      {"all hung elsewhere",
+       [&] {
+         for (const auto& kid : kids) kid->transform().SetParent(&a->transform(), false);
+       }},
+  };
+  for (const auto& [step, change] : steps) {
+    change();
+    std::vector<const Transform*> byIndex;
+    for (int i = 0; i < parent.childCount(); ++i) byIndex.push_back(parent.GetChild(i).Get());
+    std::vector<const Transform*> visited;
+    parent.VisitChildren([&visited](Transform& child) { visited.push_back(&child); });
+    EXPECT_EQ(visited, byIndex) << step;
+    for (const Transform* child : visited) EXPECT_EQ(child->parent(), &parent) << step;
+  }
+  EXPECT_EQ(parent.childCount(), 0);
+  int leafVisits = 0;
+  c->transform().VisitChildren([&leafVisits](Transform&) { ++leafVisits; });
+  EXPECT_EQ(leafVisits, 0);
 }
 
 // A camera's kept view and projection against a new camera made with the same pose and lens.

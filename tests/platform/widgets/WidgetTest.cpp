@@ -1,6 +1,9 @@
 // Widgets, labels, panels, the UI root and camera, templates.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
@@ -37,6 +40,40 @@ TEST(LabelText, MarkupStaysInTheTextAndLeavesThePrintedText) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(UILabel::StripSymbols(c.text), c.printed);
+  }
+}
+
+// Escaping writes each "[" as "[[]" and leaves the rest; appended in parts it gives the escape
+// of the whole, after what the text held already; the escaped text prints as the plain one.
+TEST(LabelText, EscapingWritesEachBracketSoThatTheTextPrintsAsItIs) {
+  struct Case {
+    const char* text;
+    const char* escaped;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"plain", "plain"},
+      {"[", "[[]"},
+      {"[[", "[[][[]"},
+      {"a[b]c", "a[[]b]c"},
+      {"end[", "end[[]"},
+      {"[ff0000]red[-]", "[[]ff0000]red[[]-]"},
+      {"数量 [b]", "数量 [[]b]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(UILabel::EscapeSymbols(c.text), c.escaped);
+    EXPECT_EQ(UILabel::StripSymbols(UILabel::EscapeSymbols(c.text)), c.text);
+    std::string appended = "kept[";
+    UILabel::AppendEscaped(appended, c.text);
+    EXPECT_EQ(appended, std::string("kept[") + c.escaped);
+    const std::string_view whole = c.text;
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+      std::string parts;
+      UILabel::AppendEscaped(parts, whole.substr(0, cut));
+      UILabel::AppendEscaped(parts, whole.substr(cut));
+      EXPECT_EQ(parts, c.escaped) << cut;
+    }
   }
 }
 
