@@ -17,6 +17,7 @@
 #include "net/proto/DataHelper.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/request.pb.h"
+#include "platform/engine/BlockCache.h"
 #include "platform/engine/Debug.h"
 #include "player/CItemCell.h"
 #include "player/CItemManage.h"
@@ -127,7 +128,7 @@ void UserHeroManager::InitFrom(std::size_t count, const Record& record) {
   state._dicOwnHero.Reserve(count);
   for (const Key& key : keys) {
     HeroPtr& hero =
-        _lstHeros.emplace_back(std::make_shared<common::ClientUserHero>(std::move(record(key.at))));
+        _lstHeros.emplace_back(engine::MakeShared<common::ClientUserHero>(std::move(record(key.at))));
     m_ids.push_back(key.heroId);
     HeroPtr& owned = state._dicOwnHero[key.heroId];
     if (!owned) owned = hero;  // of two records with one id, the first in the sorted list
