@@ -1,6 +1,7 @@
 #include "hero/UserHeroManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "core/ClientContext.h"
@@ -16,6 +17,7 @@
 #include "net/proto/DataHelper.h"
 #include "net/proto/common.pb.h"
 #include "net/proto/request.pb.h"
+#include "platform/engine/BlockCache.h"
 #include "platform/engine/Debug.h"
 #include "player/CItemCell.h"
 #include "player/CItemManage.h"
@@ -84,17 +86,51 @@ HeroPtr IsCanUnlock(int heroId, int ownCnt) {
 // ---- [SECTION] The player's heroes ------------------------------------------------------------
 
 void UserHeroManager::InitAllHero(std::vector<common::UserHero> heroes) {
+  InitFrom(heroes.size(), [&heroes](std::size_t i) -> common::UserHero& { return heroes[i]; });
+}
+
+void UserHeroManager::InitAllHero(google::protobuf::RepeatedPtrField<common::UserHero>& heroes) {
+  InitFrom(static_cast<std::size_t>(heroes.size()),
+           [&heroes](std::size_t i) -> common::UserHero& { return heroes[static_cast<int>(i)]; });
+}
+
+template <class Record>
+void UserHeroManager::InitFrom(std::size_t count, const Record& record) {
+  // The SortHero order worked out on the records' four fields read once, packed so that two
+  // numbers compare them (each field's bits flipped for its descending order), the list position
+  // breaking ties as the stable sort of the list did; the list is then built in that order.
+  struct Key {
+    std::uint64_t rankQuality, levelId;
+    std::size_t at;
+    int heroId;
+  };
+  const auto descending = [](int field) { return ~(static_cast<std::uint32_t>(field) ^ 0x80000000u); };
+  const auto pair = [](std::uint32_t high, std::uint32_t low) { return std::uint64_t{high} << 32 | low; };
+  std::vector<Key> keys;
+  keys.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const common::UserHero& hero = record(i);
+    keys.push_back({pair(descending(hero.rank()), descending(hero.quality())),
+                    pair(descending(hero.level()), descending(hero.heroid())), i, hero.heroid()});
+  }
+  std::sort(keys.begin(), keys.end(), [](const Key& x, const Key& y) {
+    if (x.rankQuality != y.rankQuality) return x.rankQuality < y.rankQuality;
+    if (x.levelId != y.levelId) return x.levelId < y.levelId;
+    return x.at < y.at;
+  });
   _lstHeros.clear();
-  _lstHeros.reserve(heroes.size());
-  for (common::UserHero& hero : heroes)
-    _lstHeros.push_back(std::make_shared<common::ClientUserHero>(std::move(hero)));
-  Sort();
+  _lstHeros.reserve(count);
+  m_ids.clear();
+  m_ids.reserve(count);
   HeroStoreState& state = State();
   state._dicCanUnlock.clear();
   state._dicOwnHero.Clear();
-  state._dicOwnHero.Reserve(_lstHeros.size());
-  for (const HeroPtr& hero : _lstHeros) {
-    HeroPtr& owned = state._dicOwnHero[hero->record.heroid()];
+  state._dicOwnHero.Reserve(count);
+  for (const Key& key : keys) {
+    HeroPtr& hero =
+        _lstHeros.emplace_back(engine::MakeShared<common::ClientUserHero>(std::move(record(key.at))));
+    m_ids.push_back(key.heroId);
+    HeroPtr& owned = state._dicOwnHero[key.heroId];
     if (!owned) owned = hero;  // of two records with one id, the first in the sorted list
   }
   state._dicLockHeros.clear();

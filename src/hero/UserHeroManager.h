@@ -3,6 +3,8 @@
 // hero level table and the limits that the experience windows compute levels with.
 #pragma once
 
+#include <google/protobuf/repeated_ptr_field.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -53,6 +55,8 @@ class UserHeroManager {
   // The login reply's heroes become the player's, in SortHero order; the owned map, the unlock
   // maps, the level table and the hero limits are rebuilt.
   void InitAllHero(std::vector<common::UserHero> heroes);
+  // The same for the records of a reply's list, moved out of it (the list keeps empty records).
+  void InitAllHero(google::protobuf::RepeatedPtrField<common::UserHero>& heroes);
   // A pushed record takes the place of the kept one of its heroId (no re-sort); a new hero is
   // appended, the list sorted again and the hero leaves the unlock candidates.
   void UpdateUserHero(const common::UserHero& hero);
@@ -141,6 +145,9 @@ class UserHeroManager {
  private:
   static void InitLevelTable();
   void Sort();
+  // InitAllHero's work for count records, record(i) the i-th of them (moved from).
+  template <class Record>
+  void InitFrom(std::size_t count, const Record& record);
 
   UserHeroList _lstHeros;  // the player's heroes, in SortHero order
   std::vector<int> m_ids;  // their heroIds in the same order: the walk for a pushed hero

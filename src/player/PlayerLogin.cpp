@@ -1,7 +1,6 @@
 // The player's steps of the login reply: the user id, the buffs, the player record.
 #include "core/GlobalData.h"
 #include "net/proto/response.pb.h"
-#include "net/records/TakeAll.h"
 #include "player/ProductBufferManage.h"
 #include "player/RoleInfo.h"
 #include "player/UserInfo.h"
@@ -34,6 +33,6 @@ void RoleInfo::LoginReceive(response::LoginResponse& reply) {
   might.set_power(reply.power());
   role.Might = might;
   role.KindomUserInfo = reply.kingdom();
-  role.HeroManager.InitAllHero(TakeAll(*reply.mutable_userherolist()));
+  role.HeroManager.InitAllHero(*reply.mutable_userherolist());
   role.PveLevelMax.assign(reply.pvelevelmax().begin(), reply.pvelevelmax().end());
 }
