@@ -525,7 +525,6 @@ void Engine::AddRoot(Scene& scene, const std::shared_ptr<GameObject>& go) {
 }
 
 std::shared_ptr<GameObject> Engine::DetachFromTree(GameObject& go) {
-  auto keep = std::static_pointer_cast<GameObject>(go.shared_from_this());
   Transform& t = go.m_transform;
   ObjectList* list = nullptr;
   if (t.m_parent) {
@@ -533,12 +532,18 @@ std::shared_ptr<GameObject> Engine::DetachFromTree(GameObject& go) {
   } else if (t.m_scene) {
     list = &t.m_scene->m_roots;
   }
+  // The list's owner is moved out to the caller, without a count taken and given back.
+  std::shared_ptr<GameObject> keep;
   if (list) {
     // An object is listed once; the newest ones (the first to go, as a rule) stand at the end.
     const auto found =
         std::find_if(list->rbegin(), list->rend(), [&](const auto& p) { return p.get() == &go; });
-    if (found != list->rend()) list->erase(std::next(found).base());
+    if (found != list->rend()) {
+      keep = std::move(*found);
+      list->erase(std::next(found).base());
+    }
   }
+  if (!keep) keep = std::static_pointer_cast<GameObject>(go.shared_from_this());
   t.m_parent = nullptr;
   t.m_scene = nullptr;
   t.Changed();

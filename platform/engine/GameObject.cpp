@@ -106,6 +106,10 @@ std::shared_ptr<Object> Object::SharedWithOwner() {
   return std::shared_ptr<Object>(static_cast<Transform*>(this)->gameObject().shared_from_this(), this);
 }
 
+std::weak_ptr<Object> Object::OwnersOfOwner() const {
+  return static_cast<Object&>(static_cast<const Transform*>(this)->gameObject()).weak_from_this();
+}
+
 GameObject::GameObject(Key, std::string name)
     : Object(std::move(name)), m_components(ComponentList::allocator_type(&m_componentRoom)) {
   m_transform.m_gameObject = this;

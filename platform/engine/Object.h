@@ -65,15 +65,18 @@ class Ref {
  private:
   template <class U>
   friend class Ref;
-  void Set(T* object, std::weak_ptr<const void> owners) {
+  void Set(T* object, std::weak_ptr<Object> owners) {
     m_object = object;
     m_owners = std::move(owners);
   }
 
   // Every handle counts its target's owners in the same type, so that an upcast or a cast copies
   // the count without locking it (a weak pointer converted to another type locks to convert).
-  T* m_object = nullptr;               // the target's address; read only while it has owners
-  std::weak_ptr<const void> m_owners;  // the target's owners (the engine's pointers); empty when absent
+  // Only its expiry is read: a transform's handle keeps its object's count, which owns both. Not
+  // of a const type: the object keeps its own weak pointer as a plain Object one, which a copy then
+  // takes as it is (converting it to a const one would lock it).
+  T* m_object = nullptr;           // the target's address; read only while it has owners
+  std::weak_ptr<Object> m_owners;  // the target's owners (the engine's pointers); empty when absent
 };
 
 // What Instantiate copied: from each original object or component to its copy. A list in
@@ -122,6 +125,15 @@ class Object : public std::enable_shared_from_this<Object> {
     if (!m_inOwnersBlock) return weak_from_this();
     return const_cast<Object*>(this)->SharedWithOwner();
   }
+  // The weak count of the object's owners, as a handle keeps it: the object's own, or for a
+  // transform its scene object's. One count taken, where an owning pointer made and let go would
+  // take and give back two more. Throws std::bad_weak_ptr for an object no shared pointer owns.
+  std::weak_ptr<Object> Owners() const {
+    std::weak_ptr<Object> owners =
+        m_inOwnersBlock ? OwnersOfOwner() : const_cast<Object*>(this)->weak_from_this();
+    if (owners.expired()) throw std::bad_weak_ptr();
+    return owners;
+  }
 
   // Destroys a scene object (with its children and components) or one component at the end of
   // the current frame, or at the end of the first frame at least delaySeconds (scaled) later.
@@ -151,8 +163,9 @@ class Object : public std::enable_shared_from_this<Object> {
 
  private:
   friend class Engine;
-  friend class Transform;                     // lives in its object's block
-  std::shared_ptr<Object> SharedWithOwner();  // the owner's pointer, aliased to this object
+  friend class Transform;                       // lives in its object's block
+  std::shared_ptr<Object> SharedWithOwner();    // the owner's pointer, aliased to this object
+  std::weak_ptr<Object> OwnersOfOwner() const;  // the owner's weak count (a transform's)
 
   std::string m_name;            // object name (components report their object's name)
   int m_instanceId;              // unique in the process
@@ -164,7 +177,7 @@ class Object : public std::enable_shared_from_this<Object> {
 
 template <class T>
 Ref<T>::Ref(T* object) {
-  if (object) Set(object, static_cast<Object*>(object)->SharedSelf());
+  if (object) Set(object, static_cast<const Object*>(object)->Owners());
 }
 
 template <class T>

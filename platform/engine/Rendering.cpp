@@ -48,8 +48,10 @@ Renderer::Renderer(const Renderer& other)
       isPartOfStaticBatch(other.isPartOfStaticBatch),
       m_materials() {  // not the default material: the original's are copied in its place
   m_materials.reserve(other.m_materials.size());
+  // Each copy's block comes from the thread's kept blocks, as the renderer's own: a city's
+  // buildings are copied and taken down again as a whole.
   for (const auto& material : other.m_materials)
-    m_materials.push_back(material ? std::make_shared<Material>(*material) : nullptr);
+    m_materials.push_back(material ? MakeShared<Material>(*material) : nullptr);
 }
 
 std::shared_ptr<Material> Renderer::material() {

@@ -80,15 +80,21 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   if (parent && parent->IsDestroyed()) return;
   Engine& e = Engine::Current();
-  // The world pose to keep (worked out only when it is kept: it walks the parents).
+  // The world pose to keep (worked out only when it is kept: it walks the parents). A root's is
+  // its local pose, read as it stands: the copy just made and hung below its panel has no world
+  // pose worked out yet, and working one out here would be thrown away by the move.
   glm::vec3 worldPosition{0.0f}, worldScale{1.0f};
   glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  if (worldPositionStays) {
+  if (worldPositionStays && !m_parent) {
+    worldPosition = m_localPosition;
+    worldRotation = m_localRotation;
+    worldScale = m_localScale;
+  } else if (worldPositionStays) {
     worldPosition = position();
     worldRotation = rotation();
     worldScale = lossyScale();
   }
-  Scene* scene = gameObject().scene();
+  Scene* scene = parent ? nullptr : gameObject().scene();  // a new root stays in its scene
   auto self = e.DetachFromTree(gameObject());
   if (parent) {
     m_parent = parent;

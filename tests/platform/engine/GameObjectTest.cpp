@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <thread>
 #include <vector>
@@ -161,6 +162,26 @@ TEST_F(GameObjectTest, HandlesOfAFreedObjectTestAbsentWithTheirCopiesCastsAndMov
   EXPECT_TRUE(go == Ref<GameObject>());
   EXPECT_TRUE(tr == nullptr);
   EXPECT_THROW((void)go->name(), engine::NullReferenceException);
+}
+
+// A handle counts its target's owners: a transform's those of its object, which owns it; a handle
+// to an object no shared pointer owns is refused as an owning pointer to it would be.
+TEST_F(GameObjectTest, AHandleLivesWithItsTargetsOwnersAndIsRefusedForAnObjectNoneOwns) {
+  engine::MeshFilter loose;  // made outside the engine: nothing owns it
+  EXPECT_THROW((void)Ref<engine::MeshFilter>(&loose), std::bad_weak_ptr);
+  EXPECT_THROW((void)Ref<engine::Component>(&loose), std::bad_weak_ptr);
+
+  std::shared_ptr<GameObject> owner = GameObject::CreateDetached("held");
+  std::shared_ptr<GameObject> second = owner;
+  Ref<engine::Transform> tr(&owner->transform());
+  Ref<GameObject> go(owner.get());
+  owner.reset();  // one owner left
+  EXPECT_EQ(tr.Get(), &second->transform());
+  EXPECT_EQ(go.Get(), second.get());
+  EXPECT_EQ(Ref<engine::Component>(tr).As<engine::Transform>(), tr);
+  second.reset();  // none left: the object and its transform are freed
+  EXPECT_FALSE(tr);
+  EXPECT_FALSE(go);
 }
 
 TEST_F(GameObjectTest, DestroyingOneComponentLeavesTheObjectAndItsOtherComponents) {

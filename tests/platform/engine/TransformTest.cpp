@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
@@ -197,6 +198,54 @@ TEST_F(TransformTest, VisitingTheChildrenReadsTheChildListAsGetChildDoes) {
   int leafVisits = 0;
   c->transform().VisitChildren([&leafVisits](Transform&) { ++leafVisits; });
   EXPECT_EQ(leafVisits, 0);
+}
+
+// A root hung below a parent with its world pose kept takes, bit for bit, the local values its
+// world pose gives below that parent, whether its pose was worked out before or never read (a
+// copy just made), and what hangs below it follows.
+TEST_F(TransformTest, ARootHungWithItsWorldPoseKeptTakesTheLocalValuesOfThatPose) {
+  struct Case {
+    std::string name;
+    bool readBefore;  // its world pose (and its child's) worked out before it is hung
+    Transform* parent;
+  };
+  const std::vector<Case> cases = {
+      {"fresh root below a turned and scaled leaf", false, &c->transform()},
+      {"kept root below a turned and scaled leaf", true, &c->transform()},
+      {"fresh root below the middle", false, &b->transform()},
+      {"kept root below a plain root", true, &d->transform()},
+  };
+  for (const auto& one : cases) {
+    auto root = GameObject::Create("root " + one.name);
+    auto child = GameObject::Create("child");
+    child->transform().SetParent(&root->transform(), false);
+    child->transform().SetLocalPosition({0.5f, -1, 2});
+    root->transform().SetLocalPosition({3, -7, 11});
+    root->transform().SetLocalEulerAngles({20, 130, -15});
+    root->transform().SetLocalScale({2, 0.5f, 3});
+    Transform& t = root->transform();
+    const glm::vec3 position = t.localPosition();
+    const glm::quat rotation = t.localRotation();
+    const glm::vec3 scale = t.localScale();
+    std::uint64_t version = 0;
+    if (one.readBefore) {
+      version = t.worldVersion();
+      ExpectFresh(child->transform(), "before: " + one.name);
+    }
+    t.SetParent(one.parent);
+    const Transform& p = *one.parent;
+    EXPECT_EQ(t.localPosition(), glm::vec3(p.worldToLocalMatrix() * glm::vec4(position, 1.0f))) << one.name;
+    EXPECT_EQ(t.localRotation(), glm::inverse(p.rotation()) * rotation) << one.name;
+    const glm::vec3 parentScale = p.lossyScale();
+    EXPECT_EQ(t.localScale(),
+              glm::vec3(scale.x / parentScale.x, scale.y / parentScale.y, scale.z / parentScale.z))
+        << one.name;
+    if (one.readBefore) {
+      EXPECT_NE(t.worldVersion(), version) << one.name;
+    }
+    ExpectFresh(t, one.name);
+    ExpectFresh(child->transform(), "child: " + one.name);
+  }
 }
 
 // A camera's kept view and projection against a new camera made with the same pose and lens.
