@@ -16,6 +16,24 @@ engine::Ref<T> BeginTowards(engine::GameObject& target, float seconds, const V& 
   if (seconds <= 0.0f) tween->SetValue(end);
   return tween;
 }
+
+// The first T among the tween's own object's components, else the first on the objects below
+// it (inactive ones included); null without one. A destroyed first own T is not taken and the
+// objects below are looked at instead. The first own T found is kept: components are only ever
+// added after an object's others, so while the kept one is not destroyed (a handle reads it
+// absent from then on) it stays the first, and a tween stepping every frame does not look it up
+// again. A copied tween keeps its original's, which lies on another object and is looked up anew.
+template <class T>
+T* OwnOrBelow(const engine::Component& tween, engine::Ref<T>& kept) {
+  engine::GameObject& object = tween.gameObject();
+  if (T* own = kept.Get(); own && &own->gameObject() == &object) return own;
+  if (auto own = object.GetComponent<T>()) {
+    kept = own;
+    return own.Get();
+  }
+  kept.Reset();
+  return object.GetComponentInChildren<T>(true).Get();
+}
 }  // namespace
 
 // ---- position ----
@@ -67,8 +85,7 @@ engine::Ref<TweenScale> TweenScale::Begin(engine::GameObject& target, float seco
 // ---- alpha ----
 
 UIRect* TweenAlpha::Target() const {
-  if (auto own = GetComponent<UIRect>()) return own.Get();
-  return GetComponentInChildren<UIRect>(true).Get();
+  return OwnOrBelow(*this, m_ownTarget);
 }
 
 float TweenAlpha::value() const {
@@ -91,8 +108,7 @@ engine::Ref<TweenAlpha> TweenAlpha::Begin(engine::GameObject& target, float seco
 // ---- colour ----
 
 UIWidget* TweenColor::Target() const {
-  if (auto own = GetComponent<UIWidget>()) return own.Get();
-  return GetComponentInChildren<UIWidget>(true).Get();
+  return OwnOrBelow(*this, m_ownTarget);
 }
 
 Color TweenColor::value() const {

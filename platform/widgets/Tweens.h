@@ -73,6 +73,8 @@ class TweenAlpha : public UITweener {
 
  private:
   UIRect* Target() const;
+  // The first rect on the tween's own object when it was last looked up (see OwnOrBelow).
+  mutable engine::Ref<UIRect> m_ownTarget;
 };
 
 // Colour (alpha included) of the widget on the object (else the first one below it).
@@ -95,6 +97,8 @@ class TweenColor : public UITweener {
 
  private:
   UIWidget* Target() const;
+  // The first widget on the tween's own object when it was last looked up (see OwnOrBelow).
+  mutable engine::Ref<UIWidget> m_ownTarget;
 };
 
 }  // namespace widgets

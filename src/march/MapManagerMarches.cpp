@@ -92,7 +92,8 @@ const world::MarchInfo* RecordOf(int64_t marchId) {
   return found == loose.end() ? nullptr : &found->second;
 }
 
-void PlaceFigure(engine::GameObject& figure, const world::MarchInfo& march, const glm::vec3& moveFrom,
+// The march's record moves into its figure's walker.
+void PlaceFigure(engine::GameObject& figure, world::MarchInfo&& march, const glm::vec3& moveFrom,
                  const glm::vec3& to, float left, const engine::Ref<engine::GameObject>& arrow) {
   figure.transform().SetPosition(moveFrom + glm::vec3(0.0f, 0.005f, 0.0f));
   figure.transform().SetLocalScale(glm::vec3(0.2f));
@@ -102,7 +103,7 @@ void PlaceFigure(engine::GameObject& figure, const world::MarchInfo& march, cons
     SetLayer(figure.transform().GetChild(i)->gameObject(), "Player");
   figure.transform().SetRotation(engine::LookRotation(to - moveFrom, glm::vec3(0.0f, 1.0f, 0.0f)));
   auto hero = figure.AddComponent<MarchHero>();
-  hero->m_marchInfo = march;
+  hero->m_marchInfo = std::move(march);
   hero->m_arrow = arrow;
   hero->Walk(moveFrom + glm::vec3(0.0f, 0.005f, 0.0f), to, left);
   auto box = figure.AddComponent<engine::BoxCollider>();
@@ -115,7 +116,7 @@ void PlaceFigure(engine::GameObject& figure, const world::MarchInfo& march, cons
 void LoadPath(const PendingDraw& p) {
   const world::MarchInfo* record = RecordOf(p.marchId);
   if (!record || !StillWanted(p.map, p.marchId, p.drawing)) return;
-  const world::MarchInfo marchInfo = *record;
+  world::MarchInfo marchInfo = *record;
   GlobalData::NEWBUILDING(kArrowTemplate, [&](const engine::Ref<engine::GameObject>& arrow) {
     if (!arrow) return;
     if (!StillWanted(p.map, p.marchId, p.drawing)) {
@@ -134,7 +135,7 @@ void LoadPath(const PendingDraw& p) {
             engine::Object::Destroy(arrow);
             return;
           }
-          PlaceFigure(*figure, marchInfo, p.moveFrom, p.to, p.left, arrow);
+          PlaceFigure(*figure, std::move(marchInfo), p.moveFrom, p.to, p.left, arrow);
           MapManager::marchingHero() = figure;
           MapManager::DicPathGuids().try_emplace(p.marchId, MapManager::PathGuid{figure, arrow});
         });

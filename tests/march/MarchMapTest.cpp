@@ -264,6 +264,25 @@ TEST_F(MarchMapTest, ATapOnAFigureOpensItsMarchTips) {
   EXPECT_EQ(tips->_nameLabel->text(), "Ada");
 }
 
+// The figure's walker holds the whole record it was drawn for, and the table keeps its own.
+TEST_F(MarchMapTest, AFigureHoldsTheRecordItWasDrawnForAndTheTableKeepsItsCopy) {
+  world::MarchInfo first = March(714, EmMarchType::Gather_Resource, -2, 8, 125, 340);
+  first.set_tag("XYZ");
+  MapManager::UpdateMapMarchInfo(first);
+  Frame(kFrame);
+  ASSERT_TRUE(Figure(714));
+  EXPECT_EQ(Figure(714)->m_marchInfo.SerializeAsString(), first.SerializeAsString());
+  EXPECT_EQ(MapManager::DicMapMarch().at(714).record.SerializeAsString(), first.SerializeAsString());
+
+  // A newer record drawn anew: the new figure holds the new one, the table too.
+  world::MarchInfo second = March(714, EmMarchType::Gather_Resource, -4, 6, 125, 340);
+  MapManager::UpdateMapMarchInfo(second);
+  Frame(kFrame);
+  ASSERT_TRUE(Figure(714));
+  EXPECT_EQ(Figure(714)->m_marchInfo.SerializeAsString(), second.SerializeAsString());
+  EXPECT_EQ(MapManager::DicMapMarch().at(714).record.SerializeAsString(), second.SerializeAsString());
+}
+
 TEST_F(MarchMapTest, TheZombieShowRunsOncePerDeviceWhileTheZombieAttackLasts) {
   engine::SettingsStore::DeleteKey(MapManager::ComingZ_MineShowed);
   CUserProfile::m_userProfile().set_zombieatkendtime(now - 1);

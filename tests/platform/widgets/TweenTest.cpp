@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -184,6 +186,100 @@ TEST_F(TweenTest, BeginTweensPositionScaleAndColourFromTheCurrentValue) {
   auto jump = widgets::TweenPosition::Begin(*go, 0.0f, {-5, -5, 0});  // no duration: at once
   EXPECT_EQ(go->transform().localPosition(), glm::vec3(-5, -5, 0));
   EXPECT_FALSE(jump->enabled());
+}
+
+// An alpha tween sets the first rect on its own object, else the first one below it (inactive
+// objects included); a colour tween the same with widgets.
+TEST_F(TweenTest, AlphaAndColourTweensSetTheFirstOwnTargetElseTheFirstBelow) {
+  struct Case {
+    const char* name;
+    bool ownPanel, ownLabel, ownSprite, childSprite;
+    const char* alphaTarget;   // "panel", "label", "child" or "" (none)
+    const char* colourTarget;  // "label", "sprite", "child" or ""
+  };
+  const Case cases[] = {
+      {"own label", false, true, false, false, "label", "label"},
+      {"own label then sprite", false, true, true, false, "label", "label"},
+      {"own label and a child", false, true, false, true, "label", "label"},
+      {"only a child", false, false, false, true, "child", "child"},
+      {"own panel and a child", true, false, false, true, "panel", "child"},
+      {"nothing", false, false, false, false, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto go = GameObject::Create("Tweened");
+    auto below = GameObject::Create("Below");
+    below->transform().SetParent(&go->transform(), false);
+    below->SetActive(false);
+    Ref<widgets::UIPanel> panel;
+    Ref<widgets::UILabel> label;
+    Ref<widgets::UISprite> sprite, child;
+    if (c.ownPanel) panel = go->AddComponent<widgets::UIPanel>();
+    if (c.ownLabel) label = go->AddComponent<widgets::UILabel>();
+    if (c.ownSprite) sprite = go->AddComponent<widgets::UISprite>();
+    if (c.childSprite) child = below->AddComponent<widgets::UISprite>();
+    const std::pair<const char*, Ref<widgets::UIRect>> rects[] = {
+        {"panel", panel}, {"label", label}, {"sprite", sprite}, {"child", child}};
+    auto fade = TweenAlpha::Begin(*go, 0.0f, 0.25f);
+    EXPECT_FALSE(fade->enabled());
+    for (const auto& [which, rect] : rects) {
+      if (!rect) continue;
+      EXPECT_EQ(rect->alpha(), std::string(which) == c.alphaTarget ? 0.25f : 1.0f) << which;
+    }
+    EXPECT_EQ(fade->value(), *c.alphaTarget ? 0.25f : 1.0f);
+
+    const std::pair<const char*, Ref<widgets::UIWidget>> tints[] = {
+        {"label", label}, {"sprite", sprite}, {"child", child}};
+    widgets::TweenColor::Begin(*go, 0.0f, {0, 1, 0, 0.5f});
+    for (const auto& [which, tinted] : tints) {
+      if (!tinted) continue;
+      if (std::string(which) == c.colourTarget) {
+        EXPECT_EQ(tinted->color(), glm::vec4(0, 1, 0, 0.5f)) << which;
+      } else {
+        EXPECT_NE(tinted->color(), glm::vec4(0, 1, 0, 0.5f)) << which;
+      }
+    }
+    engine::Object::Destroy(go);
+    eng.Advance(0.0);
+  }
+}
+
+// The target is found again at each step: a rect added to the tween's own object, the own one
+// destroyed and a copy of the object each show at the next step.
+TEST_F(TweenTest, AnAlphaTweensTargetFollowsAddedDestroyedAndCopiedRects) {
+  auto go = GameObject::Create("Tweened");
+  auto below = GameObject::Create("Below");
+  below->transform().SetParent(&go->transform(), false);
+  auto child = below->AddComponent<widgets::UISprite>();
+  auto fade = go->AddComponent<TweenAlpha>();
+  fade->SetValue(0.5f);
+  EXPECT_EQ(child->alpha(), 0.5f) << "none of its own: the one below";
+
+  auto label = go->AddComponent<widgets::UILabel>();
+  fade->SetValue(0.25f);
+  EXPECT_EQ(label->alpha(), 0.25f) << "an own rect added";
+  EXPECT_EQ(child->alpha(), 0.5f);
+  auto second = go->AddComponent<widgets::UISprite>();
+  fade->SetValue(0.75f);
+  EXPECT_EQ(label->alpha(), 0.75f) << "still the first own one";
+  EXPECT_EQ(second->alpha(), 1.0f);
+
+  auto copy = engine::Object::Instantiate(go);
+  auto copiedFade = copy->GetComponent<TweenAlpha>();
+  auto copiedLabel = copy->GetComponent<widgets::UILabel>();
+  ASSERT_TRUE(copiedFade && copiedLabel);
+  copiedFade->SetValue(0.125f);
+  EXPECT_EQ(copiedLabel->alpha(), 0.125f) << "the copy's own";
+  EXPECT_EQ(label->alpha(), 0.75f);
+
+  engine::Object::Destroy(label);
+  fade->SetValue(0.375f);
+  EXPECT_EQ(label->alpha(), 0.375f) << "destroyed with the frame's destroys: the first until then";
+  eng.Advance(0.02);
+  EXPECT_FALSE(label);
+  fade->SetValue(0.625f);
+  EXPECT_EQ(second->alpha(), 0.625f) << "once it has gone, the second is the first";
+  EXPECT_EQ(child->alpha(), 0.5f);
 }
 
 TEST_F(TweenTest, PlayTweenPlaysTheGroupAndFinishesWhenAllHaveFinished) {
