@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 #include <vector>
@@ -91,11 +93,19 @@ std::optional<std::string> MoveIn(const std::vector<PackEntry>& entries, const f
   };
   std::vector<Moved> moved;
   std::vector<fs::path> madeFolders;
+  // Folders found or made on the way: the move in makes folders and moves files only, so one
+  // found standing stays so, and is not looked at again for the next entry in it.
+  std::unordered_set<std::string> standing;
   auto makeFolder = [&](const fs::path& folder) -> bool {
+    if (standing.contains(folder.native())) return true;
     // A link there was checked with the names: it stays inside the target.
-    if (fs::exists(fs::symlink_status(folder, ec))) return fs::is_directory(fs::status(folder, ec));
-    if (!fs::create_directory(folder, ec) || ec) return false;
-    madeFolders.push_back(folder);
+    if (fs::exists(fs::symlink_status(folder, ec))) {
+      if (!fs::is_directory(fs::status(folder, ec))) return false;
+    } else {
+      if (!fs::create_directory(folder, ec) || ec) return false;
+      madeFolders.push_back(folder);
+    }
+    standing.insert(folder.native());
     return true;
   };
   // The folders from the target down to the given relative folder, made where missing.
@@ -120,6 +130,18 @@ std::optional<std::string> MoveIn(const std::vector<PackEntry>& entries, const f
     } else {
       const fs::path path = target / relative;
       Moved move{path, std::nullopt};
+      const int fd = index < unnamed.size() ? unnamed[index] : -1;
+      // An unnamed file is linked at once where its place is free (the link never replaces
+      // anything); only when something stands there is it looked at and set aside first.
+      if (fd >= 0 && engine::LinkUnnamed(fd, path)) {
+        moved.push_back(std::move(move));
+        continue;
+      }
+      if (fd >= 0 && errno != EEXIST) {
+        why = "cannot move " + entry.name +
+              " in place: " + std::error_code(errno, std::generic_category()).message();
+        break;
+      }
       const auto status = fs::symlink_status(path, ec);
       if (fs::is_directory(status)) {
         why = "a folder stands where " + entry.name + " goes";
@@ -130,7 +152,6 @@ std::optional<std::string> MoveIn(const std::vector<PackEntry>& entries, const f
         if (ec) why = "cannot set " + entry.name + " aside: " + ec.message();
       }
       if (!why) {
-        const int fd = index < unnamed.size() ? unnamed[index] : -1;
         if (fd < 0) {
           fs::rename(staging / relative, path, ec);
         } else {

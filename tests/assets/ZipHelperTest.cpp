@@ -158,6 +158,40 @@ TEST_F(ZipHelperTest, EveryRefusedPackLeavesTheTargetAsItWas) {
   EXPECT_FALSE(folder.Exists("out.replaced"));
 }
 
+TEST_F(ZipHelperTest, AFileInPlaceOrALinkThereIsReplacedOnlyByAGoodPack) {
+  // Whatever stands at an entry's place (a file, a link) is set aside and put back when the pack
+  // is refused, and replaced by the entry when it is good; entries share the folders made for them.
+  for (const Way way : {Way::OnDisk, Way::Staged, Way::Checked}) {
+    SCOPED_TRACE(std::string("the pack") + Named(way));
+    std::filesystem::remove_all(Target());
+    folder.Write("out/keep.data", "kept");
+    folder.Write("out/x.data", "old x");
+    folder.Write("out/f", "a file");
+    std::filesystem::create_symlink("keep.data", Target() + "link.data");
+    const auto before = Tree(Target());
+    EXPECT_FALSE(Unpack(Pack({{"x.data", "new x"}, {"link.data", "new"}, {"f/y", "y"}}), way));
+    EXPECT_EQ(Tree(Target()), before);
+    EXPECT_TRUE(std::filesystem::is_symlink(Target() + "link.data"));
+    EXPECT_TRUE(Unpack(Pack({{"x.data", "new x"},
+                             {"link.data", "new"},
+                             {"s/a.data", "a"},
+                             {"s/t/b.data", "b"},
+                             {"s/c.data", "c"},
+                             {"s/t/u/d.data", "d"}}),
+                       way));
+    EXPECT_FALSE(std::filesystem::is_symlink(Target() + "link.data"));
+    EXPECT_EQ(folder.Read("out/link.data"), "new");
+    EXPECT_EQ(folder.Read("out/keep.data"), "kept");
+    EXPECT_EQ(folder.Read("out/x.data"), "new x");
+    EXPECT_EQ(folder.Read("out/s/a.data"), "a");
+    EXPECT_EQ(folder.Read("out/s/t/b.data"), "b");
+    EXPECT_EQ(folder.Read("out/s/c.data"), "c");
+    EXPECT_EQ(folder.Read("out/s/t/u/d.data"), "d");
+    EXPECT_FALSE(folder.Exists("out.unzip"));
+    EXPECT_FALSE(folder.Exists("out.replaced"));
+  }
+}
+
 TEST_F(ZipHelperTest, AnUnpackingBeyondTheSettingIsRefusedBeforeAnythingIsWritten) {
   engine::SettingsStore::SetInt(ZipHelper::kMaxUnpackMiBSetting, 1);
   const std::string part(600 * 1024, 'z');  // deflates to a few KiB
