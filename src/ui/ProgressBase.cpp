@@ -115,6 +115,7 @@ void ProgressBase::OnDestroy() {
 
 void ProgressBase::SetProcessQueueItem(const std::shared_ptr<IQueueItem>& p_queueItem) {
   m_tickSubscription.Reset();
+  m_drawQueue = nullptr;  // a draw under way holds the queue bound before
   gameObject().SetActive(false);
   m_queueItem = p_queueItem;
   if (p_queueItem) m_tickSubscription = p_queueItem->onTick.Add([this] { OnFrame(); });
@@ -178,22 +179,22 @@ void ProgressBase::DrawState() {
 }
 
 const response::UserQueue* ProgressBase::DataUserQueue() const {
-  auto queue = m_queueItem.lock();
-  return queue ? queue->UserQueue() : nullptr;
+  return WithQueue([](const IQueueItem* queue) { return queue ? queue->UserQueue() : nullptr; });
 }
 
 float ProgressBase::Fraction() const {
-  auto queue = m_queueItem.lock();
-  if (!queue) return 0.0f;
-  const float total = queue->m_totalTime();
-  // A queue without length (a finished record) counts as done rather than dividing by 0.
-  if (!(total > 0.0f)) return 1.0f;
-  return std::min(1.0f, (total - LeftOf(*queue)) / total);
+  return WithQueue([this](const IQueueItem* queue) {
+    if (!queue) return 0.0f;
+    const float total = queue->m_totalTime();
+    // A queue without length (a finished record) counts as done rather than dividing by 0.
+    if (!(total > 0.0f)) return 1.0f;
+    return std::min(1.0f, (total - LeftOf(*queue)) / total);
+  });
 }
 
 const std::string& ProgressBase::CountdownText() const {
-  auto queue = m_queueItem.lock();
-  int64_t seconds = queue ? CeilSeconds(LeftOf(*queue)) : 0;
+  const int64_t seconds =
+      WithQueue([this](const IQueueItem* queue) { return queue ? CeilSeconds(LeftOf(*queue)) : int64_t{0}; });
   return m_countdownText.Of(seconds < 1 ? int64_t{0} : seconds, CountdownOf);
 }
 
@@ -219,7 +220,10 @@ int ProgressBase::FreeAllowance() const {
 }
 
 void ProgressBase::SetState() {
-  auto queue = m_queueItem.lock();
+  SetStateSpeed(WithQueue([this](const IQueueItem* queue) { return StateOf(queue); }));
+}
+
+EmQueSpeedState ProgressBase::StateOf(const IQueueItem* queue) {
   const response::UserQueue* record = queue ? queue->UserQueue() : nullptr;
   EmQueSpeedState state = EmQueSpeedState::None;
   if (!m_queueData || !record) {
@@ -247,7 +251,7 @@ void ProgressBase::SetState() {
         record->helpflag() == 0)
       state = EmQueSpeedState::Help;
   }
-  SetStateSpeed(state);
+  return state;
 }
 
 void ProgressBase::SetStateSpeed(EmQueSpeedState value) {

@@ -119,6 +119,16 @@ class ProgressBase : public engine::Behaviour {
   float LeftOf(const IQueueItem& queue) const {
     return m_drawQueue == &queue ? m_drawLeft : queue.m_leftTime();
   }
+  // `use` called with the bound queue, or null: within a draw the queue the draw holds (its
+  // handle is not taken again for each part), else the queue taken from its handle for the call.
+  template <class Use>
+  decltype(auto) WithQueue(Use&& use) const {
+    if (m_drawQueue) return use(m_drawQueue);
+    const auto queue = m_queueItem.lock();
+    return use(static_cast<const IQueueItem*>(queue.get()));
+  }
+  // The button state for the queue (null: none).
+  EmQueSpeedState StateOf(const IQueueItem* queue);
   // Whether the buttons' hiding and showing would leave each in its state.
   bool ButtonsKeepTheirState() const;
   class DrawMoment;

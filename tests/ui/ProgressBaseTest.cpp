@@ -229,6 +229,80 @@ TEST_F(ProgressBaseTest, RebindingMovesTheTickAndABarWithoutRecordStaysHidden) {
   EXPECT_EQ(log.Entries().back().message, "baseProcess is nil");
 }
 
+// Each part a draw of a HUD bar shows, drawn again after a change to its queue or to what its
+// button depends on: the change shows, whether the draw reads the queue's time left itself or is
+// handed it for the moment of a list drawn together.
+TEST_F(ProgressBaseTest, ADrawAfterAChangeShowsTheChange) {
+  struct Case {
+    const char* change;
+    float left;
+    bool alliance;
+    int helpflag;
+    const char* countdown;
+    const std::vector<bool>* buttons;
+  };
+  const Case cases[] = {
+      {"the same", 900.0f, false, 0, "15:00", &kDiamond},
+      {"time left within the allowance", 200.0f, false, 0, "03:20", &kFree},
+      {"time left in part of a second", 399.5f, false, 0, "06:40", &kDiamond},
+      {"alliance joined", 400.0f, true, 0, "06:40", &kHelp},
+      {"help asked", 400.0f, true, 1, "06:40", &kDiamond},
+      {"time passed", -3.0f, false, 0, "00:00", &kFree},
+  };
+  for (const bool handed : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.change) + (handed ? ", handed its time left" : ""));
+      inAlliance = false;
+      auto queue = Queue(1, 1000, 900);
+      Ref<GameObject> go = GameObject::Create("CityBar");
+      for (const char* b : {"SpeedUp_Btn", "Btn_Free", "Btn_Help", "Btn_GoTo"})
+        MakeChild(*go, b)->AddComponent<widgets::UIButton>();
+      MakeChild(*go, "ProcessSlider")->AddComponent<widgets::UISlider>();
+      MakeChild(*go, "Icon")->AddComponent<widgets::UISprite>();
+      MakeChild(*go, "Panel_Top/Time_Label")->AddComponent<widgets::UILabel>();
+      MakeChild(*go, "Panel_Top/Content_Label")->AddComponent<widgets::UILabel>();
+      auto bar = go->AddComponent<ProgressCityItem>();
+      bar->SetProcessQueueItem(queue);
+      ASSERT_EQ(bar->m_timeLabel->text(), "15:00");
+
+      inAlliance = c.alliance;
+      queue->MutableRecord().set_helpflag(c.helpflag);
+      queue->SetTimes(1000, c.left);
+      if (handed) {
+        bar->RedrawAt(queue->m_leftTime());
+      } else {
+        bar->Redraw();
+      }
+      EXPECT_EQ(bar->m_timeLabel->text(), c.countdown);
+      EXPECT_NEAR(bar->m_slider->value(), std::min(1.0f, (1000.0f - c.left) / 1000.0f), 1e-6);
+      EXPECT_EQ(Buttons(*bar), *c.buttons);
+      EXPECT_EQ(bar->m_icon->spriteName(), "queue_icon_1");
+    }
+  }
+}
+
+// A handler of the tick that binds the bar to another queue: the rest of that tick's step works
+// out the state of the queue now bound, not of the one whose tick it was.
+TEST_F(ProgressBaseTest, ABarBoundAgainWithinItsTickShowsTheNewQueue) {
+  auto first = Queue(1, 1000, 900);
+  auto second = Queue(10, 1000, 900);
+  auto bar = Bar<ProgressCommonItem>();
+  bar->SetProcessQueueItem(first);
+  ASSERT_EQ(bar->StateSpeed(), EmQueSpeedState::Diamond);
+  bool rebound = false;
+  bar->onTick
+      .Add([&](int64_t, const std::string&, float) {
+        if (rebound) return;
+        rebound = true;
+        bar->SetProcessQueueItem(second);
+      })
+      .Release();
+  first->Tick(1);
+  EXPECT_TRUE(rebound);
+  EXPECT_EQ(bar->StateSpeed(), EmQueSpeedState::GoTo);
+  EXPECT_EQ(Buttons(*bar), kGoTo);
+}
+
 TEST_F(ProgressBaseTest, AQueueWithoutLengthCountsAsDone) {
   auto bar = Bar<ProgressCommonItem>();
   float fraction = -1;
