@@ -133,7 +133,11 @@ Component* ComponentRegistry::Add(GameObject& object, std::string_view type,
     return nullptr;
   }
   Component& component = found->factory(object);
-  for (const auto& [property, value] : properties) SetProperty(*found, component, type, property, value);
+  // A property that sets is one look-up and one call; only a failure goes on to be reported.
+  for (const auto& [property, value] : properties) {
+    const Setter* setter = found->Find(property);
+    if (!setter || !(*setter)(component, value)) Report(setter, component, type, property, value);
+  }
   return &component;
 }
 
@@ -150,16 +154,18 @@ bool ComponentRegistry::SetProperty(Component& component, std::string_view type,
 bool ComponentRegistry::SetProperty(const Type& found, Component& component, std::string_view type,
                                     std::string_view property, std::string_view value) {
   const Setter* setter = found.Find(property);
-  if (!setter) {
+  if (setter && (*setter)(component, value)) return true;
+  Report(setter, component, type, property, value);
+  return false;
+}
+
+void ComponentRegistry::Report(const Setter* setter, const Component& component, std::string_view type,
+                               std::string_view property, std::string_view value) {
+  if (!setter)
     Debug::LogError(fmt::format("Unknown property \"{}\" of {} on \"{}\"", property, type, component.name()));
-    return false;
-  }
-  if (!(*setter)(component, value)) {
+  else
     Debug::LogError(
         fmt::format("Invalid value \"{}\" for {}.{} on \"{}\"", value, type, property, component.name()));
-    return false;
-  }
-  return true;
 }
 
 void ComponentRegistry::Clear() {

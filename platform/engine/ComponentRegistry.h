@@ -24,6 +24,14 @@
 
 namespace engine {
 
+// The types whose ParsePropertyValue (PropertyValue.h) writes its output only when the whole text
+// parses.
+template <class V>
+inline constexpr bool kParsesInPlace =
+    std::is_same_v<V, std::string> || std::is_same_v<V, bool> || std::is_same_v<V, int> ||
+    std::is_same_v<V, float> || std::is_same_v<V, double> || std::is_same_v<V, glm::vec2> ||
+    std::is_same_v<V, glm::vec3> || std::is_same_v<V, glm::vec4>;
+
 class ComponentRegistry {
  public:
   // Sets one property of a component from its text; false when the text is not a valid value.
@@ -37,10 +45,18 @@ class ComponentRegistry {
     template <class V>
     TypeBuilder& Field(const std::string& property, V T::*field) {
       ComponentRegistry::AddSetter(m_type, property, [field](Component& component, std::string_view text) {
-        V value{};
-        if (!ParsePropertyValue(text, value)) return false;
-        static_cast<T&>(component).*field = std::move(value);
-        return true;
+        V& target = static_cast<T&>(component).*field;
+        // The engine's own parsers leave their output alone when the text does not parse, so
+        // they write the field directly (a text property is copied once, into the field's own
+        // buffer); a parser of another type reads into a value that is moved in on success.
+        if constexpr (kParsesInPlace<V>) {
+          return ParsePropertyValue(text, target);
+        } else {
+          V value{};
+          if (!ParsePropertyValue(text, value)) return false;
+          target = std::move(value);
+          return true;
+        }
       });
       return *this;
     }
@@ -100,6 +116,10 @@ class ComponentRegistry {
   static std::string NameOf(std::type_index type);
   static bool SetProperty(const Type& found, Component& component, std::string_view type,
                           std::string_view property, std::string_view value);
+  // Logs why a property did not set: no setter of its name, or its setter refused the value.
+  [[gnu::cold, gnu::noinline]] static void Report(const Setter* setter, const Component& component,
+                                                  std::string_view type, std::string_view property,
+                                                  std::string_view value);
   static void AddType(const std::string& type, Factory factory, std::type_index index);
   static void AddSetter(const std::string& type, const std::string& property, Setter setter);
 };

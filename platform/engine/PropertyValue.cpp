@@ -85,7 +85,7 @@ bool ParseVector(std::string_view text, V& out) {
 }  // namespace
 
 bool ParsePropertyValue(std::string_view text, std::string& out) {
-  out = std::string(text);
+  out.assign(text);
   return true;
 }
 

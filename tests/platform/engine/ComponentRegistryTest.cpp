@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <glm/vec3.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,7 @@ class Gauge : public engine::Behaviour {
   std::string text, tint, size;
   float scale = 0.0f, value = 0.0f;
   bool shown = false;
+  glm::vec3 at{7.0f};
 };
 
 void RegisterGauge() {
@@ -35,6 +37,7 @@ void RegisterGauge() {
       .Field("ab", &Gauge::ab)
       .Field("scale", &Gauge::scale)
       .Field("value", &Gauge::value)
+      .Field("at", &Gauge::at)
       .Property("shown", [](Gauge& gauge, std::string_view text) {
         gauge.shown = text == "yes";
         return text == "yes" || text == "no";
@@ -82,6 +85,37 @@ TEST(ComponentRegistryTest, NamesThatAreNotPropertiesAreLoggedAndRefused) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Invalid value \"maybe\" for RegistryGauge.shown"));
   EXPECT_FALSE(ComponentRegistry::SetProperty(*gauge, "RegistryGone", "a", "1"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unknown component type \"RegistryGone\""));
+}
+
+TEST(ComponentRegistryTest, AnInvalidValueLeavesTheFieldAsTheLastValidOneSetItAndIsLogged) {
+  RegisterGauge();
+  engine::Engine eng;
+  auto object = GameObject::Create("Gauge");
+  engine::LogCapture log;
+  // Each field set once, then given a text that does not parse as its type (whole or in part).
+  const std::vector<std::pair<std::string_view, std::string_view>> properties = {
+      {"a", "5"},           {"a", "6x"},        {"a", ""},        {"scale", "0.5"},
+      {"scale", "1e"},      {"scale", "0.25 "}, {"at", "1 2 3"},  {"at", "4 5"},
+      {"at", "4 5 6 7"},    {"at", "4 x 6"},    {"text", "kept"}, {"b", "9"},
+      {"b", "99999999999"},
+  };
+  auto* made = ComponentRegistry::Add(*object, "RegistryGauge", properties);
+  ASSERT_NE(made, nullptr);
+  const auto& gauge = dynamic_cast<Gauge&>(*made);
+  EXPECT_EQ(gauge.a, 5);
+  EXPECT_EQ(gauge.scale, 0.5f);
+  EXPECT_EQ(gauge.at, glm::vec3(1.0f, 2.0f, 3.0f));
+  EXPECT_EQ(gauge.text, "kept");
+  EXPECT_EQ(gauge.b, 9);
+  for (std::string_view line : {"Invalid value \"6x\" for RegistryGauge.a on \"Gauge\"",
+                                "Invalid value \"\" for RegistryGauge.a on \"Gauge\"",
+                                "Invalid value \"1e\" for RegistryGauge.scale on \"Gauge\"",
+                                "Invalid value \"0.25 \" for RegistryGauge.scale on \"Gauge\"",
+                                "Invalid value \"4 5\" for RegistryGauge.at on \"Gauge\"",
+                                "Invalid value \"4 5 6 7\" for RegistryGauge.at on \"Gauge\"",
+                                "Invalid value \"4 x 6\" for RegistryGauge.at on \"Gauge\"",
+                                "Invalid value \"99999999999\" for RegistryGauge.b on \"Gauge\""})
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string(line))) << line;
 }
 
 TEST(ComponentRegistryTest, ALaterRegistrationReplacesTheTypeOrTheProperty) {
