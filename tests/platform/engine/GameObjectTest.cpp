@@ -593,6 +593,70 @@ TEST_F(GameObjectTest, ChildrenMadeBelowAnInactiveTreeWakeOnlyWhenItBecomesActiv
   EXPECT_EQ(parent->transform().childCount(), 3);
 }
 
+// Lets the listed objects go as it is enabled: each is hung below a detached holder that is then
+// dropped, so that only the running walk may still own it (it is freed without Destroy). Nothing
+// of the behaviour is read after that, since its own object may be among them.
+class Freer : public engine::Behaviour {
+ public:
+  std::vector<GameObject*> targets;
+
+ protected:
+  void OnEnable() override {
+    const auto targetsNow = targets;
+    auto holder = GameObject::CreateDetached("holder");
+    for (GameObject* g : targetsNow) g->transform().SetParent(&holder->transform(), false);
+  }
+};
+
+TEST_F(GameObjectTest, ChildrenAHandlerLetsGoDuringTheActivationWalkAreNotWokenAndAreFreedByItsEnd) {
+  struct Row {
+    const char* name;
+    std::vector<int> freed;  // of c0..c3 (-1: their parent p), let go by c1's handler
+    std::vector<std::string> journal;
+    std::vector<bool> alive;  // c0..c3 after the walk
+  };
+  const std::vector<Row> rows = {
+      {"a later and an earlier sibling",
+       {3, 0},
+       {"c0.Awake", "c0.OnEnable", "c1.Awake", "c1.OnEnable", "c0.OnDisable", "c2.Awake", "c2.OnEnable",
+        "after.Awake", "after.OnEnable"},
+       {false, true, true, false}},
+      {"the next sibling and itself",
+       {2, 1},
+       {"c0.Awake", "c0.OnEnable", "c1.Awake", "c1.OnEnable", "c1.OnDisable", "c3.Awake", "c3.OnEnable",
+        "after.Awake", "after.OnEnable"},
+       {true, false, false, true}},
+      {"their parent, with the handler's own object",
+       {-1},
+       {"c0.Awake", "c0.OnEnable", "c1.Awake", "c1.OnEnable", "c0.OnDisable", "c1.OnDisable", "after.Awake",
+        "after.OnEnable"},
+       {false, false, false, false}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Journal().clear();
+    auto g = GameObject::Create("g");
+    g->SetActive(false);
+    GameObject* p = GameObject::CreateChild(g->transform(), "p", true).get();
+    std::vector<Ref<GameObject>> c;
+    for (int i = 0; i < 4; ++i) {
+      c.emplace_back(GameObject::CreateChild(p->transform(), "c" + std::to_string(i), true));
+      c.back()->AddComponent<Lifecycle>();
+    }
+    GameObject::CreateChild(g->transform(), "after", true)->AddComponent<Lifecycle>();
+    auto freer = c[1]->AddComponent<Freer>();
+    for (int i : row.freed) freer->targets.push_back(i < 0 ? p : c[i].Get());
+    freer.Reset();
+
+    g->SetActive(true);
+    EXPECT_EQ(TakeJournal(), row.journal);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(static_cast<bool>(c[i]), row.alive[i]) << i;
+    EXPECT_EQ(g->transform().childCount(), row.freed[0] < 0 ? 1 : 2);
+    GameObject::Destroy(g);
+    Frame();
+  }
+}
+
 TEST_F(GameObjectTest, ACopiedBehaviourRunsAsItsOriginalWould) {
   auto go = GameObject::Create("a");
   go->SetActive(false);
