@@ -25,11 +25,19 @@ class FlatIdMap {
   const V* Find(int id) const { return const_cast<FlatIdMap*>(this)->Find(id); }
 
   // The value of the id, a value-initialised one inserted when the id is not in the map.
+  // One probe finds the id or the free slot it goes into; only a growth probes again.
   V& operator[](int id) {
-    if (V* found = Find(id)) return *found;
-    if ((m_count + 1) * 4 > m_slots.size() * 3) Grow((m_count + 1) * 2);
-    std::size_t i = Home(id);
-    while (m_slots[i].used) i = Next(i);
+    std::size_t i = 0;
+    if (!m_slots.empty()) {
+      for (i = Home(id); m_slots[i].used; i = Next(i)) {
+        if (m_slots[i].id == id) return m_slots[i].value;
+      }
+    }
+    if ((m_count + 1) * 4 > m_slots.size() * 3) {
+      Grow((m_count + 1) * 2);
+      i = Home(id);
+      while (m_slots[i].used) i = Next(i);
+    }
     m_slots[i] = Slot{id, true, V{}};
     ++m_count;
     return m_slots[i].value;
@@ -70,6 +78,8 @@ class FlatIdMap {
   }
 
   std::size_t Size() const { return m_count; }
+  // The array's slot count (a power of two, or zero before the first insert).
+  std::size_t Capacity() const { return m_slots.size(); }
   bool Empty() const { return m_count == 0; }
 
  private:

@@ -41,6 +41,11 @@ const ClientDataExt* TableData::FindData(int key) const {
   return found == rowDataDic.end() ? nullptr : found->second.get();
 }
 
+const RowPtr* TableData::FindHandle(int key) const {
+  const auto found = rowDataDic.find(key);
+  return found == rowDataDic.end() ? nullptr : &found->second;
+}
+
 RowPtr TableData::GetData(const std::string& key) const {
   const auto found = rowStrDataDic.find(key);
   return found == rowStrDataDic.end() ? nullptr : found->second;

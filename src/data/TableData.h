@@ -35,6 +35,9 @@ class TableData {
   RowPtr GetData(const std::string& key) const;
   // The row without a shared handle (null when absent): valid while the table holds it.
   const ClientDataExt* FindData(int key) const;
+  // The row's handle as the table holds it (null when absent), for a caller that takes a shared
+  // handle of its own only when it does not hold that row already.
+  const RowPtr* FindHandle(int key) const;
   // Every int-keyed row, then every text-keyed row, each in the order added.
   std::vector<RowPtr> GetAllData() const;
 

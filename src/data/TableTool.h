@@ -37,11 +37,19 @@ class TableTool {
     return table ? Cast(table->GetData(key)) : nullptr;
   }
   static const T* FindRowIn(const TableData* table, int key) {
-    const ClientDataExt* row = table ? table->FindData(key) : nullptr;
+    return Typed(table ? table->FindData(key) : nullptr);
+  }
+  // A row of the table as a T (null stays null); InvalidCastException when it is not one.
+  static const T* Typed(const ClientDataExt* row) {
     if (!row || typeid(*row) == typeid(T)) return static_cast<const T*>(row);
     const T* typed = dynamic_cast<const T*>(row);
     if (!typed) throw InvalidCastException();
     return typed;
+  }
+  // Points `held` at the table's row (TableData::FindHandle): a handle that is on that row
+  // already is kept as it is, without a new shared handle taken and the old one let go.
+  static void HoldRow(const RowPtr& row, std::shared_ptr<T>& held) {
+    if (static_cast<const ClientDataExt*>(held.get()) != row.get()) held = Cast(row);
   }
   // Every row in table order; empty when the table is not loaded.
   static std::vector<std::shared_ptr<T>> GetTableData(TableType type) {

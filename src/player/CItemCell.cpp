@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "data/ItemClientDataExtent.h"
 #include "data/ItemTables.h"
+#include "data/TableTool.h"
 
 void CItemCell::Init(const common::ItemSpec& spec) {
   Init(spec, Global::getItemClientData(spec.itemid()));
@@ -14,6 +15,12 @@ void CItemCell::Init(const common::ItemSpec& spec, std::shared_ptr<ItemClientDat
   m_itemSpec = spec;
   m_id = spec.itemid();
   m_itemClientData = std::move(row);
+}
+
+void CItemCell::Refill(const common::ItemSpec& spec, const RowPtr& row) {
+  m_itemSpec = spec;
+  m_id = spec.itemid();
+  TableTool<ItemClientData>::HoldRow(row, m_itemClientData);
 }
 
 bool CItemCell::IsAviliType(int /*category*/, int tab) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "data/ClientDataExt.h"
 #include "net/proto/common.pb.h"
 
 class ItemClientData;
@@ -16,6 +17,9 @@ class CItemCell {
   void Init(const common::ItemSpec& spec);
   // The same with the display row of the item already looked up (null when the table has none).
   void Init(const common::ItemSpec& spec, std::shared_ptr<ItemClientData> row);
+  // The same with the display row as its table holds it (TableData::FindHandle): a cell refilled
+  // with the row it held keeps its handle on it.
+  void Refill(const common::ItemSpec& spec, const RowPtr& row);
   // The display row, or null.
   const std::shared_ptr<ItemClientData>& GetItemData() const { return m_itemClientData; }
   // The count of the record, 0 without one.

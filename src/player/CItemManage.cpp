@@ -151,14 +151,21 @@ void CItemManage::Clear() {
 void CItemManage::LoginReceive(const response::LoginResponse& reply) {
   Clear();
   const auto& items = reply.items().items();
-  State().m_itemElementDic.Reserve(static_cast<std::size_t>(items.size()));
-  // The display row is looked up once: it tells whether the item is kept, and the cell keeps it.
-  // Its table is found once for the whole list.
   ItemState& s = State();
+  s.m_itemElementDic.Reserve(static_cast<std::size_t>(items.size()));
+  // The display row is looked up once, in its table found once for the whole list: it tells
+  // whether the item is kept, and the cell takes it. New cells come from the idle tail, where
+  // Clear() put the last login's cells oldest first, so that a login with the bag of the last
+  // one gives each item the cell that held it, whose handle on the row then stays as it is.
   const TableData* shown = TableDataManager::Instance().TableOf(TableType::ItemClientData);
-  for (const auto& item : items)
-    if (auto row = TableTool<ItemClientData>::GetRowIn(shown, item.itemid()))
-      KeepItem(s, item, std::move(row));
+  if (shown == nullptr) return;
+  for (const auto& item : items) {
+    const RowPtr* row = shown->FindHandle(item.itemid());
+    if (row == nullptr || TableTool<ItemClientData>::Typed(row->get()) == nullptr) continue;
+    SSList::Element<CItemCell>*& element = s.m_itemElementDic[item.itemid()];
+    if (element == nullptr) element = s.m_itemListPool.PopTail();
+    element->baseElement.Refill(item, *row);
+  }
 }
 
 std::optional<BiGoodsCost> CItemManage::getBIGoodCost(const common::ItemSpec& spec) {

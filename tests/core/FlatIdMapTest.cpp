@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <unordered_map>
@@ -72,6 +73,67 @@ TEST(FlatIdMap, AgreesWithUnorderedMapUnderRandomChanges) {
       }
       ExpectSame(map, model);
       if (HasFailure()) return;
+    }
+  }
+}
+
+// The smallest power of two, at least 8, that count entries fill at most three quarters.
+std::size_t ArrayFor(std::size_t count) {
+  std::size_t size = 8;
+  while (count * 4 > size * 3) size *= 2;
+  return size;
+}
+
+// The array an insert leaves: a new id that would fill more than three quarters grows the
+// array to the one for twice the new count; an id already in the map never grows it, even
+// when the map stands at the limit.
+std::size_t CapacityAfterNewId(std::size_t capacity, std::size_t count) {
+  if ((count + 1) * 4 <= capacity * 3) return capacity;
+  return std::max(capacity, ArrayFor((count + 1) * 2));
+}
+
+// Ids inserted through operator[] (new ones and ones already in, across growths, after a clear
+// and after a reserve) leave the contents and the array an insert that first looks the id up
+// and then places it would.
+TEST(FlatIdMap, InsertKeepsContentsAndCapacityAcrossGrowths) {
+  struct Case {
+    const char* name;
+    std::vector<int> ids;
+    std::size_t reserve;
+  };
+  std::vector<Case> cases = {
+      {"six fill eight, the same six again stay in eight", {1, 2, 3, 4, 5, 6, 1, 6, 3, 7}, 0},
+      {"ascending ids across three growths", {}, 0},
+      {"repeats from a narrow range", {}, 0},
+      {"reserved, then past the reserve", {}, 100},
+  };
+  for (int i = 0; i < 200; ++i) cases[1].ids.push_back(400000 + i);
+  std::mt19937 random(5);
+  for (int i = 0; i < 2000; ++i) cases[2].ids.push_back(static_cast<int>(random() % 90) - 45);
+  for (int i = 0; i < 150; ++i) cases[3].ids.push_back(i * 7);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool cleared : {false, true}) {
+      FlatIdMap<int> map;
+      std::size_t capacity = 0;
+      if (cleared) {  // a cleared map keeps its array and fills as a new one
+        for (int id = 0; id < 40; ++id) map[id] = id;
+        map.Clear();
+        capacity = map.Capacity();
+      }
+      if (c.reserve != 0) {
+        map.Reserve(c.reserve);
+        capacity = std::max(capacity, ArrayFor(c.reserve));
+      }
+      std::unordered_map<int, int> model;
+      for (std::size_t step = 0; step < c.ids.size(); ++step) {
+        const int id = c.ids[step];
+        if (model.count(id) == 0) capacity = CapacityAfterNewId(capacity, model.size());
+        map[id] += static_cast<int>(step) + 1;
+        model[id] += static_cast<int>(step) + 1;
+        ASSERT_EQ(map.Capacity(), capacity) << "step " << step << " id " << id;
+      }
+      ExpectSame(map, model);
     }
   }
 }

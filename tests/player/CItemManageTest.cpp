@@ -144,6 +144,67 @@ TEST_F(CItemManageTest, ACellReusedFromThePoolShowsItsNewItem) {
   EXPECT_EQ(CItemManage::GetAllItemData().size(), 24u);
 }
 
+// Logins one after another (the same bag again, reordered, with an id twice, partly new, after
+// the table is loaded anew with other row objects of the same ids): each time every cell holds
+// the row object its table holds now, with the count of the id's last record, newest first; a
+// login with the bag of the last one gives each item the cell it had.
+TEST_F(CItemManageTest, EachLoginsCellsHoldTheRowsOfTheTableAsItIsNow) {
+  auto table = [](int reload) {
+    std::vector<std::shared_ptr<ItemClientData>> rows;
+    for (int id = 1; id <= 30; ++id) rows.push_back(ClientRow(id, reload));
+    return rows;
+  };
+  auto bag = [](std::vector<int> ids, int count) {
+    std::vector<common::ItemSpec> specs;
+    for (const int id : ids) specs.push_back(Spec(id, count * 100 + id));
+    return specs;
+  };
+  struct Step {
+    const char* name;
+    bool reload;
+    std::vector<common::ItemSpec> items;
+    std::vector<int> newestFirst;
+    bool sameCells;
+  };
+  const std::vector<Step> steps = {
+      {"first", false, bag({1, 2, 3, 40, 4}, 1), {4, 3, 2, 1}, false},
+      {"the same bag", false, bag({1, 2, 3, 40, 4}, 2), {4, 3, 2, 1}, true},
+      {"reordered", false, bag({4, 3, 2, 1}, 3), {1, 2, 3, 4}, false},
+      {"an id twice", false, bag({5, 6, 5, 7}, 4), {7, 6, 5}, false},
+      {"partly new", false, bag({5, 8, 7, 9, 10, 11}, 5), {11, 10, 9, 7, 8, 5}, false},
+      {"table loaded anew", true, bag({5, 8, 7, 9, 10, 11}, 6), {11, 10, 9, 7, 8, 5}, true},
+  };
+  std::vector<std::shared_ptr<ItemClientData>> rows = table(0);
+  testsupport::SetTableRows(TableDefine::item_client, rows);
+  std::vector<const CItemCell*> lastCells;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.reload) {
+      rows = table(1);
+      testsupport::SetTableRows(TableDefine::item_client, rows);
+    }
+    CItemManage::LoginReceive(Login(step.items));
+    std::vector<int> ids;
+    std::vector<const CItemCell*> cells;
+    for (const CItemCell* cell : CItemManage::GetAllItemData()) {
+      ids.push_back(cell->m_id);
+      cells.push_back(cell);
+      EXPECT_EQ(CItemManage::SearchItemCell(cell->m_id), cell);
+      EXPECT_EQ(cell->GetItemData(), rows[static_cast<std::size_t>(cell->m_id) - 1]);
+      int count = 0;  // the count of the id's last record
+      for (const auto& item : step.items)
+        if (item.itemid() == cell->m_id) count = item.itemcount();
+      EXPECT_EQ(cell->ItemCount(), count) << "id " << cell->m_id;
+    }
+    EXPECT_EQ(ids, step.newestFirst);
+    EXPECT_EQ(CItemManage::SearchItemCell(40), nullptr);  // no display row
+    if (step.sameCells) {
+      EXPECT_EQ(cells, lastCells);
+    }
+    lastCells = cells;
+  }
+}
+
 TEST_F(CItemManageTest, AnItemTypeFindsTheFirstRowOfThatType) {
   testsupport::SetTableRows(TableDefine::item,
                             std::vector{RuleRow(10, 13), RuleRow(11, 14), RuleRow(12, 13)});
