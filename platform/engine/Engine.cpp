@@ -893,9 +893,16 @@ void Engine::RunTasks(TaskPhase phase) {
     if (task->ended || !task->handle) continue;
     bool ready = false;
     ++m_busy;
+    // Marked running while its wait is tested: a condition that stops its own task (stopping its
+    // owner's tasks, deactivating or destroying the owner) only asks for the stop, so the frame
+    // holding the condition is destroyed once the condition has returned, never during its call.
+    task->running = true;
     const bool tested = RunGuarded([&] { ready = Ready(phase, task->handle.promise().wait); });
+    task->running = false;
     --m_busy;
-    if (!tested) {
+    if (task->stopRequested) {
+      EndTask(*task);  // stopped by its own condition: it ends as stopped, not resumed
+    } else if (!tested) {
       StopTask(*task);  // its condition failed: the task ends
     } else if (ready) {
       Resume(*task);

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "LifecycleRecorder.h"
 #include "platform/engine/Debug.h"
@@ -256,6 +259,94 @@ TEST_F(TaskTest, AFailingTaskOrConditionIsLoggedAndEndsWithoutStoppingOthers) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "task failed"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "condition failed"));
   EXPECT_THAT(TakeJournal(), ElementsAre("other 1", "other 2", "other 3"));
+}
+
+TEST_F(TaskTest, AConditionThatStopsItsOwnTaskReturnsFirstAndTheTaskEndsAsStopped) {
+  // What the condition does to its own task's owner while it is tested, before it answers.
+  enum class Act { StopAll, StopOwnHandle, Deactivate, Disable, Destroy };
+  struct Probe {  // kept by the test: a destroyed component is not read
+    int tests = 0;
+    size_t readAfter = 0;
+    engine::Coroutine self;
+  };
+  struct Stopper : engine::Behaviour {
+    Probe* probe = nullptr;
+    Act act = Act::StopAll;
+    bool useWhile = false;   // WaitWhile, given the opposite answer
+    bool answer = true;      // the answer that ends the wait
+    Ref<GameObject> object;  // let go of once acted on
+
+    // The condition's captures live with the wait in the task's frame; they are read after the
+    // act, so the frame must outlive the condition's call.
+    std::function<bool()> Condition() {
+      return [this, note = std::string(64, 'n')] {
+        ++probe->tests;
+        switch (act) {
+          case Act::StopAll: StopAllCoroutines(); break;
+          case Act::StopOwnHandle: StopCoroutine(probe->self); break;
+          case Act::Deactivate: object->SetActive(false); break;
+          case Act::Disable: SetEnabled(false); break;
+          case Act::Destroy: GameObject::Destroy(object); break;
+        }
+        object = {};
+        probe->readAfter = note.size();
+        return useWhile ? !answer : answer;
+      };
+    }
+
+    // The waits are named: GCC 12 destroys a temporary awaited operand twice when the frame is
+    // destroyed at that wait, which this test is not about.
+    Task Run() {
+      if (useWhile) {
+        engine::WaitWhile wait{Condition()};
+        co_await std::move(wait);
+      } else {
+        engine::WaitUntil wait{Condition()};
+        co_await std::move(wait);
+      }
+      Journal().push_back("resumed at frame " + std::to_string(Time::frameCount()));
+    }
+  };
+  struct Case {
+    Act act;
+    bool useWhile;
+    bool answer;
+    bool resumes;  // disabling keeps tasks on; a destroy comes at the frame's end
+  };
+  const Case cases[] = {
+      {Act::StopAll, false, true, false},    {Act::StopAll, true, true, false},
+      {Act::StopAll, false, false, false},   {Act::StopOwnHandle, false, true, false},
+      {Act::Deactivate, false, true, false}, {Act::Deactivate, true, false, false},
+      {Act::Disable, false, true, true},     {Act::Destroy, false, true, true},
+      {Act::Destroy, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "act " << static_cast<int>(c.act) << (c.useWhile ? " while" : " until")
+                                    << " answer " << c.answer);
+    auto object = GameObject::Create("stopper");
+    auto s = object->AddComponent<Stopper>();
+    Probe probe;
+    s->probe = &probe;
+    s->act = c.act;
+    s->useWhile = c.useWhile;
+    s->answer = c.answer;
+    s->object = object;
+    auto other = runner->StartCoroutine(runner->Loop("other"));
+    probe.self = s->StartCoroutine(s->Run());
+    const int tested = Time::frameCount() + 1;
+    for (int i = 0; i < 3; ++i) eng.Advance(0.1);
+    EXPECT_EQ(probe.tests, 1);
+    EXPECT_EQ(probe.readAfter, 64u);
+    EXPECT_FALSE(probe.self.IsRunning());
+    EXPECT_TRUE(other.IsRunning());
+    runner->StopCoroutine(other);
+    auto journal = TakeJournal();
+    std::erase_if(journal, [](const std::string& line) { return line.starts_with("other"); });
+    EXPECT_EQ(journal, c.resumes ? std::vector<std::string>{"resumed at frame " + std::to_string(tested)}
+                                 : std::vector<std::string>{});
+    if (c.act != Act::Destroy) GameObject::Destroy(object);
+    eng.Advance(0.1);
+  }
 }
 
 }  // namespace
