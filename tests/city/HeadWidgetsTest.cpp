@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,37 @@ class LateChange : public engine::Behaviour {
   }
 };
 
+// A change made between two followers' late updates.
+struct ChangeRow {
+  const char* step;
+  std::function<void()> change;
+};
+
+// Each row's change, made between the early and the late follower's late updates: the late one
+// stands where the change puts it in that frame, the early one in the next, both bit for bit where
+// a new follower is put; two more frames let both find their placing standing again.
+template <class Follower, class MakeFollower, class Frame>
+void ExpectEachChangeMovesTheLaterFollowerFirst(std::span<const ChangeRow> rows, Follower& early,
+                                                Follower& late, LateChange& changer,
+                                                const MakeFollower& follower, const Frame& frame) {
+  for (const auto& row : rows) {
+    const glm::vec3 earlyBefore = early.transform().localPosition();
+    const glm::vec3 lateBefore = late.transform().localPosition();
+    changer.change = row.change;
+    frame();
+    EXPECT_EQ(early.transform().localPosition(), earlyBefore) << row.step;  // placed before the change
+    EXPECT_NE(late.transform().localPosition(), lateBefore) << row.step;
+    auto fresh = follower("Fresh");
+    frame();
+    EXPECT_NE(early.transform().localPosition(), earlyBefore) << row.step;
+    EXPECT_EQ(early.transform().localPosition(), fresh->transform().localPosition()) << row.step;
+    EXPECT_EQ(late.transform().localPosition(), fresh->transform().localPosition()) << row.step;
+    engine::Object::Destroy(Ref<GameObject>(&fresh->gameObject()));
+    frame();  // the new follower goes at its end
+    frame();  // both find their placing standing again
+  }
+}
+
 // A camera that moves or changes its lens between two followers' late updates: the later one
 // stands where the change puts it in that frame, the earlier one in the next, both bit for bit
 // where a new follower is put.
@@ -246,10 +278,7 @@ TEST_F(HeadWidgetsTest, AChangeBetweenTwoFollowersMovesTheLaterOneThatFrameAndTh
   auto uiRig = GameObject::Create("UI Camera Rig");
   uiCamera->transform().SetParent(&uiRig->transform(), true);
   Frame();
-  const struct {
-    const char* step;
-    std::function<void()> change;
-  } rows[] = {
+  const ChangeRow rows[] = {
       {"the main camera's field of view", [&] { mainCamera->SetFieldOfView(45.0f); }},
       {"the main camera's viewport",
        [&] {
@@ -279,20 +308,7 @@ TEST_F(HeadWidgetsTest, AChangeBetweenTwoFollowersMovesTheLaterOneThatFrameAndTh
          mainCamera->SetFieldOfView(35.0f);
        }},
   };
-  for (const auto& row : rows) {
-    const glm::vec3 earlyBefore = early->transform().localPosition();
-    const glm::vec3 lateBefore = late->transform().localPosition();
-    changer->change = row.change;
-    Frame();
-    EXPECT_EQ(early->transform().localPosition(), earlyBefore) << row.step;  // placed before the change
-    EXPECT_NE(late->transform().localPosition(), lateBefore) << row.step;
-    auto fresh = follower("Fresh");
-    Frame();
-    EXPECT_NE(early->transform().localPosition(), earlyBefore) << row.step;
-    EXPECT_EQ(early->transform().localPosition(), fresh->transform().localPosition()) << row.step;
-    EXPECT_EQ(late->transform().localPosition(), fresh->transform().localPosition()) << row.step;
-    engine::Object::Destroy(Ref<GameObject>(&fresh->gameObject()));
-  }
+  ExpectEachChangeMovesTheLaterFollowerFirst(rows, *early, *late, *changer, follower, [this] { Frame(); });
   engine::Screen::SetResolution(1136, 640);
 }
 
@@ -316,10 +332,7 @@ TEST_F(HeadWidgetsTest, ATargetOrWidgetMovedBetweenTwoFollowersMovesTheLaterOneF
   auto late = follower("Late");
   Frame();
   Frame();
-  const struct {
-    const char* step;
-    std::function<void()> change;
-  } rows[] = {
+  const ChangeRow rows[] = {
       {"the target moved",
        [&] {
          target->transform().SetPosition({5.0f, 3.0f, 20.0f});
@@ -346,22 +359,7 @@ TEST_F(HeadWidgetsTest, ATargetOrWidgetMovedBetweenTwoFollowersMovesTheLaterOneF
          heads->transform().SetLocalScale({0.5f, 0.5f, 1.0f});
        }},
   };
-  for (const auto& row : rows) {
-    const glm::vec3 earlyBefore = early->transform().localPosition();
-    const glm::vec3 lateBefore = late->transform().localPosition();
-    changer->change = row.change;
-    Frame();
-    EXPECT_EQ(early->transform().localPosition(), earlyBefore) << row.step;  // placed before the change
-    EXPECT_NE(late->transform().localPosition(), lateBefore) << row.step;
-    auto fresh = follower("Fresh");
-    Frame();
-    EXPECT_NE(early->transform().localPosition(), earlyBefore) << row.step;
-    EXPECT_EQ(early->transform().localPosition(), fresh->transform().localPosition()) << row.step;
-    EXPECT_EQ(late->transform().localPosition(), fresh->transform().localPosition()) << row.step;
-    engine::Object::Destroy(Ref<GameObject>(&fresh->gameObject()));
-    Frame();  // the new follower goes at its end
-    Frame();  // both find their placing standing again
-  }
+  ExpectEachChangeMovesTheLaterFollowerFirst(rows, *early, *late, *changer, follower, [this] { Frame(); });
 }
 
 TEST_F(HeadWidgetsTest, ThePlateShowsTheLevelOfItsRowAndHidesItsBackgroundWithoutOne) {
