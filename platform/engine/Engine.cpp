@@ -357,6 +357,19 @@ void Engine::UpdateActiveHeld(GameObject& go) {
   }
 }
 
+namespace {
+
+// Takes a behaviour queued for the start phase (`pending` its queued mark) off the queue. Searched
+// from the back: a behaviour disabled or forgotten before its start was mostly enabled just now.
+void DropPendingStart(std::vector<Behaviour*>& queue, Behaviour& b, bool& pending) {
+  if (!pending) return;
+  const auto found = std::find(queue.rbegin(), queue.rend(), &b);
+  if (found != queue.rend()) queue.erase(std::next(found).base());
+  pending = false;
+}
+
+}  // namespace
+
 void Engine::EnableBehaviour(Behaviour& b) {
   b.m_enabledCalled = true;
   b.m_slot = static_cast<int>(m_enabled.slots.size());
@@ -376,6 +389,9 @@ void Engine::EnableBehaviour(Behaviour& b) {
 void Engine::DisableBehaviour(Behaviour& b) {
   b.m_enabledCalled = false;
   Unlist(b);
+  // Its Start is queued again when it is enabled again; a disabled behaviour stays in no list of
+  // the engine's, so that one let go before the start phase is never read there.
+  DropPendingStart(m_pendingStart, b, b.m_startPending);
   Call([&b] { b.OnDisable(); });
 }
 
@@ -394,10 +410,7 @@ void Engine::Unlist(Behaviour& b) {
 void Engine::Forget(Behaviour& b) {
   Unlist(b);
   b.m_enabledCalled = false;
-  if (b.m_startPending) {
-    std::erase(m_pendingStart, &b);
-    b.m_startPending = false;
-  }
+  DropPendingStart(m_pendingStart, b, b.m_startPending);
   StopTasksOf(b);
 }
 
