@@ -14,6 +14,12 @@ namespace {
 
 using CameraPair = UIFollowTarget::CameraPair;
 
+// Whether a pair's cameras (both there) are still the main camera and on: the part of a pair's
+// usability that its counts do not tell.
+inline bool MainAndOn(const CameraPair& cameras) {
+  return cameras.main->isMainCamera && cameras.main->isActiveAndEnabled() && cameras.ui->isActiveAndEnabled();
+}
+
 // The two cameras the followers project through, kept while they stay in use: finding them walks
 // the whole scene, and the city has a view over each of its buildings. A kept camera that went
 // away, or was switched off, is looked up again. While no camera of either kind was switched off
@@ -66,8 +72,7 @@ glm::vec3 Project(glm::vec3 worldPoint, const CameraPair& cameras) {
 
 bool UIFollowTarget::CameraPair::Usable() const {
   return main && ui && cameraSwitchOffs == engine::Camera::switchOffs() &&
-         uiCameraSwitchOffs == widgets::UICamera::switchOffs() && main->isMainCamera &&
-         main->isActiveAndEnabled() && ui->isActiveAndEnabled();
+         uiCameraSwitchOffs == widgets::UICamera::switchOffs() && MainAndOn(*this);
 }
 
 void UIFollowTarget::Awake() {
@@ -102,8 +107,7 @@ void UIFollowTarget::SetUIToWorldPos(const engine::Transform& p_target, engine::
 inline bool UIFollowTarget::CamerasStillUsable() const {
   const CameraPair& cameras = m_placing.cameras;
   return m_placing.cameraChanges == engine::ProjectionChanges::count() &&
-         cameras.lookUp == g_cameraLookUps.load(std::memory_order_relaxed) && cameras.main->isMainCamera &&
-         cameras.main->isActiveAndEnabled() && cameras.ui->isActiveAndEnabled();
+         cameras.lookUp == g_cameraLookUps.load(std::memory_order_relaxed) && MainAndOn(cameras);
 }
 
 inline bool UIFollowTarget::PlacedAsKept(const engine::Transform& followed) const {
@@ -143,9 +147,8 @@ inline std::uint64_t UIFollowTarget::CheckCount() {
 // would; the offset is the one it was, since SetOffset drops the kept check. The rest of
 // PlacedAsKept is asked again.
 inline bool UIFollowTarget::PlacedAsChecked(const engine::Transform& followed) const {
-  const CameraPair& cameras = m_placing.cameras;
   return m_checkedAt == CheckCount() && followed.GetInstanceID() == m_placing.targetId &&
-         cameras.main->isMainCamera && cameras.main->isActiveAndEnabled() && cameras.ui->isActiveAndEnabled();
+         MainAndOn(m_placing.cameras);
 }
 
 void UIFollowTarget::KeepChecked(const engine::Transform& followed) {
