@@ -309,19 +309,26 @@ Behaviour* Engine::AsBehaviour(Component* c) {
   return c->m_isBehaviour ? static_cast<Behaviour*>(c) : nullptr;
 }
 
+namespace {
+
+// Whether an object is to be active in the hierarchy: active itself, not destroyed, and below an
+// object active in the hierarchy or a root of a scene.
+bool ToBeActive(const GameObject& go) {
+  const Transform* parent = go.transform().parent();
+  const bool inScene = parent ? parent->gameObject().activeInHierarchy() : go.scene() != nullptr;
+  return go.activeSelf() && inScene && !go.IsDestroyed();
+}
+
+}  // namespace
+
 void Engine::UpdateActive(GameObject& go) {
-  const Transform& t = go.m_transform;
-  const bool inScene = t.m_parent ? t.m_parent->gameObject().m_activeInHierarchy : t.m_scene != nullptr;
-  const bool active = go.m_activeSelf && inScene && !go.IsDestroyed();
-  if (active == go.m_activeInHierarchy) return;
+  if (ToBeActive(go) == go.m_activeInHierarchy) return;
   const auto keep = go.shared_from_this();  // a handler may let go of the object's last owner
   UpdateActiveHeld(go);
 }
 
 void Engine::UpdateActiveHeld(GameObject& go) {
-  const Transform& t = go.m_transform;
-  const bool inScene = t.m_parent ? t.m_parent->gameObject().m_activeInHierarchy : t.m_scene != nullptr;
-  const bool active = go.m_activeSelf && inScene && !go.IsDestroyed();
+  const bool active = ToBeActive(go);
   if (active == go.m_activeInHierarchy) return;
   go.m_activeInHierarchy = active;
   // Index loop: components added by a handler are handled by AddComponent itself.
