@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "data/ItemTables.h"
@@ -202,6 +204,49 @@ TEST_F(CItemManageTest, EachLoginsCellsHoldTheRowsOfTheTableAsItIsNow) {
       EXPECT_EQ(cells, lastCells);
     }
     lastCells = cells;
+  }
+}
+
+// Each login leaves every cell with the id's record exactly as received (fields, which of them
+// are set, unknown fields), whether the cell's kept record was the same or not.
+TEST_F(CItemManageTest, EachLoginsCellsHoldTheRecordsExactlyAsReceived) {
+  // The record holds two fields: a third would have to be compared before a kept one stays.
+  ASSERT_EQ(common::ItemSpec::descriptor()->field_count(), 2);
+  auto idOnly = [](int id) {
+    common::ItemSpec spec;
+    spec.set_itemid(id);
+    return spec;
+  };
+  auto withUnknown = [](common::ItemSpec spec, int value) {
+    spec.mutable_unknown_fields()->AddVarint(9, static_cast<std::uint64_t>(value));
+    return spec;
+  };
+  const std::vector<std::pair<const char*, std::vector<common::ItemSpec>>> logins = {
+      {"first", {Spec(1, 5), Spec(2, 7)}},
+      {"the same", {Spec(1, 5), Spec(2, 7)}},
+      {"a count changed", {Spec(1, 6), Spec(2, 7)}},
+      {"the count left out", {idOnly(1), Spec(2, 7)}},
+      {"a count of 0 sent", {Spec(1, 0), Spec(2, 7)}},
+      {"the count left out again", {idOnly(1), Spec(2, 7)}},
+      {"an unknown field", {withUnknown(Spec(1, 0), 3), Spec(2, 7)}},
+      {"the same unknown field", {withUnknown(Spec(1, 0), 3), Spec(2, 7)}},
+      {"another unknown field", {withUnknown(Spec(1, 0), 4), Spec(2, 7)}},
+      {"none again", {Spec(1, 0), Spec(2, 7)}},
+      {"an id twice, the last differs", {Spec(1, 0), Spec(2, 7), Spec(1, 8)}},
+  };
+  for (const auto& [name, items] : logins) {
+    SCOPED_TRACE(name);
+    CItemManage::LoginReceive(Login(items));
+    for (const int id : {1, 2}) {
+      const common::ItemSpec* last = nullptr;
+      for (const auto& item : items)
+        if (item.itemid() == id) last = &item;
+      const CItemCell* cell = CItemManage::SearchItemCell(id);
+      ASSERT_NE(cell, nullptr);
+      ASSERT_TRUE(cell->m_itemSpec.has_value());
+      EXPECT_EQ(cell->m_itemSpec->has_itemcount(), last->has_itemcount()) << "id " << id;
+      EXPECT_EQ(cell->m_itemSpec->SerializeAsString(), last->SerializeAsString()) << "id " << id;
+    }
   }
 }
 
