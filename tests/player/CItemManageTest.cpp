@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -204,6 +206,67 @@ TEST_F(CItemManageTest, EachLoginsCellsHoldTheRowsOfTheTableAsItIsNow) {
       EXPECT_EQ(cells, lastCells);
     }
     lastCells = cells;
+  }
+}
+
+// Logins whose bags are the last one's, or differ from it near the end, in the order or around
+// cells taken outside the index: each leaves the bag newest first in the reply's order, every
+// id in the cell that first held it, and the cells outside the index idle.
+TEST_F(CItemManageTest, ALoginWithTheLastOnesBagOrCloseToItKeepsEachItemsCell) {
+  testsupport::SetTableRows(TableDefine::item_client, std::vector{ClientRow(1), ClientRow(2), ClientRow(3),
+                                                                  ClientRow(4), ClientRow(5)});
+  struct Step {
+    const char* name;
+    std::vector<int> ids;          // the reply's items, in order (40 has no display row)
+    std::vector<int> newestFirst;  // the bag after the login
+    int outside;                   // before the login: 1 a cell taken, 2 an id's cell replaced
+    bool cellsKept;                // each id in the cell that held it at the last login
+  };
+  const std::vector<Step> steps = {
+      {"first", {1, 2, 3, 4}, {4, 3, 2, 1}, 0, true},
+      {"the same bag", {1, 2, 3, 4}, {4, 3, 2, 1}, 0, true},
+      {"an item without a row among them", {1, 40, 2, 3, 4}, {4, 3, 2, 1}, 0, true},
+      {"the last left out", {1, 2, 3}, {3, 2, 1}, 0, true},
+      {"the last back", {1, 2, 3, 4}, {4, 3, 2, 1}, 0, true},
+      {"one more", {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, 0, true},
+      {"reordered", {2, 1, 3, 4}, {4, 3, 1, 2}, 0, false},
+      {"the same after a cell was taken", {2, 1, 3, 4}, {4, 3, 1, 2}, 1, true},
+      {"the same after an id's cell was replaced", {2, 1, 3, 4}, {4, 3, 1, 2}, 2, true},
+      {"an id twice", {2, 1, 1, 3, 4}, {4, 3, 1, 2}, 0, true},
+      {"empty", {}, {}, 0, true},
+      {"after the empty one", {2, 1, 3, 4}, {4, 3, 1, 2}, 0, true},
+  };
+  std::map<int, const CItemCell*> cellOf;  // the cell that held each id at the last login
+  for (std::size_t n = 0; n < steps.size(); ++n) {
+    const Step& step = steps[n];
+    SCOPED_TRACE(step.name);
+    const CItemCell* outsideCell = nullptr;
+    if (step.outside == 1) outsideCell = CItemManage::GetItemCell();
+    if (step.outside == 2) {
+      CItemManage::IntsertNewItem(Spec(3, 77));
+      outsideCell = CItemManage::SearchItemCell(3);
+    }
+    std::vector<common::ItemSpec> items;
+    for (const int id : step.ids) items.push_back(Spec(id, static_cast<int>(n) * 100 + id));
+    CItemManage::LoginReceive(Login(items));
+    std::vector<int> ids;
+    for (const CItemCell* cell : CItemManage::GetAllItemData()) {
+      ids.push_back(cell->m_id);
+      EXPECT_NE(cell, outsideCell);
+      EXPECT_EQ(CItemManage::SearchItemCell(cell->m_id), cell);
+      EXPECT_EQ(cell->ItemCount(), static_cast<int>(n) * 100 + cell->m_id);
+      const auto [last, added] = cellOf.try_emplace(cell->m_id, cell);
+      if (step.cellsKept) {
+        EXPECT_EQ(last->second, cell) << "id " << cell->m_id;
+      }
+      last->second = cell;
+    }
+    EXPECT_EQ(ids, step.newestFirst);
+    for (const int id : {5, 40}) {
+      if (std::find(step.newestFirst.begin(), step.newestFirst.end(), id) == step.newestFirst.end()) {
+        EXPECT_EQ(CItemManage::SearchItemCell(id), nullptr) << "id " << id;
+      }
+    }
   }
 }
 
