@@ -156,8 +156,14 @@ void Transform::SetSiblingIndex(int index) {
   list.insert(list.begin() + clamped, self);
 }
 
+// The same move as SetSiblingIndex(size), searched from the end: an object put last again was
+// mostly put last not long before.
 void Transform::SetAsLastSibling() {
-  SetSiblingIndex(static_cast<int>(Siblings().size()));
+  auto& list = Siblings();
+  const auto it =
+      std::find_if(list.rbegin(), list.rend(), [&](const auto& g) { return &g->m_transform == this; });
+  if (it == list.rend()) return;
+  std::rotate(std::prev(it.base()), it.base(), list.end());
 }
 
 // ============================================================================================
