@@ -50,6 +50,10 @@ void MarchHero::Walk(const glm::vec3& from, const glm::vec3& to, float left) {
   transform().SetPosition(from);
 }
 
+bool MarchHero::WalksOnAfter(float seconds) const {
+  return m_walking && !m_arrived && m_moveSeconds > 0.0f && (m_elapsed + seconds) / m_moveSeconds < 1.0f;
+}
+
 void MarchHero::Update() {
   if (!m_walking) return;
   m_elapsed += engine::Time::deltaTime();
