@@ -160,10 +160,13 @@ void Transform::SetSiblingIndex(int index) {
 // mostly put last not long before.
 void Transform::SetAsLastSibling() {
   auto& list = Siblings();
-  const auto it =
+  const auto found =
       std::find_if(list.rbegin(), list.rend(), [&](const auto& g) { return &g->m_transform == this; });
-  if (it == list.rend()) return;
-  std::rotate(std::prev(it.base()), it.base(), list.end());
+  if (found == list.rend()) return;
+  const auto at = std::prev(found.base());
+  auto self = std::move(*at);
+  list.erase(at);
+  list.push_back(std::move(self));
 }
 
 // ============================================================================================
