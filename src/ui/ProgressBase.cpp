@@ -118,6 +118,7 @@ void ProgressBase::SetProcessQueueItem(const std::shared_ptr<IQueueItem>& p_queu
   m_drawQueue = nullptr;  // a draw under way holds the queue bound before
   gameObject().SetActive(false);
   m_queueItem = p_queueItem;
+  m_boundQueue = p_queueItem.get();
   if (p_queueItem) m_tickSubscription = p_queueItem->onTick.Add([this] { OnFrame(); });
   const response::UserQueue* record = DataUserQueue();
   if (!record) {
@@ -140,6 +141,12 @@ void ProgressBase::Redraw() {
 void ProgressBase::RedrawAt(float left) {
   const auto queue = m_queueItem.lock();
   DrawMoment moment(*this, queue.get(), left);
+  RefreshUI();
+  DrawState();
+}
+
+void ProgressBase::RedrawAt(const IQueueItem& queue, float left) {
+  DrawMoment moment(*this, &queue, left);
   RefreshUI();
   DrawState();
 }
@@ -365,10 +372,10 @@ void ProgressBase::FadeContent(widgets::UILabel* content, bool always) {
   int count = 0;
   content->SetAlpha(m_contentAlpha.ClaculateKeyValue(count));
   if (always || count != oldCount) {
-    // Without the queue's row both lines are empty.
+    // Without the queue's row both lines are empty (the label mostly is already).
     if (m_queueData) {
       content->SetText(GetProgressContent(count));
-    } else {
+    } else if (!content->text().empty()) {
       content->SetText({});
     }
     oldCount = count;
