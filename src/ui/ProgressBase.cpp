@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "core/Global.h"
@@ -268,14 +269,21 @@ void ProgressBase::SetStateSpeed(EmQueSpeedState value) {
 }
 
 void ProgressBase::onChangeState(EmQueSpeedState state) {
+  // Each part is set only where it shows otherwise (what its setter itself compares first): a bar
+  // is drawn again at every queue change, nearly always in the state it shows.
   auto show = [](const engine::Ref<widgets::UIButton>& button, bool on) {
-    if (widgets::UIButton* shown = button.Get()) shown->gameObject().SetActive(on);
+    if (widgets::UIButton* shown = button.Get()) {
+      engine::GameObject& object = shown->gameObject();
+      if (object.activeSelf() != on) object.SetActive(on);
+    }
   };
   show(m_upSpeedBtn, state == EmQueSpeedState::Diamond);
   show(_btnFreeSpeed, state == EmQueSpeedState::Free);
   show(m_HelpBtn, state == EmQueSpeedState::Help);
   show(m_GoToBtn, state == EmQueSpeedState::GoTo);
-  if (widgets::UISprite* overlay = m_freeBG.Get()) overlay->SetSpriteName("bar_new_1_fg");
+  static constexpr std::string_view kOverlay = "bar_new_1_fg";
+  if (widgets::UISprite* overlay = m_freeBG.Get(); overlay && overlay->spriteName() != kOverlay)
+    overlay->SetSpriteName(kOverlay);
 }
 
 void ProgressBase::SetSlider(widgets::UIProgressBar* slider, float value) const {

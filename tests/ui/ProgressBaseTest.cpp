@@ -288,6 +288,40 @@ TEST_F(ProgressBaseTest, ADrawAfterAChangeShowsTheChange) {
   }
 }
 
+// A HUD bar drawn again puts back each of its parts written over meanwhile: its icon, countdown,
+// slider, the state's buttons (one shown, another hidden) and the slider's overlay.
+TEST_F(ProgressBaseTest, ADrawPutsBackItsPartsWrittenOver) {
+  auto queue = Queue(1, 1000, 900);
+  Ref<GameObject> go = GameObject::Create("CityBar");
+  for (const char* b : {"SpeedUp_Btn", "Btn_Free", "Btn_Help", "Btn_GoTo"})
+    MakeChild(*go, b)->AddComponent<widgets::UIButton>();
+  MakeChild(*go, "ProcessSlider")->AddComponent<widgets::UISlider>();
+  MakeChild(*go, "ProcessSlider/Panel_Middle/Overlay")->AddComponent<widgets::UISprite>();
+  MakeChild(*go, "Icon")->AddComponent<widgets::UISprite>();
+  MakeChild(*go, "Panel_Top/Time_Label")->AddComponent<widgets::UILabel>();
+  MakeChild(*go, "Panel_Top/Content_Label")->AddComponent<widgets::UILabel>();
+  auto bar = go->AddComponent<ProgressCityItem>();
+  bar->SetProcessQueueItem(queue);
+  ASSERT_EQ(Buttons(*bar), kDiamond);
+  for (int round = 0; round < 2; ++round) {  // written over once, then drawn twice as it stands
+    SCOPED_TRACE(round);
+    if (round == 0) {
+      bar->m_icon->SetSpriteName("written");
+      bar->m_timeLabel->SetText("written");
+      bar->m_slider->SetValue(0.75f);
+      bar->m_upSpeedBtn->gameObject().SetActive(false);
+      bar->m_HelpBtn->gameObject().SetActive(true);
+      bar->m_freeBG->SetSpriteName("written");
+    }
+    bar->RedrawAt(*queue, queue->m_leftTime());
+    EXPECT_EQ(bar->m_icon->spriteName(), "queue_icon_1");
+    EXPECT_EQ(bar->m_timeLabel->text(), "15:00");
+    EXPECT_NEAR(bar->m_slider->value(), 0.1f, 1e-6);
+    EXPECT_EQ(Buttons(*bar), kDiamond);
+    EXPECT_EQ(bar->m_freeBG->spriteName(), "bar_new_1_fg");
+  }
+}
+
 // Whether a bar is bound to a queue, told without its weak handle, as its handle tells it.
 TEST_F(ProgressBaseTest, ABarTellsTheQueueItIsBoundTo) {
   auto first = Queue(1, 1000, 900);
