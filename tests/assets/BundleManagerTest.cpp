@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "BundleFixture.h"
 #include "assets/BundleConfig.h"
@@ -114,6 +116,47 @@ TEST_F(BundleManagerTest, ReleaseStepStopsForTheFrameAfterAnEntryOverItsBudget) 
   Frame();
   EXPECT_EQ(CountOf(*manager, "t/y.xml.data"), -1);
   EXPECT_EQ(CountOf(*manager, "t/z.xml.data"), -1);
+}
+
+// Queued releases keep their names, objects and flags in order whatever entries the queue
+// worked off before (rounds longer than the entries it keeps for reuse), and the release step
+// gives every reference back.
+TEST_F(BundleManagerTest, QueuedReleasesKeepTheirNamesObjectsAndOrderAcrossRoundsOfAnyLength) {
+  manager->SetRealtimeSource([] { return 0.0; });  // every release fits the frame's budget
+  for (const int length : {1, 3, 300, 2, 300}) {
+    std::vector<Ref<engine::GameObject>> objects;
+    for (int i = 0; i < length; ++i) {
+      manager->LoadObject(i % 2 == 0 ? "T/X.xml" : "t/x.xml.data");
+      auto object = engine::GameObject::Create(fmt::format("copy {}", i));
+      switch (i % 3) {
+        case 0: manager->UnloadObject("t/x.xml.data", true); break;
+        case 1: {
+          std::string name = "T/X.xml.data";
+          manager->UnloadObject(std::move(name), true);
+          EXPECT_TRUE(name.empty()) << length << " " << i;
+          break;
+        }
+        default: manager->UnloadObject("t/X.xml.data", Ref<engine::Object>(object), i % 2 == 0); break;
+      }
+      objects.push_back(object);
+    }
+    ASSERT_EQ(manager->mReleaseLinkedList.size(), static_cast<std::size_t>(length));
+    int i = 0;
+    for (const ObjectPair& entry : manager->mReleaseLinkedList) {
+      const char* name = i % 3 == 0 ? "t/x.xml.data" : i % 3 == 1 ? "T/X.xml.data" : "t/X.xml.data";
+      EXPECT_EQ(entry.mResName, name) << length << " " << i;
+      EXPECT_EQ(entry.mObject.Get(), i % 3 == 2 ? objects[i].Get() : nullptr) << length << " " << i;
+      EXPECT_EQ(entry.mDelRes, i % 3 != 2 || i % 2 == 0) << length << " " << i;
+      EXPECT_EQ(entry.mTime, 0.0f);
+      ++i;
+    }
+    EXPECT_EQ(CountOf(*manager, "t/x.xml.data"), length);
+    Frame();
+    EXPECT_TRUE(manager->mReleaseLinkedList.empty()) << length;
+    EXPECT_EQ(CountOf(*manager, "t/x.xml.data"), -1) << length;
+    for (i = 0; i < length; ++i)  // destroyed with a release that deletes, else kept
+      EXPECT_EQ(static_cast<bool>(objects[i]), i % 3 != 2 || i % 2 != 0) << length << " " << i;
+  }
 }
 
 TEST_F(BundleManagerTest, LoadWithoutMainAssetOpensAndCountsTheBundle) {
