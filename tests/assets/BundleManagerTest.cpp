@@ -118,6 +118,42 @@ TEST_F(BundleManagerTest, ReleaseStepStopsForTheFrameAfterAnEntryOverItsBudget) 
   EXPECT_EQ(CountOf(*manager, "t/z.xml.data"), -1);
 }
 
+// Loads and releases find the table as it is after bundles closed, opened again, were all
+// closed at once, or appeared on disk after a failed load: the same counts and assets as the
+// first time, whatever entries the names found before.
+TEST_F(BundleManagerTest, LoadsAndReleasesFindTheTableAsItIsAfterBundlesCloseAndOpenAgain) {
+  for (int round = 0; round < 3; ++round) {
+    auto a = manager->LoadObject("T/A.xml");
+    manager->LoadObject("T/A.xml");
+    EXPECT_EQ(CountOf(*manager, "t/a.xml.data"), 2) << round;
+    manager->UnloadObject("t/a.xml.data", true);
+    Frame();
+    EXPECT_EQ(CountOf(*manager, "t/c.xml.data"), 1) << round;
+    manager->UnloadObject("t/a.xml.data", true);
+    Frame();
+    for (const char* bundle : {"t/a.xml.data", "t/b.xml.data", "t/c.xml.data"})
+      EXPECT_EQ(CountOf(*manager, bundle), -1) << round << bundle;
+    EXPECT_FALSE(a) << round;
+    // b (with c) opened on its own, then a again: a's new entry beside b's and c's kept ones.
+    EXPECT_EQ(Text(manager->LoadObject("t/b.xml")), "text of t/b.xml.data") << round;
+    EXPECT_EQ(Text(manager->LoadObject("T/A.xml")), "text of t/a.xml.data") << round;
+    EXPECT_EQ(CountOf(*manager, "t/a.xml.data"), 1) << round;
+    EXPECT_EQ(CountOf(*manager, "t/b.xml.data"), 2) << round;
+    EXPECT_EQ(CountOf(*manager, "t/c.xml.data"), 2) << round;
+    manager->UnloadAllBundle();
+    for (const char* bundle : {"t/a.xml.data", "t/b.xml.data", "t/c.xml.data"})
+      EXPECT_EQ(CountOf(*manager, bundle), -1) << round << bundle;
+  }
+  EXPECT_EQ(Text(manager->LoadObject("T/A.xml")), "text of t/a.xml.data");
+  EXPECT_EQ(CountOf(*manager, "t/b.xml.data"), 1);
+
+  EXPECT_FALSE(manager->LoadObject("t/late.xml"));
+  EXPECT_EQ(CountOf(*manager, "t/late.xml.data"), -1);
+  folders.Packaged("t/late.xml.data", BundleFolders::Text("late.xml", "written later"));
+  EXPECT_EQ(Text(manager->LoadObject("t/late.xml")), "written later");
+  EXPECT_EQ(CountOf(*manager, "t/late.xml.data"), 1);
+}
+
 // Queued releases keep their names, objects and flags in order whatever entries the queue
 // worked off before (rounds longer than the entries it keeps for reuse), and the release step
 // gives every reference back.
