@@ -1,14 +1,16 @@
-// A late-game player for the whole-client benches: the tables its state refers to, its login
-// reply (40 buildings, 20 running queues, 5 producing resources, 200 heroes, 1,000 bag items)
-// and the client around it: the UI root with the HUD, the frame steps, the connection's message
-// queue, the chat, the home city's positions, and after the login the plates over the buildings,
-// 200 mails, 500 chat lines, 200 map points and 50 marches of other players in the stores, and
-// the hero bag open; and the way from the home city to the kingdom map, where the points show
-// with their labels and the marches move.
+// A late-game player for the whole-client benches: the tables its state refers to (the queue
+// table as the sample content holds it), its login reply (40 buildings, 20 running queues, 5
+// producing resources, 200 heroes, 1,000 bag items) and the client around it: the UI root with
+// the HUD, the frame steps, the connection's message queue, the chat, the home city's positions,
+// and after the login the plates over the buildings, 200 mails, 500 chat lines, 200 map points
+// and 50 marches of other players in the stores, and the hero bag open; and the way from the home
+// city to the kingdom map, where the points show with their labels and the marches move.
 #pragma once
 
 #include <ctime>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@
 #include "core/SceneServices.h"
 #include "core/ViewLoadingMap.h"
 #include "data/CharacterTables.h"
+#include "data/LoadTableData.h"
+#include "data/TableAssetSource.h"
 #include "hero/ViewRpgHero.h"
 #include "march/EmMarch.h"
 #include "march/MapManager.h"
@@ -37,6 +41,7 @@
 #include "social/QyrChatController.h"
 #include "tests/support/MailAnswers.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/TestPaths.h"
 #include "tests/ui/UIFixture.h"
 #include "world/BuildingHeadManage.h"
 #include "world/LoadBigMapInfo.h"
@@ -63,10 +68,21 @@ inline int LateItemId(int i) {
   return 400000 + i;
 }
 
+// The queue table of the sample content, read and added as the client's loader adds a table: the
+// HUD's bars of the kinds it has rows for (building, training and healing queues) write their
+// description lines at every fixed step, as a client with its tables does.
+inline void LoadSampleQueueTable() {
+  FolderTableAssetSource sample(testsupport::ContentDir());
+  const std::optional<std::string> text = sample.LoadText("Table/queue.xml");
+  if (!LoadTableData::Instance().GetTableData("queue", text))
+    throw std::runtime_error("the sample content's queue table did not load");
+}
+
 // The rows of the buildings, heroes, bag items and production buffs (buff 1 + r produces
-// resource r, buff 11 + r is its store's cap).
+// resource r, buff 11 + r is its store's cap), and the sample content's queue table.
 inline void SetLateGameTables() {
   SetCityBuildingTables();
+  LoadSampleQueueTable();
   std::vector<std::shared_ptr<ItemData>> items;
   std::vector<std::shared_ptr<ItemClientData>> shown;
   for (int i = 0; i < kLateItems; ++i) {

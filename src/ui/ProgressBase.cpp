@@ -298,23 +298,60 @@ std::string ProgressBase::NameItem(int index) const {
   return LanguageString::GetLang(names[static_cast<size_t>(index)]);
 }
 
+ProgressBase::ContentInputs ProgressBase::ContentInputsOf(int line) const {
+  ContentInputs inputs;
+  inputs.line = line;
+  inputs.row = m_queueData.get();
+  if (!m_queueData) return inputs;
+  // The bound queue as IsBoundTo tells it, without an owner count taken: read at every step.
+  const IQueueItem* queue = m_drawQueue ? m_drawQueue : (m_queueItem.expired() ? nullptr : m_boundQueue);
+  const response::UserQueue* record = queue ? queue->UserQueue() : nullptr;
+  inputs.hasRecord = record != nullptr;
+  inputs.type = record ? record->type() : m_queueData->id;
+  if (record) {
+    inputs.itemId = record->itemid();
+    inputs.level = record->level();
+    inputs.amount = record->amount();
+    // The services are asked as the lines ask them: the building line whether the building is
+    // being removed, the training line how many soldiers are in training.
+    const auto type = static_cast<PROCESS_TYPE>(inputs.type);
+    if (line == 0 && type == PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding) {
+      const auto& services = ProgressServices::Current();
+      inputs.asked = services.IsBuildingRemoved && services.IsBuildingRemoved(*record) ? 1 : 0;
+    } else if (line != 0 && type == PROCESS_TYPE::PROCESS_TYPE_Army_Training) {
+      const auto& services = ProgressServices::Current();
+      inputs.asked = services.ArmyTrainingCount ? services.ArmyTrainingCount(inputs.itemId) : 0;
+    }
+  }
+  // A table replaced or added raises the store's count of additions; one removed leaves its
+  // type without a table.
+  const TableDataManager& store = TableDataManager::Instance();
+  inputs.store = &store;
+  inputs.storeAdditions = store.LoadCount();
+  inputs.tables = {store.TableOf(TableType::TextData), store.TableOf(TableType::BuildingDesData),
+                   store.TableOf(TableType::SoldierClient), store.TableOf(TableType::ScienceClient)};
+  inputs.language = static_cast<int>(LanguageString::languageType());
+  return inputs;
+}
+
 std::string ProgressBase::GetProgressContent(int p_index) const {
+  return ContentOf(ContentInputsOf(p_index));
+}
+
+std::string ProgressBase::ContentOf(const ContentInputs& inputs) const {
   if (!m_queueData) return {};
-  const response::UserQueue* record = DataUserQueue();
-  const int type = record ? record->type() : m_queueData->id;
-  const auto& services = ProgressServices::Current();
-  if (p_index == 0) {
+  const int type = inputs.type;
+  if (inputs.line == 0) {
     switch (static_cast<PROCESS_TYPE>(type)) {
-      case PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding:
-        return NameItem(record && services.IsBuildingRemoved && services.IsBuildingRemoved(*record) ? 2 : 0);
+      case PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding: return NameItem(inputs.asked != 0 ? 2 : 0);
       case PROCESS_TYPE::PROCESS_TYPE_World_Go: return LanguageString::GetLang("ZJMdl_006");
       case PROCESS_TYPE::PROCESS_TYPE_World_Back: return LanguageString::GetLang("ZJMdl_012");
       default: return NameItem(0);
     }
   }
   const std::string format = NameItem(1);
-  if (!record) return {};
-  const int itemId = record->itemid();
+  if (!inputs.hasRecord) return {};
+  const int itemId = inputs.itemId;
   switch (static_cast<PROCESS_TYPE>(type)) {
     case PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding: {
       auto des = TableTool<BuildingDesData>::GetTableDataRow(TableType::BuildingDesData,
@@ -324,8 +361,8 @@ std::string ProgressBase::GetProgressContent(int p_index) const {
     }
     case PROCESS_TYPE::PROCESS_TYPE_Army_Training: {
       auto soldier = TableTool<SoldierClientData>::GetTableDataRow(TableType::SoldierClient, itemId);
-      const int training = services.ArmyTrainingCount ? services.ArmyTrainingCount(itemId) : 0;
-      return FormatText(format, soldier ? LanguageString::GetLang(soldier->name) : std::string(), training);
+      return FormatText(format, soldier ? LanguageString::GetLang(soldier->name) : std::string(),
+                        inputs.asked);
     }
     case PROCESS_TYPE::PROCESS_TYPE_Trap_Building: {
       auto soldier = TableTool<SoldierClientData>::GetTableDataRow(TableType::SoldierClient, itemId);
@@ -336,15 +373,13 @@ std::string ProgressBase::GetProgressContent(int p_index) const {
     case PROCESS_TYPE::PROCESS_TYPE_Shelter:
     case PROCESS_TYPE::PROCESS_TYPE_Wall_Repair: return format;
     case PROCESS_TYPE::PROCESS_TYPE_World_Go:
-      return FormatText(LanguageString::GetLang("ZJMdl_011") + " X:{0} Y:{1}", record->level(),
-                        record->amount());
+      return FormatText(LanguageString::GetLang("ZJMdl_011") + " X:{0} Y:{1}", inputs.level, inputs.amount);
     case PROCESS_TYPE::PROCESS_TYPE_World_Back:
-      return FormatText(LanguageString::GetLang("ZJMdl_011") + " X{0} Y:{1}", record->level(),
-                        record->amount());
+      return FormatText(LanguageString::GetLang("ZJMdl_011") + " X{0} Y:{1}", inputs.level, inputs.amount);
     case PROCESS_TYPE::PROCESS_TYPE_Rally_Wait: return LanguageString::GetLang("集结时间剩余");
     case PROCESS_TYPE::PROCESS_TYPE_Science: {
       auto science =
-          TableTool<ScienceClientData>::GetTableDataRow(TableType::ScienceClient, itemId + record->level());
+          TableTool<ScienceClientData>::GetTableDataRow(TableType::ScienceClient, itemId + inputs.level);
       return science ? FormatText(format, science->lv_science, LanguageString::GetLang(science->name))
                      : format;
     }
@@ -380,9 +415,13 @@ void ProgressBase::FadeContent(widgets::UILabel* content, bool always) {
   int count = 0;
   content->SetAlpha(m_contentAlpha.ClaculateKeyValue(count));
   if (always || count != oldCount) {
-    // Without the queue's row both lines are empty (the label mostly is already).
+    // Without the queue's row both lines are empty (the label mostly is already). A line is
+    // made again only when what it is made from changed: the HUD's bars write theirs at every
+    // step, nearly always the text of the last.
     if (m_queueData) {
-      content->SetText(GetProgressContent(count));
+      const ContentInputs inputs = ContentInputsOf(count);
+      content->SetText(m_contentLines[count == 0 ? 0 : 1].Of(
+          inputs, [this](const ContentInputs& made) { return ContentOf(made); }));
     } else if (!content->text().empty()) {
       content->SetText({});
     }

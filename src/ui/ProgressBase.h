@@ -4,6 +4,7 @@
 // cancelling, and composes the two alternating description lines of the queue.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -142,14 +143,35 @@ class ProgressBase : public engine::Behaviour {
   bool ButtonsKeepTheirState() const;
   class DrawMoment;
   std::string NameItem(int index) const;
+  // What a description line is made from, read at each step of the blink: the line, the queue's
+  // row, the record's fields the lines show, the answer of the service a line asks (a building
+  // being removed, the soldiers in training), the tables the texts are looked up in (the store,
+  // its count of tables added and the four tables themselves, so that one replaced or removed
+  // tells) and the language. Equal inputs make the same text.
+  struct ContentInputs {
+    int line = 0;
+    const QueueData* row = nullptr;
+    bool hasRecord = false;
+    int type = 0, itemId = 0, level = 0, amount = 0;
+    int asked = 0;
+    const void* store = nullptr;
+    int storeAdditions = 0;
+    std::array<const void*, 4> tables{};
+    int language = 0;
+    bool operator==(const ContentInputs&) const = default;
+  };
+  ContentInputs ContentInputsOf(int line) const;
+  // The line's text for its inputs; GetProgressContent is this of the inputs now.
+  std::string ContentOf(const ContentInputs& inputs) const;
   int FreeAllowance() const;
 
   std::weak_ptr<IQueueItem> m_queueItem;
   const IQueueItem* m_boundQueue = nullptr;  // the address m_queueItem was bound with
   engine::Subscription m_tickSubscription;
   EmQueSpeedState _emStateSpeed = EmQueSpeedState::None;
-  ChangeContentAlpha m_contentAlpha;        // the description's blink, from the bar's first fixed step
-  std::optional<int> m_boundKind;           // the record's kind when the bar was last bound
-  const IQueueItem* m_drawQueue = nullptr;  // the queue being drawn, and its seconds left
+  ChangeContentAlpha m_contentAlpha;          // the description's blink, from the bar's first fixed step
+  KeptText<ContentInputs> m_contentLines[2];  // each description line, kept with its inputs
+  std::optional<int> m_boundKind;             // the record's kind when the bar was last bound
+  const IQueueItem* m_drawQueue = nullptr;    // the queue being drawn, and its seconds left
   float m_drawLeft = 0.0f;
 };

@@ -8,6 +8,8 @@
 
 #include "UIFixture.h"
 #include "data/LanguageString.h"
+#include "data/LoadTableData.h"
+#include "data/TableData.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/TouchDriver.h"
 #include "tests/data/TableFixture.h"
@@ -418,6 +420,100 @@ TEST_F(ProgressBaseTest, TheHudDescriptionFollowsItsBlinkAtEveryStep) {
     EXPECT_GT(held, 0);
     EXPECT_GT(moving, 0);
   }
+}
+
+// The HUD bar's description lines are made again only when what they are made from changed: at
+// every step over a whole blink cycle after each change below (the services' answers, the text
+// table replaced, the language, the record's fields changed in place, every table removed), the
+// label shows the line its blink shows made anew then, and each change changes a line.
+TEST_F(ProgressBaseTest, TheHudDescriptionFollowsEveryChangeOfWhatItIsMadeFrom) {
+  auto source =
+      std::dynamic_pointer_cast<tabletest::MemoryTableSource>(LoadTableData::Instance().AssetSource());
+  ASSERT_TRUE(source);
+  int training = 40;
+  auto& services = ProgressServices::Current();
+  services.ArmyTrainingCount = [&training](int) { return training; };
+  auto queue = Queue(2, 100000, 90000, 1001);
+  response::UserQueue& record = queue->MutableRecord();
+  Ref<GameObject> go = GameObject::Create("CityBar");
+  MakeChild(*go, "ProcessSlider")->AddComponent<widgets::UISlider>();
+  MakeChild(*go, "Icon")->AddComponent<widgets::UISprite>();
+  MakeChild(*go, "Panel_Top/Time_Label")->AddComponent<widgets::UILabel>();
+  MakeChild(*go, "Panel_Top/Content_Label")->AddComponent<widgets::UILabel>();
+  auto bar = go->AddComponent<ProgressCityItem>();
+  bar->SetProcessQueueItem(queue);
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"as bound", [] {}},
+      {"soldiers in training", [&] { training = 41; }},
+      {"text table replaced",
+       [&] {
+         source->SetTable(
+             "text",
+             R"(<Data id="q_train" CN="训练" US="Train"/><Data id="ZJMdl_006" CN="出征" US="March"/>)");
+         LoadTableData::Instance().LoadAllTable();
+       }},
+      {"language", [] { LanguageString::languageType() = LANGUAGE_TYPE::EN; }},
+      {"soldier in place", [&] { record.set_itemid(1002); }},
+      {"kind in place", [&] { record.set_type(1); }},
+      {"building removed", [&] { removing = 1002; }},
+      {"march in place",
+       [&] {
+         record.set_type(5);
+         record.set_level(12);
+         record.set_amount(34);
+       }},
+      {"amount in place", [&] { record.set_amount(35); }},
+      {"tables removed", [] { TableDataManager::Instance().RemoveAllTableData(); }},
+  };
+  const float keys[4][2] = {{0.0f, 1.0f}, {3.0f, 1.0f}, {4.0f, 0.0f}, {4.6f, 1.0f}};
+  auto curve = [&](float t) {
+    if (t <= keys[0][0]) return keys[0][1];
+    for (int i = 1; i < 4; ++i) {
+      if (t <= keys[i][0]) {
+        const float s = (t - keys[i - 1][0]) / (keys[i][0] - keys[i - 1][0]);
+        return keys[i - 1][1] + (keys[i][1] - keys[i - 1][1]) * (s * s * (3.0f - 2.0f * s));
+      }
+    }
+    return keys[3][1];
+  };
+  float t = 0.0f;
+  int parity = 0;
+  bool dipped = false;
+  std::string before[2];
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.make();
+    const std::string lines[2] = {bar->GetProgressContent(0), bar->GetProgressContent(1)};
+    if (change.what != changes[0].what) {
+      EXPECT_TRUE(lines[0] != before[0] || lines[1] != before[1]);
+    }
+    std::vector<bool> shown(2, false);
+    for (int step = 1; step <= 240; ++step) {
+      t += 0.02f;
+      if (t >= keys[3][0]) {
+        t = 0.0f;
+      } else {
+        const float alpha = curve(t);
+        if (alpha <= 0.1f && !dipped) {
+          parity ^= 1;
+          dipped = true;
+        }
+        if (alpha >= 0.1f) dipped = false;
+      }
+      eng.Advance(0.02);
+      ASSERT_EQ(bar->m_contentLabel->text(), lines[parity]) << step;
+      shown[static_cast<size_t>(parity)] = true;
+      if (step % 41 == 0) bar->m_contentLabel->SetText("written elsewhere");  // put back next step
+    }
+    EXPECT_EQ(shown, std::vector<bool>(2, true));
+    before[0] = lines[0];
+    before[1] = lines[1];
+  }
+  LanguageString::languageType() = LANGUAGE_TYPE::CN;
 }
 
 // A handler of the tick that binds the bar to another queue: the rest of that tick's step works
