@@ -92,13 +92,14 @@ class Behaviour : public Component {
  private:
   friend class Engine;
   // The frame's steps, once per fixed step or frame. The defaults only note that the class has
-  // none of its own, so that the frame loop leaves the behaviour out of that step from then on
-  // (a frame with thousands of widgets, which have none, then touches none of them). Private,
+  // none of its own and take the behaviour out of that step's list of the engine (Engine.cpp),
+  // so that the frame loop leaves it out from then on (a frame with thousands of widgets, which
+  // have none, then touches none of them) and tests nothing after each step it calls. Private,
   // so that an override cannot call a default and be taken for one.
   enum Step : uint8_t { kFixedUpdateStep = 1, kUpdateStep = 2, kLateUpdateStep = 4 };
-  virtual void FixedUpdate() { m_defaultSteps |= kFixedUpdateStep; }
-  virtual void Update() { m_defaultSteps |= kUpdateStep; }
-  virtual void LateUpdate() { m_defaultSteps |= kLateUpdateStep; }
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
 
   bool m_enabled = true;         // the component's own flag
   bool m_awoken = false;         // Awake has run

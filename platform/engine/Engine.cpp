@@ -184,11 +184,12 @@ int StepIndex(uint8_t step) {
 }  // namespace
 
 // `method` calls the step's handler of a behaviour; as a lambda of its own type it is a plain
-// virtual call, without the dispatch of a pointer to a member function.
+// virtual call, without the dispatch of a pointer to a member function. A behaviour whose class
+// has no handler of the step takes itself out of the list in the default's call (LeaveStep), so
+// the walk tests nothing after a call.
 template <class M>
 void Engine::RunStep(M method, uint8_t step) {
-  const int index = StepIndex(step);
-  FrameList& list = m_stepLists[index];
+  FrameList& list = m_stepLists[StepIndex(step)];
   const size_t n = list.slots.size();  // enabled during this step: from the next frame on
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = list.slots[i];
@@ -202,14 +203,33 @@ void Engine::RunStep(M method, uint8_t step) {
     } catch (...) {
       Debug::LogException("unknown exception");
     }
-    // A default that ran has marked the behaviour: it leaves the step's list (if its slot still
-    // holds it; a behaviour disabled or destroyed meanwhile has left already).
-    if (list.slots[i] == b && (b->m_defaultSteps & step) != 0) {
-      list.slots[i] = nullptr;
-      ++list.empty;
-      b->m_stepSlots[index] = -1;
-    }
   }
+}
+
+// The default of a step, run by the step's walk of the current engine: the class has no handler
+// of the step, so the behaviour leaves its list (where its slot holds it) and is never listed for
+// it again. A slot that does not hold it (another engine's walk) is left as it is.
+void Engine::LeaveStep(Behaviour& b, uint8_t step) {
+  b.m_defaultSteps |= step;
+  const int index = StepIndex(step);
+  FrameList& list = m_stepLists[index];
+  int& slot = b.m_stepSlots[index];
+  if (slot >= 0 && static_cast<size_t>(slot) < list.slots.size() &&
+      list.slots[static_cast<size_t>(slot)] == &b) {
+    list.slots[static_cast<size_t>(slot)] = nullptr;
+    ++list.empty;
+    slot = -1;
+  }
+}
+
+void Behaviour::FixedUpdate() {
+  CurrentEngine().LeaveStep(*this, kFixedUpdateStep);
+}
+void Behaviour::Update() {
+  CurrentEngine().LeaveStep(*this, kUpdateStep);
+}
+void Behaviour::LateUpdate() {
+  CurrentEngine().LeaveStep(*this, kLateUpdateStep);
 }
 
 void Engine::RunFixedSteps() {
@@ -911,6 +931,14 @@ void Engine::RunTasks(TaskPhase phase) {
     // nothing), so the tasks of the other phases cost one test each; the order of starting stays.
     if ((task->phases & bit) == 0) continue;
     if (task->ended || !task->handle) continue;
+    // A wait for a time (the most common: the labels' and time-outs' once-a-second loops) calls
+    // nothing out while it is tested, so it cannot stop its own task in the test: it is tested
+    // without the guard, as Ready tests it.
+    if (const detail::Wait& w = task->handle.promise().wait; w.kind == detail::WaitKind::Seconds) {
+      if (phase == TaskPhase::AfterUpdate && w.frame < m_time.frameCount && m_time.time >= w.until)
+        Resume(*task);
+      continue;
+    }
     bool ready = false;
     ++m_busy;
     // Marked running while its wait is tested: a condition that stops its own task (stopping its

@@ -171,7 +171,8 @@ class Engine {
   void RunFixedSteps();
   template <class M>
   void RunStep(M method, uint8_t step);
-  void Unlist(Behaviour& b);  // empties its slots in the frame lists
+  void Unlist(Behaviour& b);                   // empties its slots in the frame lists
+  void LeaveStep(Behaviour& b, uint8_t step);  // a step's default ran: out of that step's list
 
   std::unique_ptr<Clock> m_clock;  // frame time source
   Engine* m_previous = nullptr;    // current before this one

@@ -1,5 +1,6 @@
 #include "platform/text/NumberFormat.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -93,36 +94,67 @@ Decimal FromScientific(const char* begin, const char* end) {
 
 __extension__ typedef unsigned __int128 Wide;  // GCC's and clang's 128-bit integer
 
+constexpr uint64_t kPowersOfTen[] = {1ull,
+                                     10ull,
+                                     100ull,
+                                     1000ull,
+                                     10000ull,
+                                     100000ull,
+                                     1000000ull,
+                                     10000000ull,
+                                     100000000ull,
+                                     1000000000ull,
+                                     10000000000ull,
+                                     100000000000ull,
+                                     1000000000000ull,
+                                     10000000000000ull,
+                                     100000000000000ull,
+                                     1000000000000000ull,
+                                     10000000000000000ull,
+                                     100000000000000000ull,
+                                     1000000000000000000ull};
+
 // A double's usual 15 significant digits for a magnitude in [0.1, 1e15), worked out in integer
-// arithmetic: the magnitude is m / 2^s exactly (m of 53 bits), so m × 10^(15 - k) / 2^s, rounded
-// half to even as std::to_chars rounds, is the digit string, with k the magnitude's count of
-// integer places. Most values formatted (amounts, times, sizes) lie there, and the general
-// conversion of a fixed precision costs several times more. False for a magnitude outside.
-bool FifteenDigits(double value, Decimal& d) {
+// arithmetic: the magnitude is m / 2^s exactly (m of 53 bits, read from the double's bits), so
+// m × 10^(15 - k) / 2^s, rounded half to even as std::to_chars rounds, is the digit string, with
+// k the magnitude's count of integer places. Most values formatted (amounts, times, sizes) lie
+// there, and the general conversion of a fixed precision costs several times more. `digits` is
+// the fifteen digits as one integer in [10^14, 10^15), `places` is k; false for a magnitude
+// outside.
+bool FifteenDigitsOf(double magnitude, uint64_t& digits, int& places) {
   constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const double magnitude = std::fabs(value);
   if (!(magnitude >= 0.1 && magnitude < 1e15)) return false;
   int k = 0;  // 10^(k-1) <= magnitude < 10^k, the powers being exact doubles
   while (magnitude >= kPowers[k]) ++k;
-  int exponent = 0;
-  const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction × 2^exponent
-  const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
-  const int shift = 53 - exponent;  // from 3 (below 1e15 < 2^50) to 56 (0.1 > 2^-4)
-  Wide scaled = mantissa;
-  for (int i = 0; i < 15 - k; ++i) scaled *= 10;  // below 2^53 × 10^15 < 2^103
-  uint64_t digits = static_cast<uint64_t>(scaled >> shift);
-  const Wide rest = scaled - (static_cast<Wide>(digits) << shift);
+  // A normal double (the range lies well inside): the 52 stored bits and the hidden one, and
+  // the biased exponent, so that magnitude = mantissa / 2^shift.
+  const auto bits = std::bit_cast<uint64_t>(magnitude);
+  const uint64_t mantissa = (bits & ((1ull << 52) - 1)) | (1ull << 52);
+  const int shift = 1075 - static_cast<int>(bits >> 52);  // from 3 (below 1e15 < 2^50) to 56 (0.1 > 2^-4)
+  const Wide scaled = static_cast<Wide>(mantissa) * kPowersOfTen[15 - k];  // below 2^53 × 10^15 < 2^103
+  uint64_t value = static_cast<uint64_t>(scaled >> shift);
+  const Wide rest = scaled - (static_cast<Wide>(value) << shift);
   const Wide half = static_cast<Wide>(1) << (shift - 1);
-  if (rest > half || (rest == half && (digits & 1) != 0)) ++digits;
-  if (digits == 1000000000000000) {  // rounded up to the next power of ten
-    digits = 100000000000000;
+  if (rest > half || (rest == half && (value & 1) != 0)) ++value;
+  if (value == kPowersOfTen[15]) {  // rounded up to the next power of ten
+    value = kPowersOfTen[14];
     ++k;
   }
+  digits = value;
+  places = k;
+  return true;
+}
+
+// The 15 digits of FifteenDigitsOf as a Decimal.
+bool FifteenDigits(double value, Decimal& d) {
+  uint64_t digits = 0;
+  int places = 0;
+  if (!FifteenDigitsOf(std::fabs(value), digits, places)) return false;
   char buf[24];
   const auto end = std::to_chars(buf, buf + sizeof buf, digits).ptr;
   d.digits.assign(buf, end);
-  d.scale = k;
+  d.scale = places;
   d.negative = value < 0;
   Normalise(d);
   return true;
@@ -628,6 +660,65 @@ std::string FormatCustom(Decimal d, std::string_view format) {
   return out;
 }
 
+// A pattern of plain placeholders: "#"s, then one to twenty "0"s, then optionally "." and one to
+// three "0"s ("#0.0", "0.00", "##0", "000.0"). Such a pattern writes the value rounded to its
+// decimals (half away from zero on the fifteen digits, as any pattern rounds), its integer digits
+// padded with zeros to the count of "0"s before the point, then exactly the decimals; a value
+// that rounds to zero has no sign. Written here in integer arithmetic for a double's magnitude
+// in [0.1, 1e15) (the amounts of the HUD, "#0.0" at every resource change), where the general
+// pattern walk builds the digit text and scans the pattern once more; false for any other
+// pattern or value, which FormatCustom writes the same way.
+bool FormatPlainPattern(double value, std::string_view format, std::string& out) {
+  size_t i = 0;
+  while (i < format.size() && format[i] == '#') ++i;
+  const size_t firstZero = i;
+  while (i < format.size() && format[i] == '0') ++i;
+  const size_t minInteger = i - firstZero;
+  if (minInteger == 0 || minInteger > 20) return false;
+  size_t decimals = 0;
+  if (i < format.size()) {
+    if (format[i] != '.') return false;
+    const size_t start = ++i;
+    while (i < format.size() && format[i] == '0') ++i;
+    decimals = i - start;
+    if (decimals == 0 || decimals > 3 || i != format.size()) return false;
+  }
+  uint64_t digits = 0;
+  int places = 0;
+  if (!FifteenDigitsOf(std::fabs(value), digits, places)) return false;
+  // The value in units of its last decimal: the digits down to that decimal (0 to 18 of them),
+  // one up when the first digit dropped is 5 or more.
+  const int keep = places + static_cast<int>(decimals);
+  uint64_t units = 0;
+  if (keep >= 15) {
+    units = digits * kPowersOfTen[keep - 15];
+  } else {
+    const uint64_t dropped = kPowersOfTen[15 - keep];
+    units = digits / dropped;
+    if (digits % dropped >= dropped / 2) ++units;
+  }
+  // Sign, padding, whole digits (at most 19), point and decimals, written once.
+  char text[48];
+  char* at = text;
+  if (value < 0 && units != 0) *at++ = '-';
+  char whole[24];
+  const auto wholeEnd = std::to_chars(whole, whole + sizeof whole, units / kPowersOfTen[decimals]).ptr;
+  const auto wholeDigits = static_cast<size_t>(wholeEnd - whole);
+  for (size_t pad = wholeDigits; pad < minInteger; ++pad) *at++ = '0';
+  for (const char* c = whole; c < wholeEnd; ++c) *at++ = *c;
+  if (decimals > 0) {
+    *at++ = '.';
+    uint64_t fraction = units % kPowersOfTen[decimals];
+    for (size_t d = decimals; d > 0; --d) {
+      at[d - 1] = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    at += decimals;
+  }
+  out.assign(text, at);
+  return true;
+}
+
 // [SECTION] Dispatch
 
 std::string FormatInteger(bool negative, uint64_t magnitude, uint64_t bits, Kind kind,
@@ -645,7 +736,11 @@ std::string FormatFloating(double value, bool single, std::string_view format) {
   const int precision = single ? 7 : 15;
   const int wide = single ? 9 : 17;
   Standard spec;
-  if (!ParseStandard(format, spec)) return FormatCustom(FromFloating(value, precision), format);
+  if (!ParseStandard(format, spec)) {
+    std::string plain;
+    if (!single && FormatPlainPattern(value, format, plain)) return plain;
+    return FormatCustom(FromFloating(value, precision), format);
+  }
   const char upper = static_cast<char>(spec.letter & ~0x20);
   if (upper == 'X' || upper == 'D') BadSpecifier();
   if (upper == 'R') {

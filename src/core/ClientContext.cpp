@@ -51,6 +51,13 @@ std::size_t ClientContext::NextSlot() {
   return slot;
 }
 
+std::size_t ClientContext::AssignSlot(std::atomic<std::size_t>& slot) {
+  static std::mutex assigning;
+  std::lock_guard lock(assigning);
+  if (slot.load(std::memory_order_acquire) == kNoSlot) slot.store(NextSlot(), std::memory_order_release);
+  return slot.load(std::memory_order_acquire);
+}
+
 void* ClientContext::Make(std::size_t slot, Create create, Destroy destroy) {
   std::lock_guard lock(m_makeMutex);
   if (void* object = m_slots[slot].load(std::memory_order_acquire)) return object;

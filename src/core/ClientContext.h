@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -38,13 +39,15 @@ class ClientContext {
   ClientContext(const ClientContext&) = delete;
   ClientContext& operator=(const ClientContext&) = delete;
 
-  // The state object of type T, default-constructed on first use.
+  // The state object of type T, default-constructed on first use. Put in place at its callers:
+  // the common answer (a state made already) is three loads and their tests, the first use of a
+  // type and of its state each a call of their own.
   template <class T>
   T& Get() {
     const std::size_t slot = SlotOf<T>();
-    if (void* object = m_slots[slot].load(std::memory_order_acquire)) return *static_cast<T*>(object);
-    return *static_cast<T*>(Make(
-        slot, [] { return static_cast<void*>(new T()); }, [](void* p) { delete static_cast<T*>(p); }));
+    if (void* object = m_slots[slot].load(std::memory_order_acquire)) [[likely]]
+      return *static_cast<T*>(object);
+    return MakeState<T>(slot);
   }
   // The state object of type T when it was made already, else null. Never makes one.
   template <class T>
@@ -56,12 +59,26 @@ class ClientContext {
   using Create = void* (*)();
   using Destroy = void (*)(void*);
 
+  static constexpr std::size_t kNoSlot = SIZE_MAX;
+
+  // The slot of type T, handed out on the type's first use (in any context).
   template <class T>
   static std::size_t SlotOf() {
-    static const std::size_t slot = NextSlot();
-    return slot;
+    const std::size_t slot = s_slotOf<T>.load(std::memory_order_acquire);
+    if (slot != kNoSlot) [[likely]]
+      return slot;
+    return AssignSlot(s_slotOf<T>);
   }
+  template <class T>
+  static inline constinit std::atomic<std::size_t> s_slotOf{kNoSlot};
+  // Hands `slot` the next slot unless another thread did first; its slot either way.
+  [[gnu::cold, gnu::noinline]] static std::size_t AssignSlot(std::atomic<std::size_t>& slot);
   static std::size_t NextSlot();
+  template <class T>
+  [[gnu::cold, gnu::noinline]] T& MakeState(std::size_t slot) {
+    return *static_cast<T*>(Make(
+        slot, [] { return static_cast<void*>(new T()); }, [](void* p) { delete static_cast<T*>(p); }));
+  }
   void* Make(std::size_t slot, Create create, Destroy destroy);
   // Makes the process's own context on first use; it then is the current one.
   [[gnu::cold]] static ClientContext& ProcessContext();

@@ -130,23 +130,37 @@ engine::Delegate<void(MightType type)>& GlobalData::onChangeMight() {
 // [SECTION] Server time
 // ============================================================================================
 
+namespace {
+
+// Works the server time out anew for the millisecond, offset and local offset given, and keeps it
+// with them. Out of the common read, so that a read within the same millisecond is the clock's
+// call and three compares, without this conversion's frame.
+[[gnu::noinline]] text::DateTime ServerNowAt(GlobalDataState::ServerNow& kept, int64_t milliseconds,
+                                             double delta, int32_t localOffset) {
+  // As DateTime::Now() reads it: the UTC millisecond, then local time.
+  const text::DateTime now =
+      text::DateTime(text::DateTime::UnixEpochTicks + milliseconds * text::TimeSpan::TicksPerMillisecond,
+                     text::DateTimeKind::Utc)
+          .ToLocalTime();
+  kept = {milliseconds, delta, localOffset, now.AddSeconds(delta)};
+  return kept.at;
+}
+
+}  // namespace
+
 text::DateTime GlobalData::GetServerDateTime() {
+  // The local offset (a setting) and the clock first: across the clock's call only its reading
+  // and the offset are kept, the state is looked up after it.
+  const int32_t localOffset = engine::WallClock::LocalOffsetSeconds();
+  const int64_t milliseconds = engine::WallClock::NowMilliseconds();
   GlobalDataState& state = State();
   GlobalDataState::ServerNow& kept = state.serverNow;
-  const int64_t milliseconds = engine::WallClock::NowMilliseconds();
   const double delta = state.ServerDeltaTime;
-  const int32_t localOffset = engine::WallClock::LocalOffsetSeconds();
-  if (milliseconds != kept.milliseconds ||
-      std::bit_cast<uint64_t>(delta) != std::bit_cast<uint64_t>(kept.delta) ||
-      localOffset != kept.localOffset) {
-    // As DateTime::Now() reads it: the UTC millisecond, then local time.
-    const text::DateTime now =
-        text::DateTime(text::DateTime::UnixEpochTicks + milliseconds * text::TimeSpan::TicksPerMillisecond,
-                       text::DateTimeKind::Utc)
-            .ToLocalTime();
-    kept = {milliseconds, delta, localOffset, now.AddSeconds(delta)};
-  }
-  return kept.at;
+  if (milliseconds == kept.milliseconds &&
+      std::bit_cast<uint64_t>(delta) == std::bit_cast<uint64_t>(kept.delta) &&
+      localOffset == kept.localOffset) [[likely]]
+    return kept.at;
+  return ServerNowAt(kept, milliseconds, delta, localOffset);
 }
 
 int64_t GlobalData::GetServerTimeSecond() {

@@ -1,5 +1,6 @@
 #include "world/BuildHeadInfoView.h"
 
+#include <charconv>
 #include <string>
 
 #include "core/GlobalData.h"
@@ -19,6 +20,11 @@ namespace {
 
 void Active(const engine::Ref<engine::Transform>& tr, bool value) {
   if (tr) tr->gameObject().SetActive(value);
+}
+
+// The decimal text of `value` at `at` (as std::to_string writes it, at most 20 characters); past it.
+char* WriteNumber(char* at, int64_t value) {
+  return std::to_chars(at, at + 20, value).ptr;
 }
 
 bool IsType(const world::PointInfo& point, WorldPointType type) {
@@ -119,10 +125,23 @@ void BuildHeadInfoView::MonsterTick(int count) {
   }
   if (!m_PointInfo || !IsType(*m_PointInfo, WorldPointType::MONSTER)) return;
   const text::TimeSpan left = records::DateOf(m_PointInfo->deadtime()) - GlobalData::GetServerDateTime();
-  if (monsterTime)
-    monsterTime->SetText(std::to_string(left.Hours()) + ":" + std::to_string(left.Minutes()) + ":" +
-                         std::to_string(left.Seconds()));
-  if (monsterHp) monsterHp->SetText(std::to_string(m_PointInfo->amount()) + "%");
+  // Each second's texts written in place ("h:m:s" of the numbers' own texts, then the health's
+  // "n%"), without a string made for each part.
+  if (monsterTime) {
+    char text[40];
+    char* at = WriteNumber(text, left.Hours());
+    *at++ = ':';
+    at = WriteNumber(at, left.Minutes());
+    *at++ = ':';
+    at = WriteNumber(at, left.Seconds());
+    monsterTime->SetText(std::string_view(text, static_cast<size_t>(at - text)));
+  }
+  if (monsterHp) {
+    char text[24];
+    char* at = WriteNumber(text, m_PointInfo->amount());
+    *at++ = '%';
+    monsterHp->SetText(std::string_view(text, static_cast<size_t>(at - text)));
+  }
 }
 
 void BuildHeadInfoView::Show(bool value) {

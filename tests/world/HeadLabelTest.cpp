@@ -152,6 +152,33 @@ TEST_F(HeadLabelTest, AMonsterShowsItsLevelHpFirstThenItsTimeAndRefreshingKeepsO
   EXPECT_EQ(label->count(), before + 22);  // one loop runs
 }
 
+// The monster's time left and health as their numbers' own texts: a time past its end counts
+// below zero in each part, a day or more shows its hours within the day, a health of any size.
+TEST_F(HeadLabelTest, AMonstersTimeAndHealthAreTheirNumbersTextsJoined) {
+  const struct {
+    int64_t secondsLeft;  // from the whole second the clock is pinned half-way through
+    int64_t amount;
+    const char* time;
+    const char* health;
+  } cases[] = {
+      {3600 + 120 + 5, 64, "1:2:4", "64%"},
+      {-65, 0, "0:-1:-5", "0%"},
+      {2 * 86400 + 5 * 3600, 1234567890123, "4:59:59", "1234567890123%"},
+      {1, -5, "0:0:0", "-5%"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.time);
+    auto unit = Model();
+    auto point = Point(WorldPointType::MONSTER);
+    point->set_deadtime(now + c.secondsLeft);
+    point->set_amount(c.amount);
+    auto label = Show(*unit, point);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->monsterTime->text(), c.time);
+    EXPECT_EQ(label->monsterHp->text(), c.health);
+  }
+}
+
 TEST_F(HeadLabelTest, TheLoopCounterRunsToAHundredAndStartsAgainSwappingAtEachMultipleOfFive) {
   auto unit = Model(true);
   auto label = Show(*unit, Point(WorldPointType::MONSTER));

@@ -331,6 +331,42 @@ TEST_F(FrameLoopTest, EachComponentKeepsItsOwnStepsWhileOthersAreLeftOutDisabled
   EXPECT_EQ(updater->lates, 4);
 }
 
+// The defaults of the steps take a behaviour out of the lists of the current engine only where
+// its slot holds it: an older engine stepped while a newer one is current keeps calling them (its
+// behaviours stay listed, the newer engine's lists are left as they are), and once it is current
+// again they leave its lists, so that destroying them leaves no stale entry behind.
+TEST_F(FrameLoopTest, AStepsDefaultLeavesOnlyTheCurrentEnginesListWhereItsSlotHoldsIt) {
+  Time::SetFixedDeltaTime(0.25f);  // one fixed step a frame
+  std::vector<Ref<NoSteps>> quiet;
+  for (int i = 0; i < 3; ++i) quiet.push_back(GameObject::Create("quiet")->AddComponent<NoSteps>());
+  auto updater = GameObject::Create("updater")->AddComponent<UpdateCounter>();
+  {
+    engine::Engine newer;
+    Time::SetFixedDeltaTime(0.25f);
+    // The newer engine's lists hold its own behaviours with steps at the same places.
+    std::vector<Ref<UpdateCounter>> newerUpdaters;
+    for (int i = 0; i < 3; ++i)
+      newerUpdaters.push_back(GameObject::Create("updater")->AddComponent<UpdateCounter>());
+    newer.Advance(0.25);
+    eng.Advance(0.25);
+    eng.Advance(0.25);
+    newer.Advance(0.25);
+    newer.Advance(0.25);
+    for (const auto& u : newerUpdaters) {
+      EXPECT_EQ(u->fixed, 3);
+      EXPECT_EQ(u->updates, 3);
+      EXPECT_EQ(u->lates, 3);
+    }
+  }
+  eng.Advance(0.25);
+  for (const auto& q : quiet) engine::Object::Destroy(Ref<GameObject>(&q->gameObject()));
+  eng.Advance(0.25);
+  eng.Advance(0.25);
+  EXPECT_EQ(updater->fixed, 5);
+  EXPECT_EQ(updater->updates, 5);
+  EXPECT_EQ(updater->lates, 5);
+}
+
 // Notes its object's name at each update.
 class UpdateNote : public engine::Behaviour {
  protected:

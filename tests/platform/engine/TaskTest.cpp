@@ -142,6 +142,27 @@ TEST_F(TaskTest, ScaledWaitsStandStillAtTimeScaleZeroAndRealtimeWaitsDoNot) {
   EXPECT_THAT(TakeJournal(), ElementsAre("scaled resumed at frame 16 in after update"));
 }
 
+// Waits for a time, tested apart from the waits that call out, still resume with the others in
+// the order the tasks were started, and one stopped meanwhile is not resumed.
+TEST_F(TaskTest, TimeWaitsAmongConditionWaitsResumeInTheOrderOfStarting) {
+  runner->flag = true;
+  runner->StartCoroutine(runner->Waits("s1", 3, 0.15f));
+  runner->StartCoroutine(runner->Waits("c", 5, 0));
+  runner->StartCoroutine(runner->Waits("s2", 3, 0.15f));
+  const engine::Coroutine s3 = runner->StartCoroutine(runner->Waits("s3", 3, 0.15f));
+  runner->StartCoroutine(runner->Waits("w", 6, 0));
+  runner->StartCoroutine(runner->Waits("s4", 3, 0.15f));
+  eng.Advance(0.1);
+  runner->StopCoroutine(s3);
+  eng.Advance(0.1);
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("s1 begins", "c begins", "s2 begins", "s3 begins", "w begins", "s4 begins",
+                          "c resumed at frame 2 in after update", "w resumed at frame 2 in after update",
+                          "s1 resumed at frame 3 in after update", "s2 resumed at frame 3 in after update",
+                          "s4 resumed at frame 3 in after update"));
+}
+
 TEST_F(TaskTest, ConditionWaitsAreTestedFromTheNextFrameAfterUpdate) {
   runner->flag = true;
   runner->StartCoroutine(runner->Waits("until", 5, 0));

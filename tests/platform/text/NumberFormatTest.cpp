@@ -226,6 +226,72 @@ TEST(NumberFormat, CustomPatterns) {
   });
 }
 
+// Patterns of plain placeholders ("#0.0", "0.00") against the same pattern with an empty quoted
+// literal after it, which writes nothing and so must give the same text through the general walk
+// of a pattern: values over eighteen decades, amounts as the bar shows them, halves at each
+// decimal, the edges of each power of ten, either sign.
+TEST(NumberFormat, PlainPlaceholderPatternsWriteAsTheGeneralPatternWalk) {
+  std::vector<double> values = {0.0,
+                                0.04,
+                                0.05,
+                                0.0999999,
+                                0.1,
+                                0.15,
+                                0.25,
+                                0.45,
+                                0.5,
+                                0.55,
+                                0.95,
+                                0.9500001,
+                                0.9999999,
+                                1.0,
+                                1.05,
+                                1.25,
+                                1.9490001,
+                                9.95,
+                                9.9999,
+                                99.95,
+                                999.95,
+                                999.9499,
+                                1000.0,
+                                1234.5678,
+                                1.005,
+                                2.675,
+                                1e14 - 0.5,
+                                1e15 - 1,
+                                1e15,
+                                1e16,
+                                1e-5,
+                                123456789.125,
+                                std::nextafter(0.1, 0.0),
+                                std::nextafter(1e15, 0.0)};
+  uint64_t seed = 0x2545F4914F6CDD1Dull;
+  for (int i = 0; i < 3000; ++i) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    const double unit = static_cast<double>(seed >> 11) / 9007199254740992.0;  // [0, 1)
+    values.push_back(std::pow(10.0, -2 + 18 * unit));
+    values.push_back(static_cast<double>(seed >> (11 + i % 40)) / 1000.0 - 0.0499999);  // amounts as shown
+    values.push_back(static_cast<double>(seed % 200000) / 1000.0 + 0.0005);  // halves at the third decimal
+  }
+  const char* const patterns[] = {"0",    "#0",    "00",   "###0",   "00000000", "0.0",
+                                  "#0.0", "000.0", "0.00", "##0.00", "0.000"};
+  for (const char* pattern : patterns) {
+    const std::string general = std::string(pattern) + "''";
+    for (const double v : values) {
+      for (const double x : {v, -v}) {
+        EXPECT_EQ(ToString(x, pattern), ToString(x, general)) << pattern << " of " << x;
+      }
+    }
+  }
+  ExpectAll({
+      {ToString(999.9500001 - 0.0499999, "#0.0"), "999.9"},
+      {ToString(0.9500001 - 0.0499999, "#0.0"), "0.9"},
+      {ToString(-0.3, "0"), "0"},
+      {ToString(-0.6, "00"), "-01"},
+      {ToString(12.3456, "000.000"), "012.346"},
+  });
+}
+
 TEST(NumberFormat, BadStandardFormatThrows) {
   EXPECT_THROW(ToString(5, "Z"), text::FormatException);
   EXPECT_THROW(ToString(5, "R"), text::FormatException);
