@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <pugixml.hpp>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/PropertyValue.h"
@@ -92,13 +93,17 @@ constexpr TemplateNode kNewNode{};
 // Downloaded templates may be hostile: nesting is bounded so building a tree cannot exhaust the stack.
 constexpr int kMaxDepth = 128;
 
-// Whether a name or value as pugixml holds it (ended by a NUL) is `word`, compared in place: the
-// comparison stops at the first byte that differs, the text's NUL at the latest, and the text
-// is never measured.
-bool Is(const char* text, std::string_view word) {
-  for (const char c : word)
-    if (*text++ != c) return false;
-  return *text == '\0';
+// Whether a name or value as pugixml holds it (ended by a NUL) is the literal `word`, compared in
+// place, its NUL included: one test of a byte against a constant for each of the literal's
+// bytes, written out (no loop, no count), each made only when the ones before it matched, so
+// the comparison stops at the first byte that differs, the text's NUL at the latest, and the
+// text is never measured or read past its end.
+template <std::size_t N>
+bool Is(const char* text, const char (&word)[N]) {
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return ((text[I] == word[I]) && ...);
+  }
+  (std::make_index_sequence<N>{});
 }
 
 // Parsing state: the source text (for line numbers), the storage being filled, the entries of

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <glm/vec3.hpp>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -65,6 +68,58 @@ TEST(ComponentRegistryTest, EveryPropertyIsFoundByItsWholeName) {
   EXPECT_EQ(gauge.scale, 0.5f);
   EXPECT_EQ(gauge.value, -2.25f);
   EXPECT_TRUE(gauge.shown);
+}
+
+// A component that notes which of its properties was set, and to what.
+class Noted : public engine::Behaviour {
+ public:
+  std::map<std::string, std::string, std::less<>> set;
+};
+
+TEST(ComponentRegistryTest, NamesOfEveryLengthAreToldApartByEachOfTheirBytes) {
+  // For each length up to 20: a name and the names that differ from it in its first, middle or
+  // last byte alone are properties; the same with another byte there is not one.
+  auto changed = [](std::string name, std::size_t at, char to) {
+    name[at] = to;
+    return name;
+  };
+  std::vector<std::string> known, unknown;
+  for (std::size_t length = 1; length <= 20; ++length) {
+    const std::string name(length, 'a');
+    known.push_back(name);
+    for (const std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+      const std::string other = changed(name, at, static_cast<char>('b' + at % 3));
+      if (std::find(known.begin(), known.end(), other) == known.end()) known.push_back(other);
+      unknown.push_back(changed(name, at, 'z'));
+    }
+  }
+  auto type = ComponentRegistry::Register<Noted>("RegistryNoted");
+  for (const auto& name : known)
+    type.Property(name, [name](Noted& noted, std::string_view text) {
+      noted.set[name] = std::string(text);
+      return true;
+    });
+  engine::Engine eng;
+  auto object = GameObject::Create("Noted");
+  std::vector<std::string> values;
+  for (const auto& name : known) values.push_back("v" + name);
+  std::vector<std::pair<std::string_view, std::string_view>> properties;
+  for (std::size_t i = 0; i < known.size(); ++i) properties.emplace_back(known[i], values[i]);
+  auto* made = ComponentRegistry::Add(*object, "RegistryNoted", properties);
+  ASSERT_NE(made, nullptr);
+  const auto& noted = dynamic_cast<Noted&>(*made);
+  EXPECT_EQ(noted.set.size(), known.size());
+  for (const auto& name : known) {
+    const auto found = noted.set.find(name);
+    ASSERT_NE(found, noted.set.end()) << name;
+    EXPECT_EQ(found->second, "v" + name);
+  }
+  for (const auto& name : unknown) {
+    engine::LogCapture log;
+    EXPECT_FALSE(ComponentRegistry::SetProperty(*made, "RegistryNoted", name, "x")) << name;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unknown property \"" + name + "\" of RegistryNoted"))
+        << name;
+  }
 }
 
 TEST(ComponentRegistryTest, NamesThatAreNotPropertiesAreLoggedAndRefused) {
