@@ -52,7 +52,7 @@ bool SameText(const char* a, const char* b) {
 // A whole number of at most kMaxDigits digits with an optional "-": the form of nearly every
 // number cell, read directly (it cannot overflow). Anything else is left to the general parser.
 template <class T, int kMaxDigits>
-bool ReadShortWhole(const char* text, T& out) {
+[[gnu::always_inline]] inline bool ReadShortWhole(const char* text, T& out) {
   const bool negative = *text == '-';
   if (negative) ++text;
   T value = 0;
@@ -69,7 +69,7 @@ bool ReadShortWhole(const char* text, T& out) {
 // A decimal of at most seven digits with an optional "-" and fraction ("12", "-0.25"): its
 // digits and the power of ten are exact floats, so one division gives the nearest float, as the
 // general parser does. Anything else is left to it.
-bool ReadShortDecimal(const char* text, float& out) {
+[[gnu::always_inline]] inline bool ReadShortDecimal(const char* text, float& out) {
   constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
   const bool negative = *text == '-';
   if (negative) ++text;
@@ -132,25 +132,42 @@ const char* RowReader::Find(const char* column, bool listed) const {
 
 namespace {
 
-int ParseIntCell(const char* text) {
+// The rare cell that is not a short number, through the general parsers: out of line, so that
+// the short numbers' path below needs no stack frame and is inlined where the cells are taken.
+[[gnu::noinline]] int ParseIntCellInFull(const char* text) {
   std::int32_t value = 0;
-  if (text == nullptr) return 0;
-  if (ReadShortWhole<std::int32_t, 9>(text, value)) return value;
   return ParseInvariantInt(text, value) == NumberParse::Ok ? value : 0;
 }
 
-std::int64_t ParseLongCell(const char* text) {
+[[gnu::noinline]] std::int64_t ParseLongCellInFull(const char* text) {
   std::int64_t value = 0;
-  if (text == nullptr) return 0;
-  if (ReadShortWhole<std::int64_t, 18>(text, value)) return value;
   return ParseInvariantLong(text, value) == NumberParse::Ok ? value : 0;
 }
 
-float ParseFloatCell(const char* text) {
+[[gnu::noinline]] float ParseFloatCellInFull(const char* text) {
   float value = 0;
-  if (text == nullptr) return 0;
-  if (ReadShortDecimal(text, value)) return value;
   return ParseInvariantFloat(text, value) == NumberParse::Ok ? value : 0;
+}
+
+[[gnu::always_inline]] inline int ParseIntCell(const char* text) {
+  if (text == nullptr) return 0;
+  std::int32_t value = 0;
+  if (ReadShortWhole<std::int32_t, 9>(text, value)) return value;
+  return ParseIntCellInFull(text);
+}
+
+[[gnu::always_inline]] inline std::int64_t ParseLongCell(const char* text) {
+  if (text == nullptr) return 0;
+  std::int64_t value = 0;
+  if (ReadShortWhole<std::int64_t, 18>(text, value)) return value;
+  return ParseLongCellInFull(text);
+}
+
+[[gnu::always_inline]] inline float ParseFloatCell(const char* text) {
+  if (text == nullptr) return 0;
+  float value = 0;
+  if (ReadShortDecimal(text, value)) return value;
+  return ParseFloatCellInFull(text);
 }
 
 // The value of an attribute, or null when it is absent.
@@ -186,5 +203,8 @@ void RowReader::Take(const char* value, const char*, float& field) {
 
 void RowReader::Take(const char* value, const char* column, std::string& field) {
   if (value == nullptr) throw MissingColumnError(column);
-  field = value;
+  if (*value == '\0')
+    field.clear();  // an empty cell: no length to count, nothing to copy
+  else
+    field = value;
 }

@@ -6,11 +6,13 @@
 TableData::TableData() : rowDataDic(m_arena.get()), rowStrDataDic(m_arena.get()) {}
 
 void TableData::AddRowData(int key, RowPtr row) {
-  if (rowDataDic.emplace(key, row).second) m_intRows.push_back(std::move(row));
+  const auto [entry, added] = rowDataDic.try_emplace(key, std::move(row));
+  if (added) m_intRows.push_back(&entry->second);
 }
 
 void TableData::AddRowData(const std::string& key, RowPtr row) {
-  if (rowStrDataDic.emplace(key, row).second) m_strRows.push_back(std::move(row));
+  const auto [entry, added] = rowStrDataDic.try_emplace(key, std::move(row));
+  if (added) m_strRows.push_back(&entry->second);
 }
 
 void TableData::AddRowData(RowPtr row) {
@@ -54,8 +56,8 @@ RowPtr TableData::GetData(const std::string& key) const {
 std::vector<RowPtr> TableData::GetAllData() const {
   std::vector<RowPtr> rows;
   rows.reserve(m_intRows.size() + m_strRows.size());
-  rows.insert(rows.end(), m_intRows.begin(), m_intRows.end());
-  rows.insert(rows.end(), m_strRows.begin(), m_strRows.end());
+  for (const RowPtr* row : m_intRows) rows.push_back(*row);
+  for (const RowPtr* row : m_strRows) rows.push_back(*row);
   return rows;
 }
 

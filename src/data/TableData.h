@@ -52,8 +52,10 @@ class TableData {
   std::unique_ptr<RowArena, ReleaseArena> m_arena{&RowArena::New()};
   std::pmr::unordered_map<int, RowPtr> rowDataDic;             // int key -> row
   std::pmr::unordered_map<std::string, RowPtr> rowStrDataDic;  // text key -> row
-  std::vector<RowPtr> m_intRows;                               // int-keyed rows in the order added
-  std::vector<RowPtr> m_strRows;                               // text-keyed rows in the order added
+  // The rows in the order added, as the dictionaries' entries (which stay where they are when a
+  // dictionary grows): each row has one handle in its table, not a second one to count.
+  std::vector<const RowPtr*> m_intRows;  // int-keyed rows
+  std::vector<const RowPtr*> m_strRows;  // text-keyed rows
 };
 
 // Every loaded table by asset name, and the same tables indexed by type for the look-ups.

@@ -64,6 +64,8 @@ TEST(ClientDataExtHelper, TryParseLongCases) {
     std::int64_t expected;
   } cases[] = {
       {std::nullopt, 0},
+      {"", 0},
+      {" ", 0},
       {"9000000000", 9000000000LL},
       {"-9000000000", -9000000000LL},
       {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},

@@ -353,6 +353,38 @@ TEST(TableData, AllRowsListIntKeysThenTextKeysInOrderAdded) {
   EXPECT_EQ(std::dynamic_pointer_cast<DataConfigData>(all[3])->name, "a");
 }
 
+TEST(TableData, RowsListInOrderAddedWhileTheDictionariesGrow) {
+  // Rows added with no room made first, so that both dictionaries grow many times: the list of
+  // all rows keeps the order added, and it, the look-ups and the held handles are one row each.
+  TableData table;
+  constexpr int kRows = 3000;
+  for (int i = 0; i < kRows; ++i) {
+    auto message = std::make_shared<MessageData>();
+    message->id = (i * 7919) % kRows;
+    table.AddRowData(message->id, message);
+    auto config = std::make_shared<DataConfigData>();
+    config->name = "n" + std::to_string(i);
+    table.AddRowData(config->name, config);
+  }
+  auto first = std::make_shared<MessageData>();
+  table.AddRowData(0, first);  // a key already present: dropped
+  const auto all = table.GetAllData();
+  ASSERT_EQ(all.size(), 2u * kRows);
+  for (int i = 0; i < kRows; ++i) {
+    const int id = (i * 7919) % kRows;
+    EXPECT_EQ(std::dynamic_pointer_cast<MessageData>(all[i])->id, id);
+    EXPECT_EQ(table.GetData(id), all[i]);
+    ASSERT_NE(table.FindHandle(id), nullptr);
+    EXPECT_EQ(*table.FindHandle(id), all[i]);
+    EXPECT_EQ(table.FindData(id), all[i].get());
+    const std::string name = "n" + std::to_string(i);
+    EXPECT_EQ(std::dynamic_pointer_cast<DataConfigData>(all[kRows + i])->name, name);
+    EXPECT_EQ(table.GetData(name), all[kRows + i]);
+  }
+  EXPECT_NE(table.GetData(0), first);
+  EXPECT_EQ(first.use_count(), 1);
+}
+
 TEST(TableDataManager, CompletionHookFiresFromTheSixtiethTableOn) {
   int raised = 0;
   TableDataManager::loadTableComplete() = [&raised] { ++raised; };
