@@ -48,6 +48,21 @@ Listeners& AllListeners() {
 
 thread_local bool t_inListener = false;
 
+// The entry a thread's lines are written in, kept from line to line so that a line costs no
+// allocation of its own. A line written while the entry is in use (a listener's own line) or
+// once the thread's entry is gone (a line from a destructor at the thread's end) gets its own.
+struct KeptEntry {
+  static constexpr std::size_t kMaxKept = 4096;  // a longer line's buffer is not kept
+  LogEntry entry{LogLevel::Info, {}};
+  bool inUse = false;
+  ~KeptEntry();
+};
+thread_local bool t_keptGone = false;  // trivially destroyed: readable to the thread's very end
+KeptEntry::~KeptEntry() {
+  t_keptGone = true;
+}
+thread_local KeptEntry t_kept;
+
 void TellListeners(const LogEntry& entry) {
   if (t_inListener) return;
   auto& listeners = AllListeners();
@@ -128,16 +143,33 @@ bool Debug::IsEnabled(LogLevel level) {
 
 void Debug::Write(LogLevel level, std::string_view message) {
   if (!IsEnabled(level)) return;
-  const LogEntry entry{level, std::string(message)};
-  {
-    std::lock_guard lock(Mutex());
-    if (CurrentSink()) {
-      CurrentSink()(entry);
-    } else {
-      DefaultSink(entry);
+  const auto deliver = [](const LogEntry& entry) {
+    {
+      std::lock_guard lock(Mutex());
+      if (CurrentSink()) {
+        CurrentSink()(entry);
+      } else {
+        DefaultSink(entry);
+      }
     }
+    TellListeners(entry);
+  };
+  if (t_keptGone || t_kept.inUse) {
+    deliver(LogEntry{level, std::string(message)});
+    return;
   }
-  TellListeners(entry);
+  KeptEntry& kept = t_kept;
+  kept.inUse = true;
+  struct Release {
+    KeptEntry& kept;
+    ~Release() {
+      if (kept.entry.message.capacity() > KeptEntry::kMaxKept) kept.entry.message = std::string();
+      kept.inUse = false;
+    }
+  } release{kept};
+  kept.entry.level = level;
+  kept.entry.message.assign(message);
+  deliver(kept.entry);
 }
 
 void Debug::SetSink(Sink sink) {

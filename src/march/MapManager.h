@@ -72,6 +72,13 @@ class MapManager : public engine::Behaviour {
   // record replaces the old one, which is then drawn again. With the map shown only this march
   // is drawn: every other one was drawn when the map started or when its own record came.
   static void UpdateMapMarchInfo(world::MarchInfo marchInfo);
+  // The same for a record the caller keeps from one push to the next: the new record goes into
+  // the table by a swap, which leaves the caller's record holding the one it replaced (empty for
+  // a march new to the table; as it was for a rally battle left out), so that the caller's next
+  // decode reuses its positions and texts instead of making new ones.
+  static void UpdateMapMarchInfoSwapping(world::MarchInfo& marchInfo);
+  // The record the pushes of other players' marches decode into, given to the table above.
+  static world::MarchInfo& PushRecord();
   // The marches known to the map by march id; it outlives the scene.
   static std::map<int64_t, world::ClientMarchInfo>& DicMapMarch();
 

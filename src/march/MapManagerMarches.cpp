@@ -56,6 +56,7 @@ struct MapDisplay {
   std::vector<PendingDraw> pending, drawingNow;
   std::vector<HeldDraw> held, heldNow;
   std::map<int64_t, world::MarchInfo> loose;  // drawn records that are not in the table (the zombie show)
+  world::MarchInfo pushRecord;                // PushRecord
 };
 
 MapDisplay& Display() {
@@ -291,6 +292,10 @@ std::map<int64_t, MapManager::PathGuid>& MapManager::DicPathGuids() {
   return Display().pathGuids;
 }
 
+world::MarchInfo& MapManager::PushRecord() {
+  return Display().pushRecord;
+}
+
 std::vector<int64_t>& MapManager::lstNeedRemove() {
   return Display().needRemove;
 }
@@ -315,12 +320,16 @@ void MapManager::OnDestroy() {
 }
 
 void MapManager::UpdateMapMarchInfo(world::MarchInfo marchInfo) {
+  UpdateMapMarchInfoSwapping(marchInfo);
+}
+
+void MapManager::UpdateMapMarchInfoSwapping(world::MarchInfo& marchInfo) {
   if (marchInfo.marchtype() == static_cast<int>(EmMarchType::Alliance_Rally_Battle) &&
       marchInfo.state() == static_cast<int>(EmMarchState::RALLY_ASSEMBLED))
     return;
   const int64_t marchId = marchInfo.marchid();
   world::ClientMarchInfo& kept = DicMapMarch()[marchId];
-  kept.record = std::move(marchInfo);
+  kept.record.Swap(&marchInfo);
   if (!Display().held.empty()) DropHeldUnlessFits(marchId, kept.record);
   kept.IsHasTips = false;
   kept.IsShowInMap = false;

@@ -23,13 +23,14 @@ void ToQueueAndMap(const world::UserMarchInfo& march) {
 }  // namespace
 
 void Network::PlayerNetwork::OnReceiveMarchInfo(SocketConnectEventArgs* e) {
-  auto march = marchbody::DecodeBody<world::MarchInfo>(e);  // handed on to the map's table below
-  if (!march) return;
+  // Decoded into the record the last push left (cleared first), handed to the map's table below.
+  world::MarchInfo& march = MapManager::PushRecord();
+  if (!marchbody::DecodeBodyInto(e, march)) return;
   const auto& user = GlobalData::m_userInfo();
-  if (user && march->uid() == user->userID()) return;
-  UserRallyManager::UpdateRallyMarch(*march);
-  CMarchManage::OnReceiveWatchMarchInfo(*march);
-  MapManager::UpdateMapMarchInfo(std::move(*march));
+  if (user && march.uid() == user->userID()) return;
+  UserRallyManager::UpdateRallyMarch(march);
+  CMarchManage::OnReceiveWatchMarchInfo(march);
+  MapManager::UpdateMapMarchInfoSwapping(march);
 }
 
 void Network::PlayerNetwork::OnReceiveUserMarchInfo(SocketConnectEventArgs* e) {

@@ -70,15 +70,17 @@ void QyrChatBtn::Refresh() {
     if (label) label->SetText(text);
   };
   if (count >= 2) {
-    const std::string older = chattext::GettMessageByDaate(lines[count - 2]);
-    if (!older.empty()) {
-      set(Aliance_Lab, older);
-      set(World_LAb, chattext::GettMessageByDaate(lines[count - 1]));
+    chattext::WriteMessageByDate(lines[count - 2], m_older);
+    chattext::WriteMessageByDate(lines[count - 1], m_newer);
+    if (!m_older.empty()) {
+      set(Aliance_Lab, m_older);
+      set(World_LAb, m_newer);
     } else {
-      set(Aliance_Lab, chattext::GettMessageByDaate(lines[count - 1]));
+      set(Aliance_Lab, m_newer);
     }
   } else if (count == 1) {
-    set(World_LAb, chattext::GettMessageByDaate(lines[0]));
+    chattext::WriteMessageByDate(lines[0], m_newer);
+    set(World_LAb, m_newer);
   } else {
     set(World_LAb, "");
     set(Aliance_Lab, "");

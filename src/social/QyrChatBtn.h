@@ -2,6 +2,8 @@
 // showed and opens the chat window; the UI root switches it off in battle scenes.
 #pragma once
 
+#include <string>
+
 #include "core/ClientContext.h"
 #include "platform/engine/GameObject.h"
 
@@ -40,4 +42,5 @@ class QyrChatBtn : public engine::Behaviour {
     engine::Ref<QyrChatBtn> instance;
   };
   bool m_ChatSwitchOn = true;
+  std::string m_older, m_newer;  // the previews' texts, kept so that a refresh makes none
 };

@@ -122,19 +122,27 @@ void AppendTagPrefix(std::string& out, const std::string& asn) {
 }
 
 std::string GettMessageByDaate(const DataModel::QyrWorldChatJson& line) {
-  if (IsSystemLine(line)) return QyrChatViewCellSys::getSysStr(line);
+  std::string text;
+  WriteMessageByDate(line, text);
+  return text;
+}
+
+void WriteMessageByDate(const DataModel::QyrWorldChatJson& line, std::string& out) {
+  out.clear();
+  if (IsSystemLine(line)) {
+    out = QyrChatViewCellSys::getSysStr(line);
+    return;
+  }
   const auto chat = QyrChatController::Instance();
   const auto sender = SenderId(line);
-  if (chat && sender && chat->CheckUserInBlackList(*sender)) return {};
+  if (chat && sender && chat->CheckUserInBlackList(*sender)) return;
   // One text put together in place: escaping goes character by character, so the parts escaped
   // one by one give the escape of the whole.
-  std::string text;
-  text.reserve(line.asn.size() + line.Name.size() + line.Message.size() + 8);
-  AppendTagPrefix(text, line.asn);
-  widgets::UILabel::AppendEscaped(text, line.Name);
-  text.push_back(':');
-  widgets::UILabel::AppendEscaped(text, line.Message);
-  return text;
+  out.reserve(line.asn.size() + line.Name.size() + line.Message.size() + 8);
+  AppendTagPrefix(out, line.asn);
+  widgets::UILabel::AppendEscaped(out, line.Name);
+  out.push_back(':');
+  widgets::UILabel::AppendEscaped(out, line.Message);
 }
 
 }  // namespace chattext

@@ -37,5 +37,8 @@ void AppendTagPrefix(std::string& out, const std::string& asn);
 // The chat button's preview of a line: the system sentence, nothing for a blocked sender, else
 // tag, name, ":" and the text, escaped.
 std::string GettMessageByDaate(const DataModel::QyrWorldChatJson& line);
+// The same preview written into out, replacing what it held: a caller that keeps out from one
+// preview to the next makes no new text.
+void WriteMessageByDate(const DataModel::QyrWorldChatJson& line, std::string& out);
 
 }  // namespace chattext

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -340,6 +341,68 @@ TEST_F(MarchRequestsTest, PushesReachTheQueueAndTheMapAndOwnMarchInfoIsIgnored) 
   EXPECT_FALSE(MapManager::DicMapMarch().contains(502));
   EXPECT_FALSE(MapManager::DicMapMarch().contains(504));
   EXPECT_FALSE(Queue()->Find(503));
+}
+
+// Other players' pushes decode into one record kept from push to push: each record the table
+// keeps is the pushed one exactly, with nothing left from an earlier push of the same march, of
+// another march, or of a rally battle that was left out.
+TEST_F(MarchRequestsTest, OtherPlayersPushesKeepEachRecordExactly) {
+  world::MarchInfo full;
+  full.set_marchid(601);
+  full.set_uid(4);
+  full.set_state(5);
+  full.set_marchtype(3);
+  full.set_heroid(7);
+  full.set_tag("TAG");
+  full.set_name("a name longer than a short string holds");
+  full.mutable_target()->set_x(10);
+  full.mutable_target()->set_y(20);
+  full.mutable_startpoint()->set_x(30);
+  full.mutable_startpoint()->set_k(2);
+  world::MarchInfo bare;  // the same march with only what it must carry
+  bare.set_marchid(601);
+  bare.mutable_target();
+  world::MarchInfo other = full;
+  other.set_marchid(602);
+  other.set_name("n");
+  other.mutable_target()->clear_y();
+  world::MarchInfo rally = full;  // assembled: left out of the table
+  rally.set_marchid(603);
+  rally.set_marchtype(8);
+  rally.set_state(8);
+  world::MarchInfo after = bare;
+  after.set_marchid(604);
+  after.set_uid(5);
+  const struct {
+    const char* what;
+    const world::MarchInfo& push;
+  } rows[] = {
+      {"a first record", full},         {"another march", other},    {"the first again, bare", bare},
+      {"the first whole again", full},  {"a rally left out", rally}, {"a new march after it", after},
+      {"the bare one once more", bare},
+  };
+  for (const auto& row : rows) {
+    marches->PushOtherMarch(row.push);
+    const std::string want = row.push.SerializeAsString();
+    const int64_t id = row.push.marchid();
+    if (row.push.state() == 8) {
+      Settle();
+      EXPECT_FALSE(MapManager::DicMapMarch().contains(id)) << row.what;
+      continue;
+    }
+    ASSERT_TRUE(StepUntil([&] {
+      const auto& table = MapManager::DicMapMarch();
+      const auto found = table.find(id);
+      return found != table.end() && found->second.record.SerializeAsString() == want;
+    })) << row.what;
+    const world::MarchInfo& kept = MapManager::DicMapMarch().at(id).record;
+    EXPECT_EQ(kept.has_startpoint(), row.push.has_startpoint()) << row.what;
+    EXPECT_EQ(kept.has_name(), row.push.has_name()) << row.what;
+    EXPECT_EQ(kept.has_tag(), row.push.has_tag()) << row.what;
+    EXPECT_EQ(kept.target().has_y(), row.push.target().has_y()) << row.what;
+  }
+  EXPECT_EQ(MapManager::DicMapMarch().at(602).record.SerializeAsString(), other.SerializeAsString());
+  EXPECT_EQ(MapManager::DicMapMarch().at(604).record.SerializeAsString(), after.SerializeAsString());
 }
 
 }  // namespace

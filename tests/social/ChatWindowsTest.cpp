@@ -169,15 +169,20 @@ TEST_F(ChatWindowsTest, APreviewEscapesTheTagTheNameAndTheText) {
       {"T", "Dee", "a line long enough to be kept outside the text itself, K:1 X:2 Y:3", "[[]T]",
        "[[]T]Dee:a line long enough to be kept outside the text itself, K:1 X:2 Y:3"},
   };
+  std::string kept = "a kept text that an earlier preview left, longer than any case's";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.preview);
     auto line = ChatLine("1001", c.name, c.text);
     line.asn = c.tag;
     EXPECT_EQ(chattext::GettMessageByDaate(line), c.preview);
     EXPECT_EQ(chattext::TagPrefix(c.tag), c.prefix);
+    chattext::WriteMessageByDate(line, kept);  // into the previous case's text
+    EXPECT_EQ(kept, c.preview);
   }
   chat->UpdateBlackList({1001});
   EXPECT_EQ(chattext::GettMessageByDaate(ChatLine("1001", "Ann", "hello")), "");
+  chattext::WriteMessageByDate(ChatLine("1001", "Ann", "hello"), kept);
+  EXPECT_EQ(kept, "") << "a blocked sender's preview empties the kept text";
 }
 
 TEST_F(ChatWindowsTest, AMapPointIsTheLastCoordinateOfThreeDigitsAtMost) {
