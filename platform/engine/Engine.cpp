@@ -812,6 +812,7 @@ Coroutine Engine::StartTask(Behaviour& owner, Task task) {
   task.m_handle = {};
   state->owner = &owner;
   ++owner.m_taskCount;
+  ++m_startedTasks;
   m_tasks.push_back(state);
   Resume(*state);
   return Coroutine(state);

@@ -64,6 +64,10 @@ class Engine {
   Clock& clock() { return *m_clock; }
   VirtualClock* virtualClock() { return dynamic_cast<VirtualClock*>(m_clock.get()); }
   bool inFrame() const { return m_inFrame; }
+  // Rises each time a task starts and each time a task phase begins. While it stands, a task
+  // started now comes straight after the last one started in the order tasks run, and its wait
+  // ends in the same phase as that task's would.
+  uint64_t taskSequence() const { return m_startedTasks + m_phaseSerial; }
   // State of an engine facility kept per engine (light settings, colliders, layer names): made
   // when first asked for, dropped with the engine.
   template <class T>
@@ -202,6 +206,7 @@ class Engine {
   std::vector<PendingDestroy> m_pendingDestroy;
   std::vector<std::shared_ptr<detail::TaskState>> m_tasks;  // in start order (ended: dropped later)
   std::size_t m_endedTasks = 0;                             // ended since the last packing
+  uint64_t m_startedTasks = 0;                              // started, ever
   static constexpr int kTaskPhases = 3;                     // TaskPhase's values
   std::size_t m_waitingIn[kTaskPhases] = {};                // tasks whose phases hold each phase
   uint64_t m_phaseSerial = 1;                               // rises at each task phase

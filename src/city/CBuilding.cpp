@@ -1,14 +1,19 @@
 #include "city/CBuilding.h"
 
+#include <vector>
+
 #include "assets/AssetPool.h"
 #include "city/BuildInfoViewManage.h"
 #include "city/CSLGObject.h"
 #include "city/CUserWallManage.h"
 #include "city/CheckBuildingUp.h"
 #include "city/CityAreaManager.h"
+#include "core/ClientContext.h"
 #include "core/GlobalData.h"
 #include "data/BuildingTables.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Guarded.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -65,12 +70,59 @@ engine::Transform* CBuilding::PositionNode() const {
   return m_slgObject != nullptr ? &m_slgObject->transform() : nullptr;
 }
 
-void CBuilding::ShowBuilding() {
-  if (auto ui = UIManager::Instance()) ui->DoCoroutine(LoadBuilding());
+namespace {
+
+// The end-of-frame task that redraws the buildings shown since it started, while it still
+// waits. A building shown joins it only while no other task has started and no task phase has
+// begun since it started: its own task would then have come straight after it and run in the
+// same phase, so the redraws run in the order and frame that one task per building gives.
+struct OpenRedraw {
+  std::vector<CBuilding*>* buildings = nullptr;  // in the waiting task's frame; null once it runs
+  engine::Coroutine task;
+  const UIManager* owner = nullptr;
+  const engine::Engine* engine = nullptr;
+  uint64_t sequence = 0;  // the engine's task sequence right after the task started
+};
+
+OpenRedraw& Open() {
+  return ClientState<OpenRedraw>();
 }
 
-engine::Task CBuilding::LoadBuilding() {
+}  // namespace
+
+void CBuilding::ShowBuilding() {
+  const auto ui = UIManager::Instance();
+  if (!ui) return;
+  OpenRedraw& open = Open();
+  const engine::Engine& engine = engine::Engine::Current();
+  if (open.buildings != nullptr && open.owner == ui.Get() && open.engine == &engine &&
+      open.sequence == engine.taskSequence() && open.task.IsRunning()) {
+    open.buildings->push_back(this);
+    return;
+  }
+  open.buildings = nullptr;
+  open.task = ui->DoCoroutine(RedrawAtFrameEnd(ui));
+  if (open.buildings == nullptr) return;  // not started: the root is inactive
+  open.buildings->push_back(this);
+  open.owner = ui.Get();
+  open.engine = &engine;
+  open.sequence = engine.taskSequence();
+}
+
+engine::Task CBuilding::RedrawAtFrameEnd(engine::Ref<UIManager> owner) {
+  std::vector<CBuilding*> buildings;
+  Open().buildings = &buildings;
   co_await engine::WaitForEndOfFrame{};
+  if (Open().buildings == &buildings) Open().buildings = nullptr;
+  for (std::size_t i = 0; i < buildings.size(); ++i) {
+    // A redraw that destroyed or deactivated the root stopped the redraws after it, as it stops
+    // the root's tasks; one that fails is logged, and the next runs.
+    if (i > 0 && !(owner && owner->gameObject().activeInHierarchy())) co_return;
+    engine::RunGuarded([&] { buildings[i]->Redraw(); });
+  }
+}
+
+void CBuilding::Redraw() {
   // The model's name as its row holds it, not copied: it is read only before the load below
   // calls back, and nothing before that changes the rows.
   static const std::string kNoShape;
@@ -78,8 +130,7 @@ engine::Task CBuilding::LoadBuilding() {
   if (m_buildDesData) {
     shapeOfRow = &m_buildDesData->shape;
   } else if (m_cityDefaultData) {
-    if (CityAreaManager::GetCityAreaState(m_cityDefaultData->belong_area) != EmCityAreaState::Unlock)
-      co_return;
+    if (CityAreaManager::GetCityAreaState(m_cityDefaultData->belong_area) != EmCityAreaState::Unlock) return;
     shapeOfRow = &m_cityDefaultData->plot;
   }
   const std::string& shape = *shapeOfRow;
@@ -106,7 +157,7 @@ engine::Task CBuilding::LoadBuilding() {
           if (m_buildingModel) engine::Object::Destroy(m_buildingModel, kFinishEffectSeconds);
         });
   } else if (IsWorkState(state)) {
-    if (m_buildingModel) co_return;
+    if (m_buildingModel) return;
     AssetPool::Instance().Effect.LoadAsset<engine::GameObject>(
         buildingModelName, [this](const std::shared_ptr<HandlerParam>& param) {
           auto copy = LoadObj(param);

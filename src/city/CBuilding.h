@@ -17,6 +17,7 @@ class BuildingDesData;
 class CityDefaultData;
 class CSLGObject;
 class HandlerParam;
+class UIManager;
 
 class CBuilding {
  public:
@@ -75,7 +76,10 @@ class CBuilding {
 
  private:
   void UserWallChange();
-  engine::Task LoadBuilding();
+  // The redraws of the buildings shown while it waits, at the frame's end, in the order shown.
+  static engine::Task RedrawAtFrameEnd(engine::Ref<UIManager> owner);
+  // Draws the position after its record: model, level model, arrow, work effect and fire.
+  void Redraw();
   void LoadBuildingCallBack(const std::shared_ptr<HandlerParam>& param);
   void CreateBuildHeadView();
   engine::Task ShowArrowAtFrameEnd();

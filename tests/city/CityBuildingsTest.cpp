@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "city/BuildInfoView.h"
 #include "city/BuildInfoViewManage.h"
 #include "city/CBaseBuildingManager.h"
@@ -202,6 +206,106 @@ TEST_F(CityBuildingsTest, ARemovalThatEndedShowsThePositionsGroundAndClearKeepsT
   At(2).Clear();
   Frames(1);
   EXPECT_EQ(NodeChildren(2), (std::vector<std::string>{"MeshCollider"}));
+}
+
+// Runs an action in the end-of-frame phase of its task, among the other tasks in their order.
+class FrameEndProbe : public engine::Behaviour {
+ public:
+  engine::Task AtFrameEnd(std::function<void()> act) {
+    co_await engine::WaitForEndOfFrame{};
+    act();
+  }
+};
+
+TEST_F(CityBuildingsTest, RedrawsRunAtTheFrameEndInTheOrderAskedForAmongTheOtherTasks) {
+  ASSERT_TRUE(
+      LogInWith({Record(1, kHeadquarters1 + 3), Record(2, kBarracks1 + 4), Record(3, kBarracks1 + 4)}));
+  OpenCity();
+  auto probe = GameObject::Create("probe")->AddComponent<FrameEndProbe>();
+  Frames(1);
+  // Which of the positions 1 to 3 show their model.
+  const auto drawn = [] {
+    std::string shown;
+    for (int position = 1; position <= 3; ++position) shown += At(position).BuildingGObject() ? '1' : '0';
+    return shown;
+  };
+  std::vector<std::string> notes;  // drawn() as the probe's task saw it
+  const auto note = [&] { notes.push_back(drawn()); };
+  const auto show = [](int position) { At(position).ShowBuilding(); };
+  const auto probeNow = [&](std::function<void()> act) {
+    probe->StartCoroutine(probe->AtFrameEnd(std::move(act)));
+  };
+  struct Row {
+    const char* what;
+    std::function<void()> ask;  // with no model shown anywhere
+    std::vector<std::string> notes;
+    std::string afterOneFrame, afterTwo;
+  };
+  for (const Row& row : std::vector<Row>{
+           {"three shown in one go, a task started after them",
+            [&] { show(1), show(2), show(3), probeNow(note); },
+            {"111"},
+            "111",
+            "111"},
+           {"a task started between the first and the second",
+            [&] { show(1), probeNow(note), show(2), show(3); },
+            {"100"},
+            "111",
+            "111"},
+           {"two tasks between, one building shown twice",
+            [&] { show(3), probeNow(note), show(1), probeNow(note), show(2), show(3); },
+            {"001", "101"},
+            "111",
+            "111"},
+           {"shown by a task that runs before them at the frame's end: drawn the next frame",
+            [&] {
+              probeNow([&] { note(), show(3); });
+              show(1), show(2);
+            },
+            {"000"},
+            "110",
+            "111"},
+           {"a building taken down after it was shown: drawn again from its record",
+            [&] { show(1), show(2), show(3), At(2).Clear(), At(2).OnDestory(); },
+            {},
+            "111",
+            "111"},
+           {"the UI root deactivated before the frame's end: nothing drawn",
+            [&] {
+              show(1), show(2), probeNow(note), show(3);
+              ui->gameObject().SetActive(false);
+            },
+            {"000"},
+            "000",
+            "000"},
+       }) {
+    SCOPED_TRACE(row.what);
+    for (int position = 1; position <= 3; ++position) At(position).OnDestory();
+    notes.clear();
+    ASSERT_EQ(drawn(), "000");
+    row.ask();
+    EXPECT_EQ(drawn(), "000");  // nothing before the frame's end
+    Frames(1);
+    EXPECT_EQ(drawn(), row.afterOneFrame);
+    Frames(1);
+    EXPECT_EQ(drawn(), row.afterTwo);
+    EXPECT_EQ(notes, row.notes);
+    ui->gameObject().SetActive(true);
+    Frames(1);
+  }
+  // Drawn once more: each position holds one model, none left over from the rows.
+  for (int position = 1; position <= 3; ++position) show(position);
+  Frames(2);
+  EXPECT_EQ(drawn(), "111");
+  for (int position = 1; position <= 3; ++position) {
+    const auto children = NodeChildren(position);
+    EXPECT_EQ(std::count_if(children.begin(), children.end(),
+                            [](const std::string& name) {
+                              return name.ends_with("(Clone)") && !name.starts_with("Building");
+                            }),
+              1)
+        << position;
+  }
 }
 
 TEST_F(CityBuildingsTest, ALockedAreaKeepsItsPositionsAsTheyWereUntilItOpens) {

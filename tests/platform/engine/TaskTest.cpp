@@ -370,4 +370,42 @@ TEST_F(TaskTest, AConditionThatStopsItsOwnTaskReturnsFirstAndTheTaskEndsAsStoppe
   }
 }
 
+TEST_F(TaskTest, TheTaskSequenceRisesWithEachTaskStartedAndEachTaskPhaseAndWithNothingElse) {
+  auto idle = GameObject::Create("idle");
+  auto asleep = idle->AddComponent<Runner>();
+  idle->SetActive(false);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int rise;  // -1: more than one
+  };
+  for (const Case& c : {
+           Case{"a task started", [&] { runner->StartCoroutine(runner->Loop("a")); }, 1},
+           Case{"a task started, its body running to its wait",
+                [&] { runner->StartCoroutine(runner->Waits("b", 1, 0)); }, 1},
+           Case{"a start refused", [&] { asleep->StartCoroutine(asleep->Loop("never")); }, 0},
+           Case{"the tasks stopped", [&] { runner->StopAllCoroutines(); }, 0},
+           Case{"a frame with tasks waiting",
+                [&] {
+                  runner->StartCoroutine(runner->Loop("c"));
+                  const uint64_t started = eng.taskSequence();
+                  eng.Advance(0.1);
+                  EXPECT_GT(eng.taskSequence(), started + 1);  // its phases, no start
+                },
+                -1},
+           Case{"a frame without tasks", [&] { eng.Advance(0.1); }, -1},
+       }) {
+    engine::LogCapture log;
+    const uint64_t before = eng.taskSequence();
+    c.act();
+    if (c.rise < 0) {
+      EXPECT_GT(eng.taskSequence(), before + 1) << c.what;
+    } else {
+      EXPECT_EQ(eng.taskSequence(), before + c.rise) << c.what;
+    }
+    runner->StopAllCoroutines();
+  }
+  TakeJournal();
+}
+
 }  // namespace
