@@ -667,21 +667,14 @@ std::vector<GameObject*> Engine::CollectObjects(bool includeInactive) {
 // [SECTION] Instantiate
 // ============================================================================================
 
-std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, InstanceMap& map,
-                                             std::vector<Component*>& copies) {
-  auto go = MakeShared<GameObject>(GameObject::Key{}, source.name());
-  go->m_activeSelf = source.m_activeSelf;
-  go->m_layer = source.m_layer;
-  go->isStatic = source.isStatic;
-  go->tag = source.tag;
+std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, std::string_view suffix,
+                                             InstanceMap& map, std::vector<Component*>& copies) {
+  // The object's own state comes with its construction, its component list sized for the source's.
+  auto go = MakeShared<GameObject>(GameObject::Key{}, source, suffix);
   const Transform& st = source.m_transform;
   Transform& t = go->m_transform;
-  t.m_localPosition = st.m_localPosition;
-  t.m_localRotation = st.m_localRotation;
-  t.m_localScale = st.m_localScale;
   map.Add(&source, go.get());
   map.Add(&st, &t);
-  go->m_components.reserve(source.m_components.size());
   t.m_children.reserve(st.m_children.size());
   for (size_t i = 1; i < source.m_components.size(); ++i) {
     const Component& c = *source.m_components[i];
@@ -697,7 +690,7 @@ std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, InstanceM
     go->m_components.push_back(std::move(copy));
   }
   for (const auto& child : st.m_children) {
-    auto childCopy = CopyTree(*child, map, copies);
+    auto childCopy = CopyTree(*child, {}, map, copies);
     childCopy->m_transform.m_parent = &t;
     t.m_children.push_back(std::move(childCopy));
   }
@@ -756,8 +749,8 @@ std::pair<Ref<GameObject>, Object*> Engine::Instantiate(const Ref<GameObject>& o
   const BorrowedCopyLists lists;
   InstanceMap& map = (*lists).map;
   std::vector<Component*>& copies = (*lists).copies;
-  std::shared_ptr<GameObject> copy = CopyTree(*source, map, copies);  // a failing copy leaves no trace
-  static_cast<Object&>(*copy).m_name += "(Clone)";
+  // The root's name is made with its suffix: a failing copy leaves no trace.
+  std::shared_ptr<GameObject> copy = CopyTree(*source, "(Clone)", map, copies);
   Transform& t = copy->m_transform;
   const Transform& st = source->m_transform;
   if (parent && !parent->IsDestroyed()) {

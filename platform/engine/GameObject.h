@@ -45,6 +45,10 @@ class GameObject final : public Object {
   // Below a parent active in the hierarchy it goes through SetActive and SetParent.
   static std::shared_ptr<GameObject> CreateChild(Transform& parent, std::string name, bool active);
   GameObject(Key, std::string name);
+  // A copy of `source`'s own state, without its components and children (Instantiate copies
+  // them): its name with `suffix` appended, its active flag, layer, static mark, tag and local
+  // pose.
+  GameObject(Key, const GameObject& source, std::string_view suffix);
   ~GameObject() override;
 
   Transform& transform() const { return m_transform; }

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -257,6 +259,66 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeNamesTheRootCloneAndCopiesCompone
   EXPECT_EQ(viaComponent->gameObject().name(), "Item(Clone)");
   EXPECT_NE(viaComponent->gameObject().GetInstanceID(), copy->GetInstanceID());
   EXPECT_THROW(GameObject::Instantiate(Ref<GameObject>()), engine::NullReferenceException);
+}
+
+// Every copied object takes its source's own state as it stands (name, active flag, layer,
+// static mark, tag, local pose bit for bit, its components in order); only the root's name gets
+// the suffix, whatever the name's length (in the string's own room, at its edge, or past it).
+TEST_F(GameObjectTest, EachCopiedObjectTakesItsSourcesOwnStateAndOnlyTheRootItsNamesSuffix) {
+  const std::vector<std::string> names = {"", "T", "Building", "Building1",
+                                          "A much longer template name here"};
+  for (const std::string& name : names) {
+    auto tpl = GameObject::Create(name);
+    auto child = GameObject::Create(name + "/kid");
+    child->transform().SetParent(&tpl->transform(), false);
+    auto grandchild = GameObject::Create(name);
+    grandchild->transform().SetParent(&child->transform(), false);
+    tpl->tag = "Player";
+    tpl->isStatic = true;
+    tpl->SetLayer(GameObject::kMaxLayer);
+    child->SetActive(false);
+    child->tag = "A tag longer than a string's own room";
+    child->SetLayer(3);
+    tpl->transform().SetLocalPosition({0.1f, -2.5f, 1e-7f});
+    tpl->transform().SetLocalRotation(glm::normalize(glm::quat(0.3f, -0.1f, 0.7f, 0.2f)));
+    tpl->transform().SetLocalScale({3.0f, 0.5f, -1.0f});
+    grandchild->transform().SetLocalPosition({-0.3f, 1.0f / 3.0f, 7.0f});
+    grandchild->transform().SetLocalRotation(glm::normalize(glm::quat(1.0f, 0.2f, 0.0f, -0.4f)));
+    grandchild->transform().SetLocalScale({1.5f, 1.5f, 2.0f});
+    for (int i = 0; i < 3; ++i) grandchild->AddComponent<engine::MeshRenderer>();  // past the object's room
+
+    auto copy = GameObject::Instantiate(tpl);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->name(), name + "(Clone)");
+    ASSERT_EQ(copy->transform().childCount(), 1);
+    const GameObject& childCopy = copy->transform().GetChild(0)->gameObject();
+    ASSERT_EQ(childCopy.transform().childCount(), 1);
+    const GameObject& grandchildCopy = childCopy.transform().GetChild(0)->gameObject();
+    EXPECT_EQ(childCopy.name(), name + "/kid");
+    EXPECT_EQ(grandchildCopy.name(), name);
+    const std::vector<std::pair<const GameObject*, const GameObject*>> pairs = {
+        {tpl.Get(), copy.Get()}, {child.Get(), &childCopy}, {grandchild.Get(), &grandchildCopy}};
+    for (const auto& [source, made] : pairs) {
+      EXPECT_NE(source, made);
+      EXPECT_EQ(made->activeSelf(), source->activeSelf());
+      EXPECT_EQ(made->layer(), source->layer());
+      EXPECT_EQ(made->isStatic, source->isStatic);
+      EXPECT_EQ(made->tag, source->tag);
+      const engine::Transform& st = source->transform();
+      const engine::Transform& t = made->transform();
+      EXPECT_EQ(std::memcmp(&t.localPosition(), &st.localPosition(), sizeof(glm::vec3)), 0);
+      EXPECT_EQ(std::memcmp(&t.localRotation(), &st.localRotation(), sizeof(glm::quat)), 0);
+      EXPECT_EQ(std::memcmp(&t.localScale(), &st.localScale(), sizeof(glm::vec3)), 0);
+      EXPECT_EQ(&t.gameObject(), made);
+      EXPECT_EQ(made->GetAllComponents().size(), source->GetAllComponents().size());
+      EXPECT_EQ(made->GetAllComponents().front().Get(), &t);
+    }
+    EXPECT_EQ(&copy->transform().GetChild(0)->parent()->gameObject(), copy.Get());
+    EXPECT_EQ(grandchildCopy.GetComponents<engine::MeshRenderer>().size(), 3u);
+    EXPECT_TRUE(copy->activeInHierarchy());
+    EXPECT_FALSE(grandchildCopy.activeInHierarchy());  // below the inactive child
+    EXPECT_EQ(tpl->name(), name);                      // the source keeps its own name
+  }
 }
 
 // Ids are unique however many objects each thread makes (more than one thread's block of ids
