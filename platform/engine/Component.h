@@ -2,6 +2,7 @@
 // with an enabled flag, the lifecycle handlers the frame loop calls, and frame-stepped tasks.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,12 +15,22 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Component;
+
+// What the components of one concrete type share: how one is copied (null when the type cannot
+// be) and the frame steps the type has none of, as the first of its behaviours whose default
+// step ran found them (a default only marks that it ran), so that the engine lists its later
+// behaviours in none of them. Written and read on the threads that run engines, hence atomic.
+struct ComponentType {
+  std::shared_ptr<Component> (*cloner)(const Component&);
+  std::atomic<std::uint8_t> defaultSteps;
+};
 
 // Attached to exactly one scene object for its whole life. Copyable types are copied by
 // Instantiate through their copy constructor (the engine state is not copied).
 class Component : public Object {
  public:
-  using Cloner = std::shared_ptr<Component> (*)(const Component&);  // copies a concrete type
+  using Cloner = decltype(ComponentType::cloner);  // copies a concrete type
 
   // The object this component is attached to (inline: the frame's steps ask it all the time).
   GameObject& gameObject() const {
@@ -53,7 +64,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Behaviour;              // marks itself
   GameObject* m_gameObject = nullptr;  // owner; it owns this component
-  Cloner m_cloner = nullptr;           // copies the concrete type; null when it is not copyable
+  ComponentType* m_type = nullptr;     // its concrete type's record; null when made otherwise
   bool m_isBehaviour = false;          // set by Behaviour's constructors: the walks need no cast
 
   [[noreturn]] static void Detached();  // throws NullReferenceException
@@ -96,9 +107,15 @@ class Behaviour : public Component {
   // (a frame with thousands of widgets, which have none, then touches none of them). Private,
   // so that an override cannot call a default and be taken for one.
   enum Step : uint8_t { kFixedUpdateStep = 1, kUpdateStep = 2, kLateUpdateStep = 4 };
-  virtual void FixedUpdate() { m_defaultSteps |= kFixedUpdateStep; }
-  virtual void Update() { m_defaultSteps |= kUpdateStep; }
-  virtual void LateUpdate() { m_defaultSteps |= kLateUpdateStep; }
+  virtual void FixedUpdate() { NoteDefault(kFixedUpdateStep); }
+  virtual void Update() { NoteDefault(kUpdateStep); }
+  virtual void LateUpdate() { NoteDefault(kLateUpdateStep); }
+  // Marks this behaviour and its type as having none of the step.
+  void NoteDefault(Step step) {
+    m_defaultSteps |= step;
+    if (m_type && (m_type->defaultSteps.load(std::memory_order_relaxed) & step) == 0)
+      m_type->defaultSteps.fetch_or(step, std::memory_order_relaxed);
+  }
 
   bool m_enabled = true;         // the component's own flag
   bool m_awoken = false;         // Awake has run

@@ -381,6 +381,9 @@ void Engine::EnableBehaviour(Behaviour& b) {
   b.m_enabledCalled = true;
   b.m_slot = static_cast<int>(m_enabled.slots.size());
   m_enabled.slots.push_back(&b);
+  // The steps its type was found to have none of are left out at once, as its own defaults
+  // would leave them at its first frame.
+  if (b.m_type) b.m_defaultSteps |= b.m_type->defaultSteps.load(std::memory_order_relaxed);
   for (int k = 0; k < kSteps; ++k) {
     if ((b.m_defaultSteps & (1u << k)) != 0) continue;  // its class has none: never listed again
     b.m_stepSlots[k] = static_cast<int>(m_stepLists[k].slots.size());
@@ -678,13 +681,13 @@ std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, std::stri
   t.m_children.reserve(st.m_children.size());
   for (size_t i = 1; i < source.m_components.size(); ++i) {
     const Component& c = *source.m_components[i];
-    if (!c.m_cloner) {
+    if (!c.m_type || !c.m_type->cloner) {
       Debug::LogError("Instantiate: a component of '" + source.name() + "' cannot be copied; left out");
       continue;
     }
-    std::shared_ptr<Component> copy = c.m_cloner(c);
+    std::shared_ptr<Component> copy = c.m_type->cloner(c);
     copy->m_gameObject = go.get();
-    copy->m_cloner = c.m_cloner;
+    copy->m_type = c.m_type;
     map.Add(&c, copy.get());
     copies.push_back(copy.get());
     go->m_components.push_back(std::move(copy));

@@ -198,9 +198,9 @@ Scene* GameObject::scene() const {
   return t->m_scene;
 }
 
-void GameObject::AttachComponent(const std::shared_ptr<Component>& component, Component::Cloner cloner) {
+void GameObject::AttachComponent(const std::shared_ptr<Component>& component, ComponentType* type) {
   component->m_gameObject = this;
-  component->m_cloner = cloner;
+  component->m_type = type;
   m_components.push_back(component);
   Engine::Current().AttachComponent(*this, *component);
 }

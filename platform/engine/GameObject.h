@@ -99,8 +99,9 @@ class GameObject final : public Object {
   friend class Engine;
   friend class Transform;
   friend class ComponentRegistry;  // makes registered components
-  // Attaches a made component; with a cloner Instantiate can copy it.
-  void AttachComponent(const std::shared_ptr<Component>& component, Component::Cloner cloner);
+  // Attaches a made component of the concrete type `type` describes (its cloner lets
+  // Instantiate copy it).
+  void AttachComponent(const std::shared_ptr<Component>& component, ComponentType* type);
   // AddComponent's work: makes a T, attaches it with its cloner and gives it back.
   template <class T>
   requires std::derived_from<T, Component> std::shared_ptr<T> MakeComponent();
@@ -127,13 +128,16 @@ std::shared_ptr<Component> CopyComponent(const Component& original) {
   return MakeShared<T>(static_cast<const T&>(original));
 }
 template <class T>
-Component::Cloner ClonerFor() {
+constexpr Component::Cloner ClonerFor() {
   if constexpr (std::is_copy_constructible_v<T>) {
     return &CopyComponent<T>;
   } else {
     return nullptr;
   }
 }
+// The record of the concrete component type T, shared by every component made as a T.
+template <class T>
+inline constinit ComponentType kComponentType{ClonerFor<T>(), 0};
 // Every object of the loaded scenes, depth first (active ones only unless includeInactive).
 std::vector<GameObject*> AllObjects(bool includeInactive);
 
@@ -178,7 +182,7 @@ template <class T>
 requires std::derived_from<T, Component> std::shared_ptr<T> GameObject::MakeComponent() {
   static_assert(!std::is_same_v<T, Transform>, "every object already has its transform");
   auto component = MakeShared<T>();
-  AttachComponent(component, detail::ClonerFor<T>());
+  AttachComponent(component, &detail::kComponentType<T>);
   return component;
 }
 

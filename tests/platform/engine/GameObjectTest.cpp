@@ -261,6 +261,60 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeNamesTheRootCloneAndCopiesCompone
   EXPECT_THROW(GameObject::Instantiate(Ref<GameObject>()), engine::NullReferenceException);
 }
 
+// A Lifecycle with every frame step of its own, derived from a class that has none.
+class SteppingLifecycle final : public Lifecycle {
+ protected:
+  void FixedUpdate() override { ++fixedSteps; }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+
+ public:
+  int fixedSteps = 0;
+};
+
+// Once a frame has shown that a class has none of the steps, its later behaviours (made anew or
+// copied) are not stepped either, while a class derived from it with steps of its own, and its
+// copies, are stepped in every frame from their first, in the order they were enabled.
+TEST_F(GameObjectTest, AClassFoundWithoutFrameStepsLeavesTheStepsOfItsDerivedClassesAndCopiesRunning) {
+  auto plain = GameObject::Create("plain");
+  plain->AddComponent<Lifecycle>();
+  Frame();
+  Frame();  // plain's first frame found Lifecycle without steps
+  TakeJournal();
+
+  auto stepping = GameObject::Create("stepping");
+  auto steps = stepping->AddComponent<SteppingLifecycle>();
+  auto later = GameObject::Create("later");
+  later->AddComponent<Lifecycle>();
+  auto plainCopy = GameObject::Instantiate(plain);
+  auto steppingCopy = GameObject::Instantiate(stepping);
+  const auto copySteps = steppingCopy->GetComponent<SteppingLifecycle>();
+  ASSERT_TRUE(copySteps);
+  TakeJournal();
+  for (int frame = 0; frame < 2; ++frame) {
+    Frame();
+    auto journal = TakeJournal();
+    std::erase_if(journal, [](const std::string& line) { return line.ends_with(".Start"); });
+    EXPECT_THAT(journal, ElementsAre("stepping.Update", "stepping(Clone).Update", "stepping.LateUpdate",
+                                     "stepping(Clone).LateUpdate"));
+  }
+  EXPECT_GT(steps->fixedSteps, 0);
+  EXPECT_EQ(copySteps->fixedSteps, steps->fixedSteps);
+  EXPECT_TRUE(later->GetComponent<Lifecycle>()->isActiveAndEnabled());
+  EXPECT_TRUE(plainCopy->GetComponent<Lifecycle>()->isActiveAndEnabled());
+
+  // Disabled and enabled again, a stepping behaviour steps again; a later one of a class without
+  // steps still wakes and starts as before.
+  steps->SetEnabled(false);
+  steps->SetEnabled(true);
+  auto third = GameObject::Create("third");
+  third->AddComponent<Lifecycle>();
+  TakeJournal();
+  Frame();
+  EXPECT_THAT(TakeJournal(), ElementsAre("third.Start", "stepping(Clone).Update", "stepping.Update",
+                                         "stepping(Clone).LateUpdate", "stepping.LateUpdate"));
+}
+
 // Every copied object takes its source's own state as it stands (name, active flag, layer,
 // static mark, tag, local pose bit for bit, its components in order); only the root's name gets
 // the suffix, whatever the name's length (in the string's own room, at its edge, or past it).
