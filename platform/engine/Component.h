@@ -18,11 +18,14 @@ class Transform;
 class Component;
 
 // What the components of one concrete type share: how one is copied (null when the type cannot
-// be) and the frame steps the type has none of, as the first of its behaviours whose default
-// step ran found them (a default only marks that it ran), so that the engine lists its later
-// behaviours in none of them. Written and read on the threads that run engines, hence atomic.
+// be), whether its copies point their references into the copy (RemapReferences of its own, or
+// of a base below Component), and the frame steps the type has none of, as the first of its
+// behaviours whose default step ran found them (a default only marks that it ran), so that the
+// engine lists its later behaviours in none of them. The steps are written and read on the
+// threads that run engines, hence atomic.
 struct ComponentType {
   std::shared_ptr<Component> (*cloner)(const Component&);
+  bool remaps;
   std::atomic<std::uint8_t> defaultSteps;
 };
 

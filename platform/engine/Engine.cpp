@@ -689,7 +689,7 @@ std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, std::stri
     copy->m_gameObject = go.get();
     copy->m_type = c.m_type;
     map.Add(&c, copy.get());
-    copies.push_back(copy.get());
+    if (copy->m_type->remaps) copies.push_back(copy.get());  // the others have nothing to point anew
     go->m_components.push_back(std::move(copy));
   }
   for (const auto& child : st.m_children) {
@@ -702,7 +702,8 @@ std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, std::stri
 
 namespace {
 
-// What one Instantiate works with: the map from originals to copies and the copied components.
+// What one Instantiate works with: the map from originals to copies and the copied components
+// whose types point their references anew.
 // Both are kept from one copy to the next (a copy made from a handler of another takes a pair of
 // its own), so that copying a small tree allocates neither list again.
 struct CopyLists {

@@ -153,7 +153,7 @@ class Engine {
                                                   bool instantiateInWorldSpace, const Object* want);
   // Copies the object and what hangs below it, the copy's name with `suffix` appended (its
   // children's as they are), each copied object, transform and component entered in `map` and
-  // each copied component in `copies`.
+  // each copied component whose type points its references anew in `copies`.
   std::shared_ptr<GameObject> CopyTree(const GameObject& source, std::string_view suffix, InstanceMap& map,
                                        std::vector<Component*>& copies);
 

@@ -135,9 +135,19 @@ constexpr Component::Cloner ClonerFor() {
     return nullptr;
   }
 }
+// Whether T has a RemapReferences of its own or from a base below Component: the member's
+// type names the class that declares it. One that cannot be named from here counts as one.
+template <class T>
+constexpr bool RemapsReferences() {
+  if constexpr (requires { &T::RemapReferences; }) {
+    return !std::is_same_v<decltype(&T::RemapReferences), void (Component::*)(const InstanceMap&)>;
+  } else {
+    return true;
+  }
+}
 // The record of the concrete component type T, shared by every component made as a T.
 template <class T>
-inline constinit ComponentType kComponentType{ClonerFor<T>(), 0};
+inline constinit ComponentType kComponentType{ClonerFor<T>(), RemapsReferences<T>(), 0};
 // Every object of the loaded scenes, depth first (active ones only unless includeInactive).
 std::vector<GameObject*> AllObjects(bool includeInactive);
 

@@ -261,6 +261,43 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeNamesTheRootCloneAndCopiesCompone
   EXPECT_THROW(GameObject::Instantiate(Ref<GameObject>()), engine::NullReferenceException);
 }
 
+// A Holder's references pointed anew through the class it derives from, and a class that does it
+// in a handler it keeps private.
+class DerivedHolder final : public Holder {};
+class PrivateRemapper final : public engine::Behaviour {
+ public:
+  Ref<engine::Transform> inside;
+
+ private:
+  void RemapReferences(const engine::InstanceMap& map) override { inside = map.Remap(inside); }
+};
+
+// Whichever class declares it, every copied component's RemapReferences runs, in the order the
+// components were copied, and each points into its own copy; components of classes without one
+// are copied as before.
+TEST_F(GameObjectTest, ACopysComponentsPointIntoItWhicheverOfTheirClassesRemapsThem) {
+  auto tpl = GameObject::Create("Tpl");
+  auto part = GameObject::Create("Part");
+  part->transform().SetParent(&tpl->transform(), false);
+  auto derived = tpl->AddComponent<DerivedHolder>();
+  derived->inside = Ref<engine::Transform>(&part->transform());
+  tpl->AddComponent<engine::MeshRenderer>();
+  auto hidden = part->AddComponent<PrivateRemapper>();
+  hidden->inside = Ref<engine::Transform>(&tpl->transform());
+  auto plain = part->AddComponent<Holder>();
+  plain->inside = Ref<engine::Transform>(&part->transform());
+
+  auto copy = GameObject::Instantiate(tpl);
+  ASSERT_TRUE(copy);
+  const auto partCopy = copy->transform().Find("Part");
+  ASSERT_TRUE(partCopy);
+  EXPECT_EQ(copy->GetComponent<DerivedHolder>()->inside, partCopy);
+  EXPECT_EQ(partCopy->gameObject().GetComponent<PrivateRemapper>()->inside.Get(), &copy->transform());
+  EXPECT_EQ(partCopy->gameObject().GetComponent<Holder>()->inside, partCopy);
+  EXPECT_TRUE(copy->GetComponent<engine::MeshRenderer>());
+  EXPECT_EQ(derived->inside.Get(), &part->transform());  // the originals keep theirs
+}
+
 // A Lifecycle with every frame step of its own, derived from a class that has none.
 class SteppingLifecycle final : public Lifecycle {
  protected:
