@@ -2,6 +2,7 @@
 // with an enabled flag, the lifecycle handlers the frame loop calls, and frame-stepped tasks.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,12 +15,25 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Component;
+
+// What the components of one concrete type share: how one is copied (null when the type cannot
+// be), whether its copies point their references into the copy (RemapReferences of its own, or
+// of a base below Component), and the frame steps the type has none of, as the first of its
+// behaviours whose default step ran found them (a default only marks that it ran), so that the
+// engine lists its later behaviours in none of them. The steps are written and read on the
+// threads that run engines, hence atomic.
+struct ComponentType {
+  std::shared_ptr<Component> (*cloner)(const Component&);
+  bool remaps;
+  std::atomic<std::uint8_t> defaultSteps;
+};
 
 // Attached to exactly one scene object for its whole life. Copyable types are copied by
 // Instantiate through their copy constructor (the engine state is not copied).
 class Component : public Object {
  public:
-  using Cloner = std::shared_ptr<Component> (*)(const Component&);  // copies a concrete type
+  using Cloner = decltype(ComponentType::cloner);  // copies a concrete type
 
   // The object this component is attached to (inline: the frame's steps ask it all the time).
   GameObject& gameObject() const {
@@ -53,7 +67,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Behaviour;              // marks itself
   GameObject* m_gameObject = nullptr;  // owner; it owns this component
-  Cloner m_cloner = nullptr;           // copies the concrete type; null when it is not copyable
+  ComponentType* m_type = nullptr;     // its concrete type's record; null when made otherwise
   bool m_isBehaviour = false;          // set by Behaviour's constructors: the walks need no cast
 
   [[noreturn]] static void Detached();  // throws NullReferenceException
@@ -92,7 +106,8 @@ class Behaviour : public Component {
  private:
   friend class Engine;
   // The frame's steps, once per fixed step or frame. The defaults only note that the class has
-  // none of its own and take the behaviour out of that step's list of the engine (Engine.cpp),
+  // none of its own (for the behaviour and its type, so that later behaviours of the type are not
+  // listed for it) and take the behaviour out of that step's list of the engine (Engine.cpp),
   // so that the frame loop leaves it out from then on (a frame with thousands of widgets, which
   // have none, then touches none of them) and tests nothing after each step it calls. Private,
   // so that an override cannot call a default and be taken for one.

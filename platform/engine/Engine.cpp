@@ -207,10 +207,12 @@ void Engine::RunStep(M method, uint8_t step) {
 }
 
 // The default of a step, run by the step's walk of the current engine: the class has no handler
-// of the step, so the behaviour leaves its list (where its slot holds it) and is never listed for
-// it again. A slot that does not hold it (another engine's walk) is left as it is.
+// of the step, so the behaviour leaves its list (where its slot holds it) and neither it nor a
+// later behaviour of its type is listed for it again. A slot that does not hold it (another engine's walk) is left as it is.
 void Engine::LeaveStep(Behaviour& b, uint8_t step) {
   b.m_defaultSteps |= step;
+  if (b.m_type && (b.m_type->defaultSteps.load(std::memory_order_relaxed) & step) == 0)
+    b.m_type->defaultSteps.fetch_or(step, std::memory_order_relaxed);
   const int index = StepIndex(step);
   FrameList& list = m_stepLists[index];
   int& slot = b.m_stepSlots[index];
@@ -401,6 +403,9 @@ void Engine::EnableBehaviour(Behaviour& b) {
   b.m_enabledCalled = true;
   b.m_slot = static_cast<int>(m_enabled.slots.size());
   m_enabled.slots.push_back(&b);
+  // The steps its type was found to have none of are left out at once, as its own defaults
+  // would leave them at its first frame.
+  if (b.m_type) b.m_defaultSteps |= b.m_type->defaultSteps.load(std::memory_order_relaxed);
   for (int k = 0; k < kSteps; ++k) {
     if ((b.m_defaultSteps & (1u << k)) != 0) continue;  // its class has none: never listed again
     b.m_stepSlots[k] = static_cast<int>(m_stepLists[k].slots.size());
@@ -687,37 +692,30 @@ std::vector<GameObject*> Engine::CollectObjects(bool includeInactive) {
 // [SECTION] Instantiate
 // ============================================================================================
 
-std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, InstanceMap& map,
-                                             std::vector<Component*>& copies) {
-  auto go = MakeShared<GameObject>(GameObject::Key{}, source.name());
-  go->m_activeSelf = source.m_activeSelf;
-  go->m_layer = source.m_layer;
-  go->isStatic = source.isStatic;
-  go->tag = source.tag;
+std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, std::string_view suffix,
+                                             InstanceMap& map, std::vector<Component*>& copies) {
+  // The object's own state comes with its construction, its component list sized for the source's.
+  auto go = MakeShared<GameObject>(GameObject::Key{}, source, suffix);
   const Transform& st = source.m_transform;
   Transform& t = go->m_transform;
-  t.m_localPosition = st.m_localPosition;
-  t.m_localRotation = st.m_localRotation;
-  t.m_localScale = st.m_localScale;
   map.Add(&source, go.get());
   map.Add(&st, &t);
-  go->m_components.reserve(source.m_components.size());
   t.m_children.reserve(st.m_children.size());
   for (size_t i = 1; i < source.m_components.size(); ++i) {
     const Component& c = *source.m_components[i];
-    if (!c.m_cloner) {
+    if (!c.m_type || !c.m_type->cloner) {
       Debug::LogError("Instantiate: a component of '" + source.name() + "' cannot be copied; left out");
       continue;
     }
-    std::shared_ptr<Component> copy = c.m_cloner(c);
+    std::shared_ptr<Component> copy = c.m_type->cloner(c);
     copy->m_gameObject = go.get();
-    copy->m_cloner = c.m_cloner;
+    copy->m_type = c.m_type;
     map.Add(&c, copy.get());
-    copies.push_back(copy.get());
+    if (copy->m_type->remaps) copies.push_back(copy.get());  // the others have nothing to point anew
     go->m_components.push_back(std::move(copy));
   }
   for (const auto& child : st.m_children) {
-    auto childCopy = CopyTree(*child, map, copies);
+    auto childCopy = CopyTree(*child, {}, map, copies);
     childCopy->m_transform.m_parent = &t;
     t.m_children.push_back(std::move(childCopy));
   }
@@ -726,7 +724,8 @@ std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, InstanceM
 
 namespace {
 
-// What one Instantiate works with: the map from originals to copies and the copied components.
+// What one Instantiate works with: the map from originals to copies and the copied components
+// whose types point their references anew.
 // Both are kept from one copy to the next (a copy made from a handler of another takes a pair of
 // its own), so that copying a small tree allocates neither list again.
 struct CopyLists {
@@ -776,8 +775,8 @@ std::pair<Ref<GameObject>, Object*> Engine::Instantiate(const Ref<GameObject>& o
   const BorrowedCopyLists lists;
   InstanceMap& map = (*lists).map;
   std::vector<Component*>& copies = (*lists).copies;
-  std::shared_ptr<GameObject> copy = CopyTree(*source, map, copies);  // a failing copy leaves no trace
-  static_cast<Object&>(*copy).m_name += "(Clone)";
+  // The root's name is made with its suffix: a failing copy leaves no trace.
+  std::shared_ptr<GameObject> copy = CopyTree(*source, "(Clone)", map, copies);
   Transform& t = copy->m_transform;
   const Transform& st = source->m_transform;
   if (parent && !parent->IsDestroyed()) {

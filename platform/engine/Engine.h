@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -154,7 +155,10 @@ class Engine {
   std::vector<GameObject*> CollectObjects(bool includeInactive);
   std::pair<Ref<GameObject>, Object*> Instantiate(const Ref<GameObject>& original, Transform* parent,
                                                   bool instantiateInWorldSpace, const Object* want);
-  std::shared_ptr<GameObject> CopyTree(const GameObject& source, InstanceMap& map,
+  // Copies the object and what hangs below it, the copy's name with `suffix` appended (its
+  // children's as they are), each copied object, transform and component entered in `map` and
+  // each copied component whose type points its references anew in `copies`.
+  std::shared_ptr<GameObject> CopyTree(const GameObject& source, std::string_view suffix, InstanceMap& map,
                                        std::vector<Component*>& copies);
 
   // ---- tasks ----

@@ -38,6 +38,20 @@ Object::Object() : m_instanceId(NextInstanceId()) {}
 
 Object::Object(std::string&& name) : m_name(std::move(name)), m_instanceId(NextInstanceId()) {}
 
+namespace {
+
+std::string JoinedName(const std::string& name, std::string_view suffix) {
+  std::string joined;
+  joined.reserve(name.size() + suffix.size());
+  joined.append(name).append(suffix);
+  return joined;
+}
+
+}  // namespace
+
+Object::Object(const std::string& name, std::string_view suffix)
+    : m_name(suffix.empty() ? std::string(name) : JoinedName(name, suffix)), m_instanceId(NextInstanceId()) {}
+
 Object::Object(const Object& other)
     : std::enable_shared_from_this<Object>(other), m_name(other.m_name), m_instanceId(NextInstanceId()) {}
 
@@ -117,6 +131,20 @@ GameObject::GameObject(Key, std::string name)
   m_components.push_back(std::shared_ptr<Component>(std::shared_ptr<Component>(), &m_transform));
 }
 
+GameObject::GameObject(Key, const GameObject& source, std::string_view suffix)
+    : Object(source.name(), suffix),
+      isStatic(source.isStatic),
+      tag(source.tag),
+      m_transform(Transform::PoseOf{source.m_transform}),
+      m_components(ComponentList::allocator_type(&m_componentRoom)),
+      m_activeSelf(source.m_activeSelf),
+      m_layer(source.m_layer) {
+  m_transform.m_gameObject = this;
+  // Room for the transform and every component of the source: the object's own room for two.
+  m_components.reserve(std::max<std::size_t>(2, source.m_components.size()));
+  m_components.push_back(std::shared_ptr<Component>(std::shared_ptr<Component>(), &m_transform));
+}
+
 GameObject::~GameObject() {
   // Children go first, so that no child outlives the transform it points to as its parent.
   m_transform.m_children.clear();
@@ -170,9 +198,9 @@ Scene* GameObject::scene() const {
   return t->m_scene;
 }
 
-void GameObject::AttachComponent(const std::shared_ptr<Component>& component, Component::Cloner cloner) {
+void GameObject::AttachComponent(const std::shared_ptr<Component>& component, ComponentType* type) {
   component->m_gameObject = this;
-  component->m_cloner = cloner;
+  component->m_type = type;
   m_components.push_back(component);
   Engine::Current().AttachComponent(*this, *component);
 }

@@ -45,6 +45,10 @@ class GameObject final : public Object {
   // Below a parent active in the hierarchy it goes through SetActive and SetParent.
   static std::shared_ptr<GameObject> CreateChild(Transform& parent, std::string name, bool active);
   GameObject(Key, std::string name);
+  // A copy of `source`'s own state, without its components and children (Instantiate copies
+  // them): its name with `suffix` appended, its active flag, layer, static mark, tag and local
+  // pose.
+  GameObject(Key, const GameObject& source, std::string_view suffix);
   ~GameObject() override;
 
   Transform& transform() const { return m_transform; }
@@ -95,8 +99,9 @@ class GameObject final : public Object {
   friend class Engine;
   friend class Transform;
   friend class ComponentRegistry;  // makes registered components
-  // Attaches a made component; with a cloner Instantiate can copy it.
-  void AttachComponent(const std::shared_ptr<Component>& component, Component::Cloner cloner);
+  // Attaches a made component of the concrete type `type` describes (its cloner lets
+  // Instantiate copy it).
+  void AttachComponent(const std::shared_ptr<Component>& component, ComponentType* type);
   // AddComponent's work: makes a T, attaches it with its cloner and gives it back.
   template <class T>
   requires std::derived_from<T, Component> std::shared_ptr<T> MakeComponent();
@@ -123,13 +128,26 @@ std::shared_ptr<Component> CopyComponent(const Component& original) {
   return MakeShared<T>(static_cast<const T&>(original));
 }
 template <class T>
-Component::Cloner ClonerFor() {
+constexpr Component::Cloner ClonerFor() {
   if constexpr (std::is_copy_constructible_v<T>) {
     return &CopyComponent<T>;
   } else {
     return nullptr;
   }
 }
+// Whether T has a RemapReferences of its own or from a base below Component: the member's
+// type names the class that declares it. One that cannot be named from here counts as one.
+template <class T>
+constexpr bool RemapsReferences() {
+  if constexpr (requires { &T::RemapReferences; }) {
+    return !std::is_same_v<decltype(&T::RemapReferences), void (Component::*)(const InstanceMap&)>;
+  } else {
+    return true;
+  }
+}
+// The record of the concrete component type T, shared by every component made as a T.
+template <class T>
+inline constinit ComponentType kComponentType{ClonerFor<T>(), RemapsReferences<T>(), 0};
 // Every object of the loaded scenes, depth first (active ones only unless includeInactive).
 std::vector<GameObject*> AllObjects(bool includeInactive);
 
@@ -174,7 +192,7 @@ template <class T>
 requires std::derived_from<T, Component> std::shared_ptr<T> GameObject::MakeComponent() {
   static_assert(!std::is_same_v<T, Transform>, "every object already has its transform");
   auto component = MakeShared<T>();
-  AttachComponent(component, detail::ClonerFor<T>());
+  AttachComponent(component, &detail::kComponentType<T>);
   return component;
 }
 

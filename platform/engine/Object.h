@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -160,7 +161,9 @@ class Object : public std::enable_shared_from_this<Object> {
  protected:
   Object();
   explicit Object(std::string&& name);  // taken over, not copied again on its way in
-  Object(const Object& other);          // a copy is a new, live object with its own id
+  // Named `name` with `suffix` appended, the name's room taken once for both.
+  Object(const std::string& name, std::string_view suffix);
+  Object(const Object& other);  // a copy is a new, live object with its own id
 
  private:
   friend class Engine;

@@ -73,15 +73,18 @@ class Renderer : public Behaviour {
   Renderer() = default;
   Renderer(const Renderer& other);
 
-  // The renderer's own materials (one unless set otherwise).
-  std::vector<std::shared_ptr<Material>>& materials() { return m_materials; }
+  // The renderer's own materials (one unless set otherwise). The list's room comes from the
+  // thread's kept blocks, as the renderer's own: a city's models are copied and taken down again
+  // as a whole.
+  using MaterialList = std::vector<std::shared_ptr<Material>, BlockAllocator<std::shared_ptr<Material>>>;
+  MaterialList& materials() { return m_materials; }
   std::shared_ptr<Material> material();  // the first one, made when there is none
   int lightmapIndex = -1;                // -1: no light map
   glm::vec4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
   bool isPartOfStaticBatch = false;
 
  private:
-  std::vector<std::shared_ptr<Material>> m_materials{std::make_shared<Material>()};
+  MaterialList m_materials{std::make_shared<Material>()};
 };
 
 class MeshRenderer final : public Renderer {

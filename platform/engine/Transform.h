@@ -125,6 +125,16 @@ class Transform final : public Component {
  private:
   friend class Engine;
   friend class GameObject;
+  // A transform at another's local pose, for a copy of its object (made only by GameObject).
+  struct PoseOf {
+    const Transform& source;
+  };
+  explicit Transform(PoseOf pose)
+      : m_localPosition(pose.source.m_localPosition),
+        m_localRotation(pose.source.m_localRotation),
+        m_localScale(pose.source.m_localScale) {
+    m_inOwnersBlock = true;
+  }
   ObjectList& Siblings() const;
   // Marks the kept world pose of this transform and of everything below it stale. Below a
   // stale transform everything is stale already, so the walk stops there.

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -286,6 +288,157 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeNamesTheRootCloneAndCopiesCompone
   EXPECT_EQ(viaComponent->gameObject().name(), "Item(Clone)");
   EXPECT_NE(viaComponent->gameObject().GetInstanceID(), copy->GetInstanceID());
   EXPECT_THROW(GameObject::Instantiate(Ref<GameObject>()), engine::NullReferenceException);
+}
+
+// A Holder's references pointed anew through the class it derives from, and a class that does it
+// in a handler it keeps private.
+class DerivedHolder final : public Holder {};
+class PrivateRemapper final : public engine::Behaviour {
+ public:
+  Ref<engine::Transform> inside;
+
+ private:
+  void RemapReferences(const engine::InstanceMap& map) override { inside = map.Remap(inside); }
+};
+
+// Whichever class declares it, every copied component's RemapReferences runs, in the order the
+// components were copied, and each points into its own copy; components of classes without one
+// are copied as before.
+TEST_F(GameObjectTest, ACopysComponentsPointIntoItWhicheverOfTheirClassesRemapsThem) {
+  auto tpl = GameObject::Create("Tpl");
+  auto part = GameObject::Create("Part");
+  part->transform().SetParent(&tpl->transform(), false);
+  auto derived = tpl->AddComponent<DerivedHolder>();
+  derived->inside = Ref<engine::Transform>(&part->transform());
+  tpl->AddComponent<engine::MeshRenderer>();
+  auto hidden = part->AddComponent<PrivateRemapper>();
+  hidden->inside = Ref<engine::Transform>(&tpl->transform());
+  auto plain = part->AddComponent<Holder>();
+  plain->inside = Ref<engine::Transform>(&part->transform());
+
+  auto copy = GameObject::Instantiate(tpl);
+  ASSERT_TRUE(copy);
+  const auto partCopy = copy->transform().Find("Part");
+  ASSERT_TRUE(partCopy);
+  EXPECT_EQ(copy->GetComponent<DerivedHolder>()->inside, partCopy);
+  EXPECT_EQ(partCopy->gameObject().GetComponent<PrivateRemapper>()->inside.Get(), &copy->transform());
+  EXPECT_EQ(partCopy->gameObject().GetComponent<Holder>()->inside, partCopy);
+  EXPECT_TRUE(copy->GetComponent<engine::MeshRenderer>());
+  EXPECT_EQ(derived->inside.Get(), &part->transform());  // the originals keep theirs
+}
+
+// A Lifecycle with every frame step of its own, derived from a class that has none.
+class SteppingLifecycle final : public Lifecycle {
+ protected:
+  void FixedUpdate() override { ++fixedSteps; }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+
+ public:
+  int fixedSteps = 0;
+};
+
+// Once a frame has shown that a class has none of the steps, its later behaviours (made anew or
+// copied) are not stepped either, while a class derived from it with steps of its own, and its
+// copies, are stepped in every frame from their first, in the order they were enabled.
+TEST_F(GameObjectTest, AClassFoundWithoutFrameStepsLeavesTheStepsOfItsDerivedClassesAndCopiesRunning) {
+  auto plain = GameObject::Create("plain");
+  plain->AddComponent<Lifecycle>();
+  Frame();
+  Frame();  // plain's first frame found Lifecycle without steps
+  TakeJournal();
+
+  auto stepping = GameObject::Create("stepping");
+  auto steps = stepping->AddComponent<SteppingLifecycle>();
+  auto later = GameObject::Create("later");
+  later->AddComponent<Lifecycle>();
+  auto plainCopy = GameObject::Instantiate(plain);
+  auto steppingCopy = GameObject::Instantiate(stepping);
+  const auto copySteps = steppingCopy->GetComponent<SteppingLifecycle>();
+  ASSERT_TRUE(copySteps);
+  TakeJournal();
+  for (int frame = 0; frame < 2; ++frame) {
+    Frame();
+    auto journal = TakeJournal();
+    std::erase_if(journal, [](const std::string& line) { return line.ends_with(".Start"); });
+    EXPECT_THAT(journal, ElementsAre("stepping.Update", "stepping(Clone).Update", "stepping.LateUpdate",
+                                     "stepping(Clone).LateUpdate"));
+  }
+  EXPECT_GT(steps->fixedSteps, 0);
+  EXPECT_EQ(copySteps->fixedSteps, steps->fixedSteps);
+  EXPECT_TRUE(later->GetComponent<Lifecycle>()->isActiveAndEnabled());
+  EXPECT_TRUE(plainCopy->GetComponent<Lifecycle>()->isActiveAndEnabled());
+
+  // Disabled and enabled again, a stepping behaviour steps again; a later one of a class without
+  // steps still wakes and starts as before.
+  steps->SetEnabled(false);
+  steps->SetEnabled(true);
+  auto third = GameObject::Create("third");
+  third->AddComponent<Lifecycle>();
+  TakeJournal();
+  Frame();
+  EXPECT_THAT(TakeJournal(), ElementsAre("third.Start", "stepping(Clone).Update", "stepping.Update",
+                                         "stepping(Clone).LateUpdate", "stepping.LateUpdate"));
+}
+
+// Every copied object takes its source's own state as it stands (name, active flag, layer,
+// static mark, tag, local pose bit for bit, its components in order); only the root's name gets
+// the suffix, whatever the name's length (in the string's own room, at its edge, or past it).
+TEST_F(GameObjectTest, EachCopiedObjectTakesItsSourcesOwnStateAndOnlyTheRootItsNamesSuffix) {
+  const std::vector<std::string> names = {"", "T", "Building", "Building1",
+                                          "A much longer template name here"};
+  for (const std::string& name : names) {
+    auto tpl = GameObject::Create(name);
+    auto child = GameObject::Create(name + "/kid");
+    child->transform().SetParent(&tpl->transform(), false);
+    auto grandchild = GameObject::Create(name);
+    grandchild->transform().SetParent(&child->transform(), false);
+    tpl->tag = "Player";
+    tpl->isStatic = true;
+    tpl->SetLayer(GameObject::kMaxLayer);
+    child->SetActive(false);
+    child->tag = "A tag longer than a string's own room";
+    child->SetLayer(3);
+    tpl->transform().SetLocalPosition({0.1f, -2.5f, 1e-7f});
+    tpl->transform().SetLocalRotation(glm::normalize(glm::quat(0.3f, -0.1f, 0.7f, 0.2f)));
+    tpl->transform().SetLocalScale({3.0f, 0.5f, -1.0f});
+    grandchild->transform().SetLocalPosition({-0.3f, 1.0f / 3.0f, 7.0f});
+    grandchild->transform().SetLocalRotation(glm::normalize(glm::quat(1.0f, 0.2f, 0.0f, -0.4f)));
+    grandchild->transform().SetLocalScale({1.5f, 1.5f, 2.0f});
+    for (int i = 0; i < 3; ++i) grandchild->AddComponent<engine::MeshRenderer>();  // past the object's room
+
+    auto copy = GameObject::Instantiate(tpl);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->name(), name + "(Clone)");
+    ASSERT_EQ(copy->transform().childCount(), 1);
+    const GameObject& childCopy = copy->transform().GetChild(0)->gameObject();
+    ASSERT_EQ(childCopy.transform().childCount(), 1);
+    const GameObject& grandchildCopy = childCopy.transform().GetChild(0)->gameObject();
+    EXPECT_EQ(childCopy.name(), name + "/kid");
+    EXPECT_EQ(grandchildCopy.name(), name);
+    const std::vector<std::pair<const GameObject*, const GameObject*>> pairs = {
+        {tpl.Get(), copy.Get()}, {child.Get(), &childCopy}, {grandchild.Get(), &grandchildCopy}};
+    for (const auto& [source, made] : pairs) {
+      EXPECT_NE(source, made);
+      EXPECT_EQ(made->activeSelf(), source->activeSelf());
+      EXPECT_EQ(made->layer(), source->layer());
+      EXPECT_EQ(made->isStatic, source->isStatic);
+      EXPECT_EQ(made->tag, source->tag);
+      const engine::Transform& st = source->transform();
+      const engine::Transform& t = made->transform();
+      EXPECT_EQ(std::memcmp(&t.localPosition(), &st.localPosition(), sizeof(glm::vec3)), 0);
+      EXPECT_EQ(std::memcmp(&t.localRotation(), &st.localRotation(), sizeof(glm::quat)), 0);
+      EXPECT_EQ(std::memcmp(&t.localScale(), &st.localScale(), sizeof(glm::vec3)), 0);
+      EXPECT_EQ(&t.gameObject(), made);
+      EXPECT_EQ(made->GetAllComponents().size(), source->GetAllComponents().size());
+      EXPECT_EQ(made->GetAllComponents().front().Get(), &t);
+    }
+    EXPECT_EQ(&copy->transform().GetChild(0)->parent()->gameObject(), copy.Get());
+    EXPECT_EQ(grandchildCopy.GetComponents<engine::MeshRenderer>().size(), 3u);
+    EXPECT_TRUE(copy->activeInHierarchy());
+    EXPECT_FALSE(grandchildCopy.activeInHierarchy());  // below the inactive child
+    EXPECT_EQ(tpl->name(), name);                      // the source keeps its own name
+  }
 }
 
 // Ids are unique however many objects each thread makes (more than one thread's block of ids
