@@ -223,7 +223,9 @@ void UpgradeProcessManageView::QueueChange() {
   const text::DateTime now = records::ServerNow();
   QueueListManage::RunningAt(now, allQueueList, m_leftAtNow);
   int idleBuild = Global::getIntConstantConfigParam("default_build_queue");
-  int idleResearch = CBuildingManage::GetBuildCountByType(CObjectType_College) < 1
+  // Research queues wait only in a city with a built college: the first one found answers (the
+  // store's list in entry order holds the same buildings as its pool).
+  int idleResearch = CBuildingManage::GetUserCBuildingByType(CObjectType_College) == nullptr
                          ? 0
                          : Global::getIntConstantConfigParam("default_research_queue");
   engine::Ref<UpgradeProcessManageView> self(this);

@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "city/CBuildingManage.h"
 #include "core/GlobalData.h"
 #include "core/SceneServices.h"
 #include "core/TimeUtil.h"
+#include "data/BuildingId.h"
 #include "data/LanguageString.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/WallClock.h"
@@ -136,6 +138,48 @@ TEST_F(QueueOverviewTest, TheTipNamesTheIdleBuildingQueueUntilOneRuns) {
   QueueListManage::UpdateUserQue(Running(1, 1, 600));
   EXPECT_FALSE(tip.gameObject().activeSelf());
   EXPECT_EQ(ListBars(*view), 1);
+}
+
+TEST_F(QueueOverviewTest, TheTipNamesTheIdleResearchQueueOnlyWithABuiltCollege) {
+  const int college = BuildingId::Of(CObjectType_College, 3);
+  const int barracks = BuildingId::Of(CObjectType_Barracks, 2);
+  struct Placed {
+    int position;
+    int id;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Placed> records;  // in the order they arrive; a later one for a position replaces it
+  };
+  const Case cases[] = {
+      {"no building", {}},
+      {"a barracks only", {{2, barracks}}},
+      {"a college entered last", {{2, barracks}, {3, college}}},
+      {"a college entered first", {{3, college}, {2, barracks}}},
+      {"the college's position emptied", {{3, college}, {2, barracks}, {3, 0}}},
+      {"an empty position built as a college", {{3, 0}, {2, barracks}, {3, college}}},
+  };
+  int qid = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Placed> records = {{2, 0}, {3, 0}};  // both positions emptied first
+    records.insert(records.end(), c.records.begin(), c.records.end());
+    for (const Placed& placed : records) {
+      response::UserBuilding record;
+      record.set_position(placed.position);
+      record.set_itemid(placed.id);
+      ASSERT_TRUE(CBuildingManage::UpdateAddBuilding(record));
+    }
+    bool built = false;  // the last record of each position tells what stands there
+    for (const Placed& placed : c.records)
+      if (placed.position == 3) built = placed.id == college;
+    auto view = Open();
+    ASSERT_TRUE(view && view->_tipsQueIdleItem);
+    QueueListManage::UpdateUserQue(Running(++qid, 3, 600));  // a push with no building or research
+    const auto& tip = *view->_tipsQueIdleItem;
+    EXPECT_TRUE(tip.gameObject().activeSelf());
+    EXPECT_EQ(tip.m_stateArr[0], LanguageString::GetLang(built ? "ZJMdl_032" : "ZJMdl_030"));
+  }
 }
 
 TEST_F(QueueOverviewTest, FoldingShowsTheCountOnlyWhileQueuesRun) {
