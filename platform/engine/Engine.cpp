@@ -20,6 +20,8 @@ namespace {
 
 std::atomic<Engine*> g_current{nullptr};
 std::mutex g_defaultMutex;
+// Held while the current engine and its time values change together (engines made or gone).
+std::mutex g_currentMutex;
 // Keeps the heap grown (no trim at its top, no fresh maps below 32 MB): scenes rebuilt whole re-fault.
 void KeepHeap() {
   if constexpr (!kUnderMemoryChecker) {
@@ -66,6 +68,10 @@ Engine& Engine::Current() {
   return CurrentEngine();
 }
 
+detail::FrameTime& detail::CurrentOrDefaultTime() {
+  return CurrentEngine().m_time;
+}
+
 Engine::Engine(std::unique_ptr<Clock> clock) : m_clock(std::move(clock)) {
   KeepHeap();
   if (!m_clock) m_clock = std::make_unique<VirtualClock>();
@@ -73,13 +79,17 @@ Engine::Engine(std::unique_ptr<Clock> clock) : m_clock(std::move(clock)) {
   m_keptScene = std::make_unique<Scene>("DontDestroyOnLoad");
   m_scenes.push_back(std::make_unique<Scene>("Untitled"));
   m_activeScene = m_scenes.back().get();
+  std::lock_guard lock(g_currentMutex);
   m_previous = g_current.exchange(this);
+  detail::g_currentTime.store(&m_time, std::memory_order_release);
 }
 
 Engine::~Engine() {
   Shutdown();
   Engine* expected = this;
-  g_current.compare_exchange_strong(expected, m_previous);
+  std::lock_guard lock(g_currentMutex);
+  if (g_current.compare_exchange_strong(expected, m_previous))
+    detail::g_currentTime.store(m_previous ? &m_previous->m_time : nullptr, std::memory_order_release);
 }
 
 void Engine::PostToMainThread(MainThreadQueue::Action action) {
@@ -253,17 +263,21 @@ void Engine::RunFixedSteps() {
 namespace {
 
 // Packs the list once an eighth of it is empty, so that a frame that takes a few behaviours away
-// does not walk all the others; `slotOf` is where a behaviour keeps its index in the list.
+// does not walk all the others; `slotOf` is where a behaviour keeps its index in the list. The
+// behaviours before the first empty slot keep their indices, so only those after it are moved
+// and told their new index.
 template <class List, class SlotOf>
 void Pack(List& list, SlotOf slotOf) {
   if (list.empty == 0 || list.empty * 8 < list.slots.size()) return;
-  size_t out = 0;
-  for (Behaviour* b : list.slots) {
+  auto& slots = list.slots;
+  size_t out = static_cast<size_t>(std::find(slots.begin(), slots.end(), nullptr) - slots.begin());
+  for (size_t i = out + 1; i < slots.size(); ++i) {
+    Behaviour* b = slots[i];
     if (!b) continue;
     slotOf(*b) = static_cast<int>(out);
-    list.slots[out++] = b;
+    slots[out++] = b;
   }
-  list.slots.resize(out);
+  slots.resize(out);
   list.empty = 0;
 }
 
@@ -1083,21 +1097,11 @@ double Time::timeAsDouble() {
   const auto& t = CurrentEngine().m_time;
   return t.inFixedStep ? t.fixedTime : t.time;
 }
-float Time::deltaTime() {
-  const auto& t = CurrentEngine().m_time;
-  return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
-}
 float Time::unscaledTime() {
   return static_cast<float>(CurrentEngine().m_time.unscaledTime);
 }
-float Time::unscaledDeltaTime() {
-  return CurrentEngine().m_time.unscaledDeltaTime;
-}
 float Time::fixedTime() {
   return static_cast<float>(CurrentEngine().m_time.fixedTime);
-}
-float Time::fixedDeltaTime() {
-  return CurrentEngine().m_time.fixedDeltaTime;
 }
 void Time::SetFixedDeltaTime(float seconds) {
   if (!(seconds > 0)) {

@@ -84,6 +84,7 @@ class Engine {
   friend class Transform;
   friend class Behaviour;
   friend class Time;
+  friend detail::FrameTime& detail::CurrentOrDefaultTime();
   friend class Application;
   friend class SceneManager;
   friend struct Task::promise_type;
@@ -91,20 +92,7 @@ class Engine {
   friend std::pair<Ref<GameObject>, Object*> detail::InstantiateTree(const Ref<GameObject>&, Transform*, bool,
                                                                      const Object*);
 
-  struct TimeState {
-    double time = 0;  // scaled, at the frame's start
-    double unscaledTime = 0;
-    double fixedTime = 0;
-    float deltaTime = 0;
-    float unscaledDeltaTime = 0;
-    float fixedDeltaTime = 0.02f;
-    float maximumDeltaTime = 1.0f / 3.0f;
-    float timeScale = 1;
-    int frameCount = 0;
-    bool inFixedStep = false;  // FixedUpdate or its tasks are running
-    double startNow = 0;       // clock reading at start-up
-    double lastNow = 0;        // clock reading at the last frame
-  };
+  using TimeState = detail::FrameTime;
   struct AppState {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     int targetFrameRate = -1;

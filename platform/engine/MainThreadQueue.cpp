@@ -8,13 +8,15 @@ void MainThreadQueue::Post(Action action) {
   if (!action) return;
   std::lock_guard lock(m_mutex);
   m_actions.push_back(std::move(action));
+  m_posted.store(true, std::memory_order_release);
 }
 
-void MainThreadQueue::Drain() {
+void MainThreadQueue::DrainPosted() {
   std::vector<Action> taken;
   {
     std::lock_guard lock(m_mutex);
     taken.swap(m_actions);
+    m_posted.store(false, std::memory_order_relaxed);
   }
   for (auto& action : taken) RunGuarded(action);
 }
@@ -28,6 +30,7 @@ void MainThreadQueue::Clear() {
   std::vector<Action> dropped;
   std::lock_guard lock(m_mutex);
   dropped.swap(m_actions);
+  m_posted.store(false, std::memory_order_relaxed);
 }
 
 }  // namespace engine

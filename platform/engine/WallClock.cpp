@@ -38,8 +38,15 @@ void WallClock::Unpin() {
   s_pinnedMs.store(INT64_MIN);
 }
 
+int32_t WallClock::FirstOffset() {
+  int32_t expected = kOffsetUnread;
+  const int32_t process = ProcessLocalOffset();
+  if (s_offset.compare_exchange_strong(expected, process, std::memory_order_relaxed)) return process;
+  return expected;
+}
+
 void WallClock::SetLocalOffsetSeconds(int32_t offset) {
-  Offset().store(offset, std::memory_order_relaxed);
+  s_offset.store(offset, std::memory_order_relaxed);
 }
 
 WallClock::TimePoint WallClock::LocalNow() {

@@ -42,8 +42,15 @@ class WallClock {
   static void Unpin();
 
   // Offset of local time from UTC, in seconds. Defaults to the process's time zone at start
-  // (TZ); a setting of the clock so results do not depend on the machine.
-  static int32_t LocalOffsetSeconds() { return Offset().load(std::memory_order_relaxed); }
+  // (TZ); a setting of the clock so results do not depend on the machine. Read with every local
+  // time, so the common read is a load and a test: the process's offset is looked up on the
+  // first read.
+  static int32_t LocalOffsetSeconds() {
+    const int32_t offset = s_offset.load(std::memory_order_relaxed);
+    if (offset == kOffsetUnread) [[unlikely]]
+      return FirstOffset();
+    return offset;
+  }
   static void SetLocalOffsetSeconds(int32_t offset);
   // Now() as local time.
   static TimePoint LocalNow();
@@ -51,11 +58,13 @@ class WallClock {
  private:
   // The process's time zone offset now (TZ).
   static int32_t ProcessLocalOffset();
-  // The offset in force, the process's own until one is set.
-  static std::atomic<int32_t>& Offset() {
-    static std::atomic<int32_t> offset{ProcessLocalOffset()};
-    return offset;
-  }
+  // Sets the process's offset unless one is set already; the offset in force.
+  [[gnu::cold]] static int32_t FirstOffset();
+
+  // The offset in force, the process's own until one is set; kOffsetUnread before the first read
+  // or setting (no zone is that far from UTC).
+  static constexpr int32_t kOffsetUnread = INT32_MIN;
+  static inline constinit std::atomic<int32_t> s_offset{kOffsetUnread};
 
   // Pinned time in milliseconds since 1970; INT64_MIN when not pinned.
   static inline constinit std::atomic<int64_t> s_pinnedMs{INT64_MIN};

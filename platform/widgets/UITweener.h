@@ -82,14 +82,12 @@ class UITweener : public engine::Behaviour {
 
 template <class T>
 engine::Ref<T> UITweener::BeginOn(engine::GameObject& target, float seconds) {
-  engine::Ref<T> tween;
-  for (auto& candidate : target.GetComponents<T>()) {
-    if (candidate->tweenGroup == 0) {
-      tween = candidate;
-      break;
-    }
-  }
-  if (!tween) tween = target.AddComponent<T>();
+  // The object's first T of group 0, looked for without a list of handles.
+  T* found = nullptr;
+  target.ForEachComponent<T>([&found](T& candidate) {
+    if (!found && candidate.tweenGroup == 0) found = &candidate;
+  });
+  engine::Ref<T> tween = found ? engine::Ref<T>(found) : target.AddComponent<T>();
   UITweener& base = *tween;
   base.m_factor = 0.0f;
   base.m_forward = true;

@@ -128,7 +128,7 @@ void BuildHeadInfoView::MonsterTick(int count) {
   // Each second's texts written in place ("h:m:s" of the numbers' own texts, then the health's
   // "n%"), without a string made for each part.
   if (monsterTime) {
-    char text[40];
+    char text[64];  // three numbers of at most 20 characters each, and two separators
     char* at = WriteNumber(text, left.Hours());
     *at++ = ':';
     at = WriteNumber(at, left.Minutes());

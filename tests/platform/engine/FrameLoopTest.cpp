@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -90,6 +92,39 @@ TEST_F(FrameLoopTest, TimeReadsTheEngineMadeLastUntilItGoesThenThePreviousOneAga
   EXPECT_EQ(Time::frameCount(), 1);
   EXPECT_FLOAT_EQ(Time::deltaTime(), 0.1f);
   EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.05f);
+}
+
+// Engines made one inside another: each is read while it is the newest, the one below it again
+// once it goes, whatever each was advanced by and its fixed step set to.
+TEST_F(FrameLoopTest, TimeReadsFollowEachNestedEngineAndTheOneBelowOnceItGoes) {
+  struct Level {
+    double frame;
+    float fixedStep;
+  };
+  const Level levels[] = {{0.125, 0.04f}, {0.25, 0.03f}, {0.0625, 0.01f}};
+  eng.Advance(0.3);
+  std::vector<std::unique_ptr<engine::Engine>> stack;
+  for (const Level& level : levels) {
+    stack.push_back(std::make_unique<engine::Engine>());
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+    Time::SetFixedDeltaTime(level.fixedStep);
+    stack.back()->Advance(level.frame);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), static_cast<float>(level.frame));
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), static_cast<float>(level.frame));
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), level.fixedStep);
+  }
+  for (std::size_t i = std::size(levels); i-- > 1;) {
+    stack.pop_back();
+    EXPECT_EQ(&engine::Engine::Current(), stack.back().get());
+    EXPECT_FLOAT_EQ(Time::deltaTime(), static_cast<float>(levels[i - 1].frame)) << "level " << i - 1;
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), static_cast<float>(levels[i - 1].frame));
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), levels[i - 1].fixedStep);
+  }
+  stack.clear();
+  EXPECT_EQ(&engine::Engine::Current(), &eng);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 0.3f);
+  EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
 }
 
 TEST_F(FrameLoopTest, FixedStepsRunAsOftenAsScaledTimeAllows) {
@@ -222,6 +257,31 @@ TEST_F(FrameLoopTest, AnActionPostedWhileDrainingWaitsForTheNextFrame) {
   EXPECT_EQ(frameSeen, 0);
   eng.Advance(0.1);
   EXPECT_EQ(frameSeen, 2);
+}
+
+// The queue runs what was posted since the last drain or clearing, and nothing more.
+TEST_F(FrameLoopTest, AQueueDrainedOrClearedRunsOnlyWhatIsPostedAfterwards) {
+  std::vector<std::string> ran;
+  auto& queue = eng.mainThread();
+  eng.Advance(0.1);  // nothing posted yet
+  queue.Post([&] { ran.push_back("dropped"); });
+  queue.Clear();
+  EXPECT_TRUE(queue.Empty());
+  eng.Advance(0.1);
+  EXPECT_TRUE(ran.empty());
+  queue.Post({});  // an empty action is dropped
+  eng.Advance(0.1);
+  queue.Post([&] { ran.push_back("a"); });
+  eng.Advance(0.1);
+  eng.Advance(0.1);  // already run: not again
+  std::thread([&] { engine::Engine::PostToMainThread([&] { ran.push_back("b"); }); }).join();
+  EXPECT_FALSE(queue.Empty());
+  eng.Advance(0.1);
+  queue.Post([&] { ran.push_back("c"); });
+  queue.Drain();
+  queue.Drain();
+  EXPECT_THAT(ran, ElementsAre("a", "b", "c"));
+  EXPECT_TRUE(queue.Empty());
 }
 
 TEST_F(FrameLoopTest, PauseFocusAndQuitReachActiveComponents) {
@@ -401,6 +461,45 @@ TEST_F(FrameLoopTest, AmongManyComponentsTheFewThatGoLeaveTheOthersUpdatingInThe
   for (int i = 0; i < 30; ++i) quiet[static_cast<std::size_t>(i)]->SetEnabled(true);
   eng.Advance(0.1);
   EXPECT_THAT(TakeJournal(), ElementsAre("b", "c"));
+}
+
+// A list packed at a frame's end (an eighth or more of it emptied) keeps the others' order, and
+// each moved behaviour's slot is its new place: emptied again later, it alone leaves.
+TEST_F(FrameLoopTest, APackedListKeepsTheOrderAndEachSlotWhereverTheGapsWere) {
+  struct Case {
+    const char* name;
+    std::vector<int> gone;  // of 16, in the order they are disabled
+  };
+  const Case cases[] = {
+      {"first two", {0, 1}},       {"last two", {14, 15}},
+      {"middle", {7, 8, 9}},       {"spread", {2, 5, 11, 13}},
+      {"first and last", {15, 0}}, {"all but one", {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15}},
+  };
+  for (const Case& k : cases) {
+    std::vector<Ref<UpdateNote>> notes;
+    for (int i = 0; i < 16; ++i)
+      notes.push_back(GameObject::Create(std::to_string(i))->AddComponent<UpdateNote>());
+    eng.Advance(0.1);
+    TakeJournal();
+    std::vector<std::string> left;
+    for (int i = 0; i < 16; ++i) {
+      if (std::find(k.gone.begin(), k.gone.end(), i) == k.gone.end()) left.push_back(std::to_string(i));
+    }
+    for (int i : k.gone) notes[static_cast<std::size_t>(i)]->SetEnabled(false);
+    eng.Advance(0.1);  // packed at its end
+    EXPECT_EQ(TakeJournal(), left) << k.name;
+    // The last of those left goes, then the first gone comes back after the others.
+    notes[static_cast<std::size_t>(std::stoi(left.back()))]->SetEnabled(false);
+    notes[static_cast<std::size_t>(k.gone.front())]->SetEnabled(true);
+    eng.Advance(0.1);
+    std::vector<std::string> then(left.begin(), left.end() - 1);
+    then.push_back(std::to_string(k.gone.front()));
+    EXPECT_EQ(TakeJournal(), then) << k.name;
+    for (auto& n : notes) engine::Object::Destroy(Ref<GameObject>(&n->gameObject()));
+    eng.Advance(0.1);
+    eng.Advance(0.1);
+    TakeJournal();
+  }
 }
 
 // Notes each of its steps as "<name>.<step>" and runs its act at that step of the frame named.

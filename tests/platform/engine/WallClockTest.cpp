@@ -36,4 +36,20 @@ TEST(WallClock, MillisecondsFollowTheSystemClockUnlessPinned) {
   EXPECT_GE(WallClock::NowMilliseconds(), after);
 }
 
+TEST(WallClock, ALocalOffsetSetIsReadBackAndMovesLocalTime) {
+  const int32_t kept = WallClock::LocalOffsetSeconds();
+  WallClock::PinSeconds(1700000000);
+  for (const int32_t offset : {-12 * 3600, -1, 0, 1, 5 * 3600 + 1800, 14 * 3600}) {
+    WallClock::SetLocalOffsetSeconds(offset);
+    EXPECT_EQ(WallClock::LocalOffsetSeconds(), offset);
+    EXPECT_EQ(WallClock::LocalOffsetSeconds(), offset) << "read again";
+    EXPECT_EQ(
+        std::chrono::duration_cast<std::chrono::seconds>(WallClock::LocalNow().time_since_epoch()).count(),
+        1700000000 + offset);
+  }
+  WallClock::Unpin();
+  WallClock::SetLocalOffsetSeconds(kept);
+  EXPECT_EQ(WallClock::LocalOffsetSeconds(), kept);
+}
+
 }  // namespace

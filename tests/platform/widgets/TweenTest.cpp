@@ -349,4 +349,53 @@ TEST_F(TweenTest, SpringPositionAndSpringPanelReachTheirTargets) {
   (void)a, (void)b;
 }
 
+// Begin takes the object's first tween of the type outside any group, else adds one; a grouped
+// tween before it is left as it is.
+TEST_F(TweenTest, BeginTakesTheFirstUngroupedTweenOfTheObjectElseAddsOne) {
+  struct Case {
+    const char* name;
+    std::vector<int> groups;  // the object's alpha tweens before Begin, by group
+    int taken;                // which of them Begin takes; -1: a new one
+  };
+  const Case cases[] = {
+      {"none", {}, -1},
+      {"one ungrouped", {0}, 0},
+      {"grouped only", {2}, -1},
+      {"grouped first", {2, 0}, 1},
+      {"two ungrouped", {0, 0}, 0},
+      {"between groups", {1, 0, 3, 0}, 1},
+  };
+  for (const Case& k : cases) {
+    auto go = GameObject::Create("Fade");
+    auto label = go->AddComponent<widgets::UILabel>();
+    std::vector<Ref<TweenAlpha>> before;
+    for (int group : k.groups) {
+      before.push_back(go->AddComponent<TweenAlpha>());
+      before.back()->tweenGroup = group;
+      before.back()->SetEnabled(false);
+    }
+    label->SetAlpha(0.5f);
+    auto tween = TweenAlpha::Begin(*go, 1.0f, 0.0f);
+    const auto all = go->GetComponents<TweenAlpha>();
+    ASSERT_EQ(all.size(), k.groups.size() + (k.taken < 0 ? 1 : 0)) << k.name;
+    if (k.taken >= 0) {
+      EXPECT_EQ(tween.Get(), before[static_cast<std::size_t>(k.taken)].Get()) << k.name;
+    } else {
+      EXPECT_EQ(tween.Get(), all.back().Get()) << k.name;
+    }
+    EXPECT_TRUE(tween->enabled()) << k.name;
+    EXPECT_FLOAT_EQ(tween->from, 0.5f) << k.name;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      if (static_cast<int>(i) != k.taken) {
+        EXPECT_FALSE(before[i]->enabled()) << k.name << " " << i;
+      }
+    }
+    tween->method = UITweener::Method::Linear;
+    eng.Advance(0.5);
+    EXPECT_FLOAT_EQ(label->alpha(), 0.25f) << k.name;
+    engine::Object::Destroy(Ref<GameObject>(go.Get()));
+    eng.Advance(0.1);
+  }
+}
+
 }  // namespace
