@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "city/BuildInfoView.h"
 #include "city/BuildInfoViewManage.h"
 #include "city/CBaseBuildingManager.h"
@@ -429,6 +431,42 @@ TEST_F(CityBuildingsTest, RecycledViewsArePooledUpToTenAndComeBackVisible) {
   EXPECT_TRUE(top->activeSelf());
   EXPECT_EQ(BuildInfoViewManage::objectPool().Count(), 9);
   for (auto& building : buildings) BuildInfoViewManage::RecycleBuilding(building.get());
+  BuildInfoViewManage::Clear();
+}
+
+// The list of views after recycles and a clear: each building listed with its own view, none
+// of an earlier city's, and an entry listed without a view takes the new one.
+TEST_F(CityBuildingsTest, TheViewsListedAfterRecyclesAndAClearAreEachBuildingsOwn) {
+  ASSERT_TRUE(LogInWith({}));
+  std::vector<std::unique_ptr<CBuilding>> buildings;
+  for (int i = 0; i < 6; ++i) {
+    buildings.push_back(std::make_unique<CBuilding>());
+    buildings.back()->InitBuilding(Record(40 + i, kBarracks1));
+  }
+  auto& dic = BuildInfoViewManage::objectDic();
+  for (int i = 0; i < 3; ++i) BuildInfoViewManage::SetBuilding(buildings[i].get());
+  BuildInfoViewManage::RecycleBuilding(buildings[1].get());
+  ASSERT_EQ(dic.size(), 2u);
+  EXPECT_FALSE(dic.contains(buildings[1].get()));
+  BuildInfoViewManage::Clear();
+  Frame();
+  EXPECT_TRUE(dic.empty());
+  dic[buildings[5].get()];  // listed without a view
+  for (int i : {3, 4, 5}) BuildInfoViewManage::SetBuilding(buildings[i].get());
+  ASSERT_EQ(dic.size(), 3u);
+  std::set<int> ids;
+  for (int i : {3, 4, 5}) {
+    SCOPED_TRACE(i);
+    const auto& view = dic.at(buildings[i].get());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->m_cBuilding, buildings[i].get());
+    ids.insert(view->gameObject().GetInstanceID());
+  }
+  EXPECT_EQ(ids.size(), 3u);  // three views
+  const Ref<BuildInfoView> kept = dic.at(buildings[3].get());
+  BuildInfoViewManage::SetBuilding(buildings[3].get());  // refreshed, not made again
+  EXPECT_EQ(dic.at(buildings[3].get()).Get(), kept.Get());
+  EXPECT_EQ(dic.size(), 3u);
   BuildInfoViewManage::Clear();
 }
 
