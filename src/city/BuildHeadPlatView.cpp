@@ -4,15 +4,14 @@
 #include "data/BuildingTables.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UILabel.h"
-#include "ui/ChildNamed.h"
 #include "ui/UIFollowTarget.h"
 
 void BuildHeadPlatView::Awake() {
   tr = engine::Ref<engine::Transform>(&transform());
   // "LevelBG/Level" is the first "Level" below the first "LevelBG": both found in one walk.
-  if (auto* background = ChildNamed(transform(), "LevelBG")) {
+  if (auto background = transform().Find("LevelBG")) {
     m_levelBG = engine::Ref<engine::GameObject>(&background->gameObject());
-    if (auto* label = ChildNamed(*background, "Level"))
+    if (auto label = background->Find("Level"))
       m_buildingLevelLabel = label->gameObject().GetComponent<widgets::UILabel>();
   }
   uiFollowTatget = GetComponent<UIFollowTarget>();

@@ -8,7 +8,6 @@
 #include "data/ListText.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
-#include "ui/ChildNamed.h"
 #include "ui/UIFollowTarget.h"
 
 namespace {
@@ -29,11 +28,10 @@ void BuildInfoView::Awake() {
   if (!uiFollowTarget) uiFollowTarget = GetComponent<UIFollowTarget>();
   if (!uiFollowTarget) uiFollowTarget = gameObject().AddComponent<UIFollowTarget>();
   if (!m_icon) {
-    if (auto* icon = ChildNamed(transform(), "Icon"))
-      m_icon = icon->gameObject().GetComponent<widgets::UISprite>();
+    if (auto icon = transform().Find("Icon")) m_icon = icon->gameObject().GetComponent<widgets::UISprite>();
   }
   if (!m_buildName) {
-    if (auto* name = ChildNamed(transform(), "BuildNameLabel"))
+    if (auto name = transform().Find("BuildNameLabel"))
       m_buildName = name->gameObject().GetComponent<widgets::UILabel>();
   }
 }
