@@ -10,6 +10,7 @@
 #include "city/CityAreaManager.h"
 #include "core/GlobalData.h"
 #include "net/proto/common.pb.h"
+#include "platform/engine/Debug.h"
 #include "platform/widgets/UISprite.h"
 #include "player/QueueListManage.h"
 #include "tests/city/BuildingFixture.h"
@@ -316,6 +317,36 @@ TEST_F(CityBuildingsTest, TwoArrowRequestsInOneFrameMakeOneArrow) {
   const auto anchor = At(2).BuildingGObject()->transform().Find("ArrowPos");
   ASSERT_TRUE(anchor);
   EXPECT_EQ(anchor->childCount(), 1);
+}
+
+// Position nodes out of order, one position twice and a child that names no position: the
+// manager lists the positions in order, the later node of a position in its entry, and a
+// building's change redraws the node listed for it.
+TEST_F(CityBuildingsTest, ThePositionsAreListedInOrderWithTheLaterNodeOfAPosition) {
+  ASSERT_TRUE(LogInWith({Record(1, kHeadquarters1), Record(3, kBarracks1)}));
+  root = GameObject::Create("Buildings");
+  std::vector<Ref<CSLGObject>> nodes;
+  for (const char* name : {"3", "1", "Decor", "2", "1"}) {
+    auto node = GameObject::Create(name);
+    node->transform().SetParent(&root->transform(), false);
+    nodes.push_back(node->AddComponent<CSLGObject>());
+  }
+  {
+    engine::LogCapture log;
+    city = root->AddComponent<CBaseBuildingManager>();
+    EXPECT_TRUE(log.Contains("\"Decor\" is no position id"));
+  }
+  Frames(2);
+  std::vector<std::pair<int, const CSLGObject*>> listed;
+  for (const auto& [position, node] : city->cSLGObjectDic) listed.emplace_back(position, node.Get());
+  const std::vector<std::pair<int, const CSLGObject*>> expected{
+      {1, nodes[4].Get()}, {2, nodes[3].Get()}, {3, nodes[0].Get()}};
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(At(1).GetCSLGObject(), nodes[4].Get());
+  EXPECT_EQ(ModelName(3), "barracks(Clone)");
+  city->BuildingChange(7);  // no such position: nothing
+  Frames(1);
+  EXPECT_EQ(ModelName(3), "barracks(Clone)");
 }
 
 TEST_F(CityBuildingsTest, LeavingTheCityUnlinksItsBuildingsFromTheGoneNodes) {
