@@ -26,6 +26,7 @@
 #include "net/PlayerNetwork.h"
 #include "net/ReceivedMessage.h"
 #include "net/SocketEventManage.h"
+#include "net/TCPGameServerCmds.h"
 #include "net/proto/response.pb.h"
 #include "net/proto/world.pb.h"
 #include "platform/android/ChatStandIn.h"
@@ -219,12 +220,14 @@ struct LateGameClient : uitest::UIRootFixture {
     Frame();  // started: the connection's handlers are in place
   }
 
-  // The login reply's bytes through the connection's login handler.
+  // The login reply's bytes through the connection's login handler, handed over as the
+  // connection's frame hands a queued message over (PlayerNetwork::RunMessages): one record
+  // that views the body where it lies, so no copy of the body is timed with the handler.
   void ApplyLogin(const std::vector<uint8_t>& body) {
-    auto* e = Network::SocketEventManage::GetNewEventArgs("Success", 4, 1, {}, body,
-                                                          static_cast<int>(body.size()), 0);
-    Network::PlayerNetwork::OnReceiveCmdLoginGame(e);
-    Network::SocketEventManage::Remove(e);
+    Network::SocketEventManage::FillMessageView(
+        loginRecord, {Network::ToInt(Network::TCPGameServerCmds::CMD_LOGIN_ON), 0, body});
+    Network::PlayerNetwork::OnReceiveCmdLoginGame(&loginRecord);
+    loginRecord.bytesData = {};
   }
   // The home city's positions, the buildings built on them and their plates.
   void DrawCity() {
@@ -310,6 +313,7 @@ struct LateGameClient : uitest::UIRootFixture {
   }
 
   const int now;
+  Network::SocketConnectEventArgs loginRecord;  // the login reply's record (ApplyLogin)
   engine::Ref<QyrChatController> chat;
   CityPositions positions;
   engine::Ref<ViewRpgHero> window;

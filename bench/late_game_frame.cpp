@@ -13,18 +13,22 @@
 // The reference, in the same iterations: plain structs updated by one loop doing the same
 // per-object work for the same frames: the queues' timers, the production, the screen positions
 // of the buildings' icons and plates (in the city) or of the points' labels and the marches'
-// places along their paths (on the map), and the same pushes decoded with libprotobuf (the chat
-// line with the project's JSON reader) into those structs, the HUD's resource texts made anew.
+// places along their paths (on the map), and the same pushes decoded with libprotobuf into those
+// structs (the chat line parsed with nlohmann::json and read field by field into a plain line of
+// its own, not through the client's JSON reader, which is under test), the HUD's resource texts
+// made anew.
 // Printed: the time per frame of each, the ratio (project / reference, lower is better) and the
 // resident memory once the player is in; noted in docs/PERFORMANCE.md. Run one benchmark a
 // process (--benchmark_filter) for its resident memory.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <deque>
 #include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,7 +36,6 @@
 #include "LateGamePlayer.h"
 #include "SameRunRatio.h"
 #include "core/ClientContext.h"
-#include "core/JsonParser.h"
 #include "net/ReceivedMessage.h"
 #include "net/proto/common.pb.h"
 #include "platform/engine/Screen.h"
@@ -130,8 +133,14 @@ struct Plain {
   int64_t amounts[6] = {};
   std::string hudTexts[6];
   std::vector<Head> heads;
+  // A chat line: the fields the client keeps of it.
+  struct ChatLine {
+    std::string id, name, message, level, modId, messageId, asn, allianceId;
+    int rank = 0, k = 0, x = 0, y = 0, z = 0;
+    bool mouth = false;
+  };
   std::unordered_map<int64_t, March> marches;
-  std::deque<DataModel::QyrWorldChatJson> chat;
+  std::deque<ChatLine> chat;
   bool walkMarches = false;  // on the map: the marches move along their paths
 
   void Take(const Push& push) {
@@ -171,12 +180,43 @@ struct Plain {
         kept.name = m.name();
         break;
       }
-      default:
-        for (auto& line : JsonParser::Convert2ListType<DataModel::QyrWorldChatJson>(push.chat).value_or(
-                 std::vector<DataModel::QyrWorldChatJson>()))
-          chat.push_back(std::move(line));
-        while (chat.size() > static_cast<std::size_t>(bench::kLateChatLines)) chat.pop_front();
+      default: TakeChat(push.chat);
     }
+  }
+  // The chat delivery: a JSON list of lines, each read key by key; a line whose sender id is no
+  // number is dropped, as the client drops it.
+  template <class V>
+  static void Read(const nlohmann::json& line, const char* key, V& into) {
+    const auto it = line.find(key);
+    if (it != line.end() && !it->is_null()) it->get_to(into);
+  }
+  void TakeChat(const std::string& text) {
+    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+    if (!list.is_array()) return;
+    for (const nlohmann::json& item : list) {
+      if (!item.is_object()) continue;
+      ChatLine line;
+      Read(item, "ID", line.id);
+      Read(item, "Name", line.name);
+      Read(item, "Message", line.message);
+      Read(item, "Level", line.level);
+      Read(item, "ModId", line.modId);
+      Read(item, "MessageId", line.messageId);
+      Read(item, "allianceRank", line.rank);
+      Read(item, "asn", line.asn);
+      Read(item, "allianceId", line.allianceId);
+      Read(item, "IsMouth", line.mouth);
+      Read(item, "K", line.k);
+      Read(item, "X", line.x);
+      Read(item, "Y", line.y);
+      Read(item, "Z", line.z);
+      int64_t sender = 0;
+      const char* end = line.id.data() + line.id.size();
+      const auto [at, error] = std::from_chars(line.id.data(), end, sender);
+      if (line.id.empty() || error != std::errc() || at != end) continue;
+      chat.push_back(std::move(line));
+    }
+    while (chat.size() > static_cast<std::size_t>(bench::kLateChatLines)) chat.pop_front();
   }
   void Step(const glm::mat4& viewProjection, float width, float height) {
     const double now =

@@ -11,6 +11,7 @@
 #include "TableNames.h"
 #include "net/proto/DataHelper.h"
 #include "net/proto/response.pb.h"
+#include "platform/android/ChatStandIn.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/BundleFile.h"
 #include "platform/engine/BundleManifest.h"
@@ -106,6 +107,21 @@ void CodecSeeds() {
   Seed("codec", "zlib-body", std::string(1, '\0') + Text(compressed));
 }
 
+// Chat deliveries as the chat plug-in writes them, and records of every field kind.
+void JsonSeeds() {
+  std::vector<android::ChatStandIn::Line> lines;
+  for (int i = 0; i < 3; ++i)
+    lines.push_back({std::to_string(880100 + i), "Player " + std::to_string(i),
+                     "Line " + std::to_string(i) + ": K:3 X:1 Y:2", i == 1 ? "NW" : "", i});
+  Seed("json", "chat-lines", android::ChatStandIn::ToJson(lines, 1, 1700000000));
+  Seed("json", "node",
+       R"({"i":-5,"big":-9223372036854775808,"ubig":18446744073709551615,"small":255,"kind":1,"f":0.1,)"
+       R"("d":-2.5e-3,"b":true,"s":"a\"b\u00e9","leaf":{"id":3,"name":"x"},"maybeLeaf":{"id":4},"maybe":0,)"
+       R"("ints":[1,2.0,null],"holes":[1,null],"grid":[[1],[]],"counts":{"a":1},"byName":{"x":{"id":5}},)"
+       R"("kids":[{"i":1,"kids":[{"s":"deep"}]}],"other":{"a":[1,{"b":null}]}})");
+  Seed("json", "leaves-by-name", R"({"a":{"id":1},"b":null,"c":{"name":"n","id":2}})");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,5 +136,6 @@ int main(int argc, char** argv) {
   TemplateSeeds(source);
   TableSeeds(source);
   CodecSeeds();
+  JsonSeeds();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -199,7 +200,14 @@ template <class T>
 template <class U>
 Ref<U> Ref<T>::As() const {
   Ref<U> cast;
-  if (U* object = dynamic_cast<U*>(Get())) cast.Set(object, m_owners);
+  if constexpr (std::is_final_v<U> && std::is_base_of_v<T, U>) {
+    // An object is a U only when it is of that very type: the types' identities are compared
+    // (one compare when they are the same), where the cast would walk the hierarchy.
+    T* object = Get();
+    if (object != nullptr && typeid(*object) == typeid(U)) cast.Set(static_cast<U*>(object), m_owners);
+  } else if (U* object = dynamic_cast<U*>(Get())) {
+    cast.Set(object, m_owners);
+  }
   return cast;
 }
 

@@ -156,8 +156,17 @@ void Transform::SetSiblingIndex(int index) {
   list.insert(list.begin() + clamped, self);
 }
 
+// The same move as SetSiblingIndex(size), searched from the end: an object put last again was
+// mostly put last not long before.
 void Transform::SetAsLastSibling() {
-  SetSiblingIndex(static_cast<int>(Siblings().size()));
+  auto& list = Siblings();
+  const auto found =
+      std::find_if(list.rbegin(), list.rend(), [&](const auto& g) { return &g->m_transform == this; });
+  if (found == list.rend()) return;
+  const auto at = std::prev(found.base());
+  auto self = std::move(*at);
+  list.erase(at);
+  list.push_back(std::move(self));
 }
 
 // ============================================================================================

@@ -51,7 +51,8 @@ class AssetSpawnPool {
   // Queues the release of the asset's bundle (under the asset path, with delRes true).
   void UnLoadAssetBundle(const std::string& assetName);
   // The same release for the record of a load of this pool, under the path the load built (the
-  // record's fullAssetName, which it gives up to the queued release: empty afterwards).
+  // record's fullAssetName, which it gives up to the queued release: empty afterwards, with the
+  // room of an earlier release's path for the next load's).
   void UnLoadLoadedBundle(HandlerParam& param);
 
   // Asynchronous scene load through the bundle manager; the callback comes with isSucess set.

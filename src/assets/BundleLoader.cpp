@@ -71,7 +71,7 @@ void BundleLoaderSharedObject::TryRelease(BundleLoader& loader, bool unloadFlag)
   --mReferance;
   if (mReferance > 0) return;
   auto keep = shared_from_this();  // the table may hold the last owner
-  loader.mBundleLoaderSharedObjectDict.erase(mBundleName);
+  loader.RemoveAssetBundle(mBundleName);
   Release(unloadFlag);
   CleanUp();
 }
@@ -170,8 +170,8 @@ void BundleLoader::LoadManifest(const std::string& manifestName) {
   bundle->Unload(false);
 }
 
-std::shared_ptr<const BundleLoader::ResolvedName> BundleLoader::Resolve(const std::string& bundleName,
-                                                                        bool forLoad) {
+std::shared_ptr<BundleLoader::ResolvedName> BundleLoader::Resolve(const std::string& bundleName,
+                                                                  bool forLoad) {
   const int manifest = mBundleManifest->GetInstanceID();
   if (manifest != m_resolvedFor || m_loadNames.size() + m_releaseNames.size() > kMostResolvedNames) {
     m_loadNames.clear();
@@ -190,22 +190,38 @@ std::shared_ptr<const BundleLoader::ResolvedName> BundleLoader::Resolve(const st
   return resolved;
 }
 
+BundleLoaderSharedObject* BundleLoader::EntryOf(ResolvedName& resolved, std::size_t index) {
+  if (resolved.version != m_tableVersion) {
+    resolved.entries.clear();
+    auto entryOf = [this](const std::string& name) -> BundleLoaderSharedObject* {
+      const auto found = mBundleLoaderSharedObjectDict.find(name);
+      return found == mBundleLoaderSharedObjectDict.end() ? nullptr : found->second.get();
+    };
+    for (const auto& dependency : resolved.dependencies) resolved.entries.push_back(entryOf(dependency));
+    resolved.entries.push_back(entryOf(resolved.name));
+    resolved.version = m_tableVersion;
+  }
+  return resolved.entries[index];
+}
+
 engine::Ref<engine::Object> BundleLoader::LoadAssetBundle(const std::string& bundleName, bool loadAsset) {
   if (!mBundleManifest || bundleName.empty()) return {};
   const auto resolved = Resolve(bundleName, true);
-  // Dependencies first: each bundle of the closure is opened and counted once per load.
-  for (const auto& dependency : resolved->dependencies) Acquire(dependency, false);
-  return Acquire(resolved->name, loadAsset);
+  // Dependencies first: each bundle of the closure is opened and counted once per load. Each
+  // entry is taken after the bundle before it, whose opening may have changed the table.
+  const std::size_t count = resolved->dependencies.size();
+  for (std::size_t i = 0; i < count; ++i) Acquire(EntryOf(*resolved, i), resolved->dependencies[i], false);
+  return Acquire(EntryOf(*resolved, count), resolved->name, loadAsset);
 }
 
-engine::Ref<engine::Object> BundleLoader::Acquire(const std::string& name, bool loadAsset) {
-  auto found = mBundleLoaderSharedObjectDict.find(name);
-  if (found == mBundleLoaderSharedObjectDict.end()) {
+engine::Ref<engine::Object> BundleLoader::Acquire(BundleLoaderSharedObject* entry, const std::string& name,
+                                                  bool loadAsset) {
+  if (entry == nullptr) {
     auto shared = std::make_shared<BundleLoaderSharedObject>();
     if (!shared->Load(*this, name, loadAsset)) return {};
-    found = mBundleLoaderSharedObjectDict.emplace(name, std::move(shared)).first;
+    entry = AddAssetBundle(name, std::move(shared));
   }
-  return found->second->AssetObject(loadAsset);
+  return entry->AssetObject(loadAsset);
 }
 
 void BundleLoader::ReportCycle(const std::string& name) {
@@ -226,7 +242,7 @@ void BundleLoader::LoadDependenciesAsync(const std::string& bundleName) {
   for (const auto& dependency : mBundleManifest->GetAllDependencies(bundleName)) {
     if (dependency.empty() || mBundleLoaderSharedObjectDict.count(dependency)) continue;
     auto shared = std::make_shared<BundleLoaderSharedObject>();
-    mBundleLoaderSharedObjectDict.emplace(dependency, shared);
+    AddAssetBundle(dependency, shared);
     if (auto* manager = BundleManager::Instance().Get())
       manager->StartCoroutine(
           BundleLoaderSharedObject::LoadAsync(shared, this, dependency, nullptr, nullptr, nullptr, false));
@@ -260,7 +276,7 @@ void BundleLoader::LoadAssetAsyncBundle(const std::string& bundleName, const Loa
     return;
   }
   auto shared = std::make_shared<BundleLoaderSharedObject>();
-  mBundleLoaderSharedObjectDict.emplace(name, shared);
+  AddAssetBundle(name, shared);
   ResourceCallBackHander completion =
       [this](const std::shared_ptr<BundleLoaderSharedObject>& s, const std::string& n,
              const engine::Ref<engine::AssetBundle>& b, const LoadCallBackHandler& c,
@@ -293,15 +309,10 @@ void BundleLoader::ResourceLoadCall(const std::shared_ptr<BundleLoaderSharedObje
 void BundleLoader::UnloadAssetBundle(const std::string& bundleName, bool unloadFlag) {
   if (!mBundleManifest) return;
   const auto resolved = Resolve(bundleName, false);
-  // The references a load took: one of each bundle of the closure, then the bundle's own.
-  for (const auto& dependency : resolved->dependencies) ReleaseOne(dependency, unloadFlag);
-  ReleaseOne(resolved->name, unloadFlag);
-}
-
-void BundleLoader::ReleaseOne(const std::string& name, bool unloadFlag) {
-  if (auto found = mBundleLoaderSharedObjectDict.find(name); found != mBundleLoaderSharedObjectDict.end()) {
-    auto shared = found->second;
-    shared->TryRelease(*this, unloadFlag);
+  // The references a load took: one of each bundle of the closure, then the bundle's own. Each
+  // entry is taken after the release before it, which may have closed a bundle.
+  for (std::size_t i = 0; i <= resolved->dependencies.size(); ++i) {
+    if (BundleLoaderSharedObject* entry = EntryOf(*resolved, i)) entry->TryRelease(*this, unloadFlag);
   }
 }
 
@@ -309,6 +320,7 @@ void BundleLoader::UnloadAllAssetBundle() {
   // The table is moved out, not copied; an entry added while the bundles close is dropped too.
   const auto all = std::move(mBundleLoaderSharedObjectDict);
   mBundleLoaderSharedObjectDict.clear();
+  ++m_tableVersion;
   for (const auto& [name, shared] : all) {
     shared->mReferance = 0;
     if (shared->mAssetBundle) {
@@ -317,8 +329,16 @@ void BundleLoader::UnloadAllAssetBundle() {
     }
   }
   mBundleLoaderSharedObjectDict.clear();
+  ++m_tableVersion;
 }
 
 void BundleLoader::RemoveAssetBundle(const std::string& bundleName) {
-  mBundleLoaderSharedObjectDict.erase(bundleName);
+  if (mBundleLoaderSharedObjectDict.erase(bundleName) != 0) ++m_tableVersion;
+}
+
+BundleLoaderSharedObject* BundleLoader::AddAssetBundle(const std::string& bundleName,
+                                                       std::shared_ptr<BundleLoaderSharedObject> shared) {
+  const auto [at, added] = mBundleLoaderSharedObjectDict.emplace(bundleName, std::move(shared));
+  if (added) ++m_tableVersion;
+  return at->second.get();
 }

@@ -57,7 +57,9 @@ class BundleLoader {
   BundleLoader();
 
   engine::Ref<engine::AssetBundleManifest> mBundleManifest;  // none until LoadManifest succeeds
-  // Normalised bundle name -> its entry; every bundle open or being opened.
+  // Normalised bundle name -> its entry; every bundle open or being opened. Changed only through
+  // the loader's functions, which count each change (the resolved names keep their entries for
+  // the count they were found at).
   std::unordered_map<std::string, std::shared_ptr<BundleLoaderSharedObject>> mBundleLoaderSharedObjectDict;
   std::string mStringBuilder;  // a text builder of capacity 256 (no operation reads it)
 
@@ -76,6 +78,9 @@ class BundleLoader {
   void UnloadAllAssetBundle();
   // Drops the table entry only.
   void RemoveAssetBundle(const std::string& bundleName);
+  // Adds the entry unless the name has one; the name's entry afterwards.
+  BundleLoaderSharedObject* AddAssetBundle(const std::string& bundleName,
+                                           std::shared_ptr<BundleLoaderSharedObject> shared);
 
   // ---- file access ----
   // Persistent folder first, then the packaged folder.
@@ -103,10 +108,10 @@ class BundleLoader {
 
  private:
   void LoadDependenciesAsync(const std::string& bundleName);
-  // Opens the bundle (normalised name) unless it is open, and counts one reference.
-  engine::Ref<engine::Object> Acquire(const std::string& name, bool loadAsset);
-  // Gives back one reference of the bundle when it is open.
-  void ReleaseOne(const std::string& name, bool unloadFlag);
+  // Opens the bundle (normalised name) unless it is open, and counts one reference; entry is the
+  // table's entry of the name, or null when it has none.
+  engine::Ref<engine::Object> Acquire(BundleLoaderSharedObject* entry, const std::string& name,
+                                      bool loadAsset);
   // Logs a dependency cycle reachable from the bundle, once per cycle for the loader's life.
   void ReportCycle(const std::string& name);
 
@@ -115,21 +120,29 @@ class BundleLoader {
   struct ResolvedName {
     std::string name;
     std::vector<std::string> dependencies;
+    // The table's entries of the dependencies, then of the name (null for a name without one),
+    // as found when the table had seen `version` changes; found again after any later change.
+    std::vector<BundleLoaderSharedObject*> entries;
+    std::uint64_t version = 0;
   };
   // The resolved name of a load (normalised, the cycle reported the first time) or of a release
   // (lower-cased), kept by the caller's spelling for the manifest in place: every load of an
   // asset after its first forms no name and walks no dependencies.
-  std::shared_ptr<const ResolvedName> Resolve(const std::string& bundleName, bool forLoad);
+  std::shared_ptr<ResolvedName> Resolve(const std::string& bundleName, bool forLoad);
+  // The entry of the resolved name's bundle `index` (its dependencies, then itself) in the table
+  // as it is now: looked up only when the table changed since the last look-up for that name.
+  BundleLoaderSharedObject* EntryOf(ResolvedName& resolved, std::size_t index);
   struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
   using ResolvedNames =
-      std::unordered_map<std::string, std::shared_ptr<const ResolvedName>, NameHash, std::equal_to<>>;
+      std::unordered_map<std::string, std::shared_ptr<ResolvedName>, NameHash, std::equal_to<>>;
   static constexpr std::size_t kMostResolvedNames = 4096;  // past this both lists start again
   ResolvedNames m_loadNames;                               // by the spelling a load was asked with
   ResolvedNames m_releaseNames;                            // by the spelling a release was asked with
-  int m_resolvedFor = 0;  // instance id of the manifest the lists were made for
+  int m_resolvedFor = 0;             // instance id of the manifest the lists were made for
+  std::uint64_t m_tableVersion = 1;  // changes of the table of entries, counted from 1
   // Bundles on a cycle already reported (a damaged manifest).
   std::set<std::string> m_cyclesReported;
 };

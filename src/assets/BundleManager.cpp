@@ -1,5 +1,7 @@
 #include "assets/BundleManager.h"
 
+#include <iterator>
+
 #include "assets/BundleConfig.h"
 #include "assets/BundleLoader.h"
 #include "core/ClientContext.h"
@@ -77,17 +79,36 @@ void BundleManager::LoadAsyncAsset(const std::string& assetPath, const LoadCallB
   LoadObjectAsync(assetPath, callback, param, loadAssets, false);
 }
 
+ObjectPair& BundleManager::QueueEntry() {
+  if (m_spareReleases.empty()) return mReleaseLinkedList.emplace_back();
+  mReleaseLinkedList.splice(mReleaseLinkedList.end(), m_spareReleases, m_spareReleases.begin());
+  return mReleaseLinkedList.back();
+}
+
 void BundleManager::UnloadObject(const std::string& bundleName, const engine::Ref<engine::Object>& object,
                                  bool delRes) {
-  mReleaseLinkedList.push_back(ObjectPair{bundleName, object, delRes, 0.0f});
+  ObjectPair& entry = QueueEntry();
+  entry.mResName.assign(bundleName);
+  entry.mObject = object;
+  entry.mDelRes = delRes;
+  entry.mTime = 0.0f;
 }
 
 void BundleManager::UnloadObject(const std::string& bundleName, bool delRes) {
-  mReleaseLinkedList.push_back(ObjectPair{bundleName, {}, delRes, 0.0f});
+  ObjectPair& entry = QueueEntry();
+  entry.mResName.assign(bundleName);
+  entry.mObject.Reset();
+  entry.mDelRes = delRes;
+  entry.mTime = 0.0f;
 }
 
 void BundleManager::UnloadObject(std::string&& bundleName, bool delRes) {
-  mReleaseLinkedList.push_back(ObjectPair{std::move(bundleName), {}, delRes, 0.0f});
+  ObjectPair& entry = QueueEntry();
+  entry.mResName.swap(bundleName);  // the caller gets the entry's earlier room back, emptied
+  bundleName.clear();
+  entry.mObject.Reset();
+  entry.mDelRes = delRes;
+  entry.mTime = 0.0f;
 }
 
 void BundleManager::UnloadAllBundle() {
@@ -97,10 +118,17 @@ void BundleManager::UnloadAllBundle() {
 void BundleManager::_UnloadUpdate() {
   while (!mReleaseLinkedList.empty()) {
     const double started = m_realtime();
-    ObjectPair pair = std::move(mReleaseLinkedList.front());
-    mReleaseLinkedList.pop_front();
+    // The entry leaves the queue before its release runs (a release may queue others).
+    m_releasing.splice(m_releasing.end(), mReleaseLinkedList, mReleaseLinkedList.begin());
+    const auto taken = std::prev(m_releasing.end());
+    ObjectPair& pair = *taken;
     if (pair.mDelRes && pair.mObject) engine::Object::Destroy(pair.mObject);
     mAssetLoader->UnloadAssetBundle(pair.mResName, pair.mDelRes);
+    pair.mObject.Reset();
+    if (m_spareReleases.size() < kSpareReleases)
+      m_spareReleases.splice(m_spareReleases.end(), m_releasing, taken);
+    else
+      m_releasing.erase(taken);
     // The budget is per entry: one slow release ends the step for this frame.
     if (m_realtime() - started > BundleConfig::limitedTimeEachFrame) break;
   }

@@ -45,7 +45,8 @@ class BundleManager final : public engine::Behaviour {
   void LoadAsyncAsset(const std::string& assetPath, const LoadCallBackHandler& callback,
                       const std::shared_ptr<HandlerParam>& param, const std::string& spawnName,
                       bool loadAssets);
-  // Queue a release (with an object to destroy, or without); nothing else happens now.
+  // Queue a release (with an object to destroy, or without); nothing else happens now. The
+  // overload taking the name's string leaves it empty, with the room of an earlier entry's name.
   void UnloadObject(const std::string& bundleName, const engine::Ref<engine::Object>& object, bool delRes);
   void UnloadObject(const std::string& bundleName, bool delRes);
   void UnloadObject(std::string&& bundleName, bool delRes);
@@ -63,7 +64,16 @@ class BundleManager final : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  // The next entry at the back of the queue: a worked-off entry's node (its name's room kept) or
+  // a new one; the caller sets every field.
+  ObjectPair& QueueEntry();
+
   std::function<double()> m_realtime;  // real seconds, read before and after each release
+  // Nodes of worked-off releases, for the next ones: queueing then allocates neither a node nor,
+  // for a name that fits the room an earlier one left, the name. At most kSpareReleases.
+  static constexpr std::size_t kSpareReleases = 256;
+  std::list<ObjectPair> m_spareReleases;
+  std::list<ObjectPair> m_releasing;  // the entry whose release runs (out of the queue, not yet spare)
 };
 
 // The default asset path of a kind: every occurrence of the path's file name without extension

@@ -71,14 +71,18 @@ void CBuilding::ShowBuilding() {
 
 engine::Task CBuilding::LoadBuilding() {
   co_await engine::WaitForEndOfFrame{};
-  std::string shape;
+  // The model's name as its row holds it, not copied: it is read only before the load below
+  // calls back, and nothing before that changes the rows.
+  static const std::string kNoShape;
+  const std::string* shapeOfRow = &kNoShape;
   if (m_buildDesData) {
-    shape = m_buildDesData->shape;
+    shapeOfRow = &m_buildDesData->shape;
   } else if (m_cityDefaultData) {
     if (CityAreaManager::GetCityAreaState(m_cityDefaultData->belong_area) != EmCityAreaState::Unlock)
       co_return;
-    shape = m_cityDefaultData->plot;
+    shapeOfRow = &m_cityDefaultData->plot;
   }
+  const std::string& shape = *shapeOfRow;
   if (!shape.empty()) {
     if (m_buildingObj && m_buildingObj->name().starts_with(shape)) {
       CreateBuildHeadView();

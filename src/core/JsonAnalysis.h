@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/JsonRecord.h"
+#include "core/JsonRecordText.h"
 
 class JsonAnalysis {
  public:
@@ -12,6 +12,8 @@ class JsonAnalysis {
   // boundary logs it) when the text is not JSON, is JSON null, or does not fit the record.
   template <class T>
   static T GetOjb(std::string_view jsonString) {
+    // Straight from the text; what that reader leaves, the JSON value decides.
+    if (T record{}; json_record::ReadText(jsonString, record)) return record;
     JsonValue j;
     try {
       j = JsonValue::parse(jsonString);

@@ -12,7 +12,8 @@
 // left out). Reading is forgiving about
 // absence and strict about kind: a key that is missing or null leaves the field as it was, keys
 // of no field are ignored, and a value of the wrong kind, a number out of the field's range or
-// an integer field given a fraction raises JsonRecordError. Details: docs/json.md.
+// an integer field given a fraction raises JsonRecordError. The same rules read a record straight
+// from text (core/JsonRecordText.h), through each record's fields by key. Details: docs/json.md.
 #pragma once
 
 #include <charconv>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "core/JsonRecordFwd.h"
+#include "core/JsonRecordTargets.h"
 #include "platform/engine/EngineException.h"
 
 // A record could not be read from (or written to) JSON.
@@ -44,19 +46,6 @@ class JsonRecordError : public engine::EngineException {
 };
 
 namespace json_record {
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T>
-struct IsStringMap : std::false_type {};
-template <class T, class C, class A>
-struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
 
 // A record: a type that JSON_RECORD gave a reader.
 template <class T>
@@ -75,33 +64,24 @@ void ReadValue(const JsonValue& j, T& out);
 
 template <class T>
 void ReadIntegral(const JsonValue& j, T& out) {
+  Fit fit = Fit::Yes;
   if (j.is_number_unsigned()) {
-    const auto u = j.get<uint64_t>();
-    if (!std::in_range<T>(u)) Mismatch(j, "an integer in range");
-    out = static_cast<T>(u);
+    fit = FitInteger(j.get<uint64_t>(), out);
   } else if (j.is_number_integer()) {
-    const auto i = j.get<int64_t>();
-    if (!std::in_range<T>(i)) Mismatch(j, "an integer in range");
-    out = static_cast<T>(i);
+    fit = FitInteger(j.get<int64_t>(), out);
   } else if (j.is_number_float()) {
-    // A whole number written with a fraction part (5.0) is accepted.
-    const double d = j.get<double>();
-    constexpr double kTwo63 = 9223372036854775808.0;
-    if (!(d == std::trunc(d)) || !(d >= -kTwo63 && d < kTwo63)) Mismatch(j, "a whole number");
-    const auto i = static_cast<int64_t>(d);
-    if (!std::in_range<T>(i)) Mismatch(j, "an integer in range");
-    out = static_cast<T>(i);
+    fit = FitWhole(j.get<double>(), out);
   } else {
     Mismatch(j, "a number");
   }
+  if (fit == Fit::NotWhole) Mismatch(j, "a whole number");
+  if (fit == Fit::OutOfRange) Mismatch(j, "an integer in range");
 }
 
 template <class T>
 void ReadFloating(const JsonValue& j, T& out) {
   if (!j.is_number()) Mismatch(j, "a number");
-  const double d = j.get<double>();
-  if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) Mismatch(j, "a number in range");
-  out = static_cast<T>(d);
+  if (!FitFloating(j.get<double>(), out)) Mismatch(j, "a number in range");
 }
 
 template <class T>
@@ -221,14 +201,22 @@ void ReadField(const JsonValue& j, const char* key, T& field) {
 
 #define JSON_RECORD_WRITE_FIELD(field) ::json_record::WriteField(json, #field, record.field);
 #define JSON_RECORD_READ_FIELD(field) ::json_record::ReadField(json, #field, record.field);
+#define JSON_RECORD_FIELD_SLOT(field)                            \
+  if (key == #field) return ::json_record::SlotOf(record.field); \
+  ++index;
 
-#define JSON_RECORD_FUNCTIONS(Prefix, Type, ...)                                    \
-  Prefix void to_json(JsonValue& json, const Type& record) {                        \
-    json = JsonValue::object();                                                     \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSON_RECORD_WRITE_FIELD, __VA_ARGS__)) \
-  }                                                                                 \
-  Prefix void from_json(const JsonValue& json, Type& record) {                      \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSON_RECORD_READ_FIELD, __VA_ARGS__))  \
+#define JSON_RECORD_FUNCTIONS(Prefix, Type, ...)                                                 \
+  Prefix void to_json(JsonValue& json, const Type& record) {                                     \
+    json = JsonValue::object();                                                                  \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSON_RECORD_WRITE_FIELD, __VA_ARGS__))              \
+  }                                                                                              \
+  Prefix ::json_record::Slot json_record_field(Type& record, std::string_view key, int& index) { \
+    index = 0;                                                                                   \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSON_RECORD_FIELD_SLOT, __VA_ARGS__))               \
+    return {};                                                                                   \
+  }                                                                                              \
+  Prefix void from_json(const JsonValue& json, Type& record) {                                   \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSON_RECORD_READ_FIELD, __VA_ARGS__))               \
   }
 
 // Gives Type its JSON reader and writer; use in Type's namespace, after its definition.

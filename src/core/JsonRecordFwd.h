@@ -3,11 +3,18 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <string_view>
 
 // The JSON value of the client: objects keep their keys in the order written.
 using JsonValue = nlohmann::ordered_json;
 
-// Declares Type's JSON reader and writer (defined by JSON_RECORD_DEFINE in one .cpp file).
-#define JSON_RECORD_DECLARE(Type)                    \
-  void to_json(JsonValue& json, const Type& record); \
-  void from_json(const JsonValue& json, Type& record);
+namespace json_record {
+struct Slot;
+}
+
+// Declares Type's JSON reader and writer (defined by JSON_RECORD_DEFINE in one .cpp file), and
+// its fields by key for the reader of JSON text.
+#define JSON_RECORD_DECLARE(Type)                      \
+  void to_json(JsonValue& json, const Type& record);   \
+  void from_json(const JsonValue& json, Type& record); \
+  ::json_record::Slot json_record_field(Type& record, std::string_view key, int& index);

@@ -143,6 +143,13 @@ class SList {
     return seek;
   }
 
+  // The busy list from its tail (the element taken first) towards its head: the oldest busy
+  // element, null when none is busy, and the next newer one of a busy element, null at the head.
+  Element<T>* OldestBusy() const { return m_elementBusyTail; }
+  static Element<T>* NewerBusy(Element<T>* element) {
+    return static_cast<ElementControl<T>*>(element)->m_Ahead;
+  }
+
   int CurrentBusyCount() const { return m_currentBusyCount; }
   bool AutoAddPool() const { return m_autoAddPool; }
   int InitBlockMaxNum() const { return m_initBlockMaxNum; }

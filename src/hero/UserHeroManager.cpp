@@ -1,8 +1,10 @@
 #include "hero/UserHeroManager.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "core/ClientContext.h"
 #include "core/FlatIdMap.h"
@@ -24,12 +26,23 @@
 
 namespace {
 
+// A record's place in the SortHero order: its four sort fields packed so that two numbers
+// compare them (each field's bits flipped for its descending order), and its list position.
+struct HeroOrderKey {
+  std::uint64_t rankQuality, levelId;
+  std::size_t at;
+  int heroId;
+};
+
 // The class-wide maps of the store, rebuilt by every InitAllHero.
 struct HeroStoreState {
   FlatIdMap<HeroPtr> _dicOwnHero;        // owned heroes: the records of the list, by id
   std::map<int, HeroPtr> _dicCanUnlock;  // not owned, enough medals: records the store made
   std::map<int, HeroPtr> _dicLockHeros;  // not owned, too few medals, by medal item id
   UserHeroManager::HeroChanged onUpdateHero;
+  // InitAllHero's order of the records, kept emptied for the next login's list (one entry a
+  // hero of the last list, so its room is bounded by the hero count).
+  std::vector<HeroOrderKey> orderKeys;
 };
 
 HeroStoreState& State() {
@@ -96,17 +109,15 @@ void UserHeroManager::InitAllHero(google::protobuf::RepeatedPtrField<common::Use
 
 template <class Record>
 void UserHeroManager::InitFrom(std::size_t count, const Record& record) {
-  // The SortHero order worked out on the records' four fields read once, packed so that two
-  // numbers compare them (each field's bits flipped for its descending order), the list position
-  // breaking ties as the stable sort of the list did; the list is then built in that order.
-  struct Key {
-    std::uint64_t rankQuality, levelId;
-    std::size_t at;
-    int heroId;
-  };
+  // The SortHero order worked out on the records' four fields read once (HeroOrderKey), the
+  // list position breaking ties as the stable sort of the list did; the list is then built in
+  // that order.
+  using Key = HeroOrderKey;
   const auto descending = [](int field) { return ~(static_cast<std::uint32_t>(field) ^ 0x80000000u); };
   const auto pair = [](std::uint32_t high, std::uint32_t low) { return std::uint64_t{high} << 32 | low; };
-  std::vector<Key> keys;
+  HeroStoreState& state = State();
+  std::vector<Key>& keys = state.orderKeys;
+  keys.clear();
   keys.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     const common::UserHero& hero = record(i);
@@ -122,7 +133,6 @@ void UserHeroManager::InitFrom(std::size_t count, const Record& record) {
   _lstHeros.reserve(count);
   m_ids.clear();
   m_ids.reserve(count);
-  HeroStoreState& state = State();
   state._dicCanUnlock.clear();
   state._dicOwnHero.Clear();
   state._dicOwnHero.Reserve(count);
@@ -133,6 +143,7 @@ void UserHeroManager::InitFrom(std::size_t count, const Record& record) {
     HeroPtr& owned = state._dicOwnHero[key.heroId];
     if (!owned) owned = hero;  // of two records with one id, the first in the sorted list
   }
+  keys.clear();
   state._dicLockHeros.clear();
   InitLevelTable();
 }

@@ -101,6 +101,9 @@ class MapManager : public engine::Behaviour {
                            float lastTime);
   // Takes away the objects drawn for the march.
   static void UpdatePathGuid(const world::MarchInfo& march);
+  // The same for a march about to be drawn again, but objects that can be laid again in place
+  // for the record (the same figure, still on its way) are held for that drawing instead.
+  static void HoldForRedraw(const world::MarchInfo& march);
   // Draws the figure's meshes above the map (render queue 3110).
   static void SetMarchHeroRenderQueue(engine::GameObject& figure);
   // The zombie march towards the player's city, once per device while the zombie attack lasts.

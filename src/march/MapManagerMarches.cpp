@@ -16,6 +16,7 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/Rendering.h"
 #include "platform/engine/SettingsStore.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/VectorMath.h"
 #include "player/CUserProfile.h"
@@ -36,6 +37,13 @@ struct PendingDraw {
   float left;
 };
 
+// The objects of a drawn march whose newer record came, held until its drawing at the next frame
+// lays them again in place.
+struct HeldDraw {
+  int64_t marchId;
+  MapManager::PathGuid objects;
+};
+
 struct MapDisplay {
   engine::Ref<MapManager> instance;
   uint64_t mapGeneration = 0;  // counts the maps that became the instance
@@ -46,6 +54,7 @@ struct MapDisplay {
   // march is dropped.
   std::unordered_map<int64_t, uint64_t> drawings;
   std::vector<PendingDraw> pending, drawingNow;
+  std::vector<HeldDraw> held, heldNow;
   std::map<int64_t, world::MarchInfo> loose;  // drawn records that are not in the table (the zombie show)
 };
 
@@ -56,6 +65,9 @@ MapDisplay& Display() {
 constexpr const char* kArrowTemplate = "PathArrow";
 constexpr int kFigureRenderQueue = 3110;
 constexpr float kZComingSeconds = 10.0f;
+// A figure is held for its drawing only while it is at least this many frames from its end, so
+// that no step before the drawing brings it there.
+constexpr float kHoldMargin = 2.0f;
 
 glm::vec3 Ground(int x, int y) {
   const glm::vec2 at = TileCal45::GetTilePosition(x, y);
@@ -92,9 +104,87 @@ const world::MarchInfo* RecordOf(int64_t marchId) {
   return found == loose.end() ? nullptr : &found->second;
 }
 
+// Destroys a drawn march's objects at the frame's end, the arrow first.
+void TakeAway(const MapManager::PathGuid& objects) {
+  if (objects.ObjArrow) engine::Object::Destroy(objects.ObjArrow);
+  if (objects.ObjHero) engine::Object::Destroy(objects.ObjHero);
+}
+
+// The figure's walker when a drawn march's objects can be laid again in place for the record
+// (figure named `figure`) instead of copied anew: both alive, active and at the scene's top, the
+// arrow with its component, the figure copied from that template and still on its way after a
+// step of `step` seconds, so that nothing but its walk and animation has changed it.
+MarchHero* LaysAgain(const MapManager::PathGuid& objects, const std::string& figure, float step) {
+  const engine::GameObject* hero = objects.ObjHero.Get();
+  const engine::GameObject* arrow = objects.ObjArrow.Get();
+  if (!hero || !arrow || !hero->activeInHierarchy() || !arrow->activeInHierarchy() ||
+      hero->transform().parent() || arrow->transform().parent() || !arrow->GetComponent<PathArrow>())
+    return nullptr;
+  auto walker = hero->GetComponent<MarchHero>();
+  if (!walker || walker->m_figure != figure || !walker->WalksOnAfter(step)) return nullptr;
+  return walker.Get();
+}
+
+std::vector<HeldDraw>::iterator HeldOf(std::vector<HeldDraw>& held, int64_t marchId) {
+  return std::find_if(held.begin(), held.end(),
+                      [marchId](const HeldDraw& h) { return h.marchId == marchId; });
+}
+
+// A held march whose record no longer fits its objects loses them at this frame's end, as its
+// push would have taken them.
+void DropHeldUnlessFits(int64_t marchId, const world::MarchInfo& record) {
+  auto& held = Display().held;
+  const auto found = HeldOf(held, marchId);
+  if (found == held.end() ||
+      LaysAgain(found->objects, MapManager::FigureName(record), kHoldMargin * engine::Time::deltaTime()))
+    return;
+  TakeAway(found->objects);
+  held.erase(found);
+}
+
+// The behaviours of an object and of every object below it, depth first.
+template <class F>
+void InTreeOrder(engine::GameObject& object, F& visit) {
+  object.ForEachComponent<engine::Behaviour>(visit);
+  object.transform().VisitChildren([&](engine::Transform& child) { InTreeOrder(child.gameObject(), visit); });
+}
+
+// The behaviours of an object's tree in the order a copy of its template enables them: the
+// root's own, then each child's (depth first), then those the drawing added to the root (from
+// `added` on).
+template <class F>
+void InCopyOrder(engine::GameObject& root, const engine::Component* added, F&& visit) {
+  bool after = false;
+  root.ForEachComponent<engine::Behaviour>([&](engine::Behaviour& b) {
+    if (&b == added) after = true;
+    if (!after) visit(b);
+  });
+  root.transform().VisitChildren([&](engine::Transform& child) { InTreeOrder(child.gameObject(), visit); });
+  if (!added) return;
+  after = false;
+  root.ForEachComponent<engine::Behaviour>([&](engine::Behaviour& b) {
+    if (&b == added) after = true;
+    if (after) visit(b);
+  });
+}
+
+// Puts an object's running behaviours last in the frame's lists, in the order a copy made now
+// would have them, and the object last at the scene's top.
+void RelistAsNew(engine::GameObject& root, const engine::Component* added) {
+  thread_local std::vector<engine::Behaviour*> running;
+  running.clear();
+  InCopyOrder(root, added, [](engine::Behaviour& b) {
+    if (b.isActiveAndEnabled()) running.push_back(&b);
+  });
+  for (engine::Behaviour* b : running) b->SetEnabled(false);
+  for (engine::Behaviour* b : running) b->SetEnabled(true);
+  root.transform().SetAsLastSibling();
+}
+
 // The march's record moves into its figure's walker.
-void PlaceFigure(engine::GameObject& figure, world::MarchInfo&& march, const glm::vec3& moveFrom,
-                 const glm::vec3& to, float left, const engine::Ref<engine::GameObject>& arrow) {
+void PlaceFigure(engine::GameObject& figure, const std::string& figureName, world::MarchInfo&& march,
+                 const glm::vec3& moveFrom, const glm::vec3& to, float left,
+                 const engine::Ref<engine::GameObject>& arrow) {
   figure.transform().SetPosition(moveFrom + glm::vec3(0.0f, 0.005f, 0.0f));
   figure.transform().SetLocalScale(glm::vec3(0.2f));
   if (auto animation = figure.GetComponent<engine::Animation>()) animation->Play("run");
@@ -103,6 +193,7 @@ void PlaceFigure(engine::GameObject& figure, world::MarchInfo&& march, const glm
     SetLayer(figure.transform().GetChild(i)->gameObject(), "Player");
   figure.transform().SetRotation(engine::LookRotation(to - moveFrom, glm::vec3(0.0f, 1.0f, 0.0f)));
   auto hero = figure.AddComponent<MarchHero>();
+  hero->m_figure = figureName;
   hero->m_marchInfo = std::move(march);
   hero->m_arrow = arrow;
   hero->Walk(moveFrom + glm::vec3(0.0f, 0.005f, 0.0f), to, left);
@@ -111,11 +202,45 @@ void PlaceFigure(engine::GameObject& figure, world::MarchInfo&& march, const glm
   box->size = glm::vec3(2.0f);
 }
 
-// Makes the arrow and the figure of one drawing; dropped when the map or the drawing is no
-// longer the current one.
-void LoadPath(const PendingDraw& p) {
+// Lays a drawn march's arrow and figure again in place as LoadPath lays new copies: the same
+// poses, animation, walk and record, Start's texture set-up of the arrow, the behaviours last in
+// the frame's lists and the objects last at the scene's top, arrow then figure. The figure's
+// render queues, layers and collider were set when it was placed and nothing else writes them.
+void LayAgain(const PendingDraw& p, const world::MarchInfo& record, MapManager::PathGuid&& objects,
+              MarchHero& hero) {
+  engine::GameObject& arrow = *objects.ObjArrow.Get();
+  engine::GameObject& figure = *objects.ObjHero.Get();
+  SetLayer(arrow, "Default");
+  arrow.GetComponent<PathArrow>()->LayAgain(p.from, p.to);
+  const glm::vec3 start = p.moveFrom + glm::vec3(0.0f, 0.005f, 0.0f);
+  figure.transform().SetPosition(start);
+  figure.transform().SetLocalScale(glm::vec3(0.2f));
+  if (auto animation = figure.GetComponent<engine::Animation>()) animation->Play("run");
+  figure.transform().SetRotation(engine::LookRotation(p.to - p.moveFrom, glm::vec3(0.0f, 1.0f, 0.0f)));
+  hero.m_marchInfo = record;
+  hero.Walk(start, p.to, p.left);
+  MarchHero::Instance() = engine::Ref<MarchHero>(&hero);  // as a new walker's Awake
+  RelistAsNew(arrow, nullptr);
+  RelistAsNew(figure, &hero);
+  MapManager::marchingHero() = objects.ObjHero;
+  MapManager::DicPathGuids().try_emplace(p.marchId, std::move(objects));
+}
+
+// Makes the arrow and the figure of one drawing, or lays again those held for it; dropped when
+// the map or the drawing is no longer the current one.
+void LoadPath(const PendingDraw& p, std::vector<HeldDraw>& held) {
   const world::MarchInfo* record = RecordOf(p.marchId);
   if (!record || !StillWanted(p.map, p.marchId, p.drawing)) return;
+  std::string figureName = MapManager::FigureName(*record);
+  if (const auto found = HeldOf(held, p.marchId); found != held.end()) {
+    MapManager::PathGuid objects = std::move(found->objects);
+    held.erase(found);
+    if (MarchHero* hero = LaysAgain(objects, figureName, 0.0f)) {
+      LayAgain(p, *record, std::move(objects), *hero);
+      return;
+    }
+    TakeAway(objects);
+  }
   world::MarchInfo marchInfo = *record;
   GlobalData::NEWBUILDING(kArrowTemplate, [&](const engine::Ref<engine::GameObject>& arrow) {
     if (!arrow) return;
@@ -127,27 +252,29 @@ void LoadPath(const PendingDraw& p) {
     auto path = arrow->GetComponent<PathArrow>();
     if (!path) path = arrow->AddComponent<PathArrow>();
     path->Init(p.from, p.to);
-    GlobalData::NEWHERO(
-        MapManager::FigureName(marchInfo), [&](const engine::Ref<engine::GameObject>& figure) {
-          // Without its figure the march is not drawn at all.
-          if (!figure || !StillWanted(p.map, p.marchId, p.drawing)) {
-            if (figure) engine::Object::Destroy(figure);
-            engine::Object::Destroy(arrow);
-            return;
-          }
-          PlaceFigure(*figure, std::move(marchInfo), p.moveFrom, p.to, p.left, arrow);
-          MapManager::marchingHero() = figure;
-          MapManager::DicPathGuids().try_emplace(p.marchId, MapManager::PathGuid{figure, arrow});
-        });
+    GlobalData::NEWHERO(figureName, [&](const engine::Ref<engine::GameObject>& figure) {
+      // Without its figure the march is not drawn at all.
+      if (!figure || !StillWanted(p.map, p.marchId, p.drawing)) {
+        if (figure) engine::Object::Destroy(figure);
+        engine::Object::Destroy(arrow);
+        return;
+      }
+      PlaceFigure(*figure, figureName, std::move(marchInfo), p.moveFrom, p.to, p.left, arrow);
+      MapManager::marchingHero() = figure;
+      MapManager::DicPathGuids().try_emplace(p.marchId, MapManager::PathGuid{figure, arrow});
+    });
   });
 }
 
-// The drawings of the last frame, in order.
+// The drawings of the last frame, in order. Held objects that no drawing laid again go.
 void DrawPending() {
   MapDisplay& display = Display();
   std::swap(display.pending, display.drawingNow);
-  for (const PendingDraw& p : display.drawingNow) LoadPath(p);
+  std::swap(display.held, display.heldNow);
+  for (const PendingDraw& p : display.drawingNow) LoadPath(p, display.heldNow);
   display.drawingNow.clear();
+  for (const HeldDraw& h : display.heldNow) TakeAway(h.objects);
+  display.heldNow.clear();
 }
 
 }  // namespace
@@ -179,7 +306,12 @@ void MapManager::Awake() {
 }
 
 void MapManager::OnDestroy() {
-  if (Instance().Get() == this) Instance().Reset();
+  if (Instance().Get() != this) return;
+  Instance().Reset();
+  // No drawing of this map lays its held objects again.
+  auto& held = Display().held;
+  for (const HeldDraw& h : held) TakeAway(h.objects);
+  held.clear();
 }
 
 void MapManager::UpdateMapMarchInfo(world::MarchInfo marchInfo) {
@@ -189,6 +321,7 @@ void MapManager::UpdateMapMarchInfo(world::MarchInfo marchInfo) {
   const int64_t marchId = marchInfo.marchid();
   world::ClientMarchInfo& kept = DicMapMarch()[marchId];
   kept.record = std::move(marchInfo);
+  if (!Display().held.empty()) DropHeldUnlessFits(marchId, kept.record);
   kept.IsHasTips = false;
   kept.IsShowInMap = false;
   if (Instance()) ShowKnown(marchId, kept);
@@ -211,13 +344,19 @@ void MapManager::ShowKnown(int64_t marchId, world::ClientMarchInfo& march) {
 
 void MapManager::ResetMapShowMarch() {
   auto& table = DicMapMarch();
-  for (int64_t marchId : lstNeedRemove()) table.erase(marchId);
+  auto& held = Display().held;
+  for (int64_t marchId : lstNeedRemove()) {
+    table.erase(marchId);
+    if (const auto found = HeldOf(held, marchId); found != held.end()) {
+      TakeAway(found->objects);
+      held.erase(found);
+    }
+  }
   lstNeedRemove().clear();
   for (auto& [marchId, march] : table) march.IsShowInMap = false;
 }
 
 void MapManager::ShowMarchTroop(const world::MarchInfo& march) {
-  UpdatePathGuid(march);
   const auto state = static_cast<EmMarchState>(march.state());
   int sx = 0, sy = 0, ex = 0, ey = 0;
   float time = 0.0f, elapsed = 0.0f;
@@ -232,12 +371,36 @@ void MapManager::ShowMarchTroop(const world::MarchInfo& march) {
     time = static_cast<float>(world::ReturnTotalTime(march).TotalSeconds());
     elapsed = static_cast<float>(world::ReturnLastTime(march).TotalSeconds());
   } else {
+    UpdatePathGuid(march);
     if (state == EmMarchState::ARRIVED)
       engine::Debug::Log("军团到达的通知：ARRIVED " + std::to_string(march.marchid()) + " " +
                          std::to_string(march.marchtype()));
     return;
   }
+  // A march drawn again keeps its objects to be laid again in place when they fit its record.
+  if (time > 0.0f && time - elapsed > 0.0f)
+    HoldForRedraw(march);
+  else
+    UpdatePathGuid(march);
   InitMovePath(march, sx, sy, ex, ey, time, elapsed);
+}
+
+void MapManager::HoldForRedraw(const world::MarchInfo& march) {
+  auto& drawn = DicPathGuids();
+  const auto found = drawn.find(march.marchid());
+  if (found == drawn.end()) {
+    DropHeldUnlessFits(march.marchid(), march);  // a second record in the same frame
+    return;
+  }
+  PathGuid objects = std::move(found->second);
+  drawn.erase(found);
+  if (objects.ObjHero && marchingHero() == objects.ObjHero) marchingHero().Reset();
+  auto& held = Display().held;
+  if (HeldOf(held, march.marchid()) == held.end() &&
+      LaysAgain(objects, FigureName(march), kHoldMargin * engine::Time::deltaTime()))
+    held.push_back({march.marchid(), std::move(objects)});
+  else
+    TakeAway(objects);
 }
 
 void MapManager::UpdatePathGuid(const world::MarchInfo& march) {

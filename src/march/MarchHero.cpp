@@ -47,14 +47,19 @@ void MarchHero::Walk(const glm::vec3& from, const glm::vec3& to, float left) {
   m_elapsed = 0.0f;
   m_walking = true;
   m_arrived = false;
-  transform().SetPosition(from);
+  m_self = &transform();
+  m_self->SetPosition(from);
+}
+
+bool MarchHero::WalksOnAfter(float seconds) const {
+  return m_walking && !m_arrived && m_moveSeconds > 0.0f && (m_elapsed + seconds) / m_moveSeconds < 1.0f;
 }
 
 void MarchHero::Update() {
   if (!m_walking) return;
   m_elapsed += engine::Time::deltaTime();
   const float share = m_moveSeconds > 0.0f ? std::min(1.0f, m_elapsed / m_moveSeconds) : 1.0f;
-  transform().SetPosition(glm::mix(m_from, m_to, share));
+  m_self->SetPosition(glm::mix(m_from, m_to, share));  // walking: set by Walk
   if (!m_arrived && share >= 1.0f) {
     m_arrived = true;
     if (!m_fights) {

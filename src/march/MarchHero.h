@@ -5,6 +5,7 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "net/proto/world.pb.h"
 #include "platform/engine/GameObject.h"
@@ -28,9 +29,13 @@ class MarchHero : public engine::Behaviour {
   float Alpha() const { return m_alpha; }
   // Whether the figure fights at the end of its way.
   bool Fights() const { return m_fights; }
+  // Whether the figure is still on its way after a step of `seconds` more (the step's own
+  // arithmetic): its end, and with it a fight, a fade or its own removal, is not reached.
+  bool WalksOnAfter(float seconds) const;
 
   world::MarchInfo m_marchInfo;
   engine::Ref<engine::GameObject> m_arrow;  // the arrow laid for the same record
+  std::string m_figure;                     // the name of the template the figure was copied from
 
  protected:
   void Awake() override { Instance() = engine::Ref<MarchHero>(this); }
@@ -42,6 +47,7 @@ class MarchHero : public engine::Behaviour {
   void SetAlpha(float alpha);
   void Finish();
 
+  engine::Transform* m_self = nullptr;  // its own transform, kept by the walk's start
   glm::vec3 m_from{0.0f};
   glm::vec3 m_to{0.0f};
   float m_moveSeconds = 0.0f;  // the walk's length

@@ -14,6 +14,10 @@ constexpr float kScrollSpeed = 0.8f;
 
 float PathArrow::Init(const glm::vec3& from, const glm::vec3& to) {
   engine::Transform& t = transform();
+  if (!m_laid) {
+    m_scaleBeforeLay = t.localScale();
+    m_laid = true;
+  }
   const glm::vec3 mid = (from + to) * 0.5f;
   t.SetPosition(glm::vec3(mid.x, 0.0f, mid.z));
   const glm::vec3 along = to - from;
@@ -27,12 +31,22 @@ float PathArrow::Init(const glm::vec3& from, const glm::vec3& to) {
   return 0.0f;
 }
 
+void PathArrow::LayAgain(const glm::vec3& from, const glm::vec3& to) {
+  if (m_laid) transform().SetLocalScale(m_scaleBeforeLay);
+  Init(from, to);
+  if (!_material) return;  // not started yet: its start does the rest
+  _offset = m_startOffset;
+  *_offsetSlot = _offset;
+  _material->SetTextureScale(kMainTex, glm::vec2(_tiling, 1.0f));
+}
+
 void PathArrow::Start() {
   auto renderer = gameObject().GetComponent<engine::Renderer>();
   if (!renderer) return;
   _material = renderer->material();
   _offsetSlot = &_material->TextureOffsetSlot(kMainTex);
   _offset = *_offsetSlot;
+  m_startOffset = _offset;
   _material->SetTextureScale(kMainTex, glm::vec2(_tiling, 1.0f));
 }
 

@@ -84,6 +84,27 @@ void NoteUnknownItem(const common::ItemSpec& spec) {
                               " has no item_client row; its count is kept as the server sent it");
 }
 
+// A login with the bag of the last one: the busy cells, oldest first, are the reply's items that
+// have a display row, in the reply's order, each the index's cell of its id (so no busy cell is
+// outside the index and no id comes twice). Each cell is then refilled where it stands, which
+// leaves the list, the pool and the index as the rebuild of LoginReceive would (that rebuild
+// gives every item back the cell that held it). False at the first item or cell that differs,
+// the cells matched so far refilled as the rebuild refills them again.
+bool RefillInPlace(ItemState& s, const google::protobuf::RepeatedPtrField<common::ItemSpec>& items,
+                   const TableData& shown) {
+  SSList::Element<CItemCell>* cell = s.m_itemListPool.OldestBusy();
+  for (const auto& item : items) {
+    const RowPtr* row = shown.FindHandle(item.itemid());
+    if (row == nullptr || TableTool<ItemClientData>::Typed(row->get()) == nullptr) continue;
+    if (cell == nullptr) return false;
+    SSList::Element<CItemCell>* const* indexed = s.m_itemElementDic.Find(item.itemid());
+    if (indexed == nullptr || *indexed != cell) return false;
+    cell->baseElement.Refill(item, *row);
+    cell = SSList::SList<CItemCell>::NewerBusy(cell);
+  }
+  return cell == nullptr;
+}
+
 }  // namespace
 
 // ---- bag -------------------------------------------------------------------------------------
@@ -149,16 +170,21 @@ void CItemManage::Clear() {
 // ---- login and pushes ------------------------------------------------------------------------
 
 void CItemManage::LoginReceive(const response::LoginResponse& reply) {
-  Clear();
   const auto& items = reply.items().items();
   ItemState& s = State();
-  s.m_itemElementDic.Reserve(static_cast<std::size_t>(items.size()));
   // The display row is looked up once, in its table found once for the whole list: it tells
   // whether the item is kept, and the cell takes it. New cells come from the idle tail, where
   // Clear() put the last login's cells oldest first, so that a login with the bag of the last
-  // one gives each item the cell that held it, whose handle on the row then stays as it is.
+  // one gives each item the cell that held it, whose handle on the row then stays as it is;
+  // such a login refills the cells where they stand instead (RefillInPlace).
   const TableData* shown = TableDataManager::Instance().TableOf(TableType::ItemClientData);
-  if (shown == nullptr) return;
+  if (shown == nullptr) {
+    Clear();
+    return;
+  }
+  s.m_itemElementDic.Reserve(static_cast<std::size_t>(items.size()));
+  if (RefillInPlace(s, items, *shown)) return;
+  Clear();
   for (const auto& item : items) {
     const RowPtr* row = shown->FindHandle(item.itemid());
     if (row == nullptr || TableTool<ItemClientData>::Typed(row->get()) == nullptr) continue;

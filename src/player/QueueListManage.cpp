@@ -145,6 +145,28 @@ QueueListManage::QueueList QueueListManage::GetAllQueueList(const text::DateTime
   return Collect([&now](const QueueItem& item) { return item.LeftAt(now) > 0.0f; });
 }
 
+void QueueListManage::RunningAt(const text::DateTime& now, QueueList& list, std::vector<float>& left) {
+  left.clear();
+  std::size_t listed = 0;  // entries of the new list so far, the first `listed` of `list`
+  bool asBefore = true;    // and each of them the one already there
+  ForEachItem([&](const std::shared_ptr<QueueItem>& item) {
+    const float seconds = item->LeftAt(now);
+    if (!(seconds > 0.0f)) return;
+    left.push_back(seconds);
+    if (asBefore && listed < list.size() && list[listed] == item) {
+      ++listed;
+      return;
+    }
+    if (asBefore) {
+      list.resize(listed);
+      asBefore = false;
+    }
+    list.push_back(item);
+    ++listed;
+  });
+  list.resize(listed);
+}
+
 std::shared_ptr<QueueItem> QueueListManage::GetUniQueueList(PROCESS_TYPE kind) {
   std::shared_ptr<QueueItem> found;
   ForEachItem([&](const std::shared_ptr<QueueItem>& item) {

@@ -50,6 +50,10 @@ class QueueListManage {
   static QueueList GetAllQueueList();
   // All items running at the server moment `now`, in store order.
   static QueueList GetAllQueueList(const text::DateTime& now);
+  // The same list written over `list`, whose entries that stay in place are kept rather than
+  // copied again (a change mostly leaves the running queues as they were), with each listed
+  // item's seconds left at `now` in `left`.
+  static void RunningAt(const text::DateTime& now, QueueList& list, std::vector<float>& left);
   // The first running item of a kind, or null.
   static std::shared_ptr<QueueItem> GetUniQueueList(PROCESS_TYPE kind);
   // Whether a running item of a kind is one that `holds` holds for (any running one without it),

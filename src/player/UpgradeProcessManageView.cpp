@@ -1,6 +1,7 @@
 #include "player/UpgradeProcessManageView.h"
 
 #include <typeinfo>
+#include <unordered_map>
 
 #include "city/CBuildingManage.h"
 #include "city/CObjectType.h"
@@ -26,7 +27,8 @@ struct UpgradeProcessState {
   engine::Ref<UpgradeProcessManageView> instance;
   engine::Ref<widgets::UIGrid> grid;
   std::map<int, engine::Ref<ProgressBase>> listBars;
-  std::map<int, uint64_t> listBarRecords;  // the record version each list bar was bound at
+  // The record version each list bar was bound at, looked up for every queue at every change.
+  std::unordered_map<int, uint64_t> listBarRecords;
   std::map<int, UpgradeProcessManageView::BarList> bars;
   std::array<int, 17> maxProcessType{};
   bool maxFilled = false;
@@ -219,7 +221,7 @@ void UpgradeProcessManageView::OpenAndCloseProcess(bool close) {
 void UpgradeProcessManageView::QueueChange() {
   // One moment for the whole list: which queues run, and each bar's countdown and slider.
   const text::DateTime now = records::ServerNow();
-  allQueueList = QueueListManage::GetAllQueueList(now);
+  QueueListManage::RunningAt(now, allQueueList, m_leftAtNow);
   int idleBuild = Global::getIntConstantConfigParam("default_build_queue");
   int idleResearch = CBuildingManage::GetBuildCountByType(CObjectType_College) < 1
                          ? 0
@@ -228,21 +230,25 @@ void UpgradeProcessManageView::QueueChange() {
   // The maps live with the client: a bar bound or made below may add to them or erase from them.
   auto& shownBars = progressBaseDic();
   auto& boundRecords = State().listBarRecords;
-  for (const auto& queue : allQueueList) {
+  for (std::size_t i = 0; i < allQueueList.size(); ++i) {
+    const std::shared_ptr<QueueItem>& queue = allQueueList[i];
     const auto kind = static_cast<PROCESS_TYPE>(queue->UserQueue()->type());
     if (kind == PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding) --idleBuild;
     if (kind == PROCESS_TYPE::PROCESS_TYPE_Science) --idleResearch;
     const auto shown = shownBars.find(queue->m_qID);
     if (shown != shownBars.end() && shown->second) {
-      const engine::Ref<ProgressBase> bar = shown->second;
+      // The bar stays until the frame's end even if destroyed meanwhile, so its address serves
+      // this call; the list's own queue serves the draw.
+      ProgressBase* const drawn = shown->second.Get();
       const auto bound = boundRecords.find(queue->m_qID);
       if (bound != boundRecords.end() && bound->second == queue->RecordVersion() &&
-          bar->QueueItem() == queue && bar->gameObject().activeSelf()) {
+          drawn->IsBoundTo(queue.get()) && drawn->gameObject().activeSelf()) {
         // Bound to this record already: binding again would hide and show the bar and its
         // widgets only to draw the same; it is drawn as the binding would.
-        bar->RedrawAt(queue->LeftAt(now));
+        drawn->RedrawAt(*queue, m_leftAtNow[i]);
         continue;
       }
+      const engine::Ref<ProgressBase> bar = shown->second;
       // A new record of the same kind is drawn into the bar as it stands; another kind, or a
       // bar whose hiding and showing would do more, is bound again.
       if (bar->QueueItem() != queue || !bar->RebindInPlace()) bar->SetProcessQueueItem(queue);

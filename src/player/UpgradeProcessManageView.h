@@ -83,6 +83,7 @@ class UpgradeProcessManageView : public PopupPanel {
   engine::Ref<widgets::UIButton> m_closeArrow;      // "OpenBtn/CloseArrow"
   engine::Ref<QueIdleTipsItem> _tipsQueIdleItem;    // the idle-queue tip row below the window
   std::vector<std::shared_ptr<QueueItem>> allQueueList;
+  std::vector<float> m_leftAtNow;  // each listed queue's seconds left at the last change
   bool m_processOpen = true;
 
  protected:

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+
+#include "platform/engine/Time.h"
 
 class ChangeContentAlpha {
  public:
@@ -12,12 +15,45 @@ class ChangeContentAlpha {
     float value;
   };
 
-  // One physics step: the alpha to show, and in `count` the parity of the text to show.
-  float ClaculateKeyValue(int& count);
+  // One physics step: the alpha to show, and in `count` the parity of the text to show. Inline
+  // with the cycle's keys as constants, so that a step of the three seconds' hold, where the
+  // alpha stays 1, comes to the time added and two compares.
+  float ClaculateKeyValue(int& count) {
+    time += engine::Time::fixedDeltaTime();
+    count = changeCount % 2;
+    if (time >= keyframes.back().time) {
+      time = 0.0f;
+      return 1.0f;
+    }
+    const float value = Evaluate(time);
+    if (value <= 0.1f && !isLock) {
+      ++changeCount;
+      count = changeCount % 2;
+      isLock = true;
+    }
+    if (value >= 0.1f) isLock = false;
+    return value;
+  }
   // The curve at `t`: between two keys the value follows 3s^2 - 2s^3 (flat at both keys).
-  float Evaluate(float t) const;
+  static constexpr float Evaluate(float t) {
+    if (t <= keyframes.front().time) return keyframes.front().value;
+    for (std::size_t i = 1; i < keyframes.size(); ++i) {
+      const Keyframe& a = keyframes[i - 1];
+      const Keyframe& b = keyframes[i];
+      if (t <= b.time) {
+        const float rise = b.value - a.value;
+        // A hold between two keys of one value: the ease's term is a positive number times a
+        // zero rise, so the value is the key's plus that zero.
+        if (rise == 0.0f) return a.value + rise;
+        const float s = (t - a.time) / (b.time - a.time);
+        return a.value + rise * (s * s * (3.0f - 2.0f * s));
+      }
+    }
+    return keyframes.back().value;
+  }
 
-  std::array<Keyframe, 4> keyframes{{{0.0f, 1.0f}, {3.0f, 1.0f}, {4.0f, 0.0f}, {4.6f, 1.0f}}};
+  static constexpr std::array<Keyframe, 4> keyframes{
+      {{0.0f, 1.0f}, {3.0f, 1.0f}, {4.0f, 0.0f}, {4.6f, 1.0f}}};
   float time = 0.0f;
   int changeCount = 0;
   bool isLock = false;  // a dip was counted and the value has not risen again

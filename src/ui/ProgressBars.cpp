@@ -36,11 +36,12 @@ void ProgressCityItem::Awake() {
 }
 
 void ProgressCityItem::RefreshUI() {
+  // Each handle read once: the bar is drawn again at every queue change.
   const auto* record = DataUserQueue();
-  if (m_icon && record)
-    m_icon->SetSpriteName(
+  if (widgets::UISprite* icon = m_icon.Get(); icon && record)
+    icon->SetSpriteName(
         m_iconName.Of(record->type(), [](int kind) { return "queue_icon_" + std::to_string(kind); }));
-  SetText(m_timeLabel, CountdownText());
+  if (widgets::UILabel* countdown = m_timeLabel.Get()) countdown->SetText(CountdownText());
   SetSlider(m_slider.Get(), -1.0f);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "core/Global.h"
@@ -118,6 +119,7 @@ void ProgressBase::SetProcessQueueItem(const std::shared_ptr<IQueueItem>& p_queu
   m_drawQueue = nullptr;  // a draw under way holds the queue bound before
   gameObject().SetActive(false);
   m_queueItem = p_queueItem;
+  m_boundQueue = p_queueItem.get();
   if (p_queueItem) m_tickSubscription = p_queueItem->onTick.Add([this] { OnFrame(); });
   const response::UserQueue* record = DataUserQueue();
   if (!record) {
@@ -140,6 +142,12 @@ void ProgressBase::Redraw() {
 void ProgressBase::RedrawAt(float left) {
   const auto queue = m_queueItem.lock();
   DrawMoment moment(*this, queue.get(), left);
+  RefreshUI();
+  DrawState();
+}
+
+void ProgressBase::RedrawAt(const IQueueItem& queue, float left) {
+  DrawMoment moment(*this, &queue, left);
   RefreshUI();
   DrawState();
 }
@@ -261,14 +269,21 @@ void ProgressBase::SetStateSpeed(EmQueSpeedState value) {
 }
 
 void ProgressBase::onChangeState(EmQueSpeedState state) {
+  // Each part is set only where it shows otherwise (what its setter itself compares first): a bar
+  // is drawn again at every queue change, nearly always in the state it shows.
   auto show = [](const engine::Ref<widgets::UIButton>& button, bool on) {
-    if (widgets::UIButton* shown = button.Get()) shown->gameObject().SetActive(on);
+    if (widgets::UIButton* shown = button.Get()) {
+      engine::GameObject& object = shown->gameObject();
+      if (object.activeSelf() != on) object.SetActive(on);
+    }
   };
   show(m_upSpeedBtn, state == EmQueSpeedState::Diamond);
   show(_btnFreeSpeed, state == EmQueSpeedState::Free);
   show(m_HelpBtn, state == EmQueSpeedState::Help);
   show(m_GoToBtn, state == EmQueSpeedState::GoTo);
-  if (widgets::UISprite* overlay = m_freeBG.Get()) overlay->SetSpriteName("bar_new_1_fg");
+  static constexpr std::string_view kOverlay = "bar_new_1_fg";
+  if (widgets::UISprite* overlay = m_freeBG.Get(); overlay && overlay->spriteName() != kOverlay)
+    overlay->SetSpriteName(kOverlay);
 }
 
 void ProgressBase::SetSlider(widgets::UIProgressBar* slider, float value) const {
@@ -365,10 +380,10 @@ void ProgressBase::FadeContent(widgets::UILabel* content, bool always) {
   int count = 0;
   content->SetAlpha(m_contentAlpha.ClaculateKeyValue(count));
   if (always || count != oldCount) {
-    // Without the queue's row both lines are empty.
+    // Without the queue's row both lines are empty (the label mostly is already).
     if (m_queueData) {
       content->SetText(GetProgressContent(count));
-    } else {
+    } else if (!content->text().empty()) {
       content->SetText({});
     }
     oldCount = count;

@@ -37,6 +37,15 @@ class ProgressBase : public engine::Behaviour {
   void Redraw();
   // Redraw for the moment at which the queue has `left` seconds left (for bars drawn together).
   void RedrawAt(float left);
+  // The same for `queue`, the queue the bar is bound to (IsBoundTo), which the caller holds: the
+  // draw uses it as it is, without taking it from the bar's weak handle.
+  void RedrawAt(const IQueueItem& queue, float left);
+  // Whether QueueItem() is `queue` (null: none, or gone), told from the address it was bound
+  // with and whether that queue still lives, without taking the weak handle (an owner count
+  // taken and given back).
+  bool IsBoundTo(const IQueueItem* queue) const {
+    return m_queueItem.expired() ? queue == nullptr : queue == m_boundQueue;
+  }
   // Binds the bar again to the queue it is bound to, whose record changed within the kind it
   // was bound at, leaving what SetProcessQueueItem leaves: the bar's own hide and show steps
   // (its parts drawn as its enabling draws them), the kind's row looked up, the state and its
@@ -136,6 +145,7 @@ class ProgressBase : public engine::Behaviour {
   int FreeAllowance() const;
 
   std::weak_ptr<IQueueItem> m_queueItem;
+  const IQueueItem* m_boundQueue = nullptr;  // the address m_queueItem was bound with
   engine::Subscription m_tickSubscription;
   EmQueSpeedState _emStateSpeed = EmQueSpeedState::None;
   ChangeContentAlpha m_contentAlpha;        // the description's blink, from the bar's first fixed step

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "BundleFixture.h"
 #include "assets/BundleConfig.h"
@@ -114,6 +116,83 @@ TEST_F(BundleManagerTest, ReleaseStepStopsForTheFrameAfterAnEntryOverItsBudget) 
   Frame();
   EXPECT_EQ(CountOf(*manager, "t/y.xml.data"), -1);
   EXPECT_EQ(CountOf(*manager, "t/z.xml.data"), -1);
+}
+
+// Loads and releases find the table as it is after bundles closed, opened again, were all
+// closed at once, or appeared on disk after a failed load: the same counts and assets as the
+// first time, whatever entries the names found before.
+TEST_F(BundleManagerTest, LoadsAndReleasesFindTheTableAsItIsAfterBundlesCloseAndOpenAgain) {
+  for (int round = 0; round < 3; ++round) {
+    auto a = manager->LoadObject("T/A.xml");
+    manager->LoadObject("T/A.xml");
+    EXPECT_EQ(CountOf(*manager, "t/a.xml.data"), 2) << round;
+    manager->UnloadObject("t/a.xml.data", true);
+    Frame();
+    EXPECT_EQ(CountOf(*manager, "t/c.xml.data"), 1) << round;
+    manager->UnloadObject("t/a.xml.data", true);
+    Frame();
+    for (const char* bundle : {"t/a.xml.data", "t/b.xml.data", "t/c.xml.data"})
+      EXPECT_EQ(CountOf(*manager, bundle), -1) << round << bundle;
+    EXPECT_FALSE(a) << round;
+    // b (with c) opened on its own, then a again: a's new entry beside b's and c's kept ones.
+    EXPECT_EQ(Text(manager->LoadObject("t/b.xml")), "text of t/b.xml.data") << round;
+    EXPECT_EQ(Text(manager->LoadObject("T/A.xml")), "text of t/a.xml.data") << round;
+    EXPECT_EQ(CountOf(*manager, "t/a.xml.data"), 1) << round;
+    EXPECT_EQ(CountOf(*manager, "t/b.xml.data"), 2) << round;
+    EXPECT_EQ(CountOf(*manager, "t/c.xml.data"), 2) << round;
+    manager->UnloadAllBundle();
+    for (const char* bundle : {"t/a.xml.data", "t/b.xml.data", "t/c.xml.data"})
+      EXPECT_EQ(CountOf(*manager, bundle), -1) << round << bundle;
+  }
+  EXPECT_EQ(Text(manager->LoadObject("T/A.xml")), "text of t/a.xml.data");
+  EXPECT_EQ(CountOf(*manager, "t/b.xml.data"), 1);
+
+  EXPECT_FALSE(manager->LoadObject("t/late.xml"));
+  EXPECT_EQ(CountOf(*manager, "t/late.xml.data"), -1);
+  folders.Packaged("t/late.xml.data", BundleFolders::Text("late.xml", "written later"));
+  EXPECT_EQ(Text(manager->LoadObject("t/late.xml")), "written later");
+  EXPECT_EQ(CountOf(*manager, "t/late.xml.data"), 1);
+}
+
+// Queued releases keep their names, objects and flags in order whatever entries the queue
+// worked off before (rounds longer than the entries it keeps for reuse), and the release step
+// gives every reference back.
+TEST_F(BundleManagerTest, QueuedReleasesKeepTheirNamesObjectsAndOrderAcrossRoundsOfAnyLength) {
+  manager->SetRealtimeSource([] { return 0.0; });  // every release fits the frame's budget
+  for (const int length : {1, 3, 300, 2, 300}) {
+    std::vector<Ref<engine::GameObject>> objects;
+    for (int i = 0; i < length; ++i) {
+      manager->LoadObject(i % 2 == 0 ? "T/X.xml" : "t/x.xml.data");
+      auto object = engine::GameObject::Create(fmt::format("copy {}", i));
+      switch (i % 3) {
+        case 0: manager->UnloadObject("t/x.xml.data", true); break;
+        case 1: {
+          std::string name = "T/X.xml.data";
+          manager->UnloadObject(std::move(name), true);
+          EXPECT_TRUE(name.empty()) << length << " " << i;
+          break;
+        }
+        default: manager->UnloadObject("t/X.xml.data", Ref<engine::Object>(object), i % 2 == 0); break;
+      }
+      objects.push_back(object);
+    }
+    ASSERT_EQ(manager->mReleaseLinkedList.size(), static_cast<std::size_t>(length));
+    int i = 0;
+    for (const ObjectPair& entry : manager->mReleaseLinkedList) {
+      const char* name = i % 3 == 0 ? "t/x.xml.data" : i % 3 == 1 ? "T/X.xml.data" : "t/X.xml.data";
+      EXPECT_EQ(entry.mResName, name) << length << " " << i;
+      EXPECT_EQ(entry.mObject.Get(), i % 3 == 2 ? objects[i].Get() : nullptr) << length << " " << i;
+      EXPECT_EQ(entry.mDelRes, i % 3 != 2 || i % 2 == 0) << length << " " << i;
+      EXPECT_EQ(entry.mTime, 0.0f);
+      ++i;
+    }
+    EXPECT_EQ(CountOf(*manager, "t/x.xml.data"), length);
+    Frame();
+    EXPECT_TRUE(manager->mReleaseLinkedList.empty()) << length;
+    EXPECT_EQ(CountOf(*manager, "t/x.xml.data"), -1) << length;
+    for (i = 0; i < length; ++i)  // destroyed with a release that deletes, else kept
+      EXPECT_EQ(static_cast<bool>(objects[i]), i % 3 != 2 || i % 2 != 0) << length << " " << i;
+  }
 }
 
 TEST_F(BundleManagerTest, LoadWithoutMainAssetOpensAndCountsTheBundle) {

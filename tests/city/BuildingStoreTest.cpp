@@ -51,7 +51,18 @@ TEST_F(BuildingStoreTest, TheLoginFillsOneBuildingPerPositionAndRaisesEachChange
   EXPECT_EQ(CBuildingManage::SearchBuilding(9), nullptr);
   EXPECT_TRUE(Toasts().empty());
 
-  // A second login (a reconnect) empties the store first; a reply without buildings leaves it empty.
+  // A second login (a reconnect) empties the store first: only its positions are found, each
+  // with its new record; a reply without buildings leaves the store empty.
+  changedPositions.clear();
+  RefillWith({Record(4, kBarracks1 + 1), Record(2, kBarracks1 + 3)});
+  EXPECT_EQ(changedPositions, (std::vector<int>{4, 2}));
+  EXPECT_EQ(WalkPositions(), (std::vector<int>{2, 4}));
+  for (const int position : {1, 3, 9})
+    EXPECT_EQ(CBuildingManage::SearchBuilding(position), nullptr) << position;
+  ASSERT_NE(CBuildingManage::SearchBuilding(2), nullptr);
+  EXPECT_EQ(CBuildingManage::SearchBuilding(2)->m_buildID, kBarracks1 + 3);
+  ASSERT_NE(CBuildingManage::SearchBuilding(4), nullptr);
+  EXPECT_EQ(CBuildingManage::SearchBuilding(4)->m_buildID, kBarracks1 + 1);
   changedPositions.clear();
   RefillWith({});
   EXPECT_TRUE(changedPositions.empty());

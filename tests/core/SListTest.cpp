@@ -29,6 +29,33 @@ std::vector<Elem*> Walk(List& list) {
   return seen;
 }
 
+// From the oldest busy element towards the newest: the busy walk reversed, after takes, gives
+// back and a clear.
+TEST(SList, TheBusyListFromItsTailIsTheWalkReversed) {
+  auto fromTail = [](const List& list) {
+    std::vector<Elem*> seen;
+    for (Elem* e = list.OldestBusy(); e != nullptr; e = List::NewerBusy(e)) seen.push_back(e);
+    return seen;
+  };
+  auto reversedWalk = [](List& list) {
+    std::vector<Elem*> seen = Walk(list);
+    return std::vector<Elem*>(seen.rbegin(), seen.rend());
+  };
+  List list;
+  EXPECT_TRUE(fromTail(list).empty());
+  const std::vector<Elem*> taken = PopMany(list, 5);
+  EXPECT_EQ(fromTail(list), reversedWalk(list));
+  EXPECT_EQ(fromTail(list).front(), taken.front());
+  list.Push(taken[0]);  // the oldest
+  list.Push(taken[2]);  // one in between
+  list.Push(taken[4]);  // the newest
+  EXPECT_EQ(fromTail(list), (std::vector<Elem*>{taken[1], taken[3]}));
+  list.PopTail();
+  EXPECT_EQ(fromTail(list), reversedWalk(list));
+  list.ClearAllBusy();
+  EXPECT_TRUE(fromTail(list).empty());
+}
+
 TEST(SList, NewListGrowsTwentyAtATime) {
   List list;
   EXPECT_EQ(list.BlockCount(), 0);

@@ -5,7 +5,9 @@
 // time left leave the table when the map is left; a tap on a figure opens its tips.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/geometric.hpp>
+#include <utility>
 
 #include "assets/AssetPool.h"
 #include "assets/BundleManager.h"
@@ -107,15 +109,24 @@ TEST_F(MarchMapTest, AMarchHalfWayIsDrawnAtTheMiddleOfItsArrowAndAPushedAgainMar
   EXPECT_TRUE(Plays(*first, "run"));
   EXPECT_EQ(MapManager::marchingHero().Get(), &first->gameObject());
 
-  // A newer record of the same march: the old objects go, new ones walk from the new times.
+  // A newer record of the same march: its objects walk from the new times (the same figure
+  // fits the record, so they are laid again in place; see DrawnAgain below), none is left over.
   MapManager::UpdateMapMarchInfo(March(701, EmMarchType::Encampment, 0, 8));
   Frame(kFrame);
   Frame(kFrame);
   EXPECT_EQ(Figures(), 1u);
   EXPECT_EQ(Arrows(), 1u);
   ASSERT_TRUE(Figure(701));
-  EXPECT_NE(Figure(701).Get(), first.Get());
   EXPECT_LT(glm::distance(Figure(701)->transform().position(), Ground(120, 342)), 0.3f);
+  // Another figure for the record: the old objects go, new ones walk.
+  MapManager::UpdateMapMarchInfo(March(701, EmMarchType::Scout, 0, 8));
+  Frame(kFrame);
+  Frame(kFrame);
+  EXPECT_EQ(Figures(), 1u);
+  EXPECT_EQ(Arrows(), 1u);
+  ASSERT_TRUE(Figure(701));
+  EXPECT_NE(Figure(701).Get(), first.Get());
+  EXPECT_EQ(Figure(701)->gameObject().name(), "Hero_Scout(Clone)");
 }
 
 TEST_F(MarchMapTest, AnAttackOnAnUnownedCityArrivesThreeSecondsEarlyFightsAndFadesInItsLastSecond) {
@@ -281,6 +292,207 @@ TEST_F(MarchMapTest, AFigureHoldsTheRecordItWasDrawnForAndTheTableKeepsItsCopy) 
   ASSERT_TRUE(Figure(714));
   EXPECT_EQ(Figure(714)->m_marchInfo.SerializeAsString(), second.SerializeAsString());
   EXPECT_EQ(MapManager::DicMapMarch().at(714).record.SerializeAsString(), second.SerializeAsString());
+}
+
+// Whatever a newer record does to a drawn march, its objects afterwards are those a drawing of
+// the record from nothing gives: a second march with the same record (another id), drawn new in
+// the same frame, has the same poses, walk, animation and arrow texture, then and frames later.
+// The objects are kept only for a record of the same figure whose walk is not at its end.
+TEST_F(MarchMapTest, AMarchDrawnAgainIsAsADrawingFromNothing) {
+  struct Case {
+    const char* name;
+    world::MarchInfo before, after;
+    bool kept;            // the same objects laid again
+    float walked = 0.3f;  // seconds walked before the newer record
+  };
+  auto other = [this](world::MarchInfo m) {
+    m.set_uid(4);  // another player's, on no alliance
+    return m;
+  };
+  const Case cases[] = {
+      {"moved", March(720, EmMarchType::Battle, -5, 25), March(720, EmMarchType::Battle, -3, 40), true},
+      {"moved back on its way", March(720, EmMarchType::Battle, -5, 25),
+       March(720, EmMarchType::Battle, -20, 10), true},
+      {"another target", March(720, EmMarchType::Battle, -5, 25),
+       March(720, EmMarchType::Battle, -5, 25, 110, 350), true},
+      {"another kind, the same figure (now fights)", March(720, EmMarchType::Battle, -5, 25),
+       March(720, EmMarchType::Attack_Npc_City, -5, 25), true},
+      {"another kind and figure", March(720, EmMarchType::Battle, -5, 25),
+       March(720, EmMarchType::Scout, -5, 25), false},
+      {"another owner's side", March(720, EmMarchType::Battle, -5, 25),
+       other(March(720, EmMarchType::Battle, -5, 25)), false},
+      {"within a frame of its end", March(720, EmMarchType::Encampment, -9, 1),
+       March(720, EmMarchType::Encampment, -1, 9), false, 0.8f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MapManager::UpdateMapMarchInfo(c.before);
+    Frame(kFrame);
+    Run(c.walked);
+    const auto first = Figure(720);
+    ASSERT_TRUE(first);
+    const auto firstArrow = MapManager::DicPathGuids().at(720).ObjArrow;
+    world::MarchInfo fresh = c.after;
+    fresh.set_marchid(721);
+    MapManager::UpdateMapMarchInfo(c.after);
+    MapManager::UpdateMapMarchInfo(fresh);
+    EXPECT_FALSE(MapManager::DicPathGuids().contains(720)) << "not drawn until the next frame";
+    for (int frame = 0; frame < 4; ++frame) {
+      SCOPED_TRACE(frame);
+      Frame(kFrame);
+      const auto again = Figure(720);
+      const auto made = Figure(721);
+      ASSERT_TRUE(again && made);
+      EXPECT_EQ(again.Get() == first.Get(), c.kept);
+      EXPECT_EQ(MapManager::DicPathGuids().at(720).ObjArrow.Get() == firstArrow.Get(), c.kept);
+      EXPECT_EQ(again->m_marchInfo.SerializeAsString(), c.after.SerializeAsString());
+      EXPECT_EQ(again->Fights(), made->Fights());
+      EXPECT_EQ(again->Alpha(), made->Alpha());
+      EXPECT_EQ(again->m_figure, made->m_figure);
+      const engine::Transform& a = again->transform();
+      const engine::Transform& b = made->transform();
+      EXPECT_EQ(a.position(), b.position());
+      EXPECT_EQ(a.localRotation(), b.localRotation());
+      EXPECT_EQ(a.localScale(), b.localScale());
+      auto clipA = again->gameObject().GetComponent<engine::Animation>();
+      auto clipB = made->gameObject().GetComponent<engine::Animation>();
+      ASSERT_TRUE(clipA && clipB);
+      EXPECT_EQ(clipA->playingClip(), clipB->playingClip());
+      EXPECT_EQ(clipA->playTime(), clipB->playTime());
+      ASSERT_TRUE(again->m_arrow && made->m_arrow);
+      EXPECT_EQ(again->m_arrow.Get(), MapManager::DicPathGuids().at(720).ObjArrow.Get());
+      const engine::Transform& arrowA = again->m_arrow->transform();
+      const engine::Transform& arrowB = made->m_arrow->transform();
+      EXPECT_EQ(arrowA.position(), arrowB.position());
+      EXPECT_EQ(arrowA.localRotation(), arrowB.localRotation());
+      EXPECT_EQ(arrowA.localScale(), arrowB.localScale());
+      auto pathA = again->m_arrow->GetComponent<PathArrow>();
+      auto pathB = made->m_arrow->GetComponent<PathArrow>();
+      EXPECT_EQ(pathA->_tiling, pathB->_tiling);
+      EXPECT_EQ(pathA->_offset, pathB->_offset);
+      auto materialA = again->m_arrow->GetComponent<engine::MeshRenderer>()->material();
+      auto materialB = made->m_arrow->GetComponent<engine::MeshRenderer>()->material();
+      EXPECT_EQ(materialA->GetTextureOffset("_MainTex"), materialB->GetTextureOffset("_MainTex"));
+      EXPECT_EQ(materialA->GetTextureScale("_MainTex"), materialB->GetTextureScale("_MainTex"));
+      EXPECT_EQ(MapManager::marchingHero().Get(), &made->gameObject()) << "the figure drawn last";
+      EXPECT_EQ(Figures(), 2u);
+      EXPECT_EQ(Arrows(), 2u);
+    }
+    // Both taken away for the next row.
+    for (int64_t id : {720, 721}) {
+      const auto objects = MapManager::DicPathGuids().at(id);
+      engine::Object::Destroy(objects.ObjHero);
+      engine::Object::Destroy(objects.ObjArrow);
+      MapManager::DicPathGuids().erase(id);
+    }
+    Frame(kFrame);
+    ASSERT_EQ(Figures(), 0u);
+  }
+}
+
+// A march laid again in place takes the turn of a new copy in the frame: after every behaviour
+// that runs already, so one made before its drawing reads the figure where its walk starts.
+// Its objects also come last among the scene's objects, as new copies would.
+namespace {
+class FigureWatch : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> watched;
+  glm::vec3 seen{0.0f};
+
+ protected:
+  void Update() override {
+    if (watched) seen = watched->transform().position();
+  }
+};
+
+// Runs its action in the next frame's update phase, as a push is handled.
+class InFrame : public engine::Behaviour {
+ public:
+  std::function<void()> act;
+
+ protected:
+  void Update() override {
+    if (auto run = std::exchange(act, nullptr)) run();
+  }
+};
+}  // namespace
+
+TEST_F(MarchMapTest, AMarchLaidAgainStepsAfterWhatRanBeforeItsDrawing) {
+  MapManager::UpdateMapMarchInfo(March(722, EmMarchType::Battle, -5, 25));
+  MapManager::UpdateMapMarchInfo(March(723, EmMarchType::Battle, -5, 25, 110, 350));
+  Frame(kFrame);
+  const auto first = Figure(722);
+  ASSERT_TRUE(first && Figure(723));
+  auto watch = engine::GameObject::Create("watch")->AddComponent<FigureWatch>();
+  watch->watched = engine::Ref<engine::GameObject>(&first->gameObject());
+  Frame(kFrame);
+  EXPECT_EQ(watch->seen, first->transform().position()) << "the figure walked before the watch";
+  MapManager::UpdateMapMarchInfo(March(722, EmMarchType::Battle, -2, 30));
+  Frame(kFrame);
+  ASSERT_EQ(Figure(722).Get(), first.Get());
+  const glm::vec3 start = first->transform().position();
+  Frame(kFrame);
+  EXPECT_EQ(watch->seen, start) << "the watch reads the figure before its walk of the frame";
+  EXPECT_NE(first->transform().position(), start);
+  const auto figures = engine::Object::FindObjectsOfType<MarchHero>();
+  ASSERT_EQ(figures.size(), 2u);
+  EXPECT_EQ(figures.back().Get(), first.Get()) << "last among the scene's objects";
+}
+
+// Held objects go when their drawing will not lay them again, at the end of the frame their
+// record came in, as the push took them before.
+TEST_F(MarchMapTest, HeldObjectsGoWhenNoDrawingLaysThemAgain) {
+  enum class Then { NoTimeLeftAndTheMapIsLeft, AnotherFigureWithoutADrawing, TheMapGoes };
+  for (Then then : {Then::NoTimeLeftAndTheMapIsLeft, Then::AnotherFigureWithoutADrawing, Then::TheMapGoes}) {
+    SCOPED_TRACE(static_cast<int>(then));
+    if (!MapManager::Instance()) {
+      engine::SceneManager::LoadScene("Kindom", engine::LoadSceneMode::Additive);
+      ASSERT_TRUE(StepUntil([] { return static_cast<bool>(MapManager::Instance()); }));
+    }
+    MapManager::UpdateMapMarchInfo(March(724, EmMarchType::Battle, -5, 25));
+    Frame(kFrame);
+    const auto first = Figure(724);
+    ASSERT_TRUE(first);
+    const auto arrow = first->m_arrow;
+    auto push = engine::GameObject::Create("push")->AddComponent<InFrame>();
+    push->act = [&] {
+      MapManager::UpdateMapMarchInfo(March(724, EmMarchType::Battle, -2, 30));  // held
+      ASSERT_FALSE(MapManager::DicPathGuids().contains(724));
+      switch (then) {
+        case Then::NoTimeLeftAndTheMapIsLeft:
+          MapManager::UpdateMapMarchInfo(March(724, EmMarchType::Battle, -30, -1));
+          SceneServices::Run(SceneService::CloseKindomWindows);
+          break;
+        case Then::AnotherFigureWithoutADrawing: {
+          world::MarchInfo arrived = March(724, EmMarchType::Scout, -30, 0);
+          arrived.set_state(static_cast<int>(EmMarchState::ARRIVED));
+          MapManager::UpdateMapMarchInfo(arrived);
+          break;
+        }
+        case Then::TheMapGoes:
+          engine::Object::Destroy(engine::Ref<engine::GameObject>(&MapManager::Instance()->gameObject()));
+          break;
+      }
+    };
+    Frame(kFrame);
+    EXPECT_FALSE(push->act) << "ran";
+    EXPECT_FALSE(first) << "destroyed at the end of the frame of the record";
+    EXPECT_FALSE(arrow);
+    Frame(kFrame);
+    if (then == Then::AnotherFigureWithoutADrawing) {
+      ASSERT_TRUE(Figure(724)) << "the drawing of the first record, with the newest record's figure";
+      EXPECT_EQ(Figure(724)->gameObject().name(), "Hero_Scout(Clone)");
+    } else {
+      EXPECT_FALSE(Figure(724));
+    }
+    for (auto& [id, objects] : MapManager::DicPathGuids()) {
+      engine::Object::Destroy(objects.ObjHero);
+      engine::Object::Destroy(objects.ObjArrow);
+    }
+    MapManager::DicPathGuids().clear();
+    MapManager::DicMapMarch().erase(724);
+    Frame(kFrame);
+  }
 }
 
 TEST_F(MarchMapTest, TheZombieShowRunsOncePerDeviceWhileTheZombieAttackLasts) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "data/ItemTables.h"
@@ -202,6 +206,110 @@ TEST_F(CItemManageTest, EachLoginsCellsHoldTheRowsOfTheTableAsItIsNow) {
       EXPECT_EQ(cells, lastCells);
     }
     lastCells = cells;
+  }
+}
+
+// Logins whose bags are the last one's, or differ from it near the end, in the order or around
+// cells taken outside the index: each leaves the bag newest first in the reply's order, every
+// id in the cell that first held it, and the cells outside the index idle.
+TEST_F(CItemManageTest, ALoginWithTheLastOnesBagOrCloseToItKeepsEachItemsCell) {
+  testsupport::SetTableRows(TableDefine::item_client, std::vector{ClientRow(1), ClientRow(2), ClientRow(3),
+                                                                  ClientRow(4), ClientRow(5)});
+  struct Step {
+    const char* name;
+    std::vector<int> ids;          // the reply's items, in order (40 has no display row)
+    std::vector<int> newestFirst;  // the bag after the login
+    int outside;                   // before the login: 1 a cell taken, 2 an id's cell replaced
+    bool cellsKept;                // each id in the cell that held it at the last login
+  };
+  const std::vector<Step> steps = {
+      {"first", {1, 2, 3, 4}, {4, 3, 2, 1}, 0, true},
+      {"the same bag", {1, 2, 3, 4}, {4, 3, 2, 1}, 0, true},
+      {"an item without a row among them", {1, 40, 2, 3, 4}, {4, 3, 2, 1}, 0, true},
+      {"the last left out", {1, 2, 3}, {3, 2, 1}, 0, true},
+      {"the last back", {1, 2, 3, 4}, {4, 3, 2, 1}, 0, true},
+      {"one more", {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, 0, true},
+      {"reordered", {2, 1, 3, 4}, {4, 3, 1, 2}, 0, false},
+      {"the same after a cell was taken", {2, 1, 3, 4}, {4, 3, 1, 2}, 1, true},
+      {"the same after an id's cell was replaced", {2, 1, 3, 4}, {4, 3, 1, 2}, 2, true},
+      {"an id twice", {2, 1, 1, 3, 4}, {4, 3, 1, 2}, 0, true},
+      {"empty", {}, {}, 0, true},
+      {"after the empty one", {2, 1, 3, 4}, {4, 3, 1, 2}, 0, true},
+  };
+  std::map<int, const CItemCell*> cellOf;  // the cell that held each id at the last login
+  for (std::size_t n = 0; n < steps.size(); ++n) {
+    const Step& step = steps[n];
+    SCOPED_TRACE(step.name);
+    const CItemCell* outsideCell = nullptr;
+    if (step.outside == 1) outsideCell = CItemManage::GetItemCell();
+    if (step.outside == 2) {
+      CItemManage::IntsertNewItem(Spec(3, 77));
+      outsideCell = CItemManage::SearchItemCell(3);
+    }
+    std::vector<common::ItemSpec> items;
+    for (const int id : step.ids) items.push_back(Spec(id, static_cast<int>(n) * 100 + id));
+    CItemManage::LoginReceive(Login(items));
+    std::vector<int> ids;
+    for (const CItemCell* cell : CItemManage::GetAllItemData()) {
+      ids.push_back(cell->m_id);
+      EXPECT_NE(cell, outsideCell);
+      EXPECT_EQ(CItemManage::SearchItemCell(cell->m_id), cell);
+      EXPECT_EQ(cell->ItemCount(), static_cast<int>(n) * 100 + cell->m_id);
+      const auto [last, added] = cellOf.try_emplace(cell->m_id, cell);
+      if (step.cellsKept) {
+        EXPECT_EQ(last->second, cell) << "id " << cell->m_id;
+      }
+      last->second = cell;
+    }
+    EXPECT_EQ(ids, step.newestFirst);
+    for (const int id : {5, 40}) {
+      if (std::find(step.newestFirst.begin(), step.newestFirst.end(), id) == step.newestFirst.end()) {
+        EXPECT_EQ(CItemManage::SearchItemCell(id), nullptr) << "id " << id;
+      }
+    }
+  }
+}
+
+// Each login leaves every cell with the id's record exactly as received (fields, which of them
+// are set, unknown fields), whether the cell's kept record was the same or not.
+TEST_F(CItemManageTest, EachLoginsCellsHoldTheRecordsExactlyAsReceived) {
+  // The record holds two fields: a third would have to be compared before a kept one stays.
+  ASSERT_EQ(common::ItemSpec::descriptor()->field_count(), 2);
+  auto idOnly = [](int id) {
+    common::ItemSpec spec;
+    spec.set_itemid(id);
+    return spec;
+  };
+  auto withUnknown = [](common::ItemSpec spec, int value) {
+    spec.mutable_unknown_fields()->AddVarint(9, static_cast<std::uint64_t>(value));
+    return spec;
+  };
+  const std::vector<std::pair<const char*, std::vector<common::ItemSpec>>> logins = {
+      {"first", {Spec(1, 5), Spec(2, 7)}},
+      {"the same", {Spec(1, 5), Spec(2, 7)}},
+      {"a count changed", {Spec(1, 6), Spec(2, 7)}},
+      {"the count left out", {idOnly(1), Spec(2, 7)}},
+      {"a count of 0 sent", {Spec(1, 0), Spec(2, 7)}},
+      {"the count left out again", {idOnly(1), Spec(2, 7)}},
+      {"an unknown field", {withUnknown(Spec(1, 0), 3), Spec(2, 7)}},
+      {"the same unknown field", {withUnknown(Spec(1, 0), 3), Spec(2, 7)}},
+      {"another unknown field", {withUnknown(Spec(1, 0), 4), Spec(2, 7)}},
+      {"none again", {Spec(1, 0), Spec(2, 7)}},
+      {"an id twice, the last differs", {Spec(1, 0), Spec(2, 7), Spec(1, 8)}},
+  };
+  for (const auto& [name, items] : logins) {
+    SCOPED_TRACE(name);
+    CItemManage::LoginReceive(Login(items));
+    for (const int id : {1, 2}) {
+      const common::ItemSpec* last = nullptr;
+      for (const auto& item : items)
+        if (item.itemid() == id) last = &item;
+      const CItemCell* cell = CItemManage::SearchItemCell(id);
+      ASSERT_NE(cell, nullptr);
+      ASSERT_TRUE(cell->m_itemSpec.has_value());
+      EXPECT_EQ(cell->m_itemSpec->has_itemcount(), last->has_itemcount()) << "id " << id;
+      EXPECT_EQ(cell->m_itemSpec->SerializeAsString(), last->SerializeAsString()) << "id " << id;
+    }
   }
 }
 

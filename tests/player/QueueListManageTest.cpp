@@ -127,6 +127,41 @@ TEST_F(QueueListManageTest, AnyRunningTellsWhatTheListOfAKindsRunningItemsWould)
   EXPECT_EQ(later.size() + 1, QueueListManage::GetAllQueueList().size());
 }
 
+// The running list written over the last one after each change of the store or the moment: the
+// list a fresh collection gives, with each item's seconds left at that moment beside it.
+TEST_F(QueueListManageTest, TheRunningListWrittenOverTheLastIsTheFreshList) {
+  response::UserQueue stopped = Running(9, 4, 50);
+  stopped.set_pushstate(2);
+  text::DateTime moment = records::ServerNow();
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"the login's queues", [] {}},
+      {"the same again", [] {}},
+      {"a time change", [] { QueueListManage::UpdateAddQueue(Running(1, 1, 500)); }},
+      {"a new queue", [] { QueueListManage::UpdateAddQueue(Running(9, 4, 50)); }},
+      {"another new queue", [] { QueueListManage::UpdateAddQueue(Running(10, 2, 900)); }},
+      {"a kind change", [] { QueueListManage::UpdateAddQueue(Running(2, 5, 300)); }},
+      {"a queue removed", [&] { QueueListManage::UpdateAddQueue(stopped); }},
+      {"a queue's end passed", [&] { moment = moment + records::Seconds(400); }},
+      {"the moment back", [&] { moment = records::ServerNow(); }},
+      {"every queue gone", [] { QueueListManage::Clear(); }},
+      {"a queue after", [] { QueueListManage::UpdateAddQueue(Running(3, 1, 60)); }},
+  };
+  QueueListManage::QueueList list;
+  std::vector<float> left;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    QueueListManage::RunningAt(moment, list, left);
+    EXPECT_EQ(list, QueueListManage::GetAllQueueList(moment));
+    ASSERT_EQ(left.size(), list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(left[i], list[i]->LeftAt(moment)) << i;
+  }
+}
+
 TEST_F(QueueListManageTest, ARecordIsBoundAsTheServerSentIt) {
   struct Case {
     const char* what;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -249,9 +250,12 @@ TEST_F(ProgressBaseTest, ADrawAfterAChangeShowsTheChange) {
       {"help asked", 400.0f, true, 1, "06:40", &kDiamond},
       {"time passed", -3.0f, false, 0, "00:00", &kFree},
   };
-  for (const bool handed : {false, true}) {
+  // Read by the draw itself, handed the time left, handed the queue and its time left.
+  for (const int handed : {0, 1, 2}) {
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(c.change) + (handed ? ", handed its time left" : ""));
+      SCOPED_TRACE(std::string(c.change) + (handed == 1   ? ", handed its time left"
+                                            : handed == 2 ? ", handed its queue and time left"
+                                                          : ""));
       inAlliance = false;
       auto queue = Queue(1, 1000, 900);
       Ref<GameObject> go = GameObject::Create("CityBar");
@@ -268,7 +272,10 @@ TEST_F(ProgressBaseTest, ADrawAfterAChangeShowsTheChange) {
       inAlliance = c.alliance;
       queue->MutableRecord().set_helpflag(c.helpflag);
       queue->SetTimes(1000, c.left);
-      if (handed) {
+      if (handed == 2) {
+        ASSERT_TRUE(bar->IsBoundTo(queue.get()));
+        bar->RedrawAt(*queue, queue->m_leftTime());
+      } else if (handed == 1) {
         bar->RedrawAt(queue->m_leftTime());
       } else {
         bar->Redraw();
@@ -278,6 +285,138 @@ TEST_F(ProgressBaseTest, ADrawAfterAChangeShowsTheChange) {
       EXPECT_EQ(Buttons(*bar), *c.buttons);
       EXPECT_EQ(bar->m_icon->spriteName(), "queue_icon_1");
     }
+  }
+}
+
+// A HUD bar drawn again puts back each of its parts written over meanwhile: its icon, countdown,
+// slider, the state's buttons (one shown, another hidden) and the slider's overlay.
+TEST_F(ProgressBaseTest, ADrawPutsBackItsPartsWrittenOver) {
+  auto queue = Queue(1, 1000, 900);
+  Ref<GameObject> go = GameObject::Create("CityBar");
+  for (const char* b : {"SpeedUp_Btn", "Btn_Free", "Btn_Help", "Btn_GoTo"})
+    MakeChild(*go, b)->AddComponent<widgets::UIButton>();
+  MakeChild(*go, "ProcessSlider")->AddComponent<widgets::UISlider>();
+  MakeChild(*go, "ProcessSlider/Panel_Middle/Overlay")->AddComponent<widgets::UISprite>();
+  MakeChild(*go, "Icon")->AddComponent<widgets::UISprite>();
+  MakeChild(*go, "Panel_Top/Time_Label")->AddComponent<widgets::UILabel>();
+  MakeChild(*go, "Panel_Top/Content_Label")->AddComponent<widgets::UILabel>();
+  auto bar = go->AddComponent<ProgressCityItem>();
+  bar->SetProcessQueueItem(queue);
+  ASSERT_EQ(Buttons(*bar), kDiamond);
+  for (int round = 0; round < 2; ++round) {  // written over once, then drawn twice as it stands
+    SCOPED_TRACE(round);
+    if (round == 0) {
+      bar->m_icon->SetSpriteName("written");
+      bar->m_timeLabel->SetText("written");
+      bar->m_slider->SetValue(0.75f);
+      bar->m_upSpeedBtn->gameObject().SetActive(false);
+      bar->m_HelpBtn->gameObject().SetActive(true);
+      bar->m_freeBG->SetSpriteName("written");
+    }
+    bar->RedrawAt(*queue, queue->m_leftTime());
+    EXPECT_EQ(bar->m_icon->spriteName(), "queue_icon_1");
+    EXPECT_EQ(bar->m_timeLabel->text(), "15:00");
+    EXPECT_NEAR(bar->m_slider->value(), 0.1f, 1e-6);
+    EXPECT_EQ(Buttons(*bar), kDiamond);
+    EXPECT_EQ(bar->m_freeBG->spriteName(), "bar_new_1_fg");
+  }
+}
+
+// Whether a bar is bound to a queue, told without its weak handle, as its handle tells it.
+TEST_F(ProgressBaseTest, ABarTellsTheQueueItIsBoundTo) {
+  auto first = Queue(1, 1000, 900);
+  auto second = Queue(8, 1000, 900);
+  auto bar = Bar<ProgressCommonItem>();
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"unbound", [] {}},
+      {"bound to the first", [&] { bar->SetProcessQueueItem(first); }},
+      {"bound to the second", [&] { bar->SetProcessQueueItem(second); }},
+      {"bound to none", [&] { bar->SetProcessQueueItem(nullptr); }},
+      {"bound to the first again", [&] { bar->SetProcessQueueItem(first); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    const auto held = bar->QueueItem();
+    for (const auto* queue : {first.get(), second.get()})
+      EXPECT_EQ(bar->IsBoundTo(queue), held.get() == queue);
+    EXPECT_EQ(bar->IsBoundTo(nullptr), held == nullptr);
+  }
+  // A queue gone: the bar is bound to none, not to another queue, nor to one made in its place.
+  bar->SetProcessQueueItem(second);
+  const IQueueItem* gone = second.get();
+  kept.pop_back();
+  second.reset();
+  EXPECT_TRUE(bar->IsBoundTo(nullptr));
+  EXPECT_FALSE(bar->IsBoundTo(first.get()));
+  EXPECT_FALSE(bar->IsBoundTo(gone));
+  auto third = Queue(8, 1000, 900);
+  EXPECT_FALSE(bar->IsBoundTo(third.get()));
+}
+
+// The HUD bar's description at each fixed step, over a cycle and a half of its blink: the alpha
+// of the curve through its keys (in the hold, easing down, hidden, easing up, wrapped), the line
+// of the parity (empty without the queue's row), and a write over either put back at the next
+// step, while the blink is held and while it moves.
+TEST_F(ProgressBaseTest, TheHudDescriptionFollowsItsBlinkAtEveryStep) {
+  const float keys[4][2] = {{0.0f, 1.0f}, {3.0f, 1.0f}, {4.0f, 0.0f}, {4.6f, 1.0f}};
+  // The curve as its keys give it: between two keys 3s^2 - 2s^3 of the way.
+  auto curve = [&](float t) {
+    if (t <= keys[0][0]) return keys[0][1];
+    for (int i = 1; i < 4; ++i) {
+      if (t <= keys[i][0]) {
+        const float s = (t - keys[i - 1][0]) / (keys[i][0] - keys[i - 1][0]);
+        return keys[i - 1][1] + (keys[i][1] - keys[i - 1][1]) * (s * s * (3.0f - 2.0f * s));
+      }
+    }
+    return keys[3][1];
+  };
+  for (const int type : {8, 3}) {  // a research queue's lines, and a kind without a row
+    SCOPED_TRACE(type);
+    auto queue = Queue(type, 100, 50, 10100);
+    queue->MutableRecord().set_level(2);
+    Ref<GameObject> go = GameObject::Create("CityBar");
+    MakeChild(*go, "ProcessSlider")->AddComponent<widgets::UISlider>();
+    MakeChild(*go, "Icon")->AddComponent<widgets::UISprite>();
+    MakeChild(*go, "Panel_Top/Time_Label")->AddComponent<widgets::UILabel>();
+    MakeChild(*go, "Panel_Top/Content_Label")->AddComponent<widgets::UILabel>();
+    auto bar = go->AddComponent<ProgressCityItem>();
+    bar->SetProcessQueueItem(queue);
+    const std::string lines[2] = {type == 8 ? "q_sci" : "",
+                                  type == 8 ? "Lv2 " + LanguageString::GetLang("science_name_farming") : ""};
+    float t = 0.0f;
+    int parity = 0;
+    bool dipped = false;
+    int held = 0;
+    int moving = 0;
+    for (int step = 1; step <= 350; ++step) {
+      t += 0.02f;
+      float alpha = 1.0f;
+      if (t >= keys[3][0]) {
+        t = 0.0f;
+      } else {
+        alpha = curve(t);
+        if (alpha <= 0.1f && !dipped) {
+          parity ^= 1;
+          dipped = true;
+        }
+        if (alpha >= 0.1f) dipped = false;
+      }
+      eng.Advance(0.02);
+      ASSERT_EQ(bar->m_contentLabel->alpha(), alpha) << step;
+      ASSERT_EQ(bar->m_contentLabel->text(), lines[parity]) << step;
+      if (step % 37 == 0) {  // written over; the next step puts both back
+        (alpha == 1.0f ? held : moving) += 1;
+        bar->m_contentLabel->SetAlpha(0.5f);
+        bar->m_contentLabel->SetText("written elsewhere");
+      }
+    }
+    EXPECT_GT(held, 0);
+    EXPECT_GT(moving, 0);
   }
 }
 

@@ -164,6 +164,35 @@ TEST_F(GameObjectTest, HandlesOfAFreedObjectTestAbsentWithTheirCopiesCastsAndMov
   EXPECT_THROW((void)go->name(), engine::NullReferenceException);
 }
 
+// A cast answers by the target's own type, to a final type (compared as a type) as to any other
+// (cast): a handle of each kind of target, and absent and destroyed targets, against each type.
+TEST_F(GameObjectTest, CastsToFinalAndOtherTypesAnswerByTheTargetsOwnType) {
+  auto go = GameObject::Create("cast");
+  auto text = std::make_shared<engine::TextAsset>("t", "bytes");
+  auto gone = GameObject::Create("gone");
+  engine::Object::Destroy(gone);
+  Frame();
+  struct Case {
+    Ref<engine::Object> target;
+    bool gameObject, textAsset, transform, component;
+  };
+  const Case cases[] = {
+      {go, true, false, false, false},
+      {Ref<engine::Object>(text), false, true, false, false},
+      {Ref<engine::Transform>(&go->transform()), false, false, true, true},
+      {gone, false, false, false, false},
+      {Ref<engine::Object>(), false, false, false, false},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    EXPECT_EQ(c.target.As<GameObject>().Get(), c.gameObject ? go.Get() : nullptr) << i;
+    EXPECT_EQ(c.target.As<engine::TextAsset>().Get(), c.textAsset ? text.get() : nullptr) << i;
+    EXPECT_EQ(c.target.As<engine::Transform>().Get(), c.transform ? &go->transform() : nullptr) << i;
+    EXPECT_EQ(static_cast<bool>(c.target.As<engine::Component>()), c.component) << i;
+    EXPECT_EQ(static_cast<bool>(c.target.As<const GameObject>()), c.gameObject) << i;
+  }
+}
+
 // A handle counts its target's owners: a transform's those of its object, which owns it; a handle
 // to an object no shared pointer owns is refused as an owning pointer to it would be.
 TEST_F(GameObjectTest, AHandleLivesWithItsTargetsOwnersAndIsRefusedForAnObjectNoneOwns) {

@@ -203,6 +203,35 @@ TEST_F(TransformTest, VisitingTheChildrenReadsTheChildListAsGetChildDoes) {
 // A root hung below a parent with its world pose kept takes, bit for bit, the local values its
 // world pose gives below that parent, whether its pose was worked out before or never read (a
 // copy just made), and what hangs below it follows.
+// Putting an object last among its siblings (children of a parent, or the scene's roots) leaves
+// the same order as putting it at the index of the list's size, from every place in the list.
+TEST_F(TransformTest, PuttingAnObjectLastMovesOnlyItToTheBack) {
+  for (const bool roots : {false, true}) {
+    for (int moved = 0; moved < 5; ++moved) {
+      SCOPED_TRACE(std::string(roots ? "root " : "child ") + std::to_string(moved));
+      auto parent = GameObject::Create("parent");
+      std::vector<Ref<GameObject>> kids;
+      for (int i = 0; i < 5; ++i) {
+        kids.push_back(GameObject::Create("k" + std::to_string(i)));
+        if (!roots) kids.back()->transform().SetParent(&parent->transform(), false);
+      }
+      auto order = [&] {
+        std::vector<int> at;
+        for (const auto& kid : kids) at.push_back(kid->transform().GetSiblingIndex());
+        return at;
+      };
+      kids[moved]->transform().SetSiblingIndex(1000);
+      const std::vector<int> expected = order();
+      kids[moved]->transform().SetSiblingIndex(moved == 0 ? 1 : 0);  // elsewhere again
+      kids[moved]->transform().SetAsLastSibling();
+      EXPECT_EQ(order(), expected);
+      EXPECT_EQ(kids[moved]->transform().GetSiblingIndex(), expected[moved]);
+      kids[moved]->transform().SetAsLastSibling();  // already last
+      EXPECT_EQ(order(), expected);
+    }
+  }
+}
+
 TEST_F(TransformTest, ARootHungWithItsWorldPoseKeptTakesTheLocalValuesOfThatPose) {
   struct Case {
     std::string name;
