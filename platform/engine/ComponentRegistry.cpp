@@ -90,6 +90,10 @@ ComponentRegistry::Table& ComponentRegistry::Types() {
   return table;
 }
 
+std::uint64_t ComponentRegistry::Generation() {
+  return Types().generation;
+}
+
 std::string ComponentRegistry::NameOf(std::type_index type) {
   auto& names = Types().names;
   auto found = names.find(type);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -82,10 +83,19 @@ class ComponentRegistry {
     return TypeBuilder<T>(type);
   }
   // The name T was registered under (templates of a class are named after it); empty, with a
-  // logged error, when T was never registered.
+  // logged error, when T was never registered. A name found is kept by the thread until a type
+  // is registered again (a view's copy asks for its template's name each time, and a name past
+  // the short-string room would be a block made and freed each time); the reference holds until
+  // the thread's next call for T.
   template <class T>
-  static std::string NameOf() {
-    return NameOf(std::type_index(typeid(T)));
+  static const std::string& NameOf() {
+    thread_local KeptName kept;
+    const std::uint64_t now = Generation();
+    if (kept.generation != now || kept.name.empty()) {
+      kept.name = NameOf(std::type_index(typeid(T)));
+      kept.generation = now;
+    }
+    return kept.name;
   }
 
   static bool IsRegistered(std::string_view type);
@@ -110,7 +120,13 @@ class ComponentRegistry {
   static Component& Make(GameObject& object) {
     return *object.MakeComponent<T>();
   }
-  struct Type;   // a registered type: its factory and its setters by property name
+  struct Type;  // a registered type: its factory and its setters by property name
+  struct KeptName {
+    std::uint64_t generation = 0;  // the table's generation when found (never 0)
+    std::string name;
+  };
+  // Moves on whenever a type is registered or forgotten.
+  static std::uint64_t Generation();
   struct Table;  // every registered type by name, and the names by class
   static Table& Types();
   static std::string NameOf(std::type_index type);

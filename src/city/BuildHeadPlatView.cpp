@@ -8,10 +8,12 @@
 
 void BuildHeadPlatView::Awake() {
   tr = engine::Ref<engine::Transform>(&transform());
-  if (auto label = transform().Find("LevelBG/Level"))
-    m_buildingLevelLabel = label->gameObject().GetComponent<widgets::UILabel>();
-  if (auto background = transform().Find("LevelBG"))
+  // "LevelBG/Level" is the first "Level" below the first "LevelBG": both found in one walk.
+  if (auto background = transform().Find("LevelBG")) {
     m_levelBG = engine::Ref<engine::GameObject>(&background->gameObject());
+    if (auto label = background->Find("Level"))
+      m_buildingLevelLabel = label->gameObject().GetComponent<widgets::UILabel>();
+  }
   uiFollowTatget = GetComponent<UIFollowTarget>();
   if (!uiFollowTatget) uiFollowTatget = gameObject().AddComponent<UIFollowTarget>();
 }
@@ -21,7 +23,7 @@ void BuildHeadPlatView::SetTarget(const engine::Ref<engine::Transform>& p_target
                                   const response::UserBuilding& p_userBuilding) {
   if (uiFollowTatget) uiFollowTatget->SetTarget(p_targetTr);
   m_buidingData = std::move(p_buildData);
-  m_userBuilding = std::make_shared<response::UserBuilding>(p_userBuilding);
+  m_userBuilding = p_userBuilding;
 }
 
 void BuildHeadPlatView::RefreshUI() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "net/proto/response.pb.h"
 #include "platform/engine/GameObject.h"
@@ -27,9 +28,9 @@ class BuildHeadPlatView : public engine::Behaviour {
 
   engine::Ref<engine::Transform> tr;
   std::shared_ptr<BuildingData> m_buidingData;
-  std::shared_ptr<response::UserBuilding> m_userBuilding;
-  engine::Ref<widgets::UILabel> m_buildingLevelLabel;  // "LevelBG/Level"
-  engine::Ref<engine::GameObject> m_levelBG;           // "LevelBG"
+  std::optional<response::UserBuilding> m_userBuilding;  // the record, kept in the view
+  engine::Ref<widgets::UILabel> m_buildingLevelLabel;    // "LevelBG/Level"
+  engine::Ref<engine::GameObject> m_levelBG;             // "LevelBG"
   engine::Ref<UIFollowTarget> uiFollowTatget;
 
  protected:

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <string_view>
 
 #include "city/BuildInfoViewManage.h"
 #include "platform/engine/GameObject.h"
@@ -36,7 +36,10 @@ class BuildInfoView : public engine::Behaviour {
   engine::Ref<widgets::UISprite> m_icon;
   engine::Ref<widgets::UILabel> m_buildName;
   CBuilding* m_cBuilding = nullptr;
-  std::array<std::string, 3> iconArr{"img_tip_kongxian", "img_tip_suo", "img_tip_yiyuan"};
+  // The status icons' sprites by BuildTypeIcon's icon: one table for every view, so that a copy
+  // of the view copies no names.
+  static constexpr std::array<std::string_view, 3> iconArr{"img_tip_kongxian", "img_tip_suo",
+                                                           "img_tip_yiyuan"};
 
  protected:
   void Awake() override;

@@ -1,5 +1,7 @@
 #include "city/BuildInfoViewManage.h"
 
+#include <vector>
+
 #include "city/BuildInfoView.h"
 #include "city/CBuilding.h"
 #include "core/ClientContext.h"
@@ -15,7 +17,13 @@ struct ViewState {
       : queueChanged(QueueListManage::QueueChangeCallBack().Add([] { BuildInfoViewManage::QueueChange(); })) {
   }
 
-  std::map<CBuilding*, engine::Ref<BuildInfoView>> objectDic;
+  using ViewDic = std::map<CBuilding*, engine::Ref<BuildInfoView>>;
+  ViewDic objectDic;
+  // Entries taken out of objectDic (emptied), for the next views listed: a city drawn after
+  // another lists as many views as that one took down, and an entry kept is a block of the
+  // heap not taken again. At most kSpareEntries are kept.
+  static constexpr std::size_t kSpareEntries = 256;
+  std::vector<ViewDic::node_type> spareEntries;
   ObjectPool objectPool{BuildInfoViewManage::kPoolCapacity};
   bool isShowBuildName = false;
   engine::Subscription queueChanged;  // QueueChange on every queue change, for the run
@@ -23,6 +31,32 @@ struct ViewState {
 
 ViewState& State() {
   return ClientState<ViewState>();
+}
+
+// Lists the building's view: into its entry, else into a kept entry, else into a new one.
+void List(ViewState& state, CBuilding* building, engine::Ref<BuildInfoView> view) {
+  auto& dic = state.objectDic;
+  if (state.spareEntries.empty()) {
+    dic[building] = std::move(view);
+    return;
+  }
+  auto entry = std::move(state.spareEntries.back());
+  state.spareEntries.pop_back();
+  entry.key() = building;
+  entry.mapped() = std::move(view);
+  auto placed = dic.insert(std::move(entry));
+  if (placed.inserted) return;
+  placed.position->second = std::move(placed.node.mapped());  // listed already, without a view
+  placed.node.mapped().Reset();
+  state.spareEntries.push_back(std::move(placed.node));
+}
+
+// Takes the entry out of the list, and keeps it emptied while there is room.
+void Unlist(ViewState& state, ViewState::ViewDic::iterator at) {
+  auto entry = state.objectDic.extract(at);
+  if (state.spareEntries.size() >= ViewState::kSpareEntries) return;
+  entry.mapped().Reset();
+  state.spareEntries.push_back(std::move(entry));
 }
 
 int64_t Wounded() {
@@ -60,7 +94,7 @@ void BuildInfoViewManage::SetBuilding(CBuilding* building) {
   }
   if (!view) return;
   view->SetBuilding(building);
-  dic[building] = view;
+  List(State(), building, std::move(view));
 }
 
 void BuildInfoViewManage::RecycleBuilding(CBuilding* building) {
@@ -71,7 +105,7 @@ void BuildInfoViewManage::RecycleBuilding(CBuilding* building) {
     view->Show(false);
     objectPool().UnSpawn(engine::Ref<engine::GameObject>(&view->gameObject()));
   }
-  dic.erase(it);
+  Unlist(State(), it);
 }
 
 void BuildInfoViewManage::ShowBuildName(bool value) {
@@ -88,10 +122,11 @@ void BuildInfoViewManage::QueueChange() {
 }
 
 void BuildInfoViewManage::Clear() {
-  auto& dic = objectDic();
+  auto& state = State();
+  auto& dic = state.objectDic;
   for (const auto& [building, view] : dic)
     if (view) engine::Object::Destroy(engine::Ref<engine::GameObject>(&view->gameObject()));
-  dic.clear();
+  while (!dic.empty()) Unlist(state, dic.begin());
   objectPool().Clear();
 }
 

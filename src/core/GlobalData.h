@@ -324,7 +324,7 @@ class GlobalData {
 
  private:
   template <class T>
-  static std::string TemplateNameOf() {
+  static const std::string& TemplateNameOf() {
     return engine::ComponentRegistry::NameOf<T>();
   }
   static AssetSpawnPool& BuildingPool();

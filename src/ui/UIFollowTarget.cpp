@@ -1,6 +1,8 @@
 #include "ui/UIFollowTarget.h"
 
 #include <atomic>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "core/ClientContext.h"
 #include "platform/engine/Camera.h"
@@ -20,6 +22,17 @@ inline bool MainAndOn(const CameraPair& cameras) {
   return cameras.main->isMainCamera && cameras.main->isActiveAndEnabled() && cameras.ui->isActiveAndEnabled();
 }
 
+// The main camera's view, projection and pixel viewport, as the camera gave them at a projection
+// version: no two cameras share a version, and it grows whenever any of the three may change, so
+// while the camera's version is the kept one they are what it would give again. The city's
+// followers are placed one after another through the same camera.
+struct KeptLens {
+  std::uint64_t version = 0;  // 0: none kept
+  glm::mat4 view{1.0f};
+  glm::mat4 projection{1.0f};
+  glm::vec4 viewport{0.0f};
+};
+
 // The two cameras the followers project through, kept while they stay in use: finding them walks
 // the whole scene, and the city has a view over each of its buildings. A kept camera that went
 // away, or was switched off, is looked up again. While no camera of either kind was switched off
@@ -29,15 +42,21 @@ struct FollowCameras {
   engine::Ref<engine::Camera> main;
   engine::Ref<widgets::UICamera> ui;  // the UI root's camera, else the first UI camera
   CameraPair kept;
+  KeptLens lens;
 };
 
 // Grows at each look-up of the cameras (in any context): a follower's copy of the kept pair is
 // the kept pair itself while it did not grow.
 std::atomic<std::uint64_t> g_cameraLookUps{0};
 
-CameraPair Cameras() {
+// With `usable`, also tells whether the pair given is usable (CameraPair::Usable), which the kept
+// pair is without asking again.
+CameraPair Cameras(bool* usable = nullptr) {
   auto& cameras = ClientState<FollowCameras>();
-  if (cameras.kept.Usable()) return cameras.kept;
+  if (cameras.kept.Usable()) {
+    if (usable) *usable = true;
+    return cameras.kept;
+  }
   const std::uint64_t cameraSwitchOffs = engine::Camera::switchOffs();
   const std::uint64_t uiCameraSwitchOffs = widgets::UICamera::switchOffs();
   engine::Camera* main = cameras.main.Get();
@@ -56,13 +75,24 @@ CameraPair Cameras() {
                   g_cameraLookUps.fetch_add(1, std::memory_order_relaxed) + 1};
   // A follower's kept check holds only while no look-up came since (see PlacedAsChecked).
   engine::WatchedPoses::Note();
+  if (usable) *usable = cameras.kept.Usable();
   return cameras.kept;
 }
 
 // The UI point over worldPoint through the two cameras, z 0; the origin without either camera.
+// The screen point is the one Camera::WorldToScreenPoint gives (the same projection of the same
+// matrices), without its depth, which the UI point does not use.
 glm::vec3 Project(glm::vec3 worldPoint, const CameraPair& cameras) {
   if (!cameras.main || !cameras.ui) return glm::vec3(0.0f);
-  const glm::vec3 screen = cameras.main->WorldToScreenPoint(worldPoint);
+  KeptLens& lens = ClientState<FollowCameras>().lens;
+  const std::uint64_t version = cameras.main->projectionVersion();
+  if (lens.version != version) {
+    lens.view = cameras.main->worldToCameraMatrix();
+    lens.projection = cameras.main->projectionMatrix();
+    lens.viewport = cameras.main->pixelRect();
+    lens.version = version;
+  }
+  const glm::vec3 screen = glm::project(worldPoint, lens.view, lens.projection, lens.viewport);
   glm::vec3 world = cameras.ui->ScreenToWorldPoint(glm::vec3(screen.x, screen.y, 0.0f));
   world.z = 0.0f;
   return world;
@@ -186,7 +216,8 @@ void UIFollowTarget::Follow(const engine::Transform* followed) {
   if (!UIManager::Instance() || !widget) return;
   Placing placing;
   placing.cameraChanges = engine::ProjectionChanges::count();
-  placing.cameras = Cameras();
+  bool camerasUsable = false;
+  placing.cameras = Cameras(&camerasUsable);
   placing.targetId = followed->GetInstanceID();
   placing.targetPose = followed->worldVersion();
   placing.target = followed->position();
@@ -203,8 +234,9 @@ void UIFollowTarget::Follow(const engine::Transform* followed) {
   }
   widget->SetPosition(Project(placing.target, placing.cameras));
   widget->SetLocalPosition(widget->localPosition() + offsetVec);
-  // Only a widget that moves itself can tell by its own pose that nothing moved it since.
-  m_placed = widget == m_self && placing.cameras.Usable();
+  // Only a widget that moves itself can tell by its own pose that nothing moved it since. Placing
+  // it switches no camera off, so the pair is as usable as it was found.
+  m_placed = widget == m_self && camerasUsable;
   placing.pose = m_self->worldVersion();
   m_placing = placing;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "city/CityAreaManager.h"
 #include "core/GlobalData.h"
 #include "net/proto/common.pb.h"
+#include "platform/engine/Debug.h"
 #include "platform/widgets/UISprite.h"
 #include "player/QueueListManage.h"
 #include "tests/city/BuildingFixture.h"
@@ -420,6 +422,36 @@ TEST_F(CityBuildingsTest, TwoArrowRequestsInOneFrameMakeOneArrow) {
   EXPECT_EQ(anchor->childCount(), 1);
 }
 
+// Position nodes out of order, one position twice and a child that names no position: the
+// manager lists the positions in order, the later node of a position in its entry, and a
+// building's change redraws the node listed for it.
+TEST_F(CityBuildingsTest, ThePositionsAreListedInOrderWithTheLaterNodeOfAPosition) {
+  ASSERT_TRUE(LogInWith({Record(1, kHeadquarters1), Record(3, kBarracks1)}));
+  root = GameObject::Create("Buildings");
+  std::vector<Ref<CSLGObject>> nodes;
+  for (const char* name : {"3", "1", "Decor", "2", "1"}) {
+    auto node = GameObject::Create(name);
+    node->transform().SetParent(&root->transform(), false);
+    nodes.push_back(node->AddComponent<CSLGObject>());
+  }
+  {
+    engine::LogCapture log;
+    city = root->AddComponent<CBaseBuildingManager>();
+    EXPECT_TRUE(log.Contains("\"Decor\" is no position id"));
+  }
+  Frames(2);
+  std::vector<std::pair<int, const CSLGObject*>> listed;
+  for (const auto& [position, node] : city->cSLGObjectDic) listed.emplace_back(position, node.Get());
+  const std::vector<std::pair<int, const CSLGObject*>> expected{
+      {1, nodes[4].Get()}, {2, nodes[3].Get()}, {3, nodes[0].Get()}};
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(At(1).GetCSLGObject(), nodes[4].Get());
+  EXPECT_EQ(ModelName(3), "barracks(Clone)");
+  city->BuildingChange(7);  // no such position: nothing
+  Frames(1);
+  EXPECT_EQ(ModelName(3), "barracks(Clone)");
+}
+
 TEST_F(CityBuildingsTest, LeavingTheCityUnlinksItsBuildingsFromTheGoneNodes) {
   ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4)}));
   OpenCity();
@@ -533,6 +565,42 @@ TEST_F(CityBuildingsTest, RecycledViewsArePooledUpToTenAndComeBackVisible) {
   EXPECT_TRUE(top->activeSelf());
   EXPECT_EQ(BuildInfoViewManage::objectPool().Count(), 9);
   for (auto& building : buildings) BuildInfoViewManage::RecycleBuilding(building.get());
+  BuildInfoViewManage::Clear();
+}
+
+// The list of views after recycles and a clear: each building listed with its own view, none
+// of an earlier city's, and an entry listed without a view takes the new one.
+TEST_F(CityBuildingsTest, TheViewsListedAfterRecyclesAndAClearAreEachBuildingsOwn) {
+  ASSERT_TRUE(LogInWith({}));
+  std::vector<std::unique_ptr<CBuilding>> buildings;
+  for (int i = 0; i < 6; ++i) {
+    buildings.push_back(std::make_unique<CBuilding>());
+    buildings.back()->InitBuilding(Record(40 + i, kBarracks1));
+  }
+  auto& dic = BuildInfoViewManage::objectDic();
+  for (int i = 0; i < 3; ++i) BuildInfoViewManage::SetBuilding(buildings[i].get());
+  BuildInfoViewManage::RecycleBuilding(buildings[1].get());
+  ASSERT_EQ(dic.size(), 2u);
+  EXPECT_FALSE(dic.contains(buildings[1].get()));
+  BuildInfoViewManage::Clear();
+  Frame();
+  EXPECT_TRUE(dic.empty());
+  dic[buildings[5].get()];  // listed without a view
+  for (int i : {3, 4, 5}) BuildInfoViewManage::SetBuilding(buildings[i].get());
+  ASSERT_EQ(dic.size(), 3u);
+  std::set<int> ids;
+  for (int i : {3, 4, 5}) {
+    SCOPED_TRACE(i);
+    const auto& view = dic.at(buildings[i].get());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->m_cBuilding, buildings[i].get());
+    ids.insert(view->gameObject().GetInstanceID());
+  }
+  EXPECT_EQ(ids.size(), 3u);  // three views
+  const Ref<BuildInfoView> kept = dic.at(buildings[3].get());
+  BuildInfoViewManage::SetBuilding(buildings[3].get());  // refreshed, not made again
+  EXPECT_EQ(dic.at(buildings[3].get()).Get(), kept.Get());
+  EXPECT_EQ(dic.size(), 3u);
   BuildInfoViewManage::Clear();
 }
 

@@ -77,6 +77,7 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
   const Ref<widgets::UICamera> uiCamera(widgets::UICamera::first());
   ASSERT_TRUE(mainCamera && uiCamera);
   glm::vec3 before = widget->transform().localPosition();
+  bool firstMainFollowed = true;
   const auto after = [&](const std::string& step, bool moves, const std::function<void()>& change) {
     change();
     auto fresh = GameObject::Create("Fresh");
@@ -88,6 +89,16 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
     Frame();
     const glm::vec3 now = widget->transform().localPosition();
     EXPECT_EQ(now, fresh->transform().localPosition()) << step;
+    // Both stand where the cameras as they are now put the target, bit for bit: nothing kept
+    // from an earlier placing (the follower's or one shared between followers) shows through
+    // (unless the followers keep a main camera other than the first one a look-up finds).
+    const auto main = engine::Camera::main();
+    if (firstMainFollowed && main && widgets::UICamera::first() && follow->target) {
+      const glm::vec3 screen = main->WorldToScreenPoint(follow->target->position());
+      glm::vec3 world = widgets::UICamera::first()->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+      world.z = 0.0f;
+      EXPECT_EQ(now, heads->transform().InverseTransformPoint(world) + offset) << step;
+    }
     if (moves) {
       EXPECT_NE(now, before) << step;
     } else {
@@ -168,6 +179,22 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
   after("the offset", true, [&] { follow->SetOffset(0.0f, 30.0f, 0.0f); });
   after("the widgets' parent moved", true, [&] { heads->transform().SetLocalPosition({-7.0f, 1.0f, 0.0f}); });
   after("the widget put elsewhere", false, [&] { widget->transform().SetLocalPosition({0.0f, 0.0f, 0.0f}); });
+  const auto whileHidden = [&](const std::function<void()>& change) {
+    return [&, change] {
+      follow->Show(false);
+      Frame();
+      change();
+      Frame();
+      follow->Show(true);
+    };
+  };
+  after("the follower hidden and shown", false, whileHidden([] {}));
+  after("the target moved while it was hidden", true, whileHidden([&] {
+          target->transform().SetPosition({4.0f, 6.0f, 20.0f});
+        }));
+  after("the main camera moved while it was hidden", true, whileHidden([&] {
+          mainCamera->transform().SetLocalPosition({2.0f, 0.0f, 0.0f});
+        }));
   after("another main camera", true, [&] {
     mainCamera->SetEnabled(false);
     auto next = GameObject::Create("Next Camera");
@@ -182,6 +209,7 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
   });
   // A look-up while the main camera was handed over finds the new one, which stays the main
   // camera when the old one is made main again.
+  firstMainFollowed = false;  // the followers keep the camera that was main in between
   after("the main camera handed over and back", true, [&] {
     const auto current = engine::Camera::main();
     current->isMainCamera = false;

@@ -190,6 +190,24 @@ TEST(ComponentRegistryTest, ALaterRegistrationReplacesTheTypeOrTheProperty) {
   EXPECT_FALSE(ComponentRegistry::IsRegistered("RegistryGone"));
 }
 
+// A class registered under one name, then under another, and one never registered.
+class Renamed : public engine::Behaviour {};
+class NeverRegistered : public engine::Behaviour {};
+
+TEST(ComponentRegistryTest, TheNameOfAClassIsItsLatestRegistrationsAndAnUnknownOneIsLoggedEachTime) {
+  ComponentRegistry::Register<Renamed>("RegistryRenamedFirstNameLongerThanShort");
+  const std::string& first = ComponentRegistry::NameOf<Renamed>();
+  EXPECT_EQ(first, "RegistryRenamedFirstNameLongerThanShort");
+  EXPECT_EQ(&ComponentRegistry::NameOf<Renamed>(), &first);  // kept: asked again, not made again
+  ComponentRegistry::Register<Renamed>("RegistryRenamedSecond");
+  EXPECT_EQ(ComponentRegistry::NameOf<Renamed>(), "RegistryRenamedSecond");
+  for (int i = 0; i < 2; ++i) {
+    engine::LogCapture log;
+    EXPECT_EQ(ComponentRegistry::NameOf<NeverRegistered>(), "");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is not registered")) << i;
+  }
+}
+
 // Types told apart by what they make: each knows its own number.
 template <int N>
 class Numbered : public engine::Behaviour {
