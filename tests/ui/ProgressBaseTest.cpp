@@ -99,6 +99,20 @@ class ProgressBaseTest : public testing::Test, public uitest::UIRootFixture {
     MakeChild(*go, "Content_Label")->AddComponent<widgets::UILabel>();
     return go->AddComponent<T>();
   }
+  // A HUD queue bar: slider, icon, time and content labels, with the four action buttons and the
+  // slider's overlay when asked for.
+  Ref<ProgressCityItem> HudBar(bool buttons, bool overlay = false) {
+    Ref<GameObject> go = GameObject::Create("CityBar");
+    if (buttons)
+      for (const char* b : {"SpeedUp_Btn", "Btn_Free", "Btn_Help", "Btn_GoTo"})
+        MakeChild(*go, b)->AddComponent<widgets::UIButton>();
+    MakeChild(*go, "ProcessSlider")->AddComponent<widgets::UISlider>();
+    if (overlay) MakeChild(*go, "ProcessSlider/Panel_Middle/Overlay")->AddComponent<widgets::UISprite>();
+    MakeChild(*go, "Icon")->AddComponent<widgets::UISprite>();
+    MakeChild(*go, "Panel_Top/Time_Label")->AddComponent<widgets::UILabel>();
+    MakeChild(*go, "Panel_Top/Content_Label")->AddComponent<widgets::UILabel>();
+    return go->AddComponent<ProgressCityItem>();
+  }
   static std::vector<bool> Buttons(const ProgressBase& bar) {
     std::vector<bool> out;
     for (const auto* b : {&bar.m_upSpeedBtn, &bar._btnFreeSpeed, &bar.m_HelpBtn, &bar.m_GoToBtn})
@@ -260,14 +274,7 @@ TEST_F(ProgressBaseTest, ADrawAfterAChangeShowsTheChange) {
                                                           : ""));
       inAlliance = false;
       auto queue = Queue(1, 1000, 900);
-      Ref<GameObject> go = GameObject::Create("CityBar");
-      for (const char* b : {"SpeedUp_Btn", "Btn_Free", "Btn_Help", "Btn_GoTo"})
-        MakeChild(*go, b)->AddComponent<widgets::UIButton>();
-      MakeChild(*go, "ProcessSlider")->AddComponent<widgets::UISlider>();
-      MakeChild(*go, "Icon")->AddComponent<widgets::UISprite>();
-      MakeChild(*go, "Panel_Top/Time_Label")->AddComponent<widgets::UILabel>();
-      MakeChild(*go, "Panel_Top/Content_Label")->AddComponent<widgets::UILabel>();
-      auto bar = go->AddComponent<ProgressCityItem>();
+      auto bar = HudBar(true);
       bar->SetProcessQueueItem(queue);
       ASSERT_EQ(bar->m_timeLabel->text(), "15:00");
 
@@ -294,15 +301,7 @@ TEST_F(ProgressBaseTest, ADrawAfterAChangeShowsTheChange) {
 // slider, the state's buttons (one shown, another hidden) and the slider's overlay.
 TEST_F(ProgressBaseTest, ADrawPutsBackItsPartsWrittenOver) {
   auto queue = Queue(1, 1000, 900);
-  Ref<GameObject> go = GameObject::Create("CityBar");
-  for (const char* b : {"SpeedUp_Btn", "Btn_Free", "Btn_Help", "Btn_GoTo"})
-    MakeChild(*go, b)->AddComponent<widgets::UIButton>();
-  MakeChild(*go, "ProcessSlider")->AddComponent<widgets::UISlider>();
-  MakeChild(*go, "ProcessSlider/Panel_Middle/Overlay")->AddComponent<widgets::UISprite>();
-  MakeChild(*go, "Icon")->AddComponent<widgets::UISprite>();
-  MakeChild(*go, "Panel_Top/Time_Label")->AddComponent<widgets::UILabel>();
-  MakeChild(*go, "Panel_Top/Content_Label")->AddComponent<widgets::UILabel>();
-  auto bar = go->AddComponent<ProgressCityItem>();
+  auto bar = HudBar(true, true);
   bar->SetProcessQueueItem(queue);
   ASSERT_EQ(Buttons(*bar), kDiamond);
   for (int round = 0; round < 2; ++round) {  // written over once, then drawn twice as it stands
@@ -381,12 +380,7 @@ TEST_F(ProgressBaseTest, TheHudDescriptionFollowsItsBlinkAtEveryStep) {
     SCOPED_TRACE(type);
     auto queue = Queue(type, 100, 50, 10100);
     queue->MutableRecord().set_level(2);
-    Ref<GameObject> go = GameObject::Create("CityBar");
-    MakeChild(*go, "ProcessSlider")->AddComponent<widgets::UISlider>();
-    MakeChild(*go, "Icon")->AddComponent<widgets::UISprite>();
-    MakeChild(*go, "Panel_Top/Time_Label")->AddComponent<widgets::UILabel>();
-    MakeChild(*go, "Panel_Top/Content_Label")->AddComponent<widgets::UILabel>();
-    auto bar = go->AddComponent<ProgressCityItem>();
+    auto bar = HudBar(false);
     bar->SetProcessQueueItem(queue);
     const std::string lines[2] = {type == 8 ? "q_sci" : "",
                                   type == 8 ? "Lv2 " + LanguageString::GetLang("science_name_farming") : ""};
@@ -435,12 +429,7 @@ TEST_F(ProgressBaseTest, TheHudDescriptionFollowsEveryChangeOfWhatItIsMadeFrom) 
   services.ArmyTrainingCount = [&training](int) { return training; };
   auto queue = Queue(2, 100000, 90000, 1001);
   response::UserQueue& record = queue->MutableRecord();
-  Ref<GameObject> go = GameObject::Create("CityBar");
-  MakeChild(*go, "ProcessSlider")->AddComponent<widgets::UISlider>();
-  MakeChild(*go, "Icon")->AddComponent<widgets::UISprite>();
-  MakeChild(*go, "Panel_Top/Time_Label")->AddComponent<widgets::UILabel>();
-  MakeChild(*go, "Panel_Top/Content_Label")->AddComponent<widgets::UILabel>();
-  auto bar = go->AddComponent<ProgressCityItem>();
+  auto bar = HudBar(false);
   bar->SetProcessQueueItem(queue);
   struct Change {
     const char* what;
