@@ -218,7 +218,8 @@ void Engine::RunStep(M method, uint8_t step) {
 
 // The default of a step, run by the step's walk of the current engine: the class has no handler
 // of the step, so the behaviour leaves its list (where its slot holds it) and neither it nor a
-// later behaviour of its type is listed for it again. A slot that does not hold it (another engine's walk) is left as it is.
+// later behaviour of its type is listed for it again. A slot that does not hold it (another
+// engine's walk) is left as it is.
 void Engine::LeaveStep(Behaviour& b, uint8_t step) {
   b.m_defaultSteps |= step;
   if (b.m_type && (b.m_type->defaultSteps.load(std::memory_order_relaxed) & step) == 0)
