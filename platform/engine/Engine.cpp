@@ -88,8 +88,18 @@ Engine::~Engine() {
   Shutdown();
   Engine* expected = this;
   std::lock_guard lock(g_currentMutex);
-  if (g_current.compare_exchange_strong(expected, m_previous))
+  if (g_current.compare_exchange_strong(expected, m_previous)) {
     detail::g_currentTime.store(m_previous ? &m_previous->m_time : nullptr, std::memory_order_release);
+    return;
+  }
+  // Not the current one (a newer engine stands above it): it leaves the chain of engines the
+  // newer ones go back to, so that none of them goes back to it once it is gone.
+  for (Engine* e = expected; e != nullptr; e = e->m_previous) {
+    if (e->m_previous == this) {
+      e->m_previous = m_previous;
+      break;
+    }
+  }
 }
 
 void Engine::PostToMainThread(MainThreadQueue::Action action) {

@@ -305,7 +305,7 @@ TEST_F(MarchMapTest, AMarchDrawnAgainIsAsADrawingFromNothing) {
     bool kept;            // the same objects laid again
     float walked = 0.3f;  // seconds walked before the newer record
   };
-  auto other = [this](world::MarchInfo m) {
+  auto other = [](world::MarchInfo m) {
     m.set_uid(4);  // another player's, on no alliance
     return m;
   };

@@ -127,6 +127,36 @@ TEST_F(FrameLoopTest, TimeReadsFollowEachNestedEngineAndTheOneBelowOnceItGoes) {
   EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
 }
 
+// Engines let go out of the order they were made in: the current one stays current while one
+// below it goes, and once the newer ones go, the current engine is the newest still there, never
+// one already gone.
+TEST_F(FrameLoopTest, AnEngineLetGoBelowANewerOneIsNeverCurrentAgain) {
+  struct Case {
+    const char* order;  // the engines made (1, 2, 3 on top of the fixture's), in the order let go
+    int current[3];     // the current engine after each goes: 0 the fixture's, else its number
+  };
+  const Case cases[] = {
+      {"123", {3, 3, 0}}, {"132", {3, 2, 0}}, {"213", {3, 3, 0}},
+      {"231", {3, 1, 0}}, {"312", {2, 2, 0}}, {"321", {2, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    std::unique_ptr<engine::Engine> made[3];
+    for (int i = 0; i < 3; ++i) {
+      made[i] = std::make_unique<engine::Engine>();
+      made[i]->Advance(0.01 * (i + 1));
+    }
+    for (int step = 0; step < 3; ++step) {
+      made[c.order[step] - '1'].reset();
+      const int expected = c.current[step];
+      engine::Engine* want = expected == 0 ? &eng : made[expected - 1].get();
+      ASSERT_NE(want, nullptr);
+      EXPECT_EQ(&engine::Engine::Current(), want) << "after letting go of " << c.order[step];
+      EXPECT_FLOAT_EQ(Time::deltaTime(), expected == 0 ? 0.0f : 0.01f * expected);
+    }
+  }
+}
+
 TEST_F(FrameLoopTest, FixedStepsRunAsOftenAsScaledTimeAllows) {
   auto c = GameObject::Create("a")->AddComponent<FixedCounter>();
   struct Case {
