@@ -128,6 +128,21 @@ class ProgressBaseTest : public testing::Test, public uitest::UIRootFixture {
   int ticks = 0;
 };
 
+// The HUD description's blink as its four keys give it, worked out apart from the code under
+// test: between two keys 3s^2 - 2s^3 of the way.
+constexpr float kBlinkKeys[4][2] = {{0.0f, 1.0f}, {3.0f, 1.0f}, {4.0f, 0.0f}, {4.6f, 1.0f}};
+float BlinkCurve(float t) {
+  const auto& keys = kBlinkKeys;
+  if (t <= keys[0][0]) return keys[0][1];
+  for (int i = 1; i < 4; ++i) {
+    if (t <= keys[i][0]) {
+      const float s = (t - keys[i - 1][0]) / (keys[i][0] - keys[i - 1][0]);
+      return keys[i - 1][1] + (keys[i][1] - keys[i - 1][1]) * (s * s * (3.0f - 2.0f * s));
+    }
+  }
+  return keys[3][1];
+}
+
 const std::vector<bool> kDiamond{true, false, false, false};
 const std::vector<bool> kFree{false, true, false, false};
 const std::vector<bool> kHelp{false, false, true, false};
@@ -364,18 +379,6 @@ TEST_F(ProgressBaseTest, ABarTellsTheQueueItIsBoundTo) {
 // of the parity (empty without the queue's row), and a write over either put back at the next
 // step, while the blink is held and while it moves.
 TEST_F(ProgressBaseTest, TheHudDescriptionFollowsItsBlinkAtEveryStep) {
-  const float keys[4][2] = {{0.0f, 1.0f}, {3.0f, 1.0f}, {4.0f, 0.0f}, {4.6f, 1.0f}};
-  // The curve as its keys give it: between two keys 3s^2 - 2s^3 of the way.
-  auto curve = [&](float t) {
-    if (t <= keys[0][0]) return keys[0][1];
-    for (int i = 1; i < 4; ++i) {
-      if (t <= keys[i][0]) {
-        const float s = (t - keys[i - 1][0]) / (keys[i][0] - keys[i - 1][0]);
-        return keys[i - 1][1] + (keys[i][1] - keys[i - 1][1]) * (s * s * (3.0f - 2.0f * s));
-      }
-    }
-    return keys[3][1];
-  };
   for (const int type : {8, 3}) {  // a research queue's lines, and a kind without a row
     SCOPED_TRACE(type);
     auto queue = Queue(type, 100, 50, 10100);
@@ -392,10 +395,10 @@ TEST_F(ProgressBaseTest, TheHudDescriptionFollowsItsBlinkAtEveryStep) {
     for (int step = 1; step <= 350; ++step) {
       t += 0.02f;
       float alpha = 1.0f;
-      if (t >= keys[3][0]) {
+      if (t >= kBlinkKeys[3][0]) {
         t = 0.0f;
       } else {
-        alpha = curve(t);
+        alpha = BlinkCurve(t);
         if (alpha <= 0.1f && !dipped) {
           parity ^= 1;
           dipped = true;
@@ -458,17 +461,6 @@ TEST_F(ProgressBaseTest, TheHudDescriptionFollowsEveryChangeOfWhatItIsMadeFrom) 
       {"amount in place", [&] { record.set_amount(35); }},
       {"tables removed", [] { TableDataManager::Instance().RemoveAllTableData(); }},
   };
-  const float keys[4][2] = {{0.0f, 1.0f}, {3.0f, 1.0f}, {4.0f, 0.0f}, {4.6f, 1.0f}};
-  auto curve = [&](float t) {
-    if (t <= keys[0][0]) return keys[0][1];
-    for (int i = 1; i < 4; ++i) {
-      if (t <= keys[i][0]) {
-        const float s = (t - keys[i - 1][0]) / (keys[i][0] - keys[i - 1][0]);
-        return keys[i - 1][1] + (keys[i][1] - keys[i - 1][1]) * (s * s * (3.0f - 2.0f * s));
-      }
-    }
-    return keys[3][1];
-  };
   float t = 0.0f;
   int parity = 0;
   bool dipped = false;
@@ -483,10 +475,10 @@ TEST_F(ProgressBaseTest, TheHudDescriptionFollowsEveryChangeOfWhatItIsMadeFrom) 
     std::vector<bool> shown(2, false);
     for (int step = 1; step <= 240; ++step) {
       t += 0.02f;
-      if (t >= keys[3][0]) {
+      if (t >= kBlinkKeys[3][0]) {
         t = 0.0f;
       } else {
-        const float alpha = curve(t);
+        const float alpha = BlinkCurve(t);
         if (alpha <= 0.1f && !dipped) {
           parity ^= 1;
           dipped = true;
