@@ -47,6 +47,19 @@ TEST(NumberFormat, DefaultTextOfDoubleHasFifteenDigits) {
   });
 }
 
+// Values drawn from a fixed seed, count of each kind: magnitudes spread evenly over 10^-2 to
+// 10^16, amounts as the HUD shows them, and (when asked) halves at the third decimal.
+void AddSampledValues(std::vector<double>& values, uint64_t seed, int count,
+                      bool thirdDecimalHalves = false) {
+  for (int i = 0; i < count; ++i) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    const double unit = static_cast<double>(seed >> 11) / 9007199254740992.0;  // [0, 1)
+    values.push_back(std::pow(10.0, -2 + 18 * unit));
+    values.push_back(static_cast<double>(seed >> (11 + i % 40)) / 1000.0 - 0.0499999);
+    if (thirdDecimalHalves) values.push_back(static_cast<double>(seed % 200000) / 1000.0 + 0.0005);
+  }
+}
+
 // The C library's "%.14E" (correctly rounded, half to even) with the exponent of three digits.
 std::string PrintedFifteenDigits(double value) {
   char buf[64];
@@ -65,13 +78,7 @@ TEST(NumberFormat, FifteenDigitsAreTheCorrectlyRoundedDigitsOfTheBinaryValue) {
       // exact ties at the sixteenth digit: half to even, then one up
       1 + std::ldexp(1.0, -15), 1 + 3 * std::ldexp(1.0, -15), 10 + std::ldexp(1.0, -12),
       100 + 3 * std::ldexp(1.0, -9), 0.5 + std::ldexp(1.0, -16), 0.5 + 3 * std::ldexp(1.0, -16)};
-  uint64_t seed = 0x9E3779B97F4A7C15ull;
-  for (int i = 0; i < 4000; ++i) {
-    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
-    const double unit = static_cast<double>(seed >> 11) / 9007199254740992.0;  // [0, 1)
-    values.push_back(std::pow(10.0, -2 + 18 * unit));
-    values.push_back(static_cast<double>(seed >> (11 + i % 40)) / 1000.0 - 0.0499999);  // amounts as shown
-  }
+  AddSampledValues(values, 0x9E3779B97F4A7C15ull, 4000);
   for (const double v : values) {
     for (const double x : {v, -v}) {
       EXPECT_EQ(ToString(x, "E14"), PrintedFifteenDigits(x)) << x;
@@ -265,14 +272,7 @@ TEST(NumberFormat, PlainPlaceholderPatternsWriteAsTheGeneralPatternWalk) {
                                 123456789.125,
                                 std::nextafter(0.1, 0.0),
                                 std::nextafter(1e15, 0.0)};
-  uint64_t seed = 0x2545F4914F6CDD1Dull;
-  for (int i = 0; i < 3000; ++i) {
-    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
-    const double unit = static_cast<double>(seed >> 11) / 9007199254740992.0;  // [0, 1)
-    values.push_back(std::pow(10.0, -2 + 18 * unit));
-    values.push_back(static_cast<double>(seed >> (11 + i % 40)) / 1000.0 - 0.0499999);  // amounts as shown
-    values.push_back(static_cast<double>(seed % 200000) / 1000.0 + 0.0005);  // halves at the third decimal
-  }
+  AddSampledValues(values, 0x2545F4914F6CDD1Dull, 3000, true);
   const char* const patterns[] = {"0",    "#0",    "00",   "###0",   "00000000", "0.0",
                                   "#0.0", "000.0", "0.00", "##0.00", "0.000"};
   for (const char* pattern : patterns) {
