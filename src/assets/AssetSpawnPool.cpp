@@ -1,7 +1,6 @@
 #include "assets/AssetSpawnPool.h"
 
 #include <array>
-#include <cstring>
 
 #include "assets/AssetBundleManager.h"
 #include "assets/BundleManager.h"
@@ -56,15 +55,9 @@ std::string AssetSpawnPool::FullPath(const std::string& assetName) const {
 }
 
 void AssetSpawnPool::BuildFullPath(const std::string& assetName, std::string& path) const {
-  // Sized once and written in place: one call into the string, where three appends made three.
-  const std::size_t folder = m_assetPath.size();
-  const std::size_t name = assetName.size();
-  path.clear();  // nothing of the earlier path is copied should the room grow
-  path.resize(folder + name + m_assetExtension.size());
-  char* out = path.data();
-  std::memcpy(out, m_assetPath.data(), folder);
-  std::memcpy(out + folder, assetName.data(), name);
-  std::memcpy(out + folder + name, m_assetExtension.data(), m_assetExtension.size());
+  path.clear();
+  path.reserve(m_assetPath.size() + assetName.size() + m_assetExtension.size());
+  path.append(m_assetPath).append(assetName).append(m_assetExtension);
 }
 
 void AssetSpawnPool::Load(const std::string& assetName, const LoadCallBackHandler& callBack,

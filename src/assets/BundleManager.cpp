@@ -79,36 +79,33 @@ void BundleManager::LoadAsyncAsset(const std::string& assetPath, const LoadCallB
   LoadObjectAsync(assetPath, callback, param, loadAssets, false);
 }
 
-ObjectPair& BundleManager::QueueEntry() {
-  if (m_spareReleases.empty()) return mReleaseLinkedList.emplace_back();
-  mReleaseLinkedList.splice(mReleaseLinkedList.end(), m_spareReleases, m_spareReleases.begin());
-  return mReleaseLinkedList.back();
+ObjectPair& BundleManager::QueueEntry(bool delRes) {
+  if (m_spareReleases.empty()) {
+    mReleaseLinkedList.emplace_back();
+  } else {
+    mReleaseLinkedList.splice(mReleaseLinkedList.end(), m_spareReleases, m_spareReleases.begin());
+  }
+  ObjectPair& entry = mReleaseLinkedList.back();
+  entry.mDelRes = delRes;
+  entry.mTime = 0.0f;
+  return entry;
 }
 
 void BundleManager::UnloadObject(const std::string& bundleName, const engine::Ref<engine::Object>& object,
                                  bool delRes) {
-  ObjectPair& entry = QueueEntry();
+  ObjectPair& entry = QueueEntry(delRes);
   entry.mResName.assign(bundleName);
   entry.mObject = object;
-  entry.mDelRes = delRes;
-  entry.mTime = 0.0f;
 }
 
 void BundleManager::UnloadObject(const std::string& bundleName, bool delRes) {
-  ObjectPair& entry = QueueEntry();
-  entry.mResName.assign(bundleName);
-  entry.mObject.Reset();
-  entry.mDelRes = delRes;
-  entry.mTime = 0.0f;
+  QueueEntry(delRes).mResName.assign(bundleName);
 }
 
 void BundleManager::UnloadObject(std::string&& bundleName, bool delRes) {
-  ObjectPair& entry = QueueEntry();
-  entry.mResName.swap(bundleName);  // the caller gets the entry's earlier room back, emptied
+  // The caller gets the entry's earlier room back, emptied.
+  QueueEntry(delRes).mResName.swap(bundleName);
   bundleName.clear();
-  entry.mObject.Reset();
-  entry.mDelRes = delRes;
-  entry.mTime = 0.0f;
 }
 
 void BundleManager::UnloadAllBundle() {

@@ -64,9 +64,10 @@ class BundleManager final : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  // The next entry at the back of the queue: a worked-off entry's node (its name's room kept) or
-  // a new one; the caller sets every field.
-  ObjectPair& QueueEntry();
+  // The next entry at the back of the queue, with delRes, no time waited and no object: a
+  // worked-off entry's node (its object let go as it was worked off, its name's room kept) or a
+  // new one; the caller sets the name and any object.
+  ObjectPair& QueueEntry(bool delRes);
 
   std::function<double()> m_realtime;  // real seconds, read before and after each release
   // Nodes of worked-off releases, for the next ones: queueing then allocates neither a node nor,

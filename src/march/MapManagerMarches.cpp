@@ -1,6 +1,7 @@
 // The marches known to the kingdom map and their drawing: an arrow along each moving march's
 // path and a figure walking it, the zombie-march show and the camera moves to a point.
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "core/ClientContext.h"
@@ -109,6 +110,23 @@ const world::MarchInfo* RecordOf(int64_t marchId) {
 void TakeAway(const MapManager::PathGuid& objects) {
   if (objects.ObjArrow) engine::Object::Destroy(objects.ObjArrow);
   if (objects.ObjHero) engine::Object::Destroy(objects.ObjHero);
+}
+
+// The objects drawn for a march, out of the table of drawn marches (no longer the marching
+// figure); nothing when none are drawn.
+std::optional<MapManager::PathGuid> TakeDrawn(int64_t marchId) {
+  auto& drawn = MapManager::DicPathGuids();
+  const auto found = drawn.find(marchId);
+  if (found == drawn.end()) return std::nullopt;
+  MapManager::PathGuid objects = std::move(found->second);
+  drawn.erase(found);
+  if (objects.ObjHero && MapManager::marchingHero() == objects.ObjHero) MapManager::marchingHero().Reset();
+  return objects;
+}
+
+// Whether a leg of `time` seconds, `elapsed` of them gone, has way left to draw.
+bool HasWayLeft(float time, float elapsed) {
+  return !(time <= 0.0f || time - elapsed <= 0.0f);
 }
 
 // The figure's walker when a drawn march's objects can be laid again in place for the record
@@ -387,7 +405,7 @@ void MapManager::ShowMarchTroop(const world::MarchInfo& march) {
     return;
   }
   // A march drawn again keeps its objects to be laid again in place when they fit its record.
-  if (time > 0.0f && time - elapsed > 0.0f)
+  if (HasWayLeft(time, elapsed))
     HoldForRedraw(march);
   else
     UpdatePathGuid(march);
@@ -395,33 +413,21 @@ void MapManager::ShowMarchTroop(const world::MarchInfo& march) {
 }
 
 void MapManager::HoldForRedraw(const world::MarchInfo& march) {
-  auto& drawn = DicPathGuids();
-  const auto found = drawn.find(march.marchid());
-  if (found == drawn.end()) {
+  std::optional<PathGuid> objects = TakeDrawn(march.marchid());
+  if (!objects) {
     DropHeldUnlessFits(march.marchid(), march);  // a second record in the same frame
     return;
   }
-  PathGuid objects = std::move(found->second);
-  drawn.erase(found);
-  if (objects.ObjHero && marchingHero() == objects.ObjHero) marchingHero().Reset();
   auto& held = Display().held;
   if (HeldOf(held, march.marchid()) == held.end() &&
-      LaysAgain(objects, FigureName(march), kHoldMargin * engine::Time::deltaTime()))
-    held.push_back({march.marchid(), std::move(objects)});
+      LaysAgain(*objects, FigureName(march), kHoldMargin * engine::Time::deltaTime()))
+    held.push_back({march.marchid(), std::move(*objects)});
   else
-    TakeAway(objects);
+    TakeAway(*objects);
 }
 
 void MapManager::UpdatePathGuid(const world::MarchInfo& march) {
-  auto& drawn = DicPathGuids();
-  const auto found = drawn.find(march.marchid());
-  if (found == drawn.end()) return;
-  if (found->second.ObjArrow) engine::Object::Destroy(found->second.ObjArrow);
-  if (found->second.ObjHero) {
-    if (marchingHero() == found->second.ObjHero) marchingHero().Reset();
-    engine::Object::Destroy(found->second.ObjHero);
-  }
-  drawn.erase(found);
+  if (const std::optional<PathGuid> objects = TakeDrawn(march.marchid())) TakeAway(*objects);
 }
 
 void MapManager::SetMarchHeroRenderQueue(engine::GameObject& figure) {
@@ -442,11 +448,11 @@ std::string MapManager::FigureName(const world::MarchInfo& march) {
 
 void MapManager::InitMovePath(const world::MarchInfo& marchInfo, int sx, int sy, int ex, int ey, float time,
                               float lastTime) {
-  const float left = time - lastTime;
-  if (time <= 0.0f || left <= 0.0f) {
+  if (!HasWayLeft(time, lastTime)) {
     engine::Debug::Log("军团剩余时间为负数,不显示路径！");
     return;
   }
+  const float left = time - lastTime;
   const glm::vec3 from = Ground(sx, sy);
   const glm::vec3 to = Ground(ex, ey);
   const glm::vec3 moveFrom = from + (to - from) * (lastTime / time);

@@ -47,8 +47,7 @@ void MarchHero::Walk(const glm::vec3& from, const glm::vec3& to, float left) {
   m_elapsed = 0.0f;
   m_walking = true;
   m_arrived = false;
-  m_self = &transform();
-  m_self->SetPosition(from);
+  transform().SetPosition(from);
 }
 
 bool MarchHero::WalksOnAfter(float seconds) const {
@@ -59,7 +58,7 @@ void MarchHero::Update() {
   if (!m_walking) return;
   m_elapsed += engine::Time::deltaTime();
   const float share = m_moveSeconds > 0.0f ? std::min(1.0f, m_elapsed / m_moveSeconds) : 1.0f;
-  m_self->SetPosition(glm::mix(m_from, m_to, share));  // walking: set by Walk
+  transform().SetPosition(glm::mix(m_from, m_to, share));
   if (!m_arrived && share >= 1.0f) {
     m_arrived = true;
     if (!m_fights) {

@@ -47,7 +47,6 @@ class MarchHero : public engine::Behaviour {
   void SetAlpha(float alpha);
   void Finish();
 
-  engine::Transform* m_self = nullptr;  // its own transform, kept by the walk's start
   glm::vec3 m_from{0.0f};
   glm::vec3 m_to{0.0f};
   float m_moveSeconds = 0.0f;  // the walk's length

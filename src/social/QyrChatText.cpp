@@ -130,7 +130,7 @@ std::string GettMessageByDaate(const DataModel::QyrWorldChatJson& line) {
 void WriteMessageByDate(const DataModel::QyrWorldChatJson& line, std::string& out) {
   out.clear();
   if (IsSystemLine(line)) {
-    out = QyrChatViewCellSys::getSysStr(line);
+    out.assign(QyrChatViewCellSys::getSysStr(line));
     return;
   }
   const auto chat = QyrChatController::Instance();
