@@ -226,6 +226,22 @@ void Engine::RunStep(M method, uint8_t step) {
   }
 }
 
+namespace {
+
+// Empties the slot of a frame list (the engine's enabled list or a step's) where it holds the
+// behaviour; false when it holds another or none (a slot of another engine's list).
+template <class List>
+bool Vacate(List& list, int slot, const Behaviour& b) {
+  if (slot < 0 || static_cast<size_t>(slot) >= list.slots.size() ||
+      list.slots[static_cast<size_t>(slot)] != &b)
+    return false;
+  list.slots[static_cast<size_t>(slot)] = nullptr;
+  ++list.empty;
+  return true;
+}
+
+}  // namespace
+
 // The default of a step, run by the step's walk of the current engine: the class has no handler
 // of the step, so the behaviour leaves its list (where its slot holds it) and neither it nor a
 // later behaviour of its type is listed for it again. A slot that does not hold it (another
@@ -236,13 +252,7 @@ void Engine::LeaveStep(Behaviour& b, uint8_t step) {
     b.m_type->defaultSteps.fetch_or(step, std::memory_order_relaxed);
   const int index = StepIndex(step);
   FrameList& list = m_stepLists[index];
-  int& slot = b.m_stepSlots[index];
-  if (slot >= 0 && static_cast<size_t>(slot) < list.slots.size() &&
-      list.slots[static_cast<size_t>(slot)] == &b) {
-    list.slots[static_cast<size_t>(slot)] = nullptr;
-    ++list.empty;
-    slot = -1;
-  }
+  if (int& slot = b.m_stepSlots[index]; Vacate(list, slot, b)) slot = -1;
 }
 
 void Behaviour::FixedUpdate() {
@@ -454,10 +464,7 @@ void Engine::DisableBehaviour(Behaviour& b) {
 
 void Engine::Unlist(Behaviour& b) {
   const auto drop = [&b](FrameList& list, int& slot) {
-    if (slot >= 0 && static_cast<size_t>(slot) < list.slots.size() && list.slots[slot] == &b) {
-      list.slots[slot] = nullptr;
-      ++list.empty;
-    }
+    Vacate(list, slot, b);
     slot = -1;
   };
   drop(m_enabled, b.m_slot);
@@ -956,12 +963,12 @@ void Engine::RunTasks(TaskPhase phase) {
     // nothing), so the tasks of the other phases cost one test each; the order of starting stays.
     if ((task->phases & bit) == 0) continue;
     if (task->ended || !task->handle) continue;
-    // A wait for a time (the most common: the labels' and time-outs' once-a-second loops) calls
-    // nothing out while it is tested, so it cannot stop its own task in the test: it is tested
-    // without the guard, as Ready tests it.
-    if (const detail::Wait& w = task->handle.promise().wait; w.kind == detail::WaitKind::Seconds) {
-      if (phase == TaskPhase::AfterUpdate && w.frame < m_time.frameCount && m_time.time >= w.until)
-        Resume(*task);
+    // A wait that calls nothing out while it is tested (any but a condition's or an operation's;
+    // the most common, a wait for a time, runs the labels' and time-outs' once-a-second loops)
+    // cannot stop its own task in the test: it is tested without the guard.
+    if (const detail::Wait& w = task->handle.promise().wait;
+        w.kind != detail::WaitKind::Condition && w.kind != detail::WaitKind::Operation) {
+      if (Ready(phase, w)) Resume(*task);
       continue;
     }
     bool ready = false;

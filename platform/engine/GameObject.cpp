@@ -50,7 +50,7 @@ std::string JoinedName(const std::string& name, std::string_view suffix) {
 }  // namespace
 
 Object::Object(const std::string& name, std::string_view suffix)
-    : m_name(suffix.empty() ? std::string(name) : JoinedName(name, suffix)), m_instanceId(NextInstanceId()) {}
+    : m_name(JoinedName(name, suffix)), m_instanceId(NextInstanceId()) {}
 
 Object::Object(const Object& other)
     : std::enable_shared_from_this<Object>(other), m_name(other.m_name), m_instanceId(NextInstanceId()) {}
