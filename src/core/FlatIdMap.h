@@ -16,11 +16,8 @@ class FlatIdMap {
   // The value of the id, or null when the id is not in the map.
   V* Find(int id) {
     if (m_count == 0) return nullptr;
-    for (std::size_t i = Home(id);; i = Next(i)) {
-      Slot& slot = m_slots[i];
-      if (!slot.used) return nullptr;
-      if (slot.id == id) return &slot.value;
-    }
+    Slot& slot = m_slots[Probe(id)];
+    return slot.used ? &slot.value : nullptr;
   }
   const V* Find(int id) const { return const_cast<FlatIdMap*>(this)->Find(id); }
 
@@ -29,14 +26,12 @@ class FlatIdMap {
   V& operator[](int id) {
     std::size_t i = 0;
     if (!m_slots.empty()) {
-      for (i = Home(id); m_slots[i].used; i = Next(i)) {
-        if (m_slots[i].id == id) return m_slots[i].value;
-      }
+      i = Probe(id);
+      if (m_slots[i].used) return m_slots[i].value;
     }
     if ((m_count + 1) * 4 > m_slots.size() * 3) {
       Grow((m_count + 1) * 2);
-      i = Home(id);
-      while (m_slots[i].used) i = Next(i);
+      i = Probe(id);
     }
     m_slots[i] = Slot{id, true, V{}};
     ++m_count;
@@ -46,11 +41,8 @@ class FlatIdMap {
   // Takes the id out; false when it was not in the map.
   bool Erase(int id) {
     if (m_count == 0) return false;
-    std::size_t hole = Home(id);
-    for (;; hole = Next(hole)) {
-      if (!m_slots[hole].used) return false;
-      if (m_slots[hole].id == id) break;
-    }
+    std::size_t hole = Probe(id);
+    if (!m_slots[hole].used) return false;
     // Backward shift: each later entry of the run whose home does not lie between the hole
     // and itself moves into the hole, so that every entry stays reachable from its home.
     for (std::size_t i = Next(hole); m_slots[i].used; i = Next(i)) {
@@ -94,6 +86,13 @@ class FlatIdMap {
     return static_cast<std::size_t>((static_cast<std::uint32_t>(id) * 2654435769u) >> m_shift);
   }
   std::size_t Next(std::size_t i) const { return (i + 1) & (m_slots.size() - 1); }
+  // The slot holding the id, else the free slot that ends its run (the array not empty: a
+  // quarter of it is always free).
+  std::size_t Probe(int id) const {
+    std::size_t i = Home(id);
+    while (m_slots[i].used && m_slots[i].id != id) i = Next(i);
+    return i;
+  }
 
   // A power-of-two array in which count entries fill at most three quarters, the entries
   // placed anew.

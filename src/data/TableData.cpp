@@ -34,13 +34,13 @@ void TableData::Reserve(bool intKeys, std::size_t rows) {
 }
 
 RowPtr TableData::GetData(int key) const {
-  const auto found = rowDataDic.find(key);
-  return found == rowDataDic.end() ? nullptr : found->second;
+  const RowPtr* row = FindHandle(key);
+  return row ? *row : nullptr;
 }
 
 const ClientDataExt* TableData::FindData(int key) const {
-  const auto found = rowDataDic.find(key);
-  return found == rowDataDic.end() ? nullptr : found->second.get();
+  const RowPtr* row = FindHandle(key);
+  return row ? row->get() : nullptr;
 }
 
 const RowPtr* TableData::FindHandle(int key) const {

@@ -84,6 +84,12 @@ void NoteUnknownItem(const common::ItemSpec& spec) {
                               " has no item_client row; its count is kept as the server sent it");
 }
 
+// The display row of an item the bag keeps: null for an item without one.
+const RowPtr* ShownRow(const TableData& shown, int itemId) {
+  const RowPtr* row = shown.FindHandle(itemId);
+  return row == nullptr || TableTool<ItemClientData>::Typed(row->get()) == nullptr ? nullptr : row;
+}
+
 // A login with the bag of the last one: the busy cells, oldest first, are the reply's items that
 // have a display row, in the reply's order, each the index's cell of its id (so no busy cell is
 // outside the index and no id comes twice). Each cell is then refilled where it stands, which
@@ -94,8 +100,8 @@ bool RefillInPlace(ItemState& s, const google::protobuf::RepeatedPtrField<common
                    const TableData& shown) {
   SSList::Element<CItemCell>* cell = s.m_itemListPool.OldestBusy();
   for (const auto& item : items) {
-    const RowPtr* row = shown.FindHandle(item.itemid());
-    if (row == nullptr || TableTool<ItemClientData>::Typed(row->get()) == nullptr) continue;
+    const RowPtr* row = ShownRow(shown, item.itemid());
+    if (row == nullptr) continue;
     if (cell == nullptr) return false;
     SSList::Element<CItemCell>* const* indexed = s.m_itemElementDic.Find(item.itemid());
     if (indexed == nullptr || *indexed != cell) return false;
@@ -186,8 +192,8 @@ void CItemManage::LoginReceive(const response::LoginResponse& reply) {
   if (RefillInPlace(s, items, *shown)) return;
   Clear();
   for (const auto& item : items) {
-    const RowPtr* row = shown->FindHandle(item.itemid());
-    if (row == nullptr || TableTool<ItemClientData>::Typed(row->get()) == nullptr) continue;
+    const RowPtr* row = ShownRow(*shown, item.itemid());
+    if (row == nullptr) continue;
     SSList::Element<CItemCell>*& element = s.m_itemElementDic[item.itemid()];
     if (element == nullptr) element = s.m_itemListPool.PopTail();
     element->baseElement.Refill(item, *row);

@@ -147,20 +147,18 @@ QueueListManage::QueueList QueueListManage::GetAllQueueList(const text::DateTime
 
 void QueueListManage::RunningAt(const text::DateTime& now, QueueList& list, std::vector<float>& left) {
   left.clear();
-  std::size_t listed = 0;  // entries of the new list so far, the first `listed` of `list`
-  bool asBefore = true;    // and each of them the one already there
+  // The first `listed` entries of `list` are the new list so far; once an entry differs, the
+  // rest of the old list is cut off, so each later entry is appended.
+  std::size_t listed = 0;
   ForEachItem([&](const std::shared_ptr<QueueItem>& item) {
     const float seconds = item->LeftAt(now);
     if (!(seconds > 0.0f)) return;
     left.push_back(seconds);
-    if (asBefore && listed < list.size() && list[listed] == item) {
+    if (listed < list.size() && list[listed] == item) {
       ++listed;
       return;
     }
-    if (asBefore) {
-      list.resize(listed);
-      asBefore = false;
-    }
+    list.resize(listed);
     list.push_back(item);
     ++listed;
   });

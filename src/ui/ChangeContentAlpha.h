@@ -42,9 +42,9 @@ class ChangeContentAlpha {
       const Keyframe& b = keyframes[i];
       if (t <= b.time) {
         const float rise = b.value - a.value;
-        // A hold between two keys of one value: the ease's term is a positive number times a
-        // zero rise, so the value is the key's plus that zero.
-        if (rise == 0.0f) return a.value + rise;
+        // A hold between two keys of one value: the ease's term is a zero rise times a positive
+        // number, so the value is the key's.
+        if (rise == 0.0f) return a.value;
         const float s = (t - a.time) / (b.time - a.time);
         return a.value + rise * (s * s * (3.0f - 2.0f * s));
       }

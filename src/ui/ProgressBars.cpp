@@ -18,7 +18,7 @@ std::string TruncatedCountdown(const IQueueItem* queue) {
 }
 
 void SetText(const engine::Ref<widgets::UILabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
+  if (widgets::UILabel* shown = label.Get()) shown->SetText(text);
 }
 
 void SetValue(const engine::Ref<widgets::UIProgressBar>& slider, float value) {
@@ -41,7 +41,7 @@ void ProgressCityItem::RefreshUI() {
   if (widgets::UISprite* icon = m_icon.Get(); icon && record)
     icon->SetSpriteName(
         m_iconName.Of(record->type(), [](int kind) { return "queue_icon_" + std::to_string(kind); }));
-  if (widgets::UILabel* countdown = m_timeLabel.Get()) countdown->SetText(CountdownText());
+  SetText(m_timeLabel, CountdownText());
   SetSlider(m_slider.Get(), -1.0f);
 }
 

@@ -304,7 +304,7 @@ ProgressBase::ContentInputs ProgressBase::ContentInputsOf(int line) const {
   inputs.row = m_queueData.get();
   if (!m_queueData) return inputs;
   // The bound queue as IsBoundTo tells it, without an owner count taken: read at every step.
-  const IQueueItem* queue = m_drawQueue ? m_drawQueue : (m_queueItem.expired() ? nullptr : m_boundQueue);
+  const IQueueItem* queue = m_drawQueue ? m_drawQueue : BoundQueue();
   const response::UserQueue* record = queue ? queue->UserQueue() : nullptr;
   inputs.hasRecord = record != nullptr;
   inputs.type = record ? record->type() : m_queueData->id;

@@ -44,9 +44,7 @@ class ProgressBase : public engine::Behaviour {
   // Whether QueueItem() is `queue` (null: none, or gone), told from the address it was bound
   // with and whether that queue still lives, without taking the weak handle (an owner count
   // taken and given back).
-  bool IsBoundTo(const IQueueItem* queue) const {
-    return m_queueItem.expired() ? queue == nullptr : queue == m_boundQueue;
-  }
+  bool IsBoundTo(const IQueueItem* queue) const { return queue == BoundQueue(); }
   // Binds the bar again to the queue it is bound to, whose record changed within the kind it
   // was bound at, leaving what SetProcessQueueItem leaves: the bar's own hide and show steps
   // (its parts drawn as its enabling draws them), the kind's row looked up, the state and its
@@ -122,6 +120,9 @@ class ProgressBase : public engine::Behaviour {
   mutable KeptText<int64_t> m_countdownText;
 
  private:
+  // The queue the bar is bound to, told from the address it was bound with (null: none, or
+  // gone), without taking the weak handle.
+  const IQueueItem* BoundQueue() const { return m_queueItem.expired() ? nullptr : m_boundQueue; }
   // The tail of binding and of Redraw: the state worked out again and its button shown.
   void DrawState();
   // The queue's seconds left: read once for a whole draw of the queue (its countdown, slider and
