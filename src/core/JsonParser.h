@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/JsonRecordText.h"
+#include "core/JsonAnalysis.h"
 
 class JsonParser {
  public:
@@ -17,13 +17,7 @@ class JsonParser {
   template <class T>
   static std::optional<T> Convert2Type(std::string_view json) {
     try {
-      // Straight from the text; what that reader leaves, the JSON value decides.
-      if (T record{}; json_record::ReadText(json, record)) return record;
-      const JsonValue j = JsonValue::parse(json);
-      if (j.is_null()) return std::nullopt;
-      T record{};
-      json_record::ReadValue(j, record);
-      return record;
+      return JsonAnalysis::GetOjb<T>(json);
     } catch (const std::exception&) {
       return std::nullopt;
     }

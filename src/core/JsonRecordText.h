@@ -27,31 +27,11 @@ class TextReader {
     Next();                          // a null field keeps its value, a null element is a default one
     return true;
   }
-  bool boolean(bool v) {
-    if (m_skip > 0) return true;
-    const Slot slot = Next();
-    return !slot.ops || slot.ops->boolean(slot.object, v);
-  }
-  bool number_integer(int64_t v) {
-    if (m_skip > 0) return true;
-    const Slot slot = Next();
-    return !slot.ops || slot.ops->integer(slot.object, v);
-  }
-  bool number_unsigned(uint64_t v) {
-    if (m_skip > 0) return true;
-    const Slot slot = Next();
-    return !slot.ops || slot.ops->unsignedInteger(slot.object, v);
-  }
-  bool number_float(double v, const std::string&) {
-    if (m_skip > 0) return true;
-    const Slot slot = Next();
-    return !slot.ops || slot.ops->floating(slot.object, v);
-  }
-  bool string(std::string& v) {
-    if (m_skip > 0) return true;
-    const Slot slot = Next();
-    return !slot.ops || slot.ops->text(slot.object, v);
-  }
+  bool boolean(bool v) { return Take<&Ops::boolean>(v); }
+  bool number_integer(int64_t v) { return Take<&Ops::integer>(v); }
+  bool number_unsigned(uint64_t v) { return Take<&Ops::unsignedInteger>(v); }
+  bool number_float(double v, const std::string&) { return Take<&Ops::floating>(v); }
+  bool string(std::string& v) { return Take<&Ops::text>(v); }
   bool binary(JsonValue::binary_t&) { return false; }
   bool start_object(std::size_t) { return Open(false); }
   bool start_array(std::size_t) { return Open(true); }
@@ -89,6 +69,14 @@ class TextReader {
     const Frame& top = m_frames[m_depth - 1];
     if (top.kind == Container::Array) return top.slot.ops->element(top.slot.object);
     return m_pending;
+  }
+
+  // A scalar value handed to the next slot's function for its kind; a slot of no field takes it.
+  template <auto Function, class V>
+  bool Take(V&& v) {
+    if (m_skip > 0) return true;
+    const Slot slot = Next();
+    return !slot.ops || (slot.ops->*Function)(slot.object, v);
   }
 
   bool Open(bool array) {
