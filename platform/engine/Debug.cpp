@@ -49,12 +49,12 @@ Listeners& AllListeners() {
 thread_local bool t_inListener = false;
 
 // The entry a thread's lines are written in, kept from line to line so that a line costs no
-// allocation of its own. A line written while the entry is in use (a listener's own line) or
+// allocation of its own. A line written while the entry is being delivered (a listener's own
+// line: the sinks run under the log's lock, which a line of their own would wait on forever) or
 // once the thread's entry is gone (a line from a destructor at the thread's end) gets its own.
 struct KeptEntry {
   static constexpr std::size_t kMaxKept = 4096;  // a longer line's buffer is not kept
   LogEntry entry{LogLevel::Info, {}};
-  bool inUse = false;
   ~KeptEntry();
 };
 thread_local bool t_keptGone = false;  // trivially destroyed: readable to the thread's very end
@@ -154,17 +154,15 @@ void Debug::Write(LogLevel level, std::string_view message) {
     }
     TellListeners(entry);
   };
-  if (t_keptGone || t_kept.inUse) {
+  if (t_keptGone || t_inListener) {
     deliver(LogEntry{level, std::string(message)});
     return;
   }
   KeptEntry& kept = t_kept;
-  kept.inUse = true;
   struct Release {
     KeptEntry& kept;
     ~Release() {
       if (kept.entry.message.capacity() > KeptEntry::kMaxKept) kept.entry.message = std::string();
-      kept.inUse = false;
     }
   } release{kept};
   kept.entry.level = level;
