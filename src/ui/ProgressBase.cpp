@@ -269,21 +269,16 @@ void ProgressBase::SetStateSpeed(EmQueSpeedState value) {
 }
 
 void ProgressBase::onChangeState(EmQueSpeedState state) {
-  // Each part is set only where it shows otherwise (what its setter itself compares first): a bar
-  // is drawn again at every queue change, nearly always in the state it shows.
+  // A bar is drawn again at every queue change, nearly always in the state it shows: the setters
+  // answer a part already so inline.
   auto show = [](const engine::Ref<widgets::UIButton>& button, bool on) {
-    if (widgets::UIButton* shown = button.Get()) {
-      engine::GameObject& object = shown->gameObject();
-      if (object.activeSelf() != on) object.SetActive(on);
-    }
+    if (widgets::UIButton* shown = button.Get()) shown->gameObject().SetActive(on);
   };
   show(m_upSpeedBtn, state == EmQueSpeedState::Diamond);
   show(_btnFreeSpeed, state == EmQueSpeedState::Free);
   show(m_HelpBtn, state == EmQueSpeedState::Help);
   show(m_GoToBtn, state == EmQueSpeedState::GoTo);
-  static constexpr std::string_view kOverlay = "bar_new_1_fg";
-  if (widgets::UISprite* overlay = m_freeBG.Get(); overlay && overlay->spriteName() != kOverlay)
-    overlay->SetSpriteName(kOverlay);
+  if (widgets::UISprite* overlay = m_freeBG.Get()) overlay->SetSpriteName("bar_new_1_fg");
 }
 
 void ProgressBase::SetSlider(widgets::UIProgressBar* slider, float value) const {
