@@ -177,8 +177,8 @@ std::shared_ptr<GameObject> GameObject::CreateChild(Transform& parent, std::stri
   return child;
 }
 
-void GameObject::SetActive(bool value) {
-  if (m_activeSelf == value || IsDestroyed()) return;
+void GameObject::ChangeActive(bool value) {
+  if (IsDestroyed()) return;
   m_activeSelf = value;
   Engine::Current().UpdateActive(*this);
 }

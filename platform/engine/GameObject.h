@@ -56,8 +56,11 @@ class GameObject final : public Object {
   bool activeInHierarchy() const { return m_activeInHierarchy; }
   // Activating runs Awake (first time) and OnEnable of the components of every object below
   // that becomes active in the hierarchy, parents first; deactivating stops their tasks and
-  // runs OnDisable.
-  void SetActive(bool value);
+  // runs OnDisable. Setting the flag it has answers at once, inline: draws set their parts'
+  // activity plainly, nearly always as it stands.
+  void SetActive(bool value) {
+    if (m_activeSelf != value) ChangeActive(value);
+  }
   int layer() const { return m_layer; }
   void SetLayer(int layer);      // 0 to 31; others are refused (logged)
   Scene* scene() const;          // the scene of its root
@@ -99,6 +102,8 @@ class GameObject final : public Object {
   friend class Engine;
   friend class Transform;
   friend class ComponentRegistry;  // makes registered components
+  // SetActive's change of the flag (nothing once destroyed).
+  void ChangeActive(bool value);
   // Attaches a made component of the concrete type `type` describes (its cloner lets
   // Instantiate copy it).
   void AttachComponent(const std::shared_ptr<Component>& component, ComponentType* type);

@@ -73,8 +73,7 @@ void UILabel::AppendEscaped(std::string& out, std::string_view text) {
   out.append(text);
 }
 
-void UILabel::SetText(std::string_view value) {
-  if (m_text == value) return;
+void UILabel::ChangeText(std::string_view value) {
   m_text = std::string(value);
   ProcessText();
   MarkAsChanged();

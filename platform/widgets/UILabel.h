@@ -18,7 +18,10 @@ class UILabel : public UIWidget {
   UILabel(const UILabel&) = default;
 
   const std::string& text() const { return m_text; }
-  void SetText(std::string_view value);
+  // The text it shows answers at once, inline (draws and steps set it plainly).
+  void SetText(std::string_view value) {
+    if (m_text != value) ChangeText(value);
+  }
   // The text without mark-up when encoding is on, else as written.
   std::string printedText() const;
 
@@ -50,6 +53,7 @@ class UILabel : public UIWidget {
   static void AppendEscaped(std::string& out, std::string_view text);
 
  private:
+  void ChangeText(std::string_view value);
   void ProcessText();
 
   std::string m_text;   // as written, mark-up included

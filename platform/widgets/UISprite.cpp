@@ -10,8 +10,7 @@ void UISprite::SetAtlas(std::string_view value) {
   MarkAsChanged();
 }
 
-void UISprite::SetSpriteName(std::string_view value) {
-  if (m_spriteName == value) return;
+void UISprite::ChangeSpriteName(std::string_view value) {
   m_spriteName = std::string(value);
   MarkAsChanged();
 }

@@ -22,7 +22,10 @@ class UISprite : public UIWidget {
   const std::string& atlas() const { return m_atlas; }
   void SetAtlas(std::string_view value);
   const std::string& spriteName() const { return m_spriteName; }
-  void SetSpriteName(std::string_view value);
+  // The name it shows answers at once, inline (draws set it plainly).
+  void SetSpriteName(std::string_view value) {
+    if (m_spriteName != value) ChangeSpriteName(value);
+  }
 
   Type type() const { return m_type; }
   void SetType(Type value);
@@ -37,6 +40,8 @@ class UISprite : public UIWidget {
   void SetFlip(Flip value) { m_flip = value; }
 
  private:
+  void ChangeSpriteName(std::string_view value);
+
   std::string m_atlas;
   std::string m_spriteName;
   Type m_type = Type::Simple;

@@ -4,6 +4,7 @@
 
 #include "assets/AssetPool.h"
 #include "city/BuildInfoViewManage.h"
+#include "city/CBuildingManage.h"
 #include "city/CSLGObject.h"
 #include "city/CUserWallManage.h"
 #include "city/CheckBuildingUp.h"
@@ -47,6 +48,7 @@ void CBuilding::InitBuilding(const response::UserBuilding& p_userBuilding) {
   m_positionID = p_userBuilding.position();
   m_userBuilding = p_userBuilding;
   m_hasRecord = true;
+  CBuildingManage::CountRecordChange();
   m_buildID = p_userBuilding.itemid();
   m_buildingData = TableTool<BuildingData>::GetTableDataRow(TableType::BuildingData, m_buildID);
   m_buildDesData =

@@ -52,8 +52,8 @@ class CBuilding {
   void OnDestory();
 
   int m_positionID = 0;
-  int m_buildID = 0;  // 0 for an empty position
-  response::UserBuilding m_userBuilding;
+  int m_buildID = 0;                      // 0 for an empty position
+  response::UserBuilding m_userBuilding;  // given by InitBuilding, which counts the change
   std::shared_ptr<BuildingData> m_buildingData;
   std::shared_ptr<BuildingDesData> m_buildDesData;
   std::shared_ptr<CityDefaultData> m_cityDefaultData;

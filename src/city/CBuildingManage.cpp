@@ -37,6 +37,7 @@ struct BuildingStore {
   std::vector<CBuilding*> dicOrder;                                  // in the order positions entered
   std::optional<response::UserBuilding> deleting;                    // UpDeleteBuildDic[Delete]
   engine::Delegate<void(int position)> buildChange;
+  std::uint64_t recordChanges = 0;  // see RecordChanges
 };
 
 BuildingStore& Store() {
@@ -147,6 +148,16 @@ void CBuildingManage::ClearStore() {
   store.dicOrder.clear();
   store.pool.ClearAllBusy();
   store.deleting.reset();
+  ++store.recordChanges;
+}
+
+std::uint64_t CBuildingManage::RecordChanges() {
+  return Store().recordChanges;
+}
+
+void CBuildingManage::CountRecordChange() {
+  // Without a store no building is walked, and none is made for the count.
+  if (BuildingStore* store = ClientContext::Current().Find<BuildingStore>()) ++store->recordChanges;
 }
 
 CBuilding* CBuildingManage::SearchBuilding(int p_buildingPosId) {
@@ -158,6 +169,7 @@ CBuilding* CBuildingManage::SearchBuilding(int p_buildingPosId) {
 CBuilding* CBuildingManage::InsertNewBuilding(const response::UserBuilding& p_userBuilding) {
   auto& store = Store();
   auto* element = store.pool.Pop();
+  ++store.recordChanges;  // the walk's set of buildings grew (its record counts again below)
   CBuilding* building = &element->baseElement;
   const auto [it, added] = store.buildingDic.insert_or_assign(p_userBuilding.position(), element);
   (void)it;

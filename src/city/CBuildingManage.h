@@ -75,6 +75,12 @@ class CBuildingManage {
   // Raised with the position after a building record was applied.
   static engine::Delegate<void(int position)>& BuildChangeCallBack();
 
+  // A count of the changes to the buildings' records and to the set of buildings (a record
+  // given to a building, a building added, the store cleared): what GetBuildState answers for a
+  // queue moves only with it, or with the queue's finish time.
+  static std::uint64_t RecordChanges();
+  static void CountRecordChange();
+
  private:
   CBuildingManage() = default;
   static void ClearStore();

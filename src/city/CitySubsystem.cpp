@@ -207,7 +207,7 @@ void RegisterCitySubsystem() {
     if (!removed) return std::nullopt;
     return removed->itemid();
   };
-  bars.IsBuildingRemoved = &IsRemovalQueue;
+  bars.IsBuildingRemoved.SetCounted(&IsRemovalQueue, &CBuildingManage::RecordChanges);
   auto& scene = SceneServices::Current();
   scene.ShowBuildName = &BuildInfoViewManage::ShowBuildName;
   scene.services[SceneService::ClearBuildInfoViews] = &BuildInfoViewManage::Clear;

@@ -75,6 +75,7 @@ void TableDataManager::AddTableData(const std::string& assetName, std::shared_pt
   if (type != TableType::None) m_tablesByType[static_cast<std::size_t>(type)] = table;
   tableDataDic[assetName] = std::move(table);
   ++loadCount;
+  ++m_changeCount;
   if (loadCount < kTableCount) return;
   if (const LoadTableComplete& complete = loadTableComplete()) complete();
 }
@@ -110,4 +111,5 @@ std::optional<std::vector<RowPtr>> TableDataManager::GetTableData(TableType type
 void TableDataManager::RemoveAllTableData() {
   tableDataDic.clear();
   m_tablesByType.fill(nullptr);
+  ++m_changeCount;
 }

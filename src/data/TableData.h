@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <memory_resource>
@@ -84,6 +85,9 @@ class TableDataManager {
   void RemoveAllTableData();
 
   int LoadCount() const { return loadCount; }
+  // Raised by every addition and by RemoveAllTableData: a cache of texts looked up in several
+  // tables compares this one count to tell that any of them may have been replaced or removed.
+  std::uint64_t ChangeCount() const { return m_changeCount; }
 
   // The hook raised as tables complete a load (the current context's).
   static LoadTableComplete& loadTableComplete();
@@ -96,5 +100,6 @@ class TableDataManager {
   // type is an index, with no name to build or hash.
   std::array<std::shared_ptr<TableData>, kTableCount> m_tablesByType;
   int loadCount = 0;                      // tables added since start, never reset
+  std::uint64_t m_changeCount = 0;        // additions and removals, never reset
   LoadTableComplete m_loadTableComplete;  // see loadTableComplete()
 };

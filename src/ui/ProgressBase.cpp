@@ -269,21 +269,16 @@ void ProgressBase::SetStateSpeed(EmQueSpeedState value) {
 }
 
 void ProgressBase::onChangeState(EmQueSpeedState state) {
-  // Each part is set only where it shows otherwise (what its setter itself compares first): a bar
-  // is drawn again at every queue change, nearly always in the state it shows.
+  // A bar is drawn again at every queue change, nearly always in the state it shows: the setters
+  // answer a part already so inline.
   auto show = [](const engine::Ref<widgets::UIButton>& button, bool on) {
-    if (widgets::UIButton* shown = button.Get()) {
-      engine::GameObject& object = shown->gameObject();
-      if (object.activeSelf() != on) object.SetActive(on);
-    }
+    if (widgets::UIButton* shown = button.Get()) shown->gameObject().SetActive(on);
   };
   show(m_upSpeedBtn, state == EmQueSpeedState::Diamond);
   show(_btnFreeSpeed, state == EmQueSpeedState::Free);
   show(m_HelpBtn, state == EmQueSpeedState::Help);
   show(m_GoToBtn, state == EmQueSpeedState::GoTo);
-  static constexpr std::string_view kOverlay = "bar_new_1_fg";
-  if (widgets::UISprite* overlay = m_freeBG.Get(); overlay && overlay->spriteName() != kOverlay)
-    overlay->SetSpriteName(kOverlay);
+  if (widgets::UISprite* overlay = m_freeBG.Get()) overlay->SetSpriteName("bar_new_1_fg");
 }
 
 void ProgressBase::SetSlider(widgets::UIProgressBar* slider, float value) const {
@@ -317,21 +312,34 @@ ProgressBase::ContentInputs ProgressBase::ContentInputsOf(int line) const {
     const auto type = static_cast<PROCESS_TYPE>(inputs.type);
     if (line == 0 && type == PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding) {
       const auto& services = ProgressServices::Current();
-      inputs.asked = services.IsBuildingRemoved && services.IsBuildingRemoved(*record) ? 1 : 0;
+      inputs.asked = BuildingRemoved(services.IsBuildingRemoved, *record) ? 1 : 0;
     } else if (line != 0 && type == PROCESS_TYPE::PROCESS_TYPE_Army_Training) {
       const auto& services = ProgressServices::Current();
       inputs.asked = services.ArmyTrainingCount ? services.ArmyTrainingCount(inputs.itemId) : 0;
     }
   }
-  // A table replaced or added raises the store's count of additions; one removed leaves its
-  // type without a table.
+  // A table added, replaced or removed raises the store's count of changes: one count read for
+  // the text, building description, soldier and research tables the lines look up.
   const TableDataManager& store = TableDataManager::Instance();
   inputs.store = &store;
-  inputs.storeAdditions = store.LoadCount();
-  inputs.tables = {store.TableOf(TableType::TextData), store.TableOf(TableType::BuildingDesData),
-                   store.TableOf(TableType::SoldierClient), store.TableOf(TableType::ScienceClient)};
+  inputs.storeChanges = store.ChangeCount();
   inputs.language = static_cast<int>(LanguageString::languageType());
   return inputs;
+}
+
+bool ProgressBase::BuildingRemoved(const CountedQueueAnswer& service,
+                                   const response::UserQueue& record) const {
+  if (!service) return false;
+  const CountedQueueAnswer::Changes counter = service.changes();
+  if (!counter) return service(record);
+  const std::uint64_t changes = counter();
+  const KeptRemoval* kept = m_keptRemoval ? &*m_keptRemoval : nullptr;
+  if (kept && kept->record == &record && kept->finishTime == record.finishtime() &&
+      kept->counter == counter && kept->changes == changes)
+    return kept->removed;
+  const bool removed = service(record);
+  m_keptRemoval = KeptRemoval{&record, record.finishtime(), counter, changes, removed};
+  return removed;
 }
 
 std::string ProgressBase::GetProgressContent(int p_index) const {
@@ -413,7 +421,10 @@ float ProgressBase::ClaculateKeyValue(int& count) {
 void ProgressBase::FadeContent(widgets::UILabel* content, bool always) {
   if (!content) return;
   int count = 0;
-  content->SetAlpha(m_contentAlpha.ClaculateKeyValue(count));
+  const float alpha = m_contentAlpha.ClaculateKeyValue(count);
+  // The label's setter's own first test (its clamped value against the one shown), in place: the
+  // blink holds at 1 for two thirds of its cycle.
+  if (content->color().a != std::clamp(alpha, 0.0f, 1.0f)) content->SetAlpha(alpha);
   if (always || count != oldCount) {
     // Without the queue's row both lines are empty (the label mostly is already). A line is
     // made again only when what it is made from changed: the HUD's bars write theirs at every
@@ -422,7 +433,7 @@ void ProgressBase::FadeContent(widgets::UILabel* content, bool always) {
       const ContentInputs inputs = ContentInputsOf(count);
       content->SetText(m_contentLines[count == 0 ? 0 : 1].Of(
           inputs, [this](const ContentInputs& made) { return ContentOf(made); }));
-    } else if (!content->text().empty()) {
+    } else {
       content->SetText({});
     }
     oldCount = count;

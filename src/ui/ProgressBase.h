@@ -4,7 +4,6 @@
 // cancelling, and composes the two alternating description lines of the queue.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,6 +18,7 @@
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/ChangeContentAlpha.h"
+#include "ui/CountedQueueAnswer.h"
 #include "ui/IQueueItem.h"
 #include "ui/ProcessTypes.h"
 
@@ -146,9 +146,9 @@ class ProgressBase : public engine::Behaviour {
   std::string NameItem(int index) const;
   // What a description line is made from, read at each step of the blink: the line, the queue's
   // row, the record's fields the lines show, the answer of the service a line asks (a building
-  // being removed, the soldiers in training), the tables the texts are looked up in (the store,
-  // its count of tables added and the four tables themselves, so that one replaced or removed
-  // tells) and the language. Equal inputs make the same text.
+  // being removed, the soldiers in training), the tables the texts are looked up in (the store
+  // and its count of changes, which every table added, replaced or removed raises) and the
+  // language. Equal inputs make the same text.
   struct ContentInputs {
     int line = 0;
     const QueueData* row = nullptr;
@@ -156,12 +156,15 @@ class ProgressBase : public engine::Behaviour {
     int type = 0, itemId = 0, level = 0, amount = 0;
     int asked = 0;
     const void* store = nullptr;
-    int storeAdditions = 0;
-    std::array<const void*, 4> tables{};
+    std::uint64_t storeChanges = 0;
     int language = 0;
     bool operator==(const ContentInputs&) const = default;
   };
   ContentInputs ContentInputsOf(int line) const;
+  // The building-removal service's answer for the record: kept with the record, its finish time
+  // and the service's count of changes, and asked again once any of them moved (at every step
+  // for a service without a count).
+  bool BuildingRemoved(const CountedQueueAnswer& service, const response::UserQueue& record) const;
   // The line's text for its inputs; GetProgressContent is this of the inputs now.
   std::string ContentOf(const ContentInputs& inputs) const;
   int FreeAllowance() const;
@@ -172,7 +175,15 @@ class ProgressBase : public engine::Behaviour {
   EmQueSpeedState _emStateSpeed = EmQueSpeedState::None;
   ChangeContentAlpha m_contentAlpha;          // the description's blink, from the bar's first fixed step
   KeptText<ContentInputs> m_contentLines[2];  // each description line, kept with its inputs
-  std::optional<int> m_boundKind;             // the record's kind when the bar was last bound
-  const IQueueItem* m_drawQueue = nullptr;    // the queue being drawn, and its seconds left
+  struct KeptRemoval {
+    const response::UserQueue* record = nullptr;
+    std::int64_t finishTime = 0;
+    CountedQueueAnswer::Changes counter = nullptr;
+    std::uint64_t changes = 0;
+    bool removed = false;
+  };
+  mutable std::optional<KeptRemoval> m_keptRemoval;  // see BuildingRemoved
+  std::optional<int> m_boundKind;                    // the record's kind when the bar was last bound
+  const IQueueItem* m_drawQueue = nullptr;           // the queue being drawn, and its seconds left
   float m_drawLeft = 0.0f;
 };

@@ -11,6 +11,7 @@
 
 #include "core/ClientContext.h"
 #include "platform/engine/GameObject.h"
+#include "ui/CountedQueueAnswer.h"
 #include "ui/IQueueItem.h"
 #include "ui/ProcessTypes.h"
 
@@ -30,8 +31,9 @@ struct ProgressServices {
   std::function<void(const response::UserQueue*)> SendQueueCancle;
   // The item id of the building being removed, when one is.
   std::function<std::optional<int>()> DeletingBuildingItemId;
-  // Whether the building of a building queue is being removed.
-  std::function<bool(const response::UserQueue&)> IsBuildingRemoved;
+  // Whether the building of a building queue is being removed; the city sets it with its count
+  // of changes to the buildings' records, which the HUD bars' descriptions follow.
+  CountedQueueAnswer IsBuildingRemoved;
   // The `training` count of the player's last army record of the soldier id (0 when none).
   std::function<int(int armyId)> ArmyTrainingCount;
   // Whether the player is in an alliance.

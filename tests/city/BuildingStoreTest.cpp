@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "city/BuildingDataExtend.h"
 #include "city/CheckBuildingUp.h"
 #include "city/CityAreaManager.h"
@@ -9,6 +12,7 @@
 #include "platform/engine/Debug.h"
 #include "quest/CMissionManage.h"
 #include "tests/city/BuildingFixture.h"
+#include "ui/ProgressServices.h"
 
 namespace {
 
@@ -216,6 +220,42 @@ TEST_F(BuildingStoreTest, TheBuildStateOfAQueueIsThatOfTheBuildingEndingWithIt) 
   EXPECT_EQ(state(700), BuildingState::BuildingState_Upgrade);
   EXPECT_EQ(state(800), BuildingState::BuildingState_Delete);
   EXPECT_EQ(state(900), BuildingState::BuildingState_Normal);
+}
+
+// The HUD bars' removal service is the store's answer with its count of record changes: every
+// change that can move a queue's build state (a login's records, a push, a login emptying the
+// store) moves the count, and the answer is the store's build state at each.
+TEST_F(BuildingStoreTest, EveryRecordChangeMovesTheRemovalServicesCount) {
+  const auto& service = ProgressServices::Current().IsBuildingRemoved;
+  ASSERT_TRUE(service);
+  ASSERT_EQ(service.changes(), &CBuildingManage::RecordChanges);
+  response::UserQueue queue;
+  queue.set_finishtime(800);
+  auto removed = [&] {
+    return CBuildingManage::GetBuildState(&queue) == BuildingState::BuildingState_Delete;
+  };
+  std::uint64_t before = CBuildingManage::RecordChanges();
+  ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4, 2, 700), Record(3, kLumberYard1, 3, 800)}));
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool removedAfter;
+  } cases[] = {
+      {"the login", [] {}, true},
+      {"pushed out of removal", [&] { ASSERT_TRUE(Pushed(Record(3, kLumberYard1, 0, 800))); }, false},
+      {"pushed into removal again", [&] { ASSERT_TRUE(Pushed(Record(3, kLumberYard1, 3, 800))); }, true},
+      {"another building ends with it", [&] { RefillWith({Record(2, kBarracks1 + 4, 3, 800)}); }, true},
+      {"its end moved", [&] { ASSERT_TRUE(Pushed(Record(2, kBarracks1 + 4, 3, 900))); }, false},
+      {"the store emptied", [&] { RefillWith({}); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_GT(CBuildingManage::RecordChanges(), before);
+    before = CBuildingManage::RecordChanges();
+    EXPECT_EQ(removed(), c.removedAfter);
+    EXPECT_EQ(service(queue), c.removedAfter);
+  }
 }
 
 TEST_F(BuildingStoreTest, TheHighestOfTwoEqualBuildingsIsTheOneThatEnteredLast) {

@@ -177,7 +177,7 @@ std::vector<Row> ProgressServicesMembers() {
       Plain("ProgressServices::SendQueueCancle", "player", p.SendQueueCancle,
             &QueueListManage::SendQueueCancle),
       Filled("ProgressServices::DeletingBuildingItemId", "city", p.DeletingBuildingItemId),
-      Filled("ProgressServices::IsBuildingRemoved", "city", p.IsBuildingRemoved),
+      Filled("ProgressServices::IsBuildingRemoved", "city", p.IsBuildingRemoved.answer()),
       Filled("ProgressServices::ArmyTrainingCount", "army", p.ArmyTrainingCount),
       Filled("ProgressServices::IsInAlliance", "player", p.IsInAlliance),
       Filled("ProgressServices::ShowSpeedUp", "player", p.ShowSpeedUp),
@@ -268,7 +268,9 @@ TEST(HookTable, EachStructHasARowPerSlot) {
             sizeof(std::map<SceneService, std::function<void()>>) + SceneServicesMembers().size() * kHook);
   EXPECT_EQ(sizeof(UIHooks), UIHooksMembers().size() * kHook);
   EXPECT_EQ(sizeof(GameQueries), GameQueriesMembers().size() * kHook);
-  EXPECT_EQ(sizeof(ProgressServices), ProgressServicesMembers().size() * kHook);
+  // The building-removal hook carries its count of changes beside its function.
+  EXPECT_EQ(sizeof(ProgressServices),
+            ProgressServicesMembers().size() * kHook + sizeof(CountedQueueAnswer) - kHook);
   EXPECT_EQ(sizeof(OptionMenuActions), OptionMenuActionsMembers().size() * kHook);
   EXPECT_EQ(sizeof(SpeedUpServices), SpeedUpServicesMembers().size() * kHook);
   EXPECT_EQ(sizeof(BattleTargets), BattleTargetsMembers().size() * kHook);

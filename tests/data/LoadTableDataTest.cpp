@@ -400,6 +400,28 @@ TEST(TableDataManager, CompletionHookFiresFromTheSixtiethTableOn) {
   TableDataManager::loadTableComplete() = nullptr;
 }
 
+TEST(TableDataManager, EveryAdditionReplacementAndRemovalRaisesTheChangeCount) {
+  auto& manager = TableDataManager::Instance();
+  const struct {
+    const char* what;
+    void (*change)(TableDataManager&);
+  } cases[] = {
+      {"a table added", [](TableDataManager& m) { m.AddTableData("text", std::make_shared<TableData>()); }},
+      {"the same name replaced",
+       [](TableDataManager& m) { m.AddTableData("text", std::make_shared<TableData>()); }},
+      {"a name of no type",
+       [](TableDataManager& m) { m.AddTableData("not_a_table", std::make_shared<TableData>()); }},
+      {"every table removed", [](TableDataManager& m) { m.RemoveAllTableData(); }},
+      {"removed again, none left", [](TableDataManager& m) { m.RemoveAllTableData(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = manager.ChangeCount();
+    c.change(manager);
+    EXPECT_GT(manager.ChangeCount(), before);
+  }
+}
+
 TEST(TableDataManager, EachTypeFindsOnlyTheTableStoredUnderItsAssetName) {
   auto& manager = TableDataManager::Instance();
   manager.RemoveAllTableData();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -495,6 +496,75 @@ TEST_F(ProgressBaseTest, TheHudDescriptionFollowsEveryChangeOfWhatItIsMadeFrom) 
     before[1] = lines[1];
   }
   LanguageString::languageType() = LANGUAGE_TYPE::CN;
+}
+
+// The building line's removal answer from a service with a count of changes: asked once while
+// the count, the record and its finish time stand, and again after any of them moved; a plain
+// hook put in its place is asked at every line.
+std::uint64_t g_removalChanges = 0;
+std::uint64_t RemovalChanges() {
+  return g_removalChanges;
+}
+
+TEST_F(ProgressBaseTest, TheBuildingLineAsksACountedRemovalServiceAgainOnlyAfterAChange) {
+  bool removed = false;
+  int asked = 0;
+  auto& services = ProgressServices::Current();
+  services.IsBuildingRemoved.SetCounted(
+      [&](const response::UserQueue&) {
+        ++asked;
+        return removed;
+      },
+      &RemovalChanges);
+  auto queue = Queue(1, 1000, 900, 100105);
+  response::UserQueue& record = queue->MutableRecord();
+  record.set_finishtime(800);
+  auto bar = HudBar(false);
+  bar->SetProcessQueueItem(queue);
+  const std::string shownKept = bar->GetProgressContent(0);
+  const std::string shownRemoved = [&] {
+    removed = true;
+    ++g_removalChanges;
+    return bar->GetProgressContent(0);
+  }();
+  ASSERT_NE(shownKept, shownRemoved);
+  removed = false;
+  ++g_removalChanges;
+  ASSERT_EQ(bar->GetProgressContent(0), shownKept);
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool asksAgain;
+  } cases[] = {
+      {"nothing moved", [] {}, false},
+      {"the answer moved with the count", [&] { removed = true, ++g_removalChanges; }, true},
+      {"the count moved alone", [&] { ++g_removalChanges; }, true},
+      {"the finish time moved", [&] { removed = false, record.set_finishtime(801); }, true},
+      {"the answer moved without the count", [&] { removed = true; }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool shownBefore = bar->GetProgressContent(0) == shownRemoved;
+    c.change();
+    asked = 0;
+    for (int step = 0; step < 50; ++step) {
+      bar->GetProgressContent(0);
+      eng.Advance(0.02);
+    }
+    EXPECT_EQ(asked, c.asksAgain ? 1 : 0);
+    EXPECT_EQ(bar->GetProgressContent(0) == shownRemoved, c.asksAgain ? removed : shownBefore);
+  }
+  // A plain hook in its place follows no count: asked at every line, its answer shown at once.
+  services.IsBuildingRemoved = [&](const response::UserQueue&) {
+    ++asked;
+    return removed;
+  };
+  for (const bool answer : {false, true, false}) {
+    removed = answer;
+    asked = 0;
+    EXPECT_EQ(bar->GetProgressContent(0) == shownRemoved, answer);
+    EXPECT_EQ(asked, 1);
+  }
 }
 
 // A handler of the tick that binds the bar to another queue: the rest of that tick's step works
