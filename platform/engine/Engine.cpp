@@ -182,16 +182,20 @@ void Engine::RunRealTime(const std::function<bool()>& stop) {
 }
 
 void Engine::RunStarts() {
+  // The batch and the queue trade their rooms, so that neither grows again from empty at the
+  // next login's hundreds of new behaviours.
+  std::vector<Behaviour*> batch = std::move(m_startBatch);
   while (!m_pendingStart.empty()) {
-    auto batch = std::move(m_pendingStart);
-    m_pendingStart.clear();
+    batch.swap(m_pendingStart);  // the queue takes the batch's emptied room for the Starts' enables
     for (Behaviour* b : batch) b->m_startPending = false;
     for (Behaviour* b : batch) {
       if (b->m_started || !b->m_enabledCalled) continue;  // disabled again before its turn
       b->m_started = true;
       Call([b] { b->Start(); });
     }
+    batch.clear();
   }
+  m_startBatch = std::move(batch);
 }
 
 namespace {

@@ -195,6 +195,7 @@ class Engine {
   // yet), so that a step visits none of the thousands of widgets without one.
   FrameList m_stepLists[kSteps];
   std::vector<Behaviour*> m_pendingStart;  // enabled, Start not yet run
+  std::vector<Behaviour*> m_startBatch;    // the start phase's batch, emptied; its room kept
   std::vector<PendingDestroy> m_pendingDestroy;
   std::vector<std::shared_ptr<detail::TaskState>> m_tasks;  // in start order (ended: dropped later)
   std::size_t m_endedTasks = 0;                             // ended since the last packing

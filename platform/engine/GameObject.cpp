@@ -41,6 +41,7 @@ Object::Object(std::string&& name) : m_name(std::move(name)), m_instanceId(NextI
 namespace {
 
 std::string JoinedName(const std::string& name, std::string_view suffix) {
+  if (suffix.empty()) return name;  // a copy's objects below its root: one copy of the name
   std::string joined;
   joined.reserve(name.size() + suffix.size());
   joined.append(name).append(suffix);

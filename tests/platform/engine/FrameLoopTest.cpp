@@ -365,6 +365,59 @@ TEST_F(FrameLoopTest, StartRunsForComponentsAddedDuringStartBeforeTheirFirstUpda
               ElementsAre("a.Awake", "a.OnEnable", "spawned.Start", "spawned.Update", "spawned.LateUpdate"));
 }
 
+// Only Start is written: each frame's starts, their order and those left out.
+class Starter : public engine::Behaviour {
+ public:
+  std::function<void()> onStart;
+
+ protected:
+  void Start() override {
+    Journal().push_back(name() + ".Start");
+    if (onStart) onStart();
+  }
+};
+
+TEST_F(FrameLoopTest, EachFramesStartsRunInTheOrderOfEnablingWhateverTheFramesBeforeQueued) {
+  // Frames of new behaviours, fewer and more than the frames before; in some, the first one's
+  // Start enables one more (started in the same frame, after the rest) and disables the last
+  // queued (never started while disabled).
+  struct Case {
+    int count;
+    bool firstActs;
+  };
+  const Case frames[] = {{3, false}, {40, true}, {1, false}, {100, true}, {2, true}, {70, false}};
+  for (std::size_t f = 0; f < std::size(frames); ++f) {
+    SCOPED_TRACE(f);
+    std::vector<Ref<Starter>> made;
+    std::vector<std::string> expected;
+    for (int i = 0; i < frames[f].count; ++i) {
+      const std::string name = std::to_string(f) + "-" + std::to_string(i);
+      made.push_back(GameObject::Create(name)->AddComponent<Starter>());
+    }
+    const bool acts = frames[f].firstActs && frames[f].count > 1;
+    for (int i = 0; i < frames[f].count; ++i) {
+      if (!acts || i + 1 < frames[f].count)
+        expected.push_back(std::to_string(f) + "-" + std::to_string(i) + ".Start");
+    }
+    if (acts) {
+      Ref<Starter> last = made.back();
+      made.front()->onStart = [f, last] {
+        last->SetEnabled(false);
+        GameObject::Create(std::to_string(f) + "-late")->AddComponent<Starter>();
+      };
+      expected.push_back(std::to_string(f) + "-late.Start");
+    }
+    eng.Advance(0.01);
+    EXPECT_EQ(TakeJournal(), expected);
+    if (acts) {
+      made.back()->SetEnabled(true);  // enabled again: its Start runs in the next frame
+      eng.Advance(0.01);
+      EXPECT_THAT(TakeJournal(),
+                  ElementsAre(std::to_string(f) + "-" + std::to_string(frames[f].count - 1) + ".Start"));
+    }
+  }
+}
+
 TEST_F(FrameLoopTest, AComponentAddedDuringUpdateStartsInTheNextFrame) {
   struct Spawner : engine::Behaviour {
     bool done = false;

@@ -814,28 +814,43 @@ TEST_F(GameObjectTest, ChildrenAHandlerLetsGoDuringTheActivationWalkAreNotWokenA
         "after.OnEnable"},
        {false, false, false, false}},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    Journal().clear();
-    auto g = GameObject::Create("g");
-    g->SetActive(false);
-    GameObject* p = GameObject::CreateChild(g->transform(), "p", true).get();
-    std::vector<Ref<GameObject>> c;
-    for (int i = 0; i < 4; ++i) {
-      c.emplace_back(GameObject::CreateChild(p->transform(), "c" + std::to_string(i), true));
-      c.back()->AddComponent<Lifecycle>();
-    }
-    GameObject::CreateChild(g->transform(), "after", true)->AddComponent<Lifecycle>();
-    auto freer = c[1]->AddComponent<Freer>();
-    for (int i : row.freed) freer->targets.push_back(i < 0 ? p : c[i].Get());
-    freer.Reset();
+  // With four siblings and with twelve (c4 to c11 wake after c3 and stay, unless their parent
+  // went).
+  for (const int siblings : {4, 12}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.name) + ", siblings " + std::to_string(siblings));
+      Journal().clear();
+      auto g = GameObject::Create("g");
+      g->SetActive(false);
+      GameObject* p = GameObject::CreateChild(g->transform(), "p", true).get();
+      std::vector<Ref<GameObject>> c;
+      for (int i = 0; i < siblings; ++i) {
+        c.emplace_back(GameObject::CreateChild(p->transform(), "c" + std::to_string(i), true));
+        c.back()->AddComponent<Lifecycle>();
+      }
+      GameObject::CreateChild(g->transform(), "after", true)->AddComponent<Lifecycle>();
+      auto freer = c[1]->AddComponent<Freer>();
+      for (int i : row.freed) freer->targets.push_back(i < 0 ? p : c[i].Get());
+      freer.Reset();
+      const bool parentStays = row.freed[0] >= 0;
+      std::vector<std::string> journal = row.journal;
+      std::vector<bool> alive = row.alive;
+      for (int i = 4; i < siblings; ++i) {
+        if (parentStays) {
+          const auto at = journal.end() - 2;  // before "after"
+          journal.insert(journal.insert(at, "c" + std::to_string(i) + ".OnEnable"),
+                         "c" + std::to_string(i) + ".Awake");
+        }
+        alive.push_back(parentStays);
+      }
 
-    g->SetActive(true);
-    EXPECT_EQ(TakeJournal(), row.journal);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(static_cast<bool>(c[i]), row.alive[i]) << i;
-    EXPECT_EQ(g->transform().childCount(), row.freed[0] < 0 ? 1 : 2);
-    GameObject::Destroy(g);
-    Frame();
+      g->SetActive(true);
+      EXPECT_EQ(TakeJournal(), journal);
+      for (int i = 0; i < siblings; ++i) EXPECT_EQ(static_cast<bool>(c[i]), alive[i]) << i;
+      EXPECT_EQ(g->transform().childCount(), parentStays ? 2 : 1);
+      GameObject::Destroy(g);
+      Frame();
+    }
   }
 }
 
