@@ -1,6 +1,5 @@
 #include "player/UpgradeProcessManageView.h"
 
-#include <typeinfo>
 #include <unordered_map>
 
 #include "city/CBuildingManage.h"
@@ -16,6 +15,7 @@
 #include "player/QueIdleTipsItem.h"
 #include "player/QueueListManage.h"
 #include "ui/CreateProcess.h"
+#include "ui/KeptGridLayout.h"
 #include "ui/ProgressBase.h"
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
@@ -32,6 +32,9 @@ struct UpgradeProcessState {
   std::map<int, UpgradeProcessManageView::BarList> bars;
   std::array<int, 17> maxProcessType{};
   bool maxFilled = false;
+  // What the list's last layout left: a change that moved no row lays it out only when a row
+  // stands elsewhere.
+  KeptGridLayout layout;
 };
 
 UpgradeProcessState& State() {
@@ -40,18 +43,6 @@ UpgradeProcessState& State() {
 
 void DestroyBar(const engine::Ref<ProgressBase>& bar) {
   if (bar) engine::Object::Destroy(engine::Ref<engine::GameObject>(&bar->gameObject()));
-}
-
-// Whether laying the grid out again puts every child where its last layout put it, so long as no
-// child moved, showed, hid, came or went since: a plain grid placing each child by its index
-// alone (in rows or columns, in child order or by name), straight to its cell, with no pivot
-// shift, no panel to keep them in and no one told of its layouts.
-bool RelayoutKeepsPlaces(const widgets::UIGrid& grid) {
-  using Grid = widgets::UIGrid;
-  return typeid(grid) == typeid(Grid) && grid.arrangement != Grid::Arrangement::CellSnap &&
-         (grid.sorting == Grid::Sorting::None || grid.sorting == Grid::Sorting::Alphabetic) &&
-         grid.pivot == widgets::Pivot::TopLeft && !grid.animateSmoothly && !grid.keepWithinPanel &&
-         grid.onReposition.IsEmpty();
 }
 
 }  // namespace
@@ -222,12 +213,16 @@ void UpgradeProcessManageView::QueueChange() {
   // One moment for the whole list: which queues run, and each bar's countdown and slider.
   const text::DateTime now = records::ServerNow();
   QueueListManage::RunningAt(now, allQueueList, m_leftAtNow);
-  int idleBuild = Global::getIntConstantConfigParam("default_build_queue");
+  // The keys made once: each is longer than a string keeps in place, so a key made at every
+  // change would be a heap block made and freed.
+  static const std::string kBuildQueues = "default_build_queue";
+  static const std::string kResearchQueues = "default_research_queue";
+  int idleBuild = Global::getIntConstantConfigParam(kBuildQueues);
   // Research queues wait only in a city with a built college: the first one found answers (the
   // store's list in entry order holds the same buildings as its pool).
   int idleResearch = CBuildingManage::GetUserCBuildingByType(CObjectType_College) == nullptr
                          ? 0
-                         : Global::getIntConstantConfigParam("default_research_queue");
+                         : Global::getIntConstantConfigParam(kResearchQueues);
   engine::Ref<UpgradeProcessManageView> self(this);
   // The maps live with the client: a bar bound or made below may add to them or erase from them.
   auto& shownBars = progressBaseDic();
@@ -263,15 +258,20 @@ void UpgradeProcessManageView::QueueChange() {
                          });
   }
   OnChangeTipQueCount(idleBuild, idleResearch);  // lays the list out when the tip row is there
-  const unsigned switched = OpenSwitches();
+  // Whether the fold showed or hid anything: when each switch already shows as the fold asks,
+  // setting them changes nothing and runs no handler, so they are not read before and after.
+  const bool folds = SetOpenChanges();
+  const unsigned switched = folds ? OpenSwitches() : 0u;
   SetOpen();
   if (m_queueCountLabel) m_queueCountLabel->SetText(std::to_string(allQueueList.size()));
   auto& grid = m_progressUIGrid();
   if (!grid) return;
   // The tip's change has just laid the list out; when the fold showed or hid nothing (so no
   // handler ran in between), a grid that would put every row where it is needs no second layout.
-  if (_tipsQueIdleItem && switched == OpenSwitches() && RelayoutKeepsPlaces(*grid)) return;
-  grid->Reposition();
+  if (_tipsQueIdleItem && (!folds || switched == OpenSwitches()) &&
+      KeptGridLayout::RelayoutKeepsPlaces(*grid))
+    return;
+  State().layout.Reposition(*grid);
 }
 
 unsigned UpgradeProcessManageView::OpenSwitches() const {
@@ -282,6 +282,20 @@ unsigned UpgradeProcessManageView::OpenSwitches() const {
   for (const auto* object : switches)
     shown = shown << 2 | (object ? 2u : 0u) | (object && object->activeSelf() ? 1u : 0u);
   return shown;
+}
+
+bool UpgradeProcessManageView::SetOpenChanges() const {
+  // SetActive leaves an object of that flag, or a destroyed one, as it is.
+  const auto changes = [](const engine::GameObject* object, bool on) {
+    return object && object->activeSelf() != on && !object->IsDestroyed();
+  };
+  const auto* parent = m_processParent.Get();
+  const auto* open = m_openArrow.Get();
+  const auto* close = m_closeArrow.Get();
+  return changes(parent ? &parent->gameObject() : nullptr, m_processOpen) ||
+         changes(m_tips.Get(), !m_processOpen && !allQueueList.empty()) ||
+         changes(open ? &open->gameObject() : nullptr, m_processOpen) ||
+         changes(close ? &close->gameObject() : nullptr, !m_processOpen);
 }
 
 void UpgradeProcessManageView::SetOpen() {
@@ -301,7 +315,9 @@ void UpgradeProcessManageView::OnChangeTipQueCount(int buildCount, int developCo
   if (!_tipsQueIdleItem) return;
   _tipsQueIdleItem->gameObject().SetActive(buildCount + developCount > 0);
   _tipsQueIdleItem->InitContent(buildCount, developCount);
-  if (auto& grid = m_progressUIGrid()) grid->Reposition();
+  // Mostly the rows stand as the last layout left them (a change of times moves none), and a
+  // layout would write each where it is.
+  if (auto& grid = m_progressUIGrid()) State().layout.Reposition(*grid);
 }
 
 void UpgradeProcessManageView::CreateCityProgressCallBack(const engine::Ref<ProgressBase>& bar) {

@@ -371,6 +371,94 @@ TEST_F(QueueOverviewTest, APushShowsWhatBindingItsBarAgainShows) {
   for (size_t i = 0; i < asTheyCome.size(); ++i) EXPECT_EQ(asTheyCome[i], boundAgain[i]);
 }
 
+// A push lays the list out again only when a row stands elsewhere than the last layout left it:
+// after every push the list stands where a further layout puts it, whatever moved its rows, its
+// cells or its rows' order in between (a zero's sign included), and a push that moved nothing
+// leaves every row where it stood.
+TEST_F(QueueOverviewTest, APushLeavesTheListWhereALayoutPutsIt) {
+  engine::WallClock::Pin(engine::WallClock::TimePoint(std::chrono::milliseconds(1'800'000'000'500)));
+  auto view = Open();
+  ASSERT_TRUE(view);
+  for (const auto& record : {Running(1, 1, 600), Running(2, 8, 600), Running(3, 3, 900)})
+    QueueListManage::UpdateUserQue(record);
+  Frame();
+  auto& grid = UpgradeProcessManageView::m_progressUIGrid();
+  ASSERT_TRUE(grid);
+  const auto bar = [](int qid) -> engine::Transform& {
+    return UpgradeProcessManageView::progressBaseDic()[qid]->transform();
+  };
+  const auto moveBar = [&](int qid, glm::vec3 to) { bar(qid).SetLocalPosition(to); };
+  engine::Ref<engine::GameObject> extra;
+  struct Step {
+    const char* what;
+    std::function<void()> between;  // done to the list before the push
+    response::UserQueue record;
+  };
+  const std::vector<Step> steps = {
+      {"nothing moved, a time change", [] {}, Running(2, 8, 500)},
+      {"nothing moved, the same record again", [] {}, Running(2, 8, 500)},
+      {"a row moved",
+       [&] {
+         moveBar(3, {15.0f, -3.0f, 0.0f});
+       },
+       Running(2, 8, 480)},
+      {"a row's depth changed",
+       [&] {
+         glm::vec3 p = bar(1).localPosition();
+         p.z = 4.0f;
+         moveBar(1, p);
+       },
+       Running(2, 8, 470)},
+      {"a zero's sign changed",
+       [&] {
+         engine::Transform* const first = grid->GetChildList().front();
+         glm::vec3 p = first->localPosition();
+         p.y = std::signbit(p.y) ? 0.0f : -0.0f;
+         first->SetLocalPosition(p);
+       },
+       Running(1, 1, 450)},
+      {"two rows swapped", [&] { bar(1).SetSiblingIndex(bar(2).GetSiblingIndex()); }, Running(3, 3, 440)},
+      {"the cells changed", [&] { grid->cellHeight = 60.0f; }, Running(3, 3, 430)},
+      {"a row hidden by another", [&] { bar(2).gameObject().SetActive(false); }, Running(3, 3, 420)},
+      {"a row added by another",
+       [&] {
+         extra = engine::GameObject::Create("Other");
+         GlobalData::AddChild(view->m_processParent.Get(), &extra->transform());
+       },
+       Running(3, 3, 410)},
+      {"a new queue", [] {}, Running(4, 5, 300)},
+      {"a kind change", [] {}, Running(4, 6, 300)},
+      {"a queue removed", [] {}, Ended(1, 1)},
+      {"a layout asked for the next step", [&] { grid->repositionNow = true; }, Running(3, 3, 400)},
+      {"nothing moved after all of it", [] {}, Running(3, 3, 390)},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    engine::WallClock::Advance(std::chrono::milliseconds(300));
+    step.between();
+    const std::string before = ViewShown(view->transform());
+    QueueListManage::UpdateUserQue(step.record);
+    const std::string pushed = ViewShown(view->transform());
+    EXPECT_FALSE(grid->repositionNow);
+    grid->Reposition();
+    EXPECT_EQ(ViewShown(view->transform()), pushed);
+    if (std::string_view(step.what).starts_with("nothing moved")) {
+      // Each object's name, showing and place as before: only the bars' countdowns and sliders
+      // may have moved.
+      const auto places = [](const std::string& shown) {
+        std::istringstream lines(shown);
+        std::string out;
+        for (std::string line; std::getline(lines, line);)
+          out += line.substr(0, line.find(' ', line.find(" @") + 2)) + '\n';
+        return out;
+      };
+      EXPECT_EQ(places(pushed), places(before));
+    }
+    Frame();
+  }
+  engine::WallClock::Unpin();
+}
+
 // A bar is drawn in place only when hiding and showing it would do no more: not for another kind,
 // a hide handler, a hidden bar or a shown button that its showing would put back to normal.
 TEST_F(QueueOverviewTest, ABarIsDrawnInPlaceOnlyWhenHidingAndShowingWouldDoNoMore) {
