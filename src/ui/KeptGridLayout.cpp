@@ -52,14 +52,15 @@ bool KeptGridLayout::Stands(const widgets::UIGrid& grid) const {
   if (!m_kept || grid.sorting != widgets::UIGrid::Sorting::None || !RelayoutKeepsPlaces(grid) ||
       !(CellsOf(grid) == m_cells))
     return false;
-  std::size_t index = 0;
+  const auto* kept = m_rows.data();
+  const auto* const end = kept + m_rows.size();
   bool same = true;
   VisitRows(grid, [&](const engine::Transform& row) {
-    same = same && index < m_rows.size() && m_rows[index].first == &row &&
-           SameBits(m_rows[index].second, row.localPosition());
-    ++index;
+    if (!same) return;
+    same = kept != end && kept->first == &row && SameBits(kept->second, row.localPosition());
+    if (same) ++kept;
   });
-  return same && index == m_rows.size();
+  return same && kept == end;
 }
 
 void KeptGridLayout::Reposition(widgets::UIGrid& grid) {
