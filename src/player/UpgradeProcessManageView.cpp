@@ -29,6 +29,21 @@ struct UpgradeProcessState {
   std::map<int, engine::Ref<ProgressBase>> listBars;
   // The record version each list bar was bound at, looked up for every queue at every change.
   std::unordered_map<int, uint64_t> listBarRecords;
+  // Grows whenever listBars or listBarRecords may have changed (every hand-out of listBars, whose
+  // holder may change it, counts), and at the start of every change of the list.
+  uint64_t listChanges = 0;
+  // What the last change of the list found in the two maps for each running queue, by place in
+  // the list: good while listChanges is listedAt.
+  struct ListedBar {
+    const QueueItem* queue = nullptr;
+    int qid = 0;
+    engine::Ref<ProgressBase> bar;  // listBars' bar of the queue id (absent: none)
+    bool bound = false;             // listBarRecords holds the queue id
+    uint64_t version = 0;           // and its record version
+  };
+  std::vector<ListedBar> listed;
+  uint64_t listedAt = 0;
+  bool listedKept = false;
   std::map<int, UpgradeProcessManageView::BarList> bars;
   std::array<int, 17> maxProcessType{};
   bool maxFilled = false;
@@ -56,7 +71,9 @@ std::map<int, UpgradeProcessManageView::BarList>& UpgradeProcessManageView::allP
 }
 
 std::map<int, engine::Ref<ProgressBase>>& UpgradeProcessManageView::progressBaseDic() {
-  return State().listBars;
+  auto& state = State();
+  ++state.listChanges;  // its holder may change it
+  return state.listBars;
 }
 
 engine::Ref<widgets::UIGrid>& UpgradeProcessManageView::m_progressUIGrid() {
@@ -141,8 +158,10 @@ void UpgradeProcessManageView::CacheProgress(const response::UserQueue* record,
 }
 
 void UpgradeProcessManageView::RemoveUpgradeProcess(int qid) {
-  progressBaseDic().erase(qid);
-  State().listBarRecords.erase(qid);
+  auto& state = State();
+  state.listBars.erase(qid);
+  state.listBarRecords.erase(qid);
+  ++state.listChanges;
   auto& registered = allProgressBaseDic();
   const auto it = registered.find(qid);
   if (it == registered.end()) return;
@@ -188,15 +207,19 @@ void UpgradeProcessManageView::OnEnable() {
 }
 
 void UpgradeProcessManageView::OnDisable() {
-  for (const auto& [qid, bar] : progressBaseDic()) DestroyBar(bar);
-  progressBaseDic().clear();
-  State().listBarRecords.clear();
+  auto& state = State();
+  for (const auto& [qid, bar] : state.listBars) DestroyBar(bar);
+  state.listBars.clear();
+  state.listBarRecords.clear();
+  ++state.listChanges;
   QueueListManage::QueueChangeCallBack().Remove(this, &UpgradeProcessManageView::QueueChange);
 }
 
 void UpgradeProcessManageView::OnDestroy() {
-  progressBaseDic().clear();
-  State().listBarRecords.clear();
+  auto& state = State();
+  state.listBars.clear();
+  state.listBarRecords.clear();
+  ++state.listChanges;
   if (Instance().Get() == this) {
     Instance() = nullptr;
     m_progressUIGrid() = nullptr;
@@ -224,32 +247,72 @@ void UpgradeProcessManageView::QueueChange() {
                          ? 0
                          : Global::getIntConstantConfigParam(kResearchQueues);
   engine::Ref<UpgradeProcessManageView> self(this);
-  // The maps live with the client: a bar bound or made below may add to them or erase from them.
-  auto& shownBars = progressBaseDic();
-  auto& boundRecords = State().listBarRecords;
+  // The maps live with the client: a bar bound or made below may add to them or erase from them,
+  // or change the list again (which counts as a change of the maps).
+  auto& state = State();
+  auto& shownBars = state.listBars;
+  auto& boundRecords = state.listBarRecords;
+  // What the last change found for each queue serves while neither map changed since: the two
+  // look-ups by queue id are made only for a queue at another place, or after a change.
+  const uint64_t changes = ++state.listChanges;
+  const bool known = state.listedKept && state.listedAt + 1 == changes;
+  if (state.listed.size() < allQueueList.size()) state.listed.resize(allQueueList.size());
   for (std::size_t i = 0; i < allQueueList.size(); ++i) {
     const std::shared_ptr<QueueItem>& queue = allQueueList[i];
     const auto kind = static_cast<PROCESS_TYPE>(queue->UserQueue()->type());
     if (kind == PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding) --idleBuild;
     if (kind == PROCESS_TYPE::PROCESS_TYPE_Science) --idleResearch;
-    const auto shown = shownBars.find(queue->m_qID);
-    if (shown != shownBars.end() && shown->second) {
+    const int qid = queue->m_qID;
+    // Unchanged: neither map changed since this change began (nor, when known, since the last).
+    const bool unchanged = state.listChanges == changes && i < state.listed.size();
+    ProgressBase* drawn = nullptr;
+    bool bound = false;
+    uint64_t version = 0;
+    if (unchanged && known && state.listed[i].queue == queue.get() && state.listed[i].qid == qid) {
+      const UpgradeProcessState::ListedBar& listed = state.listed[i];
+      drawn = listed.bar.Get();
+      bound = listed.bound;
+      version = listed.version;
+    } else {
+      UpgradeProcessState::ListedBar found;
+      found.queue = queue.get();
+      found.qid = qid;
+      if (const auto shown = shownBars.find(qid); shown != shownBars.end()) found.bar = shown->second;
+      if (const auto record = boundRecords.find(qid); record != boundRecords.end()) {
+        found.bound = true;
+        found.version = record->second;
+      }
+      drawn = found.bar.Get();
+      bound = found.bound;
+      version = found.version;
+      if (unchanged) state.listed[i] = std::move(found);
+    }
+    if (drawn) {
       // The bar stays until the frame's end even if destroyed meanwhile, so its address serves
       // this call; the list's own queue serves the draw.
-      ProgressBase* const drawn = shown->second.Get();
-      const auto bound = boundRecords.find(queue->m_qID);
-      if (bound != boundRecords.end() && bound->second == queue->RecordVersion() &&
-          drawn->IsBoundTo(queue.get()) && drawn->gameObject().activeSelf()) {
+      if (bound && version == queue->RecordVersion() && drawn->IsBoundTo(queue.get()) &&
+          drawn->gameObject().activeSelf()) {
         // Bound to this record already: binding again would hide and show the bar and its
         // widgets only to draw the same; it is drawn as the binding would.
         drawn->RedrawAt(*queue, m_leftAtNow[i]);
         continue;
       }
-      const engine::Ref<ProgressBase> bar = shown->second;
+      const engine::Ref<ProgressBase> bar(drawn);
       // A new record of the same kind is drawn into the bar as it stands; another kind, or a
       // bar whose hiding and showing would do more, is bound again.
       if (bar->QueueItem() != queue || !bar->RebindInPlace()) bar->SetProcessQueueItem(queue);
-      boundRecords[queue->m_qID] = queue->RecordVersion();
+      const uint64_t bindsRecord = queue->RecordVersion();
+      boundRecords[qid] = bindsRecord;
+      // What was found for the queue id, wherever in the list, now holds the record bound.
+      if (state.listChanges == changes) {
+        for (auto& listed : state.listed)
+          if (listed.qid == qid && listed.queue) {
+            listed.bound = true;
+            listed.version = bindsRecord;
+          }
+      } else {
+        ++state.listChanges;
+      }
       continue;
     }
     GetNewUpgradeProcess(queue, PROCESS_TYPE_UI::PROCESS_Type_CityProcess,
@@ -257,6 +320,10 @@ void UpgradeProcessManageView::QueueChange() {
                            if (self) self->CreateCityProgressCallBack(bar);
                          });
   }
+  // Kept for the next change only when nothing but this loop's own bindings changed the maps.
+  state.listedAt = changes;
+  state.listedKept = state.listChanges == changes;
+  if (state.listedKept) state.listed.resize(allQueueList.size());
   OnChangeTipQueCount(idleBuild, idleResearch);  // lays the list out when the tip row is there
   // Whether the fold showed or hid anything: when each switch already shows as the fold asks,
   // setting them changes nothing and runs no handler, so they are not read before and after.
@@ -324,12 +391,14 @@ void UpgradeProcessManageView::CreateCityProgressCallBack(const engine::Ref<Prog
   if (!bar) return;
   GlobalData::AddChild(m_processParent.Get(), &bar->transform());
   if (const response::UserQueue* record = bar->DataUserQueue()) {
-    auto& shown = progressBaseDic();
+    auto& state = State();
+    auto& shown = state.listBars;
     const auto older = shown.find(record->qid());
     if (older != shown.end() && older->second && older->second != bar) DestroyBar(older->second);
     shown[record->qid()] = bar;
     if (const auto queue = std::dynamic_pointer_cast<QueueItem>(bar->QueueItem()))
-      State().listBarRecords[record->qid()] = queue->RecordVersion();
+      state.listBarRecords[record->qid()] = queue->RecordVersion();
+    ++state.listChanges;
   }
   RefreshPosition();
 }
