@@ -186,22 +186,21 @@ std::shared_ptr<BundleLoader::ResolvedName> BundleLoader::Resolve(const std::str
   resolved->dependencies = mBundleManifest->GetAllDependencies(resolved->name);
   for (auto& dependency : resolved->dependencies)
     dependency = forLoad ? NormaliseName(dependency) : engine::AsciiLower(dependency);
+  resolved->entries.resize(resolved->dependencies.size() + 1);  // none looked up (the table counts from 1)
   names.emplace(bundleName, resolved);
   return resolved;
 }
 
 BundleLoaderSharedObject* BundleLoader::EntryOf(ResolvedName& resolved, std::size_t index) {
-  if (resolved.version != m_tableVersion) {
-    resolved.entries.clear();
-    auto entryOf = [this](const std::string& name) -> BundleLoaderSharedObject* {
-      const auto found = mBundleLoaderSharedObjectDict.find(name);
-      return found == mBundleLoaderSharedObjectDict.end() ? nullptr : found->second.get();
-    };
-    for (const auto& dependency : resolved.dependencies) resolved.entries.push_back(entryOf(dependency));
-    resolved.entries.push_back(entryOf(resolved.name));
-    resolved.version = m_tableVersion;
+  ResolvedName::Found& found = resolved.entries[index];
+  if (found.version != m_tableVersion) {
+    const std::string& name =
+        index < resolved.dependencies.size() ? resolved.dependencies[index] : resolved.name;
+    const auto at = mBundleLoaderSharedObjectDict.find(name);
+    found.entry = at == mBundleLoaderSharedObjectDict.end() ? nullptr : at->second.get();
+    found.version = m_tableVersion;
   }
-  return resolved.entries[index];
+  return found.entry;
 }
 
 engine::Ref<engine::Object> BundleLoader::LoadAssetBundle(const std::string& bundleName, bool loadAsset) {

@@ -120,17 +120,22 @@ class BundleLoader {
   struct ResolvedName {
     std::string name;
     std::vector<std::string> dependencies;
-    // The table's entries of the dependencies, then of the name (null for a name without one),
-    // as found when the table had seen `version` changes; found again after any later change.
-    std::vector<BundleLoaderSharedObject*> entries;
-    std::uint64_t version = 0;
+    // The table's entry of each dependency, then of the name (null for a name without one),
+    // each as found when the table had seen its `version` changes (0: not looked up yet); an
+    // entry is found again only when it is next used after a change, so a load that opens its
+    // dependencies one by one looks each up once.
+    struct Found {
+      BundleLoaderSharedObject* entry = nullptr;
+      std::uint64_t version = 0;
+    };
+    std::vector<Found> entries;
   };
   // The resolved name of a load (normalised, the cycle reported the first time) or of a release
   // (lower-cased), kept by the caller's spelling for the manifest in place: every load of an
   // asset after its first forms no name and walks no dependencies.
   std::shared_ptr<ResolvedName> Resolve(const std::string& bundleName, bool forLoad);
   // The entry of the resolved name's bundle `index` (its dependencies, then itself) in the table
-  // as it is now: looked up only when the table changed since the last look-up for that name.
+  // as it is now: looked up only when the table changed since that entry's last look-up.
   BundleLoaderSharedObject* EntryOf(ResolvedName& resolved, std::size_t index);
   struct NameHash {
     using is_transparent = void;

@@ -320,6 +320,60 @@ TEST_F(BundleManagerTest, LongChainsAndRingsOpenEachBundleOnceAndReportARingOnce
   }
 }
 
+// A bundle with many dependencies, some of them opened on their own before it and others not:
+// each load of it counts every dependency once more, opening those not open, whatever the order
+// of the open and closed ones; its release gives them back, closing those only it held; and the
+// next load finds the table as those releases left it.
+TEST_F(BundleManagerTest, AWideBundleCountsEachDependencyOnceWhicheverOfThemAreOpenAlready) {
+  constexpr int kDependencies = 12;
+  engine::AssetBundle::UnloadAllAssetBundles(true);
+  engine::BundleManifestData manifest;
+  auto name = [](int i) { return fmt::format("t/d{:02}.xml.data", i); };
+  std::vector<std::string> dependencies;
+  for (int i = 0; i < kDependencies; ++i) {
+    manifest.Set(name(i), {});
+    dependencies.push_back(name(i));
+  }
+  manifest.Set("t/wide.xml.data", dependencies);
+  folders.PackagedTexts(manifest);
+  auto other = StartBundleManager();
+  other->SetRealtimeSource([] { return 0.0; });  // every release fits the frame's budget
+  // Which dependencies are opened on their own first: none, all, every other one (from the
+  // first or the second), the first half, the last one alone.
+  const std::vector<std::vector<int>> opened = {{},
+                                                {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                                                {0, 2, 4, 6, 8, 10},
+                                                {1, 3, 5, 7, 9, 11},
+                                                {0, 1, 2, 3, 4, 5},
+                                                {11}};
+  for (std::size_t round = 0; round < opened.size(); ++round) {
+    std::vector<int> own(kDependencies, 0);
+    for (const int i : opened[round]) {
+      EXPECT_TRUE(other->LoadObject(name(i))) << round << " " << i;
+      own[i] = 1;
+    }
+    for (int load = 1; load <= 2; ++load) {
+      EXPECT_EQ(Text(other->LoadObject("t/wide.xml")), "text of t/wide.xml.data") << round;
+      EXPECT_EQ(CountOf(*other, "t/wide.xml.data"), load) << round;
+      for (int i = 0; i < kDependencies; ++i)
+        EXPECT_EQ(CountOf(*other, name(i)), own[i] + load) << round << " " << i;
+    }
+    for (int load = 1; load >= 0; --load) {
+      other->UnloadObject("t/wide.xml.data", true);
+      other->_UnloadUpdate();
+      EXPECT_EQ(CountOf(*other, "t/wide.xml.data"), load == 0 ? -1 : load) << round;
+      for (int i = 0; i < kDependencies; ++i) {
+        const int count = own[i] + load;
+        EXPECT_EQ(CountOf(*other, name(i)), count == 0 ? -1 : count) << round << " " << i;
+      }
+    }
+    for (const int i : opened[round]) other->UnloadObject(name(i), true);
+    other->_UnloadUpdate();
+    EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty()) << round;
+  }
+  engine::Object::Destroy(Ref<engine::Object>(&other->gameObject()));
+}
+
 TEST_F(BundleManagerTest, WithoutManifestEveryLoadFails) {
   std::filesystem::remove(folders.packaged.Path() / "BundleAssets/BundleAssets");
   engine::LogCapture log;
