@@ -217,6 +217,37 @@ TEST_F(BundleManagerTest, WritableFolderComesFirstAndADamagedCopyThereDoesNotHid
   EXPECT_EQ(CountOf(*manager, "t/missing.xml.data"), -1);
 }
 
+// Loads made from inside a load (here by a log listener hearing that a damaged copy of a
+// dependency does not open) that start the lists of resolved names again leave the outer load
+// counting its own bundles as it resolved them; loads and releases after it find the new lists.
+TEST_F(BundleManagerTest, LoadsFromInsideALoadThatStartTheNamesAgainLeaveTheOuterLoadWhole) {
+  std::string damaged = BundleFolders::Text("b.xml", "downloaded").Bytes();
+  damaged[damaged.size() - 1] ^= 1;
+  testsupport::TempFolder scratch;
+  scratch.Write("b", damaged);
+  std::filesystem::create_directories(folders.writable.Path() / "BundleAssets/t");
+  std::filesystem::copy_file(scratch.Path() / "b", folders.writable.Path() / "BundleAssets/t/b.xml.data");
+  int heard = 0;
+  const int listener = engine::Debug::AddListener([&](const engine::LogEntry& entry) {
+    if (entry.message.find("cannot open") == std::string::npos || heard++ > 0) return;
+    // More spellings than the lists keep, each a bundle no folder has.
+    for (int i = 0; i < 4200; ++i) EXPECT_FALSE(manager->LoadObject(fmt::format("t/none{}.xml", i))) << i;
+  });
+  engine::LogCapture log;
+  EXPECT_EQ(Text(manager->LoadObject("T/A.xml")), "text of t/a.xml.data");
+  engine::Debug::RemoveListener(listener);
+  EXPECT_EQ(heard, 1);
+  for (const char* bundle : {"t/a.xml.data", "t/b.xml.data", "t/c.xml.data"})
+    EXPECT_EQ(CountOf(*manager, bundle), 1) << bundle;
+  EXPECT_EQ(Text(manager->LoadObject("T/A.xml")), "text of t/a.xml.data");
+  EXPECT_EQ(CountOf(*manager, "t/c.xml.data"), 2);
+  for (int i = 0; i < 2; ++i) manager->UnloadObject("t/a.xml.data", true);
+  Frame();
+  for (const char* bundle : {"t/a.xml.data", "t/b.xml.data", "t/c.xml.data"})
+    EXPECT_EQ(CountOf(*manager, bundle), -1) << bundle;
+  EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+}
+
 TEST_F(BundleManagerTest, UnsafeBundleNamesAreRefusedAndNeverOpened) {
   // Real bundles outside the bundle folders, where the unsafe names would lead.
   folders.packaged.Write("escape.xml.data", BundleFolders::Text("escape.xml", "outside").Bytes());
