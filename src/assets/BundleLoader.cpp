@@ -170,48 +170,50 @@ void BundleLoader::LoadManifest(const std::string& manifestName) {
   bundle->Unload(false);
 }
 
-std::shared_ptr<BundleLoader::ResolvedName> BundleLoader::Resolve(const std::string& bundleName,
-                                                                  bool forLoad) {
+BundleLoader::ResolvedName& BundleLoader::Resolve(const std::string& bundleName, bool forLoad) {
   const int manifest = mBundleManifest->GetInstanceID();
   if (manifest != m_resolvedFor || m_loadNames.size() + m_releaseNames.size() > kMostResolvedNames) {
+    if (m_walks > 0) {  // a walk still reads a name of these lists
+      m_setAside.push_back(std::move(m_loadNames));
+      m_setAside.push_back(std::move(m_releaseNames));
+    }
     m_loadNames.clear();
     m_releaseNames.clear();
     m_resolvedFor = manifest;
   }
   auto& names = forLoad ? m_loadNames : m_releaseNames;
   if (auto found = names.find(bundleName); found != names.end()) return found->second;
-  auto resolved = std::make_shared<ResolvedName>();
-  resolved->name = forLoad ? NormaliseName(bundleName) : engine::AsciiLower(bundleName);
-  if (forLoad) ReportCycle(resolved->name);
-  resolved->dependencies = mBundleManifest->GetAllDependencies(resolved->name);
-  for (auto& dependency : resolved->dependencies)
+  ResolvedName resolved;
+  resolved.name = forLoad ? NormaliseName(bundleName) : engine::AsciiLower(bundleName);
+  if (forLoad) ReportCycle(resolved.name);
+  resolved.dependencies = mBundleManifest->GetAllDependencies(resolved.name);
+  for (auto& dependency : resolved.dependencies)
     dependency = forLoad ? NormaliseName(dependency) : engine::AsciiLower(dependency);
-  names.emplace(bundleName, resolved);
-  return resolved;
+  resolved.entries.resize(resolved.dependencies.size() + 1);  // none looked up (the table counts from 1)
+  return names.emplace(bundleName, std::move(resolved)).first->second;
 }
 
 BundleLoaderSharedObject* BundleLoader::EntryOf(ResolvedName& resolved, std::size_t index) {
-  if (resolved.version != m_tableVersion) {
-    resolved.entries.clear();
-    auto entryOf = [this](const std::string& name) -> BundleLoaderSharedObject* {
-      const auto found = mBundleLoaderSharedObjectDict.find(name);
-      return found == mBundleLoaderSharedObjectDict.end() ? nullptr : found->second.get();
-    };
-    for (const auto& dependency : resolved.dependencies) resolved.entries.push_back(entryOf(dependency));
-    resolved.entries.push_back(entryOf(resolved.name));
-    resolved.version = m_tableVersion;
+  ResolvedName::Found& found = resolved.entries[index];
+  if (found.version != m_tableVersion) {
+    const std::string& name =
+        index < resolved.dependencies.size() ? resolved.dependencies[index] : resolved.name;
+    const auto at = mBundleLoaderSharedObjectDict.find(name);
+    found.entry = at == mBundleLoaderSharedObjectDict.end() ? nullptr : at->second.get();
+    found.version = m_tableVersion;
   }
-  return resolved.entries[index];
+  return found.entry;
 }
 
 engine::Ref<engine::Object> BundleLoader::LoadAssetBundle(const std::string& bundleName, bool loadAsset) {
   if (!mBundleManifest || bundleName.empty()) return {};
-  const auto resolved = Resolve(bundleName, true);
+  const Walk walk(*this);
+  ResolvedName& resolved = Resolve(bundleName, true);
   // Dependencies first: each bundle of the closure is opened and counted once per load. Each
   // entry is taken after the bundle before it, whose opening may have changed the table.
-  const std::size_t count = resolved->dependencies.size();
-  for (std::size_t i = 0; i < count; ++i) Acquire(EntryOf(*resolved, i), resolved->dependencies[i], false);
-  return Acquire(EntryOf(*resolved, count), resolved->name, loadAsset);
+  const std::size_t count = resolved.dependencies.size();
+  for (std::size_t i = 0; i < count; ++i) Acquire(EntryOf(resolved, i), resolved.dependencies[i], false);
+  return Acquire(EntryOf(resolved, count), resolved.name, loadAsset);
 }
 
 engine::Ref<engine::Object> BundleLoader::Acquire(BundleLoaderSharedObject* entry, const std::string& name,
@@ -308,11 +310,12 @@ void BundleLoader::ResourceLoadCall(const std::shared_ptr<BundleLoaderSharedObje
 
 void BundleLoader::UnloadAssetBundle(const std::string& bundleName, bool unloadFlag) {
   if (!mBundleManifest) return;
-  const auto resolved = Resolve(bundleName, false);
+  const Walk walk(*this);
+  ResolvedName& resolved = Resolve(bundleName, false);
   // The references a load took: one of each bundle of the closure, then the bundle's own. Each
   // entry is taken after the release before it, which may have closed a bundle.
-  for (std::size_t i = 0; i <= resolved->dependencies.size(); ++i) {
-    if (BundleLoaderSharedObject* entry = EntryOf(*resolved, i)) entry->TryRelease(*this, unloadFlag);
+  for (std::size_t i = 0; i <= resolved.dependencies.size(); ++i) {
+    if (BundleLoaderSharedObject* entry = EntryOf(resolved, i)) entry->TryRelease(*this, unloadFlag);
   }
 }
 

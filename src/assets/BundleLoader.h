@@ -120,29 +120,50 @@ class BundleLoader {
   struct ResolvedName {
     std::string name;
     std::vector<std::string> dependencies;
-    // The table's entries of the dependencies, then of the name (null for a name without one),
-    // as found when the table had seen `version` changes; found again after any later change.
-    std::vector<BundleLoaderSharedObject*> entries;
-    std::uint64_t version = 0;
+    // The table's entry of each dependency, then of the name (null for a name without one),
+    // each as found when the table had seen its `version` changes (0: not looked up yet); an
+    // entry is found again only when it is next used after a change, so a load that opens its
+    // dependencies one by one looks each up once.
+    struct Found {
+      BundleLoaderSharedObject* entry = nullptr;
+      std::uint64_t version = 0;
+    };
+    std::vector<Found> entries;
   };
   // The resolved name of a load (normalised, the cycle reported the first time) or of a release
   // (lower-cased), kept by the caller's spelling for the manifest in place: every load of an
-  // asset after its first forms no name and walks no dependencies.
-  std::shared_ptr<ResolvedName> Resolve(const std::string& bundleName, bool forLoad);
+  // asset after its first forms no name and walks no dependencies. The name lives in the list;
+  // a load or release holds it through a Walk, so that lists started again while walks run (by
+  // a load or release made from inside one) are set aside until the outermost walk ends.
+  ResolvedName& Resolve(const std::string& bundleName, bool forLoad);
+  // A load's or release's walk of the bundles of a resolved name, counted while it runs.
+  class Walk {
+   public:
+    explicit Walk(BundleLoader& loader) : m_loader(loader) { ++loader.m_walks; }
+    ~Walk() {
+      if (--m_loader.m_walks == 0) m_loader.m_setAside.clear();
+    }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+   private:
+    BundleLoader& m_loader;
+  };
   // The entry of the resolved name's bundle `index` (its dependencies, then itself) in the table
-  // as it is now: looked up only when the table changed since the last look-up for that name.
+  // as it is now: looked up only when the table changed since that entry's last look-up.
   BundleLoaderSharedObject* EntryOf(ResolvedName& resolved, std::size_t index);
   struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
-  using ResolvedNames =
-      std::unordered_map<std::string, std::shared_ptr<ResolvedName>, NameHash, std::equal_to<>>;
+  using ResolvedNames = std::unordered_map<std::string, ResolvedName, NameHash, std::equal_to<>>;
   static constexpr std::size_t kMostResolvedNames = 4096;  // past this both lists start again
   ResolvedNames m_loadNames;                               // by the spelling a load was asked with
   ResolvedNames m_releaseNames;                            // by the spelling a release was asked with
-  int m_resolvedFor = 0;             // instance id of the manifest the lists were made for
-  std::uint64_t m_tableVersion = 1;  // changes of the table of entries, counted from 1
+  int m_resolvedFor = 0;                  // instance id of the manifest the lists were made for
+  int m_walks = 0;                        // loads and releases walking a resolved name now
+  std::vector<ResolvedNames> m_setAside;  // lists started again during those walks
+  std::uint64_t m_tableVersion = 1;       // changes of the table of entries, counted from 1
   // Bundles on a cycle already reported (a damaged manifest).
   std::set<std::string> m_cyclesReported;
 };

@@ -217,6 +217,37 @@ TEST_F(BundleManagerTest, WritableFolderComesFirstAndADamagedCopyThereDoesNotHid
   EXPECT_EQ(CountOf(*manager, "t/missing.xml.data"), -1);
 }
 
+// Loads made from inside a load (here by a log listener hearing that a damaged copy of a
+// dependency does not open) that start the lists of resolved names again leave the outer load
+// counting its own bundles as it resolved them; loads and releases after it find the new lists.
+TEST_F(BundleManagerTest, LoadsFromInsideALoadThatStartTheNamesAgainLeaveTheOuterLoadWhole) {
+  std::string damaged = BundleFolders::Text("b.xml", "downloaded").Bytes();
+  damaged[damaged.size() - 1] ^= 1;
+  testsupport::TempFolder scratch;
+  scratch.Write("b", damaged);
+  std::filesystem::create_directories(folders.writable.Path() / "BundleAssets/t");
+  std::filesystem::copy_file(scratch.Path() / "b", folders.writable.Path() / "BundleAssets/t/b.xml.data");
+  int heard = 0;
+  const int listener = engine::Debug::AddListener([&](const engine::LogEntry& entry) {
+    if (entry.message.find("cannot open") == std::string::npos || heard++ > 0) return;
+    // More spellings than the lists keep, each a bundle no folder has.
+    for (int i = 0; i < 4200; ++i) EXPECT_FALSE(manager->LoadObject(fmt::format("t/none{}.xml", i))) << i;
+  });
+  engine::LogCapture log;
+  EXPECT_EQ(Text(manager->LoadObject("T/A.xml")), "text of t/a.xml.data");
+  engine::Debug::RemoveListener(listener);
+  EXPECT_EQ(heard, 1);
+  for (const char* bundle : {"t/a.xml.data", "t/b.xml.data", "t/c.xml.data"})
+    EXPECT_EQ(CountOf(*manager, bundle), 1) << bundle;
+  EXPECT_EQ(Text(manager->LoadObject("T/A.xml")), "text of t/a.xml.data");
+  EXPECT_EQ(CountOf(*manager, "t/c.xml.data"), 2);
+  for (int i = 0; i < 2; ++i) manager->UnloadObject("t/a.xml.data", true);
+  Frame();
+  for (const char* bundle : {"t/a.xml.data", "t/b.xml.data", "t/c.xml.data"})
+    EXPECT_EQ(CountOf(*manager, bundle), -1) << bundle;
+  EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+}
+
 TEST_F(BundleManagerTest, UnsafeBundleNamesAreRefusedAndNeverOpened) {
   // Real bundles outside the bundle folders, where the unsafe names would lead.
   folders.packaged.Write("escape.xml.data", BundleFolders::Text("escape.xml", "outside").Bytes());
@@ -318,6 +349,60 @@ TEST_F(BundleManagerTest, LongChainsAndRingsOpenEachBundleOnceAndReportARingOnce
     EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty()) << c.length;
     engine::Object::Destroy(Ref<engine::Object>(&other->gameObject()));
   }
+}
+
+// A bundle with many dependencies, some of them opened on their own before it and others not:
+// each load of it counts every dependency once more, opening those not open, whatever the order
+// of the open and closed ones; its release gives them back, closing those only it held; and the
+// next load finds the table as those releases left it.
+TEST_F(BundleManagerTest, AWideBundleCountsEachDependencyOnceWhicheverOfThemAreOpenAlready) {
+  constexpr int kDependencies = 12;
+  engine::AssetBundle::UnloadAllAssetBundles(true);
+  engine::BundleManifestData manifest;
+  auto name = [](int i) { return fmt::format("t/d{:02}.xml.data", i); };
+  std::vector<std::string> dependencies;
+  for (int i = 0; i < kDependencies; ++i) {
+    manifest.Set(name(i), {});
+    dependencies.push_back(name(i));
+  }
+  manifest.Set("t/wide.xml.data", dependencies);
+  folders.PackagedTexts(manifest);
+  auto other = StartBundleManager();
+  other->SetRealtimeSource([] { return 0.0; });  // every release fits the frame's budget
+  // Which dependencies are opened on their own first: none, all, every other one (from the
+  // first or the second), the first half, the last one alone.
+  const std::vector<std::vector<int>> opened = {{},
+                                                {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                                                {0, 2, 4, 6, 8, 10},
+                                                {1, 3, 5, 7, 9, 11},
+                                                {0, 1, 2, 3, 4, 5},
+                                                {11}};
+  for (std::size_t round = 0; round < opened.size(); ++round) {
+    std::vector<int> own(kDependencies, 0);
+    for (const int i : opened[round]) {
+      EXPECT_TRUE(other->LoadObject(name(i))) << round << " " << i;
+      own[i] = 1;
+    }
+    for (int load = 1; load <= 2; ++load) {
+      EXPECT_EQ(Text(other->LoadObject("t/wide.xml")), "text of t/wide.xml.data") << round;
+      EXPECT_EQ(CountOf(*other, "t/wide.xml.data"), load) << round;
+      for (int i = 0; i < kDependencies; ++i)
+        EXPECT_EQ(CountOf(*other, name(i)), own[i] + load) << round << " " << i;
+    }
+    for (int load = 1; load >= 0; --load) {
+      other->UnloadObject("t/wide.xml.data", true);
+      other->_UnloadUpdate();
+      EXPECT_EQ(CountOf(*other, "t/wide.xml.data"), load == 0 ? -1 : load) << round;
+      for (int i = 0; i < kDependencies; ++i) {
+        const int count = own[i] + load;
+        EXPECT_EQ(CountOf(*other, name(i)), count == 0 ? -1 : count) << round << " " << i;
+      }
+    }
+    for (const int i : opened[round]) other->UnloadObject(name(i), true);
+    other->_UnloadUpdate();
+    EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty()) << round;
+  }
+  engine::Object::Destroy(Ref<engine::Object>(&other->gameObject()));
 }
 
 TEST_F(BundleManagerTest, WithoutManifestEveryLoadFails) {
