@@ -146,10 +146,10 @@ bool UIFollowTarget::StillPlaced(const engine::Transform& followed) {
   return true;
 }
 
-// The count PlacedAsChecked compares: the watched poses' and the cameras' changes together. Both
-// only grow, so their sum holds only while each of them does.
+// The count PlacedAsChecked compares: the watched poses' changes, which count the cameras'
+// changes (engine::ProjectionChanges) too, so it holds only while neither kind changed.
 inline std::uint64_t UIFollowTarget::CheckCount() {
-  return engine::WatchedPoses::count() + engine::ProjectionChanges::count();
+  return engine::WatchedPoses::count();
 }
 
 // The poses of PlacedAsKept (the two cameras', its own, the target's) were kept at the versions

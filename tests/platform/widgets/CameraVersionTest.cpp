@@ -17,6 +17,7 @@
 #include "platform/engine/SceneTypes.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/VectorMath.h"
+#include "platform/engine/WatchedPoses.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/Widgets.h"
 
@@ -277,7 +278,13 @@ TEST_F(CameraVersionTest, LensesViewportsSizesScreensAndSwitchOffsCountAsProject
          eng.Step();
        }},
   };
-  for (const auto& row : rows) changes.After(row.step, row.counts, row.change);
+  // Each change counts in the watched poses' count too (no transform here is watched, so nothing
+  // else moves it), so that one compare of that count watches both.
+  Watch watched{[] { return engine::WatchedPoses::count(); }};
+  for (const auto& row : rows) {
+    changes.After(row.step, row.counts, row.change);
+    watched.After(std::string(row.step) + " (watched poses)", row.counts, [] {});
+  }
 }
 
 }  // namespace
