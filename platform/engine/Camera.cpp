@@ -120,8 +120,18 @@ std::uint64_t Camera::RenewProjectionVersion() const {
   return m_kept.version;
 }
 
+const Camera::Lens& Camera::lens() const {
+  const std::uint64_t version = projectionVersion();
+  if (m_kept.lensVersion != version) {
+    m_kept.screen = {worldToCameraMatrix(), projectionMatrix(), pixelRect()};
+    m_kept.lensVersion = version;
+  }
+  return m_kept.screen;
+}
+
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
-  const glm::vec3 projected = glm::project(world, worldToCameraMatrix(), projectionMatrix(), pixelRect());
+  const Lens& kept = lens();
+  const glm::vec3 projected = glm::project(world, kept.view, kept.projection, kept.viewport);
   return {projected.x, projected.y, glm::dot(world - transform().position(), transform().forward())};
 }
 
@@ -135,11 +145,11 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec3& screen) const {
-  const glm::mat4 view = worldToCameraMatrix();
-  const glm::mat4 projection = projectionMatrix();
-  const glm::vec4 viewport = pixelRect();
-  const glm::vec3 nearPoint = glm::unProject(glm::vec3(screen.x, screen.y, 0.0f), view, projection, viewport);
-  const glm::vec3 farPoint = glm::unProject(glm::vec3(screen.x, screen.y, 1.0f), view, projection, viewport);
+  const Lens& kept = lens();
+  const glm::vec3 nearPoint =
+      glm::unProject(glm::vec3(screen.x, screen.y, 0.0f), kept.view, kept.projection, kept.viewport);
+  const glm::vec3 farPoint =
+      glm::unProject(glm::vec3(screen.x, screen.y, 1.0f), kept.view, kept.projection, kept.viewport);
   return {nearPoint, Normalized(farPoint - nearPoint)};
 }
 

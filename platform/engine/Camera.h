@@ -51,6 +51,17 @@ class Camera : public Behaviour {
   glm::mat4 worldToCameraMatrix() const;  // the view, looking along the camera's -Z (its +Z forward)
   glm::mat4 projectionMatrix() const;
 
+  // The view, the projection and the pixel viewport together, as the three above give them.
+  struct Lens {
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec4 viewport{0.0f};
+  };
+  // The lens kept at the camera's projection version: the version grows whenever any of the
+  // three may change, so while it holds they are what the three calls would give again, bit for
+  // bit. Every projection through the camera reads them here.
+  const Lens& lens() const;
+
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
   // The world point at the screen point and its z distance in front of the camera.
   glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
@@ -101,6 +112,7 @@ class Camera : public Behaviour {
       haveView = haveProjection = false;
       version = 0;
       versionChanges = 0;
+      lensVersion = 0;
       return *this;
     }
     bool haveView = false;
@@ -114,6 +126,8 @@ class Camera : public Behaviour {
     std::uint64_t versionPose = 0;
     std::array<std::uint32_t, 9> versionLens = {};  // field of view, clip planes, viewport, screen
     std::uint64_t versionChanges = 0;  // ProjectionChanges when versionLens was compared (0: never)
+    std::uint64_t lensVersion = 0;     // the projection version `screen` was taken at (0: none)
+    Lens screen;
   };
   mutable Kept m_kept;
 };

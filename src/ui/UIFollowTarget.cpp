@@ -22,17 +22,6 @@ inline bool MainAndOn(const CameraPair& cameras) {
   return cameras.main->isMainCamera && cameras.main->isActiveAndEnabled() && cameras.ui->isActiveAndEnabled();
 }
 
-// The main camera's view, projection and pixel viewport, as the camera gave them at a projection
-// version: no two cameras share a version, and it grows whenever any of the three may change, so
-// while the camera's version is the kept one they are what it would give again. The city's
-// followers are placed one after another through the same camera.
-struct KeptLens {
-  std::uint64_t version = 0;  // 0: none kept
-  glm::mat4 view{1.0f};
-  glm::mat4 projection{1.0f};
-  glm::vec4 viewport{0.0f};
-};
-
 // The two cameras the followers project through, kept while they stay in use: finding them walks
 // the whole scene, and the city has a view over each of its buildings. A kept camera that went
 // away, or was switched off, is looked up again. While no camera of either kind was switched off
@@ -42,7 +31,6 @@ struct FollowCameras {
   engine::Ref<engine::Camera> main;
   engine::Ref<widgets::UICamera> ui;  // the UI root's camera, else the first UI camera
   CameraPair kept;
-  KeptLens lens;
 };
 
 // Grows at each look-up of the cameras (in any context): a follower's copy of the kept pair is
@@ -80,18 +68,11 @@ CameraPair Cameras(bool* usable = nullptr) {
 }
 
 // The UI point over worldPoint through the two cameras, z 0; the origin without either camera.
-// The screen point is the one Camera::WorldToScreenPoint gives (the same projection of the same
-// matrices), without its depth, which the UI point does not use.
+// The screen point is the one Camera::WorldToScreenPoint gives (the same projection through the
+// camera's kept lens), without its depth, which the UI point does not use.
 glm::vec3 Project(glm::vec3 worldPoint, const CameraPair& cameras) {
   if (!cameras.main || !cameras.ui) return glm::vec3(0.0f);
-  KeptLens& lens = ClientState<FollowCameras>().lens;
-  const std::uint64_t version = cameras.main->projectionVersion();
-  if (lens.version != version) {
-    lens.view = cameras.main->worldToCameraMatrix();
-    lens.projection = cameras.main->projectionMatrix();
-    lens.viewport = cameras.main->pixelRect();
-    lens.version = version;
-  }
+  const engine::Camera::Lens& lens = cameras.main->lens();
   const glm::vec3 screen = glm::project(worldPoint, lens.view, lens.projection, lens.viewport);
   glm::vec3 world = cameras.ui->ScreenToWorldPoint(glm::vec3(screen.x, screen.y, 0.0f));
   world.z = 0.0f;
@@ -165,10 +146,10 @@ bool UIFollowTarget::StillPlaced(const engine::Transform& followed) {
   return true;
 }
 
-// The count PlacedAsChecked compares: the watched poses' and the cameras' changes together. Both
-// only grow, so their sum holds only while each of them does.
+// The count PlacedAsChecked compares: the watched poses' changes, which count the cameras'
+// changes (engine::ProjectionChanges) too, so it holds only while neither kind changed.
 inline std::uint64_t UIFollowTarget::CheckCount() {
-  return engine::WatchedPoses::count() + engine::ProjectionChanges::count();
+  return engine::WatchedPoses::count();
 }
 
 // The poses of PlacedAsKept (the two cameras', its own, the target's) were kept at the versions

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -14,6 +16,8 @@
 #include "platform/engine/ProjectionChanges.h"
 #include "platform/engine/SceneTypes.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/VectorMath.h"
+#include "platform/engine/WatchedPoses.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/Widgets.h"
 
@@ -98,6 +102,63 @@ TEST_F(CameraVersionTest, ACamerasVersionGrowsWithEachChangeOfWhatItsProjections
   twin->SetRect(camera->rect());
   EXPECT_NE(twin->projectionVersion(), camera->projectionVersion());
   EXPECT_NE(engine::Object::Instantiate(camera)->projectionVersion(), camera->projectionVersion());
+}
+
+// The lens a camera keeps by its version against the view, projection and viewport worked out as
+// they stand, and the projections that read it against the same projections of fresh matrices.
+TEST_F(CameraVersionTest, ACamerasKeptLensIsTheOneItsMatricesGiveAfterEachChange) {
+  auto rig = GameObject::Create("rig");
+  auto camera = GameObject::Create("camera")->AddComponent<engine::Camera>();
+  camera->transform().SetParent(&rig->transform(), false);
+  camera->transform().SetLocalPosition({3, 20, -30});
+  camera->transform().SetLocalEulerAngles({40, 10, 0});
+  engine::Camera* copied = nullptr;
+  const glm::vec3 world{2.5f, -1.0f, 7.0f};
+  const glm::vec3 screen{300.0f, 200.0f, 12.0f};
+  const auto expectFresh = [&](const engine::Camera& cam, const std::string& step) {
+    const engine::Camera::Lens& lens = cam.lens();
+    EXPECT_TRUE(engine::SameBits(lens.view, cam.worldToCameraMatrix())) << step;
+    EXPECT_TRUE(engine::SameBits(lens.projection, cam.projectionMatrix())) << step;
+    EXPECT_TRUE(engine::SameBits(lens.viewport, cam.pixelRect())) << step;
+    const glm::vec3 projected =
+        glm::project(world, cam.worldToCameraMatrix(), cam.projectionMatrix(), cam.pixelRect());
+    const glm::vec3 point = cam.WorldToScreenPoint(world);
+    EXPECT_TRUE(engine::SameBits(glm::vec2(point), glm::vec2(projected))) << step;
+    const glm::vec3 nearPoint = glm::unProject(glm::vec3(screen.x, screen.y, 0.0f), cam.worldToCameraMatrix(),
+                                               cam.projectionMatrix(), cam.pixelRect());
+    EXPECT_TRUE(engine::SameBits(cam.ScreenPointToRay(screen).origin, nearPoint)) << step;
+  };
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"first asked", [] {}},
+      {"moved",
+       [&] {
+         camera->transform().SetLocalPosition({0, 15, -20});
+       }},
+      {"its parent turned",
+       [&] {
+         rig->transform().SetLocalEulerAngles({0, 30, 0});
+       }},
+      {"field of view", [&] { camera->SetFieldOfView(40.0f); }},
+      {"near plane", [&] { camera->SetNearClipPlane(1.0f); }},
+      {"far plane", [&] { camera->SetFarClipPlane(200.0f); }},
+      {"viewport",
+       [&] {
+         camera->SetRect({0.0f, 0.0f, 0.5f, 1.0f});
+       }},
+      {"screen", [&] { engine::Screen::SetResolution(1024, 768); }},
+      {"the screen's display", [&] { engine::Screen::SetDisplay(800, 600); }},
+      {"copied", [&] { copied = engine::Object::Instantiate(camera).Get(); }},
+      {"the copy moved",
+       [&] {
+         copied->transform().SetLocalPosition({-5, 2, 9});
+       }},
+      {"the copy's lens", [&] { copied->SetFieldOfView(25.0f); }},
+  };
+  for (const auto& [step, change] : steps) {
+    change();
+    expectFresh(*camera, step);
+    if (copied) expectFresh(*copied, std::string(step) + " (copy)");
+  }
 }
 
 TEST_F(CameraVersionTest, AUICamerasVersionGrowsWithEachChangeOfWhatItsConversionsUse) {
@@ -217,7 +278,13 @@ TEST_F(CameraVersionTest, LensesViewportsSizesScreensAndSwitchOffsCountAsProject
          eng.Step();
        }},
   };
-  for (const auto& row : rows) changes.After(row.step, row.counts, row.change);
+  // Each change counts in the watched poses' count too (no transform here is watched, so nothing
+  // else moves it), so that one compare of that count watches both.
+  Watch watched{[] { return engine::WatchedPoses::count(); }};
+  for (const auto& row : rows) {
+    changes.After(row.step, row.counts, row.change);
+    watched.After(std::string(row.step) + " (watched poses)", row.counts, [] {});
+  }
 }
 
 }  // namespace
