@@ -33,22 +33,25 @@ ViewState& State() {
   return ClientState<ViewState>();
 }
 
-// Lists the building's view: into its entry, else into a kept entry, else into a new one.
-void List(ViewState& state, CBuilding* building, engine::Ref<BuildInfoView> view) {
+// Lists the building's view at `at`, the first entry not before the building (its own entry
+// when `listed`): into its entry, else into a kept entry, else into a new one, each placed by
+// `at` without a second look-up.
+void List(ViewState& state, ViewState::ViewDic::iterator at, bool listed, CBuilding* building,
+          engine::Ref<BuildInfoView> view) {
   auto& dic = state.objectDic;
+  if (listed) {
+    at->second = std::move(view);  // listed already, without a view
+    return;
+  }
   if (state.spareEntries.empty()) {
-    dic[building] = std::move(view);
+    dic.emplace_hint(at, building, std::move(view));
     return;
   }
   auto entry = std::move(state.spareEntries.back());
   state.spareEntries.pop_back();
   entry.key() = building;
   entry.mapped() = std::move(view);
-  auto placed = dic.insert(std::move(entry));
-  if (placed.inserted) return;
-  placed.position->second = std::move(placed.node.mapped());  // listed already, without a view
-  placed.node.mapped().Reset();
-  state.spareEntries.push_back(std::move(placed.node));
+  dic.insert(at, std::move(entry));
 }
 
 // Takes the entry out of the list, and keeps it emptied while there is room.
@@ -80,13 +83,17 @@ bool& BuildInfoViewManage::isShowBuildName() {
 }
 
 void BuildInfoViewManage::SetBuilding(CBuilding* building) {
-  auto& dic = objectDic();
-  if (const auto it = dic.find(building); it != dic.end() && it->second) {
-    it->second->SetBuilding(building);
+  // One look-up: the entry found (or the place for one) stays valid until the view is listed,
+  // since nothing that makes or shows a view lists or unlists one.
+  auto& state = State();
+  const auto at = state.objectDic.lower_bound(building);
+  const bool listed = at != state.objectDic.end() && at->first == building;
+  if (listed && at->second) {
+    at->second->SetBuilding(building);
     return;
   }
   engine::Ref<BuildInfoView> view;
-  if (auto pooled = objectPool().Spawn()) view = pooled->GetComponent<BuildInfoView>();
+  if (auto pooled = state.objectPool.Spawn()) view = pooled->GetComponent<BuildInfoView>();
   if (!view) {
     auto ui = UIManager::Instance();
     engine::Transform* layer = ui && ui->m_buildHead ? ui->m_buildHead.Get() : nullptr;
@@ -94,7 +101,7 @@ void BuildInfoViewManage::SetBuilding(CBuilding* building) {
   }
   if (!view) return;
   view->SetBuilding(building);
-  List(State(), building, std::move(view));
+  List(state, at, listed, building, std::move(view));
 }
 
 void BuildInfoViewManage::RecycleBuilding(CBuilding* building) {

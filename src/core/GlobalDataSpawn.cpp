@@ -89,7 +89,15 @@ void GlobalData::RPGNEWHERO(const std::string& name, const RPGGameobjectCallBack
 
 void GlobalData::HangBelow(engine::Transform& child, engine::Transform& parent, bool resetPosition,
                            bool resetRotation) {
-  child.SetParent(&parent);
+  if (resetPosition && child.parent() == nullptr) {
+    // Of the world pose a root keeps as it is hung, only the rotation outlives the resets below
+    // (a root's world rotation is its local one): it alone is carried over, as the move would.
+    const glm::quat rotation = child.localRotation();
+    child.SetParent(&parent, false);
+    if (!resetRotation) child.SetRotation(rotation);
+  } else {
+    child.SetParent(&parent);
+  }
   child.SetLocalScale(glm::vec3(1.0f));
   if (resetPosition) child.SetLocalPosition(glm::vec3(0.0f));
   if (resetRotation) child.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

@@ -1,5 +1,8 @@
 #include "core/StringUtils.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/InvariantNumber.h"
 #include "data/ListText.h"
 #include "platform/engine/EngineException.h"
@@ -28,6 +31,26 @@ std::string StringUtils::FormatNum(double value) {
 
 std::string StringUtils::FormatResNum(int64_t value) {
   return NumCommon::NumDotFormat(static_cast<double>(value));
+}
+
+std::pair<int64_t, int64_t> StringUtils::ResNumStep(int64_t value) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  if (value < 1000) return {value, value};
+  // The unit (1000 for K, a million for M and so on) and its tenth, the step of the text.
+  int64_t unit = 1000;
+  for (int64_t rest = value / 1000; rest >= 1000; rest /= 1000) unit *= 1000;
+  const int64_t tenth = unit / 10;
+  // NumDotFormat cuts by taking 0.0499999 off before rounding to a tenth, so a text starts a
+  // ten-millionth of the unit below its tenth: a whole amount from the billions on. There the
+  // run is taken one amount inside each end, clear of the rounding at the very edge.
+  const int64_t early = unit / 10'000'000;
+  const int64_t inside = early > 0 ? 1 : 0;
+  int64_t steps = value / tenth;
+  if (value % tenth >= tenth - early) ++steps;
+  // Within the unit: from its first amount to the last before the next unit.
+  const int64_t stepFirst = steps * tenth - early + inside;
+  const int64_t unitLast = unit <= kMax / 1000 ? unit * 1000 - 1 : kMax;
+  return {std::max(stepFirst, unit), stepFirst + std::min(tenth - 1 - 2 * inside, unitLast - stepFirst)};
 }
 
 std::string StringUtils::FormatDiamon(int64_t value) {

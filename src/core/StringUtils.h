@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/text/Arg.h"
 
@@ -42,6 +43,11 @@ class StringUtils {
   }
   // NumCommon::NumDotFormat of the value (12345 -> 12.3K).
   static std::string FormatResNum(int64_t value);
+  // The run of amounts around `value` that FormatResNum likely writes as `value`'s text: the
+  // tenth of its unit that holds it from 1000 on (12,300 to 12,399 for "12.3K"), the value alone
+  // below. A guess for KeptStepText, which checks both ends (FormatResNum never goes back as
+  // the amount grows).
+  static std::pair<int64_t, int64_t> ResNumStep(int64_t value);
   // Below 10000 grouped digits, else with a unit (10000 -> 10.0K).
   static std::string FormatDiamon(int64_t value);
   // isApprox: "~" and NumDotFormat for 1000 and more, "~0" below; else "0" for 0 and

@@ -21,6 +21,7 @@ struct ProductBufferState {
   std::unordered_map<std::string, ProductBuffList> m_conditionTypeParam1;  // by condition key
   ResourceProduct resourceProduct;
   engine::Delegate<void(const common::BuffInfo&)> onBuffChange;
+  uint64_t changes = 0;  // buffs added or changed
 };
 
 ProductBufferState& State() {
@@ -97,6 +98,7 @@ std::string ConditionKey(int type, std::string_view typeName, int param) {
 
 // The update of one buff into the given store (the push and the login share it).
 void Store(ProductBufferState& state, const common::BuffInfo& info) {
+  ++state.changes;
   const auto [found, added] = state.m_productBuffDic.try_emplace(info.buffid());
   ProductBuffInfo& buff = found->second;
   if (!added) {
@@ -186,6 +188,10 @@ void ProductBufferManage::OnReceiveBuff(const common::BuffInfo& info) {
   ProductBufferState& state = State();
   Store(state, info);
   state.onBuffChange.Invoke(info);
+}
+
+uint64_t ProductBufferManage::Changes() {
+  return State().changes;
 }
 
 ResourceProduct& ProductBufferManage::resourceProduct() {

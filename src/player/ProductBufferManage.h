@@ -80,6 +80,11 @@ class ProductBufferManage {
   // Push 10013: one buff added or changed, then onBuffChange with the record.
   static void OnReceiveBuff(const common::BuffInfo& info);
 
+  // The count of buffs added or changed so far: every sum over the buffs stays as it is until it
+  // moves (the buffs change only through UpdateProductBuffer and OnReceiveBuff), so a value
+  // worked out from them can be kept with it.
+  static uint64_t Changes();
+
   static ResourceProduct& resourceProduct();  // the producer, made with the store
   // Raised after each buff push (not at login) with the record pushed.
   static engine::Delegate<void(const common::BuffInfo&)>& onBuffChange();

@@ -44,7 +44,7 @@ void ResItem::Draw(int64_t amount) {
     _barNum->SetValue(_maxCount > 0
                           ? static_cast<float>(static_cast<double>(amount) / static_cast<double>(_maxCount))
                           : 1.0f);
-  if (_labNum) _labNum->SetText(_numText.Of(amount, StringUtils::FormatResNum));
+  if (_labNum) _labNum->SetText(_numText.Of(amount, StringUtils::FormatResNum, StringUtils::ResNumStep));
 }
 
 void ResItem::UpdateColor() {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/KeptText.h"
+#include "core/KeptStepText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/WidgetMath.h"
 #include "player/ResourceType.h"
@@ -43,5 +43,5 @@ class ResItem : public engine::Behaviour {
  private:
   void Draw(int64_t amount);
 
-  KeptText<int64_t> _numText;  // the short form of the amount last drawn
+  KeptStepText _numText;  // the short form of the amount last drawn, with its run of amounts
 };

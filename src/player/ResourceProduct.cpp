@@ -27,6 +27,14 @@ int64_t Amount(const common::UserResource& record, int slot) {
   }
 }
 
+// The amount after adding `add` to `current` within the capacity `cap`.
+int64_t FinalNumber(int64_t current, int64_t add, int64_t cap) {
+  if (current < 0) return 0;
+  if (current + add < 0) return 0;
+  if (current < cap) return std::min(current + add, cap);
+  return current;
+}
+
 void SetAmount(common::UserResource& record, int slot, int64_t value) {
   switch (slot) {
     case 0: record.set_food(value); break;
@@ -89,7 +97,7 @@ void ResourceProduct::Update() {
     if (i == kEnergySlot || !record) continue;
     const auto type = static_cast<ResourceType>(i);
     common::UserResource next = *record;
-    SetAmount(next, i, getFinalResourceNumber(Amount(next, i), static_cast<int64_t>(whole), type));
+    SetAmount(next, i, FinalNumber(Amount(next, i), static_cast<int64_t>(whole), Capacity(type)));
     GlobalData::ResourceChange(next);
   }
 }
@@ -100,11 +108,17 @@ int64_t ResourceProduct::getResourceMaxNumber(ResourceType type) {
 }
 
 int64_t ResourceProduct::getFinalResourceNumber(int64_t current, int64_t add, ResourceType type) {
-  const int64_t cap = getResourceMaxNumber(type);
-  if (current < 0) return 0;
-  if (current + add < 0) return 0;
-  if (current < cap) return std::min(current + add, cap);
-  return current;
+  return FinalNumber(current, add, getResourceMaxNumber(type));
+}
+
+int64_t ResourceProduct::Capacity(ResourceType type) {
+  KeptCapacity& kept = m_capacities.at(static_cast<std::size_t>(type));
+  const uint64_t now = ProductBufferManage::Changes() + 1;
+  if (kept.at != now) {
+    kept.capacity = getResourceMaxNumber(type);
+    kept.at = now;
+  }
+  return kept.capacity;
 }
 
 void ResourceProduct::RefreshBuffProcess(int resType) {

@@ -51,7 +51,19 @@ class ResourceProduct {
   int Steps() const { return m_steps; }  // production steps run so far
 
  private:
+  // The capacity of a resource as getResourceMaxNumber gives it, worked out again only once the
+  // buffs have changed since.
+  int64_t Capacity(ResourceType type);
+
+  // Each resource's capacity, with the buff store's change count it was worked out at plus one
+  // (0: not yet).
+  struct KeptCapacity {
+    int64_t capacity = 0;
+    uint64_t at = 0;
+  };
+
   std::array<Slot, kSlots> m_slots{};
+  std::array<KeptCapacity, kSlots> m_capacities{};
   bool m_started = false;
   float m_gathered = 0.0f;  // frame time since the last step
   int m_steps = 0;

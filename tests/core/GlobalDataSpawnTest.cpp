@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+
 #include "core/GlobalData.h"
 #include "platform/engine/Debug.h"
 #include "tests/assets/BundleFixture.h"
@@ -66,28 +69,44 @@ class GlobalDataSpawnTest : public testing::Test {
 };
 
 TEST_F(GlobalDataSpawnTest, WindowTemplateComesBelowItsParentWithItsPropertiesAsAClone) {
+  // The parent's rotation (degrees) and scale; the copy keeps the template's world rotation.
   struct Case {
     bool resetPos;
+    glm::vec3 parentDegrees;
+    float parentScale;
     glm::vec3 localPosition;
   };
-  const Case cases[] = {{true, glm::vec3(0.0f)}, {false, glm::vec3(10 - 100, 20, 0)}};
+  const Case cases[] = {{true, glm::vec3(0.0f), 1.0f, glm::vec3(0.0f)},
+                        {false, glm::vec3(0.0f), 1.0f, glm::vec3(10 - 100, 20, 0)},
+                        {true, glm::vec3(0, 90, 45), 4.0f, glm::vec3(0.0f)}};
+  const glm::quat templateRotation = engine::EulerRotation(glm::vec3(0, 0, 30));
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.resetPos << " " << c.parentDegrees.y);
     auto parent = GameObject::Create("Panels");
     parent->transform().SetLocalPosition(glm::vec3(100, 0, 0));
+    parent->transform().SetLocalEulerAngles(c.parentDegrees);
+    parent->transform().SetLocalScale(glm::vec3(c.parentScale));
     auto view = GlobalData::NEWUI<ViewLogin>(&parent->transform(), c.resetPos);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->name(), "ViewLogin(Clone)");
     EXPECT_EQ(view->transform().parent(), &parent->transform());
     EXPECT_EQ(view->transform().localScale(), glm::vec3(1.0f));
     const auto position = view->transform().localPosition();
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(position[i], c.localPosition[i], 1e-4f) << c.resetPos;
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(position[i], c.localPosition[i], 1e-4f);
+    const glm::quat rotation = view->transform().rotation();
+    EXPECT_NEAR(std::abs(glm::dot(rotation, templateRotation)), 1.0f, 1e-5f);
+    // The very local rotation a root at the template's pose gets from a move keeping its world pose.
+    auto moved = GameObject::Create("Moved");
+    moved->transform().SetLocalRotation(templateRotation);
+    moved->transform().SetParent(&parent->transform());
+    EXPECT_EQ(view->transform().localRotation(), moved->transform().localRotation());
     EXPECT_EQ(view->titleAtAwake, "Sign in");
     EXPECT_TRUE(view->transform().Find("Panel/BtnLogin"));
   }
   // Each copy queued the release of its template's asset path.
-  ASSERT_EQ(manager->mReleaseLinkedList.size(), 2u);
-  EXPECT_EQ(manager->mReleaseLinkedList.front().mResName, "Prefabs/UI/ViewLogin.prefab");
-  EXPECT_EQ(manager->mReleaseLinkedList.back().mResName, "Prefabs/UI/ViewLogin.prefab");
+  ASSERT_EQ(manager->mReleaseLinkedList.size(), std::size(cases));
+  for (const auto& entry : manager->mReleaseLinkedList)
+    EXPECT_EQ(entry.mResName, "Prefabs/UI/ViewLogin.prefab");
 }
 
 // A copy queues the release of the path its load asked for (also when the pool's default stood

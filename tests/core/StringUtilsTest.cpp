@@ -47,6 +47,36 @@ TEST(StringUtils, GroupedCounts) {
   for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cases[i].first, cases[i].second) << "case " << i;
 }
 
+TEST(StringUtils, TheRunOfAnAmountsShortFormHoldsOnlyAmountsOfItsText) {
+  // Below 1000 every amount is a run of its own. Up to the millions a run is exactly the tenth
+  // of a unit holding the amount (the amounts just outside have another text); from the billions
+  // on, where a text starts a ten-millionth of the unit early, it is that step less one amount at
+  // each end. A run never reaches into another unit.
+  struct Case {
+    int64_t value, first, last;
+  };
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  for (const Case& c :
+       {Case{-5, -5, -5}, Case{999, 999, 999}, Case{1000, 1000, 1099}, Case{1999, 1900, 1999},
+        Case{12'345, 12'300, 12'399}, Case{999'999, 999'900, 999'999}, Case{1'000'000, 1'000'000, 1'099'999},
+        Case{4'000'013, 4'000'000, 4'099'999}, Case{1'000'000'000, 1'000'000'000, 1'099'999'898},
+        Case{2'500'000'001, 2'499'999'901, 2'599'999'898},
+        Case{999'999'999'999, 999'999'999'901, 999'999'999'999},
+        Case{kMax, 9'199'999'900'000'000'001, kMax}}) {
+    SCOPED_TRACE(c.value);
+    const auto [first, last] = StringUtils::ResNumStep(c.value);
+    EXPECT_EQ(first, c.first);
+    EXPECT_EQ(last, c.last);
+    const std::string text = StringUtils::FormatResNum(c.value);
+    EXPECT_EQ(StringUtils::FormatResNum(first), text);
+    EXPECT_EQ(StringUtils::FormatResNum(last), text);
+    if (c.value < 1'000'000'000) {
+      EXPECT_NE(StringUtils::FormatResNum(first - 1), text);
+      EXPECT_NE(StringUtils::FormatResNum(last + 1), text);
+    }
+  }
+}
+
 TEST(NumCommon, UnitsCutToOneDecimal) {
   const std::vector<std::tuple<double, const char*, const char*>> cases = {
       // value, NumDotFormat, NumKFormat

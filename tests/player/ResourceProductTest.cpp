@@ -106,6 +106,24 @@ TEST_F(ResourceProductTest, AStallAddsItsWholeProductionInOneStepAndKeepsTheFrac
   EXPECT_FLOAT_EQ(ProductBufferManage::resourceProduct().GetSlot(1).addFloatValue, 0.0f);
 }
 
+TEST_F(ResourceProductTest, EachStepGrowsWithinTheCapacityTheBuffsGiveAtThatStep) {
+  // 3600 wood an hour: three units in four steps of 0.75 s. The capacity buff moves between the
+  // rounds, up, down below the store and up again, and each round's steps meet the new one.
+  Give(0, 3600, 1000, 0);
+  GlobalData::Resource()->set_wood(998);
+  struct Round {
+    int capacity;
+    int64_t woodAfter;
+  };
+  for (const Round& r : {Round{1000, 1000}, Round{2000, 1003}, Round{500, 1003}, Round{1005, 1005}}) {
+    SCOPED_TRACE(r.capacity);
+    testsupport::GiveBuff(4, r.capacity);
+    Steps(4);
+    EXPECT_EQ(GlobalData::Resource()->wood(), r.woodAfter);
+    EXPECT_EQ(ResourceProduct::getResourceMaxNumber(ResourceType::WOOD), r.capacity);
+  }
+}
+
 TEST_F(ResourceProductTest, NothingIsProducedBeforeTheStart) {
   testsupport::SetEffectBuffs(
       {EffectBuff(2, kOutput, 1, "Resource", 1), EffectBuff(4, kCapacity, 1, "Resource", 1)});
