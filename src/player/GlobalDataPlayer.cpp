@@ -53,7 +53,14 @@ const std::unique_ptr<RoleInfo>& GlobalData::RoleData() {
 // ============================================================================================
 
 void GlobalData::ResourceChange(const common::UserResource& p_Resource) {
-  Resource() = std::make_shared<common::UserResource>(p_Resource);
+  // A record no one else holds is written over in place; one held elsewhere (a copy of the
+  // pointer, which goes on seeing the record it took) is replaced by a new one.
+  std::shared_ptr<common::UserResource>& record = Resource();
+  if (record && record.use_count() == 1) {
+    *record = p_Resource;
+  } else {
+    record = std::make_shared<common::UserResource>(p_Resource);
+  }
   RoleData()->Diamond = p_Resource.gold();
   ResourceChangeCallBack()();
 }

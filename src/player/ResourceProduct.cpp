@@ -92,9 +92,10 @@ void ResourceProduct::Update() {
     if (std::fabs(slot.addFloatValue) < 1.0f) continue;
     const float whole = std::trunc(slot.addFloatValue);
     slot.addFloatValue -= whole;
-    // The energy slot is never applied to an amount; a resource needs the record to grow.
-    const std::shared_ptr<common::UserResource> record = GlobalData::Resource();
-    if (i == kEnergySlot || !record) continue;
+    // The energy slot is never applied to an amount; a resource needs the record to grow. The
+    // record is read, not held, so that the change can write it in place.
+    const common::UserResource* record = GlobalData::Resource().get();
+    if (i == kEnergySlot || record == nullptr) continue;
     const auto type = static_cast<ResourceType>(i);
     common::UserResource next = *record;
     SetAmount(next, i, FinalNumber(Amount(next, i), static_cast<int64_t>(whole), Capacity(type)));

@@ -194,6 +194,41 @@ TEST(GlobalDataState, UpdatesStoreTheRecordsAndRaiseTheirEvents) {
   GlobalData::onChangeMight().Remove(might);
 }
 
+TEST(GlobalDataState, EachResourceChangeShowsItsWholeRecordAndAHeldOldRecordStaysAsItWas) {
+  // Each record in turn, the previous one held or not by a copy of the pointer; every field of
+  // the new record shows (a field it leaves unset reads 0), listeners read it, a held old one
+  // keeps its own values.
+  struct Step {
+    int64_t food, wood;
+    bool holdPrevious;
+  };
+  std::vector<int64_t> heard;
+  auto listener =
+      GlobalData::ResourceChangeCallBack().Add([&] { heard.push_back(GlobalData::Resource()->food()); });
+  std::vector<int64_t> expectedHeard;
+  for (const Step& step :
+       {Step{10, 1, false}, Step{20, 0, true}, Step{0, 7, false}, Step{40, 4, true}, Step{50, 5, false}}) {
+    SCOPED_TRACE(step.food);
+    const std::shared_ptr<common::UserResource> held = step.holdPrevious ? GlobalData::Resource() : nullptr;
+    const common::UserResource before = held ? *held : common::UserResource();
+    common::UserResource next;
+    if (step.food != 0) next.set_food(step.food);
+    if (step.wood != 0) next.set_wood(step.wood);
+    next.set_gold(step.food + 1);
+    GlobalData::ResourceChange(next);
+    EXPECT_EQ(GlobalData::Resource()->food(), step.food);
+    EXPECT_EQ(GlobalData::Resource()->wood(), step.wood);
+    EXPECT_EQ(GlobalData::RoleData()->Diamond, step.food + 1);
+    if (held) {
+      EXPECT_EQ(held->food(), before.food());
+      EXPECT_EQ(held->wood(), before.wood());
+    }
+    expectedHeard.push_back(step.food);
+  }
+  EXPECT_EQ(heard, expectedHeard);
+  GlobalData::ResourceChangeCallBack().Remove(listener);
+}
+
 // ============================================================================================
 // Army and buff values
 // ============================================================================================
