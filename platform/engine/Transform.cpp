@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <iterator>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -167,6 +168,26 @@ void Transform::SetAsLastSibling() {
   auto self = std::move(*at);
   list.erase(at);
   list.push_back(std::move(self));
+}
+
+void Transform::SetAsLastSiblingWith(Transform& next) {
+  const bool sameList = &next != this && next.m_parent == m_parent && (m_parent || next.m_scene == m_scene);
+  if (sameList && (m_parent || m_scene)) {
+    auto& list = Siblings();
+    const auto found =
+        std::find_if(list.rbegin(), list.rend(), [&](const auto& g) { return &g->m_transform == this; });
+    if (found != list.rend() && found != list.rbegin() && &(*std::prev(found))->m_transform == &next) {
+      const auto at = std::prev(found.base());
+      auto first = std::move(*at);
+      auto second = std::move(*std::next(at));
+      const auto end = std::move(std::next(at, 2), list.end(), at);
+      *end = std::move(first);
+      *std::next(end) = std::move(second);
+      return;
+    }
+  }
+  SetAsLastSibling();
+  next.SetAsLastSibling();
 }
 
 // ============================================================================================

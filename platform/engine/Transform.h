@@ -47,6 +47,9 @@ class Transform final : public Component {
   void SetSiblingIndex(int index);  // clamped to the sibling range
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
+  // Puts this transform and then `next` last among their siblings: the order SetAsLastSibling on
+  // this and then on `next` leaves, in one move when `next` stands right after this.
+  void SetAsLastSiblingWith(Transform& next);
 
   // ---- local pose ----
   const glm::vec3& localPosition() const { return m_localPosition; }
