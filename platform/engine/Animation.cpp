@@ -153,11 +153,15 @@ void Animation::Update() {
     return;
   }
   m_time += Time::deltaTime() * (place.state ? place.state->speed : 1.0f);
-  if (!place.goesOn && m_time >= clip->length()) {
-    std::string next = std::exchange(m_queued, {});
-    Stop();
-    if (!next.empty()) Play(next);
-  }
+  if (!place.goesOn && m_time >= clip->length()) EndClip();
+}
+
+// Out of the frame's step, so that a step that goes on keeps no registers and no text of its
+// own.
+void Animation::EndClip() {
+  std::string next = std::exchange(m_queued, {});
+  Stop();
+  if (!next.empty()) Play(next);
 }
 
 bool Animator::GetBool(const std::string& name) const {
