@@ -236,8 +236,8 @@ void Transform::UpdateInverse() const {
   m_inverseStale = false;
 }
 
-void Transform::SetPosition(const glm::vec3& value) {
-  SetLocalPosition(m_parent ? glm::vec3(m_parent->worldToLocalMatrix() * glm::vec4(value, 1.0f)) : value);
+void Transform::SetPositionBelowParent(const glm::vec3& value) {
+  SetLocalPosition(glm::vec3(m_parent->worldToLocalMatrix() * glm::vec4(value, 1.0f)));
 }
 
 void Transform::SetRotation(const glm::quat& value) {

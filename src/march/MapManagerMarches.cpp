@@ -173,33 +173,30 @@ void InTreeOrder(engine::GameObject& object, F& visit) {
   object.transform().VisitChildren([&](engine::Transform& child) { InTreeOrder(child.gameObject(), visit); });
 }
 
-// The behaviours of an object's tree in the order a copy of its template enables them: the
-// root's own, then each child's (depth first), then those the drawing added to the root (from
-// `added` on).
-template <class F>
-void InCopyOrder(engine::GameObject& root, const engine::Component* added, F&& visit) {
-  bool after = false;
-  root.ForEachComponent<engine::Behaviour>([&](engine::Behaviour& b) {
-    if (&b == added) after = true;
-    if (!after) visit(b);
-  });
-  root.transform().VisitChildren([&](engine::Transform& child) { InTreeOrder(child.gameObject(), visit); });
-  if (!added) return;
-  after = false;
-  root.ForEachComponent<engine::Behaviour>([&](engine::Behaviour& b) {
-    if (&b == added) after = true;
-    if (after) visit(b);
-  });
-}
-
-// Puts an object's running behaviours last in the frame's lists, in the order a copy made now
-// would have them.
+// Puts an object's running behaviours last in the frame's lists, in the order a copy of its
+// template made now would enable them: the root's own, then each child's (depth first), then
+// those the drawing added to the root (from `added` on). The root's are read once; those from
+// `added` on are moved behind the children's.
 void RelistAsNew(engine::GameObject& root, const engine::Component* added) {
   thread_local std::vector<engine::Behaviour*> running;
   running.clear();
-  InCopyOrder(root, added, [](engine::Behaviour& b) {
+  bool hasAdded = false;
+  std::size_t addedAt = 0;
+  auto keep = [](engine::Behaviour& b) {
     if (b.isActiveAndEnabled()) running.push_back(&b);
+  };
+  root.ForEachComponent<engine::Behaviour>([&](engine::Behaviour& b) {
+    if (&b == added) {
+      hasAdded = true;
+      addedAt = running.size();
+    }
+    keep(b);
   });
+  const std::size_t rootEnd = running.size();
+  root.transform().VisitChildren([&](engine::Transform& child) { InTreeOrder(child.gameObject(), keep); });
+  if (hasAdded)
+    std::rotate(running.begin() + static_cast<std::ptrdiff_t>(addedAt),
+                running.begin() + static_cast<std::ptrdiff_t>(rootEnd), running.end());
   for (engine::Behaviour* b : running) b->SetEnabled(false);
   for (engine::Behaviour* b : running) b->SetEnabled(true);
 }
