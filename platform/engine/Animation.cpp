@@ -146,18 +146,30 @@ void Animation::Update() {
   if (m_playing.empty()) return;
   // The playing clip's entries are found once while it plays; the clip's handle is read at
   // every frame, since the clip may be gone.
-  const PlayingPlace& place = m_place.found ? m_place : Playing();
-  const AnimationClip* clip = place.clip ? place.clip->Get() : nullptr;
+  if (!m_place.found) [[unlikely]] {
+    FindPlaceAndStep();
+    return;
+  }
+  const AnimationClip* clip = m_place.clip ? m_place.clip->Get() : nullptr;
   if (!clip) {
     Stop();
     return;
   }
-  m_time += Time::deltaTime() * (place.state ? place.state->speed : 1.0f);
-  if (!place.goesOn && m_time >= clip->length()) {
-    std::string next = std::exchange(m_queued, {});
-    Stop();
-    if (!next.empty()) Play(next);
-  }
+  m_time += Time::deltaTime() * (m_place.state ? m_place.state->speed : 1.0f);
+  if (!m_place.goesOn && m_time >= clip->length()) EndClip();
+}
+
+void Animation::FindPlaceAndStep() {
+  Playing();
+  Animation::Update();
+}
+
+// Out of the frame's step, so that a step that goes on keeps no registers and no text of its
+// own.
+void Animation::EndClip() {
+  std::string next = std::exchange(m_queued, {});
+  Stop();
+  if (!next.empty()) Play(next);
 }
 
 bool Animator::GetBool(const std::string& name) const {

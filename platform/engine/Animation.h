@@ -95,6 +95,10 @@ class Animation : public Behaviour {
   const PlayingPlace& Playing();
   // The place is found again at its next use.
   void Forget() { m_place.found = false; }
+  // The playing clip has run its length: stops it and plays the queued clip, if any.
+  [[gnu::noinline]] void EndClip();
+  // Finds the playing clip's place and steps with it, out of the step that has it.
+  [[gnu::noinline]] void FindPlaceAndStep();
 
   std::map<std::string, Ref<AnimationClip>> m_clips;       // by name
   std::map<std::string, ClipState> m_states;               // set wrap modes and speeds, by clip name

@@ -4,6 +4,7 @@
 #include <array>
 #define GLM_ENABLE_EXPERIMENTAL  // the ray intersections live among the extensions
 #include <glm/gtx/intersect.hpp>
+#include <iterator>
 #include <vector>
 
 #include "platform/engine/Debug.h"
@@ -54,9 +55,12 @@ void Collider::OnEnable() {
   Colliders().enabled.push_back(this);
 }
 
+// A collider is listed once, by its OnEnable, and the engine calls OnDisable only after it: the
+// search runs from the end, where a collider switched off soon after it came on stands.
 void Collider::OnDisable() {
   auto& list = Colliders().enabled;
-  std::erase(list, this);
+  const auto found = std::find(list.rbegin(), list.rend(), this);
+  if (found != list.rend()) list.erase(std::prev(found.base()));
 }
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <iterator>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -169,6 +170,26 @@ void Transform::SetAsLastSibling() {
   list.push_back(std::move(self));
 }
 
+void Transform::SetAsLastSiblingWith(Transform& next) {
+  const bool sameList = &next != this && next.m_parent == m_parent && (m_parent || next.m_scene == m_scene);
+  if (sameList && (m_parent || m_scene)) {
+    auto& list = Siblings();
+    const auto found =
+        std::find_if(list.rbegin(), list.rend(), [&](const auto& g) { return &g->m_transform == this; });
+    if (found != list.rend() && found != list.rbegin() && &(*std::prev(found))->m_transform == &next) {
+      const auto at = std::prev(found.base());
+      auto first = std::move(*at);
+      auto second = std::move(*std::next(at));
+      const auto end = std::move(std::next(at, 2), list.end(), at);
+      *end = std::move(first);
+      *std::next(end) = std::move(second);
+      return;
+    }
+  }
+  SetAsLastSibling();
+  next.SetAsLastSibling();
+}
+
 // ============================================================================================
 // [SECTION] Pose
 // ============================================================================================
@@ -215,8 +236,8 @@ void Transform::UpdateInverse() const {
   m_inverseStale = false;
 }
 
-void Transform::SetPosition(const glm::vec3& value) {
-  SetLocalPosition(m_parent ? glm::vec3(m_parent->worldToLocalMatrix() * glm::vec4(value, 1.0f)) : value);
+void Transform::SetPositionBelowParent(const glm::vec3& value) {
+  SetLocalPosition(glm::vec3(m_parent->worldToLocalMatrix() * glm::vec4(value, 1.0f)));
 }
 
 void Transform::SetRotation(const glm::quat& value) {

@@ -47,6 +47,9 @@ class Transform final : public Component {
   void SetSiblingIndex(int index);  // clamped to the sibling range
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
+  // Puts this transform and then `next` last among their siblings: the order SetAsLastSibling on
+  // this and then on `next` leaves, in one move when `next` stands right after this.
+  void SetAsLastSiblingWith(Transform& next);
 
   // ---- local pose ----
   const glm::vec3& localPosition() const { return m_localPosition; }
@@ -75,7 +78,15 @@ class Transform final : public Component {
     m_parent->UpdateWorld();
     return glm::vec3(m_parent->m_world * glm::vec4(m_localPosition, 1.0f));
   }
-  void SetPosition(const glm::vec3& value);
+  // A root's position is its local one, written in place: the figures on the map are moved so
+  // every frame.
+  void SetPosition(const glm::vec3& value) {
+    if (m_parent) {
+      SetPositionBelowParent(value);
+      return;
+    }
+    SetLocalPosition(value);
+  }
   glm::quat rotation() const {
     UpdateWorld();
     return m_worldRotation;
@@ -142,6 +153,7 @@ class Transform final : public Component {
     if (!m_worldStale) MarkStale();
   }
   void MarkStale();
+  void SetPositionBelowParent(const glm::vec3& value);
   void UpdateWorld() const {  // works out the kept world pose if stale
     if (m_worldStale) RefreshWorld();
   }

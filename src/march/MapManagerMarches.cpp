@@ -1,7 +1,7 @@
 // The marches known to the kingdom map and their drawing: an arrow along each moving march's
 // path and a figure walking it, the zombie-march show and the camera moves to a point.
 #include <algorithm>
-#include <optional>
+#include <map>
 #include <unordered_map>
 
 #include "core/ClientContext.h"
@@ -38,11 +38,16 @@ struct PendingDraw {
   float left;
 };
 
+// A drawn march's entry taken out of the table of drawn marches; the drawing that lays its
+// objects again puts the same entry back.
+using DrawnEntry = std::map<int64_t, MapManager::PathGuid>::node_type;
+
 // The objects of a drawn march whose newer record came, held until its drawing at the next frame
 // lays them again in place.
 struct HeldDraw {
   int64_t marchId;
-  MapManager::PathGuid objects;
+  DrawnEntry entry;
+  const MapManager::PathGuid& objects() const { return entry.mapped(); }
 };
 
 struct MapDisplay {
@@ -112,16 +117,16 @@ void TakeAway(const MapManager::PathGuid& objects) {
   if (objects.ObjHero) engine::Object::Destroy(objects.ObjHero);
 }
 
-// The objects drawn for a march, out of the table of drawn marches (no longer the marching
-// figure); nothing when none are drawn.
-std::optional<MapManager::PathGuid> TakeDrawn(int64_t marchId) {
+// The entry of the objects drawn for a march, out of the table of drawn marches (no longer the
+// marching figure); empty when none are drawn.
+DrawnEntry TakeDrawn(int64_t marchId) {
   auto& drawn = MapManager::DicPathGuids();
   const auto found = drawn.find(marchId);
-  if (found == drawn.end()) return std::nullopt;
-  MapManager::PathGuid objects = std::move(found->second);
-  drawn.erase(found);
+  if (found == drawn.end()) return {};
+  DrawnEntry entry = drawn.extract(found);
+  const MapManager::PathGuid& objects = entry.mapped();
   if (objects.ObjHero && MapManager::marchingHero() == objects.ObjHero) MapManager::marchingHero().Reset();
-  return objects;
+  return entry;
 }
 
 // Whether a leg of `time` seconds, `elapsed` of them gone, has way left to draw.
@@ -155,9 +160,9 @@ void DropHeldUnlessFits(int64_t marchId, const world::MarchInfo& record) {
   auto& held = Display().held;
   const auto found = HeldOf(held, marchId);
   if (found == held.end() ||
-      LaysAgain(found->objects, MapManager::FigureName(record), kHoldMargin * engine::Time::deltaTime()))
+      LaysAgain(found->objects(), MapManager::FigureName(record), kHoldMargin * engine::Time::deltaTime()))
     return;
-  TakeAway(found->objects);
+  TakeAway(found->objects());
   held.erase(found);
 }
 
@@ -168,36 +173,32 @@ void InTreeOrder(engine::GameObject& object, F& visit) {
   object.transform().VisitChildren([&](engine::Transform& child) { InTreeOrder(child.gameObject(), visit); });
 }
 
-// The behaviours of an object's tree in the order a copy of its template enables them: the
-// root's own, then each child's (depth first), then those the drawing added to the root (from
-// `added` on).
-template <class F>
-void InCopyOrder(engine::GameObject& root, const engine::Component* added, F&& visit) {
-  bool after = false;
-  root.ForEachComponent<engine::Behaviour>([&](engine::Behaviour& b) {
-    if (&b == added) after = true;
-    if (!after) visit(b);
-  });
-  root.transform().VisitChildren([&](engine::Transform& child) { InTreeOrder(child.gameObject(), visit); });
-  if (!added) return;
-  after = false;
-  root.ForEachComponent<engine::Behaviour>([&](engine::Behaviour& b) {
-    if (&b == added) after = true;
-    if (after) visit(b);
-  });
-}
-
-// Puts an object's running behaviours last in the frame's lists, in the order a copy made now
-// would have them, and the object last at the scene's top.
+// Puts an object's running behaviours last in the frame's lists, in the order a copy of its
+// template made now would enable them: the root's own, then each child's (depth first), then
+// those the drawing added to the root (from `added` on). The root's are read once; those from
+// `added` on are moved behind the children's.
 void RelistAsNew(engine::GameObject& root, const engine::Component* added) {
   thread_local std::vector<engine::Behaviour*> running;
   running.clear();
-  InCopyOrder(root, added, [](engine::Behaviour& b) {
+  bool hasAdded = false;
+  std::size_t addedAt = 0;
+  auto keep = [](engine::Behaviour& b) {
     if (b.isActiveAndEnabled()) running.push_back(&b);
+  };
+  root.ForEachComponent<engine::Behaviour>([&](engine::Behaviour& b) {
+    if (&b == added) {
+      hasAdded = true;
+      addedAt = running.size();
+    }
+    keep(b);
   });
+  const std::size_t rootEnd = running.size();
+  root.transform().VisitChildren([&](engine::Transform& child) { InTreeOrder(child.gameObject(), keep); });
+  if (hasAdded)
+    std::rotate(running.begin() + static_cast<std::ptrdiff_t>(addedAt),
+                running.begin() + static_cast<std::ptrdiff_t>(rootEnd), running.end());
   for (engine::Behaviour* b : running) b->SetEnabled(false);
   for (engine::Behaviour* b : running) b->SetEnabled(true);
-  root.transform().SetAsLastSibling();
 }
 
 // The march's record moves into its figure's walker.
@@ -225,8 +226,8 @@ void PlaceFigure(engine::GameObject& figure, const std::string& figureName, worl
 // poses, animation, walk and record, Start's texture set-up of the arrow, the behaviours last in
 // the frame's lists and the objects last at the scene's top, arrow then figure. The figure's
 // render queues, layers and collider were set when it was placed and nothing else writes them.
-void LayAgain(const PendingDraw& p, const world::MarchInfo& record, MapManager::PathGuid&& objects,
-              MarchHero& hero) {
+void LayAgain(const PendingDraw& p, const world::MarchInfo& record, DrawnEntry&& entry, MarchHero& hero) {
+  const MapManager::PathGuid& objects = entry.mapped();
   engine::GameObject& arrow = *objects.ObjArrow.Get();
   engine::GameObject& figure = *objects.ObjHero.Get();
   SetLayer(arrow, "Default");
@@ -241,8 +242,11 @@ void LayAgain(const PendingDraw& p, const world::MarchInfo& record, MapManager::
   MarchHero::Instance() = engine::Ref<MarchHero>(&hero);  // as a new walker's Awake
   RelistAsNew(arrow, nullptr);
   RelistAsNew(figure, &hero);
+  // Both last at the scene's top, arrow then figure, in one move when they stand together (as
+  // the last lay left them). Their behaviours' switches read no order of the scene's objects.
+  arrow.transform().SetAsLastSiblingWith(figure.transform());
   MapManager::marchingHero() = objects.ObjHero;
-  MapManager::DicPathGuids().try_emplace(p.marchId, std::move(objects));
+  MapManager::DicPathGuids().insert(std::move(entry));  // an entry drawn for it since stays
 }
 
 // Makes the arrow and the figure of one drawing, or lays again those held for it; dropped when
@@ -252,13 +256,13 @@ void LoadPath(const PendingDraw& p, std::vector<HeldDraw>& held) {
   if (!record || !StillWanted(p.map, p.marchId, p.drawing)) return;
   std::string figureName = MapManager::FigureName(*record);
   if (const auto found = HeldOf(held, p.marchId); found != held.end()) {
-    MapManager::PathGuid objects = std::move(found->objects);
+    DrawnEntry entry = std::move(found->entry);
     held.erase(found);
-    if (MarchHero* hero = LaysAgain(objects, figureName, 0.0f)) {
-      LayAgain(p, *record, std::move(objects), *hero);
+    if (MarchHero* hero = LaysAgain(entry.mapped(), figureName, 0.0f)) {
+      LayAgain(p, *record, std::move(entry), *hero);
       return;
     }
-    TakeAway(objects);
+    TakeAway(entry.mapped());
   }
   world::MarchInfo marchInfo = *record;
   GlobalData::NEWBUILDING(kArrowTemplate, [&](const engine::Ref<engine::GameObject>& arrow) {
@@ -292,7 +296,7 @@ void DrawPending() {
   std::swap(display.held, display.heldNow);
   for (const PendingDraw& p : display.drawingNow) LoadPath(p, display.heldNow);
   display.drawingNow.clear();
-  for (const HeldDraw& h : display.heldNow) TakeAway(h.objects);
+  for (const HeldDraw& h : display.heldNow) TakeAway(h.objects());
   display.heldNow.clear();
 }
 
@@ -333,7 +337,7 @@ void MapManager::OnDestroy() {
   Instance().Reset();
   // No drawing of this map lays its held objects again.
   auto& held = Display().held;
-  for (const HeldDraw& h : held) TakeAway(h.objects);
+  for (const HeldDraw& h : held) TakeAway(h.objects());
   held.clear();
 }
 
@@ -375,7 +379,7 @@ void MapManager::ResetMapShowMarch() {
   for (int64_t marchId : lstNeedRemove()) {
     table.erase(marchId);
     if (const auto found = HeldOf(held, marchId); found != held.end()) {
-      TakeAway(found->objects);
+      TakeAway(found->objects());
       held.erase(found);
     }
   }
@@ -413,21 +417,21 @@ void MapManager::ShowMarchTroop(const world::MarchInfo& march) {
 }
 
 void MapManager::HoldForRedraw(const world::MarchInfo& march) {
-  std::optional<PathGuid> objects = TakeDrawn(march.marchid());
-  if (!objects) {
+  DrawnEntry entry = TakeDrawn(march.marchid());
+  if (!entry) {
     DropHeldUnlessFits(march.marchid(), march);  // a second record in the same frame
     return;
   }
   auto& held = Display().held;
   if (HeldOf(held, march.marchid()) == held.end() &&
-      LaysAgain(*objects, FigureName(march), kHoldMargin * engine::Time::deltaTime()))
-    held.push_back({march.marchid(), std::move(*objects)});
+      LaysAgain(entry.mapped(), FigureName(march), kHoldMargin * engine::Time::deltaTime()))
+    held.push_back({march.marchid(), std::move(entry)});
   else
-    TakeAway(*objects);
+    TakeAway(entry.mapped());
 }
 
 void MapManager::UpdatePathGuid(const world::MarchInfo& march) {
-  if (const std::optional<PathGuid> objects = TakeDrawn(march.marchid())) TakeAway(*objects);
+  if (const DrawnEntry entry = TakeDrawn(march.marchid())) TakeAway(entry.mapped());
 }
 
 void MapManager::SetMarchHeroRenderQueue(engine::GameObject& figure) {

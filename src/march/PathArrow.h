@@ -1,6 +1,7 @@
 // The arrow laid along a march's path on the kingdom map; its texture scrolls along the path.
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -27,6 +28,11 @@ class PathArrow : public engine::Behaviour {
   glm::vec3 m_scaleBeforeLay{1.0f};  // the scale the copy had before its first lay
   glm::vec2 m_startOffset{0.0f};     // the offset its material had at its start
   bool m_laid = false;
+  // The last top-level lay's path and the rotations it set (LookRotation's, then turned).
+  bool m_turnKept = false;
+  glm::vec3 m_turnAlong{0.0f};
+  glm::quat m_turnLook{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::quat m_turnLaid{1.0f, 0.0f, 0.0f, 0.0f};
 
  protected:
   void Start() override;

@@ -5,6 +5,7 @@
 // time left leave the table when the map is left; a tap on a figure opens its tips.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <glm/geometric.hpp>
 #include <utility>
@@ -552,6 +553,59 @@ TEST(PathArrowTest, TheTextureScrollsAtEveryFrameFromTheOffsetItsMaterialHad) {
   }
   EXPECT_LT(before, 0.25f);
   EXPECT_EQ(renderer->material()->GetTextureScale("_MainTex"), glm::vec2(20.0f, 1.0f));
+}
+
+struct ArrowPath {
+  glm::vec3 from, to;
+  bool hung;  // below the turned parent for this lay
+};
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// An arrow laid along one path after another leaves, bit for bit, the pose and tiling of an arrow
+// laid once along the last path from the same scale, at the top of the scene and below a turned
+// parent.
+TEST(PathArrowTest, AnArrowLaidAgainHasThePoseOfOneLaidOnceAlongTheSamePath) {
+  engine::Engine eng;
+  auto parent = engine::GameObject::Create("parent");
+  parent->transform().SetPosition({4, 1, -2});
+  parent->transform().SetEulerAngles({10, 35, 0});
+  const std::vector<ArrowPath> paths = {
+      {{1, 0, 2}, {7, 0, 9}, false},      // a first path
+      {{1, 0, 2}, {7, 0, 9}, false},      // the same again
+      {{7, 0, 9}, {1, 0, 2}, false},      // back along it
+      {{1, 0, 2}, {7, 0, 9}, false},      // the first once more
+      {{3, 0, 5}, {-4, 0, 5}, false},     // along x only
+      {{3, 0, 5}, {-4, 0, 5}, false},     // the same again
+      {{1, 0, 2}, {7, 0, 9}, true},       // the first path below the parent
+      {{1, 0, 2}, {7, 0, 9}, true},       // again below it
+      {{1, 0, 2}, {7, 0, 9}, false},      // back at the top
+      {{0, 0, 0}, {0, 0, -0.0f}, false},  // no length, a negative zero
+      {{0, 0, 0}, {0, 0, 0}, false},      // no length, positive zeros
+  };
+  const glm::vec3 scale(1.5f, 1, 0.5f);
+  auto laid = engine::GameObject::Create("laid");
+  laid->transform().SetLocalScale(scale);
+  auto arrow = laid->AddComponent<PathArrow>();
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    SCOPED_TRACE("path " + std::to_string(i));
+    const ArrowPath& p = paths[i];
+    laid->transform().SetParent(p.hung ? &parent->transform() : nullptr, false);
+    laid->transform().SetLocalScale(scale);
+    arrow->Init(p.from, p.to);
+    auto once = engine::GameObject::Create("once");
+    if (p.hung) once->transform().SetParent(&parent->transform(), false);
+    once->transform().SetLocalScale(scale);
+    auto fresh = once->AddComponent<PathArrow>();
+    fresh->Init(p.from, p.to);
+    EXPECT_TRUE(SameBits(laid->transform().localPosition(), once->transform().localPosition()));
+    EXPECT_TRUE(SameBits(laid->transform().localRotation(), once->transform().localRotation()));
+    EXPECT_TRUE(SameBits(laid->transform().localScale(), once->transform().localScale()));
+    EXPECT_TRUE(SameBits(arrow->_tiling, fresh->_tiling));
+  }
 }
 
 }  // namespace

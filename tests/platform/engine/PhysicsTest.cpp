@@ -60,6 +60,45 @@ TEST_F(PhysicsTest, RaycastAllGivesEveryHitOfTheMaskedLayersNearestFirst) {
   EXPECT_TRUE(engine::Physics::RaycastAll(Ray{{0, 0, 0}, {0, 0, 0}}).empty());
 }
 
+// Colliders the same distance away are hit in the order they came on: switching one off and on
+// puts it last, and one switched off is hit no more, whatever its place in that order.
+TEST_F(PhysicsTest, CollidersAtOneDistanceAreHitInTheOrderTheyCameOn) {
+  std::vector<engine::Ref<engine::BoxCollider>> boxes;
+  for (const char* name : {"a", "b", "c", "d"}) boxes.push_back(Add<engine::BoxCollider>(name, {0, 0, 5}));
+  auto names = [] {
+    std::vector<std::string> out;
+    for (const auto& hit : engine::Physics::RaycastAll(Ray{{0, 0, 0}, {0, 0, 1}}))
+      out.push_back(hit.collider->gameObject().name());
+    return out;
+  };
+  struct Step {
+    int box;
+    bool on;
+  };
+  // Each row's switches, from the order a, b, c, d.
+  const std::vector<std::vector<Step>> rows = {
+      {{0, false}, {0, true}},                                     // the first put last
+      {{3, false}, {3, true}},                                     // the last, put last again
+      {{1, false}, {2, false}, {1, true}},                         // two off, one back
+      {{3, false}, {0, false}, {3, true}, {0, true}},              // off at both ends, back in turn
+      {{2, false}, {2, true}, {1, false}, {1, true}, {2, false}},  // put last twice, then off
+      {{0, false}, {1, false}, {2, false}, {3, false}},            // all off
+  };
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    SCOPED_TRACE("row " + std::to_string(r));
+    std::vector<std::string> expected = names();
+    for (const Step& step : rows[r]) {
+      const std::string name = boxes[step.box]->gameObject().name();
+      std::erase(expected, name);
+      if (step.on) expected.push_back(name);
+      boxes[step.box]->SetEnabled(step.on);
+      EXPECT_EQ(names(), expected);
+      EXPECT_EQ(Hit(Ray{{0, 0, 0}, {0, 0, 1}}), expected.empty() ? "none" : expected.front());
+    }
+    for (const auto& box : boxes) box->SetEnabled(true);
+  }
+}
+
 TEST_F(PhysicsTest, ABoxIsHitInItsOwnRotatedAndScaledSpace) {
   auto box = Add<engine::BoxCollider>("box", {10, 0, 0});
   box->transform().SetEulerAngles({0, 45, 0});

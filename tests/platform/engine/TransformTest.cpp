@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,6 +11,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/VectorMath.h"
 #include "platform/engine/WatchedPoses.h"
@@ -230,6 +232,65 @@ TEST_F(TransformTest, PuttingAnObjectLastMovesOnlyItToTheBack) {
       EXPECT_EQ(order(), expected);
     }
   }
+}
+
+// Putting two objects last together leaves the order of putting the first and then the second
+// last, for every pair of places among children and among roots (next to each other or not, in
+// either order, the same object twice), and for a root with one of its children.
+TEST_F(TransformTest, PuttingTwoObjectsLastLeavesTheOrderOfTwoSingleMoves) {
+  struct Set {
+    Ref<GameObject> parent;
+    std::vector<Ref<GameObject>> kids;
+  };
+  auto make = [](bool roots) {
+    Set set{GameObject::Create("parent"), {}};
+    for (int i = 0; i < 5; ++i) {
+      set.kids.push_back(GameObject::Create("k" + std::to_string(i)));
+      if (!roots) set.kids.back()->transform().SetParent(&set.parent->transform(), false);
+    }
+    set.kids[3]->transform().SetAsFirstSibling();  // not in the order made
+    return set;
+  };
+  // The set's objects by their place among their siblings.
+  auto order = [](const Set& set) {
+    std::vector<std::pair<int, std::string>> at;
+    for (const auto& kid : set.kids) at.emplace_back(kid->transform().GetSiblingIndex(), kid->name());
+    std::sort(at.begin(), at.end());
+    std::vector<std::string> names;
+    for (const auto& [index, name] : at) names.push_back(name);
+    return names;
+  };
+  for (const bool roots : {false, true}) {
+    for (int first = 0; first < 5; ++first) {
+      for (int second = 0; second < 5; ++second) {
+        SCOPED_TRACE(std::string(roots ? "roots " : "children ") + std::to_string(first) + " " +
+                     std::to_string(second));
+        Set singly = make(roots);
+        singly.kids[first]->transform().SetAsLastSibling();
+        singly.kids[second]->transform().SetAsLastSibling();
+        Set together = make(roots);
+        together.kids[first]->transform().SetAsLastSiblingWith(together.kids[second]->transform());
+        EXPECT_EQ(order(together), order(singly));
+        // Again from where they now stand (next to each other at the end, unless the same).
+        together.kids[first]->transform().SetAsLastSiblingWith(together.kids[second]->transform());
+        singly.kids[first]->transform().SetAsLastSibling();
+        singly.kids[second]->transform().SetAsLastSibling();
+        EXPECT_EQ(order(together), order(singly));
+      }
+    }
+  }
+  // A root and its own child stand in different lists: each goes last in its own.
+  auto root = GameObject::Create("root");
+  auto other = GameObject::Create("other");
+  auto child = GameObject::Create("child");
+  auto sibling = GameObject::Create("sibling");
+  child->transform().SetParent(&root->transform(), false);
+  sibling->transform().SetParent(&root->transform(), false);
+  root->transform().SetAsLastSiblingWith(child->transform());
+  EXPECT_EQ(root->transform().GetSiblingIndex(), engine::SceneManager::GetActiveScene().rootCount() - 1);
+  EXPECT_LT(other->transform().GetSiblingIndex(), root->transform().GetSiblingIndex());
+  EXPECT_EQ(child->transform().GetSiblingIndex(), 1);
+  EXPECT_EQ(sibling->transform().GetSiblingIndex(), 0);
 }
 
 TEST_F(TransformTest, ARootHungWithItsWorldPoseKeptTakesTheLocalValuesOfThatPose) {
