@@ -2,12 +2,12 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "city/CBuilding.h"
 #include "city/CheckBuildingUp.h"
 #include "city/CityAreaManager.h"
 #include "core/ClientContext.h"
+#include "core/FlatIdMap.h"
 #include "core/Global.h"
 #include "core/GlobalData.h"
 #include "core/SList.h"
@@ -32,10 +32,12 @@ constexpr int kInitialPool = 64;        // a city has a few dozen positions
 struct BuildingStore {
   BuildingStore() { pool.InitPool(kInitialPool, true); }
 
-  SSList::SList<CBuilding> pool;                                     // owns every building
-  std::unordered_map<int, SSList::Element<CBuilding>*> buildingDic;  // m_buildingDic by position
-  std::vector<CBuilding*> dicOrder;                                  // in the order positions entered
-  std::optional<response::UserBuilding> deleting;                    // UpDeleteBuildDic[Delete]
+  SSList::SList<CBuilding> pool;  // owns every building
+  // m_buildingDic by position: one flat array kept from one login's fill to the next, so that
+  // the login's rebuild allocates and frees nothing for the positions.
+  FlatIdMap<SSList::Element<CBuilding>*> buildingDic;
+  std::vector<CBuilding*> dicOrder;                // in the order positions entered
+  std::optional<response::UserBuilding> deleting;  // UpDeleteBuildDic[Delete]
   engine::Delegate<void(int position)> buildChange;
   std::uint64_t recordChanges = 0;  // see RecordChanges
 };
@@ -144,7 +146,7 @@ void CBuildingManage::LoginReceive(const response::LoginResponse& loginResponse)
 
 void CBuildingManage::ClearStore() {
   auto& store = Store();
-  store.buildingDic.clear();
+  store.buildingDic.Clear();
   store.dicOrder.clear();
   store.pool.ClearAllBusy();
   store.deleting.reset();
@@ -161,9 +163,8 @@ void CBuildingManage::CountRecordChange() {
 }
 
 CBuilding* CBuildingManage::SearchBuilding(int p_buildingPosId) {
-  const auto& dic = Store().buildingDic;
-  const auto it = dic.find(p_buildingPosId);
-  return it == dic.end() ? nullptr : &it->second->baseElement;
+  SSList::Element<CBuilding>* const* found = Store().buildingDic.Find(p_buildingPosId);
+  return found == nullptr ? nullptr : &(*found)->baseElement;
 }
 
 CBuilding* CBuildingManage::InsertNewBuilding(const response::UserBuilding& p_userBuilding) {
@@ -171,9 +172,9 @@ CBuilding* CBuildingManage::InsertNewBuilding(const response::UserBuilding& p_us
   auto* element = store.pool.Pop();
   ++store.recordChanges;  // the walk's set of buildings grew (its record counts again below)
   CBuilding* building = &element->baseElement;
-  const auto [it, added] = store.buildingDic.insert_or_assign(p_userBuilding.position(), element);
-  (void)it;
-  if (added) store.dicOrder.push_back(building);
+  const std::size_t listed = store.buildingDic.Size();
+  store.buildingDic[p_userBuilding.position()] = element;  // a position's element is replaced
+  if (store.buildingDic.Size() != listed) store.dicOrder.push_back(building);
   building->InitBuilding(p_userBuilding);
   return building;
 }

@@ -30,10 +30,14 @@ bool SameRecord(const common::ItemSpec& kept, const common::ItemSpec& spec) {
 }  // namespace
 
 void CItemCell::Refill(const common::ItemSpec& spec, const RowPtr& row) {
+  RefillRecord(spec);
+  TableTool<ItemClientData>::HoldRow(row, m_itemClientData);
+}
+
+void CItemCell::RefillRecord(const common::ItemSpec& spec) {
   // A login with the bag of the last one mostly brings the record the cell holds: it stays.
   if (!m_itemSpec || !SameRecord(*m_itemSpec, spec)) m_itemSpec = spec;
   m_id = spec.itemid();
-  TableTool<ItemClientData>::HoldRow(row, m_itemClientData);
 }
 
 bool CItemCell::IsAviliType(int /*category*/, int tab) const {

@@ -20,6 +20,9 @@ class CItemCell {
   // The same with the display row as its table holds it (TableData::FindHandle): a cell refilled
   // with the row it held keeps its handle on it.
   void Refill(const common::ItemSpec& spec, const RowPtr& row);
+  // Refill's record part alone, for a cell that holds the display row of the record's id
+  // already: the row stays as it is.
+  void RefillRecord(const common::ItemSpec& spec);
   // The display row, or null.
   const std::shared_ptr<ItemClientData>& GetItemData() const { return m_itemClientData; }
   // The count of the record, 0 without one.

@@ -1,5 +1,6 @@
 #include "player/CItemManage.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -42,6 +43,13 @@ struct ItemState {
   std::shared_ptr<ItemData> _curItemData;       // its "item" row
   int64_t _curOri = 0;                          // the owned count when the use began
   int64_t _curLeft = 0;                         // that count minus the count used
+  // The display table the last login's fill found its rows in, and the tables' change count
+  // then (TableDataManager::ChangeCount): while both stay, a busy cell of an id that holds a row
+  // holds that table's row of the id. Every busy cell was filled by that login or, after it,
+  // from the same table, and a table never drops or replaces the row of a key (it keeps the
+  // first); a table replaced or removed moves the count.
+  const TableData* m_filledFrom = nullptr;
+  std::uint64_t m_filledAtChanges = 0;
 };
 
 ItemState& State() {
@@ -97,9 +105,19 @@ const RowPtr* ShownRow(const TableData& shown, int itemId) {
 // gives every item back the cell that held it). False at the first item or cell that differs,
 // the cells matched so far refilled as the rebuild refills them again.
 bool RefillInPlace(ItemState& s, const google::protobuf::RepeatedPtrField<common::ItemSpec>& items,
-                   const TableData& shown) {
+                   const TableData& shown, bool rowsStand) {
   SSList::Element<CItemCell>* cell = s.m_itemListPool.OldestBusy();
   for (const auto& item : items) {
+    // A cell of the item's id with a row, while the rows stand (ItemState::m_filledFrom), holds
+    // the row the table would give: the item is shown, and only its record is refilled.
+    if (rowsStand && cell != nullptr && cell->baseElement.m_id == item.itemid() &&
+        cell->baseElement.m_itemClientData) {
+      SSList::Element<CItemCell>* const* indexed = s.m_itemElementDic.Find(item.itemid());
+      if (indexed == nullptr || *indexed != cell) return false;
+      cell->baseElement.RefillRecord(item);
+      cell = SSList::SList<CItemCell>::NewerBusy(cell);
+      continue;
+    }
     const RowPtr* row = ShownRow(shown, item.itemid());
     if (row == nullptr) continue;
     if (cell == nullptr) return false;
@@ -183,21 +201,28 @@ void CItemManage::LoginReceive(const response::LoginResponse& reply) {
   // Clear() put the last login's cells oldest first, so that a login with the bag of the last
   // one gives each item the cell that held it, whose handle on the row then stays as it is;
   // such a login refills the cells where they stand instead (RefillInPlace).
-  const TableData* shown = TableDataManager::Instance().TableOf(TableType::ItemClientData);
+  const TableDataManager& tables = TableDataManager::Instance();
+  const TableData* shown = tables.TableOf(TableType::ItemClientData);
   if (shown == nullptr) {
     Clear();
+    s.m_filledFrom = nullptr;
     return;
   }
+  const bool rowsStand = s.m_filledFrom == shown && s.m_filledAtChanges == tables.ChangeCount();
+  s.m_filledFrom = nullptr;  // until this fill has ended
   s.m_itemElementDic.Reserve(static_cast<std::size_t>(items.size()));
-  if (RefillInPlace(s, items, *shown)) return;
-  Clear();
-  for (const auto& item : items) {
-    const RowPtr* row = ShownRow(*shown, item.itemid());
-    if (row == nullptr) continue;
-    SSList::Element<CItemCell>*& element = s.m_itemElementDic[item.itemid()];
-    if (element == nullptr) element = s.m_itemListPool.PopTail();
-    element->baseElement.Refill(item, *row);
+  if (!RefillInPlace(s, items, *shown, rowsStand)) {
+    Clear();
+    for (const auto& item : items) {
+      const RowPtr* row = ShownRow(*shown, item.itemid());
+      if (row == nullptr) continue;
+      SSList::Element<CItemCell>*& element = s.m_itemElementDic[item.itemid()];
+      if (element == nullptr) element = s.m_itemListPool.PopTail();
+      element->baseElement.Refill(item, *row);
+    }
   }
+  s.m_filledFrom = shown;
+  s.m_filledAtChanges = tables.ChangeCount();
 }
 
 std::optional<BiGoodsCost> CItemManage::getBIGoodCost(const common::ItemSpec& spec) {

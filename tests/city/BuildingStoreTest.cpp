@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "city/BuildingDataExtend.h"
 #include "city/CheckBuildingUp.h"
@@ -178,6 +181,47 @@ TEST_F(BuildingStoreTest, AnEmptyPushIsIgnoredAndNeverClearsTheStore) {
   EXPECT_EQ(changedPositions, (std::vector<int>{2}));
   EXPECT_EQ(CBuildingManage::SearchBuilding(2)->m_buildID, kBarracks1 + 5);
   EXPECT_EQ(CBuildingManage::GetAllBuilding().size(), 1u);
+}
+
+// Logins one after another, each with the positions listed (a position twice takes its later
+// record): after each, the walk holds each listed position once, the most recently added first,
+// each found by position with its last record, and no other position is found, whether the
+// login before held more positions, fewer, the same in another order or none.
+TEST_F(BuildingStoreTest, EachLoginFindsExactlyItsOwnPositionsWhateverTheLoginBeforeHeld) {
+  ASSERT_TRUE(LogInWith({Record(1, kHeadquarters1)}));
+  constexpr int kPositions = 70;
+  std::vector<std::shared_ptr<CityDefaultData>> rows;
+  for (int id = 1; id <= kPositions; ++id) rows.push_back(Position(id, "100400|100600", 1, "plot_field"));
+  testsupport::SetTableRows(TableDefine::city_default, rows);
+  std::vector<int> many, reversed;
+  for (int position = 1; position <= 60; ++position) many.push_back(position);
+  reversed.assign(many.rbegin(), many.rend());
+  const std::vector<std::vector<int>> logins = {many, {3}, reversed, {}, {5, 7, 5, 9, 7}, many, {60, 1}};
+  for (std::size_t login = 0; login < logins.size(); ++login) {
+    std::vector<response::UserBuilding> records;
+    std::map<int, int> lastId;
+    std::vector<int> walk;
+    for (std::size_t i = 0; i < logins[login].size(); ++i) {
+      const int position = logins[login][i];
+      const int id = kBarracks1 + static_cast<int>((i + login) % 20);
+      records.push_back(Record(position, id));
+      if (lastId.count(position) == 0) walk.insert(walk.begin(), position);
+      lastId[position] = id;
+    }
+    RefillWith(records);
+    EXPECT_EQ(WalkPositions(), walk) << "login " << login;
+    for (int position = 1; position <= kPositions; ++position) {
+      const CBuilding* building = CBuildingManage::SearchBuilding(position);
+      const auto last = lastId.find(position);
+      if (last == lastId.end()) {
+        EXPECT_EQ(building, nullptr) << "login " << login << ", position " << position;
+        continue;
+      }
+      ASSERT_NE(building, nullptr) << "login " << login << ", position " << position;
+      EXPECT_EQ(building->m_positionID, position);
+      EXPECT_EQ(building->m_buildID, last->second) << "login " << login << ", position " << position;
+    }
+  }
 }
 
 TEST_F(BuildingStoreTest, TheLastRemovalRecordIsKeptUntilTheNextLogin) {

@@ -5,10 +5,12 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "data/ItemTables.h"
+#include "data/TableData.h"
 #include "data/TableDefine.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/Debug.h"
@@ -267,6 +269,73 @@ TEST_F(CItemManageTest, ALoginWithTheLastOnesBagOrCloseToItKeepsEachItemsCell) {
         EXPECT_EQ(CItemManage::SearchItemCell(id), nullptr) << "id " << id;
       }
     }
+  }
+}
+
+// Logins of one bag while the display table and the other tables change between them: each
+// login leaves every shown item with the row its id has in the display table as it is then,
+// the items without a row left out, whether the table is the one the last login read (rows
+// added to it since, another table loaded, a push in between) or a new one.
+TEST_F(CItemManageTest, EachLoginsCellsHoldTheRowsTheDisplayTableHoldsWhateverChangedSince) {
+  std::map<int, std::shared_ptr<ItemClientData>> rowOf;  // the display table as it stands
+  std::shared_ptr<TableData> live;
+  const auto load = [&](std::vector<int> ids, int tab) {
+    live = std::make_shared<TableData>();
+    rowOf.clear();
+    for (const int id : ids) {
+      rowOf[id] = ClientRow(id, tab);
+      live->AddRowData(rowOf[id]);
+    }
+    TableDataManager::Instance().AddTableData(std::string(TableDefine::item_client), live);
+  };
+  enum class Change { None, RowsAdded, OtherTable, Push, Replaced };
+  struct Step {
+    const char* name;
+    Change change;
+    std::vector<int> newestFirst;  // the bag after the login of items 1, 2, 3, 40
+    bool sameCells;                // each id in the cell that held it at the last login
+  };
+  const std::vector<Step> steps = {
+      {"first", Change::None, {3, 2, 1}, false},
+      {"the same bag", Change::None, {3, 2, 1}, true},
+      {"a row for 40 and a second row for 1 added to the table", Change::RowsAdded, {40, 3, 2, 1}, false},
+      {"the same bag again", Change::None, {40, 3, 2, 1}, true},
+      {"another table loaded", Change::OtherTable, {40, 3, 2, 1}, true},
+      {"a count pushed in between", Change::Push, {40, 3, 2, 1}, true},
+      {"the table replaced without 2", Change::Replaced, {40, 3, 1}, false},
+      {"the same bag on the new table", Change::None, {40, 3, 1}, true},
+  };
+  load({1, 2, 3}, 1);
+  std::map<int, const CItemCell*> lastCells;
+  for (std::size_t n = 0; n < steps.size(); ++n) {
+    const Step& step = steps[n];
+    SCOPED_TRACE(step.name);
+    if (step.change == Change::RowsAdded) {
+      rowOf[40] = ClientRow(40, 2);
+      live->AddRowData(rowOf[40]);
+      live->AddRowData(ClientRow(1, 3));  // dropped: the table keeps its first row of 1
+    }
+    if (step.change == Change::OtherTable)
+      testsupport::SetTableRows(TableDefine::item, std::vector{RuleRow(1, 5)});
+    if (step.change == Change::Push) CItemManage::UpdateAddItem(Spec(2, 999));
+    if (step.change == Change::Replaced) load({1, 3, 40}, 4);
+    const int count = static_cast<int>(n) * 10;
+    CItemManage::LoginReceive(
+        Login({Spec(1, count + 1), Spec(2, count + 2), Spec(3, count + 3), Spec(40, count + 4)}));
+    std::vector<int> ids;
+    std::map<int, const CItemCell*> cells;
+    for (const CItemCell* cell : CItemManage::GetAllItemData()) {
+      ids.push_back(cell->m_id);
+      cells[cell->m_id] = cell;
+      EXPECT_EQ(CItemManage::SearchItemCell(cell->m_id), cell);
+      EXPECT_EQ(cell->GetItemData(), rowOf[cell->m_id]) << "id " << cell->m_id;
+      EXPECT_EQ(cell->ItemCount(), count + (cell->m_id == 40 ? 4 : cell->m_id)) << "id " << cell->m_id;
+    }
+    EXPECT_EQ(ids, step.newestFirst);
+    if (step.sameCells) {
+      EXPECT_EQ(cells, lastCells);
+    }
+    lastCells = cells;
   }
 }
 
