@@ -1,6 +1,5 @@
 #include "player/UpgradeProcessManageView.h"
 
-#include <typeinfo>
 #include <unordered_map>
 
 #include "city/CBuildingManage.h"
@@ -16,6 +15,7 @@
 #include "player/QueIdleTipsItem.h"
 #include "player/QueueListManage.h"
 #include "ui/CreateProcess.h"
+#include "ui/KeptGridLayout.h"
 #include "ui/ProgressBase.h"
 #include "ui/TsTools.h"
 #include "ui/UIManager.h"
@@ -29,9 +29,27 @@ struct UpgradeProcessState {
   std::map<int, engine::Ref<ProgressBase>> listBars;
   // The record version each list bar was bound at, looked up for every queue at every change.
   std::unordered_map<int, uint64_t> listBarRecords;
+  // Grows whenever listBars or listBarRecords may have changed (every hand-out of listBars, whose
+  // holder may change it, counts), and at the start of every change of the list.
+  uint64_t listChanges = 0;
+  // What the last change of the list found in the two maps for each running queue, by place in
+  // the list: good while listChanges is listedAt.
+  struct ListedBar {
+    const QueueItem* queue = nullptr;
+    int qid = 0;
+    engine::Ref<ProgressBase> bar;  // listBars' bar of the queue id (absent: none)
+    bool bound = false;             // listBarRecords holds the queue id
+    uint64_t version = 0;           // and its record version
+  };
+  std::vector<ListedBar> listed;
+  uint64_t listedAt = 0;
+  bool listedKept = false;
   std::map<int, UpgradeProcessManageView::BarList> bars;
   std::array<int, 17> maxProcessType{};
   bool maxFilled = false;
+  // What the list's last layout left: a change that moved no row lays it out only when a row
+  // stands elsewhere.
+  KeptGridLayout layout;
 };
 
 UpgradeProcessState& State() {
@@ -40,18 +58,6 @@ UpgradeProcessState& State() {
 
 void DestroyBar(const engine::Ref<ProgressBase>& bar) {
   if (bar) engine::Object::Destroy(engine::Ref<engine::GameObject>(&bar->gameObject()));
-}
-
-// Whether laying the grid out again puts every child where its last layout put it, so long as no
-// child moved, showed, hid, came or went since: a plain grid placing each child by its index
-// alone (in rows or columns, in child order or by name), straight to its cell, with no pivot
-// shift, no panel to keep them in and no one told of its layouts.
-bool RelayoutKeepsPlaces(const widgets::UIGrid& grid) {
-  using Grid = widgets::UIGrid;
-  return typeid(grid) == typeid(Grid) && grid.arrangement != Grid::Arrangement::CellSnap &&
-         (grid.sorting == Grid::Sorting::None || grid.sorting == Grid::Sorting::Alphabetic) &&
-         grid.pivot == widgets::Pivot::TopLeft && !grid.animateSmoothly && !grid.keepWithinPanel &&
-         grid.onReposition.IsEmpty();
 }
 
 }  // namespace
@@ -65,7 +71,9 @@ std::map<int, UpgradeProcessManageView::BarList>& UpgradeProcessManageView::allP
 }
 
 std::map<int, engine::Ref<ProgressBase>>& UpgradeProcessManageView::progressBaseDic() {
-  return State().listBars;
+  auto& state = State();
+  ++state.listChanges;  // its holder may change it
+  return state.listBars;
 }
 
 engine::Ref<widgets::UIGrid>& UpgradeProcessManageView::m_progressUIGrid() {
@@ -150,8 +158,10 @@ void UpgradeProcessManageView::CacheProgress(const response::UserQueue* record,
 }
 
 void UpgradeProcessManageView::RemoveUpgradeProcess(int qid) {
-  progressBaseDic().erase(qid);
-  State().listBarRecords.erase(qid);
+  auto& state = State();
+  state.listBars.erase(qid);
+  state.listBarRecords.erase(qid);
+  ++state.listChanges;
   auto& registered = allProgressBaseDic();
   const auto it = registered.find(qid);
   if (it == registered.end()) return;
@@ -197,15 +207,19 @@ void UpgradeProcessManageView::OnEnable() {
 }
 
 void UpgradeProcessManageView::OnDisable() {
-  for (const auto& [qid, bar] : progressBaseDic()) DestroyBar(bar);
-  progressBaseDic().clear();
-  State().listBarRecords.clear();
+  auto& state = State();
+  for (const auto& [qid, bar] : state.listBars) DestroyBar(bar);
+  state.listBars.clear();
+  state.listBarRecords.clear();
+  ++state.listChanges;
   QueueListManage::QueueChangeCallBack().Remove(this, &UpgradeProcessManageView::QueueChange);
 }
 
 void UpgradeProcessManageView::OnDestroy() {
-  progressBaseDic().clear();
-  State().listBarRecords.clear();
+  auto& state = State();
+  state.listBars.clear();
+  state.listBarRecords.clear();
+  ++state.listChanges;
   if (Instance().Get() == this) {
     Instance() = nullptr;
     m_progressUIGrid() = nullptr;
@@ -222,39 +236,83 @@ void UpgradeProcessManageView::QueueChange() {
   // One moment for the whole list: which queues run, and each bar's countdown and slider.
   const text::DateTime now = records::ServerNow();
   QueueListManage::RunningAt(now, allQueueList, m_leftAtNow);
-  int idleBuild = Global::getIntConstantConfigParam("default_build_queue");
+  // The keys made once: each is longer than a string keeps in place, so a key made at every
+  // change would be a heap block made and freed.
+  static const std::string kBuildQueues = "default_build_queue";
+  static const std::string kResearchQueues = "default_research_queue";
+  int idleBuild = Global::getIntConstantConfigParam(kBuildQueues);
   // Research queues wait only in a city with a built college: the first one found answers (the
   // store's list in entry order holds the same buildings as its pool).
   int idleResearch = CBuildingManage::GetUserCBuildingByType(CObjectType_College) == nullptr
                          ? 0
-                         : Global::getIntConstantConfigParam("default_research_queue");
+                         : Global::getIntConstantConfigParam(kResearchQueues);
   engine::Ref<UpgradeProcessManageView> self(this);
-  // The maps live with the client: a bar bound or made below may add to them or erase from them.
-  auto& shownBars = progressBaseDic();
-  auto& boundRecords = State().listBarRecords;
+  // The maps live with the client: a bar bound or made below may add to them or erase from them,
+  // or change the list again (which counts as a change of the maps).
+  auto& state = State();
+  auto& shownBars = state.listBars;
+  auto& boundRecords = state.listBarRecords;
+  // What the last change found for each queue serves while neither map changed since: the two
+  // look-ups by queue id are made only for a queue at another place, or after a change.
+  const uint64_t changes = ++state.listChanges;
+  const bool known = state.listedKept && state.listedAt + 1 == changes;
+  if (state.listed.size() < allQueueList.size()) state.listed.resize(allQueueList.size());
   for (std::size_t i = 0; i < allQueueList.size(); ++i) {
     const std::shared_ptr<QueueItem>& queue = allQueueList[i];
     const auto kind = static_cast<PROCESS_TYPE>(queue->UserQueue()->type());
     if (kind == PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding) --idleBuild;
     if (kind == PROCESS_TYPE::PROCESS_TYPE_Science) --idleResearch;
-    const auto shown = shownBars.find(queue->m_qID);
-    if (shown != shownBars.end() && shown->second) {
+    const int qid = queue->m_qID;
+    // Unchanged: neither map changed since this change began (nor, when known, since the last).
+    const bool unchanged = state.listChanges == changes && i < state.listed.size();
+    ProgressBase* drawn = nullptr;
+    bool bound = false;
+    uint64_t version = 0;
+    if (unchanged && known && state.listed[i].queue == queue.get() && state.listed[i].qid == qid) {
+      const UpgradeProcessState::ListedBar& listed = state.listed[i];
+      drawn = listed.bar.Get();
+      bound = listed.bound;
+      version = listed.version;
+    } else {
+      UpgradeProcessState::ListedBar found;
+      found.queue = queue.get();
+      found.qid = qid;
+      if (const auto shown = shownBars.find(qid); shown != shownBars.end()) found.bar = shown->second;
+      if (const auto record = boundRecords.find(qid); record != boundRecords.end()) {
+        found.bound = true;
+        found.version = record->second;
+      }
+      drawn = found.bar.Get();
+      bound = found.bound;
+      version = found.version;
+      if (unchanged) state.listed[i] = std::move(found);
+    }
+    if (drawn) {
       // The bar stays until the frame's end even if destroyed meanwhile, so its address serves
       // this call; the list's own queue serves the draw.
-      ProgressBase* const drawn = shown->second.Get();
-      const auto bound = boundRecords.find(queue->m_qID);
-      if (bound != boundRecords.end() && bound->second == queue->RecordVersion() &&
-          drawn->IsBoundTo(queue.get()) && drawn->gameObject().activeSelf()) {
+      if (bound && version == queue->RecordVersion() && drawn->IsBoundTo(queue.get()) &&
+          drawn->gameObject().activeSelf()) {
         // Bound to this record already: binding again would hide and show the bar and its
         // widgets only to draw the same; it is drawn as the binding would.
         drawn->RedrawAt(*queue, m_leftAtNow[i]);
         continue;
       }
-      const engine::Ref<ProgressBase> bar = shown->second;
+      const engine::Ref<ProgressBase> bar(drawn);
       // A new record of the same kind is drawn into the bar as it stands; another kind, or a
       // bar whose hiding and showing would do more, is bound again.
       if (bar->QueueItem() != queue || !bar->RebindInPlace()) bar->SetProcessQueueItem(queue);
-      boundRecords[queue->m_qID] = queue->RecordVersion();
+      const uint64_t bindsRecord = queue->RecordVersion();
+      boundRecords[qid] = bindsRecord;
+      // What was found for the queue id, wherever in the list, now holds the record bound.
+      if (state.listChanges == changes) {
+        for (auto& listed : state.listed)
+          if (listed.qid == qid && listed.queue) {
+            listed.bound = true;
+            listed.version = bindsRecord;
+          }
+      } else {
+        ++state.listChanges;
+      }
       continue;
     }
     GetNewUpgradeProcess(queue, PROCESS_TYPE_UI::PROCESS_Type_CityProcess,
@@ -262,16 +320,25 @@ void UpgradeProcessManageView::QueueChange() {
                            if (self) self->CreateCityProgressCallBack(bar);
                          });
   }
+  // Kept for the next change only when nothing but this loop's own bindings changed the maps.
+  state.listedAt = changes;
+  state.listedKept = state.listChanges == changes;
+  if (state.listedKept) state.listed.resize(allQueueList.size());
   OnChangeTipQueCount(idleBuild, idleResearch);  // lays the list out when the tip row is there
-  const unsigned switched = OpenSwitches();
+  // Whether the fold showed or hid anything: when each switch already shows as the fold asks,
+  // setting them changes nothing and runs no handler, so they are not read before and after.
+  const bool folds = SetOpenChanges();
+  const unsigned switched = folds ? OpenSwitches() : 0u;
   SetOpen();
   if (m_queueCountLabel) m_queueCountLabel->SetText(std::to_string(allQueueList.size()));
   auto& grid = m_progressUIGrid();
   if (!grid) return;
   // The tip's change has just laid the list out; when the fold showed or hid nothing (so no
   // handler ran in between), a grid that would put every row where it is needs no second layout.
-  if (_tipsQueIdleItem && switched == OpenSwitches() && RelayoutKeepsPlaces(*grid)) return;
-  grid->Reposition();
+  if (_tipsQueIdleItem && (!folds || switched == OpenSwitches()) &&
+      KeptGridLayout::RelayoutKeepsPlaces(*grid))
+    return;
+  State().layout.Reposition(*grid);
 }
 
 unsigned UpgradeProcessManageView::OpenSwitches() const {
@@ -282,6 +349,20 @@ unsigned UpgradeProcessManageView::OpenSwitches() const {
   for (const auto* object : switches)
     shown = shown << 2 | (object ? 2u : 0u) | (object && object->activeSelf() ? 1u : 0u);
   return shown;
+}
+
+bool UpgradeProcessManageView::SetOpenChanges() const {
+  // SetActive leaves an object of that flag, or a destroyed one, as it is.
+  const auto changes = [](const engine::GameObject* object, bool on) {
+    return object && object->activeSelf() != on && !object->IsDestroyed();
+  };
+  const auto* parent = m_processParent.Get();
+  const auto* open = m_openArrow.Get();
+  const auto* close = m_closeArrow.Get();
+  return changes(parent ? &parent->gameObject() : nullptr, m_processOpen) ||
+         changes(m_tips.Get(), !m_processOpen && !allQueueList.empty()) ||
+         changes(open ? &open->gameObject() : nullptr, m_processOpen) ||
+         changes(close ? &close->gameObject() : nullptr, !m_processOpen);
 }
 
 void UpgradeProcessManageView::SetOpen() {
@@ -301,19 +382,23 @@ void UpgradeProcessManageView::OnChangeTipQueCount(int buildCount, int developCo
   if (!_tipsQueIdleItem) return;
   _tipsQueIdleItem->gameObject().SetActive(buildCount + developCount > 0);
   _tipsQueIdleItem->InitContent(buildCount, developCount);
-  if (auto& grid = m_progressUIGrid()) grid->Reposition();
+  // Mostly the rows stand as the last layout left them (a change of times moves none), and a
+  // layout would write each where it is.
+  if (auto& grid = m_progressUIGrid()) State().layout.Reposition(*grid);
 }
 
 void UpgradeProcessManageView::CreateCityProgressCallBack(const engine::Ref<ProgressBase>& bar) {
   if (!bar) return;
   GlobalData::AddChild(m_processParent.Get(), &bar->transform());
   if (const response::UserQueue* record = bar->DataUserQueue()) {
-    auto& shown = progressBaseDic();
+    auto& state = State();
+    auto& shown = state.listBars;
     const auto older = shown.find(record->qid());
     if (older != shown.end() && older->second && older->second != bar) DestroyBar(older->second);
     shown[record->qid()] = bar;
     if (const auto queue = std::dynamic_pointer_cast<QueueItem>(bar->QueueItem()))
-      State().listBarRecords[record->qid()] = queue->RecordVersion();
+      state.listBarRecords[record->qid()] = queue->RecordVersion();
+    ++state.listChanges;
   }
   RefreshPosition();
 }

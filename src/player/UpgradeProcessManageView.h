@@ -70,6 +70,8 @@ class UpgradeProcessManageView : public PopupPanel {
   void SetOpen();
   // Which of the fold's switches (the list, the count, the two arrows) are there and shown.
   unsigned OpenSwitches() const;
+  // Whether SetOpen would show or hide any of the switches now.
+  bool SetOpenChanges() const;
   // The arrows' click: activates the window when needed and flips the fold.
   void OpenCloseProcess();
   void OnChangeTipQueCount(int buildCount, int developCount);

@@ -371,6 +371,211 @@ TEST_F(QueueOverviewTest, APushShowsWhatBindingItsBarAgainShows) {
   for (size_t i = 0; i < asTheyCome.size(); ++i) EXPECT_EQ(asTheyCome[i], boundAgain[i]);
 }
 
+// A push lays the list out again only when a row stands elsewhere than the last layout left it:
+// after every push the list stands where a further layout puts it, whatever moved its rows, its
+// cells or its rows' order in between (a zero's sign included), and a push that moved nothing
+// leaves every row where it stood.
+TEST_F(QueueOverviewTest, APushLeavesTheListWhereALayoutPutsIt) {
+  engine::WallClock::Pin(engine::WallClock::TimePoint(std::chrono::milliseconds(1'800'000'000'500)));
+  auto view = Open();
+  ASSERT_TRUE(view);
+  for (const auto& record : {Running(1, 1, 600), Running(2, 8, 600), Running(3, 3, 900)})
+    QueueListManage::UpdateUserQue(record);
+  Frame();
+  auto& grid = UpgradeProcessManageView::m_progressUIGrid();
+  ASSERT_TRUE(grid);
+  const auto bar = [](int qid) -> engine::Transform& {
+    return UpgradeProcessManageView::progressBaseDic()[qid]->transform();
+  };
+  const auto moveBar = [&](int qid, glm::vec3 to) { bar(qid).SetLocalPosition(to); };
+  engine::Ref<engine::GameObject> extra;
+  struct Step {
+    const char* what;
+    std::function<void()> between;  // done to the list before the push
+    response::UserQueue record;
+  };
+  const std::vector<Step> steps = {
+      {"nothing moved, a time change", [] {}, Running(2, 8, 500)},
+      {"nothing moved, the same record again", [] {}, Running(2, 8, 500)},
+      {"a row moved",
+       [&] {
+         moveBar(3, {15.0f, -3.0f, 0.0f});
+       },
+       Running(2, 8, 480)},
+      {"a row's depth changed",
+       [&] {
+         glm::vec3 p = bar(1).localPosition();
+         p.z = 4.0f;
+         moveBar(1, p);
+       },
+       Running(2, 8, 470)},
+      {"a zero's sign changed",
+       [&] {
+         engine::Transform* const first = grid->GetChildList().front();
+         glm::vec3 p = first->localPosition();
+         p.y = std::signbit(p.y) ? 0.0f : -0.0f;
+         first->SetLocalPosition(p);
+       },
+       Running(1, 1, 450)},
+      {"two rows swapped", [&] { bar(1).SetSiblingIndex(bar(2).GetSiblingIndex()); }, Running(3, 3, 440)},
+      {"the cells changed", [&] { grid->cellHeight = 60.0f; }, Running(3, 3, 430)},
+      {"a row hidden by another", [&] { bar(2).gameObject().SetActive(false); }, Running(3, 3, 420)},
+      {"a row added by another",
+       [&] {
+         extra = engine::GameObject::Create("Other");
+         GlobalData::AddChild(view->m_processParent.Get(), &extra->transform());
+       },
+       Running(3, 3, 410)},
+      {"a new queue", [] {}, Running(4, 5, 300)},
+      {"a kind change", [] {}, Running(4, 6, 300)},
+      {"a queue removed", [] {}, Ended(1, 1)},
+      {"a layout asked for the next step", [&] { grid->repositionNow = true; }, Running(3, 3, 400)},
+      {"nothing moved after all of it", [] {}, Running(3, 3, 390)},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    engine::WallClock::Advance(std::chrono::milliseconds(300));
+    step.between();
+    const std::string before = ViewShown(view->transform());
+    QueueListManage::UpdateUserQue(step.record);
+    const std::string pushed = ViewShown(view->transform());
+    EXPECT_FALSE(grid->repositionNow);
+    grid->Reposition();
+    EXPECT_EQ(ViewShown(view->transform()), pushed);
+    if (std::string_view(step.what).starts_with("nothing moved")) {
+      // Each object's name, showing and place as before: only the bars' countdowns and sliders
+      // may have moved.
+      const auto places = [](const std::string& shown) {
+        std::istringstream lines(shown);
+        std::string out;
+        for (std::string line; std::getline(lines, line);)
+          out += line.substr(0, line.find(' ', line.find(" @") + 2)) + '\n';
+        return out;
+      };
+      EXPECT_EQ(places(pushed), places(before));
+    }
+    Frame();
+  }
+  engine::WallClock::Unpin();
+}
+
+// What a push finds for each queue in the list's maps serves the next push while neither map
+// changed: the same pushes, with the same changes made to the list between them, show the same
+// list object by object (and keep the same bar for each queue) as when the maps are handed out
+// before every push, which makes every push look each queue up again.
+TEST_F(QueueOverviewTest, APushShowsWhatLookingEveryQueueUpAgainShows) {
+  using Between = std::function<void(UpgradeProcessManageView&)>;
+  // A list bar found in the view's tree, not through the maps.
+  const auto barOf = [](UpgradeProcessManageView& view, int qid) -> engine::Ref<ProgressBase> {
+    for (int i = 0; i < view.m_processParent->childCount(); ++i) {
+      auto bar = view.m_processParent->GetChild(i)->gameObject().GetComponent<ProgressBase>();
+      if (bar && bar->DataUserQueue() && bar->DataUserQueue()->qid() == qid) return bar;
+    }
+    return {};
+  };
+  struct Step {
+    const char* what;
+    Between between;
+    response::UserQueue record;
+    int64_t marchId = 0;
+  };
+  const auto run = [&](bool lookUpEveryTime) {
+    engine::WallClock::Pin(engine::WallClock::TimePoint(std::chrono::milliseconds(1'800'000'000'500)));
+    // Made against the pinned clock.
+    const std::vector<Step> steps = {
+        {"a time change", nullptr, Running(2, 8, 800)},
+        {"another time change", nullptr, Running(3, 3, 700)},
+        {"the same record again", nullptr, Running(3, 3, 700)},
+        {"a new queue", nullptr, Running(4, 5, 300)},
+        {"a time change after it", nullptr, Running(4, 5, 290)},
+        {"a kind change", nullptr, Running(2, 9, 700)},
+        {"a queue removed", nullptr, Ended(1, 1)},
+        {"a time change after the removal", nullptr, Running(3, 3, 600)},
+        {"a queue's bar replaced in the list by another",
+         [&](UpgradeProcessManageView& view) {
+           UpgradeProcessManageView::GetNewUpgradeProcess(
+               QueueListManage::SearchQueueByID(3), PROCESS_TYPE_UI::PROCESS_Type_CityProcess,
+               [&view](const engine::Ref<ProgressBase>& made) {
+                 GlobalData::AddChild(view.m_processParent.Get(), &made->transform());
+                 UpgradeProcessManageView::progressBaseDic()[3] = made;
+               });
+         },
+         Running(2, 9, 660)},
+        {"a bar destroyed by another",
+         [&](UpgradeProcessManageView& view) {
+           engine::Object::Destroy(engine::Ref<engine::Object>(&barOf(view, 3)->gameObject()));
+         },
+         Running(2, 9, 650)},
+        {"a bar hidden by another",
+         [&](UpgradeProcessManageView& view) { barOf(view, 4)->gameObject().SetActive(false); },
+         Running(2, 9, 640)},
+        {"a march of a listed queue id", nullptr, Running(4, 6, 500), 77},
+        {"a time change with the march listed", nullptr, Running(4, 5, 280)},
+        {"a hide handler that changes the list again",
+         [&](UpgradeProcessManageView& view) {
+           // Once, at the push's binding: not again when the list is taken down.
+           barOf(view, 2)
+               ->hideCallBack
+               .Add([armed = std::make_shared<bool>(true)] {
+                 if (!*armed) return;
+                 *armed = false;
+                 QueueListManage::UpdateUserQue(Running(6, 3, 900));
+               })
+               .Release();
+         },
+         Running(2, 10, 630)},
+        {"a time change after the nested change", nullptr, Running(6, 3, 880)},
+        {"nothing changed at the end", nullptr, Running(6, 3, 870)},
+    };
+    UpgradeProcessManageView::ShowUpgradeProcessView();
+    Frame();
+    auto view = UpgradeProcessManageView::Instance();
+    EXPECT_TRUE(view);
+    for (const auto& record : {Running(1, 1, 600), Running(2, 8, 600), Running(3, 3, 900)})
+      QueueListManage::UpdateUserQue(record);
+    Frame();
+    std::vector<std::string> shown;
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      if (view && step.between) {
+        step.between(*view);
+        Frame();
+      }
+      // A bar the push draws shows the push's moment, one it leaves shows an earlier one.
+      engine::WallClock::Advance(std::chrono::milliseconds(400));
+      if (lookUpEveryTime) UpgradeProcessManageView::progressBaseDic();
+      QueueListManage::UpdateAddQueue(step.record, step.marchId);
+      std::string bars;
+      for (const auto& [qid, bar] : UpgradeProcessManageView::progressBaseDic()) {
+        bars += std::to_string(qid) + (bar ? " " + bar->gameObject().name() + " " : " none ");
+        // Each shown bar of the list was drawn for the push's moment: drawing it again now (the
+        // clock is held) changes nothing.
+        const auto item = bar.As<ProgressCityItem>();
+        if (!item || !item->gameObject().activeSelf()) continue;
+        const float value = item->m_slider->value();
+        const std::string countdown = item->m_timeLabel->text();
+        item->Redraw();
+        EXPECT_EQ(item->m_slider->value(), value) << step.what << ", queue " << qid;
+        EXPECT_EQ(item->m_timeLabel->text(), countdown) << step.what << ", queue " << qid;
+      }
+      shown.push_back(std::string(step.what) + "\n" + bars + "\n" +
+                      (view ? ViewShown(view->transform()) : ""));
+      Frame();
+      shown.push_back(std::string(step.what) + " (a frame later)\n" +
+                      (view ? ViewShown(view->transform()) : ""));
+    }
+    QueueListManage::ClearAllQueueList();
+    UpgradeProcessManageView::CloseUpgradeProcessView();
+    Frame();
+    engine::WallClock::Unpin();
+    return shown;
+  };
+  const auto asTheyCome = run(false);
+  const auto lookedUp = run(true);
+  ASSERT_EQ(asTheyCome.size(), lookedUp.size());
+  for (size_t i = 0; i < asTheyCome.size(); ++i) EXPECT_EQ(asTheyCome[i], lookedUp[i]);
+}
+
 // A bar is drawn in place only when hiding and showing it would do no more: not for another kind,
 // a hide handler, a hidden bar or a shown button that its showing would put back to normal.
 TEST_F(QueueOverviewTest, ABarIsDrawnInPlaceOnlyWhenHidingAndShowingWouldDoNoMore) {
