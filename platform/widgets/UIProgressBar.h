@@ -6,6 +6,7 @@
 // ever shown, set to the value it already has, or set with Set(value, false), notifies nothing.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -38,7 +39,11 @@ class UIProgressBar : public engine::Behaviour {
   static engine::Ref<UIProgressBar> current();
 
   float value() const { return m_value; }
-  void SetValue(float v) { Set(v, true); }
+  // The value it shows answers at once, inline, when no steps round it (the queue bars set theirs
+  // at every draw, mostly where it already is).
+  void SetValue(float v) {
+    if (numberOfSteps > 1 || std::clamp(v, 0.0f, 1.0f) != m_value) Set(v, true);
+  }
   // Clamps to 0..1 and snaps to the steps; see the notification rule above.
   void Set(float v, bool notify);
   // Whether the bar has started (notifications are on).

@@ -41,7 +41,7 @@ void ProgressCityItem::RefreshUI() {
   if (widgets::UISprite* icon = m_icon.Get(); icon && record)
     icon->SetSpriteName(
         m_iconName.Of(record->type(), [](int kind) { return "queue_icon_" + std::to_string(kind); }));
-  SetText(m_timeLabel, CountdownText());
+  if (widgets::UILabel* time = m_timeLabel.Get()) time->SetText(CountdownText());
   SetSlider(m_slider.Get(), -1.0f);
 }
 

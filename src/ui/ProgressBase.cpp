@@ -181,11 +181,6 @@ bool ProgressBase::RebindInPlace() {
   return true;
 }
 
-void ProgressBase::DrawState() {
-  SetState();
-  onChangeState(_emStateSpeed);
-}
-
 const response::UserQueue* ProgressBase::DataUserQueue() const {
   return WithQueue([](const IQueueItem* queue) { return queue ? queue->UserQueue() : nullptr; });
 }
@@ -262,8 +257,7 @@ EmQueSpeedState ProgressBase::StateOf(const IQueueItem* queue) {
   return state;
 }
 
-void ProgressBase::SetStateSpeed(EmQueSpeedState value) {
-  if (value == _emStateSpeed) return;
+void ProgressBase::ChangeStateSpeed(EmQueSpeedState value) {
   _emStateSpeed = value;
   onChangeState(value);
 }
@@ -282,7 +276,8 @@ void ProgressBase::onChangeState(EmQueSpeedState state) {
 }
 
 void ProgressBase::SetSlider(widgets::UIProgressBar* slider, float value) const {
-  if (!slider || m_queueItem.expired()) return;
+  // Within a draw the queue it holds is the bound one, alive.
+  if (!slider || (!m_drawQueue && m_queueItem.expired())) return;
   slider->SetValue(value < 0.0f ? Fraction() : value);
 }
 

@@ -59,7 +59,10 @@ class ProgressBase : public engine::Behaviour {
   // Recomputes the button state; a changed state is applied.
   void SetState();
   EmQueSpeedState StateSpeed() const { return _emStateSpeed; }
-  void SetStateSpeed(EmQueSpeedState value);
+  // A changed state is applied; the same answers at once, inline (each draw sets it).
+  void SetStateSpeed(EmQueSpeedState value) {
+    if (value != _emStateSpeed) ChangeStateSpeed(value);
+  }
   // Shows exactly the button of the state.
   void onChangeState(EmQueSpeedState state);
   // Sets the slider (nothing without a queue); a negative value means the queue's fraction.
@@ -124,7 +127,12 @@ class ProgressBase : public engine::Behaviour {
   // gone), without taking the weak handle.
   const IQueueItem* BoundQueue() const { return m_queueItem.expired() ? nullptr : m_boundQueue; }
   // The tail of binding and of Redraw: the state worked out again and its button shown.
-  void DrawState();
+  void DrawState() {
+    SetState();
+    onChangeState(_emStateSpeed);
+  }
+  // SetStateSpeed's change: the state kept and its button shown.
+  void ChangeStateSpeed(EmQueSpeedState value);
   // The queue's seconds left: read once for a whole draw of the queue (its countdown, slider and
   // state are of one moment), else read now.
   float LeftOf(const IQueueItem& queue) const {

@@ -145,6 +145,49 @@ TEST_F(ControlsTest, SliderNotificationRules) {
   (void)token;
 }
 
+// SetValue answers a value the slider already shows without setting it, and notifies and
+// redraws every other as Set does: clamped, and snapped to the steps when it has them.
+TEST_F(ControlsTest, SetValueNotifiesAsSetDoes) {
+  auto go = GameObject::Create("Slider");
+  auto fg = GameObject::Create("Foreground");
+  fg->transform().SetParent(&go->transform());
+  auto fill = fg->AddComponent<widgets::UISprite>();
+  fill->SetType(widgets::UISprite::Type::Filled);
+  auto slider = go->AddComponent<UISlider>();
+  slider->foregroundWidget = fill;
+  int heard = 0;
+  auto token = slider->onChange.Add([&] { ++heard; });
+  eng.Advance(0.02);  // started: a change notifies
+  ASSERT_TRUE(slider->started());
+  struct Step {
+    int steps;
+    float set;
+    float shown;
+    int heardAfter;
+  };
+  const Step steps[] = {
+      {0, 1.0f, 1.0f, 0},    // the value it starts with
+      {0, 1.5f, 1.0f, 0},    // clamped to the same
+      {0, 0.4f, 0.4f, 1},    // another
+      {0, 0.4f, 0.4f, 1},    // the same again
+      {0, -2.0f, 0.0f, 2},   // clamped to 0
+      {0, -0.5f, 0.0f, 2},   // clamped to the same
+      {5, 0.1f, 0.0f, 2},    // snapped to the same step
+      {5, 0.4f, 0.5f, 3},    // snapped to another
+      {5, 0.55f, 0.5f, 3},   // snapped to the same
+      {0, 0.55f, 0.55f, 4},  // no steps any more
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.set);
+    slider->numberOfSteps = s.steps;
+    slider->SetValue(s.set);
+    EXPECT_FLOAT_EQ(slider->value(), s.shown);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), s.shown);
+    EXPECT_EQ(heard, s.heardAfter);
+  }
+  (void)token;
+}
+
 TEST_F(ControlsTest, PlainForegroundTakesItsShareOfTheFullWidth) {
   auto go = GameObject::Create("Bar");
   auto fg = GameObject::Create("Fg");
