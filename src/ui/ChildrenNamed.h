@@ -1,6 +1,6 @@
 // Finds a widget's direct children by name in one walk of its child list, read in place: what
-// Transform::Find gives for each name (a name without '/'), without a handle made per look-up,
-// for a view's Awake that takes several of its parts at once.
+// Transform::Find gives for each name (a name neither empty nor with '/'), without a handle made
+// per look-up, for a view's Awake that takes several of its parts at once.
 #pragma once
 
 #include <array>
