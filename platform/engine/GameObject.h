@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -90,7 +91,7 @@ class GameObject final : public Object {
   // not add or remove components).
   template <class T, class F>
   void ForEachComponent(F&& visit) const {
-    for (const auto& c : m_components)
+    for (const auto& c : ComponentsOf<T>())
       if (auto* t = detail::ComponentAs<T>(c.get())) visit(*t);
   }
 
@@ -112,6 +113,14 @@ class GameObject final : public Object {
   requires std::derived_from<T, Component> std::shared_ptr<T> MakeComponent();
   template <class F>
   void VisitTree(F&& visit, bool includeInactive) const;
+  // The components a look-up of T reads: every one, or those after the transform (always the
+  // first, and never destroyed) when T is no base of Transform, which is final and so can be
+  // no other T.
+  template <class T>
+  std::span<const std::shared_ptr<Component>> ComponentsOf() const {
+    constexpr std::size_t kSkipped = std::is_base_of_v<T, Transform> ? 0 : 1;
+    return std::span<const std::shared_ptr<Component>>(m_components).subspan(kSkipped);
+  }
 
   // The transform lives in the object's own block and shares its ownership: m_components[0]
   // points at it without owning it. The list's first two entries live in m_componentRoom.
@@ -203,7 +212,7 @@ requires std::derived_from<T, Component> std::shared_ptr<T> GameObject::MakeComp
 
 template <class T>
 Ref<T> GameObject::GetComponent() const {
-  for (const auto& c : m_components) {
+  for (const auto& c : ComponentsOf<T>()) {
     if (auto* t = detail::ComponentAs<T>(c.get())) return Ref<T>(t);
   }
   return {};
@@ -212,7 +221,7 @@ Ref<T> GameObject::GetComponent() const {
 template <class T>
 std::vector<Ref<T>> GameObject::GetComponents() const {
   std::vector<Ref<T>> found;
-  for (const auto& c : m_components) {
+  for (const auto& c : ComponentsOf<T>()) {
     if (auto* t = detail::ComponentAs<T>(c.get())) found.emplace_back(t);
   }
   return found;

@@ -4,14 +4,15 @@
 #include "data/BuildingTables.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UILabel.h"
+#include "ui/ChildrenNamed.h"
 #include "ui/UIFollowTarget.h"
 
 void BuildHeadPlatView::Awake() {
   tr = engine::Ref<engine::Transform>(&transform());
   // "LevelBG/Level" is the first "Level" below the first "LevelBG": both found in one walk.
-  if (auto background = transform().Find("LevelBG")) {
+  if (engine::Transform* background = ChildNamed(transform(), "LevelBG")) {
     m_levelBG = engine::Ref<engine::GameObject>(&background->gameObject());
-    if (auto label = background->Find("Level"))
+    if (engine::Transform* label = ChildNamed(*background, "Level"))
       m_buildingLevelLabel = label->gameObject().GetComponent<widgets::UILabel>();
   }
   uiFollowTatget = GetComponent<UIFollowTarget>();

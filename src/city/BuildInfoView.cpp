@@ -8,6 +8,7 @@
 #include "data/ListText.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
+#include "ui/ChildrenNamed.h"
 #include "ui/UIFollowTarget.h"
 
 namespace {
@@ -27,13 +28,11 @@ void BuildInfoView::Awake() {
   if (!tr) tr = engine::Ref<engine::Transform>(&transform());
   if (!uiFollowTarget) uiFollowTarget = GetComponent<UIFollowTarget>();
   if (!uiFollowTarget) uiFollowTarget = gameObject().AddComponent<UIFollowTarget>();
-  if (!m_icon) {
-    if (auto icon = transform().Find("Icon")) m_icon = icon->gameObject().GetComponent<widgets::UISprite>();
-  }
-  if (!m_buildName) {
-    if (auto name = transform().Find("BuildNameLabel"))
-      m_buildName = name->gameObject().GetComponent<widgets::UILabel>();
-  }
+  if (m_icon && m_buildName) return;
+  const auto [icon, name] =
+      ChildrenNamed<2>(transform(), {std::string_view("Icon"), std::string_view("BuildNameLabel")});
+  if (!m_icon && icon) m_icon = icon->gameObject().GetComponent<widgets::UISprite>();
+  if (!m_buildName && name) m_buildName = name->gameObject().GetComponent<widgets::UILabel>();
 }
 
 void BuildInfoView::RemapReferences(const engine::InstanceMap& map) {

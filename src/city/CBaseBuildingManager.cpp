@@ -78,7 +78,8 @@ void CBaseBuildingManager::GetCBuildings() {
     if (!node) node = child->gameObject().AddComponent<CSLGObject>();
     LinkNode(*node, position);
     node->Building()->ShowBuilding();
-    cSLGObjectDic[position] = node;
+    // The nodes are named in order as a rule: the end is where a new position goes.
+    cSLGObjectDic.insert_or_assign(cSLGObjectDic.end(), position, std::move(node));
   }
 }
 

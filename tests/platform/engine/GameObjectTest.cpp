@@ -230,6 +230,41 @@ TEST_F(GameObjectTest, DestroyingOneComponentLeavesTheObjectAndItsOtherComponent
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "transform"));
 }
 
+// A look-up of a type the transform is (or derives from) finds it first; one of any other type
+// finds the components added, in order, as if the transform were not listed.
+TEST_F(GameObjectTest, ALookUpFindsTheTransformExactlyForTheTypesItIs) {
+  auto go = GameObject::Create("a");
+  auto first = go->AddComponent<Recorder>();
+  auto second = go->AddComponent<Lifecycle>();
+  engine::Component* transform = &go->transform();
+  EXPECT_EQ(go->GetComponent<engine::Transform>().Get(), transform);
+  EXPECT_EQ(go->GetComponent<engine::Component>().Get(), transform);
+  EXPECT_EQ(go->GetComponent<engine::Object>().Get(), transform);
+  EXPECT_EQ(go->GetComponent<engine::Behaviour>().Get(), first.Get());
+  EXPECT_EQ(go->GetComponent<Lifecycle>().Get(), second.Get());
+  EXPECT_FALSE(go->GetComponent<engine::MeshRenderer>());
+
+  const auto all = go->GetComponents<engine::Component>();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].Get(), transform);
+  const auto behaviours = go->GetComponents<engine::Behaviour>();
+  ASSERT_EQ(behaviours.size(), 2u);
+  EXPECT_EQ(behaviours[0].Get(), first.Get());
+  EXPECT_EQ(behaviours[1].Get(), second.Get());
+
+  std::vector<const engine::Component*> visited;
+  go->ForEachComponent<engine::Component>([&](const engine::Component& c) { visited.push_back(&c); });
+  EXPECT_EQ(visited, (std::vector<const engine::Component*>{transform, first.Get(), second.Get()}));
+  visited.clear();
+  go->ForEachComponent<engine::Behaviour>([&](const engine::Behaviour& c) { visited.push_back(&c); });
+  EXPECT_EQ(visited, (std::vector<const engine::Component*>{first.Get(), second.Get()}));
+  // A bare object: only its transform.
+  auto bare = GameObject::Create("b");
+  EXPECT_FALSE(bare->GetComponent<engine::Behaviour>());
+  EXPECT_TRUE(bare->GetComponents<Lifecycle>().empty());
+  EXPECT_EQ(bare->GetComponents<engine::Component>().size(), 1u);
+}
+
 TEST_F(GameObjectTest, DestroyWithDelayWaitsForScaledTime) {
   auto go = GameObject::Create("a");
   GameObject::Destroy(go, 0.25f);
