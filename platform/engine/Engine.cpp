@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -350,6 +351,7 @@ void Engine::Shutdown() {
   m_tasks.clear();
   m_endedTasks = 0;
   for (std::size_t& waiting : m_waitingIn) waiting = 0;
+  m_timedWaiting = 0;
   m_pendingScenes.clear();
   m_heldScenes.clear();
   m_pendingDestroy.clear();
@@ -868,13 +870,16 @@ uint8_t Engine::PhasesOf(detail::WaitKind kind) {
   }
 }
 
-void Engine::SetPhases(detail::TaskState& task, uint8_t phases) {
+void Engine::SetPhases(detail::TaskState& task, uint8_t phases, bool timed) {
   for (int phase = 0; phase < kTaskPhases; ++phase) {
     const uint8_t bit = PhaseBit(phase);
     if ((task.phases & bit) != 0) --m_waitingIn[phase];
     if ((phases & bit) != 0) ++m_waitingIn[phase];
   }
   task.phases = phases;
+  m_timedWaiting -= task.timed ? 1 : 0;
+  m_timedWaiting += timed ? 1 : 0;
+  task.timed = timed;
 }
 
 void Engine::Resume(detail::TaskState& task) {
@@ -888,9 +893,12 @@ void Engine::Resume(detail::TaskState& task) {
   task.running = false;
   if (task.handle.done() || task.stopRequested) {
     EndTask(task);
-  } else {
-    SetPhases(task, PhasesOf(task.handle.promise().wait.kind));
+    return;
   }
+  const detail::Wait& wait = task.handle.promise().wait;
+  const bool timed = wait.kind == detail::WaitKind::Seconds;
+  SetPhases(task, PhasesOf(wait.kind), timed);
+  if (timed) m_timedDue = std::min(m_timedDue, wait.until);
 }
 
 void Engine::EndTask(detail::TaskState& task) {
@@ -952,7 +960,14 @@ void Engine::StopTasksOf(Behaviour& owner) {
 
 void Engine::RunTasks(TaskPhase phase) {
   ++m_phaseSerial;
-  if (m_waitingIn[static_cast<int>(phase)] == 0) return;  // no task waits for this phase
+  const size_t waiting = m_waitingIn[static_cast<int>(phase)];
+  if (waiting == 0) return;  // no task waits for this phase
+  if (phase == TaskPhase::AfterUpdate) {
+    // Every waiter waits for a time, and the earliest of them is still to come: none is due.
+    if (waiting == m_timedWaiting && m_time.time < m_timedDue) return;
+    // Found anew: by this walk for the waits it leaves waiting, by Resume for those begun now.
+    m_timedDue = std::numeric_limits<double>::infinity();
+  }
   const uint8_t bit = PhaseBit(static_cast<int>(phase));
   const size_t n = m_tasks.size();  // started during this phase: from the next phase on
   for (size_t i = 0; i < n; ++i) {
@@ -968,7 +983,11 @@ void Engine::RunTasks(TaskPhase phase) {
     // cannot stop its own task in the test: it is tested without the guard.
     if (const detail::Wait& w = task->handle.promise().wait;
         w.kind != detail::WaitKind::Condition && w.kind != detail::WaitKind::Operation) {
-      if (Ready(phase, w)) Resume(*task);
+      if (Ready(phase, w)) {
+        Resume(*task);
+      } else if (w.kind == detail::WaitKind::Seconds) {
+        m_timedDue = std::min(m_timedDue, w.until);
+      }
       continue;
     }
     bool ready = false;

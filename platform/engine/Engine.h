@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -157,8 +158,9 @@ class Engine {
   void EndTask(detail::TaskState& task);
   void RunTasks(TaskPhase phase);
   bool Ready(TaskPhase phase, const detail::Wait& wait) const;
-  static uint8_t PhasesOf(detail::WaitKind kind);           // the phases whose test can end such a wait
-  void SetPhases(detail::TaskState& task, uint8_t phases);  // with the counts by phase kept
+  static uint8_t PhasesOf(detail::WaitKind kind);  // the phases whose test can end such a wait
+  // With the counts by phase kept; `timed`: the wait is one for a time (counted apart, below).
+  void SetPhases(detail::TaskState& task, uint8_t phases, bool timed = false);
   detail::Wait BeginWait(detail::WaitKind kind) const;
 
   // ---- frame ----
@@ -201,8 +203,14 @@ class Engine {
   uint64_t m_startedTasks = 0;                              // started, ever
   static constexpr int kTaskPhases = 3;                     // TaskPhase's values
   std::size_t m_waitingIn[kTaskPhases] = {};                // tasks whose phases hold each phase
-  uint64_t m_phaseSerial = 1;                               // rises at each task phase
-  int m_busy = 0;                                           // depth of frames and handler calls
+  // Of the tasks waiting in the phase after the update, those waiting for a time, and no later
+  // than the earliest time any of them waits for (it may be earlier: a task stopped since leaves
+  // it as it was). While every waiter there waits for a time and the frame's time is before this,
+  // none is due and the phase walks no task.
+  std::size_t m_timedWaiting = 0;
+  double m_timedDue = -std::numeric_limits<double>::infinity();
+  uint64_t m_phaseSerial = 1;  // rises at each task phase
+  int m_busy = 0;              // depth of frames and handler calls
   bool m_inFrame = false;
   bool m_shutDown = false;
   bool m_shutdownPending = false;                             // asked for while busy

@@ -123,6 +123,7 @@ struct TaskState {
   // The task phases (bits by the engine's phase) whose test can end the wait it is suspended
   // in, set by the engine each time it suspends: the other phases pass it by. None once ended.
   uint8_t phases = 0;
+  bool timed = false;  // waits for a time (counted in the engine's timed waits)
 };
 
 }  // namespace detail

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,6 +58,16 @@ class Runner : public engine::Behaviour {
       co_await engine::WaitForNextFrame{};
       Journal().push_back(label + " next " + std::to_string(Time::frameCount()));
     }
+  }
+
+  // Waits for `seconds` `rounds` times, noting each frame it resumes at; then starts `next` when
+  // given (a task begun within the walk that resumed this one).
+  Task Ticks(std::string label, float seconds, int rounds, std::function<void()> next = {}) {
+    for (int r = 0; r < rounds; ++r) {
+      co_await engine::WaitForSeconds{seconds};
+      Journal().push_back(label + " " + std::to_string(Time::frameCount()));
+    }
+    if (next) next();
   }
 
   Task Throws() {
@@ -161,6 +172,27 @@ TEST_F(TaskTest, TimeWaitsAmongConditionWaitsResumeInTheOrderOfStarting) {
                           "c resumed at frame 2 in after update", "w resumed at frame 2 in after update",
                           "s1 resumed at frame 3 in after update", "s2 resumed at frame 3 in after update",
                           "s4 resumed at frame 3 in after update"));
+}
+
+// Tasks that all wait for a time: each resumes at the first frame its time has come (never the
+// frame its wait began), in the order the tasks were started, whether it began its wait before
+// the frames, between them or within the walk that resumed another; a stopped one and one waiting
+// for no time it can reach never resume, and hold back none of the others.
+TEST_F(TaskTest, TasksWaitingOnlyForTimesResumeEachAtItsFrameInTheOrderOfStarting) {
+  runner->StartCoroutine(runner->Ticks("a", 0.3f, 3));
+  runner->StartCoroutine(runner->Ticks("b", 0.05f, 1));
+  const engine::Coroutine c = runner->StartCoroutine(runner->Ticks("c", 0.45f, 1));
+  runner->StartCoroutine(runner->Ticks("n", std::numeric_limits<float>::quiet_NaN(), 1));
+  runner->StartCoroutine(
+      runner->Ticks("d", 0.2f, 1, [this] { runner->StartCoroutine(runner->Ticks("e", 0.1f, 2)); }));
+  runner->StartCoroutine(runner->Ticks("z", 0.0f, 2));
+  for (int i = 0; i < 3; ++i) eng.Advance(0.1);
+  runner->StopCoroutine(c);
+  runner->StartCoroutine(runner->Ticks("f", 0.0f, 1));
+  runner->StartCoroutine(runner->Ticks("g", 0.25f, 1));
+  for (int i = 0; i < 9; ++i) eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(),
+              ElementsAre("b 2", "z 2", "z 3", "d 4", "a 5", "f 5", "e 6", "g 7", "e 8", "a 9", "a 13"));
 }
 
 TEST_F(TaskTest, ConditionWaitsAreTestedFromTheNextFrameAfterUpdate) {
