@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
+#include "platform/engine/CountedChanges.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ProjectionChanges.h"
 #include "platform/engine/Transform.h"
@@ -32,7 +33,8 @@ class Camera : public Behaviour {
   // The first enabled camera, active in the hierarchy, marked as the main one; absent if none.
   static Ref<Camera> main();
 
-  bool isMainCamera = false;  // the camera of the scene view ("MainCamera")
+  // The camera of the scene view ("MainCamera"); a change counts in WatchedPoses.
+  CountedFlag isMainCamera = false;
   int depthTextureMode = DepthTextureNone;
 
   // The lens and the viewport. A setter given other bits than the camera holds counts a change

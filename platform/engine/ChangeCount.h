@@ -16,6 +16,8 @@ template <class Tag, class Also = void>
 class ChangeCount {
  public:
   static std::uint64_t count() { return s_count.load(std::memory_order_relaxed); }
+  // The count itself, for a reader that rests until it moves (Behaviour::RestWhile).
+  static const std::atomic<std::uint64_t>& counter() { return s_count; }
   static void Note() {
     s_count.fetch_add(1, std::memory_order_relaxed);
     if constexpr (!std::is_void_v<Also>) Also::Note();

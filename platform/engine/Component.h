@@ -103,6 +103,14 @@ class Behaviour : public Component {
   virtual void OnApplicationFocus(bool focused) { (void)focused; }
   virtual void OnApplicationQuit() {}
 
+  // Rests from the late step while `count` reads `at`: the late walks leave it out, its place in
+  // their order kept, and the first walk that finds the count moved calls it again where it
+  // stands. For a behaviour whose late step would do nothing while the count holds (its other
+  // steps run as ever). Wake ends a rest at once; a behaviour taken out of the frame lists
+  // (switched off, destroyed) ends its rest too.
+  void RestWhile(const std::atomic<std::uint64_t>& count, std::uint64_t at);
+  void Wake() { m_restOn = nullptr; }
+
  private:
   friend class Engine;
   // The frame's steps, once per fixed step or frame. The defaults only note that the class has
@@ -127,6 +135,9 @@ class Behaviour : public Component {
 
   // Index in each step's list of the engine (in the order of the Step bits), -1: not in it.
   int m_stepSlots[3] = {-1, -1, -1};
+  // The count its late step rests on (RestWhile) and the value it rests at; null: awake (not copied).
+  const std::atomic<std::uint64_t>* m_restOn = nullptr;
+  std::uint64_t m_restAt = 0;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Guarded.h"
 #include "platform/engine/MemoryChecker.h"
+#include "platform/engine/WatchedPoses.h"
 
 namespace engine {
 namespace {
@@ -208,6 +209,13 @@ int StepIndex(uint8_t step) {
 
 }  // namespace
 
+// Inline in the walk: a few loads for each resting behaviour it passes over.
+inline bool Engine::Resting(Behaviour& b) {
+  if (b.m_restOn->load(std::memory_order_relaxed) == b.m_restAt) return true;
+  b.m_restOn = nullptr;
+  return false;
+}
+
 // `method` calls the step's handler of a behaviour; as a lambda of its own type it is a plain
 // virtual call, without the dispatch of a pointer to a member function. A behaviour whose class
 // has no handler of the step takes itself out of the list in the default's call (LeaveStep), so
@@ -215,10 +223,11 @@ int StepIndex(uint8_t step) {
 template <class M>
 void Engine::RunStep(M method, uint8_t step) {
   FrameList& list = m_stepLists[StepIndex(step)];
-  const size_t n = list.slots.size();  // enabled during this step: from the next frame on
+  const size_t n = list.slots.size();                     // enabled during this step: from the next frame on
+  const bool rests = step == Behaviour::kLateUpdateStep;  // rests are of the late step alone
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = list.slots[i];
-    if (!b || !b->m_started) continue;
+    if (!b || !b->m_started || (rests && b->m_restOn && Resting(*b))) continue;
     // The steps run only inside Step, which counts itself busy for the whole frame: a step's
     // handler sees the engine busy without a count of its own.
     try {
@@ -246,6 +255,18 @@ bool Vacate(List& list, int slot, const Behaviour& b) {
 }
 
 }  // namespace
+
+// A resting behaviour keeps its slots: the late walks pass over it while its count holds, and
+// the first one to find the count moved calls it in its place, in the same walk as an awake one.
+void Engine::Rest(Behaviour& b, const std::atomic<uint64_t>& count, uint64_t at) {
+  if (!m_allowRests || !b.m_enabledCalled) return;
+  b.m_restOn = &count;
+  b.m_restAt = at;
+}
+
+void Behaviour::RestWhile(const std::atomic<std::uint64_t>& count, std::uint64_t at) {
+  CurrentEngine().Rest(*this, count, at);
+}
 
 // The default of a step, run by the step's walk of the current engine: the class has no handler
 // of the step, so the behaviour leaves its list (where its slot holds it) and neither it nor a
@@ -475,9 +496,13 @@ void Engine::Unlist(Behaviour& b) {
   };
   drop(m_enabled, b.m_slot);
   for (int k = 0; k < kSteps; ++k) drop(m_stepLists[k], b.m_stepSlots[k]);
+  b.m_restOn = nullptr;
 }
 
 void Engine::Forget(Behaviour& b) {
+  // Its on flag goes without OnDisable (which would have told whoever watches it): counted as a
+  // watched change, so that a reader of the flag resting on that count (RestWhile) looks again.
+  if (b.m_enabledCalled) WatchedPoses::Note();
   Unlist(b);
   b.m_enabledCalled = false;
   DropPendingStart(m_pendingStart, b, b.m_startPending);

@@ -15,6 +15,7 @@
 // on with the next handler.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -66,6 +67,10 @@ class Engine {
   Clock& clock() { return *m_clock; }
   VirtualClock* virtualClock() { return dynamic_cast<VirtualClock*>(m_clock.get()); }
   bool inFrame() const { return m_inFrame; }
+  // Whether behaviours may rest from the late step (Behaviour::RestWhile); on by default. Off, a
+  // rest asked for is not taken and every listed behaviour is called each late step (a rest
+  // taken before ends as ever).
+  void AllowRests(bool allowed) { m_allowRests = allowed; }
   // Rises each time a task starts and each time a task phase begins. While it stands, a task
   // started now comes straight after the last one started in the order tasks run, and its wait
   // ends in the same phase as that task's would.
@@ -169,7 +174,11 @@ class Engine {
   void RunFixedSteps();
   template <class M>
   void RunStep(M method, uint8_t step);
-  void Unlist(Behaviour& b);                   // empties its slots in the frame lists
+  void Unlist(Behaviour& b);  // empties its slots in the frame lists
+  void Rest(Behaviour& b, const std::atomic<uint64_t>& count, uint64_t at);
+  // Whether the late walk leaves the behaviour out: it rests and its count still reads its value
+  // (else its rest ends there).
+  static bool Resting(Behaviour& b);
   void LeaveStep(Behaviour& b, uint8_t step);  // a step's default ran: out of that step's list
 
   std::unique_ptr<Clock> m_clock;  // frame time source
@@ -213,6 +222,7 @@ class Engine {
   uint64_t m_phaseSerial = 1;  // rises at each task phase
   int m_busy = 0;              // depth of frames and handler calls
   bool m_inFrame = false;
+  bool m_allowRests = true;
   bool m_shutDown = false;
   bool m_shutdownPending = false;                             // asked for while busy
   std::map<std::type_index, std::shared_ptr<void>> m_states;  // by facility

@@ -49,7 +49,13 @@ void RegisterSceneTypes() {
   ComponentRegistry::Register<Animator>("Animator");
   ComponentRegistry::Register<MeshFilter>("MeshFilter");
   ComponentRegistry::Register<Camera>("Camera")
-      .Field("isMainCamera", &Camera::isMainCamera)
+      .Property("isMainCamera",
+                [](Camera& camera, std::string_view text) {
+                  bool value = false;
+                  if (!ParsePropertyValue(text, value)) return false;
+                  camera.isMainCamera = value;
+                  return true;
+                })
       .Property("fieldOfView", Via(&Camera::SetFieldOfView))
       .Property("nearClipPlane", Via(&Camera::SetNearClipPlane))
       .Property("farClipPlane", Via(&Camera::SetFarClipPlane))

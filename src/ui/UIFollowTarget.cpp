@@ -170,10 +170,14 @@ void UIFollowTarget::KeepChecked(const engine::Transform& followed) {
   m_checkedAt = CheckCount();
 }
 
+// While the count PlacedAsChecked compares holds, the rest of it holds too, so the follower rests
+// until the count moves: the target assigned another counts there (CountedRef), a destroyed one
+// too (its watched pose goes stale as it leaves the tree), and so do a change of the main
+// camera's flag (CountedFlag) and either camera going off (its OnDisable, or the engine's forget).
 void UIFollowTarget::LateUpdate() {
   const engine::Transform* followed = target.Get();
-  if (followed && PlacedAsChecked(*followed)) return;
-  Check(followed);
+  if (!followed || !PlacedAsChecked(*followed)) Check(followed);
+  if (m_checkedAt != 0) RestWhile(engine::WatchedPoses::counter(), m_checkedAt);
 }
 
 void UIFollowTarget::Check(const engine::Transform* followed) {

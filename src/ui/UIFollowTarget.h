@@ -5,12 +5,16 @@
 // the widget where the frame before put it, which is where working it out again would. The
 // target's position is read only when its world version moved since the last placing. Once a
 // check finds the placing standing, the four poses it rests on are watched: while none of them
-// went stale since, the next check compares the count of watched poses instead of each pose.
+// went stale since, the next check compares the count of watched poses instead of each pose,
+// and the follower rests on that count (Behaviour::RestWhile): every other input of the check
+// (its target's handle, the main camera's flag, the cameras' on flags) counts there too when it
+// changes, so the frames it rests through are those whose check would have held.
 #pragma once
 
 #include <cstdint>
 #include <glm/vec3.hpp>
 
+#include "platform/engine/CountedChanges.h"
 #include "platform/engine/GameObject.h"
 
 namespace engine {
@@ -32,6 +36,7 @@ class UIFollowTarget : public engine::Behaviour {
   void SetOffset(float x, float y, float z) {
     offsetVec = glm::vec3(x, y, z);
     m_checkedAt = 0;
+    Wake();
   }
   const glm::vec3& offset() const { return offsetVec; }
 
@@ -56,8 +61,8 @@ class UIFollowTarget : public engine::Behaviour {
     bool Usable() const;
   };
 
-  engine::Ref<engine::Transform> tr;  // the widget's own transform, set on waking
-  engine::Ref<engine::Transform> target;
+  engine::Ref<engine::Transform> tr;             // the widget's own transform, set on waking
+  engine::CountedRef<engine::Transform> target;  // assigned another, counts in WatchedPoses
 
  protected:
   void Awake() override;

@@ -8,9 +8,11 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "LifecycleRecorder.h"
+#include "platform/engine/ChangeCount.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 
@@ -713,6 +715,57 @@ TEST_F(FrameLoopTest, BehavioursEnabledOrDisabledDuringAStepKeepTheOrderOfEnabli
     frames.Advance(0.25);
     EXPECT_THAT(TakeJournal(), testing::ElementsAreArray(k.third)) << k.what;
   }
+}
+
+// A late behaviour that notes each late step; with `rest` it then rests on the test's count as
+// it stands (and notes its updates, which a rest leaves alone); `act` runs once, in its next late
+// step.
+using RestCount = engine::ChangeCount<struct RestCountTag>;
+class Rester : public engine::Behaviour {
+ public:
+  bool rest = false;
+  std::function<void()> act;
+  using Behaviour::Wake;
+
+ private:
+  void Update() override {
+    if (rest) Journal().push_back(name() + " updates");
+  }
+  void LateUpdate() override {
+    Journal().push_back(name());
+    if (act) std::exchange(act, nullptr)();
+    if (rest) RestWhile(RestCount::counter(), RestCount::count());
+  }
+};
+
+// A resting behaviour is left out of the late walk while its count holds and is called in its
+// place in the first walk that finds the count moved, even one moved earlier in that walk.
+TEST_F(FrameLoopTest, ARestingBehaviourIsCalledInItsPlaceOnceItsCountMoves) {
+  std::map<std::string, Ref<Rester>> r;
+  for (const char* name : {"a", "b", "c"}) r[name] = GameObject::Create(name)->AddComponent<Rester>();
+  r["b"]->rest = true;
+  const auto frame = [&] {
+    eng.Advance(0.1);
+    return TakeJournal();
+  };
+  frame();
+  EXPECT_THAT(frame(), ElementsAre("b updates", "a", "c"));
+  r["a"]->act = [] { RestCount::Note(); };  // moved before its place in the walk
+  EXPECT_THAT(frame(), ElementsAre("b updates", "a", "b", "c"));
+  EXPECT_THAT(frame(), ElementsAre("b updates", "a", "c"));
+  r["c"]->act = [] { RestCount::Note(); };  // moved after it: the next walk calls it
+  EXPECT_THAT(frame(), ElementsAre("b updates", "a", "c"));
+  EXPECT_THAT(frame(), ElementsAre("b updates", "a", "b", "c"));
+  r["b"]->Wake();
+  EXPECT_THAT(frame(), ElementsAre("b updates", "a", "b", "c"));
+  r["b"]->SetEnabled(false);  // a rest ends with the lists' slots
+  r["b"]->SetEnabled(true);
+  EXPECT_THAT(frame(), ElementsAre("b updates", "a", "c", "b"));
+  EXPECT_THAT(frame(), ElementsAre("b updates", "a", "c"));
+  eng.AllowRests(false);
+  RestCount::Note();
+  EXPECT_THAT(frame(), ElementsAre("b updates", "a", "c", "b"));
+  EXPECT_THAT(frame(), ElementsAre("b updates", "a", "c", "b"));
 }
 
 }  // namespace

@@ -279,11 +279,13 @@ TEST_F(CameraVersionTest, LensesViewportsSizesScreensAndSwitchOffsCountAsProject
        }},
   };
   // Each change counts in the watched poses' count too (no transform here is watched, so nothing
-  // else moves it), so that one compare of that count watches both.
+  // else moves it), so that one compare of that count watches both; so does a change of the main
+  // camera's flag, alone (it changes no projection, but followers resting on that count read it).
   Watch watched{[] { return engine::WatchedPoses::count(); }};
   for (const auto& row : rows) {
     changes.After(row.step, row.counts, row.change);
-    watched.After(std::string(row.step) + " (watched poses)", row.counts, [] {});
+    const bool flag = std::string(row.step) == "a camera made the main one";
+    watched.After(std::string(row.step) + " (watched poses)", row.counts || flag, [] {});
   }
 }
 
