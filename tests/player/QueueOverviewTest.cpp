@@ -79,6 +79,22 @@ class QueueOverviewTest : public testing::Test, public uitest::UIRootFixture {
       if (view.m_processParent->GetChild(i)->gameObject().GetComponent<ProgressBase>()) ++bars;
     return bars;
   }
+  // Ends a run of pushes: the queues and the list gone, a frame for their ends, the clock let go.
+  void EndRun() {
+    QueueListManage::ClearAllQueueList();
+    UpgradeProcessManageView::CloseUpgradeProcessView();
+    Frame();
+    engine::WallClock::Unpin();
+  }
+  // Runs the pushes as they come and then with the run's variant (true), and expects the list
+  // shown the same at every step.
+  template <class Run>
+  static void ExpectTheSameViews(const Run& run) {
+    const auto asTheyCome = run(false);
+    const auto variant = run(true);
+    ASSERT_EQ(asTheyCome.size(), variant.size());
+    for (size_t i = 0; i < asTheyCome.size(); ++i) EXPECT_EQ(asTheyCome[i], variant[i]);
+  }
 };
 
 // What the list shows, object by object in the order of its tree: each object's name, whether it
@@ -359,16 +375,10 @@ TEST_F(QueueOverviewTest, APushShowsWhatBindingItsBarAgainShows) {
       EXPECT_GT(*hides, 0);
       EXPECT_GT(*layouts, 0);
     }
-    QueueListManage::ClearAllQueueList();
-    UpgradeProcessManageView::CloseUpgradeProcessView();
-    Frame();
-    engine::WallClock::Unpin();
+    EndRun();
     return shown;
   };
-  const auto asTheyCome = run(false);
-  const auto boundAgain = run(true);
-  ASSERT_EQ(asTheyCome.size(), boundAgain.size());
-  for (size_t i = 0; i < asTheyCome.size(); ++i) EXPECT_EQ(asTheyCome[i], boundAgain[i]);
+  ExpectTheSameViews(run);
 }
 
 // A push lays the list out again only when a row stands elsewhere than the last layout left it:
@@ -564,16 +574,10 @@ TEST_F(QueueOverviewTest, APushShowsWhatLookingEveryQueueUpAgainShows) {
       shown.push_back(std::string(step.what) + " (a frame later)\n" +
                       (view ? ViewShown(view->transform()) : ""));
     }
-    QueueListManage::ClearAllQueueList();
-    UpgradeProcessManageView::CloseUpgradeProcessView();
-    Frame();
-    engine::WallClock::Unpin();
+    EndRun();
     return shown;
   };
-  const auto asTheyCome = run(false);
-  const auto lookedUp = run(true);
-  ASSERT_EQ(asTheyCome.size(), lookedUp.size());
-  for (size_t i = 0; i < asTheyCome.size(); ++i) EXPECT_EQ(asTheyCome[i], lookedUp[i]);
+  ExpectTheSameViews(run);
 }
 
 // A bar is drawn in place only when hiding and showing it would do no more: not for another kind,

@@ -32,6 +32,22 @@ class ControlsTest : public testing::Test {
     input->characterLimit = limit;
     return input;
   }
+
+  // A slider whose foreground is a filled sprite, both in the scene.
+  struct Slider {
+    Ref<widgets::UISprite> fill;
+    Ref<UISlider> slider;
+  };
+  Slider MakeSlider() {
+    auto go = GameObject::Create("Slider");
+    auto fg = GameObject::Create("Foreground");
+    fg->transform().SetParent(&go->transform());
+    auto fill = fg->AddComponent<widgets::UISprite>();
+    fill->SetType(widgets::UISprite::Type::Filled);
+    auto slider = go->AddComponent<UISlider>();
+    slider->foregroundWidget = fill;
+    return {fill, slider};
+  }
 };
 
 // The limit counts UTF-16 units: a character beyond U+FFFF takes two, and is never cut in half.
@@ -102,13 +118,7 @@ TEST_F(ControlsTest, InputNotifiesChangeAndSubmitAndShowsTheDefaultTextWhenEmpty
 // A slider notifies whenever its value changes once it has started (shown for a frame), also
 // when code sets it; before that, for the same value, or without notify it stays silent.
 TEST_F(ControlsTest, SliderNotificationRules) {
-  auto go = GameObject::Create("Slider");
-  auto fg = GameObject::Create("Foreground");
-  fg->transform().SetParent(&go->transform());
-  auto fill = fg->AddComponent<widgets::UISprite>();
-  fill->SetType(widgets::UISprite::Type::Filled);
-  auto slider = go->AddComponent<UISlider>();
-  slider->foregroundWidget = fill;
+  const auto [fill, slider] = MakeSlider();
   std::vector<float> heard;
   auto token = slider->onChange.Add([&] { heard.push_back(widgets::UIProgressBar::current()->value()); });
 
@@ -148,13 +158,7 @@ TEST_F(ControlsTest, SliderNotificationRules) {
 // SetValue answers a value the slider already shows without setting it, and notifies and
 // redraws every other as Set does: clamped, and snapped to the steps when it has them.
 TEST_F(ControlsTest, SetValueNotifiesAsSetDoes) {
-  auto go = GameObject::Create("Slider");
-  auto fg = GameObject::Create("Foreground");
-  fg->transform().SetParent(&go->transform());
-  auto fill = fg->AddComponent<widgets::UISprite>();
-  fill->SetType(widgets::UISprite::Type::Filled);
-  auto slider = go->AddComponent<UISlider>();
-  slider->foregroundWidget = fill;
+  const auto [fill, slider] = MakeSlider();
   int heard = 0;
   auto token = slider->onChange.Add([&] { ++heard; });
   eng.Advance(0.02);  // started: a change notifies
