@@ -258,7 +258,9 @@ void UpgradeProcessManageView::QueueChange() {
   const bool known = state.listedKept && state.listedAt + 1 == changes;
   if (state.listed.size() < allQueueList.size()) state.listed.resize(allQueueList.size());
   for (std::size_t i = 0; i < allQueueList.size(); ++i) {
-    const std::shared_ptr<QueueItem>& queue = allQueueList[i];
+    // Held by the loop: a handler called below may change the list again, which rebuilds
+    // allQueueList in place (its entries moved, cut off or freed) while this queue is drawn.
+    const std::shared_ptr<QueueItem> queue = allQueueList[i];
     const auto kind = static_cast<PROCESS_TYPE>(queue->UserQueue()->type());
     if (kind == PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding) --idleBuild;
     if (kind == PROCESS_TYPE::PROCESS_TYPE_Science) --idleResearch;
