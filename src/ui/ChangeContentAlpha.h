@@ -21,6 +21,12 @@ class ChangeContentAlpha {
   float ClaculateKeyValue(int& count) {
     time += engine::Time::fixedDeltaTime();
     count = changeCount % 2;
+    // The hold between the first two keys answers first: its value 1 is above the dip's
+    // threshold, so the dip is open again, as the curve's step below would leave it.
+    if (time > keyframes[0].time && time <= keyframes[1].time) {
+      isLock = false;
+      return 1.0f;
+    }
     if (time >= keyframes.back().time) {
       time = 0.0f;
       return 1.0f;
@@ -54,6 +60,9 @@ class ChangeContentAlpha {
 
   static constexpr std::array<Keyframe, 4> keyframes{
       {{0.0f, 1.0f}, {3.0f, 1.0f}, {4.0f, 0.0f}, {4.6f, 1.0f}}};
+  static_assert(keyframes[0].value == 1.0f && keyframes[1].value == 1.0f &&
+                    keyframes[1].time < keyframes[3].time,
+                "the step's hold is the first two keys' value 1, before the cycle's end");
   float time = 0.0f;
   int changeCount = 0;
   bool isLock = false;  // a dip was counted and the value has not risen again

@@ -40,4 +40,47 @@ TEST(ChangeContentAlphaTest, TheCurveEasesBetweenTheKeys) {
   EXPECT_NEAR(blink.Evaluate(3.25f), 1.0f - 0.15625f, 1e-6);
 }
 
+// One step from each part of the cycle, with the dip open and counted: the alpha, the parity and
+// the blink's state as the curve's value gives them (the hold, its two ends, the fall, the
+// dip, the rise and the wrap).
+TEST(ChangeContentAlphaTest, AStepFollowsTheCurveFromEveryPartOfTheCycle) {
+  engine::Engine eng;  // fixed step 0.02 s
+  const float dt = engine::Time::fixedDeltaTime();
+  const float starts[] = {-0.02f, -0.01f, 0.0f,  0.5f, 2.97f, 2.98f, 2.99f, 3.0f,
+                          3.5f,   3.9f,   3.99f, 4.0f, 4.1f,  4.3f,  4.58f, 4.59f};
+  for (const float start : starts) {
+    for (const bool locked : {false, true}) {
+      for (const int changes : {0, 1, 2}) {
+        ChangeContentAlpha blink;
+        blink.time = start;
+        blink.isLock = locked;
+        blink.changeCount = changes;
+        // The step as the curve gives it.
+        float time = start + dt;
+        int count = changes % 2;
+        int changeCount = changes;
+        bool isLock = locked;
+        float alpha = 1.0f;
+        if (time >= ChangeContentAlpha::keyframes.back().time) {
+          time = 0.0f;
+        } else {
+          alpha = ChangeContentAlpha::Evaluate(time);
+          if (alpha <= 0.1f && !isLock) {
+            ++changeCount;
+            count = changeCount % 2;
+            isLock = true;
+          }
+          if (alpha >= 0.1f) isLock = false;
+        }
+        int shown = -1;
+        EXPECT_EQ(blink.ClaculateKeyValue(shown), alpha) << start << " " << locked << " " << changes;
+        EXPECT_EQ(shown, count) << start << " " << locked << " " << changes;
+        EXPECT_EQ(blink.time, time) << start;
+        EXPECT_EQ(blink.isLock, isLock) << start << " " << locked;
+        EXPECT_EQ(blink.changeCount, changeCount) << start << " " << locked << " " << changes;
+      }
+    }
+  }
+}
+
 }  // namespace
