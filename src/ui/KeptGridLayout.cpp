@@ -1,21 +1,15 @@
 #include "ui/KeptGridLayout.h"
 
-#include <bit>
-#include <cstdint>
 #include <typeinfo>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/VectorMath.h"
 
 namespace {
 
-// Equal bit for bit: a zero's sign or a NaN's bits, which a layout writes as it works them out.
-bool SameBits(float a, float b) {
-  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-
-bool SameBits(const glm::vec3& a, const glm::vec3& b) {
-  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
-}
+// Places and cell sizes are compared bit for bit (engine::SameBits): a zero's sign or a NaN's
+// bits, which a layout writes as it works them out.
+using engine::SameBits;
 
 // The rows a layout of the grid places: its children in child order, without the inactive ones
 // when it hides them (the child list of a grid sorted by nothing).
