@@ -1,6 +1,5 @@
 #include "march/PathArrow.h"
 
-#include <cstring>
 #include <glm/geometric.hpp>
 
 #include "platform/engine/GameObject.h"
@@ -23,10 +22,9 @@ float PathArrow::Init(const glm::vec3& from, const glm::vec3& to) {
   t.SetPosition(glm::vec3(mid.x, 0.0f, mid.z));
   const glm::vec3 along = to - from;
   // A top-level arrow's local rotation is the one set, so its turn is its path's alone: worked
-  // out once and set again from there while the path stays the same bit for bit.
-  const bool keptTurn = m_turnKept && !t.parent() && std::memcmp(&along, &m_turnAlong, sizeof along) == 0;
-  const glm::quat look = keptTurn ? m_turnLook : engine::LookRotation(along, glm::vec3(1.0f, 0.0f, 0.0f));
-  t.SetRotation(look);
+  // out once and set again from there (below) while the path stays the same bit for bit.
+  const bool keptTurn = m_turnKept && !t.parent() && engine::SameBits(along, m_turnAlong);
+  if (!keptTurn) t.SetRotation(engine::LookRotation(along, glm::vec3(1.0f, 0.0f, 0.0f)));
   const float d = glm::length(glm::vec2(along.x, along.z));
   const glm::vec3 scale = t.localScale();
   t.SetLocalScale(glm::vec3(-d * scale.x, 0.2f, scale.z));
@@ -39,7 +37,6 @@ float PathArrow::Init(const glm::vec3& from, const glm::vec3& to) {
   t.SetLocalEulerAngles(t.localEulerAngles() + turn);
   m_turnKept = !t.parent();
   m_turnAlong = along;
-  m_turnLook = look;
   m_turnLaid = t.localRotation();
   return 0.0f;
 }

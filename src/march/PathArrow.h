@@ -28,10 +28,9 @@ class PathArrow : public engine::Behaviour {
   glm::vec3 m_scaleBeforeLay{1.0f};  // the scale the copy had before its first lay
   glm::vec2 m_startOffset{0.0f};     // the offset its material had at its start
   bool m_laid = false;
-  // The last top-level lay's path and the rotations it set (LookRotation's, then turned).
+  // The last top-level lay's path and the local rotation it left (LookRotation's, turned).
   bool m_turnKept = false;
   glm::vec3 m_turnAlong{0.0f};
-  glm::quat m_turnLook{1.0f, 0.0f, 0.0f, 0.0f};
   glm::quat m_turnLaid{1.0f, 0.0f, 0.0f, 0.0f};
 
  protected:
