@@ -16,6 +16,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UILabel.h"
+#include "tests/support/LateChange.h"
 #include "tests/ui/UIFixture.h"
 #include "ui/UIFollowTarget.h"
 
@@ -23,6 +24,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
+using testsupport::LateChange;
 
 // A main camera at the origin looking along +Z and a UI camera at the origin: a point straight
 // ahead is at the middle of the screen, which is the UI camera's origin.
@@ -235,21 +237,6 @@ TEST_F(HeadWidgetsTest, AFollowerStandsAfterEachChangeWhereANewFollowerIsPut) {
   after("nothing again", false, [] {});
   engine::Screen::SetResolution(1136, 640);
 }
-
-// Runs a change once, in its late update: after the followers enabled before it placed
-// themselves in that frame, before those enabled after it.
-class LateChange : public engine::Behaviour {
- public:
-  std::function<void()> change;
-
- protected:
-  void LateUpdate() override {
-    if (!change) return;
-    const std::function<void()> now = std::move(change);
-    change = nullptr;
-    now();
-  }
-};
 
 // A change made between two followers' late updates.
 struct ChangeRow {

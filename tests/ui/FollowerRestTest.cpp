@@ -11,6 +11,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/VectorMath.h"
 #include "platform/widgets/UICamera.h"
+#include "tests/support/LateChange.h"
 #include "tests/ui/UIFixture.h"
 #include "ui/UIFollowTarget.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
+using testsupport::LateChange;
 
 // What the followers did, in the order they did it, and how often their late step was called.
 struct Trace {
@@ -50,20 +52,6 @@ class TracedFollower : public UIFollowTarget {
     if (!engine::SameBits(before, after) || shown != gameObject().activeSelf())
       trace->events.push_back(std::to_string(index) + " at " + Text(after) +
                               (gameObject().activeSelf() ? "" : " hid"));
-  }
-};
-
-// A late behaviour listed between the followers: runs the change it is given in its late step.
-class LateChange : public engine::Behaviour {
- public:
-  std::function<void()> change;
-
- private:
-  void LateUpdate() override {
-    if (!change) return;
-    const auto now = std::move(change);
-    change = nullptr;
-    now();
   }
 };
 
