@@ -20,6 +20,7 @@
 #include "ui/ChangeContentAlpha.h"
 #include "ui/CountedQueueAnswer.h"
 #include "ui/IQueueItem.h"
+#include "ui/KeptWidgetWrite.h"
 #include "ui/ProcessTypes.h"
 
 class ProgressBase : public engine::Behaviour {
@@ -105,6 +106,17 @@ class ProgressBase : public engine::Behaviour {
   // The countdown text of the ceiling of the left seconds (00:00 at 0 or below), kept until the
   // bar's next countdown.
   const std::string& CountdownText() const;
+  // Writes CountdownText() into `label`, unless within a draw the label still shows what this
+  // bar last wrote into it (nothing wrote it since) for a time left of the same whole seconds.
+  // A bar is drawn again at every change of any queue, mostly within the second it shows: that
+  // answers at once, inline.
+  void ShowCountdown(widgets::UILabel& label) {
+    if (m_drawQueue && m_countdownShown.Unchanged(label)) {
+      const SecondsSpan& span = m_countdownShown.value();
+      if (m_drawLeft > span.after && m_drawLeft <= span.upTo) return;
+    }
+    WriteCountdown(label);
+  }
   // The label's alpha follows the blink; its text is rewritten when the line changes, or on
   // every step with `always`.
   void FadeContent(widgets::UILabel* content, bool always);
@@ -194,4 +206,12 @@ class ProgressBase : public engine::Behaviour {
   std::optional<int> m_boundKind;                    // the record's kind when the bar was last bound
   const IQueueItem* m_drawQueue = nullptr;           // the queue being drawn, and its seconds left
   float m_drawLeft = 0.0f;
+  // The times left whose countdown is the one a label shows: (after, upTo].
+  struct SecondsSpan {
+    float after = 0.0f, upTo = 0.0f;
+    bool operator==(const SecondsSpan&) const = default;
+  };
+  KeptWidgetWrite<SecondsSpan> m_countdownShown;  // see ShowCountdown
+  // ShowCountdown's write: the text written and the span of its seconds kept with the label.
+  void WriteCountdown(widgets::UILabel& label);
 };
