@@ -182,8 +182,9 @@ bool ProgressBase::RebindInPlace() {
   return true;
 }
 
-const response::UserQueue* ProgressBase::DataUserQueue() const {
-  return WithQueue([](const IQueueItem* queue) { return queue ? queue->UserQueue() : nullptr; });
+const response::UserQueue* ProgressBase::HeldUserQueue() const {
+  const auto queue = m_queueItem.lock();
+  return queue ? queue->UserQueue() : nullptr;
 }
 
 float ProgressBase::Fraction() const {
@@ -294,12 +295,6 @@ void ProgressBase::onChangeState(EmQueSpeedState state) {
   show(m_HelpBtn, state == EmQueSpeedState::Help);
   show(m_GoToBtn, state == EmQueSpeedState::GoTo);
   if (widgets::UISprite* overlay = m_freeBG.Get()) overlay->SetSpriteName("bar_new_1_fg");
-}
-
-void ProgressBase::SetSlider(widgets::UIProgressBar* slider, float value) const {
-  // Within a draw the queue it holds is the bound one, alive.
-  if (!slider || (!m_drawQueue && m_queueItem.expired())) return;
-  slider->SetValue(value < 0.0f ? Fraction() : value);
 }
 
 std::string ProgressBase::NameItem(int index) const {

@@ -54,7 +54,10 @@ class ProgressBase : public engine::Behaviour {
   // kind, hide handlers to raise, or a shown button whose enabling would change its state.
   bool RebindInPlace();
   // The bound queue's record, or null.
-  const response::UserQueue* DataUserQueue() const;
+  const response::UserQueue* DataUserQueue() const {
+    // Within a draw, the queue the draw holds, inline (each draw reads it).
+    return m_drawQueue ? m_drawQueue->UserQueue() : HeldUserQueue();
+  }
   std::shared_ptr<IQueueItem> QueueItem() const { return m_queueItem.lock(); }
 
   // Recomputes the button state; a changed state is applied.
@@ -67,7 +70,11 @@ class ProgressBase : public engine::Behaviour {
   // Shows exactly the button of the state.
   void onChangeState(EmQueSpeedState state);
   // Sets the slider (nothing without a queue); a negative value means the queue's fraction.
-  void SetSlider(widgets::UIProgressBar* slider, float value) const;
+  void SetSlider(widgets::UIProgressBar* slider, float value) const {
+    // Within a draw the queue it holds is the bound one, alive. Inline: each draw sets it.
+    if (!slider || (!m_drawQueue && m_queueItem.expired())) return;
+    slider->SetValue(value < 0.0f ? Fraction() : value);
+  }
   // Description line 0 or 1 of the queue; empty without its QueueData row.
   std::string GetProgressContent(int p_index) const;
   // The title and content of the cancel confirmation.
@@ -140,9 +147,17 @@ class ProgressBase : public engine::Behaviour {
   const IQueueItem* BoundQueue() const { return m_queueItem.expired() ? nullptr : m_boundQueue; }
   // The tail of binding and of Redraw: the state worked out again and its button shown.
   void DrawState() {
-    SetState();
+    // Without the queue's row the state is none, StateOf's first answer, inline: most of the
+    // HUD's bars have none.
+    if (m_queueData) {
+      SetState();
+    } else {
+      SetStateSpeed(EmQueSpeedState::None);
+    }
     onChangeState(_emStateSpeed);
   }
+  // DataUserQueue outside a draw: the record of the queue taken from its handle.
+  const response::UserQueue* HeldUserQueue() const;
   // SetStateSpeed's change: the state kept and its button shown.
   void ChangeStateSpeed(EmQueSpeedState value);
   // The queue's seconds left: read once for a whole draw of the queue (its countdown, slider and
