@@ -20,8 +20,10 @@ void MonsterTimeOut::SetData(const PointInfoPtr& point) {
 text::DateTime MonsterTimeOut::StepTime(int frame) const {
   // Nothing ran between the step before this one and this one, so the clock read there is this
   // step's reading too; the server offset and zone are the ones it read with.
+  // The type's own record compared by address: a copy of it elsewhere (another module) only
+  // makes the clock be read.
   const engine::Behaviour* before = UpdatedBefore();
-  if (before && typeid(*before) == typeid(MonsterTimeOut)) {
+  if (before && &typeid(*before) == &typeid(MonsterTimeOut)) {
     const auto& other = static_cast<const MonsterTimeOut&>(*before);
     if (other.m_readFrame == frame && other.m_readPlace == updatePlace() - 1) return other.m_readAt;
   }
