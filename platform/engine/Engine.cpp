@@ -980,6 +980,22 @@ constexpr uint8_t PhaseBit(int phase) {
 
 }  // namespace
 
+namespace {
+
+// Gives a wait the values of a new one in place: its condition and operation (mostly none) are
+// let go only when it holds one, instead of a new wait made and moved over it.
+void ClearWait(detail::Wait& w) {
+  w.kind = detail::WaitKind::None;
+  w.frame = 0;
+  w.serial = 0;
+  w.until = 0;
+  w.want = true;
+  if (w.condition) w.condition = nullptr;
+  if (w.operation) w.operation.reset();
+}
+
+}  // namespace
+
 uint8_t Engine::PhasesOf(detail::WaitKind kind) {
   using detail::WaitKind;
   switch (kind) {
@@ -1004,7 +1020,7 @@ void Engine::SetPhases(detail::TaskState& task, uint8_t phases, bool timed) {
 
 void Engine::Resume(detail::TaskState& task) {
   if (task.ended || !task.handle) return;
-  task.handle.promise().wait = {};
+  ClearWait(task.handle.promise().wait);
   SetPhases(task, 0);
   task.running = true;
   ++m_busy;
@@ -1138,58 +1154,57 @@ void Task::promise_type::unhandled_exception() noexcept {
 }
 
 // A wait that begins now: it is never over within the frame (or task phase) it began in.
-detail::Wait Engine::BeginWait(detail::WaitKind kind) const {
-  detail::Wait w;
+void Engine::BeginWait(detail::Wait& w, detail::WaitKind kind) const {
+  ClearWait(w);
   w.kind = kind;
   w.frame = m_time.frameCount;
   w.serial = m_phaseSerial;
-  return w;
 }
 
 detail::Suspend Task::promise_type::await_transform(WaitForNextFrame) {
-  wait = CurrentEngine().BeginWait(detail::WaitKind::NextFrame);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::NextFrame);
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitForEndOfFrame) {
-  wait = CurrentEngine().BeginWait(detail::WaitKind::EndOfFrame);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::EndOfFrame);
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitForFixedUpdate) {
-  wait = CurrentEngine().BeginWait(detail::WaitKind::FixedStep);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::FixedStep);
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitForSeconds w) {
-  wait = CurrentEngine().BeginWait(detail::WaitKind::Seconds);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::Seconds);
   wait.until = CurrentEngine().m_time.time + w.seconds;
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitForSecondsRealtime w) {
   Engine& e = CurrentEngine();
-  wait = CurrentEngine().BeginWait(detail::WaitKind::RealSeconds);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::RealSeconds);
   wait.until = (e.m_clock->Now() - e.m_time.startNow) + w.seconds;
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitUntil w) {
-  wait = CurrentEngine().BeginWait(detail::WaitKind::Condition);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::Condition);
   wait.condition = std::move(w.condition);
   wait.want = true;
   if (!wait.condition) wait.kind = detail::WaitKind::NextFrame;
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitWhile w) {
-  wait = CurrentEngine().BeginWait(detail::WaitKind::Condition);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::Condition);
   wait.condition = std::move(w.condition);
   wait.want = false;
   if (!wait.condition) wait.kind = detail::WaitKind::NextFrame;
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(std::shared_ptr<AsyncOperation> operation) {
-  wait = CurrentEngine().BeginWait(detail::WaitKind::Operation);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::Operation);
   wait.operation = std::move(operation);
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(const Coroutine& other) {
-  wait = CurrentEngine().BeginWait(detail::WaitKind::Condition);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::Condition);
   wait.condition = [other] { return !other.IsRunning(); };
   wait.want = true;
   return {};

@@ -166,7 +166,7 @@ class Engine {
   static uint8_t PhasesOf(detail::WaitKind kind);  // the phases whose test can end such a wait
   // With the counts by phase kept; `timed`: the wait is one for a time (counted apart, below).
   void SetPhases(detail::TaskState& task, uint8_t phases, bool timed = false);
-  detail::Wait BeginWait(detail::WaitKind kind) const;
+  void BeginWait(detail::Wait& w, detail::WaitKind kind) const;  // `w` becomes a wait begun now
 
   // ---- frame ----
   void BeginFrameTime();
