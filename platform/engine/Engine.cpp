@@ -207,9 +207,9 @@ int StepIndex(uint8_t step) {
   return std::countr_zero(step);
 }
 
-// Counts, for the whole process, each rest begun or ended, so that an engine's runs of resting behaviours
-// (FindRestRuns) hold while it stands. Every engine's runs read it, since a behaviour's rest may change while
-// another engine is current.
+// Counts, for the whole process, each rest begun or ended, so that an engine's runs of resting
+// behaviours (FindRestRuns) hold while it stands. Every engine's runs read it, since a
+// behaviour's rest may change while another engine is current.
 constinit std::atomic<uint64_t> s_restChanges{1};
 
 void NoteRestChange() {
@@ -977,10 +977,6 @@ namespace {
 constexpr uint8_t PhaseBit(int phase) {
   return static_cast<uint8_t>(1u << phase);
 }
-
-}  // namespace
-
-namespace {
 
 // Gives a wait the values of a new one in place: its condition and operation (mostly none) are
 // let go only when it holds one, instead of a new wait made and moved over it.
