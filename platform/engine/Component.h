@@ -109,7 +109,7 @@ class Behaviour : public Component {
   // steps run as ever). Wake ends a rest at once; a behaviour taken out of the frame lists
   // (switched off, destroyed) ends its rest too.
   void RestWhile(const std::atomic<std::uint64_t>& count, std::uint64_t at);
-  void Wake() { m_restOn = nullptr; }
+  void Wake();
 
   // The behaviour at the place right before this one's in the current engine's list of Update
   // steps (null: an empty place, none, or this one is not listed there), and this one's place

@@ -144,7 +144,7 @@ void Engine::Step() {
   RunFixedSteps();
   RunStep([](Behaviour& b) { b.Update(); }, Behaviour::kUpdateStep);
   RunTasks(TaskPhase::AfterUpdate);
-  RunStep([](Behaviour& b) { b.LateUpdate(); }, Behaviour::kLateUpdateStep);
+  RunLateStep();
   RunTasks(TaskPhase::EndOfFrame);
   RunDestroys();
   RunHeldScenes();
@@ -207,12 +207,26 @@ int StepIndex(uint8_t step) {
   return std::countr_zero(step);
 }
 
+// Counts, for the whole process, each rest begun or ended, so that an engine's runs of resting
+// behaviours (FindRestRuns) hold while it stands. Every engine's runs read it, since a
+// behaviour's rest may change while another engine is current.
+constinit std::atomic<uint64_t> s_restChanges{1};
+
+void NoteRestChange() {
+  s_restChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t RestChanges() {
+  return s_restChanges.load(std::memory_order_relaxed);
+}
+
 }  // namespace
 
 // Inline in the walk: a few loads for each resting behaviour it passes over.
 inline bool Engine::Resting(Behaviour& b) {
   if (b.m_restOn->load(std::memory_order_relaxed) == b.m_restAt) return true;
   b.m_restOn = nullptr;
+  NoteRestChange();
   return false;
 }
 
@@ -223,11 +237,10 @@ inline bool Engine::Resting(Behaviour& b) {
 template <class M>
 void Engine::RunStep(M method, uint8_t step) {
   FrameList& list = m_stepLists[StepIndex(step)];
-  const size_t n = list.slots.size();                     // enabled during this step: from the next frame on
-  const bool rests = step == Behaviour::kLateUpdateStep;  // rests are of the late step alone
+  const size_t n = list.slots.size();  // enabled during this step: from the next frame on
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = list.slots[i];
-    if (!b || !b->m_started || (rests && b->m_restOn && Resting(*b))) continue;
+    if (!b || !b->m_started) continue;
     // The steps run only inside Step, which counts itself busy for the whole frame: a step's
     // handler sees the engine busy without a count of its own.
     try {
@@ -238,6 +251,70 @@ void Engine::RunStep(M method, uint8_t step) {
       Debug::LogException("unknown exception");
     }
   }
+}
+
+// The late walk: as RunStep's walk, with rests. A run of slots found with one rest (FindRestRuns)
+// is passed by in one test while no rest has changed since it was found and its count still
+// reads the value: each of its behaviours would be found resting and left out, and its empty
+// slots passed by, since none is filled again before a packing (after which the runs are found
+// anew). Any other slot, or a run whose test fails, is visited one by one.
+void Engine::RunLateStep() {
+  FrameList& list = m_stepLists[StepIndex(Behaviour::kLateUpdateStep)];
+  const size_t n = list.slots.size();  // enabled during this step: from the next frame on
+  if (m_restRunsAt != RestChanges()) FindRestRuns(list);
+  size_t run = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (run < m_restRuns.size() && m_restRuns[run].begin == i) {
+      const RestRun& r = m_restRuns[run++];
+      if (m_restRunsAt == RestChanges() && r.on->load(std::memory_order_relaxed) == r.at) {
+        i = r.end - 1;
+        continue;
+      }
+    }
+    Behaviour* b = list.slots[i];
+    if (!b || !b->m_started || (b->m_restOn && Resting(*b))) continue;
+    try {
+      b->LateUpdate();
+    } catch (const std::exception& e) {
+      Debug::LogException(e.what());
+    } catch (...) {
+      Debug::LogException("unknown exception");
+    }
+  }
+}
+
+// Runs of at least two resting behaviours with the same count and value, each run from a resting
+// behaviour to the last slot before the next behaviour of another rest, awake or not started
+// (empty slots between them belong to the run).
+void Engine::FindRestRuns(const FrameList& late) {
+  m_restRuns.clear();
+  m_restRunsAt = RestChanges();
+  RestRun run;
+  size_t members = 0;
+  const auto close = [&] {
+    if (members >= 2) m_restRuns.push_back(run);
+    members = 0;
+  };
+  for (size_t i = 0; i < late.slots.size(); ++i) {
+    const Behaviour* b = late.slots[i];
+    if (!b) {
+      if (members > 0) run.end = i + 1;
+      continue;
+    }
+    if (!b->m_started || !b->m_restOn) {
+      close();
+      continue;
+    }
+    if (members > 0 && b->m_restOn == run.on && b->m_restAt == run.at) {
+      run.end = i + 1;
+      ++members;
+      continue;
+    }
+    close();
+    run = {i, i + 1, b->m_restOn, b->m_restAt};
+    members = 1;
+  }
+  close();
 }
 
 namespace {
@@ -262,6 +339,13 @@ void Engine::Rest(Behaviour& b, const std::atomic<uint64_t>& count, uint64_t at)
   if (!m_allowRests || !b.m_enabledCalled) return;
   b.m_restOn = &count;
   b.m_restAt = at;
+  NoteRestChange();
+}
+
+void Behaviour::Wake() {
+  if (!m_restOn) return;
+  m_restOn = nullptr;
+  NoteRestChange();
 }
 
 void Behaviour::RestWhile(const std::atomic<std::uint64_t>& count, std::uint64_t at) {
@@ -312,10 +396,10 @@ namespace {
 // Packs the list once an eighth of it is empty, so that a frame that takes a few behaviours away
 // does not walk all the others; `slotOf` is where a behaviour keeps its index in the list. The
 // behaviours before the first empty slot keep their indices, so only those after it are moved
-// and told their new index.
+// and told their new index. True when it packed.
 template <class List, class SlotOf>
-void Pack(List& list, SlotOf slotOf) {
-  if (list.empty == 0 || list.empty * 8 < list.slots.size()) return;
+bool Pack(List& list, SlotOf slotOf) {
+  if (list.empty == 0 || list.empty * 8 < list.slots.size()) return false;
   auto& slots = list.slots;
   size_t out = static_cast<size_t>(std::find(slots.begin(), slots.end(), nullptr) - slots.begin());
   for (size_t i = out + 1; i < slots.size(); ++i) {
@@ -326,14 +410,18 @@ void Pack(List& list, SlotOf slotOf) {
   }
   slots.resize(out);
   list.empty = 0;
+  return true;
 }
 
 }  // namespace
 
 void Engine::Compact() {
   Pack(m_enabled, [](Behaviour& b) -> int& { return b.m_slot; });
-  for (int k = 0; k < kSteps; ++k)
-    Pack(m_stepLists[k], [k](Behaviour& b) -> int& { return b.m_stepSlots[k]; });
+  for (int k = 0; k < kSteps; ++k) {
+    if (Pack(m_stepLists[k], [k](Behaviour& b) -> int& { return b.m_stepSlots[k]; }) &&
+        k == StepIndex(Behaviour::kLateUpdateStep))
+      m_restRunsAt = 0;  // the late list's slots moved: its runs of rests are found again
+  }
   if (m_endedTasks == 0) return;
   std::erase_if(m_tasks, [](const auto& t) { return t->ended; });
   m_endedTasks = 0;
@@ -496,7 +584,10 @@ void Engine::Unlist(Behaviour& b) {
   };
   drop(m_enabled, b.m_slot);
   for (int k = 0; k < kSteps; ++k) drop(m_stepLists[k], b.m_stepSlots[k]);
-  b.m_restOn = nullptr;
+  if (b.m_restOn) {
+    b.m_restOn = nullptr;
+    NoteRestChange();
+  }
 }
 
 void Engine::Forget(Behaviour& b) {
@@ -887,6 +978,18 @@ constexpr uint8_t PhaseBit(int phase) {
   return static_cast<uint8_t>(1u << phase);
 }
 
+// Gives a wait the values of a new one in place: its condition and operation (mostly none) are
+// let go only when it holds one, instead of a new wait made and moved over it.
+void ClearWait(detail::Wait& w) {
+  w.kind = detail::WaitKind::None;
+  w.frame = 0;
+  w.serial = 0;
+  w.until = 0;
+  w.want = true;
+  if (w.condition) w.condition = nullptr;
+  if (w.operation) w.operation.reset();
+}
+
 }  // namespace
 
 uint8_t Engine::PhasesOf(detail::WaitKind kind) {
@@ -913,7 +1016,7 @@ void Engine::SetPhases(detail::TaskState& task, uint8_t phases, bool timed) {
 
 void Engine::Resume(detail::TaskState& task) {
   if (task.ended || !task.handle) return;
-  task.handle.promise().wait = {};
+  ClearWait(task.handle.promise().wait);
   SetPhases(task, 0);
   task.running = true;
   ++m_busy;
@@ -1047,58 +1150,57 @@ void Task::promise_type::unhandled_exception() noexcept {
 }
 
 // A wait that begins now: it is never over within the frame (or task phase) it began in.
-detail::Wait Engine::BeginWait(detail::WaitKind kind) const {
-  detail::Wait w;
+void Engine::BeginWait(detail::Wait& w, detail::WaitKind kind) const {
+  ClearWait(w);
   w.kind = kind;
   w.frame = m_time.frameCount;
   w.serial = m_phaseSerial;
-  return w;
 }
 
 detail::Suspend Task::promise_type::await_transform(WaitForNextFrame) {
-  wait = CurrentEngine().BeginWait(detail::WaitKind::NextFrame);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::NextFrame);
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitForEndOfFrame) {
-  wait = CurrentEngine().BeginWait(detail::WaitKind::EndOfFrame);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::EndOfFrame);
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitForFixedUpdate) {
-  wait = CurrentEngine().BeginWait(detail::WaitKind::FixedStep);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::FixedStep);
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitForSeconds w) {
-  wait = CurrentEngine().BeginWait(detail::WaitKind::Seconds);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::Seconds);
   wait.until = CurrentEngine().m_time.time + w.seconds;
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitForSecondsRealtime w) {
   Engine& e = CurrentEngine();
-  wait = CurrentEngine().BeginWait(detail::WaitKind::RealSeconds);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::RealSeconds);
   wait.until = (e.m_clock->Now() - e.m_time.startNow) + w.seconds;
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitUntil w) {
-  wait = CurrentEngine().BeginWait(detail::WaitKind::Condition);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::Condition);
   wait.condition = std::move(w.condition);
   wait.want = true;
   if (!wait.condition) wait.kind = detail::WaitKind::NextFrame;
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(WaitWhile w) {
-  wait = CurrentEngine().BeginWait(detail::WaitKind::Condition);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::Condition);
   wait.condition = std::move(w.condition);
   wait.want = false;
   if (!wait.condition) wait.kind = detail::WaitKind::NextFrame;
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(std::shared_ptr<AsyncOperation> operation) {
-  wait = CurrentEngine().BeginWait(detail::WaitKind::Operation);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::Operation);
   wait.operation = std::move(operation);
   return {};
 }
 detail::Suspend Task::promise_type::await_transform(const Coroutine& other) {
-  wait = CurrentEngine().BeginWait(detail::WaitKind::Condition);
+  CurrentEngine().BeginWait(wait, detail::WaitKind::Condition);
   wait.condition = [other] { return !other.IsRunning(); };
   wait.want = true;
   return {};

@@ -166,7 +166,7 @@ class Engine {
   static uint8_t PhasesOf(detail::WaitKind kind);  // the phases whose test can end such a wait
   // With the counts by phase kept; `timed`: the wait is one for a time (counted apart, below).
   void SetPhases(detail::TaskState& task, uint8_t phases, bool timed = false);
-  detail::Wait BeginWait(detail::WaitKind kind) const;
+  void BeginWait(detail::Wait& w, detail::WaitKind kind) const;  // `w` becomes a wait begun now
 
   // ---- frame ----
   void BeginFrameTime();
@@ -174,6 +174,7 @@ class Engine {
   void RunFixedSteps();
   template <class M>
   void RunStep(M method, uint8_t step);
+  void RunLateStep();         // the late walk, passing each run of resting behaviours by in one test
   void Unlist(Behaviour& b);  // empties its slots in the frame lists
   void Rest(Behaviour& b, const std::atomic<uint64_t>& count, uint64_t at);
   // Whether the late walk leaves the behaviour out: it rests and its count still reads its value
@@ -205,6 +206,17 @@ class Engine {
   // By step: the enabled behaviours that have the step or may have it (its default has not run
   // yet), so that a step visits none of the thousands of widgets without one.
   FrameList m_stepLists[kSteps];
+  // The late list's runs of slots whose behaviours (and empty slots) all rest on one count at one
+  // value, found as the rests last changed: while nothing has begun or ended a rest since and the
+  // count still reads the value, the walk passes the whole run by at once.
+  struct RestRun {
+    std::size_t begin = 0, end = 0;  // the slots [begin, end)
+    const std::atomic<uint64_t>* on = nullptr;
+    uint64_t at = 0;
+  };
+  std::vector<RestRun> m_restRuns;
+  uint64_t m_restRunsAt = 0;  // the process's count of rest changes they were found at (0: none)
+  void FindRestRuns(const FrameList& late);
   std::vector<Behaviour*> m_pendingStart;  // enabled, Start not yet run
   std::vector<Behaviour*> m_startBatch;    // the start phase's batch, emptied; its room kept
   std::vector<PendingDestroy> m_pendingDestroy;

@@ -1,6 +1,7 @@
 #include "net/PlayerNetwork.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -54,17 +55,36 @@ PlayerNetworkState& State() {
   return ClientState<PlayerNetworkState>();
 }
 
-// The log line of a message received: "Recv: " and the id's name (or its number), made in a
-// buffer the thread keeps, so that a line a message costs no allocation of its own.
+// The log line of a message received: "Recv: " and the id's name (or its number). The thread
+// keeps the lines of the last few ids it logged (a frame's messages are of a handful of kinds),
+// so that the line of an id met again is neither looked up nor made again, and a line costs no
+// allocation of its own.
 void LogReceived(int cmd) {
-  thread_local std::string line;
-  line.assign("Recv: ");
-  if (const std::string_view name = FindCmdIdName(cmd); !name.empty()) {
-    line.append(name);
-  } else {
-    line.append(std::to_string(cmd));
+  struct KeptLine {
+    int cmd = 0;
+    std::string line;
+  };
+  constexpr std::size_t kKept = 8;
+  thread_local std::array<KeptLine, kKept> kept;
+  thread_local std::size_t filled = 0;  // slots holding a line
+  thread_local std::size_t next = 0;    // the slot the next new id takes, in turn
+  for (std::size_t i = 0; i < filled; ++i) {
+    if (kept[i].cmd == cmd) {
+      engine::Debug::Log(kept[i].line);
+      return;
+    }
   }
-  engine::Debug::Log(line);
+  KeptLine& slot = kept[next];
+  next = (next + 1) % kKept;
+  filled = std::max(filled, next == 0 ? kKept : next);
+  slot.cmd = cmd;
+  slot.line.assign("Recv: ");
+  if (const std::string_view name = FindCmdIdName(cmd); !name.empty()) {
+    slot.line.append(name);
+  } else {
+    slot.line.append(std::to_string(cmd));
+  }
+  engine::Debug::Log(slot.line);
 }
 
 // Takes the hand-over lock, which each side holds only briefly (a read's append, a frame's

@@ -165,6 +165,35 @@ TEST_F(PlayerNetworkTest, SplitAndMergedMessagesAreHandledOnceInOrderOnTheMainTh
   EXPECT_EQ(Network::SocketEventManage::BusyCount(), 0);  // every record went back, handled or not
 }
 
+// Each message handled logs its line, "Recv: " and its id's name or, for an id without one, its
+// number, in the order handled: ids met again and again, first met and met after more other
+// kinds than the thread keeps lines for.
+TEST_F(PlayerNetworkTest, EachHandledMessageLogsTheNameOrNumberOfItsId) {
+  const std::vector<int> kinds = {10000, 10001, 10002, 10005, 10006, 10007,
+                                  10008, 10009, 10010, 10011, 10023, 10037};
+  ASSERT_EQ(Network::CmdIdName(10011), "10011") << "an id without a name";
+  ASSERT_EQ(Network::CmdIdName(10000), "BUILDING_INFO");
+  std::vector<int> order = kinds;
+  for (int cmd : {10000, 10000, 10023, 10001, 10010, 10011, 10000, 10009}) order.push_back(cmd);
+  order.insert(order.end(), kinds.rbegin(), kinds.rend());
+  order.insert(order.end(), kinds.begin(), kinds.end());
+  for (int cmd : kinds) network->SetMsgHandler(cmd, Record(cmd));
+  std::vector<ServerPacket> packets;
+  for (int cmd : order) packets.push_back(ServerPacket::Text(cmd, "x"));
+  engine::LogCapture log;
+  server.SendRaw(Concat(packets));
+  ASSERT_TRUE(StepUntil([&] { return handled.size() >= order.size(); })) << [&] {
+    std::string seen;
+    for (const Handled& h : handled) seen += std::to_string(h.cmd) + " ";
+    return seen;
+  }();
+  std::vector<std::string> lines, expected;
+  for (const engine::LogEntry& entry : log.Entries())
+    if (entry.message.starts_with("Recv: ")) lines.push_back(entry.message);
+  for (int cmd : order) expected.push_back("Recv: " + Network::CmdIdName(cmd));
+  EXPECT_EQ(lines, expected);
+}
+
 TEST_F(PlayerNetworkTest, AStatusOfOneOrMoreGoesToTheErrorHandlerNotTheReplyHandler) {
   std::vector<int> errors;
   PlayerNetwork::ServerErrorHandler() = [&](int code) { errors.push_back(code); };

@@ -156,6 +156,41 @@ TEST_F(CenterPosTest, TheLabelChangesAtMostOncePerCountedSecondAndTheArrowFollow
   GlobalData::WantToServer() = -1;
 }
 
+// At each of its steps the distance label holds the text a fresh DistanceText gives for the
+// step's centre and the own city: for the same points again, another centre, a moved own city,
+// and after the label was written by something else.
+TEST_F(CenterPosTest, EachDistanceStepShowsTheDistanceOfItsPoints) {
+  auto hud = Hud();
+  RoleInfo& role = *GlobalData::RoleData();
+  const XY home(role.X, role.Y);
+  struct Row {
+    const char* what;
+    XY middle, own;
+    bool writtenElsewhere;
+  };
+  const Row rows[] = {
+      {"the first step", XY(130, 342), home, false},
+      {"the same points", XY(130, 342), home, false},
+      {"the same points, the label written elsewhere", XY(130, 342), home, true},
+      {"another centre", XY(125, 345), home, false},
+      {"the first centre again", XY(130, 342), home, false},
+      {"the own city moved", XY(130, 342), XY(121, 343), false},
+      {"both moved, the label written elsewhere", XY(200, 500), XY(122, 344), true},
+      {"the own city back", XY(200, 500), home, false},
+  };
+  for (const Row& row : rows) {
+    role.X = row.own.X;
+    role.Y = row.own.Y;
+    if (row.writtenElsewhere) hud->m_distanceLabel->SetText("elsewhere");
+    hud->distanceTime = 0.0f;
+    hud->Step(row.middle, row.middle);
+    EXPECT_EQ(hud->m_distanceLabel->text(), ViewScreenCenterPos::DistanceText(row.middle, row.own))
+        << row.what;
+  }
+  role.X = home.X;
+  role.Y = home.Y;
+}
+
 // After each step the arrow has the rotation of a fresh turn from the step's centre towards the
 // own city, whether the points changed, stayed, or the arrow was turned by something else.
 TEST_F(CenterPosTest, AfterEachStepTheArrowHasTheTurnOfItsPointsAsAFreshTurnGivesIt) {

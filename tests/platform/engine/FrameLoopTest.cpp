@@ -816,4 +816,87 @@ TEST_F(FrameLoopTest, ARestingBehaviourIsCalledInItsPlaceOnceItsCountMoves) {
   EXPECT_THAT(frame(), ElementsAre("b updates", "a", "c", "b"));
 }
 
+// A late behaviour that notes each late step and then rests on one of two counts as it stands;
+// `act` runs once, in its next late step.
+using OtherRestCount = engine::ChangeCount<struct OtherRestCountTag>;
+class RunRester : public engine::Behaviour {
+ public:
+  bool rest = true;
+  bool onOther = false;
+  std::function<void()> act;
+  using Behaviour::Wake;
+
+ private:
+  void LateUpdate() override {
+    Journal().push_back(name());
+    if (act) std::exchange(act, nullptr)();
+    if (!rest) return;
+    if (onOther)
+      RestWhile(OtherRestCount::counter(), OtherRestCount::count());
+    else
+      RestWhile(RestCount::counter(), RestCount::count());
+  }
+};
+
+// Behaviours resting side by side on one count at one value are passed by together, and each is
+// still called in its place as soon as its own rest ends: a count moved before or within the walk,
+// one woken before or within it, one switched off and on (its rest ends, its place moves to the
+// end), one destroyed (the list packed), neighbours resting at another value or on another count,
+// and rests switched off.
+TEST_F(FrameLoopTest, NeighboursRestingOnOneCountAreCalledEachInItsPlaceOnceTheirRestEnds) {
+  std::map<std::string, Ref<RunRester>> r;
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"})
+    r[name] = GameObject::Create(name)->AddComponent<RunRester>();
+  r["d"]->rest = false;
+  r["f"]->onOther = true;
+  struct Row {
+    const char* what;
+    std::function<void()> before;
+    std::vector<std::string> calls;
+  };
+  const std::vector<Row> rows = {
+      {"the first frame", [] {}, {"a", "b", "c", "d", "e", "f", "g", "h"}},
+      {"all but one rest", [] {}, {"d"}},
+      {"one of a run woken before the walk", [&] { r["c"]->Wake(); }, {"c", "d"}},
+      {"it rests again in its run", [] {}, {"d"}},
+      {"the count moved within the walk, after the first run",
+       [&] { r["d"]->act = [] { RestCount::Note(); }; },
+       {"d", "e", "g", "h"}},
+      {"the first run finds it moved, the later ones rest at the new value", [] {}, {"a", "b", "c", "d"}},
+      {"all rest again", [] {}, {"d"}},
+      {"the other count moved", [] { OtherRestCount::Note(); }, {"d", "f"}},
+      {"one of a run switched off and on",
+       [&] {
+         r["b"]->SetEnabled(false);
+         r["b"]->SetEnabled(true);
+       },
+       {"d", "b"}},
+      {"it rests in its new place", [] {}, {"d"}},
+      {"one destroyed (at the frame's end) and the count moved",
+       [&] {
+         GameObject::Destroy(Ref<engine::Object>(&r["g"]->gameObject()));
+         RestCount::Note();
+       },
+       {"a", "c", "d", "e", "g", "h", "b"}},
+      {"after the packing", [] {}, {"d"}},
+      {"one of a later run woken within the walk",
+       [&] { r["d"]->act = [&] { r["h"]->Wake(); }; },
+       {"d", "h"}},
+      {"all rest again after it", [] {}, {"d"}},
+      {"rests switched off",
+       [&] {
+         eng.AllowRests(false);
+         RestCount::Note();
+         OtherRestCount::Note();
+       },
+       {"a", "c", "d", "e", "f", "h", "b"}},
+      {"none rests", [] {}, {"a", "c", "d", "e", "f", "h", "b"}},
+  };
+  for (const Row& row : rows) {
+    row.before();
+    eng.Advance(0.1);
+    EXPECT_THAT(TakeJournal(), testing::ElementsAreArray(row.calls)) << row.what;
+  }
+}
+
 }  // namespace
