@@ -53,7 +53,7 @@ struct HeroAttributeSums {
 struct ClientUserHero {
   ClientUserHero() = default;
   explicit ClientUserHero(const UserHero& hero) : record(hero) {}
-  explicit ClientUserHero(UserHero&& hero) : record(std::move(hero)) {}
+  explicit ClientUserHero(UserHero&& hero) noexcept : record(std::move(hero)) {}
 
   // A shallow copy: the copy shares the rows, the trophy map and the skill list kept so far.
   std::shared_ptr<ClientUserHero> Clone() const { return std::make_shared<ClientUserHero>(*this); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,15 +36,28 @@ struct HeroOrderKey {
   int heroId;
 };
 
+// The owned hero of an id, with InitAllHero's marks: the same hero moved from the last list
+// while only the store holds it (its list entry and this one), and the InitAllHero that last
+// reached the id.
+struct OwnedHero {
+  HeroPtr hero;
+  HeroPtr kept;
+  std::uint64_t reachedBy = 0;
+};
+
+// A hero built again in its place (InitAllHero) must not be left destroyed by a throw.
+static_assert(std::is_nothrow_constructible_v<common::ClientUserHero, common::UserHero&&>);
+
 // The class-wide maps of the store, rebuilt by every InitAllHero.
 struct HeroStoreState {
-  FlatIdMap<HeroPtr> _dicOwnHero;        // owned heroes: the records of the list, by id
+  FlatIdMap<OwnedHero> _dicOwnHero;      // owned heroes: the records of the list, by id
   std::map<int, HeroPtr> _dicCanUnlock;  // not owned, enough medals: records the store made
   std::map<int, HeroPtr> _dicLockHeros;  // not owned, too few medals, by medal item id
   UserHeroManager::HeroChanged onUpdateHero;
   // InitAllHero's order of the records, kept emptied for the next login's list (one entry a
   // hero of the last list, so its room is bounded by the hero count).
   std::vector<HeroOrderKey> orderKeys;
+  std::uint64_t initCount = 0;  // the InitAllHero calls so far (OwnedHero::reachedBy)
 };
 
 HeroStoreState& State() {
@@ -129,19 +144,49 @@ void UserHeroManager::InitFrom(std::size_t count, const Record& record) {
     if (x.levelId != y.levelId) return x.levelId < y.levelId;
     return x.at < y.at;
   });
+  // A hero of the last list that nobody outside the store holds cannot be told from a new one:
+  // the first record of its id in the new list is built again in its place, so that its list
+  // and map entries move instead of being given up and taken anew (a locked count step each).
+  // A hero held elsewhere stays as it is, and its id gets a new object as before.
+  FlatIdMap<OwnedHero>& ownHeroes = state._dicOwnHero;
+  for (HeroPtr& hero : _lstHeros) {
+    if (hero.use_count() != 2) continue;
+    OwnedHero* owned = ownHeroes.Find(hero->record.heroid());
+    if (owned != nullptr && owned->hero == hero) owned->kept = std::move(hero);
+  }
   _lstHeros.clear();
   _lstHeros.reserve(count);
   m_ids.clear();
   m_ids.reserve(count);
   state._dicCanUnlock.clear();
-  state._dicOwnHero.Clear();
-  state._dicOwnHero.Reserve(count);
+  ownHeroes.Reserve(count);
+  const std::uint64_t init = ++state.initCount;
+  std::size_t ids = 0;  // the distinct ids of the new list
   for (const Key& key : keys) {
-    HeroPtr& hero =
-        _lstHeros.emplace_back(engine::MakeShared<common::ClientUserHero>(std::move(record(key.at))));
+    common::UserHero& source = record(key.at);
+    OwnedHero& owned = ownHeroes[key.heroId];
     m_ids.push_back(key.heroId);
-    HeroPtr& owned = state._dicOwnHero[key.heroId];
-    if (!owned) owned = hero;  // of two records with one id, the first in the sorted list
+    if (owned.reachedBy == init) {  // of two records with one id, the first in the list is owned
+      _lstHeros.emplace_back(engine::MakeShared<common::ClientUserHero>(std::move(source)));
+      continue;
+    }
+    owned.reachedBy = init;
+    ++ids;
+    if (owned.kept) {
+      std::destroy_at(owned.kept.get());
+      std::construct_at(owned.kept.get(), std::move(source));
+      _lstHeros.push_back(std::move(owned.kept));
+      continue;
+    }
+    owned.hero = _lstHeros.emplace_back(engine::MakeShared<common::ClientUserHero>(std::move(source)));
+  }
+  if (ownHeroes.Size() != ids) {
+    // The map holds ids the new list has not (with the kept heroes of some): made again from it.
+    ownHeroes.Clear();
+    for (const HeroPtr& hero : _lstHeros) {
+      OwnedHero& owned = ownHeroes[hero->record.heroid()];
+      if (!owned.hero) owned.hero = hero;
+    }
   }
   keys.clear();
   state._dicLockHeros.clear();
@@ -160,12 +205,12 @@ void UserHeroManager::UpdateUserHero(common::UserHero&& userHero) {
   const auto at = std::find(m_ids.begin(), m_ids.end(), id);
   if (at != m_ids.end()) {
     _lstHeros[static_cast<std::size_t>(at - m_ids.begin())] = hero;
-    state._dicOwnHero[id] = hero;
+    state._dicOwnHero[id].hero = hero;
     return;
   }
   _lstHeros.push_back(hero);
   Sort();
-  state._dicOwnHero[id] = hero;
+  state._dicOwnHero[id].hero = hero;
   state._dicCanUnlock.erase(id);
 }
 
@@ -201,8 +246,8 @@ bool UserHeroManager::IsHasOwnHero(int heroId) {
 }
 
 HeroPtr UserHeroManager::GetOwnHero(int heroId) {
-  const HeroPtr* found = State()._dicOwnHero.Find(heroId);
-  return found == nullptr ? nullptr : *found;
+  const OwnedHero* found = State()._dicOwnHero.Find(heroId);
+  return found == nullptr ? nullptr : found->hero;
 }
 
 EmHeroOwnState UserHeroManager::GetHeroState(const CItemCell& itemCell, HeroPtr& userHero) {
