@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -44,9 +42,6 @@ struct OwnedHero {
   HeroPtr kept;
   std::uint64_t reachedBy = 0;
 };
-
-// A hero built again in its place (InitAllHero) must not be left destroyed by a throw.
-static_assert(std::is_nothrow_constructible_v<common::ClientUserHero, common::UserHero&&>);
 
 // The class-wide maps of the store, rebuilt by every InitAllHero.
 struct HeroStoreState {
@@ -145,8 +140,9 @@ void UserHeroManager::InitFrom(std::size_t count, const Record& record) {
     return x.at < y.at;
   });
   // A hero of the last list that nobody outside the store holds cannot be told from a new one:
-  // the first record of its id in the new list is built again in its place, so that its list
-  // and map entries move instead of being given up and taken anew (a locked count step each).
+  // the first record of its id in the new list renews it (ClientUserHero::Renew), so that its
+  // list and map entries move instead of being given up and taken anew (a locked count step
+  // each), and no block is freed and taken again.
   // A hero held elsewhere stays as it is, and its id gets a new object as before.
   FlatIdMap<OwnedHero>& ownHeroes = state._dicOwnHero;
   for (HeroPtr& hero : _lstHeros) {
@@ -173,8 +169,7 @@ void UserHeroManager::InitFrom(std::size_t count, const Record& record) {
     owned.reachedBy = init;
     ++ids;
     if (owned.kept) {
-      std::destroy_at(owned.kept.get());
-      std::construct_at(owned.kept.get(), std::move(source));
+      owned.kept->Renew(std::move(source));
       _lstHeros.push_back(std::move(owned.kept));
       continue;
     }

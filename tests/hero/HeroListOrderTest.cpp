@@ -181,6 +181,7 @@ TEST(HeroListOrder, EachLoginHoldsItsOwnRecordsWhateverTheLoginsBeforeLeftAndWho
         response::LoginResponse reply;
         for (const auto& record : records) *reply.add_userherolist() = record;
         store.InitAllHero(*reply.mutable_userherolist());
+        for (const auto& entry : reply.userherolist()) EXPECT_EQ(entry.ByteSizeLong(), 0u);  // taken
       } else {
         store.InitAllHero(records);
       }
