@@ -52,6 +52,9 @@ struct HeroStoreState {
   // InitAllHero's order of the records, kept emptied for the next login's list (one entry a
   // hero of the last list, so its room is bounded by the hero count).
   std::vector<HeroOrderKey> orderKeys;
+  std::vector<HeroOrderKey> sortedKeys;  // the same in the SortHero order, kept emptied too
+  // The last InitAllHero's list as positions of its records, in the SortHero order.
+  std::vector<std::size_t> lastOrder;
   std::uint64_t initCount = 0;  // the InitAllHero calls so far (OwnedHero::reachedBy)
 };
 
@@ -134,11 +137,29 @@ void UserHeroManager::InitFrom(std::size_t count, const Record& record) {
     keys.push_back({pair(descending(hero.rank()), descending(hero.quality())),
                     pair(descending(hero.level()), descending(hero.heroid())), i, hero.heroid()});
   }
-  std::sort(keys.begin(), keys.end(), [](const Key& x, const Key& y) {
+  const auto before = [](const Key& x, const Key& y) {
     if (x.rankQuality != y.rankQuality) return x.rankQuality < y.rankQuality;
     if (x.levelId != y.levelId) return x.levelId < y.levelId;
     return x.at < y.at;
-  });
+  };
+  // Records sent in the last login's order, their sort fields unchanged or changed without
+  // moving them, are in order once taken by the last list's positions: each neighbour pair is
+  // compared, and the sort runs only when one is out of order. No two keys are equal (the
+  // positions differ), so the order is the sort's either way.
+  std::vector<Key>& sorted = state.sortedKeys;
+  sorted.clear();
+  bool inOrder = state.lastOrder.size() == count;
+  if (inOrder) {
+    sorted.reserve(count);
+    for (const std::size_t at : state.lastOrder) sorted.push_back(keys[at]);
+    for (std::size_t i = 1; inOrder && i < count; ++i) inOrder = before(sorted[i - 1], sorted[i]);
+  }
+  if (!inOrder) {
+    std::sort(keys.begin(), keys.end(), before);
+    sorted.swap(keys);
+    state.lastOrder.clear();
+    for (const Key& key : sorted) state.lastOrder.push_back(key.at);
+  }
   // A hero of the last list that nobody outside the store holds cannot be told from a new one:
   // the first record of its id in the new list renews it (ClientUserHero::Renew), so that its
   // list and map entries move instead of being given up and taken anew (a locked count step
@@ -158,7 +179,7 @@ void UserHeroManager::InitFrom(std::size_t count, const Record& record) {
   ownHeroes.Reserve(count);
   const std::uint64_t init = ++state.initCount;
   std::size_t ids = 0;  // the distinct ids of the new list
-  for (const Key& key : keys) {
+  for (const Key& key : sorted) {
     common::UserHero& source = record(key.at);
     OwnedHero& owned = ownHeroes[key.heroId];
     m_ids.push_back(key.heroId);
@@ -184,6 +205,7 @@ void UserHeroManager::InitFrom(std::size_t count, const Record& record) {
     }
   }
   keys.clear();
+  sorted.clear();
   state._dicLockHeros.clear();
   InitLevelTable();
 }

@@ -143,9 +143,13 @@ TEST(HeroListOrder, EachLoginHoldsItsOwnRecordsWhateverTheLoginsBeforeLeftAndWho
   };
   std::vector<Row> many;
   for (int i = 0; i < 300; ++i) many.push_back({i % 37, i % 3, (i * 7) % 4, (i * 13) % 5});
+  const std::vector<Row> manyReversed(many.rbegin(), many.rend());
+  std::vector<Row> manyOneMoved = many;  // one record's level changed so that it moves up
+  manyOneMoved[150][3] = 9;
   const std::vector<Login> logins = {
       {{{1, 1, 1, 1}, {2, 2, 1, 1}, {3, 1, 3, 1}, {4, 1, 1, 4}, {5, 5, 1, 1}}, {}, false},
       {{{1, 1, 1, 1}, {2, 2, 1, 1}, {3, 1, 3, 1}, {4, 1, 1, 4}, {5, 5, 1, 1}}, {}, false},
+      {{{4, 1, 1, 4}, {2, 2, 1, 1}, {5, 5, 1, 1}, {1, 1, 1, 1}, {3, 1, 3, 1}}, {}, false},
       {{{1, 6, 1, 1}, {2, 1, 1, 1}, {3, 1, 1, 9}, {4, 2, 2, 2}, {5, 1, 1, 1}}, {2, 4}, false},
       {{{2, 1, 1, 1}, {4, 1, 1, 1}, {5, 3, 3, 3}, {10, 1, 1, 1}, {11, 2, 1, 1}}, {5}, false},
       {{{5, 1, 1, 1}, {10, 1, 1, 1}, {5, 3, 1, 1}, {10, 1, 1, 1}, {5, 1, 1, 1}}, {}, false},
@@ -156,6 +160,10 @@ TEST(HeroListOrder, EachLoginHoldsItsOwnRecordsWhateverTheLoginsBeforeLeftAndWho
       {many, {}, false},
       {many, {3, 17}, false},
       {many, {}, true},
+      {many, {}, false},
+      {manyReversed, {}, false},
+      {manyReversed, {}, false},
+      {manyOneMoved, {}, false},
       {{{36, 1, 1, 1}}, {}, false},
   };
   for (const bool fromReply : {true, false}) {
