@@ -52,6 +52,23 @@ void ComputeBuffValue(int id, AttribValue attrType, float& percent, float& numer
 
 }  // namespace
 
+void ClientUserHero::Renew(UserHero&& hero) noexcept {
+  static_assert(sizeof(ClientUserHero) == sizeof(UserHero) + 10 * sizeof(std::shared_ptr<void>),
+                "a field was added: Renew must drop it too");
+  record.Clear();
+  record.Swap(&hero);
+  _clientData.reset();
+  _rankData.reset();
+  _rankNextData.reset();
+  _heroOriQuality.reset();
+  _heroQualityData.reset();
+  _heroNextQualityData.reset();
+  _heroMedal.reset();
+  _lstEquipItem.reset();
+  _lstSkillDatas.reset();
+  _attributeSums.reset();
+}
+
 std::string ClientUserHero::ToString() const {
   return "id:" + std::to_string(record.heroid()) + "\nlevel:" + std::to_string(record.level()) +
          "\n军衔:" + std::to_string(record.rank()) + "\n品质:" + std::to_string(record.quality()) +

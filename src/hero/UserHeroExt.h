@@ -55,6 +55,9 @@ struct ClientUserHero {
   explicit ClientUserHero(const UserHero& hero) : record(hero) {}
   explicit ClientUserHero(UserHero&& hero) : record(std::move(hero)) {}
 
+  // Makes this hero what ClientUserHero(std::move(hero)) makes: the record taken (hero is left
+  // empty) and no row kept.
+  void Renew(UserHero&& hero) noexcept;
   // A shallow copy: the copy shares the rows, the trophy map and the skill list kept so far.
   std::shared_ptr<ClientUserHero> Clone() const { return std::make_shared<ClientUserHero>(*this); }
   // "id:", "level:", "军衔:", "品质:", "might:", "exp:" lines.

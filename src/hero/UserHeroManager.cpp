@@ -34,15 +34,28 @@ struct HeroOrderKey {
   int heroId;
 };
 
+// The owned hero of an id, with InitAllHero's marks: the same hero moved from the last list
+// while only the store holds it (its list entry and this one), and the InitAllHero that last
+// reached the id.
+struct OwnedHero {
+  HeroPtr hero;
+  HeroPtr kept;
+  std::uint64_t reachedBy = 0;
+};
+
 // The class-wide maps of the store, rebuilt by every InitAllHero.
 struct HeroStoreState {
-  FlatIdMap<HeroPtr> _dicOwnHero;        // owned heroes: the records of the list, by id
+  FlatIdMap<OwnedHero> _dicOwnHero;      // owned heroes: the records of the list, by id
   std::map<int, HeroPtr> _dicCanUnlock;  // not owned, enough medals: records the store made
   std::map<int, HeroPtr> _dicLockHeros;  // not owned, too few medals, by medal item id
   UserHeroManager::HeroChanged onUpdateHero;
   // InitAllHero's order of the records, kept emptied for the next login's list (one entry a
   // hero of the last list, so its room is bounded by the hero count).
   std::vector<HeroOrderKey> orderKeys;
+  std::vector<HeroOrderKey> sortedKeys;  // the same in the SortHero order, kept emptied too
+  // The last InitAllHero's list as positions of its records, in the SortHero order.
+  std::vector<std::size_t> lastOrder;
+  std::uint64_t initCount = 0;  // the InitAllHero calls so far (OwnedHero::reachedBy)
 };
 
 HeroStoreState& State() {
@@ -124,26 +137,75 @@ void UserHeroManager::InitFrom(std::size_t count, const Record& record) {
     keys.push_back({pair(descending(hero.rank()), descending(hero.quality())),
                     pair(descending(hero.level()), descending(hero.heroid())), i, hero.heroid()});
   }
-  std::sort(keys.begin(), keys.end(), [](const Key& x, const Key& y) {
+  const auto before = [](const Key& x, const Key& y) {
     if (x.rankQuality != y.rankQuality) return x.rankQuality < y.rankQuality;
     if (x.levelId != y.levelId) return x.levelId < y.levelId;
     return x.at < y.at;
-  });
+  };
+  // Records sent in the last login's order, their sort fields unchanged or changed without
+  // moving them, are in order once taken by the last list's positions: each neighbour pair is
+  // compared, and the sort runs only when one is out of order. No two keys are equal (the
+  // positions differ), so the order is the sort's either way.
+  std::vector<Key>& sorted = state.sortedKeys;
+  sorted.clear();
+  bool inOrder = state.lastOrder.size() == count;
+  if (inOrder) {
+    sorted.reserve(count);
+    for (const std::size_t at : state.lastOrder) sorted.push_back(keys[at]);
+    for (std::size_t i = 1; inOrder && i < count; ++i) inOrder = before(sorted[i - 1], sorted[i]);
+  }
+  if (!inOrder) {
+    std::sort(keys.begin(), keys.end(), before);
+    sorted.swap(keys);
+    state.lastOrder.clear();
+    for (const Key& key : sorted) state.lastOrder.push_back(key.at);
+  }
+  // A hero of the last list that nobody outside the store holds cannot be told from a new one:
+  // the first record of its id in the new list renews it (ClientUserHero::Renew), so that its
+  // list and map entries move instead of being given up and taken anew (a locked count step
+  // each), and no block is freed and taken again.
+  // A hero held elsewhere stays as it is, and its id gets a new object as before.
+  FlatIdMap<OwnedHero>& ownHeroes = state._dicOwnHero;
+  for (HeroPtr& hero : _lstHeros) {
+    if (hero.use_count() != 2) continue;
+    OwnedHero* owned = ownHeroes.Find(hero->record.heroid());
+    if (owned != nullptr && owned->hero == hero) owned->kept = std::move(hero);
+  }
   _lstHeros.clear();
   _lstHeros.reserve(count);
   m_ids.clear();
   m_ids.reserve(count);
   state._dicCanUnlock.clear();
-  state._dicOwnHero.Clear();
-  state._dicOwnHero.Reserve(count);
-  for (const Key& key : keys) {
-    HeroPtr& hero =
-        _lstHeros.emplace_back(engine::MakeShared<common::ClientUserHero>(std::move(record(key.at))));
+  ownHeroes.Reserve(count);
+  const std::uint64_t init = ++state.initCount;
+  std::size_t ids = 0;  // the distinct ids of the new list
+  for (const Key& key : sorted) {
+    common::UserHero& source = record(key.at);
+    OwnedHero& owned = ownHeroes[key.heroId];
     m_ids.push_back(key.heroId);
-    HeroPtr& owned = state._dicOwnHero[key.heroId];
-    if (!owned) owned = hero;  // of two records with one id, the first in the sorted list
+    if (owned.reachedBy == init) {  // of two records with one id, the first in the list is owned
+      _lstHeros.emplace_back(engine::MakeShared<common::ClientUserHero>(std::move(source)));
+      continue;
+    }
+    owned.reachedBy = init;
+    ++ids;
+    if (owned.kept) {
+      owned.kept->Renew(std::move(source));
+      _lstHeros.push_back(std::move(owned.kept));
+      continue;
+    }
+    owned.hero = _lstHeros.emplace_back(engine::MakeShared<common::ClientUserHero>(std::move(source)));
+  }
+  if (ownHeroes.Size() != ids) {
+    // The map holds ids the new list has not (with the kept heroes of some): made again from it.
+    ownHeroes.Clear();
+    for (const HeroPtr& hero : _lstHeros) {
+      OwnedHero& owned = ownHeroes[hero->record.heroid()];
+      if (!owned.hero) owned.hero = hero;
+    }
   }
   keys.clear();
+  sorted.clear();
   state._dicLockHeros.clear();
   InitLevelTable();
 }
@@ -160,12 +222,12 @@ void UserHeroManager::UpdateUserHero(common::UserHero&& userHero) {
   const auto at = std::find(m_ids.begin(), m_ids.end(), id);
   if (at != m_ids.end()) {
     _lstHeros[static_cast<std::size_t>(at - m_ids.begin())] = hero;
-    state._dicOwnHero[id] = hero;
+    state._dicOwnHero[id].hero = hero;
     return;
   }
   _lstHeros.push_back(hero);
   Sort();
-  state._dicOwnHero[id] = hero;
+  state._dicOwnHero[id].hero = hero;
   state._dicCanUnlock.erase(id);
 }
 
@@ -201,8 +263,8 @@ bool UserHeroManager::IsHasOwnHero(int heroId) {
 }
 
 HeroPtr UserHeroManager::GetOwnHero(int heroId) {
-  const HeroPtr* found = State()._dicOwnHero.Find(heroId);
-  return found == nullptr ? nullptr : *found;
+  const OwnedHero* found = State()._dicOwnHero.Find(heroId);
+  return found == nullptr ? nullptr : found->hero;
 }
 
 EmHeroOwnState UserHeroManager::GetHeroState(const CItemCell& itemCell, HeroPtr& userHero) {

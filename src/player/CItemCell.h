@@ -21,8 +21,12 @@ class CItemCell {
   // with the row it held keeps its handle on it.
   void Refill(const common::ItemSpec& spec, const RowPtr& row);
   // Refill's record part alone, for a cell that holds the display row of the record's id
-  // already: the row stays as it is.
-  void RefillRecord(const common::ItemSpec& spec);
+  // already: the row stays as it is. Inline: a login's bag refills a thousand cells with it.
+  void RefillRecord(const common::ItemSpec& spec) {
+    // A login with the bag of the last one mostly brings the record the cell holds: it stays.
+    if (!m_itemSpec || !SameRecord(*m_itemSpec, spec)) m_itemSpec = spec;
+    m_id = spec.itemid();
+  }
   // The display row, or null.
   const std::shared_ptr<ItemClientData>& GetItemData() const { return m_itemClientData; }
   // The count of the record, 0 without one.
@@ -34,4 +38,13 @@ class CItemCell {
   std::optional<common::ItemSpec> m_itemSpec;        // the last record received
   std::shared_ptr<ItemClientData> m_itemClientData;  // its "item_client" row
   int m_id = 0;                                      // the item id
+
+ private:
+  // Whether a kept record already equals a received one: its two fields, which of them are set,
+  // and no unknown fields on either side (an item record holds nothing else).
+  static bool SameRecord(const common::ItemSpec& kept, const common::ItemSpec& spec) {
+    return kept.has_itemid() == spec.has_itemid() && kept.itemid() == spec.itemid() &&
+           kept.has_itemcount() == spec.has_itemcount() && kept.itemcount() == spec.itemcount() &&
+           kept.unknown_fields().empty() && spec.unknown_fields().empty();
+  }
 };

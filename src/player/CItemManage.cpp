@@ -50,6 +50,14 @@ struct ItemState {
   // first); a table replaced or removed moves the count.
   const TableData* m_filledFrom = nullptr;
   std::uint64_t m_filledAtChanges = 0;
+  // The changes of the busy cells or the index made outside a login's fill (every call below
+  // that may take, give back or index a cell counts one), and the ids of the busy cells, oldest
+  // first, as the last login's fill left them, with the count then: while the count stands, the
+  // busy cells are the same cells in the same order and the index is the same, so the index's
+  // cell of the k-th id is the k-th oldest busy cell, whatever a cell's own id says since.
+  std::uint64_t m_bagChanges = 0;
+  std::uint64_t m_filledAtBagChanges = ~std::uint64_t{0};
+  std::vector<int> m_filledIds;
 };
 
 ItemState& State() {
@@ -59,6 +67,7 @@ ItemState& State() {
 // The item's cell takes the record and the display row: the kept cell of the id, or a new one
 // from the pool, indexed by the id.
 void KeepItem(ItemState& s, const common::ItemSpec& spec, std::shared_ptr<ItemClientData> row) {
+  ++s.m_bagChanges;
   SSList::Element<CItemCell>*& element = s.m_itemElementDic[spec.itemid()];
   if (element == nullptr) element = s.m_itemListPool.Pop();
   element->baseElement.Init(spec, std::move(row));
@@ -104,27 +113,38 @@ const RowPtr* ShownRow(const TableData& shown, int itemId) {
 // leaves the list, the pool and the index as the rebuild of LoginReceive would (that rebuild
 // gives every item back the cell that held it). False at the first item or cell that differs,
 // the cells matched so far refilled as the rebuild refills them again.
+// The busy cells' ids, oldest first, are noted as the walk goes (ItemState::m_filledIds).
 bool RefillInPlace(ItemState& s, const google::protobuf::RepeatedPtrField<common::ItemSpec>& items,
                    const TableData& shown, bool rowsStand) {
+  const bool filledStand = s.m_filledAtBagChanges == s.m_bagChanges;
+  std::vector<int>& filled = s.m_filledIds;
+  if (!filledStand) filled.clear();
+  const auto isIndexed = [&](const SSList::Element<CItemCell>* cell, int id, std::size_t k) {
+    if (filledStand && k < filled.size() && filled[k] == id) return true;
+    SSList::Element<CItemCell>* const* indexed = s.m_itemElementDic.Find(id);
+    return indexed != nullptr && *indexed == cell;
+  };
   SSList::Element<CItemCell>* cell = s.m_itemListPool.OldestBusy();
+  std::size_t k = 0;  // the cell's place among the busy cells, oldest first
   for (const auto& item : items) {
+    const int id = item.itemid();
     // A cell of the item's id with a row, while the rows stand (ItemState::m_filledFrom), holds
     // the row the table would give: the item is shown, and only its record is refilled.
-    if (rowsStand && cell != nullptr && cell->baseElement.m_id == item.itemid() &&
-        cell->baseElement.m_itemClientData) {
-      SSList::Element<CItemCell>* const* indexed = s.m_itemElementDic.Find(item.itemid());
-      if (indexed == nullptr || *indexed != cell) return false;
+    if (rowsStand && cell != nullptr && cell->baseElement.m_id == id && cell->baseElement.m_itemClientData) {
+      if (!isIndexed(cell, id, k)) return false;
       cell->baseElement.RefillRecord(item);
-      cell = SSList::SList<CItemCell>::NewerBusy(cell);
-      continue;
+    } else {
+      const RowPtr* row = ShownRow(shown, id);
+      if (row == nullptr) continue;
+      if (cell == nullptr || !isIndexed(cell, id, k)) return false;
+      cell->baseElement.Refill(item, *row);
     }
-    const RowPtr* row = ShownRow(shown, item.itemid());
-    if (row == nullptr) continue;
-    if (cell == nullptr) return false;
-    SSList::Element<CItemCell>* const* indexed = s.m_itemElementDic.Find(item.itemid());
-    if (indexed == nullptr || *indexed != cell) return false;
-    cell->baseElement.Refill(item, *row);
+    if (k < filled.size())
+      filled[k] = id;
+    else
+      filled.push_back(id);
     cell = SSList::SList<CItemCell>::NewerBusy(cell);
+    ++k;
   }
   return cell == nullptr;
 }
@@ -168,25 +188,30 @@ void CItemManage::UpdateAddItem(const common::ItemSpec& spec) {
 
 void CItemManage::IntsertNewItem(const common::ItemSpec& spec) {
   ItemState& s = State();
+  ++s.m_bagChanges;
   SSList::Element<CItemCell>* element = s.m_itemListPool.Pop();
   element->baseElement.Init(spec);
   s.m_itemElementDic[spec.itemid()] = element;
 }
 
 CItemCell* CItemManage::GetItemCell() {
-  return &State().m_itemListPool.Pop()->baseElement;
+  ItemState& s = State();
+  ++s.m_bagChanges;
+  return &s.m_itemListPool.Pop()->baseElement;
 }
 
 void CItemManage::RemoveItemCell(int itemId) {
   ItemState& s = State();
   SSList::Element<CItemCell>** found = s.m_itemElementDic.Find(itemId);
   if (found == nullptr) return;
+  ++s.m_bagChanges;
   s.m_itemListPool.Push(*found);
   s.m_itemElementDic.Erase(itemId);
 }
 
 void CItemManage::Clear() {
   ItemState& s = State();
+  ++s.m_bagChanges;
   s.m_itemElementDic.Clear();
   s.m_itemListPool.ClearAllBusy();
 }
@@ -213,16 +238,21 @@ void CItemManage::LoginReceive(const response::LoginResponse& reply) {
   s.m_itemElementDic.Reserve(static_cast<std::size_t>(items.size()));
   if (!RefillInPlace(s, items, *shown, rowsStand)) {
     Clear();
+    s.m_filledIds.clear();
     for (const auto& item : items) {
       const RowPtr* row = ShownRow(*shown, item.itemid());
       if (row == nullptr) continue;
       SSList::Element<CItemCell>*& element = s.m_itemElementDic[item.itemid()];
-      if (element == nullptr) element = s.m_itemListPool.PopTail();
+      if (element == nullptr) {
+        element = s.m_itemListPool.PopTail();  // the newest busy cell
+        s.m_filledIds.push_back(item.itemid());
+      }
       element->baseElement.Refill(item, *row);
     }
   }
   s.m_filledFrom = shown;
   s.m_filledAtChanges = tables.ChangeCount();
+  s.m_filledAtBagChanges = s.m_bagChanges;
 }
 
 std::optional<BiGoodsCost> CItemManage::getBIGoodCost(const common::ItemSpec& spec) {

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/CharacterTables.h"
+#include "data/HeroTables.h"
+#include "data/ItemTables.h"
 #include "hero/UserHeroExt.h"
 #include "hero/UserHeroManager.h"
 #include "net/proto/response.pb.h"
@@ -109,6 +113,105 @@ TEST(HeroListOrder, ALoginAfterAnotherHoldsOnlyTheNewHeroes) {
   EXPECT_NE(store.GetUserHeroById(2), before);  // a new record, nothing of the old one kept
   EXPECT_EQ(store.GetUserHeroById(2)->record.rank(), 1);
   EXPECT_EQ(store.GetUserHeroById(3), UserHeroManager::GetOwnHero(3));
+}
+
+// The kept rows of a hero, all set, as reads of the screens leave them.
+void FillKeptRows(common::ClientUserHero& hero) {
+  hero._clientData = std::make_shared<RpgHeroClientData>();
+  hero._rankData = std::make_shared<MilitaryRankData>();
+  hero._rankNextData = std::make_shared<MilitaryRankData>();
+  hero._heroOriQuality = std::make_shared<QualityData>();
+  hero._heroQualityData = std::make_shared<QualityData>();
+  hero._heroNextQualityData = std::make_shared<QualityData>();
+  hero._heroMedal = std::make_shared<ItemClientData>();
+  hero._lstEquipItem = std::make_shared<common::HeroTrophies>();
+  hero._lstSkillDatas = std::make_shared<std::vector<common::HeroSkill>>();
+  hero._attributeSums = std::make_shared<common::HeroAttributeSums>();
+}
+
+bool NoKeptRows(const common::ClientUserHero& hero) {
+  return !hero._clientData && !hero._rankData && !hero._rankNextData && !hero._heroOriQuality &&
+         !hero._heroQualityData && !hero._heroNextQualityData && !hero._heroMedal && !hero._lstEquipItem &&
+         !hero._lstSkillDatas && !hero._attributeSums;
+}
+
+TEST(HeroListOrder, EachLoginHoldsItsOwnRecordsWhateverTheLoginsBeforeLeftAndWhoeverHoldsTheirHeroes) {
+  struct Login {
+    std::vector<Row> rows;
+    std::vector<int> held;    // ids whose listed heroes someone outside the store holds first
+    bool otherStore = false;  // another store's login runs first
+  };
+  std::vector<Row> many;
+  for (int i = 0; i < 300; ++i) many.push_back({i % 37, i % 3, (i * 7) % 4, (i * 13) % 5});
+  const std::vector<Row> manyReversed(many.rbegin(), many.rend());
+  std::vector<Row> manyOneMoved = many;  // one record's level changed so that it moves up
+  manyOneMoved[150][3] = 9;
+  const std::vector<Login> logins = {
+      {{{1, 1, 1, 1}, {2, 2, 1, 1}, {3, 1, 3, 1}, {4, 1, 1, 4}, {5, 5, 1, 1}}, {}, false},
+      {{{1, 1, 1, 1}, {2, 2, 1, 1}, {3, 1, 3, 1}, {4, 1, 1, 4}, {5, 5, 1, 1}}, {}, false},
+      {{{4, 1, 1, 4}, {2, 2, 1, 1}, {5, 5, 1, 1}, {1, 1, 1, 1}, {3, 1, 3, 1}}, {}, false},
+      {{{1, 6, 1, 1}, {2, 1, 1, 1}, {3, 1, 1, 9}, {4, 2, 2, 2}, {5, 1, 1, 1}}, {2, 4}, false},
+      {{{2, 1, 1, 1}, {4, 1, 1, 1}, {5, 3, 3, 3}, {10, 1, 1, 1}, {11, 2, 1, 1}}, {5}, false},
+      {{{5, 1, 1, 1}, {10, 1, 1, 1}, {5, 3, 1, 1}, {10, 1, 1, 1}, {5, 1, 1, 1}}, {}, false},
+      {{{5, 1, 1, 1}, {10, 1, 1, 1}, {5, 3, 1, 1}, {10, 1, 1, 1}, {5, 1, 1, 1}}, {10}, false},
+      {{{5, 1, 1, 1}, {10, 2, 1, 1}, {12, 1, 1, 1}}, {5, 10}, true},
+      {{{5, 1, 1, 1}, {10, 2, 1, 1}, {12, 1, 1, 1}}, {}, false},
+      {{}, {}, false},
+      {many, {}, false},
+      {many, {3, 17}, false},
+      {many, {}, true},
+      {many, {}, false},
+      {manyReversed, {}, false},
+      {manyReversed, {}, false},
+      {manyOneMoved, {}, false},
+      {{{36, 1, 1, 1}}, {}, false},
+  };
+  for (const bool fromReply : {true, false}) {
+    UserHeroManager store;
+    for (std::size_t n = 0; n < logins.size(); ++n) {
+      SCOPED_TRACE(std::string(fromReply ? "reply" : "vector") + ", login " + std::to_string(n));
+      const Login& login = logins[n];
+      std::vector<HeroPtr> held;
+      std::vector<std::string> heldRecords;
+      for (const HeroPtr& hero : store.GetAllHero()) {
+        FillKeptRows(*hero);
+        if (std::find(login.held.begin(), login.held.end(), hero->record.heroid()) == login.held.end())
+          continue;
+        held.push_back(hero);
+        heldRecords.push_back(hero->record.SerializeAsString());
+      }
+      if (login.otherStore) {
+        UserHeroManager other;
+        other.InitAllHero(Records({{1, 1, 1, 1}, {5, 1, 1, 1}, {40, 1, 1, 1}}));
+      }
+      const auto records = Records(login.rows);
+      if (fromReply) {
+        response::LoginResponse reply;
+        for (const auto& record : records) *reply.add_userherolist() = record;
+        store.InitAllHero(*reply.mutable_userherolist());
+        for (const auto& entry : reply.userherolist()) EXPECT_EQ(entry.ByteSizeLong(), 0u);  // taken
+      } else {
+        store.InitAllHero(records);
+      }
+
+      EXPECT_EQ(Listed(store), Expected(records));
+      ExpectFirstOfEachId(store);
+      for (const HeroPtr& hero : store.GetAllHero()) {
+        EXPECT_TRUE(NoKeptRows(*hero)) << hero->record.heroid();
+        EXPECT_EQ(std::count(held.begin(), held.end(), hero), 0) << hero->record.heroid();
+      }
+      for (int id = 0; id <= 41; ++id) {
+        const bool listed = std::any_of(records.begin(), records.end(),
+                                        [id](const common::UserHero& r) { return r.heroid() == id; });
+        EXPECT_EQ(UserHeroManager::IsHasOwnHero(id), listed) << id;
+        EXPECT_EQ(UserHeroManager::GetOwnHero(id) != nullptr, listed) << id;
+      }
+      for (std::size_t i = 0; i < held.size(); ++i) {
+        EXPECT_EQ(held[i]->record.SerializeAsString(), heldRecords[i]);  // kept as it was
+        EXPECT_FALSE(NoKeptRows(*held[i]));
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -221,8 +221,10 @@ TEST_F(CItemManageTest, ALoginWithTheLastOnesBagOrCloseToItKeepsEachItemsCell) {
     const char* name;
     std::vector<int> ids;          // the reply's items, in order (40 has no display row)
     std::vector<int> newestFirst;  // the bag after the login
-    int outside;                   // before the login: 1 a cell taken, 2 an id's cell replaced
-    bool cellsKept;                // each id in the cell that held it at the last login
+    int outside;     // before the login: 1 a cell taken, 2 an id's cell replaced, 3 a cell's record
+                     // changed to another id's, 4 an item taken out and put back, 5 a cell's
+                     // record changed to an id the bag does not have
+    bool cellsKept;  // each id in the cell that held it at the last login
   };
   const std::vector<Step> steps = {
       {"first", {1, 2, 3, 4}, {4, 3, 2, 1}, 0, true},
@@ -235,6 +237,11 @@ TEST_F(CItemManageTest, ALoginWithTheLastOnesBagOrCloseToItKeepsEachItemsCell) {
       {"the same after a cell was taken", {2, 1, 3, 4}, {4, 3, 1, 2}, 1, true},
       {"the same after an id's cell was replaced", {2, 1, 3, 4}, {4, 3, 1, 2}, 2, true},
       {"an id twice", {2, 1, 1, 3, 4}, {4, 3, 1, 2}, 0, true},
+      {"the same after a cell's record was changed to another id's", {2, 1, 3, 4}, {4, 3, 1, 2}, 3, true},
+      {"the same again", {2, 1, 3, 4}, {4, 3, 1, 2}, 0, true},
+      {"the same after an item was taken out and put back", {2, 1, 3, 4}, {4, 3, 1, 2}, 4, false},
+      {"the same after a cell's record was changed to a new id", {2, 1, 3, 4}, {4, 3, 1, 2}, 5, true},
+      {"the changed id in the reply", {5, 1, 3, 4}, {4, 3, 1, 5}, 5, false},
       {"empty", {}, {}, 0, true},
       {"after the empty one", {2, 1, 3, 4}, {4, 3, 1, 2}, 0, true},
   };
@@ -248,6 +255,12 @@ TEST_F(CItemManageTest, ALoginWithTheLastOnesBagOrCloseToItKeepsEachItemsCell) {
       CItemManage::IntsertNewItem(Spec(3, 77));
       outsideCell = CItemManage::SearchItemCell(3);
     }
+    if (step.outside == 3) CItemManage::SearchItemCell(2)->Init(Spec(3, 66));
+    if (step.outside == 4) {
+      CItemManage::RemoveItemCell(1);
+      CItemManage::UpdateAddItem(Spec(1, 55));
+    }
+    if (step.outside == 5) CItemManage::SearchItemCell(step.ids.front() == 5 ? 1 : 2)->Init(Spec(5, 44));
     std::vector<common::ItemSpec> items;
     for (const int id : step.ids) items.push_back(Spec(id, static_cast<int>(n) * 100 + id));
     CItemManage::LoginReceive(Login(items));
