@@ -4,6 +4,7 @@
 // cancelling, and composes the two alternating description lines of the queue.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -106,8 +107,24 @@ class ProgressBase : public engine::Behaviour {
   // bar's next countdown.
   const std::string& CountdownText() const;
   // The label's alpha follows the blink; its text is rewritten when the line changes, or on
-  // every step with `always`.
-  void FadeContent(widgets::UILabel* content, bool always);
+  // every step with `always`. Put in place in each bar's fixed step: a step of a bar without its
+  // queue's row whose label already shows the empty line (most of the HUD's steps) has nothing
+  // to write but the alpha, which it sets last, after the setter's own first test (its clamped
+  // value against the one shown; the blink holds at 1 for two thirds of its cycle); any other
+  // step goes on in ShowContent.
+  [[gnu::always_inline]] void FadeContent(widgets::UILabel* content, bool always) {
+    if (!content) return;
+    int count = 0;
+    const float alpha = m_contentAlpha.ClaculateKeyValue(count);
+    if (m_queueData || ((always || count != oldCount) && !content->text().empty())) {
+      ShowContent(*content, alpha, count, always);
+      return;
+    }
+    oldCount = count;
+    if (content->color().a != std::clamp(alpha, 0.0f, 1.0f)) content->SetAlpha(alpha);
+  }
+  // The rest of FadeContent's step: the blink's `alpha` and line `count` shown.
+  void ShowContent(widgets::UILabel& content, float alpha, int count, bool always);
   // Binds a cancel button below the bar to CancelOnClick.
   engine::Ref<widgets::UIButton> BindCancel(const char* name);
   // A widget below the bar at `path`, or absent.
