@@ -298,7 +298,7 @@ std::string ProgressBase::NameItem(int index) const {
   // The bound queue as IsBoundTo tells it, without an owner count taken: read at every step.
   const IQueueItem* queue = m_drawQueue ? m_drawQueue : BoundQueue();
   const response::UserQueue* record = queue ? queue->UserQueue() : nullptr;
-  inputs.hasRecord = record != nullptr;
+  inputs.hasRecord = record ? 1 : 0;
   inputs.type = record ? record->type() : m_queueData->id;
   if (record) {
     inputs.itemId = record->itemid();

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "core/KeptText.h"
 #include "data/BuildingTables.h"
@@ -173,18 +175,24 @@ class ProgressBase : public engine::Behaviour {
   // row, the record's fields the lines show, the answer of the service a line asks (a building
   // being removed, the soldiers in training), the tables the texts are looked up in (the store
   // and its count of changes, which every table added, replaced or removed raises) and the
-  // language. Equal inputs make the same text.
+  // language. Equal inputs make the same text. Laid out without padding, so that equal inputs
+  // are equal bytes: the HUD bars compare theirs with the kept line's at every step, in a few
+  // wide compares rather than a test for each field.
   struct ContentInputs {
-    int line = 0;
     const QueueData* row = nullptr;
-    bool hasRecord = false;
-    int type = 0, itemId = 0, level = 0, amount = 0;
-    int asked = 0;
     const void* store = nullptr;
     std::uint64_t storeChanges = 0;
+    int line = 0;
+    int hasRecord = 0;  // 1 when the bound queue has its record
+    int type = 0, itemId = 0, level = 0, amount = 0;
+    int asked = 0;
     int language = 0;
-    bool operator==(const ContentInputs&) const = default;
+    bool operator==(const ContentInputs& other) const {
+      return std::memcmp(this, &other, sizeof(ContentInputs)) == 0;
+    }
   };
+  static_assert(std::has_unique_object_representations_v<ContentInputs>,
+                "the inputs compare as bytes: no padding, no floating values");
   ContentInputs ContentInputsOf(int line) const;
   // The building-removal service's answer for the record: kept with the record, its finish time
   // and the service's count of changes, and asked again once any of them moved (at every step
