@@ -40,24 +40,40 @@ class ChangeContentAlpha {
     if (value >= 0.1f) isLock = false;
     return value;
   }
-  // The curve at `t`: between two keys the value follows 3s^2 - 2s^3 (flat at both keys).
+  // The curve at `t`: between two keys the value follows 3s^2 - 2s^3 (flat at both keys). The
+  // keys are walked at compile time, so that each span's length and rise are constants: the
+  // same float operations as a walk over the array at run time, on the same values.
   static constexpr float Evaluate(float t) {
     if (t <= keyframes.front().time) return keyframes.front().value;
-    for (std::size_t i = 1; i < keyframes.size(); ++i) {
-      const Keyframe& a = keyframes[i - 1];
-      const Keyframe& b = keyframes[i];
-      if (t <= b.time) {
-        const float rise = b.value - a.value;
-        // A hold between two keys of one value: the ease's term is a zero rise times a positive
-        // number, so the value is the key's.
-        if (rise == 0.0f) return a.value;
-        const float s = (t - a.time) / (b.time - a.time);
-        return a.value + rise * (s * s * (3.0f - 2.0f * s));
-      }
-    }
-    return keyframes.back().value;
+    return EvaluateFrom<1>(t);
   }
 
+ private:
+  // The curve at `t`, later than key I - 1.
+  template <std::size_t I>
+  static constexpr float EvaluateFrom(float t) {
+    if constexpr (I == keyframes.size()) {
+      return keyframes.back().value;
+    } else {
+      constexpr Keyframe a = keyframes[I - 1];
+      constexpr Keyframe b = keyframes[I];
+      if (t <= b.time) {
+        constexpr float rise = b.value - a.value;
+        // A hold between two keys of one value: the ease's term is a zero rise times a positive
+        // number, so the value is the key's.
+        if constexpr (rise == 0.0f) {
+          return a.value;
+        } else {
+          constexpr float length = b.time - a.time;
+          const float s = (t - a.time) / length;
+          return a.value + rise * (s * s * (3.0f - 2.0f * s));
+        }
+      }
+      return EvaluateFrom<I + 1>(t);
+    }
+  }
+
+ public:
   static constexpr std::array<Keyframe, 4> keyframes{
       {{0.0f, 1.0f}, {3.0f, 1.0f}, {4.0f, 0.0f}, {4.6f, 1.0f}}};
   static_assert(keyframes[0].value == 1.0f && keyframes[1].value == 1.0f &&
