@@ -23,7 +23,8 @@ class ChangeContentAlpha {
     count = changeCount % 2;
     // The hold between the first two keys answers first: its value 1 is above the dip's
     // threshold, so the dip is open again, as the curve's step below would leave it.
-    if (time > keyframes[0].time && time <= keyframes[1].time) {
+    const bool pastFirst = time > keyframes[0].time;
+    if (pastFirst && time <= keyframes[1].time) {
       isLock = false;
       return 1.0f;
     }
@@ -31,7 +32,9 @@ class ChangeContentAlpha {
       time = 0.0f;
       return 1.0f;
     }
-    const float value = Evaluate(time);
+    // The curve's value, without testing again the keys just passed: past the hold it is the
+    // curve from the span after it, and at or before the first key it is that key's value.
+    const float value = pastFirst ? EvaluateFrom<2>(time) : keyframes.front().value;
     if (value <= 0.1f && !isLock) {
       ++changeCount;
       count = changeCount % 2;
