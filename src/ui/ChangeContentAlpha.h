@@ -15,9 +15,9 @@ class ChangeContentAlpha {
     float value;
   };
 
-  // One physics step: the alpha to show, and in `count` the parity of the text to show. Inline
-  // with the cycle's keys as constants, so that a step of the three seconds' hold, where the
-  // alpha stays 1, comes to the time added and two compares.
+  // One physics step: the alpha to show, in [0, 1], and in `count` the parity of the text to
+  // show. Inline with the cycle's keys as constants, so that a step of the three seconds' hold,
+  // where the alpha stays 1, comes to the time added and two compares.
   float ClaculateKeyValue(int& count) {
     time += engine::Time::fixedDeltaTime();
     count = changeCount % 2;

@@ -416,9 +416,9 @@ float ProgressBase::ClaculateKeyValue(int& count) {
 }
 
 void ProgressBase::ShowContent(widgets::UILabel& content, float alpha, int count, bool always) {
-  // The label's setter's own first test (its clamped value against the one shown), in place: the
-  // blink holds at 1 for two thirds of its cycle.
-  if (content.color().a != std::clamp(alpha, 0.0f, 1.0f)) content.SetAlpha(alpha);
+  // The label's setter's own first test, in place (the blink's values lie in [0, 1], which the
+  // setter's clamp leaves as they are): the blink holds at 1 for two thirds of its cycle.
+  if (content.color().a != alpha) content.SetAlpha(alpha);
   if (!always && count == oldCount) return;
   // Without the queue's row both lines are empty (the label mostly is already). A line is made
   // again only when what it is made from changed: the HUD's bars write theirs at every step,

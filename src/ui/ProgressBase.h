@@ -4,7 +4,6 @@
 // cancelling, and composes the two alternating description lines of the queue.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -111,9 +110,10 @@ class ProgressBase : public engine::Behaviour {
   // The label's alpha follows the blink; its text is rewritten when the line changes, or on
   // every step with `always`. Put in place in each bar's fixed step: a step of a bar without its
   // queue's row whose label already shows the empty line (most of the HUD's steps) has nothing
-  // to write but the alpha, which it sets last, after the setter's own first test (its clamped
-  // value against the one shown; the blink holds at 1 for two thirds of its cycle); any other
-  // step goes on in ShowContent.
+  // to write but the alpha, which it sets last, after the setter's own first test (the value
+  // against the one shown: the blink's values lie in [0, 1], which the setter's clamp leaves as
+  // they are, and it holds at 1 for two thirds of its cycle); any other step goes on in
+  // ShowContent.
   [[gnu::always_inline]] void FadeContent(widgets::UILabel* content, bool always) {
     if (!content) return;
     int count = 0;
@@ -123,7 +123,7 @@ class ProgressBase : public engine::Behaviour {
       return;
     }
     oldCount = count;
-    if (content->color().a != std::clamp(alpha, 0.0f, 1.0f)) content->SetAlpha(alpha);
+    if (content->color().a != alpha) content->SetAlpha(alpha);
   }
   // The rest of FadeContent's step: the blink's `alpha` and line `count` shown.
   void ShowContent(widgets::UILabel& content, float alpha, int count, bool always);

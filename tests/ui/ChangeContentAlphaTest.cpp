@@ -124,4 +124,27 @@ TEST(ChangeContentAlphaTest, TheCurveIsTheWalkOverItsKeysBitForBit) {
         << t;
 }
 
+// Every alpha a step gives lies in [0, 1], so that a label's alpha setter, which clamps, shows it
+// as it is: the hold and the wrap give 1, and the curve stays within [0, 1] at every float time
+// of its moving spans, from the hold's end to the cycle's end.
+TEST(ChangeContentAlphaTest, TheCurveStaysWithinZeroAndOneAtEveryTimeOfTheCycle) {
+  const auto& keys = ChangeContentAlpha::keyframes;
+  int outside = 0;
+  std::size_t times = 0;
+  for (float t = keys[1].time; t < keys.back().time; t = std::nextafter(t, keys.back().time), ++times) {
+    const float value = ChangeContentAlpha::Evaluate(t);
+    if (!(value >= 0.0f && value <= 1.0f)) ++outside;
+  }
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(times, std::size_t{5'000'000});
+  engine::Engine eng;  // fixed step 0.02 s
+  for (const float start : {-1.0f, 0.0f, 1.0f, 2.99f, 4.59f, 4.6f, 10.0f}) {
+    ChangeContentAlpha blink;
+    blink.time = start;
+    int count = 0;
+    const float alpha = blink.ClaculateKeyValue(count);
+    EXPECT_TRUE(alpha >= 0.0f && alpha <= 1.0f) << start;
+  }
+}
+
 }  // namespace
