@@ -46,7 +46,9 @@ void UIProgressBar::Set(float v, bool notify) {
   if (m_value == v) return;
   m_value = v;
   ForceUpdate();
-  if (notify && m_started) {
+  // Without a listener there is nothing to raise, nor anyone to read the current bar: the HUD's
+  // queue bars move their fills at every change of any queue, with none.
+  if (notify && m_started && !onChange.IsEmpty()) {
     Current<UIProgressBar>::Scope scope(this);
     onChange();
   }

@@ -233,6 +233,21 @@ void UpgradeProcessManageView::OpenAndCloseProcess(bool close) {
 }
 
 void UpgradeProcessManageView::QueueChange() {
+  // A handler called below may change the list again (a change nested in this one), which writes
+  // allQueueList over in place (its entries moved, cut off or freed) while a queue of it is
+  // drawn: the nested change keeps the queues the list held until this outermost change ends, so
+  // each queue drawn outlives its draw without an owner count taken and given back for each.
+  if (m_changeDepth > 0)
+    m_heldWhileChanging.insert(m_heldWhileChanging.end(), allQueueList.begin(), allQueueList.end());
+  struct Depth {
+    UpgradeProcessManageView& view;
+    explicit Depth(UpgradeProcessManageView& changing) : view(changing) { ++view.m_changeDepth; }
+    ~Depth() {
+      if (--view.m_changeDepth == 0) view.m_heldWhileChanging.clear();
+    }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
+  } depth(*this);
   // One moment for the whole list: which queues run, and each bar's countdown and slider.
   const text::DateTime now = records::ServerNow();
   QueueListManage::RunningAt(now, allQueueList, m_leftAtNow);
@@ -246,7 +261,6 @@ void UpgradeProcessManageView::QueueChange() {
   int idleResearch = CBuildingManage::GetUserCBuildingByType(CObjectType_College) == nullptr
                          ? 0
                          : Global::getIntConstantConfigParam(kResearchQueues);
-  engine::Ref<UpgradeProcessManageView> self(this);
   // The maps live with the client: a bar bound or made below may add to them or erase from them,
   // or change the list again (which counts as a change of the maps).
   auto& state = State();
@@ -258,9 +272,8 @@ void UpgradeProcessManageView::QueueChange() {
   const bool known = state.listedKept && state.listedAt + 1 == changes;
   if (state.listed.size() < allQueueList.size()) state.listed.resize(allQueueList.size());
   for (std::size_t i = 0; i < allQueueList.size(); ++i) {
-    // Held by the loop: a handler called below may change the list again, which rebuilds
-    // allQueueList in place (its entries moved, cut off or freed) while this queue is drawn.
-    const std::shared_ptr<QueueItem> queue = allQueueList[i];
+    // Alive until this change ends, whatever a handler does to the list (see m_heldWhileChanging).
+    QueueItem* const queue = allQueueList[i].get();
     const auto kind = static_cast<PROCESS_TYPE>(queue->UserQueue()->type());
     if (kind == PROCESS_TYPE::PROCESS_TYPE_UpgradeBuilding) --idleBuild;
     if (kind == PROCESS_TYPE::PROCESS_TYPE_Science) --idleResearch;
@@ -270,14 +283,14 @@ void UpgradeProcessManageView::QueueChange() {
     ProgressBase* drawn = nullptr;
     bool bound = false;
     uint64_t version = 0;
-    if (unchanged && known && state.listed[i].queue == queue.get() && state.listed[i].qid == qid) {
+    if (unchanged && known && state.listed[i].queue == queue && state.listed[i].qid == qid) {
       const UpgradeProcessState::ListedBar& listed = state.listed[i];
       drawn = listed.bar.Get();
       bound = listed.bound;
       version = listed.version;
     } else {
       UpgradeProcessState::ListedBar found;
-      found.queue = queue.get();
+      found.queue = queue;
       found.qid = qid;
       if (const auto shown = shownBars.find(qid); shown != shownBars.end()) found.bar = shown->second;
       if (const auto record = boundRecords.find(qid); record != boundRecords.end()) {
@@ -292,17 +305,19 @@ void UpgradeProcessManageView::QueueChange() {
     if (drawn) {
       // The bar stays until the frame's end even if destroyed meanwhile, so its address serves
       // this call; the list's own queue serves the draw.
-      if (bound && version == queue->RecordVersion() && drawn->IsBoundTo(queue.get()) &&
+      if (bound && version == queue->RecordVersion() && drawn->IsBoundTo(queue) &&
           drawn->gameObject().activeSelf()) {
         // Bound to this record already: binding again would hide and show the bar and its
         // widgets only to draw the same; it is drawn as the binding would.
         drawn->RedrawAt(*queue, m_leftAtNow[i]);
         continue;
       }
+      // No handler ran since the list was read: its entry is this queue's owner to bind with.
+      const std::shared_ptr<QueueItem> held = allQueueList[i];
       const engine::Ref<ProgressBase> bar(drawn);
       // A new record of the same kind is drawn into the bar as it stands; another kind, or a
       // bar whose hiding and showing would do more, is bound again.
-      if (bar->QueueItem() != queue || !bar->RebindInPlace()) bar->SetProcessQueueItem(queue);
+      if (bar->QueueItem() != held || !bar->RebindInPlace()) bar->SetProcessQueueItem(held);
       const uint64_t bindsRecord = queue->RecordVersion();
       boundRecords[qid] = bindsRecord;
       // What was found for the queue id, wherever in the list, now holds the record bound.
@@ -317,7 +332,8 @@ void UpgradeProcessManageView::QueueChange() {
       }
       continue;
     }
-    GetNewUpgradeProcess(queue, PROCESS_TYPE_UI::PROCESS_Type_CityProcess,
+    engine::Ref<UpgradeProcessManageView> self(this);
+    GetNewUpgradeProcess(allQueueList[i], PROCESS_TYPE_UI::PROCESS_Type_CityProcess,
                          [self](const engine::Ref<ProgressBase>& bar) {
                            if (self) self->CreateCityProgressCallBack(bar);
                          });

@@ -93,4 +93,10 @@ class UpgradeProcessManageView : public PopupPanel {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+ private:
+  // How deep QueueChange runs (a handler it calls may change the list again), and what the list
+  // held when a nested change wrote it over, kept until the outermost change ends.
+  int m_changeDepth = 0;
+  std::vector<std::shared_ptr<QueueItem>> m_heldWhileChanging;
 };

@@ -36,12 +36,15 @@ void ProgressCityItem::Awake() {
 }
 
 void ProgressCityItem::RefreshUI() {
-  // Each handle read once: the bar is drawn again at every queue change.
+  // Each handle read once: the bar is drawn again at every queue change. The icon and the
+  // countdown are written only where they show otherwise than this bar's last write left them.
   const auto* record = DataUserQueue();
-  if (widgets::UISprite* icon = m_icon.Get(); icon && record)
+  if (widgets::UISprite* icon = m_icon.Get(); icon && record && !m_iconShown.Holds(*icon, record->type())) {
     icon->SetSpriteName(
         m_iconName.Of(record->type(), [](int kind) { return "queue_icon_" + std::to_string(kind); }));
-  if (widgets::UILabel* time = m_timeLabel.Get()) time->SetText(CountdownText());
+    m_iconShown.Keep(*icon, record->type());
+  }
+  if (widgets::UILabel* time = m_timeLabel.Get()) ShowCountdown(*time);
   SetSlider(m_slider.Get(), -1.0f);
 }
 

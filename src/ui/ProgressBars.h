@@ -24,7 +24,8 @@ class ProgressCityItem : public ProgressBase {
   void FixedUpdate() override { FadeContent(m_contentLabel.Get(), true); }
 
  private:
-  KeptText<int> m_iconName;  // the icon's sprite name for the queue's kind last drawn
+  KeptText<int> m_iconName;          // the icon's sprite name for the queue's kind last drawn
+  KeptWidgetWrite<int> m_iconShown;  // the kind whose icon the sprite shows as this bar wrote it
 };
 
 // The running queue of the trap factory, research and building windows: countdown, slider, a

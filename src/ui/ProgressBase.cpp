@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -181,8 +182,9 @@ bool ProgressBase::RebindInPlace() {
   return true;
 }
 
-const response::UserQueue* ProgressBase::DataUserQueue() const {
-  return WithQueue([](const IQueueItem* queue) { return queue ? queue->UserQueue() : nullptr; });
+const response::UserQueue* ProgressBase::HeldUserQueue() const {
+  const auto queue = m_queueItem.lock();
+  return queue ? queue->UserQueue() : nullptr;
 }
 
 float ProgressBase::Fraction() const {
@@ -199,6 +201,24 @@ const std::string& ProgressBase::CountdownText() const {
   const int64_t seconds =
       WithQueue([this](const IQueueItem* queue) { return queue ? CeilSeconds(LeftOf(*queue)) : int64_t{0}; });
   return m_countdownText.Of(seconds < 1 ? int64_t{0} : seconds, CountdownOf);
+}
+
+void ProgressBase::WriteCountdown(widgets::UILabel& label) {
+  label.SetText(CountdownText());
+  // The span of the seconds drawn: the countdown shows the ceiling of the time left, 00:00 for
+  // none; empty outside a draw and where a float cannot tell whole seconds apart.
+  SecondsSpan span;
+  if (m_drawQueue) {
+    constexpr float kWholeFloats = 16777216.0f;  // 2^24: up to it every whole number is a float
+    const float left = m_drawLeft;
+    if (left <= 0.0f) {
+      span = {-std::numeric_limits<float>::infinity(), 0.0f};
+    } else if (left <= kWholeFloats) {
+      const float seconds = std::ceil(left);
+      span = {seconds - 1.0f, seconds};
+    }
+  }
+  m_countdownShown.Keep(label, span);
 }
 
 void ProgressBase::OnFrame() {
@@ -227,9 +247,11 @@ void ProgressBase::SetState() {
 }
 
 EmQueSpeedState ProgressBase::StateOf(const IQueueItem* queue) {
+  // Without the queue's row the state is none whatever the record (most of the HUD's bars).
+  if (!m_queueData) return EmQueSpeedState::None;
   const response::UserQueue* record = queue ? queue->UserQueue() : nullptr;
   EmQueSpeedState state = EmQueSpeedState::None;
-  if (!m_queueData || !record) {
+  if (!record) {
     state = EmQueSpeedState::None;
   } else if (record->type() == static_cast<int>(PROCESS_TYPE::PROCESS_TYPE_Rally_Wait)) {
     state = EmQueSpeedState::None;
@@ -273,12 +295,6 @@ void ProgressBase::onChangeState(EmQueSpeedState state) {
   show(m_HelpBtn, state == EmQueSpeedState::Help);
   show(m_GoToBtn, state == EmQueSpeedState::GoTo);
   if (widgets::UISprite* overlay = m_freeBG.Get()) overlay->SetSpriteName("bar_new_1_fg");
-}
-
-void ProgressBase::SetSlider(widgets::UIProgressBar* slider, float value) const {
-  // Within a draw the queue it holds is the bound one, alive.
-  if (!slider || (!m_drawQueue && m_queueItem.expired())) return;
-  slider->SetValue(value < 0.0f ? Fraction() : value);
 }
 
 std::string ProgressBase::NameItem(int index) const {

@@ -22,6 +22,7 @@
 #include "ui/ChangeContentAlpha.h"
 #include "ui/CountedQueueAnswer.h"
 #include "ui/IQueueItem.h"
+#include "ui/KeptWidgetWrite.h"
 #include "ui/ProcessTypes.h"
 
 class ProgressBase : public engine::Behaviour {
@@ -55,7 +56,10 @@ class ProgressBase : public engine::Behaviour {
   // kind, hide handlers to raise, or a shown button whose enabling would change its state.
   bool RebindInPlace();
   // The bound queue's record, or null.
-  const response::UserQueue* DataUserQueue() const;
+  const response::UserQueue* DataUserQueue() const {
+    // Within a draw, the queue the draw holds, inline (each draw reads it).
+    return m_drawQueue ? m_drawQueue->UserQueue() : HeldUserQueue();
+  }
   std::shared_ptr<IQueueItem> QueueItem() const { return m_queueItem.lock(); }
 
   // Recomputes the button state; a changed state is applied.
@@ -68,7 +72,11 @@ class ProgressBase : public engine::Behaviour {
   // Shows exactly the button of the state.
   void onChangeState(EmQueSpeedState state);
   // Sets the slider (nothing without a queue); a negative value means the queue's fraction.
-  void SetSlider(widgets::UIProgressBar* slider, float value) const;
+  void SetSlider(widgets::UIProgressBar* slider, float value) const {
+    // Within a draw the queue it holds is the bound one, alive. Inline: each draw sets it.
+    if (!slider || (!m_drawQueue && m_queueItem.expired())) return;
+    slider->SetValue(value < 0.0f ? Fraction() : value);
+  }
   // Description line 0 or 1 of the queue; empty without its QueueData row.
   std::string GetProgressContent(int p_index) const;
   // The title and content of the cancel confirmation.
@@ -107,6 +115,17 @@ class ProgressBase : public engine::Behaviour {
   // The countdown text of the ceiling of the left seconds (00:00 at 0 or below), kept until the
   // bar's next countdown.
   const std::string& CountdownText() const;
+  // Writes CountdownText() into `label`, unless within a draw the label still shows what this
+  // bar last wrote into it (nothing wrote it since) for a time left of the same whole seconds.
+  // A bar is drawn again at every change of any queue, mostly within the second it shows: that
+  // answers at once, inline.
+  void ShowCountdown(widgets::UILabel& label) {
+    if (m_drawQueue && m_countdownShown.Unchanged(label)) {
+      const SecondsSpan& span = m_countdownShown.value();
+      if (m_drawLeft > span.after && m_drawLeft <= span.upTo) return;
+    }
+    WriteCountdown(label);
+  }
   // The label's alpha follows the blink; its text is rewritten when the line changes, or on
   // every step with `always`. Put in place in each bar's fixed step: a step of a bar without its
   // queue's row whose label already shows the empty line (most of the HUD's steps) has nothing
@@ -147,9 +166,17 @@ class ProgressBase : public engine::Behaviour {
   const IQueueItem* BoundQueue() const { return m_queueItem.expired() ? nullptr : m_boundQueue; }
   // The tail of binding and of Redraw: the state worked out again and its button shown.
   void DrawState() {
-    SetState();
+    // Without the queue's row the state is none, StateOf's first answer, inline: most of the
+    // HUD's bars have none.
+    if (m_queueData) {
+      SetState();
+    } else {
+      SetStateSpeed(EmQueSpeedState::None);
+    }
     onChangeState(_emStateSpeed);
   }
+  // DataUserQueue outside a draw: the record of the queue taken from its handle.
+  const response::UserQueue* HeldUserQueue() const;
   // SetStateSpeed's change: the state kept and its button shown.
   void ChangeStateSpeed(EmQueSpeedState value);
   // The queue's seconds left: read once for a whole draw of the queue (its countdown, slider and
@@ -219,4 +246,12 @@ class ProgressBase : public engine::Behaviour {
   std::optional<int> m_boundKind;                    // the record's kind when the bar was last bound
   const IQueueItem* m_drawQueue = nullptr;           // the queue being drawn, and its seconds left
   float m_drawLeft = 0.0f;
+  // The times left whose countdown is the one a label shows: (after, upTo].
+  struct SecondsSpan {
+    float after = 0.0f, upTo = 0.0f;
+    bool operator==(const SecondsSpan&) const = default;
+  };
+  KeptWidgetWrite<SecondsSpan> m_countdownShown;  // see ShowCountdown
+  // ShowCountdown's write: the text written and the span of its seconds kept with the label.
+  void WriteCountdown(widgets::UILabel& label);
 };

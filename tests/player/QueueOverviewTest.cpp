@@ -580,6 +580,46 @@ TEST_F(QueueOverviewTest, APushShowsWhatLookingEveryQueueUpAgainShows) {
   ExpectTheSameViews(run);
 }
 
+// A handler run while a bar of the list is drawn ends that bar's queue and another, which
+// changes the list again within the push: the queues the list held live on through the draw, and
+// after the push the list shows the queue left, drawn for the push's moment.
+TEST_F(QueueOverviewTest, AListChangedAgainWhileABarIsDrawnShowsTheQueuesLeft) {
+  engine::WallClock::Pin(engine::WallClock::TimePoint(std::chrono::milliseconds(1'800'000'000'500)));
+  auto view = Open();
+  for (const auto& record : {Running(1, 1, 600), Running(2, 8, 600), Running(3, 3, 900)})
+    QueueListManage::UpdateUserQue(record);
+  Frame();
+  ASSERT_EQ(ListBars(*view), 3);
+  const std::weak_ptr<QueueItem> drawnQueue = QueueListManage::SearchQueueByID(2);
+  const std::weak_ptr<QueueItem> otherQueue = QueueListManage::SearchQueueByID(3);
+  auto drawnBar = UpgradeProcessManageView::progressBaseDic()[2].As<ProgressCityItem>();
+  ASSERT_TRUE(drawnBar);
+  int handled = 0;
+  bool aliveWithinTheDraw = false;
+  drawnBar->m_slider->onChange
+      .Add([&] {
+        if (handled++ > 0) return;
+        QueueListManage::UpdateUserQue(Ended(2, 8));
+        QueueListManage::UpdateUserQue(Ended(3, 3));
+        aliveWithinTheDraw = !drawnQueue.expired() && !otherQueue.expired();
+      })
+      .Release();
+  engine::WallClock::Advance(std::chrono::milliseconds(400));
+  QueueListManage::UpdateAddQueue(Running(1, 1, 590));
+  EXPECT_EQ(handled, 1);
+  EXPECT_TRUE(aliveWithinTheDraw);
+  Frame();
+  ASSERT_EQ(ListBars(*view), 1);
+  auto left = UpgradeProcessManageView::progressBaseDic()[1].As<ProgressCityItem>();
+  ASSERT_TRUE(left);
+  const float value = left->m_slider->value();
+  const std::string countdown = left->m_timeLabel->text();
+  left->Redraw();
+  EXPECT_EQ(left->m_slider->value(), value);
+  EXPECT_EQ(left->m_timeLabel->text(), countdown);
+  EndRun();
+}
+
 // A bar is drawn in place only when hiding and showing it would do no more: not for another kind,
 // a hide handler, a hidden bar or a shown button that its showing would put back to normal.
 TEST_F(QueueOverviewTest, ABarIsDrawnInPlaceOnlyWhenHidingAndShowingWouldDoNoMore) {

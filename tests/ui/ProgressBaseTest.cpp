@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "UIFixture.h"
+#include "core/TimeUtil.h"
 #include "data/LanguageString.h"
 #include "data/LoadTableData.h"
 #include "data/TableData.h"
@@ -335,6 +336,87 @@ TEST_F(ProgressBaseTest, ADrawPutsBackItsPartsWrittenOver) {
     EXPECT_EQ(bar->m_timeLabel->text(), "15:00");
     EXPECT_NEAR(bar->m_slider->value(), 0.1f, 1e-6);
     EXPECT_EQ(Buttons(*bar), kDiamond);
+    EXPECT_EQ(bar->m_freeBG->spriteName(), "bar_new_1_fg");
+  }
+}
+
+// A HUD bar drawn again and again for moments of its queue: its countdown and icon show, after
+// each step, what they show for that moment whatever was written into them in between (the same
+// text again, another text, another property, another widget handed to the bar), while the time
+// left moves within a second, across whole seconds, to none and past the floats' whole numbers,
+// and while the record's kind changes in place. A kind without a row shows no button.
+TEST_F(ProgressBaseTest, ADrawShowsItsMomentWhateverWasWrittenSince) {
+  struct Step {
+    const char* what;
+    float left;
+    std::function<void(ProgressCityItem&)> write;  // between the last draw and this one
+    int64_t seconds;                               // the countdown's whole seconds
+    int kind;
+  };
+  const auto nothing = [](ProgressCityItem&) {};
+  Ref<widgets::UILabel> otherLabel;
+  Ref<widgets::UISprite> otherIcon;
+  auto queue = Queue(3, 2.0e7f, 900.0f);
+  const Step steps[] = {
+      {"as bound", 900.0f, nothing, 900, 3},
+      {"the same moment", 900.0f, nothing, 900, 3},
+      {"within the second", 899.25f, nothing, 900, 3},
+      {"at the second's edge", 899.0f, nothing, 899, 3},
+      {"just above it", 899.0001f, nothing, 900, 3},
+      {"countdown written over", 899.5f, [](ProgressCityItem& bar) { bar.m_timeLabel->SetText("written"); },
+       900, 3},
+      {"written over and back", 898.25f,
+       [](ProgressCityItem& bar) {
+         bar.m_timeLabel->SetText("written");
+         bar.m_timeLabel->SetText("14:59");
+       },
+       899, 3},
+      {"the same text written", 898.1f, [](ProgressCityItem& bar) { bar.m_timeLabel->SetText("14:59"); }, 899,
+       3},
+      {"another property changed", 898.0f, [](ProgressCityItem& bar) { bar.m_timeLabel->SetAlpha(0.5f); },
+       898, 3},
+      {"another label handed over", 897.5f,
+       [&](ProgressCityItem& bar) {
+         otherLabel = GameObject::Create("Other")->AddComponent<widgets::UILabel>();
+         otherLabel->SetText("14:58");
+         bar.m_timeLabel = otherLabel;
+       },
+       898, 3},
+      {"another label showing another text", 897.4f,
+       [&](ProgressCityItem& bar) {
+         bar.m_timeLabel = GameObject::Create("Third")->AddComponent<widgets::UILabel>();
+       },
+       898, 3},
+      {"in the last second", 0.5f, nothing, 1, 3},
+      {"none left", 0.0f, nothing, 0, 3},
+      {"past the end", -4.0f, nothing, 0, 3},
+      {"a second again", 0.25f, nothing, 1, 3},
+      {"beyond the floats' whole numbers", 1.6777218e7f, nothing, 16777218, 3},
+      {"the next float", 1.677722e7f, nothing, 16777220, 3},
+      {"back below", 100.0f, nothing, 100, 3},
+      {"icon written over", 99.5f, [](ProgressCityItem& bar) { bar.m_icon->SetSpriteName("written"); }, 100,
+       3},
+      {"another icon handed over", 99.0f,
+       [&](ProgressCityItem& bar) {
+         otherIcon = GameObject::Create("OtherIcon")->AddComponent<widgets::UISprite>();
+         bar.m_icon = otherIcon;
+       },
+       99, 3},
+      {"the kind changed in place", 98.5f, [&](ProgressCityItem&) { queue->MutableRecord().set_type(9); }, 99,
+       9},
+      {"and back", 98.5f, [&](ProgressCityItem&) { queue->MutableRecord().set_type(3); }, 99, 3},
+  };
+  auto bar = HudBar(true, true);
+  bar->SetProcessQueueItem(queue);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.write(*bar);
+    queue->SetTimes(2.0e7f, step.left);
+    bar->RedrawAt(*queue, step.left);
+    EXPECT_EQ(bar->m_timeLabel->text(), TimeTransition::GetTime(step.seconds));
+    EXPECT_EQ(bar->m_icon->spriteName(), "queue_icon_" + std::to_string(step.kind));
+    EXPECT_EQ(Buttons(*bar), kNone);
+    EXPECT_NEAR(bar->m_slider->value(), (2.0e7f - step.left) / 2.0e7f, 1e-6);
     EXPECT_EQ(bar->m_freeBG->spriteName(), "bar_new_1_fg");
   }
 }

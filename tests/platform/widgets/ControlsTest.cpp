@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,48 @@ TEST_F(ControlsTest, SliderNotificationRules) {
   slider->SetValue(0.6f);
   EXPECT_FLOAT_EQ(slider->value(), 0.5f);
   (void)token;
+}
+
+// A started slider moves its fill whether anyone listens or not; a listener added hears each
+// change with the slider current, and no slider is current outside a raise, before, between and
+// after listeners.
+TEST_F(ControlsTest, ASliderRaisesItsChangeOnlyToItsListeners) {
+  const auto [fill, slider] = MakeSlider();
+  eng.Advance(0.02);  // the slider starts
+  ASSERT_TRUE(slider->started());
+  std::vector<float> heard;
+  std::vector<bool> current;
+  engine::Subscription token;
+  struct Step {
+    const char* what;
+    float set;
+    std::function<void()> before;
+    std::vector<float> heardAfter;
+  };
+  const Step steps[] = {
+      {"no listener", 0.4f, [] {}, {}},
+      {"a listener added",
+       0.5f,
+       [&] {
+         token = slider->onChange.Add([&] {
+           heard.push_back(slider->value());
+           current.push_back(widgets::UIProgressBar::current().Get() == slider.Get());
+         });
+       },
+       {0.5f}},
+      {"the listener removed", 0.7f, [&] { token.Reset(); }, {0.5f}},
+      {"none again", 0.2f, [] {}, {0.5f}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.before();
+    slider->Set(step.set, true);
+    EXPECT_FLOAT_EQ(slider->value(), step.set);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), step.set);
+    EXPECT_EQ(heard, step.heardAfter);
+    EXPECT_FALSE(widgets::UIProgressBar::current());
+  }
+  EXPECT_EQ(current, std::vector<bool>{true});
 }
 
 // SetValue answers a value the slider already shows without setting it, and notifies and
