@@ -111,6 +111,14 @@ class Behaviour : public Component {
   void RestWhile(const std::atomic<std::uint64_t>& count, std::uint64_t at);
   void Wake() { m_restOn = nullptr; }
 
+  // The behaviour at the place right before this one's in the current engine's list of Update
+  // steps (null: an empty place, none, or this one is not listed there), and this one's place
+  // (-1: not listed). The frame's Update walk steps the places in order and runs nothing between
+  // one step and the next, so whatever that behaviour noted in its step at that place in this
+  // frame was the last thing run before this one's step in this frame.
+  const Behaviour* UpdatedBefore() const;
+  int updatePlace() const { return m_stepSlots[1]; }
+
  private:
   friend class Engine;
   // The frame's steps, once per fixed step or frame. The defaults only note that the class has

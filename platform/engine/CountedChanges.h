@@ -28,13 +28,15 @@ class CountedFlag {
   bool m_value;
 };
 
-// Counts an assignment that names another target than it held (or none instead of one).
+// Counts an assignment that names another target than it held (or none instead of one). A
+// handle assigned from a temporary is taken over, not copied: a copy takes a count of the
+// target's owners and the temporary's end gives it back.
 template <class T>
 class CountedRef : public Ref<T> {
  public:
   CountedRef() = default;
   CountedRef(const CountedRef&) = default;
-  CountedRef& operator=(const CountedRef& other) { return Assign(other); }
+  CountedRef& operator=(const CountedRef& other) { return Assign(Ref<T>(other)); }
   template <class U>
   CountedRef& operator=(U&& value) {
     return Assign(Ref<T>(std::forward<U>(value)));
@@ -42,9 +44,9 @@ class CountedRef : public Ref<T> {
   void Reset() { Assign(Ref<T>()); }
 
  private:
-  CountedRef& Assign(const Ref<T>& next) {
+  CountedRef& Assign(Ref<T>&& next) {
     if (this->Get() != next.Get()) WatchedPoses::Note();
-    Ref<T>::operator=(next);
+    Ref<T>::operator=(std::move(next));
     return *this;
   }
 };

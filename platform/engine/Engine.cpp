@@ -1151,6 +1151,16 @@ void Behaviour::SetEnabled(bool value) {
   }
 }
 
+const Behaviour* Behaviour::UpdatedBefore() const {
+  const int index = StepIndex(kUpdateStep);
+  const int place = m_stepSlots[index];
+  if (place <= 0) return nullptr;
+  const auto& slots = CurrentEngine().m_stepLists[index].slots;
+  const auto at = static_cast<size_t>(place);
+  if (at >= slots.size() || slots[at] != this) return nullptr;  // another engine's list
+  return slots[at - 1];
+}
+
 // ============================================================================================
 // [SECTION] Time and Application
 // ============================================================================================

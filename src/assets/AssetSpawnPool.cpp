@@ -54,10 +54,17 @@ std::string AssetSpawnPool::FullPath(const std::string& assetName) const {
   return path;
 }
 
+// The path takes its whole length at once and its three parts are copied into place: three
+// appends would each check the room and call out to copy again.
 void AssetSpawnPool::BuildFullPath(const std::string& assetName, std::string& path) const {
-  path.clear();
-  path.reserve(m_assetPath.size() + assetName.size() + m_assetExtension.size());
-  path.append(m_assetPath).append(assetName).append(m_assetExtension);
+  using Chars = std::string::traits_type;
+  const std::size_t folder = m_assetPath.size();
+  const std::size_t name = assetName.size();
+  path.resize(folder + name + m_assetExtension.size());
+  char* out = path.data();
+  Chars::copy(out, m_assetPath.data(), folder);
+  Chars::copy(out + folder, assetName.data(), name);
+  Chars::copy(out + folder + name, m_assetExtension.data(), m_assetExtension.size());
 }
 
 void AssetSpawnPool::Load(const std::string& assetName, const LoadCallBackHandler& callBack,

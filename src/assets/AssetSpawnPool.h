@@ -78,7 +78,7 @@ class AssetSpawnPool {
 
   // folder + name + extension.
   std::string FullPath(const std::string& assetName) const;
-  // The same path written into path (its room kept).
+  // The same path written into path (its room kept), a string other than assetName.
   void BuildFullPath(const std::string& assetName, std::string& path) const;
 
  private:

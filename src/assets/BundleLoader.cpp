@@ -179,10 +179,17 @@ BundleLoader::ResolvedName& BundleLoader::Resolve(const std::string& bundleName,
     }
     m_loadNames.clear();
     m_releaseNames.clear();
+    m_recentLoads.Clear();
+    m_recentReleases.Clear();
     m_resolvedFor = manifest;
   }
+  RecentNames& recent = forLoad ? m_recentLoads : m_recentReleases;
+  if (auto* entry = recent.Find(bundleName)) return entry->second;
   auto& names = forLoad ? m_loadNames : m_releaseNames;
-  if (auto found = names.find(bundleName); found != names.end()) return found->second;
+  if (auto found = names.find(bundleName); found != names.end()) {
+    recent.Add(*found);
+    return found->second;
+  }
   ResolvedName resolved;
   resolved.name = forLoad ? NormaliseName(bundleName) : engine::AsciiLower(bundleName);
   if (forLoad) ReportCycle(resolved.name);
@@ -190,7 +197,25 @@ BundleLoader::ResolvedName& BundleLoader::Resolve(const std::string& bundleName,
   for (auto& dependency : resolved.dependencies)
     dependency = forLoad ? NormaliseName(dependency) : engine::AsciiLower(dependency);
   resolved.entries.resize(resolved.dependencies.size() + 1);  // none looked up (the table counts from 1)
-  return names.emplace(bundleName, std::move(resolved)).first->second;
+  auto& entry = *names.emplace(bundleName, std::move(resolved)).first;
+  recent.Add(entry);
+  return entry.second;
+}
+
+BundleLoader::ResolvedNames::value_type* BundleLoader::RecentNames::Find(std::string_view spelling) {
+  for (std::size_t i = 0; i < kNames && m_entries[i] != nullptr; ++i) {
+    if (m_entries[i]->first != spelling) continue;
+    auto* entry = m_entries[i];
+    for (std::size_t j = i; j > 0; --j) m_entries[j] = m_entries[j - 1];
+    m_entries[0] = entry;
+    return entry;
+  }
+  return nullptr;
+}
+
+void BundleLoader::RecentNames::Add(ResolvedNames::value_type& entry) {
+  for (std::size_t j = kNames - 1; j > 0; --j) m_entries[j] = m_entries[j - 1];
+  m_entries[0] = &entry;
 }
 
 BundleLoaderSharedObject* BundleLoader::EntryOf(ResolvedName& resolved, std::size_t index) {

@@ -2,6 +2,7 @@
 // dependencies (from the main manifest) and closes a bundle when its count falls to zero.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -157,9 +158,33 @@ class BundleLoader {
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
   using ResolvedNames = std::unordered_map<std::string, ResolvedName, NameHash, std::equal_to<>>;
+  // The entries of one list asked for last, most recent first, compared by spelling before the
+  // list is hashed: a city's head views and plates load and release one template each in turn,
+  // between the loads of other kinds. A list's entries stay where they are until the list starts
+  // again, which empties both of these; a copy or move of the loader keeps none of them.
+  class RecentNames {
+   public:
+    static constexpr std::size_t kNames = 4;
+    RecentNames() = default;
+    RecentNames(const RecentNames&) {}
+    RecentNames& operator=(const RecentNames&) {
+      Clear();
+      return *this;
+    }
+    // The entry of the spelling if it is one of these, then put first; else null.
+    ResolvedNames::value_type* Find(std::string_view spelling);
+    // Puts the entry first (the last one drops out).
+    void Add(ResolvedNames::value_type& entry);
+    void Clear() { m_entries = {}; }
+
+   private:
+    std::array<ResolvedNames::value_type*, kNames> m_entries{};
+  };
   static constexpr std::size_t kMostResolvedNames = 4096;  // past this both lists start again
   ResolvedNames m_loadNames;                               // by the spelling a load was asked with
   ResolvedNames m_releaseNames;                            // by the spelling a release was asked with
+  RecentNames m_recentLoads;                               // of m_loadNames
+  RecentNames m_recentReleases;                            // of m_releaseNames
   int m_resolvedFor = 0;                  // instance id of the manifest the lists were made for
   int m_walks = 0;                        // loads and releases walking a resolved name now
   std::vector<ResolvedNames> m_setAside;  // lists started again during those walks

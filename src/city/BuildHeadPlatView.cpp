@@ -1,5 +1,7 @@
 #include "city/BuildHeadPlatView.h"
 
+#include <utility>
+
 #include "city/CObjectType.h"
 #include "data/BuildingTables.h"
 #include "platform/engine/Debug.h"
@@ -19,10 +21,10 @@ void BuildHeadPlatView::Awake() {
   if (!uiFollowTatget) uiFollowTatget = gameObject().AddComponent<UIFollowTarget>();
 }
 
-void BuildHeadPlatView::SetTarget(const engine::Ref<engine::Transform>& p_targetTr,
+void BuildHeadPlatView::SetTarget(engine::Ref<engine::Transform> p_targetTr,
                                   std::shared_ptr<BuildingData> p_buildData,
                                   const response::UserBuilding& p_userBuilding) {
-  if (uiFollowTatget) uiFollowTatget->SetTarget(p_targetTr);
+  if (uiFollowTatget) uiFollowTatget->SetTarget(std::move(p_targetTr));
   m_buidingData = std::move(p_buildData);
   m_userBuilding = p_userBuilding;
 }

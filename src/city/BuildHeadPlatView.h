@@ -19,8 +19,9 @@ class BuildHeadPlatView : public engine::Behaviour {
   BuildHeadPlatView() = default;
   BuildHeadPlatView(const BuildHeadPlatView&) = default;
 
-  // The plate follows the target and keeps the building's row and record.
-  void SetTarget(const engine::Ref<engine::Transform>& p_targetTr, std::shared_ptr<BuildingData> p_buildData,
+  // The plate follows the target (a temporary handle kept as it is) and keeps the building's row
+  // and record.
+  void SetTarget(engine::Ref<engine::Transform> p_targetTr, std::shared_ptr<BuildingData> p_buildData,
                  const response::UserBuilding& p_userBuilding);
   // The level of the row on the label; "LevelBG" shown exactly when a row is set. Without a
   // record: an error is logged and nothing changes.

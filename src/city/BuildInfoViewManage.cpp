@@ -95,7 +95,7 @@ void BuildInfoViewManage::SetBuilding(CBuilding* building) {
   engine::Ref<BuildInfoView> view;
   if (auto pooled = state.objectPool.Spawn()) view = pooled->GetComponent<BuildInfoView>();
   if (!view) {
-    auto ui = UIManager::Instance();
+    const auto& ui = UIManager::Instance();  // read in place: a copy would count its owners
     engine::Transform* layer = ui && ui->m_buildHead ? ui->m_buildHead.Get() : nullptr;
     view = GlobalData::NEWUI<BuildInfoView>(layer, true);
   }

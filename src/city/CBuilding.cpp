@@ -1,5 +1,6 @@
 #include "city/CBuilding.h"
 
+#include <utility>
 #include <vector>
 
 #include "assets/AssetPool.h"
@@ -93,11 +94,14 @@ OpenRedraw& Open() {
 }  // namespace
 
 void CBuilding::ShowBuilding() {
-  const auto ui = UIManager::Instance();
-  if (!ui) return;
+  // The manager's handle read in place, not copied (a copy counts the target's owners); its
+  // task takes a copy of its own.
+  const engine::Ref<UIManager>& ui = UIManager::Instance();
+  UIManager* const owner = ui.Get();
+  if (owner == nullptr) return;
   OpenRedraw& open = Open();
   const engine::Engine& engine = engine::Engine::Current();
-  if (open.buildings != nullptr && open.owner == ui.Get() && open.engine == &engine &&
+  if (open.buildings != nullptr && open.owner == owner && open.engine == &engine &&
       open.sequence == engine.taskSequence() && open.task.IsRunning()) {
     open.buildings->push_back(this);
     return;
@@ -106,7 +110,7 @@ void CBuilding::ShowBuilding() {
   open.task = ui->DoCoroutine(RedrawAtFrameEnd(ui));
   if (open.buildings == nullptr) return;  // not started: the root is inactive
   open.buildings->push_back(this);
-  open.owner = ui.Get();
+  open.owner = owner;
   open.engine = &engine;
   open.sequence = engine.taskSequence();
 }
@@ -192,7 +196,7 @@ void CBuilding::CreateBuildHeadView() {
   BuildInfoViewManage::SetBuilding(this);
   if (!m_buildingData) return;
   auto anchor = m_buildingObj->transform().Find(lvPos);
-  lvTarget = anchor ? anchor : engine::Ref<engine::Transform>(PositionNode());
+  lvTarget = anchor ? std::move(anchor) : engine::Ref<engine::Transform>(PositionNode());
   DestroyObject(lvModel);
   AssetPool::Instance().BuildSub.LoadAsset<engine::GameObject>(
       lvModelPrefix + std::to_string(BuildingId::LevelOf(m_buildID)),
@@ -223,7 +227,7 @@ engine::Task CBuilding::ShowArrowAtFrameEnd() {
   m_arrowPending = false;
   if (arrowModel || !m_buildingObj) co_return;
   auto anchor = m_buildingObj->transform().Find(arrowPos);
-  arrowTarget = anchor ? anchor : engine::Ref<engine::Transform>(PositionNode());
+  arrowTarget = anchor ? std::move(anchor) : engine::Ref<engine::Transform>(PositionNode());
   AssetPool::Instance().BuildSub.LoadAsset<engine::GameObject>(
       arrowModelName, [this](const std::shared_ptr<HandlerParam>& param) {
         const auto loaded = LoadedObject(param);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
+#include <utility>
 
 #include "core/ClientContext.h"
 #include "platform/engine/Camera.h"
@@ -91,8 +92,8 @@ void UIFollowTarget::Awake() {
   m_self = &transform();
 }
 
-void UIFollowTarget::SetTarget(const engine::Ref<engine::Transform>& p_target) {
-  target = p_target;
+void UIFollowTarget::SetTarget(engine::Ref<engine::Transform> p_target) {
+  target = std::move(p_target);
   if (target) Show(true);
 }
 

@@ -29,8 +29,9 @@ class UIFollowTarget : public engine::Behaviour {
   UIFollowTarget() = default;
   UIFollowTarget(const UIFollowTarget& other) : engine::Behaviour(other), offsetVec(other.offsetVec) {}
 
-  // Follows the target; a present target shows the widget.
-  void SetTarget(const engine::Ref<engine::Transform>& p_target);
+  // Follows the target; a present target shows the widget. A handle given as a temporary is
+  // kept as it is, without another count of its target's owners.
+  void SetTarget(engine::Ref<engine::Transform> p_target);
   void Show(bool value);
   // A new offset also drops the kept check (PlacedAsChecked no longer compares it).
   void SetOffset(float x, float y, float z) {

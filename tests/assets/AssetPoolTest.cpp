@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "BundleFixture.h"
 #include "HotUpdateFixture.h"
@@ -235,6 +237,28 @@ TEST(AssetPoolKinds, FoldersExtensionsAndSpawnNames) {
     EXPECT_EQ(c.pool.FullPath("n"), c.path);
     EXPECT_TRUE(c.pool.IsAsynchLoad());
     EXPECT_EQ(c.pool.IsUsePool(), &c.pool == &p.Npc);
+  }
+}
+
+// A path written into a string that held another, longer, shorter or none (with room of its
+// own or not) is the folder, the name and the extension and nothing of what the string held.
+TEST(AssetPoolKinds, APathWrittenIntoAStringIsThePathAloneWhateverTheStringHeld) {
+  const auto& p = AssetPool::Instance();
+  const std::vector<const AssetSpawnPool*> pools = {&p.UI, &p.BuildSub, &p.Bundle, &p.Config};
+  const std::vector<std::string> names = {"n", "", "BuildInfoView", std::string(300, 'x')};
+  const std::vector<std::string> held = {"", "z", std::string(40, 'z'), std::string(500, 'z')};
+  for (const AssetSpawnPool* pool : pools) {
+    for (const std::string& name : names) {
+      const std::string expected = pool->AssetPath() + name + pool->AssetExtension();
+      EXPECT_EQ(pool->FullPath(name), expected);
+      for (const std::string& before : held) {
+        std::string path = before;
+        pool->BuildFullPath(name, path);
+        EXPECT_EQ(path, expected) << pool->spawnName() << " " << name.size() << " " << before.size();
+        pool->BuildFullPath(name, path);  // again into its own last path
+        EXPECT_EQ(path, expected) << pool->spawnName() << " " << name.size() << " " << before.size();
+      }
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -193,6 +194,77 @@ TEST_F(BundleManagerTest, QueuedReleasesKeepTheirNamesObjectsAndOrderAcrossRound
     for (i = 0; i < length; ++i)  // destroyed with a release that deletes, else kept
       EXPECT_EQ(static_cast<bool>(objects[i]), i % 3 != 2 || i % 2 != 0) << length << " " << i;
   }
+}
+
+// Each load and release counts the bundles of its own spelling, whichever spellings (of the
+// same bundle or of others, as many as fit the loader's recent ones or more) came just before
+// it, and a manifest read again decides the bundles of a spelling asked for just before.
+TEST_F(BundleManagerTest, EachSpellingCountsItsOwnBundlesWhicheverSpellingsCameJustBefore) {
+  manager->SetRealtimeSource([] { return 0.0; });  // every release fits the frame's budget
+  struct Spelling {
+    const char* load;
+    const char* release;
+    std::vector<const char*> closure;  // the bundles one load counts
+  };
+  const std::vector<Spelling> spellings = {
+      {"T/A.xml", "t/a.xml.data", {"t/a.xml.data", "t/b.xml.data", "t/c.xml.data"}},
+      {"t/a.xml.data", "T/A.xml.data", {"t/a.xml.data", "t/b.xml.data", "t/c.xml.data"}},
+      {"T/B.xml", "t/b.xml.data", {"t/b.xml.data", "t/c.xml.data"}},
+      {"t/x.xml", "t/x.xml.data", {"t/x.xml.data"}},
+      {"t/y.xml", "t/Y.xml.data", {"t/y.xml.data"}},
+      {"t/z.xml", "t/z.xml.data", {"t/z.xml.data"}},
+      {"T/X.xml", "T/X.xml.data", {"t/x.xml.data"}},
+      {"t/c.xml", "t/c.xml.data", {"t/c.xml.data"}},
+  };
+  // Orders of the spellings: each three times in a row, in turns of two, of four, of all of
+  // them (more than the loader keeps), and back and forth.
+  const std::vector<std::vector<std::size_t>> orders = {
+      {0, 0, 0, 3, 3, 3, 1, 1, 1},
+      {0, 3, 0, 3, 6, 3, 6, 3},
+      {0, 3, 4, 5, 0, 3, 4, 5, 1, 6},
+      {0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7},
+      {7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6, 7},
+  };
+  const std::vector<const char*> bundles = {"t/a.xml.data", "t/b.xml.data", "t/c.xml.data",
+                                            "t/x.xml.data", "t/y.xml.data", "t/z.xml.data"};
+  for (std::size_t round = 0; round < orders.size(); ++round) {
+    std::map<std::string, int> counts;
+    for (const std::size_t at : orders[round]) {
+      const Spelling& spelling = spellings[at];
+      const std::string main = spelling.closure.front();
+      EXPECT_EQ(Text(manager->LoadObject(spelling.load)), "text of " + main) << round << spelling.load;
+      for (const char* bundle : spelling.closure) ++counts[bundle];
+      for (const char* bundle : bundles)
+        EXPECT_EQ(CountOf(*manager, bundle), counts.count(bundle) ? counts[bundle] : -1)
+            << round << " after " << spelling.load << ": " << bundle;
+    }
+    // Released in the same order, one a frame, each under its own release spelling.
+    for (const std::size_t at : orders[round]) {
+      const Spelling& spelling = spellings[at];
+      manager->UnloadObject(spelling.release, true);
+      Frame();
+      for (const char* bundle : spelling.closure) --counts[bundle];
+      for (const char* bundle : bundles)
+        EXPECT_EQ(CountOf(*manager, bundle), counts[bundle] > 0 ? counts[bundle] : -1)
+            << round << " after " << spelling.release << ": " << bundle;
+    }
+    EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty()) << round;
+  }
+  // Asked for just before the manifest is read again, then after it: the new dependencies.
+  EXPECT_TRUE(manager->LoadObject("T/A.xml"));
+  manager->UnloadObject("t/a.xml.data", true);
+  Frame();
+  auto manifest = DiamondManifest();
+  manifest.Set("t/a.xml.data", {"t/y.xml.data"});
+  folders.Manifest(manifest);
+  manager->mAssetLoader->LoadManifest(BundleConfig::mainManifestFile);
+  EXPECT_TRUE(manager->LoadObject("T/A.xml"));
+  EXPECT_EQ(CountOf(*manager, "t/y.xml.data"), 1);
+  EXPECT_EQ(CountOf(*manager, "t/b.xml.data"), -1);
+  manager->UnloadObject("t/a.xml.data", true);
+  Frame();
+  EXPECT_EQ(CountOf(*manager, "t/a.xml.data"), -1);
+  EXPECT_EQ(CountOf(*manager, "t/y.xml.data"), -1);
 }
 
 TEST_F(BundleManagerTest, LoadWithoutMainAssetOpensAndCountsTheBundle) {

@@ -1,7 +1,7 @@
 // The point figures of the kingdom map: the head labels (texts, marks, the monster loop, one
 // label per model, the pool of 50), a city's shield, flag and zombie, the monster time-out (one
-// call per figure, none once hidden, a reused figure at its new monster's time) and the block of
-// placeholder models.
+// call per figure, none once hidden, a reused figure at its new monster's time, each of a row of
+// them at the time of its own step) and the block of placeholder models.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -275,6 +275,88 @@ TEST_F(HeadLabelTest, ATimeOutFiresOncePerFigureAtTheDeadTimeAndNotWhenHidden) {
   engine::WallClock::Advance(std::chrono::milliseconds(5000));
   Frame();
   EXPECT_EQ(hidden->pointtype(), static_cast<int>(WorldPointType::MONSTER));
+}
+
+// A step that moves the pinned clock on (or back) by its milliseconds.
+class ClockStep : public engine::Behaviour {
+ public:
+  int milliseconds = 0;
+
+ private:
+  void Update() override { engine::WallClock::Advance(std::chrono::milliseconds(milliseconds)); }
+};
+
+// A behaviour with no step of its own: its place in the frame's walk is empty after its first.
+class NoStep : public engine::Behaviour {};
+
+// Time-outs stepped one after another read the time each would read from the clock: the ones
+// right after another take its reading, and one after a step that moved the clock, after an
+// empty place, after a time-out that fired or after one not scheduled reads the clock again.
+TEST_F(HeadLabelTest, TimeOutsSteppedInARowEachSeeTheTimeOfTheirOwnStep) {
+  // 'T': a time-out for a monster dead `value` whole seconds after now (0: not scheduled; the
+  // clock stands half-way through a second, so it falls due value - 1 seconds from now); 'D': the
+  // same switched off before the frames; 'C': a step moving the clock by `value` ms; 'N': no step.
+  struct Item {
+    char kind;
+    int value;
+    int firesAt;  // the frame of the time-out's call; -1: none
+  };
+  const struct {
+    const char* name;
+    int advance;  // ms the clock moves before each frame
+    std::vector<Item> items;
+  } cases[] = {
+      {"in a row, the next after one that fired", 1000, {{'T', 2, 0}, {'T', 2, 0}, {'T', 3, 1}}},
+      {"a chain of four", 1000, {{'T', 2, 0}, {'T', 3, 1}, {'T', 3, 1}, {'T', 4, 2}}},
+      {"the next falls due first, on the reading before it", 1000, {{'T', 3, 1}, {'T', 2, 0}}},
+      {"the clock moved between", 0, {{'T', 3, 2}, {'C', 1000, -1}, {'T', 3, 1}}},
+      {"moved before and between",
+       0,
+       {{'C', 500, -1}, {'T', 2, 1}, {'C', 500, -1}, {'T', 2, 0}, {'T', 2, 0}, {'T', 3, 1}}},
+      {"set back between", 1000, {{'T', 2, 0}, {'C', -1000, -1}, {'T', 2, -1}}},
+      {"an empty place between", 1000, {{'T', 2, 0}, {'N', 0, -1}, {'T', 3, 1}}},
+      {"after one not scheduled", 1000, {{'T', 0, -1}, {'T', 2, 0}, {'T', 3, 1}}},
+      {"after one switched off", 1000, {{'T', 3, 1}, {'D', 2, -1}, {'T', 3, 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int64_t pinned = engine::WallClock::NowMilliseconds();
+    std::vector<engine::Ref<engine::GameObject>> objects;
+    std::vector<PointInfoPtr> points(c.items.size());
+    for (size_t i = 0; i < c.items.size(); ++i) {
+      const Item& item = c.items[i];
+      auto object = engine::GameObject::Create("Step");
+      objects.push_back(object);
+      if (item.kind == 'C') {
+        object->AddComponent<ClockStep>()->milliseconds = item.value;
+      } else if (item.kind == 'N') {
+        object->AddComponent<NoStep>();
+      } else {
+        auto timeout = object->AddComponent<MonsterTimeOut>();
+        if (item.value == 0) continue;
+        points[i] = Point(WorldPointType::MONSTER);
+        points[i]->set_deadtime(now + item.value);
+        timeout->SetData(points[i]);
+        if (item.kind == 'D') timeout->SetEnabled(false);
+      }
+    }
+    std::vector<int> fired(c.items.size(), -1);
+    for (int frame = 0; frame < 4; ++frame) {
+      engine::WallClock::Advance(std::chrono::milliseconds(c.advance));
+      Frame();
+      for (size_t i = 0; i < points.size(); ++i) {
+        if (points[i] && fired[i] < 0 && points[i]->pointtype() == static_cast<int>(WorldPointType::NONE))
+          fired[i] = frame;
+      }
+    }
+    for (size_t i = 0; i < c.items.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(fired[i], c.items[i].firesAt);
+    }
+    for (const auto& object : objects) engine::Object::Destroy(engine::Ref<engine::Object>(object.Get()));
+    Frame();
+    engine::WallClock::Pin(engine::WallClock::TimePoint(std::chrono::milliseconds(pinned)));
+  }
 }
 
 TEST_F(HeadLabelTest, ACityShowsItsShieldFlagAndZombieOnlyWhileTheyLast) {

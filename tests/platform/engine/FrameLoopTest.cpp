@@ -548,6 +548,54 @@ TEST_F(FrameLoopTest, AmongManyComponentsTheFewThatGoLeaveTheOthersUpdatingInThe
   EXPECT_THAT(TakeJournal(), ElementsAre("b", "c"));
 }
 
+// Notes at each update its object's name and the name of the behaviour the walk stepped right
+// before it ("-": none, an empty place or the first).
+class BeforeNote : public engine::Behaviour {
+ public:
+  const engine::Behaviour* Before() const { return UpdatedBefore(); }
+  int Place() const { return updatePlace(); }
+
+ protected:
+  void Update() override {
+    const engine::Behaviour* before = UpdatedBefore();
+    Journal().push_back(name() + "<" + (before ? before->name() : "-"));
+  }
+};
+
+// The behaviour stepped right before another is the one at the place before it in this frame's
+// walk: an empty place there (switched off, destroyed, a default step's leaving) is none, and
+// one enabled again is stepped after the others; switched off, or with another engine current,
+// a behaviour has none.
+TEST_F(FrameLoopTest, EachUpdateKnowsTheBehaviourSteppedRightBeforeIt) {
+  auto quiet = GameObject::Create("quiet")->AddComponent<NoSteps>();
+  auto a = GameObject::Create("a")->AddComponent<BeforeNote>();
+  auto b = GameObject::Create("b")->AddComponent<BeforeNote>();
+  auto c = GameObject::Create("c")->AddComponent<BeforeNote>();
+  auto d = GameObject::Create("d")->AddComponent<BeforeNote>();
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("a<-", "b<a", "c<b", "d<c"));
+  EXPECT_EQ(c->Before(), b.Get());
+  EXPECT_EQ(c->Place(), b->Place() + 1);
+  b->SetEnabled(false);
+  EXPECT_EQ(b->Place(), -1);
+  EXPECT_EQ(b->Before(), nullptr);
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("a<-", "c<-", "d<c"));
+  b->SetEnabled(true);  // after the others, in the list packed at the last frame's end
+  eng.Advance(0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("a<-", "c<a", "d<c", "b<d"));
+  engine::Object::Destroy(Ref<GameObject>(&c->gameObject()));
+  eng.Advance(0.1);
+  TakeJournal();
+  eng.Advance(0.1);  // packed again: the places follow the order left
+  EXPECT_THAT(TakeJournal(), ElementsAre("a<-", "d<a", "b<d"));
+  {
+    engine::Engine newer;
+    EXPECT_EQ(d->Before(), nullptr);
+  }
+  EXPECT_EQ(d->Before(), a.Get());
+}
+
 // A list packed at a frame's end (an eighth or more of it emptied) keeps the others' order, and
 // each moved behaviour's slot is its new place: emptied again later, it alone leaves.
 TEST_F(FrameLoopTest, APackedListKeepsTheOrderAndEachSlotWhereverTheGapsWere) {
