@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "platform/engine/MemoryChecker.h"
@@ -100,9 +101,13 @@ class BlockAllocator {
   friend bool operator==(const BlockAllocator&, const BlockAllocator&) { return true; }
 };
 
-// `std::make_shared` with the object's block from the kept blocks.
+class Object;
+
+// `std::make_shared` with the object's block from the kept blocks. Engine objects are made by
+// MakeObject (ObjectPtr.h) instead: their owners are counted in a pointer type of their own.
 template <class T, class... Args>
 std::shared_ptr<T> MakeShared(Args&&... args) {
+  static_assert(!std::is_base_of_v<Object, T>, "engine objects are made by MakeObject");
   return std::allocate_shared<T>(BlockAllocator<T>(), std::forward<Args>(args)...);
 }
 
