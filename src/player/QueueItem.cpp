@@ -8,6 +8,7 @@
 void QueueItem::InitQueue(const response::UserQueue& record, int64_t marchId) {
   m_userQueue = record;
   ++m_recordVersion;
+  s_recordsBound.fetch_add(1, std::memory_order_relaxed);
   m_endDateMade = false;
   m_qID = record.qid();
   MarchId = marchId;

@@ -2,6 +2,7 @@
 // against the server clock, and the tick raised about once a second.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,18 +44,25 @@ class QueueItem : public IQueueItem, public std::enable_shared_from_this<QueueIt
   // m_leftTime gives when the server's now reads `now`, for several reads of one moment.
   float LeftAt(const text::DateTime& now) const;
   bool Running() const { return m_leftTime() > 0.0f; }
+  // Whether the time left is read against the clock (startTime 1 or later) rather than being
+  // lastTime: a timed queue runs while the server's now is before EndDate.
+  bool Timed() const { return m_userQueue.starttime() >= 1; }
+  // The record's end as a local date, kept with the local offset it was made under: the time
+  // left is read several times at each queue change and tick, and the end only moves with the
+  // record or the time zone.
+  const text::DateTime& EndDate() const;
   // Grows with every record bound: a bar bound at one version shows the record it would be bound
   // to again.
   uint64_t RecordVersion() const { return m_recordVersion; }
+  // Grows with every record bound to any item: what is kept from the records of many items stays
+  // true while the count is.
+  static uint64_t RecordsBound() { return s_recordsBound.load(std::memory_order_relaxed); }
 
   int m_qID = 0;
   int64_t MarchId = 0;  // the march of a march queue (kinds 5 to 7), set by the march features
 
  private:
-  // The record's end as a local date, kept with the local offset it was made under: the time
-  // left is read several times at each queue change and tick, and the end only moves with the
-  // record or the time zone.
-  const text::DateTime& EndDate() const;
+  static inline constinit std::atomic<uint64_t> s_recordsBound{0};
 
   response::UserQueue m_userQueue;
   float m_total = 0.0f;
