@@ -4,6 +4,7 @@
 #include <array>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 #include "core/ClientContext.h"
 #include "core/Global.h"
@@ -53,14 +54,16 @@ struct RunningByKind {
   // is looked up in turn.
   static constexpr int kIndexed = 32;
 
-  KindRunning* Find(int kind) {
+  const KindRunning* Find(int kind) const {
     if (kind >= 0 && kind < kIndexed) return &indexed[static_cast<std::size_t>(kind)];
     const auto at =
         std::find_if(others.begin(), others.end(), [kind](const KindRunning& k) { return k.kind == kind; });
     return at == others.end() ? nullptr : &*at;
   }
+  KindRunning* Find(int kind) { return const_cast<KindRunning*>(std::as_const(*this).Find(kind)); }
 
   bool made = false;
+  int asks = 0;  // asks since the change, while not made
   uint64_t listChanges = 0;
   uint64_t recordsBound = 0;
   int32_t offset = 0;
@@ -107,21 +110,32 @@ int Kind(const QueueItem& item) {
   return item.UserQueue()->type();
 }
 
-// The store's kinds as they are now, made again when the list, a record or the local offset has
-// changed since they were made.
-RunningByKind& RunningKinds() {
-  QueueListState& state = State();
+// The first asks after a change are answered by a walk up to the kind's first running item: a
+// walk costs about what a fourth of the kinds' making does, and a change answered only a few
+// times (a queue push asks its kinds three to seven times) is not worth making them for.
+constexpr int kWalksBeforeKeeping = 8;
+
+// The store's kinds as they are now, or null while a walk serves: made again when the list, a
+// record or the local offset has changed since they were made, once the changed store has been
+// asked more than kWalksBeforeKeeping times.
+const RunningByKind* KeptKinds(QueueListState& state) {
   RunningByKind& running = state.running;
   const uint64_t listChanges = state.pool.Changes();
   const uint64_t recordsBound = QueueItem::RecordsBound();
   const int32_t offset = engine::WallClock::LocalOffsetSeconds();
-  if (running.made && running.listChanges == listChanges && running.recordsBound == recordsBound &&
-      running.offset == offset) [[likely]]
-    return running;
+  const bool same =
+      running.listChanges == listChanges && running.recordsBound == recordsBound && running.offset == offset;
+  if (same && running.made) [[likely]]
+    return &running;
+  if (!same) {
+    running.made = false;
+    running.asks = 0;
+    running.listChanges = listChanges;
+    running.recordsBound = recordsBound;
+    running.offset = offset;
+  }
+  if (++running.asks <= kWalksBeforeKeeping) return nullptr;
   running.made = true;
-  running.listChanges = listChanges;
-  running.recordsBound = recordsBound;
-  running.offset = offset;
   running.indexed.fill(KindRunning{});
   running.others.clear();
   ForEachItem([&running](const std::shared_ptr<QueueItem>& item) {
@@ -135,7 +149,7 @@ RunningByKind& RunningKinds() {
       at->timed = true;
     }
   });
-  return running;
+  return &running;
 }
 
 }  // namespace
@@ -243,15 +257,16 @@ std::shared_ptr<QueueItem> QueueListManage::GetUniQueueList(PROCESS_TYPE kind) {
 }
 
 bool QueueListManage::AnyRunning(PROCESS_TYPE kind, bool (*holds)(const QueueItem&)) {
-  if (!holds) {
-    const KindRunning* at = RunningKinds().Find(static_cast<int>(kind));
+  QueueListState& state = State();
+  if (const RunningByKind* kept = holds ? nullptr : KeptKinds(state)) {
+    const KindRunning* at = kept->Find(static_cast<int>(kind));
     if (!at) return false;
     if (at->runsUntimed) return true;
     // A timed item runs while its end is after now (its time left above 0), so one of them runs
     // while the latest end is: one read of the clock, only when the answer rests on it.
     return at->timed && records::ServerNow().Ticks() < at->lastEnd;
   }
-  auto seek = State().pool.GetBusyListSeek();
+  auto seek = state.pool.GetBusyListSeek();
   while (auto* element = seek.GetNextElement()) {
     const std::shared_ptr<QueueItem>& item = element->baseElement;
     if (item && Kind(*item) == static_cast<int>(kind) && item->Running() && (!holds || holds(*item)))

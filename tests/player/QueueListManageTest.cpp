@@ -187,7 +187,8 @@ TEST_F(QueueListManageTest, AnyRunningFollowsEveryChangeOfTheClockTheRecordsAndT
     SCOPED_TRACE(step.what);
     step.change();
     std::vector<int> running;
-    for (const int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 40}) {
+    // Twice: the first asks after a change walk the store, the later ones read what it keeps.
+    for (const int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 40, 1, 2, 3, 4, 5, 6, 7, 8, 9, 40}) {
       const auto kind = static_cast<PROCESS_TYPE>(type);
       const bool any = QueueListManage::AnyRunning(kind);
       EXPECT_EQ(any, !QueueListManage::GetQueueList(kind).empty()) << type;
@@ -196,7 +197,9 @@ TEST_F(QueueListManageTest, AnyRunningFollowsEveryChangeOfTheClockTheRecordsAndT
           << type;
       if (any) running.push_back(type);
     }
-    EXPECT_EQ(running, step.running);
+    std::vector<int> twice = step.running;
+    twice.insert(twice.end(), step.running.begin(), step.running.end());
+    EXPECT_EQ(running, twice);
   }
   GlobalData::ServerDeltaTime() = delta;
   engine::WallClock::SetLocalOffsetSeconds(zone);
