@@ -21,8 +21,8 @@ std::shared_ptr<BuildingData> RowOf(int buildID) {
 }  // namespace
 
 bool CheckBuildingUp::QueueIsEnableUp(PROCESS_TYPE process_type) {
-  return !QueueListManage::AnyRunning(process_type,
-                                      [](const QueueItem& item) { return item.m_leftTime() > 0.0f; });
+  // A running item is one with time left: no test beyond the kind's running.
+  return !QueueListManage::AnyRunning(process_type);
 }
 
 bool CheckBuildingUp::ResIsEnableUp(int buildID) {
