@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <iterator>
 
@@ -225,7 +226,18 @@ void Transform::RefreshWorld() const {
   m_worldStale = false;
 }
 
+// Without a turn or a scale (the very bits of the identity and of 1) the rotation's and the
+// scale's matrices are the identity, and multiplying the translation by them gives its own bits
+// back while the position is finite: the translation's entries are then finite and none is -0
+// (its column is worked out with a + 0), so each product's entry is its one term times 1 plus
+// zeros, at least one of them +0. Most objects of the city's and the UI's trees are placed so.
 glm::mat4 Transform::localMatrix() const {
+  static constexpr glm::quat kNoTurn{1.0f, 0.0f, 0.0f, 0.0f};
+  static constexpr glm::vec3 kNoScale{1.0f};
+  if (std::memcmp(&m_localRotation, &kNoTurn, sizeof kNoTurn) == 0 &&
+      std::memcmp(&m_localScale, &kNoScale, sizeof kNoScale) == 0 && std::isfinite(m_localPosition.x) &&
+      std::isfinite(m_localPosition.y) && std::isfinite(m_localPosition.z))
+    return glm::translate(glm::mat4(1.0f), m_localPosition);
   return glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
          glm::scale(glm::mat4(1.0f), m_localScale);
 }
