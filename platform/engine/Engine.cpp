@@ -484,8 +484,9 @@ Behaviour* Engine::AsBehaviour(Component* c) {
 namespace {
 
 // Whether an object is to be active in the hierarchy: active itself, not destroyed, and below an
-// object active in the hierarchy or a root of a scene.
-bool ToBeActive(const GameObject& go) {
+// object active in the hierarchy or a root of a scene. Put in place in the activation walk, which
+// asks it once for each object it visits.
+[[gnu::always_inline]] inline bool ToBeActive(const GameObject& go) {
   const Transform* parent = go.transform().parent();
   const bool inScene = parent ? parent->gameObject().activeInHierarchy() : go.scene() != nullptr;
   return go.activeSelf() && inScene && !go.IsDestroyed();
@@ -505,8 +506,10 @@ void Engine::UpdateActiveHeld(GameObject& go) {
   go.m_activeInHierarchy = active;
   // Index loop: components added by a handler are handled by AddComponent itself.
   for (size_t i = 0; i < go.m_components.size(); ++i) {
-    Behaviour* b = AsBehaviour(go.m_components[i].get());
-    if (!b) continue;
+    // AsBehaviour's test in place (a function of the library, it is a call here otherwise).
+    Component* c = go.m_components[i].get();
+    if (!c->m_isBehaviour) continue;
+    Behaviour* b = static_cast<Behaviour*>(c);
     if (active) {
       if (!go.m_activeInHierarchy) break;  // a handler deactivated it again
       if (!b->m_awoken) {
