@@ -55,7 +55,7 @@ bool Animation::AddClips(std::string_view description) {
     float length = 0.0f;
     if (!ParsePropertyValue(rest.substr(0, second), length) || length <= 0.0f) return false;
     const std::string wrap(second == std::string_view::npos ? "Once" : rest.substr(second + 1));
-    auto clip = std::make_shared<AnimationClip>(name, length, wrap, "");
+    auto clip = MakeObject<AnimationClip>(name, length, wrap, "");
     m_ownClips.push_back(clip);
     AddClip(Ref<AnimationClip>(clip), name);
   }

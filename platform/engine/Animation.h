@@ -100,12 +100,12 @@ class Animation : public Behaviour {
   // Finds the playing clip's place and steps with it, out of the step that has it.
   [[gnu::noinline]] void FindPlaceAndStep();
 
-  std::map<std::string, Ref<AnimationClip>> m_clips;       // by name
-  std::map<std::string, ClipState> m_states;               // set wrap modes and speeds, by clip name
-  std::string m_playing;                                   // empty when stopped
-  std::string m_queued;                                    // played when the current clip ends
-  std::string m_default;                                   // the clip Play() starts
-  std::vector<std::shared_ptr<AnimationClip>> m_ownClips;  // clips made by AddClips
+  std::map<std::string, Ref<AnimationClip>> m_clips;  // by name
+  std::map<std::string, ClipState> m_states;          // set wrap modes and speeds, by clip name
+  std::string m_playing;                              // empty when stopped
+  std::string m_queued;                               // played when the current clip ends
+  std::string m_default;                              // the clip Play() starts
+  std::vector<ObjectPtr<AnimationClip>> m_ownClips;   // clips made by AddClips
   float m_time = 0.0f;
   int m_samples = 0;
   float m_fadeLength = 0.0f;

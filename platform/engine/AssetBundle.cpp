@@ -19,14 +19,14 @@ namespace {
 
 // Every open bundle, in the order they were opened; each knows its place, so closing one takes
 // no search. The handles given out are weak, so closing one here makes them absent.
-std::list<std::shared_ptr<AssetBundle>>& OpenBundles() {
-  static std::list<std::shared_ptr<AssetBundle>> bundles;
+std::list<ObjectPtr<AssetBundle>>& OpenBundles() {
+  static std::list<ObjectPtr<AssetBundle>> bundles;
   return bundles;
 }
 
 // Objects kept alive after their bundle was closed without destroying them.
-std::vector<std::shared_ptr<Object>>& KeptObjects() {
-  static std::vector<std::shared_ptr<Object>> kept;
+std::vector<ObjectPtr<Object>>& KeptObjects() {
+  static std::vector<ObjectPtr<Object>> kept;
   return kept;
 }
 
@@ -41,8 +41,7 @@ std::string WithoutExtension(std::string_view name) {
   return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
 }
 
-std::shared_ptr<Object> BuildAnimationClip(const std::string& name, std::string_view payload,
-                                           std::string& error) {
+ObjectPtr<Object> BuildAnimationClip(const std::string& name, std::string_view payload, std::string& error) {
   pugi::xml_document document;
   if (!document.load_buffer(payload.data(), payload.size())) {
     error = "not well-formed XML";
@@ -57,10 +56,10 @@ std::shared_ptr<Object> BuildAnimationClip(const std::string& name, std::string_
   }
   std::string wrap = root.attribute("wrap").value();
   if (wrap.empty()) wrap = "Once";
-  return std::make_shared<AnimationClip>(name, length, std::move(wrap), std::string(payload));
+  return MakeObject<AnimationClip>(name, length, std::move(wrap), std::string(payload));
 }
 
-std::shared_ptr<Object> BuildConfig(const std::string& name, std::string_view payload, std::string& error) {
+ObjectPtr<Object> BuildConfig(const std::string& name, std::string_view payload, std::string& error) {
   pugi::xml_document document;
   if (!document.load_buffer(payload.data(), payload.size())) {
     error = "not well-formed XML";
@@ -69,7 +68,7 @@ std::shared_ptr<Object> BuildConfig(const std::string& name, std::string_view pa
   std::map<std::string, std::string, std::less<>> values;
   for (const auto& value : document.document_element().children("Value"))
     values[value.attribute("key").value()] = value.attribute("value").value();
-  return std::make_shared<ConfigAsset>(name, std::move(values));
+  return MakeObject<ConfigAsset>(name, std::move(values));
 }
 
 }  // namespace
@@ -110,7 +109,7 @@ AssetBundle::AssetBundle(Key, std::string path, BundleFile file)
 AssetBundle::~AssetBundle() = default;
 
 Ref<AssetBundle> AssetBundle::Open(std::string path, BundleFile file) {
-  auto bundle = std::make_shared<AssetBundle>(Key{}, std::move(path), std::move(file));
+  auto bundle = MakeObject<AssetBundle>(Key{}, std::move(path), std::move(file));
   auto& bundles = OpenBundles();
   bundle->m_openAt = bundles.insert(bundles.end(), bundle);
   bundle->m_open = true;
@@ -119,7 +118,7 @@ Ref<AssetBundle> AssetBundle::Open(std::string path, BundleFile file) {
     if (entry.kind != AssetKind::Scene) continue;
     const auto sceneName = WithoutExtension(entry.name);
     bundle->m_scenes.push_back(sceneName);
-    std::weak_ptr<AssetBundle> weak = bundle;
+    WeakObjectPtr<AssetBundle> weak = bundle;
     const std::string assetName = entry.name;
     SceneManager::RegisterScene(sceneName, [weak, assetName, sceneName](Scene&) {
       auto open = weak.lock();
@@ -236,10 +235,10 @@ Ref<Object> AssetBundle::Build(const BundleEntry& entry) {
   const std::string_view payload = m_file.Payload(entry);
   const std::string name = WithoutExtension(entry.name);
   std::string error;
-  std::shared_ptr<Object> object;
+  ObjectPtr<Object> object;
   switch (entry.kind) {
-    case AssetKind::Bytes: object = std::make_shared<TextAsset>(name, std::string(payload)); break;
-    case AssetKind::AudioClip: object = std::make_shared<AudioClip>(name, std::string(payload)); break;
+    case AssetKind::Bytes: object = MakeObject<TextAsset>(name, std::string(payload)); break;
+    case AssetKind::AudioClip: object = MakeObject<AudioClip>(name, std::string(payload)); break;
     case AssetKind::Texture: {
       ByteReader in(payload);
       std::uint32_t width = 0, height = 0;
@@ -247,15 +246,15 @@ Ref<Object> AssetBundle::Build(const BundleEntry& entry) {
         error = "bad texture header";
         break;
       }
-      object = std::make_shared<Texture2D>(name, static_cast<int>(width), static_cast<int>(height),
-                                           std::string(payload.substr(8)));
+      object = MakeObject<Texture2D>(name, static_cast<int>(width), static_cast<int>(height),
+                                     std::string(payload.substr(8)));
       break;
     }
     case AssetKind::AnimationClip: object = BuildAnimationClip(name, payload, error); break;
     case AssetKind::Config: object = BuildConfig(name, payload, error); break;
     case AssetKind::Manifest: {
       auto data = BundleManifestData::Parse(payload, &error);
-      if (data) object = std::make_shared<AssetBundleManifest>(name, std::move(*data));
+      if (data) object = MakeObject<AssetBundleManifest>(name, std::move(*data));
       break;
     }
     case AssetKind::Template:
@@ -267,7 +266,7 @@ Ref<Object> AssetBundle::Build(const BundleEntry& entry) {
       } else if (document->isScene != (entry.kind == AssetKind::Scene)) {
         error = "template and scene kinds mixed up";
       } else if (entry.kind == AssetKind::Scene) {
-        object = std::make_shared<SceneAsset>(name, std::move(*document));
+        object = MakeObject<SceneAsset>(name, std::move(*document));
       } else {
         object = BuildTemplateObject(*document);
       }

@@ -97,12 +97,12 @@ class AssetBundle final : public Object {
   Ref<Object> LoadEntry(const BundleEntry& entry);
   Ref<Object> Build(const BundleEntry& entry);
 
-  std::string m_path;                                                 // where it was opened from
-  BundleFile m_file;                                                  // the checked bytes
-  std::unordered_map<std::string, std::shared_ptr<Object>> m_loaded;  // lower-case name -> loaded object
-  std::vector<std::string> m_scenes;                                  // scene names registered by this bundle
-  std::list<std::shared_ptr<AssetBundle>>::iterator m_openAt;         // its place among the open bundles
-  bool m_open = false;                                                // m_openAt is valid
+  std::string m_path;                                           // where it was opened from
+  BundleFile m_file;                                            // the checked bytes
+  std::unordered_map<std::string, ObjectPtr<Object>> m_loaded;  // lower-case name -> loaded object
+  std::vector<std::string> m_scenes;                            // scene names registered by this bundle
+  std::list<ObjectPtr<AssetBundle>>::iterator m_openAt;         // its place among the open bundles
+  bool m_open = false;                                          // m_openAt is valid
 };
 
 }  // namespace engine

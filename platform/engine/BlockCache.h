@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "platform/engine/MemoryChecker.h"
@@ -44,6 +45,10 @@ constexpr std::size_t BlockClassBytes(std::size_t index) {
   return (index + 1) * kBlockClassBytes;
 }
 
+// Of the next kept block, this many bytes are fetched ahead when one is taken.
+inline constexpr std::size_t kCacheLine = 64;
+inline constexpr std::size_t kPrefetchedBytes = 256;
+
 // Blocks cannot be kept under a memory checker, which must see every block freed to tell a
 // dangling pointer.
 inline constexpr bool kKeepBlocks = !kUnderMemoryChecker;
@@ -53,8 +58,14 @@ inline void* TakeBlock(std::size_t bytes) {
   const std::size_t index = BlockClass(bytes);
   KeptBlocks& kept = t_keptBlocks;
   if (void* block = kept.heads[index]) {
-    kept.heads[index] = *static_cast<void**>(block);
+    void* next = *static_cast<void**>(block);
+    kept.heads[index] = next;
     kept.bytes -= BlockClassBytes(index);
+    // The next block of the class, freed long ago, is out of the cache: its first lines (its link
+    // and the start of the object made there next) are fetched now, while this one is filled.
+    if (next != nullptr)
+      for (std::size_t at = 0; at < BlockClassBytes(index) && at < kPrefetchedBytes; at += kCacheLine)
+        __builtin_prefetch(static_cast<char*>(next) + at, 1);
     return block;
   }
   return ::operator new(BlockClassBytes(index));  // any block of the class serves any size in it
@@ -100,9 +111,13 @@ class BlockAllocator {
   friend bool operator==(const BlockAllocator&, const BlockAllocator&) { return true; }
 };
 
-// `std::make_shared` with the object's block from the kept blocks.
+class Object;
+
+// `std::make_shared` with the object's block from the kept blocks. Engine objects are made by
+// MakeObject (ObjectPtr.h) instead: their owners are counted in a pointer type of their own.
 template <class T, class... Args>
 std::shared_ptr<T> MakeShared(Args&&... args) {
+  static_assert(!std::is_base_of_v<Object, T>, "engine objects are made by MakeObject");
   return std::allocate_shared<T>(BlockAllocator<T>(), std::forward<Args>(args)...);
 }
 

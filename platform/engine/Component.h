@@ -24,7 +24,7 @@ class Component;
 // engine lists its later behaviours in none of them. The steps are written and read on the
 // threads that run engines, hence atomic.
 struct ComponentType {
-  std::shared_ptr<Component> (*cloner)(const Component&);
+  ObjectPtr<Component> (*cloner)(const Component&);
   bool remaps;
   std::atomic<std::uint8_t> defaultSteps;
 };

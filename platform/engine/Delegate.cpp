@@ -19,7 +19,7 @@ uint64_t NextDelegateToken() {
   return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-std::shared_ptr<const Object> ReceiverHandle::Lock() const {
+ObjectPtr<const Object> ReceiverHandle::Lock() const {
   auto receiver = object.lock();
   if (receiver && receiver->IsDestroyed()) receiver.reset();
   return receiver;

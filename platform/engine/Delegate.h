@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/engine/EngineException.h"
+#include "platform/engine/ObjectPtr.h"
 
 namespace engine {
 
@@ -74,7 +75,7 @@ struct NodeBase {
 // The receiver of a bound method when it is a platform object: held weakly, so the list never
 // keeps it alive and never calls it once it is destroyed.
 struct ReceiverHandle {
-  std::weak_ptr<const Object> object;
+  WeakObjectPtr<const Object> object;
   bool watched = false;  // false: not a platform object, called as it is
 
   template <class C>
@@ -88,7 +89,7 @@ struct ReceiverHandle {
     }
   }
   // The receiver, kept alive for one call; null once it was destroyed or freed.
-  std::shared_ptr<const Object> Lock() const;
+  ObjectPtr<const Object> Lock() const;
   [[noreturn]] static void ThrowNotOwned();
 };
 

@@ -716,14 +716,14 @@ Scene& Engine::ActiveScene() {
   return *m_activeScene;
 }
 
-void Engine::AddRoot(Scene& scene, const std::shared_ptr<GameObject>& go) {
+void Engine::AddRoot(Scene& scene, const ObjectPtr<GameObject>& go) {
   go->m_transform.m_parent = nullptr;
   go->m_transform.m_scene = &scene;
   go->m_transform.Changed();
   scene.m_roots.push_back(go);
 }
 
-std::shared_ptr<GameObject> Engine::DetachFromTree(GameObject& go) {
+ObjectPtr<GameObject> Engine::DetachFromTree(GameObject& go) {
   Transform& t = go.m_transform;
   ObjectList* list = nullptr;
   if (t.m_parent) {
@@ -732,7 +732,7 @@ std::shared_ptr<GameObject> Engine::DetachFromTree(GameObject& go) {
     list = &t.m_scene->m_roots;
   }
   // The list's owner is moved out to the caller, without a count taken and given back.
-  std::shared_ptr<GameObject> keep;
+  ObjectPtr<GameObject> keep;
   if (list) {
     // An object is listed once; the newest ones (the first to go, as a rule) stand at the end.
     const auto found =
@@ -846,10 +846,10 @@ std::vector<GameObject*> Engine::CollectObjects(bool includeInactive) {
 // [SECTION] Instantiate
 // ============================================================================================
 
-std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, std::string_view suffix,
-                                             InstanceMap& map, std::vector<Component*>& copies) {
+ObjectPtr<GameObject> Engine::CopyTree(const GameObject& source, std::string_view suffix, InstanceMap& map,
+                                       std::vector<Component*>& copies) {
   // The object's own state comes with its construction, its component list sized for the source's.
-  auto go = MakeShared<GameObject>(GameObject::Key{}, source, suffix);
+  auto go = MakeObject<GameObject>(GameObject::Key{}, source, suffix);
   const Transform& st = source.m_transform;
   Transform& t = go->m_transform;
   map.Add(&source, go.get());
@@ -861,7 +861,7 @@ std::shared_ptr<GameObject> Engine::CopyTree(const GameObject& source, std::stri
       Debug::LogError("Instantiate: a component of '" + source.name() + "' cannot be copied; left out");
       continue;
     }
-    std::shared_ptr<Component> copy = c.m_type->cloner(c);
+    ObjectPtr<Component> copy = c.m_type->cloner(c);
     copy->m_gameObject = go.get();
     copy->m_type = c.m_type;
     map.Add(&c, copy.get());
@@ -930,7 +930,7 @@ std::pair<Ref<GameObject>, Object*> Engine::Instantiate(const Ref<GameObject>& o
   InstanceMap& map = (*lists).map;
   std::vector<Component*>& copies = (*lists).copies;
   // The root's name is made with its suffix: a failing copy leaves no trace.
-  std::shared_ptr<GameObject> copy = CopyTree(*source, "(Clone)", map, copies);
+  ObjectPtr<GameObject> copy = CopyTree(*source, "(Clone)", map, copies);
   Transform& t = copy->m_transform;
   const Transform& st = source->m_transform;
   if (parent && !parent->IsDestroyed()) {

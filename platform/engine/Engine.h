@@ -139,8 +139,8 @@ class Engine {
 
   // ---- scenes ----
   Scene& ActiveScene();
-  void AddRoot(Scene& scene, const std::shared_ptr<GameObject>& go);
-  std::shared_ptr<GameObject> DetachFromTree(GameObject& go);  // from its parent or scene
+  void AddRoot(Scene& scene, const ObjectPtr<GameObject>& go);
+  ObjectPtr<GameObject> DetachFromTree(GameObject& go);  // from its parent or scene
   void RequestScene(PendingScene request);
   void RunScene(const PendingScene& request);
   void RunHeldScenes();  // the held loads whose activation is now allowed
@@ -152,8 +152,8 @@ class Engine {
   // Copies the object and what hangs below it, the copy's name with `suffix` appended (its
   // children's as they are), each copied object, transform and component entered in `map` and
   // each copied component whose type points its references anew in `copies`.
-  std::shared_ptr<GameObject> CopyTree(const GameObject& source, std::string_view suffix, InstanceMap& map,
-                                       std::vector<Component*>& copies);
+  ObjectPtr<GameObject> CopyTree(const GameObject& source, std::string_view suffix, InstanceMap& map,
+                                 std::vector<Component*>& copies);
 
   // ---- tasks ----
   Coroutine StartTask(Behaviour& owner, Task task);

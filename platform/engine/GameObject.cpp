@@ -54,7 +54,7 @@ Object::Object(const std::string& name, std::string_view suffix)
     : m_name(JoinedName(name, suffix)), m_instanceId(NextInstanceId()) {}
 
 Object::Object(const Object& other)
-    : std::enable_shared_from_this<Object>(other), m_name(other.m_name), m_instanceId(NextInstanceId()) {}
+    : EnableObjectPtrFromThis<Object>(other), m_name(other.m_name), m_instanceId(NextInstanceId()) {}
 
 void Object::Destroy(const Ref<Object>& object, float delaySeconds) {
   Engine::Current().Destroy(object, delaySeconds);
@@ -116,12 +116,12 @@ void Component::SetName(std::string name) {
 // [SECTION] GameObject
 // ============================================================================================
 
-std::shared_ptr<Object> Object::SharedWithOwner() {
+ObjectPtr<Object> Object::SharedWithOwner() {
   // Only a transform lives in another object's block.
-  return std::shared_ptr<Object>(static_cast<Transform*>(this)->gameObject().shared_from_this(), this);
+  return ObjectPtr<Object>(static_cast<Transform*>(this)->gameObject().shared_from_this(), this);
 }
 
-std::weak_ptr<Object> Object::OwnersOfOwner() const {
+WeakObjectPtr<Object> Object::OwnersOfOwner() const {
   return static_cast<Object&>(static_cast<const Transform*>(this)->gameObject()).weak_from_this();
 }
 
@@ -129,7 +129,7 @@ GameObject::GameObject(Key, std::string name)
     : Object(std::move(name)), m_components(ComponentList::allocator_type(&m_componentRoom)) {
   m_transform.m_gameObject = this;
   m_components.reserve(2);  // the transform and, most often, one more, in the object's room
-  m_components.push_back(std::shared_ptr<Component>(std::shared_ptr<Component>(), &m_transform));
+  m_components.push_back(ObjectPtr<Component>(ObjectPtr<Component>(), &m_transform));
 }
 
 GameObject::GameObject(Key, const GameObject& source, std::string_view suffix)
@@ -143,7 +143,7 @@ GameObject::GameObject(Key, const GameObject& source, std::string_view suffix)
   m_transform.m_gameObject = this;
   // Room for the transform and every component of the source: the object's own room for two.
   m_components.reserve(std::max<std::size_t>(2, source.m_components.size()));
-  m_components.push_back(std::shared_ptr<Component>(std::shared_ptr<Component>(), &m_transform));
+  m_components.push_back(ObjectPtr<Component>(ObjectPtr<Component>(), &m_transform));
 }
 
 GameObject::~GameObject() {
@@ -153,18 +153,18 @@ GameObject::~GameObject() {
 
 Ref<GameObject> GameObject::Create(std::string name) {
   Engine& e = Engine::Current();
-  auto go = MakeShared<GameObject>(Key{}, std::move(name));
+  auto go = MakeObject<GameObject>(Key{}, std::move(name));
   e.AddRoot(e.ActiveScene(), go);
   e.UpdateActiveHeld(*go);
   return Ref<GameObject>(go);
 }
 
-std::shared_ptr<GameObject> GameObject::CreateDetached(std::string name) {
-  return MakeShared<GameObject>(Key{}, std::move(name));
+ObjectPtr<GameObject> GameObject::CreateDetached(std::string name) {
+  return MakeObject<GameObject>(Key{}, std::move(name));
 }
 
-std::shared_ptr<GameObject> GameObject::CreateChild(Transform& parent, std::string name, bool active) {
-  auto child = MakeShared<GameObject>(Key{}, std::move(name));
+ObjectPtr<GameObject> GameObject::CreateChild(Transform& parent, std::string name, bool active) {
+  auto child = MakeObject<GameObject>(Key{}, std::move(name));
   if (parent.gameObject().m_activeInHierarchy || parent.IsDestroyed()) {
     child->SetActive(active);
     child->m_transform.SetParent(&parent, false);
@@ -199,7 +199,7 @@ Scene* GameObject::scene() const {
   return t->m_scene;
 }
 
-void GameObject::AttachComponent(const std::shared_ptr<Component>& component, ComponentType* type) {
+void GameObject::AttachComponent(const ObjectPtr<Component>& component, ComponentType* type) {
   component->m_gameObject = this;
   component->m_type = type;
   m_components.push_back(component);

@@ -39,12 +39,12 @@ class GameObject final : public Object {
   static Ref<GameObject> Create(std::string name = "New Game Object");
   // An object outside every scene, owned by the caller: a template loaded from a bundle. It and
   // what hangs below it never wake or run; Instantiate copies it into the active scene.
-  static std::shared_ptr<GameObject> CreateDetached(std::string name);
+  static ObjectPtr<GameObject> CreateDetached(std::string name);
   // A new object below `parent`, as SetParent(&parent, false) would hang it, for a tree built
   // from data while it is not active in the hierarchy (a template, or a scene's root before it is
   // shown): linked at once, without SetParent's checks and walks, which have nothing to do there.
   // Below a parent active in the hierarchy it goes through SetActive and SetParent.
-  static std::shared_ptr<GameObject> CreateChild(Transform& parent, std::string name, bool active);
+  static ObjectPtr<GameObject> CreateChild(Transform& parent, std::string name, bool active);
   GameObject(Key, std::string name);
   // A copy of `source`'s own state, without its components and children (Instantiate copies
   // them): its name with `suffix` appended, its active flag, layer, static mark, tag and local
@@ -107,27 +107,26 @@ class GameObject final : public Object {
   void ChangeActive(bool value);
   // Attaches a made component of the concrete type `type` describes (its cloner lets
   // Instantiate copy it).
-  void AttachComponent(const std::shared_ptr<Component>& component, ComponentType* type);
+  void AttachComponent(const ObjectPtr<Component>& component, ComponentType* type);
   // AddComponent's work: makes a T, attaches it with its cloner and gives it back.
   template <class T>
-  requires std::derived_from<T, Component> std::shared_ptr<T> MakeComponent();
+  requires std::derived_from<T, Component> ObjectPtr<T> MakeComponent();
   template <class F>
   void VisitTree(F&& visit, bool includeInactive) const;
   // The components a look-up of T reads: every one, or those after the transform (always the
   // first, and never destroyed) when T is no base of Transform, which is final and so can be
   // no other T.
   template <class T>
-  std::span<const std::shared_ptr<Component>> ComponentsOf() const {
+  std::span<const ObjectPtr<Component>> ComponentsOf() const {
     constexpr std::size_t kSkipped = std::is_base_of_v<T, Transform> ? 0 : 1;
-    return std::span<const std::shared_ptr<Component>>(m_components).subspan(kSkipped);
+    return std::span<const ObjectPtr<Component>>(m_components).subspan(kSkipped);
   }
 
   // The transform lives in the object's own block and shares its ownership: m_components[0]
   // points at it without owning it. The list's first two entries live in m_componentRoom.
-  using ComponentList =
-      std::vector<std::shared_ptr<Component>, InlineAllocator<std::shared_ptr<Component>, 2>>;
+  using ComponentList = std::vector<ObjectPtr<Component>, InlineAllocator<ObjectPtr<Component>, 2>>;
   mutable Transform m_transform;  // reached through const handles, as the other members
-  InlineRoom<std::shared_ptr<Component>, 2> m_componentRoom;
+  InlineRoom<ObjectPtr<Component>, 2> m_componentRoom;
   ComponentList m_components;        // owned (but the transform), in the order added
   bool m_activeSelf = true;          // own flag
   bool m_activeInHierarchy = false;  // own flag and every parent's, in a scene
@@ -138,8 +137,8 @@ class GameObject final : public Object {
 
 namespace detail {
 template <class T>
-std::shared_ptr<Component> CopyComponent(const Component& original) {
-  return MakeShared<T>(static_cast<const T&>(original));
+ObjectPtr<Component> CopyComponent(const Component& original) {
+  return MakeObject<T>(static_cast<const T&>(original));
 }
 template <class T>
 constexpr Component::Cloner ClonerFor() {
@@ -203,9 +202,9 @@ requires std::derived_from<T, Component> Ref<T> GameObject::AddComponent() {
 }
 
 template <class T>
-requires std::derived_from<T, Component> std::shared_ptr<T> GameObject::MakeComponent() {
+requires std::derived_from<T, Component> ObjectPtr<T> GameObject::MakeComponent() {
   static_assert(!std::is_same_v<T, Transform>, "every object already has its transform");
-  auto component = MakeShared<T>();
+  auto component = MakeObject<T>();
   AttachComponent(component, &detail::kComponentType<T>);
   return component;
 }

@@ -14,6 +14,7 @@
 
 #include "platform/engine/BlockCache.h"
 #include "platform/engine/EngineException.h"
+#include "platform/engine/ObjectPtr.h"
 
 namespace engine {
 
@@ -24,21 +25,22 @@ class Transform;
 
 // Owned scene objects in order: a transform's children, a scene's roots. Its room comes from the
 // thread's kept blocks, as the objects' own.
-using ObjectList = std::vector<std::shared_ptr<GameObject>, BlockAllocator<std::shared_ptr<GameObject>>>;
+using ObjectList = std::vector<ObjectPtr<GameObject>, BlockAllocator<ObjectPtr<GameObject>>>;
 
 // A weak handle to an engine object. Absent when empty, when the target was freed, or when it
 // was destroyed (Destroy has run for it); `->` on an absent handle throws NullReferenceException.
 // Hold Refs in fields, never raw pointers; a raw pointer from Get() is for the current call only.
 // A handle keeps the target's address beside a weak count of its owners and tells that the
 // target lives by reading that count (one load), without taking an owner's count and giving it
-// back. Handles are used on the main thread, which is also where the engine frees its objects.
+// back. Handles are used on the main thread, which is also where the engine frees its objects,
+// so their counts are plain ones (ObjectPtr.h): make, copy and let go of handles there only.
 template <class T>
 class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: an absent handle, as `= nullptr`
   Ref(T* object);         // NOLINT: a handle to an object owned by the engine (not in its constructor)
-  explicit Ref(const std::shared_ptr<T>& object) {
+  explicit Ref(const ObjectPtr<T>& object) {
     if (object) Set(object.get(), object);
   }
   // The engine's objects derive without virtual bases, so the address converts without reading
@@ -67,7 +69,7 @@ class Ref {
  private:
   template <class U>
   friend class Ref;
-  void Set(T* object, std::weak_ptr<Object> owners) {
+  void Set(T* object, WeakObjectPtr<Object> owners) {
     m_object = object;
     m_owners = std::move(owners);
   }
@@ -78,7 +80,7 @@ class Ref {
   // of a const type: the object keeps its own weak pointer as a plain Object one, which a copy then
   // takes as it is (converting it to a const one would lock it).
   T* m_object = nullptr;           // the target's address; read only while it has owners
-  std::weak_ptr<Object> m_owners;  // the target's owners (the engine's pointers); empty when absent
+  WeakObjectPtr<Object> m_owners;  // the target's owners (the engine's pointers); empty when absent
 };
 
 // What Instantiate copied: from each original object or component to its copy. A list in
@@ -108,7 +110,7 @@ class InstanceMap {
 
 // Base of scene objects and components: name, instance id, destroyed state, and the static
 // object operations (Destroy, Instantiate, DontDestroyOnLoad, FindObjectOfType).
-class Object : public std::enable_shared_from_this<Object> {
+class Object : public EnableObjectPtrFromThis<Object> {
  public:
   virtual ~Object() = default;
   Object& operator=(const Object&) = delete;
@@ -121,17 +123,17 @@ class Object : public std::enable_shared_from_this<Object> {
   // An owning pointer to this object, as handles take it. A transform lives inside its scene
   // object's block and shares the object's ownership. Throws std::bad_weak_ptr for an object no
   // shared pointer owns.
-  std::shared_ptr<Object> SharedSelf() { return m_inOwnersBlock ? SharedWithOwner() : shared_from_this(); }
+  ObjectPtr<Object> SharedSelf() { return m_inOwnersBlock ? SharedWithOwner() : shared_from_this(); }
   // The same as a weak pointer: empty for an object no shared pointer owns.
-  std::weak_ptr<const Object> WeakSelf() const {
+  WeakObjectPtr<const Object> WeakSelf() const {
     if (!m_inOwnersBlock) return weak_from_this();
     return const_cast<Object*>(this)->SharedWithOwner();
   }
   // The weak count of the object's owners, as a handle keeps it: the object's own, or for a
   // transform its scene object's. One count taken, where an owning pointer made and let go would
   // take and give back two more. Throws std::bad_weak_ptr for an object no shared pointer owns.
-  std::weak_ptr<Object> Owners() const {
-    std::weak_ptr<Object> owners =
+  WeakObjectPtr<Object> Owners() const {
+    WeakObjectPtr<Object> owners =
         m_inOwnersBlock ? OwnersOfOwner() : const_cast<Object*>(this)->weak_from_this();
     if (owners.expired()) throw std::bad_weak_ptr();
     return owners;
@@ -168,8 +170,8 @@ class Object : public std::enable_shared_from_this<Object> {
  private:
   friend class Engine;
   friend class Transform;                       // lives in its object's block
-  std::shared_ptr<Object> SharedWithOwner();    // the owner's pointer, aliased to this object
-  std::weak_ptr<Object> OwnersOfOwner() const;  // the owner's weak count (a transform's)
+  ObjectPtr<Object> SharedWithOwner();          // the owner's pointer, aliased to this object
+  WeakObjectPtr<Object> OwnersOfOwner() const;  // the owner's weak count (a transform's)
 
   std::string m_name;            // object name (components report their object's name)
   int m_instanceId;              // unique in the process

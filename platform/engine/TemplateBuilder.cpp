@@ -31,7 +31,7 @@ void Fill(GameObject& object, const TemplateNode& node) {
 
 }  // namespace
 
-std::shared_ptr<GameObject> BuildTemplateObject(const TemplateDocument& document) {
+ObjectPtr<GameObject> BuildTemplateObject(const TemplateDocument& document) {
   if (document.roots.empty()) return nullptr;
   const TemplateNode& node = document.roots.front();
   auto root = GameObject::CreateDetached(std::string(node.name));

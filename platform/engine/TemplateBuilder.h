@@ -12,7 +12,7 @@ namespace engine {
 
 // The template of a bundle: a tree outside every scene, owned by the caller. It never wakes;
 // Instantiate copies it (the copy named "<name>(Clone)").
-std::shared_ptr<GameObject> BuildTemplateObject(const TemplateDocument& document);
+ObjectPtr<GameObject> BuildTemplateObject(const TemplateDocument& document);
 
 // The objects of a scene file as roots of the active scene. Each root's tree is built whole
 // (components and properties in place) before the root is activated, so Awake and OnEnable see

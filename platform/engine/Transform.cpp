@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <iterator>
 
@@ -225,7 +226,24 @@ void Transform::RefreshWorld() const {
   m_worldStale = false;
 }
 
+// Without a turn or a scale (the very bits of the identity and of 1) the rotation's and the
+// scale's matrices are the identity, and multiplying the translation by them gives its own bits
+// back while the position is finite: the translation's entries are then finite and none is -0,
+// so each product's entry is its one term times 1 plus zeros, at least one of them +0. That
+// translation is the identity with the position in its last column, each coordinate plus 0 (its
+// sum of the coordinate, zeros and a last +0 is the coordinate, or +0 for either zero). Most
+// objects of the city's and the UI's trees are placed so.
 glm::mat4 Transform::localMatrix() const {
+  static constexpr glm::quat kNoTurn{1.0f, 0.0f, 0.0f, 0.0f};
+  static constexpr glm::vec3 kNoScale{1.0f};
+  const glm::vec3& at = m_localPosition;
+  if (std::memcmp(&m_localRotation, &kNoTurn, sizeof kNoTurn) == 0 &&
+      std::memcmp(&m_localScale, &kNoScale, sizeof kNoScale) == 0 && std::isfinite(at.x) &&
+      std::isfinite(at.y) && std::isfinite(at.z)) {
+    glm::mat4 translation(1.0f);
+    translation[3] = glm::vec4(at.x + 0.0f, at.y + 0.0f, at.z + 0.0f, 1.0f);
+    return translation;
+  }
   return glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
          glm::scale(glm::mat4(1.0f), m_localScale);
 }

@@ -81,8 +81,7 @@ void DownloadAppend::_Destroy() {
   // The worker: it ends by returning; the removal is handed to the main thread.
   m_stopping = true;
   if (!m_removalPosted.exchange(true) && m_engine) {
-    engine::Ref<DownloadAppend> self(this);
-    m_engine->mainThread().Post([self] {
+    m_engine->mainThread().Post([self = std::move(m_selfForWorker)] {
       if (self) engine::Object::Destroy(engine::Ref<engine::Object>(self.Get()), 0);
     });
   }
@@ -117,6 +116,7 @@ engine::Task DownloadAppend::IndexTask() {
   if (!haveRecord) m_PersistentIndexXml.load_string(kEmptyRecord);
   _ParseIndexXml(std::move(bytes));
   if (m_ended) co_return;
+  m_selfForWorker = engine::Ref<DownloadAppend>(this);
   m_Thread = std::thread([this] {
     t_worker = this;
     _DownloadFiles();

@@ -89,6 +89,10 @@ class DownloadAppend : public engine::Behaviour {
   std::atomic<bool> m_ended{false};
   std::atomic<bool> m_removalPosted{false};
   engine::Engine* m_engine = nullptr;  // whose main thread takes the hand-overs
+  // A handle to this component made on the main thread before the worker starts. The worker's
+  // removal moves it into the action it posts, so that no handle count is taken or given back on
+  // the worker: handles are counted on the main thread only.
+  engine::Ref<DownloadAppend> m_selfForWorker;
 };
 
 // Shows one of its texts at random at once and then every Duration seconds.

@@ -46,15 +46,40 @@ CBuilding::CBuilding()
 CBuilding::~CBuilding() = default;
 
 void CBuilding::InitBuilding(const response::UserBuilding& p_userBuilding) {
+  const TableData* positions = TableDataManager::Instance().TableOf(TableType::CityDefault);
+  InitBuilding(p_userBuilding, positions ? positions->FindHandle(p_userBuilding.position()) : nullptr);
+}
+
+namespace {
+
+// Points `held` at the row of `key` in `table` (null: no table or no row), as
+// TableTool::GetTableDataRow gives it; a handle on that row already stays as it is.
+template <class T>
+void HoldRowOf(const TableData* table, int key, std::shared_ptr<T>& held) {
+  const RowPtr* row = table ? table->FindHandle(key) : nullptr;
+  if (row == nullptr) {
+    held.reset();
+  } else {
+    TableTool<T>::HoldRow(*row, held);
+  }
+}
+
+}  // namespace
+
+void CBuilding::InitBuilding(const response::UserBuilding& p_userBuilding, const RowPtr* positionRow) {
   m_positionID = p_userBuilding.position();
   m_userBuilding = p_userBuilding;
   m_hasRecord = true;
   CBuildingManage::CountRecordChange();
   m_buildID = p_userBuilding.itemid();
-  m_buildingData = TableTool<BuildingData>::GetTableDataRow(TableType::BuildingData, m_buildID);
-  m_buildDesData =
-      TableTool<BuildingDesData>::GetTableDataRow(TableType::BuildingDesData, BuildingId::DesIdOf(m_buildID));
-  m_cityDefaultData = TableTool<CityDefaultData>::GetTableDataRow(TableType::CityDefault, m_positionID);
+  const TableDataManager& tables = TableDataManager::Instance();
+  HoldRowOf(tables.TableOf(TableType::BuildingData), m_buildID, m_buildingData);
+  HoldRowOf(tables.TableOf(TableType::BuildingDesData), BuildingId::DesIdOf(m_buildID), m_buildDesData);
+  if (positionRow == nullptr) {
+    m_cityDefaultData.reset();
+  } else {
+    TableTool<CityDefaultData>::HoldRow(*positionRow, m_cityDefaultData);
+  }
   ResetOjbectType();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "city/CObjectType.h"
+#include "data/ClientDataExt.h"
 #include "net/proto/response.pb.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/GameObject.h"
@@ -27,7 +28,12 @@ class CBuilding {
   CBuilding& operator=(const CBuilding&) = delete;
 
   // Takes the record as the position's state and reads its rows; nothing is drawn.
-  virtual void InitBuilding(const response::UserBuilding& p_userBuilding);
+  void InitBuilding(const response::UserBuilding& p_userBuilding);
+  // The same with the position's row found already (the position table's handle of it, null
+  // when the table has none or is not loaded), as the store's fill finds it to tell whether it
+  // keeps the record: each row is looked up once. A row handle the building holds already is
+  // kept as it is.
+  void InitBuilding(const response::UserBuilding& p_userBuilding, const RowPtr* positionRow);
   // The linked node's kind: the empty-position kind for an id below 1, else the id's type.
   void ResetOjbectType();
 

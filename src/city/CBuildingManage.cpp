@@ -167,7 +167,11 @@ CBuilding* CBuildingManage::SearchBuilding(int p_buildingPosId) {
   return found == nullptr ? nullptr : &(*found)->baseElement;
 }
 
-CBuilding* CBuildingManage::InsertNewBuilding(const response::UserBuilding& p_userBuilding) {
+namespace {
+
+// A building from the pool for the record's position, mapped and initialised with the record
+// and the position's row (the position table's handle of it, or null).
+CBuilding* InsertWithRow(const response::UserBuilding& p_userBuilding, const RowPtr* positionRow) {
   auto& store = Store();
   auto* element = store.pool.Pop();
   ++store.recordChanges;  // the walk's set of buildings grew (its record counts again below)
@@ -175,16 +179,27 @@ CBuilding* CBuildingManage::InsertNewBuilding(const response::UserBuilding& p_us
   const std::size_t listed = store.buildingDic.Size();
   store.buildingDic[p_userBuilding.position()] = element;  // a position's element is replaced
   if (store.buildingDic.Size() != listed) store.dicOrder.push_back(building);
-  building->InitBuilding(p_userBuilding);
+  building->InitBuilding(p_userBuilding, positionRow);
   return building;
+}
+
+}  // namespace
+
+CBuilding* CBuildingManage::InsertNewBuilding(const response::UserBuilding& p_userBuilding) {
+  const TableData* positions = TableDataManager::Instance().TableOf(TableType::CityDefault);
+  return InsertWithRow(p_userBuilding,
+                       positions ? positions->FindHandle(p_userBuilding.position()) : nullptr);
 }
 
 bool CBuildingManage::UpdateAddBuilding(const response::UserBuilding& p_userBuilding) {
   // The store holds the city's own positions only: a record for any other would make a building
   // the city cannot show, and lets the server grow the store without bound. (Without the table
   // of positions nothing can be told, and every record is kept.)
-  if (TableDataManager::Instance().IsLoaded(TableType::CityDefault) &&
-      !TableTool<CityDefaultData>::GetTableDataRow(TableType::CityDefault, p_userBuilding.position())) {
+  // The position's row is found once here, and the building takes it from here.
+  const TableData* positions = TableDataManager::Instance().TableOf(TableType::CityDefault);
+  const RowPtr* positionRow = positions ? positions->FindHandle(p_userBuilding.position()) : nullptr;
+  if (positions != nullptr &&
+      (positionRow == nullptr || TableTool<CityDefaultData>::Typed(positionRow->get()) == nullptr)) {
     engine::Debug::LogWarning("CBuildingManage: a building record for position " +
                               std::to_string(p_userBuilding.position()) +
                               ", which the city does not have, is refused");
@@ -195,9 +210,9 @@ bool CBuildingManage::UpdateAddBuilding(const response::UserBuilding& p_userBuil
   // The map holds the position's building: the most recently added for the position, which is
   // the first of the walk with it.
   if (CBuilding* found = SearchBuilding(p_userBuilding.position())) {
-    found->InitBuilding(p_userBuilding);
+    found->InitBuilding(p_userBuilding, positionRow);
   } else {
-    InsertNewBuilding(p_userBuilding);
+    InsertWithRow(p_userBuilding, positionRow);
   }
   return true;
 }

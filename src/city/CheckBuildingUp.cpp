@@ -20,10 +20,8 @@ std::shared_ptr<BuildingData> RowOf(int buildID) {
 
 }  // namespace
 
-// A running item is one with time left (QueueItem::Running), so the store's own test answers the
-// question; a second test of the time left would read the server clock again for each running
-// item of the kind (a real clock read, about 20 ns) and tell the same.
 bool CheckBuildingUp::QueueIsEnableUp(PROCESS_TYPE process_type) {
+  // A running item is one with time left: no test beyond the kind's running.
   return !QueueListManage::AnyRunning(process_type);
 }
 

@@ -7,6 +7,7 @@
 // Clear: walk once releasing outside resources, then ClearAllBusy(), then clear any id map.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -107,6 +108,7 @@ class SList {
     auto* e = static_cast<ElementControl<T>*>(element);
     e->m_inIdle = true;
     --m_currentBusyCount;
+    ++m_changes;
     PopBusyList(e);
     PushIdleList(e);
   }
@@ -117,6 +119,7 @@ class SList {
     if (m_elementBusyHead == nullptr) return;
     for (ElementControl<T>* e = m_elementBusyHead; e != nullptr; e = e->m_Next) e->m_inIdle = true;
     m_currentBusyCount = 0;
+    ++m_changes;
     if (m_elementIdleTail == nullptr) {
       m_elementIdleHead = m_elementBusyHead;
     } else {
@@ -151,6 +154,9 @@ class SList {
   }
 
   int CurrentBusyCount() const { return m_currentBusyCount; }
+  // Grows with every element taken or given back (ClearAllBusy counts once): a reader that keeps
+  // something made from the busy list knows the list is as it was while the count is.
+  uint64_t Changes() const { return m_changes; }
   bool AutoAddPool() const { return m_autoAddPool; }
   int InitBlockMaxNum() const { return m_initBlockMaxNum; }
   int HalfBlockMaxNum() const { return m_halfBlockMaxNum; }
@@ -169,6 +175,7 @@ class SList {
     e->m_inIdle = false;
     PushBusyList(e);
     ++m_currentBusyCount;
+    ++m_changes;
     return e;
   }
 
@@ -237,6 +244,7 @@ class SList {
   int m_initBlockMaxNum = 0;                // size of the first block given to InitPool
   int m_halfBlockMaxNum = 0;                // size of every later block (growth step)
   int m_currentBusyCount = 0;               // elements taken and not yet given back
+  uint64_t m_changes = 0;                   // takes and give-backs so far
   std::unique_ptr<ListSeek<T>> m_listSeek;  // the shared cursor, created on first use
 };
 

@@ -8,6 +8,7 @@
 void QueueItem::InitQueue(const response::UserQueue& record, int64_t marchId) {
   m_userQueue = record;
   ++m_recordVersion;
+  s_recordsBound.fetch_add(1, std::memory_order_relaxed);
   m_endDateMade = false;
   m_qID = record.qid();
   MarchId = marchId;
@@ -29,18 +30,10 @@ float QueueItem::m_leftTime() const {
   return static_cast<float>((EndDate() - records::ServerNow()).TotalSeconds());
 }
 
-float QueueItem::LeftAt(const text::DateTime& now) const {
-  if (m_userQueue.starttime() < 1) return static_cast<float>(m_userQueue.lasttime());
-  return static_cast<float>((EndDate() - now).TotalSeconds());
-}
-
-const text::DateTime& QueueItem::EndDate() const {
-  const int32_t offset = engine::WallClock::LocalOffsetSeconds();
-  if (!m_endDateMade || offset != m_endDateOffset) {
-    m_endDate = records::DateOf(m_userQueue.endtime());
-    m_endDateOffset = offset;
-    m_endDateMade = true;
-  }
+const text::DateTime& QueueItem::MakeEndDate() const {
+  m_endDateOffset = engine::WallClock::LocalOffsetSeconds();
+  m_endDate = records::DateOf(m_userQueue.endtime());
+  m_endDateMade = true;
   return m_endDate;
 }
 

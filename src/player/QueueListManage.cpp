@@ -1,7 +1,10 @@
 #include "player/QueueListManage.h"
 
+#include <algorithm>
+#include <array>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 #include "core/ClientContext.h"
 #include "core/Global.h"
@@ -18,7 +21,9 @@
 #include "net/proto/alliance.pb.h"
 #include "net/proto/request.pb.h"
 #include "net/proto/response.pb.h"
+#include "net/records/RecordTime.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WallClock.h"
 #include "ui/ViewMessagePanel.h"
 
 namespace {
@@ -31,8 +36,44 @@ constexpr int kMessageCureSolider = 4;
 constexpr int kMessageScienceResearch = 7;
 constexpr int kMessageSoldiersCave = 9;
 
+// What the store tells of one kind's running, at any moment: an item without a start runs on
+// its lastTime whatever the clock says, and a timed one runs while the server's now is before its
+// end, so the kind runs while now is before the latest of those ends. A kind without items has
+// neither.
+struct KindRunning {
+  int kind = 0;
+  bool runsUntimed = false;  // an item without a start has time left
+  bool timed = false;        // an item runs against the clock
+  int64_t lastEnd = 0;       // the latest end of the timed items, in ticks
+};
+
+// Every kind of the store's items, made in one walk and kept while the list and every record are
+// as they were (their change counts) and the local offset is the one the ends were read under.
+struct RunningByKind {
+  // The kinds the game names (up to 16) are looked up by index; any other kind a record carries
+  // is looked up in turn.
+  static constexpr int kIndexed = 32;
+
+  const KindRunning* Find(int kind) const {
+    if (kind >= 0 && kind < kIndexed) return &indexed[static_cast<std::size_t>(kind)];
+    const auto at =
+        std::find_if(others.begin(), others.end(), [kind](const KindRunning& k) { return k.kind == kind; });
+    return at == others.end() ? nullptr : &*at;
+  }
+  KindRunning* Find(int kind) { return const_cast<KindRunning*>(std::as_const(*this).Find(kind)); }
+
+  bool made = false;
+  int asks = 0;  // asks since the change, while not made
+  uint64_t listChanges = 0;
+  uint64_t recordsBound = 0;
+  int32_t offset = 0;
+  std::array<KindRunning, kIndexed> indexed{};
+  std::vector<KindRunning> others;
+};
+
 struct QueueListState {
   SSList::SList<std::shared_ptr<QueueItem>> pool;
+  RunningByKind running;                                     // what AnyRunning answers from
   std::unordered_map<int, std::shared_ptr<QueueItem>> byId;  // the store's items by queue id
   // The mirrored marches by march id, apart from the queues: a march id's low 32 bits may equal
   // a queue id.
@@ -67,6 +108,48 @@ QueueListManage::QueueList Collect(Keep keep) {
 
 int Kind(const QueueItem& item) {
   return item.UserQueue()->type();
+}
+
+// The first asks after a change are answered by a walk up to the kind's first running item: a
+// walk costs about what a fourth of the kinds' making does, and a change answered only a few
+// times (a queue push asks its kinds three to seven times) is not worth making them for.
+constexpr int kWalksBeforeKeeping = 8;
+
+// The store's kinds as they are now, or null while a walk serves: made again when the list, a
+// record or the local offset has changed since they were made, once the changed store has been
+// asked more than kWalksBeforeKeeping times.
+const RunningByKind* KeptKinds(QueueListState& state) {
+  RunningByKind& running = state.running;
+  const uint64_t listChanges = state.pool.Changes();
+  const uint64_t recordsBound = QueueItem::RecordsBound();
+  const int32_t offset = engine::WallClock::LocalOffsetSeconds();
+  const bool same =
+      running.listChanges == listChanges && running.recordsBound == recordsBound && running.offset == offset;
+  if (same && running.made) [[likely]]
+    return &running;
+  if (!same) {
+    running.made = false;
+    running.asks = 0;
+    running.listChanges = listChanges;
+    running.recordsBound = recordsBound;
+    running.offset = offset;
+  }
+  if (++running.asks <= kWalksBeforeKeeping) return nullptr;
+  running.made = true;
+  running.indexed.fill(KindRunning{});
+  running.others.clear();
+  ForEachItem([&running](const std::shared_ptr<QueueItem>& item) {
+    const int kind = Kind(*item);
+    KindRunning* at = running.Find(kind);
+    if (!at) at = &running.others.emplace_back(KindRunning{kind});
+    if (!item->Timed()) {
+      at->runsUntimed = at->runsUntimed || item->m_leftTime() > 0.0f;  // lastTime: no clock read
+    } else {
+      at->lastEnd = at->timed ? std::max(at->lastEnd, item->EndDate().Ticks()) : item->EndDate().Ticks();
+      at->timed = true;
+    }
+  });
+  return &running;
 }
 
 }  // namespace
@@ -174,7 +257,16 @@ std::shared_ptr<QueueItem> QueueListManage::GetUniQueueList(PROCESS_TYPE kind) {
 }
 
 bool QueueListManage::AnyRunning(PROCESS_TYPE kind, bool (*holds)(const QueueItem&)) {
-  auto seek = State().pool.GetBusyListSeek();
+  QueueListState& state = State();
+  if (const RunningByKind* kept = holds ? nullptr : KeptKinds(state)) {
+    const KindRunning* at = kept->Find(static_cast<int>(kind));
+    if (!at) return false;
+    if (at->runsUntimed) return true;
+    // A timed item runs while its end is after now (its time left above 0), so one of them runs
+    // while the latest end is: one read of the clock, only when the answer rests on it.
+    return at->timed && records::ServerNow().Ticks() < at->lastEnd;
+  }
+  auto seek = state.pool.GetBusyListSeek();
   while (auto* element = seek.GetNextElement()) {
     const std::shared_ptr<QueueItem>& item = element->baseElement;
     if (item && Kind(*item) == static_cast<int>(kind) && item->Running() && (!holds || holds(*item)))

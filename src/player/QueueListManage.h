@@ -58,7 +58,10 @@ class QueueListManage {
   static std::shared_ptr<QueueItem> GetUniQueueList(PROCESS_TYPE kind);
   // Whether a running item of a kind is one that `holds` holds for (any running one without it),
   // asked of the items in store order up to the first that answers: what GetQueueList's list
-  // would tell, without making the list.
+  // would tell, without making the list. Without `holds`, once the store has been asked a few
+  // times since its list, a record or the local offset last changed, the answer comes from what
+  // it tells of each kind, made in one walk and kept until the next change; it reads the clock
+  // once, and only when a timed item of the kind decides it.
   static bool AnyRunning(PROCESS_TYPE kind, bool (*holds)(const QueueItem&) = nullptr);
   // Whether the store holds an ended item of that kind.
   static bool CanUseQueueList(int kind);

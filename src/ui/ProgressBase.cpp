@@ -304,7 +304,9 @@ std::string ProgressBase::NameItem(int index) const {
   return LanguageString::GetLang(names[static_cast<size_t>(index)]);
 }
 
-ProgressBase::ContentInputs ProgressBase::ContentInputsOf(int line) const {
+// Put in place in the fixed step, which reads it at every step of a bar with its row and
+// compares it with the kept line's field by field.
+[[gnu::always_inline]] inline ProgressBase::ContentInputs ProgressBase::ContentInputsOf(int line) const {
   ContentInputs inputs;
   inputs.line = line;
   inputs.row = m_queueData.get();
@@ -312,7 +314,7 @@ ProgressBase::ContentInputs ProgressBase::ContentInputsOf(int line) const {
   // The bound queue as IsBoundTo tells it, without an owner count taken: read at every step.
   const IQueueItem* queue = m_drawQueue ? m_drawQueue : BoundQueue();
   const response::UserQueue* record = queue ? queue->UserQueue() : nullptr;
-  inputs.hasRecord = record != nullptr;
+  inputs.hasRecord = record ? 1 : 0;
   inputs.type = record ? record->type() : m_queueData->id;
   if (record) {
     inputs.itemId = record->itemid();
@@ -429,26 +431,22 @@ float ProgressBase::ClaculateKeyValue(int& count) {
   return m_contentAlpha.ClaculateKeyValue(count);
 }
 
-void ProgressBase::FadeContent(widgets::UILabel* content, bool always) {
-  if (!content) return;
-  int count = 0;
-  const float alpha = m_contentAlpha.ClaculateKeyValue(count);
-  // The label's setter's own first test (its clamped value against the one shown), in place: the
-  // blink holds at 1 for two thirds of its cycle.
-  if (content->color().a != std::clamp(alpha, 0.0f, 1.0f)) content->SetAlpha(alpha);
-  if (always || count != oldCount) {
-    // Without the queue's row both lines are empty (the label mostly is already). A line is
-    // made again only when what it is made from changed: the HUD's bars write theirs at every
-    // step, nearly always the text of the last.
-    if (m_queueData) {
-      const ContentInputs inputs = ContentInputsOf(count);
-      content->SetText(m_contentLines[count == 0 ? 0 : 1].Of(
-          inputs, [this](const ContentInputs& made) { return ContentOf(made); }));
-    } else {
-      content->SetText({});
-    }
-    oldCount = count;
+void ProgressBase::ShowContent(widgets::UILabel& content, float alpha, int count, bool always) {
+  // The label's setter's own first test, in place (the blink's values lie in [0, 1], which the
+  // setter's clamp leaves as they are): the blink holds at 1 for two thirds of its cycle.
+  if (content.color().a != alpha) content.SetAlpha(alpha);
+  if (!always && count == oldCount) return;
+  // Without the queue's row both lines are empty (the label mostly is already). A line is made
+  // again only when what it is made from changed: the HUD's bars write theirs at every step,
+  // nearly always the text of the last.
+  if (m_queueData) {
+    const ContentInputs inputs = ContentInputsOf(count);
+    content.SetText(m_contentLines[count == 0 ? 0 : 1].Of(
+        inputs, [this](const ContentInputs& made) { return ContentOf(made); }));
+  } else {
+    content.SetText({});
   }
+  oldCount = count;
 }
 
 void ProgressBase::UpSpeedOnClick() {

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "core/KeptText.h"
 #include "data/BuildingTables.h"
@@ -125,8 +127,25 @@ class ProgressBase : public engine::Behaviour {
     WriteCountdown(label);
   }
   // The label's alpha follows the blink; its text is rewritten when the line changes, or on
-  // every step with `always`.
-  void FadeContent(widgets::UILabel* content, bool always);
+  // every step with `always`. Put in place in each bar's fixed step: a step of a bar without its
+  // queue's row whose label already shows the empty line (most of the HUD's steps) has nothing
+  // to write but the alpha, which it sets last, after the setter's own first test (the value
+  // against the one shown: the blink's values lie in [0, 1], which the setter's clamp leaves as
+  // they are, and it holds at 1 for two thirds of its cycle); any other step goes on in
+  // ShowContent.
+  [[gnu::always_inline]] void FadeContent(widgets::UILabel* content, bool always) {
+    if (!content) return;
+    int count = 0;
+    const float alpha = m_contentAlpha.ClaculateKeyValue(count);
+    if (m_queueData || ((always || count != oldCount) && !content->text().empty())) {
+      ShowContent(*content, alpha, count, always);
+      return;
+    }
+    oldCount = count;
+    if (content->color().a != alpha) content->SetAlpha(alpha);
+  }
+  // The rest of FadeContent's step: the blink's `alpha` and line `count` shown.
+  void ShowContent(widgets::UILabel& content, float alpha, int count, bool always);
   // Binds a cancel button below the bar to CancelOnClick.
   engine::Ref<widgets::UIButton> BindCancel(const char* name);
   // A widget below the bar at `path`, or absent.
@@ -183,18 +202,24 @@ class ProgressBase : public engine::Behaviour {
   // row, the record's fields the lines show, the answer of the service a line asks (a building
   // being removed, the soldiers in training), the tables the texts are looked up in (the store
   // and its count of changes, which every table added, replaced or removed raises) and the
-  // language. Equal inputs make the same text.
+  // language. Equal inputs make the same text. Laid out without padding, so that equal inputs
+  // are equal bytes: the HUD bars compare theirs with the kept line's at every step, in a few
+  // wide compares rather than a test for each field.
   struct ContentInputs {
-    int line = 0;
     const QueueData* row = nullptr;
-    bool hasRecord = false;
-    int type = 0, itemId = 0, level = 0, amount = 0;
-    int asked = 0;
     const void* store = nullptr;
     std::uint64_t storeChanges = 0;
+    int line = 0;
+    int hasRecord = 0;  // 1 when the bound queue has its record
+    int type = 0, itemId = 0, level = 0, amount = 0;
+    int asked = 0;
     int language = 0;
-    bool operator==(const ContentInputs&) const = default;
+    bool operator==(const ContentInputs& other) const {
+      return std::memcmp(this, &other, sizeof(ContentInputs)) == 0;
+    }
   };
+  static_assert(std::has_unique_object_representations_v<ContentInputs>,
+                "the inputs compare as bytes: no padding, no floating values");
   ContentInputs ContentInputsOf(int line) const;
   // The building-removal service's answer for the record: kept with the record, its finish time
   // and the service's count of changes, and asked again once any of them moved (at every step

@@ -78,6 +78,30 @@ TEST_F(DownloadAppendTest, DownloadsEachListedFileOnceRecordsItAndEnds) {
   EXPECT_EQ(engine::SettingsStore::GetInt(DownloadAppend::kFinishSetting), 1);
 }
 
+// The main thread copies and lets go of handles to the component while its worker fetches, ends
+// and hands the removal over: handles are counted on the main thread only, so the worker takes
+// no count of them (under the thread checker, one it took would be reported as a race).
+TEST_F(DownloadAppendTest, HandlesCopiedOnTheMainThreadWhileTheWorkerEndsLeaveItsRemovalAsItWas) {
+  Publish({{"a.bin", "1", "alpha"}, {"b.bin", "2", "beta"}});
+  Run(false);
+  append->StartDownLoad();
+  std::vector<engine::Ref<DownloadAppend>> copies;
+  hotupdatetest::StepUntil(
+      [&] {
+        copies.assign(16, append);
+        engine::Engine::Current().Advance(1.0 / 30);
+      },
+      [this] { return !append || append->finished(); });
+  for (int i = 0; i < 3; ++i) {
+    copies.assign(16, append);
+    engine::Engine::Current().Advance(1.0 / 30);  // the hand-overs
+  }
+  EXPECT_FALSE(append);
+  EXPECT_FALSE(copies.front());
+  EXPECT_EQ(persistent.Read("b.bin"), "beta");
+  EXPECT_EQ(engine::SettingsStore::GetInt(DownloadAppend::kFinishSetting), 1);
+}
+
 TEST_F(DownloadAppendTest, WithoutAnAddressOfItsOwnItTakesTheNextContentServer) {
   Publish({{"a.bin", "1", "alpha"}});
   GlobalData::InsertNewInnerURL(server.BaseUrl() + "extra/");

@@ -18,9 +18,9 @@ struct Unit {
   Unit() {
     for (const auto& clip : clips) animation->AddClip(Ref<engine::AnimationClip>(clip), clip->name());
   }
-  std::vector<std::shared_ptr<engine::AnimationClip>> clips{
-      std::make_shared<engine::AnimationClip>("attack", 1.0f, "Once", ""),
-      std::make_shared<engine::AnimationClip>("idle", 2.0f, "Once", "")};
+  std::vector<engine::ObjectPtr<engine::AnimationClip>> clips{
+      engine::MakeObject<engine::AnimationClip>("attack", 1.0f, "Once", ""),
+      engine::MakeObject<engine::AnimationClip>("idle", 2.0f, "Once", "")};
   Ref<engine::GameObject> object = engine::GameObject::Create("Unit");
   Ref<engine::Animation> animation = object->AddComponent<engine::Animation>();
   Ref<CAnimationManage> manage = object->AddComponent<CAnimationManage>();

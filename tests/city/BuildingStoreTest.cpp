@@ -224,6 +224,87 @@ TEST_F(BuildingStoreTest, EachLoginFindsExactlyItsOwnPositionsWhateverTheLoginBe
   }
 }
 
+// Each building holds the rows of its own record (its level row, its kind's description row and
+// its position's row, each the very row the tables give, or none) whatever the building held
+// before: the pool hands a login's buildings out in turn, so each login's positions come to
+// buildings that held other positions, other ids or no rows, and tables are replaced between
+// logins.
+struct RowsLogin {
+  const char* name;
+  std::vector<std::pair<int, int>> records;  // position, building id
+  int replaced = 0;  // 1: the level table, 2: the position table, 3: every table removed
+};
+
+TEST_F(BuildingStoreTest, EachBuildingHoldsTheRowsOfItsOwnRecordWhateverItHeldBefore) {
+  ASSERT_TRUE(LogInWith({Record(1, kHeadquarters1)}));
+  const auto positionTable = [] {
+    std::vector<std::shared_ptr<CityDefaultData>> rows;
+    for (int id = 1; id <= 50; ++id) rows.push_back(Position(id, "100400|100600", 1, "plot_field"));
+    testsupport::SetTableRows(TableDefine::city_default, rows);
+  };
+  positionTable();
+  std::vector<std::pair<int, int>> many, shifted;
+  for (int position = 1; position <= 40; ++position) {
+    const int kinds[] = {kHeadquarters1, kBarracks1, kLumberYard1};
+    many.emplace_back(position, kinds[position % 3] + position % 25);
+    shifted.emplace_back(position, kinds[(position + 1) % 3] + (position + 7) % 25);
+  }
+  const RowsLogin logins[] = {
+      {"forty buildings", many},
+      {"the same forty again, on other buildings", many},
+      {"other ids on the same positions", shifted},
+      {"empty positions, an id without a level row, one without a description",
+       {{1, 0}, {2, kBarracks1 + 30}, {3, BuildingId::Of(77, 1)}, {4, kBarracks1}}},
+      {"forty again after them", many},
+      {"the level table replaced", many, 1},
+      {"the position table replaced", shifted, 2},
+      {"a position twice", {{5, kBarracks1}, {6, kLumberYard1 + 2}, {5, kLumberYard1 + 4}}},
+      {"no tables: every record kept, without rows", {{2, kBarracks1}, {77, kLumberYard1}}, 3},
+  };
+  for (const RowsLogin& login : logins) {
+    SCOPED_TRACE(login.name);
+    if (login.replaced == 1) SetCityTables();  // fresh level rows (and the rest of the city's)
+    if (login.replaced == 1 || login.replaced == 2) positionTable();
+    if (login.replaced == 3) TableDataManager::Instance().RemoveAllTableData();
+    std::vector<response::UserBuilding> records;
+    for (const auto& [position, id] : login.records) records.push_back(Record(position, id));
+    RefillWith(records);
+    std::map<int, int> lastId;
+    for (const auto& [position, id] : login.records) lastId[position] = id;
+    ASSERT_EQ(CBuildingManage::GetAllBuilding().size(), lastId.size());
+    for (const auto& [position, id] : lastId) {
+      SCOPED_TRACE(position);
+      const CBuilding* building = CBuildingManage::SearchBuilding(position);
+      ASSERT_NE(building, nullptr);
+      EXPECT_EQ(building->m_buildID, id);
+      EXPECT_EQ(building->GetBuildingData().get(),
+                TableTool<BuildingData>::FindTableDataRow(TableType::BuildingData, id));
+      EXPECT_EQ(
+          building->GetBuildingDesData().get(),
+          TableTool<BuildingDesData>::FindTableDataRow(TableType::BuildingDesData, BuildingId::DesIdOf(id)));
+      EXPECT_EQ(building->CityDefault().get(),
+                TableTool<CityDefaultData>::FindTableDataRow(TableType::CityDefault, position));
+      if (login.replaced != 3) {
+        EXPECT_NE(building->CityDefault(), nullptr);
+      }
+    }
+  }
+  // A building given its record outside the store finds its rows in the same way.
+  SetCityTables();
+  for (const auto& [position, id] :
+       std::vector<std::pair<int, int>>{{2, kBarracks1 + 3}, {9, 0}, {3, kLumberYard1}}) {
+    SCOPED_TRACE(position);
+    CBuilding building;
+    building.InitBuilding(Record(position, id));
+    EXPECT_EQ(building.GetBuildingData().get(),
+              TableTool<BuildingData>::FindTableDataRow(TableType::BuildingData, id));
+    EXPECT_EQ(building.GetBuildingDesData().get(), TableTool<BuildingDesData>::FindTableDataRow(
+                                                       TableType::BuildingDesData, BuildingId::DesIdOf(id)));
+    EXPECT_EQ(building.CityDefault().get(),
+              TableTool<CityDefaultData>::FindTableDataRow(TableType::CityDefault, position));
+  }
+}
+
 TEST_F(BuildingStoreTest, TheLastRemovalRecordIsKeptUntilTheNextLogin) {
   ASSERT_TRUE(LogInWith({Record(2, kBarracks1 + 4), Record(3, kLumberYard1)}));
   EXPECT_EQ(CBuildingManage::GetDeleteingBuild(), nullptr);

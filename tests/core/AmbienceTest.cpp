@@ -117,10 +117,10 @@ TEST(PlayAnimLoopRandom, ATemplateSetsTheItemsAsNameWeightPairs) {
 
 TEST(PlayAnimLoopRandom, PlaysTheDrawnClipThenStandsAndDrawsAgain) {
   engine::Engine eng;
-  std::vector<std::shared_ptr<engine::AnimationClip>> clips{
-      std::make_shared<engine::AnimationClip>("wave", 0.5f, "Once", ""),
-      std::make_shared<engine::AnimationClip>("idle", 1.0f, "Loop", ""),
-      std::make_shared<engine::AnimationClip>("stand", 1.0f, "Loop", "")};
+  std::vector<engine::ObjectPtr<engine::AnimationClip>> clips{
+      engine::MakeObject<engine::AnimationClip>("wave", 0.5f, "Once", ""),
+      engine::MakeObject<engine::AnimationClip>("idle", 1.0f, "Loop", ""),
+      engine::MakeObject<engine::AnimationClip>("stand", 1.0f, "Loop", "")};
   auto figure = engine::GameObject::Create("Figure");
   auto animation = figure->AddComponent<engine::Animation>();
   for (const auto& clip : clips) animation->AddClip(Ref<engine::AnimationClip>(clip), clip->name());

@@ -124,7 +124,7 @@ class LightmapDataTest : public testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : {"n0", "n1", "n2", "d0", "d1", "d2"})
-      textures.push_back(std::make_shared<engine::Texture2D>(name, 1, 1, ""));
+      textures.push_back(engine::MakeObject<engine::Texture2D>(name, 1, 1, ""));
     engine::GameObject::Create("City")->AddComponent<LightmapGlobal>();
   }
   // A scenery group with one renderer and the two sets.
@@ -145,7 +145,7 @@ class LightmapDataTest : public testing::Test {
     return names;
   }
   engine::Engine eng;
-  std::vector<std::shared_ptr<engine::Texture2D>> textures;
+  std::vector<engine::ObjectPtr<engine::Texture2D>> textures;
 };
 
 TEST_F(LightmapDataTest, ByNightTheNightFogAndSetByDayTheDaySet) {

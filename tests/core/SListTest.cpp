@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -262,6 +263,37 @@ TEST(SList, ClearAllBusyOnEmptyBusyListChangesNothing) {
   list.ClearAllBusy();
   EXPECT_EQ(list.CurrentBusyCount(), 0);
   EXPECT_EQ(list.Pop(), e);
+}
+
+// The change count grows with every take and give-back that moves an element, and with a clear
+// that gives any back; what changes nothing counts nothing.
+TEST(SList, TheChangeCountGrowsWithEveryMoveOfAnElement) {
+  List list;
+  Elem* kept = nullptr;
+  Elem* other = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool counts;
+  };
+  const Step steps[] = {
+      {"a take", [&] { kept = list.Pop(); }, true},
+      {"a take from the tail", [&] { other = list.PopTail(); }, true},
+      {"a give-back", [&] { list.Push(other); }, true},
+      {"an idle element given back", [&] { list.Push(other); }, false},
+      {"null given back", [&] { list.Push(nullptr); }, false},
+      {"a walk", [&] { Walk(list); }, false},
+      {"a clear", [&] { list.ClearAllBusy(); }, true},
+      {"a clear of nothing", [&] { list.ClearAllBusy(); }, false},
+      {"the kept element given back after the clear", [&] { list.Push(kept); }, false},
+      {"a take that grows the pool", [&] { PopMany(list, 21); }, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const uint64_t before = list.Changes();
+    step.act();
+    EXPECT_EQ(list.Changes() > before, step.counts);
+  }
 }
 
 TEST(SList, GivingBackAfterClearIsHarmless) {

@@ -127,6 +127,85 @@ TEST_F(QueueListManageTest, AnyRunningTellsWhatTheListOfAKindsRunningItemsWould)
   EXPECT_EQ(later.size() + 1, QueueListManage::GetAllQueueList().size());
 }
 
+// What AnyRunning tells is kept between asks; after each change of the clock, a record (bound in
+// place, without the store hearing of it), the store's list or the zone it is what a fresh walk
+// of the store tells at that moment.
+TEST_F(QueueListManageTest, AnyRunningFollowsEveryChangeOfTheClockTheRecordsAndTheList) {
+  const int32_t zone = engine::WallClock::LocalOffsetSeconds();
+  const double delta = GlobalData::ServerDeltaTime();
+  engine::WallClock::Pin(engine::WallClock::TimePoint(std::chrono::milliseconds(1'800'000'000'000)));
+  GlobalData::ServerDeltaTime() = 0;  // the server's now on whole milliseconds: an end is reached exactly
+  QueueListManage::Clear();
+  QueueListManage::UpdateAddQueue(Running(1, 1, 600));
+  QueueListManage::UpdateAddQueue(Running(2, 8, 300));
+  QueueListManage::UpdateAddQueue(Running(3, 4, 20));
+  response::UserQueue stopped = Running(1, 1, 600);
+  stopped.set_pushstate(2);
+  response::UserQueue heldDone = Running(4, 7, 100);
+  heldDone.set_starttime(0);
+  heldDone.set_lasttime(0);
+  response::UserQueue held = Running(5, 6, 100);
+  held.set_starttime(0);
+  held.set_lasttime(50);
+  using std::chrono::milliseconds;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<int> running;  // the kinds of 1 to 9 and 40 that run after it
+  };
+  const Step steps[] = {
+      {"the queues", [] {}, {1, 4, 8}},
+      {"asked again", [] {}, {1, 4, 8}},
+      {"a millisecond before an end", [] { engine::WallClock::Advance(milliseconds(19'999)); }, {1, 4, 8}},
+      {"at the end", [] { engine::WallClock::Advance(milliseconds(1)); }, {1, 8}},
+      {"the clock back before it", [] { engine::WallClock::Advance(milliseconds(-10'000)); }, {1, 4, 8}},
+      {"a record ended in place", [&] { QueueListManage::SearchQueueByID(1)->InitQueue(stopped); }, {4, 8}},
+      {"a record's kind changed in place",
+       [] { QueueListManage::SearchQueueByID(2)->InitQueue(Running(2, 5, 300)); },
+       {4, 5}},
+      {"a kind the game does not name",
+       [] { QueueListManage::UpdateAddQueue(Running(6, 40, 30)); },
+       {4, 5, 40}},
+      {"a held queue without time left", [&] { QueueListManage::UpdateAddQueue(heldDone); }, {4, 5, 40}},
+      {"a held queue with time left", [&] { QueueListManage::UpdateAddQueue(held); }, {4, 5, 6, 40}},
+      {"another zone", [] { engine::WallClock::SetLocalOffsetSeconds(5 * 3600); }, {4, 5, 6, 40}},
+      {"the clock past every end", [] { engine::WallClock::Advance(milliseconds(3'600'000)); }, {6}},
+      {"the held queue's element given back under the store",
+       [] {
+         auto& pool = QueueListManage::m_queueListPool();
+         pool.Push(pool.GetBusyListSeek().GetNextElement());  // the busy head: the element taken last
+       },
+       {}},
+      {"every queue gone, then one",
+       [] {
+         QueueListManage::Clear();
+         QueueListManage::UpdateAddQueue(Running(9, 3, 60));
+       },
+       {3}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    std::vector<int> running;
+    // Twice: the first asks after a change walk the store, the later ones read what it keeps.
+    for (const int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 40, 1, 2, 3, 4, 5, 6, 7, 8, 9, 40}) {
+      const auto kind = static_cast<PROCESS_TYPE>(type);
+      const bool any = QueueListManage::AnyRunning(kind);
+      EXPECT_EQ(any, !QueueListManage::GetQueueList(kind).empty()) << type;
+      EXPECT_EQ(any, QueueListManage::AnyRunning(
+                         kind, +[](const QueueItem&) { return true; }))
+          << type;
+      if (any) running.push_back(type);
+    }
+    std::vector<int> twice = step.running;
+    twice.insert(twice.end(), step.running.begin(), step.running.end());
+    EXPECT_EQ(running, twice);
+  }
+  GlobalData::ServerDeltaTime() = delta;
+  engine::WallClock::SetLocalOffsetSeconds(zone);
+  engine::WallClock::Unpin();
+}
+
 // The running list written over the last one after each change of the store or the moment: the
 // list a fresh collection gives, with each item's seconds left at that moment beside it.
 TEST_F(QueueListManageTest, TheRunningListWrittenOverTheLastIsTheFreshList) {

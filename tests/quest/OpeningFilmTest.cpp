@@ -56,7 +56,8 @@ class OpeningFilmTest : public testing::Test, public uitest::UIRootFixture {
     auto object = engine::GameObject::Create(name);
     auto player = object->AddComponent<engine::Animation>();
     for (std::size_t i = 0; i < lengths.size(); ++i) {
-      clips.push_back(std::make_shared<engine::AnimationClip>(std::to_string(i + 1), lengths[i], "Once", ""));
+      clips.push_back(
+          engine::MakeObject<engine::AnimationClip>(std::to_string(i + 1), lengths[i], "Once", ""));
       player->AddClip(Ref<engine::AnimationClip>(clips.back()), std::to_string(i + 1));
     }
     return player;
@@ -90,7 +91,7 @@ class OpeningFilmTest : public testing::Test, public uitest::UIRootFixture {
     for (double passed = 0; passed < seconds - 1e-9; passed += step) Frame(step);
   }
 
-  std::vector<std::shared_ptr<engine::AnimationClip>> clips;
+  std::vector<engine::ObjectPtr<engine::AnimationClip>> clips;
   Ref<engine::Animation> rig, helicopter;
   Ref<engine::GameObject> propeller, boom, wreck;
   Ref<engine::Camera> camera;

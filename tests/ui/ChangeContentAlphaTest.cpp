@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "ui/ChangeContentAlpha.h"
 
@@ -80,6 +86,64 @@ TEST(ChangeContentAlphaTest, AStepFollowsTheCurveFromEveryPartOfTheCycle) {
         EXPECT_EQ(blink.changeCount, changeCount) << start << " " << locked << " " << changes;
       }
     }
+  }
+}
+
+// The curve as a walk over its keys at run time, each span's length and rise worked out at each
+// call.
+float CurveByWalk(float t) {
+  const auto& keys = ChangeContentAlpha::keyframes;
+  if (t <= keys.front().time) return keys.front().value;
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    const float startTime = keys[i - 1].time;
+    const float endTime = keys[i].time;
+    const float startValue = keys[i - 1].value;
+    const float endValue = keys[i].value;
+    if (t <= endTime) {
+      const float rise = endValue - startValue;
+      if (rise == 0.0f) return startValue;
+      const float s = (t - startTime) / (endTime - startTime);
+      return startValue + rise * (s * s * (3.0f - 2.0f * s));
+    }
+  }
+  return keys.back().value;
+}
+
+// The curve gives the walk's value bit for bit: at the times a cycle of fixed steps reaches, at
+// 50,000 times across the cycle and beyond both ends, and at each key and the floats beside it.
+TEST(ChangeContentAlphaTest, TheCurveIsTheWalkOverItsKeysBitForBit) {
+  std::vector<float> times;
+  for (float t = 0.0f; t < 4.7f; t += 0.02f) times.push_back(t);
+  for (int i = 0; i <= 50000; ++i) times.push_back(-0.1f + 4.8f * static_cast<float>(i) / 50000.0f);
+  for (const auto& key : ChangeContentAlpha::keyframes)
+    for (float t : {key.time, std::nextafter(key.time, -10.0f), std::nextafter(key.time, 10.0f)})
+      times.push_back(t);
+  for (const float t : times)
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(ChangeContentAlpha::Evaluate(t)),
+              std::bit_cast<std::uint32_t>(CurveByWalk(t)))
+        << t;
+}
+
+// Every alpha a step gives lies in [0, 1], so that a label's alpha setter, which clamps, shows it
+// as it is: the hold and the wrap give 1, and the curve stays within [0, 1] at every float time
+// of its moving spans, from the hold's end to the cycle's end.
+TEST(ChangeContentAlphaTest, TheCurveStaysWithinZeroAndOneAtEveryTimeOfTheCycle) {
+  const auto& keys = ChangeContentAlpha::keyframes;
+  int outside = 0;
+  std::size_t times = 0;
+  for (float t = keys[1].time; t < keys.back().time; t = std::nextafter(t, keys.back().time), ++times) {
+    const float value = ChangeContentAlpha::Evaluate(t);
+    if (!(value >= 0.0f && value <= 1.0f)) ++outside;
+  }
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(times, std::size_t{5'000'000});
+  engine::Engine eng;  // fixed step 0.02 s
+  for (const float start : {-1.0f, 0.0f, 1.0f, 2.99f, 4.59f, 4.6f, 10.0f}) {
+    ChangeContentAlpha blink;
+    blink.time = start;
+    int count = 0;
+    const float alpha = blink.ClaculateKeyValue(count);
+    EXPECT_TRUE(alpha >= 0.0f && alpha <= 1.0f) << start;
   }
 }
 

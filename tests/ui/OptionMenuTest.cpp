@@ -44,7 +44,7 @@ class OptionMenuTest : public testing::Test, public uitest::UIRootFixture {
     auto go = GameObject::Create("ViewMainOptionMenu");
     auto anim = go->AddComponent<engine::Animation>();
     for (const char* name : {"anim_menu_option_open", "anim_menu_option_close"}) {
-      clips.push_back(std::make_shared<engine::AnimationClip>(name, 0.2f, "Once", ""));
+      clips.push_back(engine::MakeObject<engine::AnimationClip>(name, 0.2f, "Once", ""));
       anim->AddClip(Ref<engine::AnimationClip>(clips.back()), name);
     }
     Child(go->transform(), "Btn_Toggle")->AddComponent<widgets::UIButton>();
@@ -63,7 +63,7 @@ class OptionMenuTest : public testing::Test, public uitest::UIRootFixture {
     return ui->_viewMapNavigation->GetComponent<widgets::UIPanel>()->depth() == 50;
   }
 
-  std::vector<std::shared_ptr<engine::AnimationClip>> clips;
+  std::vector<engine::ObjectPtr<engine::AnimationClip>> clips;
   std::vector<std::string> opened;
 };
 

@@ -502,6 +502,82 @@ TEST_F(ProgressBaseTest, TheHudDescriptionFollowsItsBlinkAtEveryStep) {
   }
 }
 
+// Each bar's fixed step as the blink and the bar's kind give it, with its queue's row and without:
+// the alpha of the blink's curve put back after any other was written, and the line of the
+// blink's parity, which the HUD bar writes at every step (putting back any text written over,
+// the empty line included) and the other bars only when the parity changes. Written over in the
+// hold and while the alpha moves: the alpha alone, the text alone (another text, or the empty
+// one), both.
+TEST_F(ProgressBaseTest, EveryBarsStepShowsItsBlinkAndLineWhateverWasWrittenOver) {
+  struct Writing {
+    int step;
+    std::optional<float> alpha;
+    std::optional<std::string> text;
+  };
+  const std::vector<Writing> writings = {
+      {20, 0.5f, std::nullopt},  {31, std::nullopt, "elsewhere"},
+      {44, 0.25f, ""},           {61, std::nullopt, ""},
+      {158, 0.5f, std::nullopt}, {163, std::nullopt, "elsewhere"},
+      {171, 0.0f, "both"},       {179, std::nullopt, ""},
+      {196, 1.0f, std::nullopt}, {201, std::nullopt, "written"},
+      {226, 0.75f, "q_sci"},     {300, std::nullopt, ""},
+  };
+  for (const bool hud : {true, false}) {
+    for (const int type : {8, 3}) {  // a research queue's lines, and a kind without a row
+      SCOPED_TRACE(testing::Message() << (hud ? "HUD bar" : "common bar") << ", kind " << type);
+      auto queue = Queue(type, 100, 50, 10100);
+      queue->MutableRecord().set_level(2);
+      Ref<ProgressBase> bar;
+      widgets::UILabel* label = nullptr;
+      if (hud) {
+        auto made = HudBar(false);
+        label = made->m_contentLabel.Get();
+        bar = made;
+      } else {
+        auto made = Bar<ProgressCommonItem>();
+        label = made->m_contentLabel.Get();
+        bar = made;
+      }
+      ASSERT_NE(label, nullptr);
+      bar->SetProcessQueueItem(queue);
+      const std::string lines[2] = {
+          type == 8 ? "q_sci" : "",
+          type == 8 ? "Lv2 " + LanguageString::GetLang("science_name_farming") : ""};
+      float t = 0.0f;
+      int parity = 0;
+      int lastParity = -1;
+      bool dipped = false;
+      std::string text = label->text();
+      size_t next = 0;
+      for (int step = 1; step <= 350; ++step) {
+        t += 0.02f;
+        float alpha = 1.0f;
+        if (t >= kBlinkKeys[3][0]) {
+          t = 0.0f;
+        } else {
+          alpha = BlinkCurve(t);
+          if (alpha <= 0.1f && !dipped) {
+            parity ^= 1;
+            dipped = true;
+          }
+          if (alpha >= 0.1f) dipped = false;
+        }
+        if (hud || parity != lastParity) text = lines[parity];
+        lastParity = parity;
+        eng.Advance(0.02);
+        ASSERT_EQ(label->alpha(), alpha) << step;
+        ASSERT_EQ(label->text(), text) << step;
+        if (next < writings.size() && writings[next].step == step) {
+          if (writings[next].alpha) label->SetAlpha(*writings[next].alpha);
+          if (writings[next].text) label->SetText(text = *writings[next].text);
+          ++next;
+        }
+      }
+      EXPECT_EQ(next, writings.size());
+    }
+  }
+}
+
 // The HUD bar's description lines are made again only when what they are made from changed: at
 // every step over a whole blink cycle after each change below (the services' answers, the text
 // table replaced, the language, the record's fields changed in place, every table removed), the

@@ -36,13 +36,13 @@ class ViewShowHeroModelTest : public testing::Test, public uitest::UIRootFixture
   Ref<engine::Animation> Animate(engine::GameObject& model) {
     auto anim = model.AddComponent<engine::Animation>();
     for (const char* clip : {"attack_01", "stand", "nomalstand"}) {
-      clips.push_back(std::make_shared<engine::AnimationClip>(clip, 0.5f, "Once", ""));
+      clips.push_back(engine::MakeObject<engine::AnimationClip>(clip, 0.5f, "Once", ""));
       anim->AddClip(Ref<engine::AnimationClip>(clips.back()), clip);
     }
     return anim;
   }
   Ref<ViewShowHeroModel> view;
-  std::vector<std::shared_ptr<engine::AnimationClip>> clips;
+  std::vector<engine::ObjectPtr<engine::AnimationClip>> clips;
 };
 
 TEST_F(ViewShowHeroModelTest, TheWindowSitsFarBelowTheSceneWithItsContainers) {

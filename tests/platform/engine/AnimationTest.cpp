@@ -37,8 +37,8 @@ class AnimationTest : public testing::Test {
   Ref<Animation> animation = model->AddComponent<Animation>();
 };
 
-std::shared_ptr<AnimationClip> MakeClip(const std::string& name, float length, const std::string& wrap) {
-  return std::make_shared<AnimationClip>(name, length, wrap, "");
+engine::ObjectPtr<AnimationClip> MakeClip(const std::string& name, float length, const std::string& wrap) {
+  return engine::MakeObject<AnimationClip>(name, length, wrap, "");
 }
 
 TEST_F(AnimationTest, ThePlayingClipGoesOnOrEndsByItsWrapModeAndSpeedAcrossChangesWhilePlaying) {

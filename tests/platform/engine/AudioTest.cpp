@@ -54,12 +54,12 @@ TEST(OggVorbisLength, IsTheLastSamplePositionOverTheRate) {
 class AudioSourceTest : public testing::Test {
  protected:
   void SetUp() override {
-    clip = std::make_shared<engine::AudioClip>("clip", Page(0, Identification(100)) + Page(1000, "x"));
+    clip = engine::MakeObject<engine::AudioClip>("clip", Page(0, Identification(100)) + Page(1000, "x"));
     source = engine::GameObject::Create("Agent")->AddComponent<engine::AudioSource>();
     source->SetClip(engine::Ref<engine::AudioClip>(clip));
   }
   engine::Engine eng;
-  std::shared_ptr<engine::AudioClip> clip;  // 10 s
+  engine::ObjectPtr<engine::AudioClip> clip;  // 10 s
   engine::Ref<engine::AudioSource> source;
 };
 
@@ -72,7 +72,7 @@ TEST_F(AudioSourceTest, ASeekBeyondTheClipWrapsIntoItAndNeverFails) {
     source->SetTime(c.seek);
     EXPECT_FLOAT_EQ(source->time(), c.time) << c.seek;
   }
-  source->SetClip(engine::Ref<engine::AudioClip>(std::make_shared<engine::AudioClip>("empty", "")));
+  source->SetClip(engine::Ref<engine::AudioClip>(engine::MakeObject<engine::AudioClip>("empty", "")));
   source->SetTime(54.0f);  // a clip of no length: no division
   EXPECT_FLOAT_EQ(source->time(), 0.0f);
 }

@@ -19,6 +19,7 @@
 namespace {
 
 using engine::GameObject;
+using engine::ObjectPtr;
 using engine::Ref;
 using enginetest::Journal;
 using enginetest::Lifecycle;
@@ -139,7 +140,7 @@ TEST_F(GameObjectTest, HandlesOfADestroyedObjectAndItsPartsTestAbsentAndThrowOnU
 }
 
 TEST_F(GameObjectTest, HandlesOfAFreedObjectTestAbsentWithTheirCopiesCastsAndMovedFromHandles) {
-  std::shared_ptr<GameObject> owner = GameObject::CreateDetached("held");  // freed without Destroy
+  ObjectPtr<GameObject> owner = GameObject::CreateDetached("held");  // freed without Destroy
   Ref<GameObject> go(owner);
   Ref<engine::Object> asObject = go;
   Ref<engine::Transform> tr(&owner->transform());
@@ -151,7 +152,7 @@ TEST_F(GameObjectTest, HandlesOfAFreedObjectTestAbsentWithTheirCopiesCastsAndMov
   EXPECT_EQ(asObject.As<GameObject>(), go);
   EXPECT_EQ(trAsComponent.As<engine::Transform>(), tr);
   EXPECT_FALSE(asObject.As<engine::Transform>());
-  EXPECT_EQ(Ref<GameObject>(std::shared_ptr<GameObject>()), nullptr);
+  EXPECT_EQ(Ref<GameObject>(ObjectPtr<GameObject>()), nullptr);
 
   owner.reset();
   for (bool present :
@@ -170,7 +171,7 @@ TEST_F(GameObjectTest, HandlesOfAFreedObjectTestAbsentWithTheirCopiesCastsAndMov
 // (cast): a handle of each kind of target, and absent and destroyed targets, against each type.
 TEST_F(GameObjectTest, CastsToFinalAndOtherTypesAnswerByTheTargetsOwnType) {
   auto go = GameObject::Create("cast");
-  auto text = std::make_shared<engine::TextAsset>("t", "bytes");
+  auto text = engine::MakeObject<engine::TextAsset>("t", "bytes");
   auto gone = GameObject::Create("gone");
   engine::Object::Destroy(gone);
   Frame();
@@ -202,8 +203,8 @@ TEST_F(GameObjectTest, AHandleLivesWithItsTargetsOwnersAndIsRefusedForAnObjectNo
   EXPECT_THROW((void)Ref<engine::MeshFilter>(&loose), std::bad_weak_ptr);
   EXPECT_THROW((void)Ref<engine::Component>(&loose), std::bad_weak_ptr);
 
-  std::shared_ptr<GameObject> owner = GameObject::CreateDetached("held");
-  std::shared_ptr<GameObject> second = owner;
+  ObjectPtr<GameObject> owner = GameObject::CreateDetached("held");
+  ObjectPtr<GameObject> second = owner;
   Ref<engine::Transform> tr(&owner->transform());
   Ref<GameObject> go(owner.get());
   owner.reset();  // one owner left

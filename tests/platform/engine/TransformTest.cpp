@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +93,50 @@ TEST_F(TransformTest, AKeptWorldPoseFollowsEveryChangeOfItsOwnAndAbove) {
   after("middle made a root, local values kept", [&] { b->transform().SetParent(nullptr, false); });
   after("middle hung back, local values kept", [&] { b->transform().SetParent(&a->transform(), false); });
   after("leaf hung below the other root", [&] { c->transform().SetParent(&d->transform(), false); });
+}
+
+// The local matrix, and the world matrix made from it below a turned and scaled parent, hold the
+// bits of the translation, rotation and scale matrices multiplied in full, for poses without a
+// turn or a scale (at -0, tiny, huge, infinite and NaN positions) and for ones a bit off them.
+TEST_F(TransformTest, TheLocalMatrixHasTheBitsOfTheFullProductForEveryPose) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const float huge = std::numeric_limits<float>::max();
+  const glm::quat none(1.0f, 0.0f, 0.0f, 0.0f);
+  const std::vector<glm::vec3> positions = {{0, 0, 0},      {-0.0f, -0.0f, -0.0f}, {1, -2, 3},
+                                            {-5, 0, -0.0f}, {tiny, -tiny, 0},      {huge, -huge, 1e-30f},
+                                            {inf, 0, 0},    {0, -inf, 0},          {0, 0, nan},
+                                            {-0.0f, 60, 0}};
+  const std::vector<std::pair<glm::quat, glm::vec3>> turnsAndScales = {
+      {none, glm::vec3(1.0f)},
+      {glm::quat(1.0f, -0.0f, 0.0f, 0.0f), glm::vec3(1.0f)},  // the same turn, other bits
+      {glm::quat(-1.0f, 0.0f, 0.0f, 0.0f), glm::vec3(1.0f)},
+      {glm::quat(1.0f, 0.0f, 0.0f, tiny), glm::vec3(1.0f)},
+      {engine::EulerRotation({0, 0, 0}), glm::vec3(1.0f)},
+      {engine::EulerRotation({0, 90, 0}), glm::vec3(1.0f)},
+      {none, glm::vec3(1.0f, 1.0f, -1.0f)},
+      {none, glm::vec3(1.0f, -0.0f, 1.0f)},
+      {none, glm::vec3(1.0f, std::nextafter(1.0f, 2.0f), 1.0f)},
+      {none, glm::vec3(2.0f)}};
+  const auto sameBits = [](const glm::mat4& x, const glm::mat4& y) {
+    return std::memcmp(&x, &y, sizeof x) == 0;
+  };
+  Transform& leaf = c->transform();
+  for (std::size_t i = 0; i < turnsAndScales.size(); ++i) {
+    const auto& [turn, scale] = turnsAndScales[i];
+    for (std::size_t j = 0; j < positions.size(); ++j) {
+      const glm::vec3& position = positions[j];
+      leaf.SetLocalPosition(position);
+      leaf.SetLocalRotation(turn);
+      leaf.SetLocalScale(scale);
+      const glm::mat4 full = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(turn) *
+                             glm::scale(glm::mat4(1.0f), scale);
+      const std::string pose = "turn and scale " + std::to_string(i) + ", position " + std::to_string(j);
+      EXPECT_TRUE(sameBits(leaf.localMatrix(), full)) << pose;
+      EXPECT_TRUE(sameBits(leaf.localToWorldMatrix(), b->transform().localToWorldMatrix() * full)) << pose;
+    }
+  }
 }
 
 TEST_F(TransformTest, ACopyUnderAParentTakesItsPoseFromThatParent) {
