@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "city/CheckBuildingUp.h"
 #include "core/GlobalData.h"
 #include "net/proto/common.pb.h"
@@ -14,12 +16,15 @@ using namespace buildingtest;
 constexpr int kPermit = 220112;
 constexpr int kTarget = BuildingId::Of(CObjectType_Farm, 3);  // the level the checks are asked about
 
-// The player's state for one case: resources, owned permits, a building queue's seconds left
-// (none when negative), and the barracks and lumber yard levels (0: not built).
+// The player's state for one case: resources, owned permits, a queue's seconds left (none when
+// unset; negative once ended), its kind and whether it is paused (no start time, its seconds kept
+// as the last time), and the barracks and lumber yard levels (0: not built).
 struct Player {
   int64_t wood = 1000, stone = 1000, ore = 1000, food = 1000, gold = 100;
   int permits = 3;
-  int queueLeft = -1;
+  std::optional<int> queueLeft = std::nullopt;
+  int queueType = 1;
+  bool queuePaused = false;
   int barracks = 6, lumberYard = 4;
 };
 
@@ -55,14 +60,15 @@ class UpgradeChecksTest : public testing::Test, public BuildingFixture {
     permit.set_itemcount(p.permits);
     CItemManage::OnReceiveItemSpec(permit);
     QueueListManage::Clear();
-    if (p.queueLeft >= 0) {
+    if (p.queueLeft) {
       const auto now = static_cast<int>(GlobalData::GetServerTimeSecond());
       response::UserQueue queue;
       queue.set_qid(5);
-      queue.set_type(1);
-      queue.set_starttime(now - 10);
-      queue.set_endtime(now + p.queueLeft);
-      queue.set_finishtime(now + p.queueLeft);
+      queue.set_type(p.queueType);
+      queue.set_starttime(p.queuePaused ? 0 : now - 10);
+      queue.set_endtime(now + *p.queueLeft);
+      queue.set_finishtime(now + *p.queueLeft);
+      if (p.queuePaused) queue.set_lasttime(*p.queueLeft);
       QueueListManage::UpdateAddQueue(queue);
     }
     std::vector<response::UserBuilding> buildings;
@@ -77,6 +83,10 @@ TEST_F(UpgradeChecksTest, EachCheckOfALevelToReach) {
       {"everything met (amounts exactly the costs)", {}, true, true, true, true, true},
       {"a building upgrade running", {.queueLeft = 30}, false, true, true, true, false},
       {"a building upgrade with 0 seconds left", {.queueLeft = 0}, true, true, true, true, true},
+      {"a building upgrade ended 5 seconds ago", {.queueLeft = -5}, true, true, true, true, true},
+      {"paused, 40 s kept", {.queueLeft = 40, .queuePaused = true}, false, true, true, true, false},
+      {"paused, none kept", {.queueLeft = 0, .queuePaused = true}, true, true, true, true, true},
+      {"a science queue running", {.queueLeft = 30, .queueType = 8}, true, true, true, true, true},
       {"wood short by one", {.wood = 999}, true, false, true, true, false},
       {"stone short by one", {.stone = 999}, true, false, true, true, false},
       {"ore short by one", {.ore = 999}, true, false, true, true, false},
