@@ -160,7 +160,10 @@ TEST_F(ControlsTest, SliderNotificationRules) {
 // change with the slider current, and no slider is current outside a raise, before, between and
 // after listeners.
 TEST_F(ControlsTest, ASliderRaisesItsChangeOnlyToItsListeners) {
-  const auto [fill, slider] = MakeSlider();
+  // Named, not a structured binding: clang lets no lambda capture one.
+  const Slider made = MakeSlider();
+  const Ref<widgets::UISprite>& fill = made.fill;
+  const Ref<UISlider>& slider = made.slider;
   eng.Advance(0.02);  // the slider starts
   ASSERT_TRUE(slider->started());
   std::vector<float> heard;
