@@ -145,6 +145,28 @@ float BlinkCurve(float t) {
   return keys[3][1];
 }
 
+// The blink stepped as a bar steps it: the alpha of each step, and which of the two lines shows
+// (each dip to 0.1 or below switches it).
+struct BlinkModel {
+  float t = 0.0f;
+  int parity = 0;
+  bool dipped = false;
+  float Step(float seconds) {
+    t += seconds;
+    if (t >= kBlinkKeys[3][0]) {
+      t = 0.0f;
+      return 1.0f;
+    }
+    const float alpha = BlinkCurve(t);
+    if (alpha <= 0.1f && !dipped) {
+      parity ^= 1;
+      dipped = true;
+    }
+    if (alpha >= 0.1f) dipped = false;
+    return alpha;
+  }
+};
+
 const std::vector<bool> kDiamond{true, false, false, false};
 const std::vector<bool> kFree{false, true, false, false};
 const std::vector<bool> kHelp{false, false, true, false};
@@ -470,24 +492,12 @@ TEST_F(ProgressBaseTest, TheHudDescriptionFollowsItsBlinkAtEveryStep) {
     bar->SetProcessQueueItem(queue);
     const std::string lines[2] = {type == 8 ? "q_sci" : "",
                                   type == 8 ? "Lv2 " + LanguageString::GetLang("science_name_farming") : ""};
-    float t = 0.0f;
-    int parity = 0;
-    bool dipped = false;
+    BlinkModel blink;
     int held = 0;
     int moving = 0;
     for (int step = 1; step <= 350; ++step) {
-      t += 0.02f;
-      float alpha = 1.0f;
-      if (t >= kBlinkKeys[3][0]) {
-        t = 0.0f;
-      } else {
-        alpha = BlinkCurve(t);
-        if (alpha <= 0.1f && !dipped) {
-          parity ^= 1;
-          dipped = true;
-        }
-        if (alpha >= 0.1f) dipped = false;
-      }
+      const float alpha = blink.Step(0.02f);
+      const int parity = blink.parity;
       eng.Advance(0.02);
       ASSERT_EQ(bar->m_contentLabel->alpha(), alpha) << step;
       ASSERT_EQ(bar->m_contentLabel->text(), lines[parity]) << step;
@@ -543,25 +553,13 @@ TEST_F(ProgressBaseTest, EveryBarsStepShowsItsBlinkAndLineWhateverWasWrittenOver
       const std::string lines[2] = {
           type == 8 ? "q_sci" : "",
           type == 8 ? "Lv2 " + LanguageString::GetLang("science_name_farming") : ""};
-      float t = 0.0f;
-      int parity = 0;
+      BlinkModel blink;
       int lastParity = -1;
-      bool dipped = false;
       std::string text = label->text();
       size_t next = 0;
       for (int step = 1; step <= 350; ++step) {
-        t += 0.02f;
-        float alpha = 1.0f;
-        if (t >= kBlinkKeys[3][0]) {
-          t = 0.0f;
-        } else {
-          alpha = BlinkCurve(t);
-          if (alpha <= 0.1f && !dipped) {
-            parity ^= 1;
-            dipped = true;
-          }
-          if (alpha >= 0.1f) dipped = false;
-        }
+        const float alpha = blink.Step(0.02f);
+        const int parity = blink.parity;
         if (hud || parity != lastParity) text = lines[parity];
         lastParity = parity;
         eng.Advance(0.02);
@@ -620,9 +618,7 @@ TEST_F(ProgressBaseTest, TheHudDescriptionFollowsEveryChangeOfWhatItIsMadeFrom) 
       {"amount in place", [&] { record.set_amount(35); }},
       {"tables removed", [] { TableDataManager::Instance().RemoveAllTableData(); }},
   };
-  float t = 0.0f;
-  int parity = 0;
-  bool dipped = false;
+  BlinkModel blink;
   std::string before[2];
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);
@@ -633,20 +629,10 @@ TEST_F(ProgressBaseTest, TheHudDescriptionFollowsEveryChangeOfWhatItIsMadeFrom) 
     }
     std::vector<bool> shown(2, false);
     for (int step = 1; step <= 240; ++step) {
-      t += 0.02f;
-      if (t >= kBlinkKeys[3][0]) {
-        t = 0.0f;
-      } else {
-        const float alpha = BlinkCurve(t);
-        if (alpha <= 0.1f && !dipped) {
-          parity ^= 1;
-          dipped = true;
-        }
-        if (alpha >= 0.1f) dipped = false;
-      }
+      blink.Step(0.02f);
       eng.Advance(0.02);
-      ASSERT_EQ(bar->m_contentLabel->text(), lines[parity]) << step;
-      shown[static_cast<size_t>(parity)] = true;
+      ASSERT_EQ(bar->m_contentLabel->text(), lines[blink.parity]) << step;
+      shown[static_cast<size_t>(blink.parity)] = true;
       if (step % 41 == 0) bar->m_contentLabel->SetText("written elsewhere");  // put back next step
     }
     EXPECT_EQ(shown, std::vector<bool>(2, true));
