@@ -225,8 +225,7 @@ uint64_t RestChanges() {
 // Inline in the walk: a few loads for each resting behaviour it passes over.
 inline bool Engine::Resting(Behaviour& b) {
   if (b.m_restOn->load(std::memory_order_relaxed) == b.m_restAt) return true;
-  b.m_restOn = nullptr;
-  NoteRestChange();
+  b.Wake();
   return false;
 }
 
@@ -243,13 +242,7 @@ void Engine::RunStep(M method, uint8_t step) {
     if (!b || !b->m_started) continue;
     // The steps run only inside Step, which counts itself busy for the whole frame: a step's
     // handler sees the engine busy without a count of its own.
-    try {
-      method(*b);
-    } catch (const std::exception& e) {
-      Debug::LogException(e.what());
-    } catch (...) {
-      Debug::LogException("unknown exception");
-    }
+    RunGuarded([&] { method(*b); });
   }
 }
 
@@ -273,13 +266,7 @@ void Engine::RunLateStep() {
     }
     Behaviour* b = list.slots[i];
     if (!b || !b->m_started || (b->m_restOn && Resting(*b))) continue;
-    try {
-      b->LateUpdate();
-    } catch (const std::exception& e) {
-      Debug::LogException(e.what());
-    } catch (...) {
-      Debug::LogException("unknown exception");
-    }
+    RunGuarded([b] { b->LateUpdate(); });
   }
 }
 
@@ -587,10 +574,7 @@ void Engine::Unlist(Behaviour& b) {
   };
   drop(m_enabled, b.m_slot);
   for (int k = 0; k < kSteps; ++k) drop(m_stepLists[k], b.m_stepSlots[k]);
-  if (b.m_restOn) {
-    b.m_restOn = nullptr;
-    NoteRestChange();
-  }
+  b.Wake();
 }
 
 void Engine::Forget(Behaviour& b) {
