@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <iterator>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/VectorMath.h"
 #include "platform/engine/WatchedPoses.h"
 
 namespace engine {
@@ -237,8 +237,7 @@ glm::mat4 Transform::localMatrix() const {
   static constexpr glm::quat kNoTurn{1.0f, 0.0f, 0.0f, 0.0f};
   static constexpr glm::vec3 kNoScale{1.0f};
   const glm::vec3& at = m_localPosition;
-  if (std::memcmp(&m_localRotation, &kNoTurn, sizeof kNoTurn) == 0 &&
-      std::memcmp(&m_localScale, &kNoScale, sizeof kNoScale) == 0 && std::isfinite(at.x) &&
+  if (SameBits(m_localRotation, kNoTurn) && SameBits(m_localScale, kNoScale) && std::isfinite(at.x) &&
       std::isfinite(at.y) && std::isfinite(at.z)) {
     glm::mat4 translation(1.0f);
     translation[3] = glm::vec4(at.x + 0.0f, at.y + 0.0f, at.z + 0.0f, 1.0f);
