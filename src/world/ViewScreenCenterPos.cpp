@@ -206,13 +206,10 @@ void ViewScreenCenterPos::Step(XY middle, XY arrowMiddle) {
   if (distanceTime > 0.0f) return;
   distanceTime = kDistanceEvery;
   SetActive(m_towerArrow, !ArrowHidden(middle, own));
-  if (m_distanceLabel) m_distanceLabel->SetText(KeptDistanceText(middle, own));
-}
-
-const std::string& ViewScreenCenterPos::KeptDistanceText(XY middle, XY own) {
-  if (!m_distance.made || middle != m_distance.middle || own != m_distance.own)
-    m_distance = {true, middle, own, DistanceText(middle, own)};
-  return m_distance.text;
+  if (m_distanceLabel)
+    m_distanceLabel->SetText(m_distance.Of({middle, own}, [](const std::pair<XY, XY>& points) {
+      return DistanceText(points.first, points.second);
+    }));
 }
 
 void ViewScreenCenterPos::TurnArrow(engine::Transform& arrow) {

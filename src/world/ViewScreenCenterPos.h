@@ -7,7 +7,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
+#include <utility>
 
+#include "core/KeptText.h"
 #include "ui/PopupPanel.h"
 #include "world/XY.h"
 
@@ -78,20 +80,13 @@ class ViewScreenCenterPos : public PopupPanel {
   // it, turning it again would write the same rotation: it is left as it stands.
   void TurnArrow(engine::Transform& arrow);
 
-  // The distance's text for two points: made again only for other points, since it is worked
-  // out from them alone.
-  const std::string& KeptDistanceText(XY middle, XY own);
-
   struct ArrowTurn {
     bool made = false;
     glm::vec3 middle{0.0f}, tower{0.0f};         // the points of the last turn
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  // the local rotation it gave
   };
   ArrowTurn m_arrowTurn;  // not copied
-  struct DistanceKept {
-    bool made = false;
-    XY middle, own;    // the points of the kept text
-    std::string text;  // their DistanceText
-  };
-  DistanceKept m_distance;  // not copied
+  // The distance's text of the last two points (the middle and the own city's): made again only
+  // for other points, since it is worked out from them alone. Not copied.
+  KeptText<std::pair<XY, XY>> m_distance;
 };
