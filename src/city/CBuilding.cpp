@@ -52,16 +52,21 @@ void CBuilding::InitBuilding(const response::UserBuilding& p_userBuilding) {
 
 namespace {
 
-// Points `held` at the row of `key` in `table` (null: no table or no row), as
-// TableTool::GetTableDataRow gives it; a handle on that row already stays as it is.
+// Points `held` at a table's row found before (null: none), as TableTool::GetTableDataRow gives
+// it; a handle on that row already stays as it is.
 template <class T>
-void HoldRowOf(const TableData* table, int key, std::shared_ptr<T>& held) {
-  const RowPtr* row = table ? table->FindHandle(key) : nullptr;
+void HoldFound(const RowPtr* row, std::shared_ptr<T>& held) {
   if (row == nullptr) {
     held.reset();
   } else {
     TableTool<T>::HoldRow(*row, held);
   }
+}
+
+// The same for the row of `key` in `table` (null: no table).
+template <class T>
+void HoldRowOf(const TableData* table, int key, std::shared_ptr<T>& held) {
+  HoldFound(table ? table->FindHandle(key) : nullptr, held);
 }
 
 }  // namespace
@@ -75,11 +80,7 @@ void CBuilding::InitBuilding(const response::UserBuilding& p_userBuilding, const
   const TableDataManager& tables = TableDataManager::Instance();
   HoldRowOf(tables.TableOf(TableType::BuildingData), m_buildID, m_buildingData);
   HoldRowOf(tables.TableOf(TableType::BuildingDesData), BuildingId::DesIdOf(m_buildID), m_buildDesData);
-  if (positionRow == nullptr) {
-    m_cityDefaultData.reset();
-  } else {
-    TableTool<CityDefaultData>::HoldRow(*positionRow, m_cityDefaultData);
-  }
+  HoldFound(positionRow, m_cityDefaultData);
   ResetOjbectType();
 }
 
