@@ -76,7 +76,7 @@ void LogReceived(int cmd) {
   }
   KeptLine& slot = kept[next];
   next = (next + 1) % kKept;
-  filled = std::max(filled, next == 0 ? kKept : next);
+  filled = std::min(filled + 1, kKept);
   slot.cmd = cmd;
   slot.line.assign("Recv: ");
   if (const std::string_view name = FindCmdIdName(cmd); !name.empty()) {
