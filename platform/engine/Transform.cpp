@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <iterator>
 
@@ -210,12 +211,51 @@ void Transform::MarkStale() {
   for (const auto& child : m_children) child->m_transform.Changed();
 }
 
+inline bool Transform::PlainMove() const {
+  static constexpr glm::quat kNoTurn{1.0f, 0.0f, 0.0f, 0.0f};
+  static constexpr glm::vec3 kNoScale{1.0f};
+  const glm::vec3& at = m_localPosition;
+  return SameBits(m_localRotation, kNoTurn) && SameBits(m_localScale, kNoScale) && std::isfinite(at.x) &&
+         std::isfinite(at.y) && std::isfinite(at.z);
+}
+
+namespace {
+
+// The product parent * localMatrix() of a plain move to `at` (the identity with at + 0 in its
+// last column), with the full product's bits, when every entry of the parent is finite; false,
+// with `world` untouched, when one is not. The first three columns of the full product are each a
+// parent column times 1 plus the three others times 0: a nonzero entry comes back as it is, and a
+// zero one is the sum of four signed zeros, -0 only when all four are. `zero` is that same sum for
+// every row, so the column plus it has those bits; an infinity or a NaN in a row makes it NaN. The
+// last column is the parent times the translation, in the full product's order.
+bool BelowByMove(const glm::mat4& parent, const glm::vec3& at, glm::mat4& world) {
+  // The four lanes of a column, each worked out as its float alone would be.
+  using Lanes = float __attribute__((vector_size(16)));
+  Lanes column[4];
+  std::memcpy(column, &parent, sizeof column);
+  const Lanes none = {0.0f, 0.0f, 0.0f, 0.0f};
+  const Lanes zero = column[0] * none + column[1] * none + column[2] * none + column[3] * none;
+  if (!(zero[0] == 0.0f && zero[1] == 0.0f && zero[2] == 0.0f && zero[3] == 0.0f)) return false;
+  const Lanes x = {at.x + 0.0f, at.x + 0.0f, at.x + 0.0f, at.x + 0.0f};
+  const Lanes y = {at.y + 0.0f, at.y + 0.0f, at.y + 0.0f, at.y + 0.0f};
+  const Lanes z = {at.z + 0.0f, at.z + 0.0f, at.z + 0.0f, at.z + 0.0f};
+  const Lanes one = {1.0f, 1.0f, 1.0f, 1.0f};
+  const Lanes product[4] = {column[0] + zero, column[1] + zero, column[2] + zero,
+                            column[0] * x + column[1] * y + column[2] * z + column[3] * one};
+  std::memcpy(static_cast<void*>(&world), product, sizeof product);
+  return true;
+}
+
+}  // namespace
+
 // The same products in the same order as a walk up the chain would make, so that a kept pose
-// equals one worked out afresh.
+// equals one worked out afresh (below a plain move, through BelowByMove's product of the same
+// bits).
 void Transform::RefreshWorld() const {
   if (m_parent) {
     m_parent->UpdateWorld();
-    m_world = m_parent->m_world * localMatrix();
+    if (!PlainMove() || !BelowByMove(m_parent->m_world, m_localPosition, m_world))
+      m_world = m_parent->m_world * localMatrix();
     m_worldRotation = m_parent->m_worldRotation * m_localRotation;
     m_worldScale = m_parent->m_worldScale * m_localScale;
   } else {
@@ -234,11 +274,8 @@ void Transform::RefreshWorld() const {
 // sum of the coordinate, zeros and a last +0 is the coordinate, or +0 for either zero). Most
 // objects of the city's and the UI's trees are placed so.
 glm::mat4 Transform::localMatrix() const {
-  static constexpr glm::quat kNoTurn{1.0f, 0.0f, 0.0f, 0.0f};
-  static constexpr glm::vec3 kNoScale{1.0f};
   const glm::vec3& at = m_localPosition;
-  if (SameBits(m_localRotation, kNoTurn) && SameBits(m_localScale, kNoScale) && std::isfinite(at.x) &&
-      std::isfinite(at.y) && std::isfinite(at.z)) {
+  if (PlainMove()) {
     glm::mat4 translation(1.0f);
     translation[3] = glm::vec4(at.x + 0.0f, at.y + 0.0f, at.z + 0.0f, 1.0f);
     return translation;

@@ -159,6 +159,9 @@ class Transform final : public Component {
   }
   void RefreshWorld() const;   // works out the kept world pose from the parent's
   void UpdateInverse() const;  // works out the kept inverse of the world matrix
+  // Whether the local pose only moves: no turn and no scale (the very bits of the identity quat
+  // and of 1) and a finite position, so that localMatrix is a translation.
+  bool PlainMove() const;
 
   Transform* m_parent = nullptr;  // null for roots
   Scene* m_scene = nullptr;       // the scene of a root (null below the root)

@@ -139,6 +139,73 @@ TEST_F(TransformTest, TheLocalMatrixHasTheBitsOfTheFullProductForEveryPose) {
   }
 }
 
+// Below parents whose world matrices hold signed zeros, tiny, huge, infinite and NaN entries, the
+// world matrix of a child that only moves (and of its own child) holds the bits of its parent's
+// world matrix times its local matrix in full, as for a child that turns or scales.
+TEST_F(TransformTest, AWorldBelowAnyParentHasTheBitsOfTheFullProduct) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const float huge = std::numeric_limits<float>::max();
+  const glm::quat none(1.0f, 0.0f, 0.0f, 0.0f);
+  const struct {
+    glm::vec3 position;
+    glm::quat turn;
+    glm::vec3 scale;
+  } parents[] = {
+      {{1, 2, 3}, none, glm::vec3(1.0f)},
+      {{-0.0f, -0.0f, -0.0f}, none, glm::vec3(1.0f)},
+      {{0, 0, 0}, none, glm::vec3(-0.0f)},
+      {{-1, 0, -0.0f}, none, glm::vec3(-0.0f, 1.0f, -1.0f)},
+      {{0, 0, 0}, engine::EulerRotation({0, 180, 0}), glm::vec3(-0.0f, -0.0f, -1.0f)},
+      {{3, 0, 1}, engine::EulerRotation({90, 0, 0}), glm::vec3(-0.0f, 2.0f, -0.0f)},
+      {{0, 0, 0}, none, glm::vec3(tiny, -tiny, 1.0f)},
+      {{huge, -huge, 0}, none, glm::vec3(huge, 1.0f, -huge)},
+      {{0, 0, 0}, none, glm::vec3(inf, 1.0f, 1.0f)},
+      {{0, -inf, 0}, none, glm::vec3(1.0f)},
+      {{nan, 0, 0}, none, glm::vec3(1.0f)},
+      {{0, 0, 0}, glm::quat(nan, 0.0f, 0.0f, 0.0f), glm::vec3(1.0f)},
+  };
+  const struct {
+    glm::vec3 position;
+    glm::quat turn;
+    glm::vec3 scale;
+  } children[] = {
+      {{0, 0, 0}, none, glm::vec3(1.0f)},
+      {{-0.0f, -0.0f, -0.0f}, none, glm::vec3(1.0f)},
+      {{1, -2, 3}, none, glm::vec3(1.0f)},
+      {{-0.0f, 0, 5}, none, glm::vec3(1.0f)},
+      {{huge, 0, -tiny}, none, glm::vec3(1.0f)},
+      {{0, inf, 0}, none, glm::vec3(1.0f)},
+      {{2, 0, 0}, engine::EulerRotation({0, 90, 0}), glm::vec3(1.0f)},
+      {{0, 1, 0}, none, glm::vec3(1.0f, -0.0f, 1.0f)},
+  };
+  const auto sameBits = [](const glm::mat4& x, const glm::mat4& y) {
+    return std::memcmp(&x, &y, sizeof x) == 0;
+  };
+  Transform& parent = d->transform();
+  Transform& child = b->transform();
+  Transform& grandchild = c->transform();
+  child.SetParent(&parent, false);
+  grandchild.SetLocalPosition({-0.0f, 4, 0});
+  grandchild.SetLocalRotation(none);
+  grandchild.SetLocalScale(glm::vec3(1.0f));
+  for (std::size_t i = 0; i < std::size(parents); ++i) {
+    parent.SetLocalPosition(parents[i].position);
+    parent.SetLocalRotation(parents[i].turn);
+    parent.SetLocalScale(parents[i].scale);
+    for (std::size_t j = 0; j < std::size(children); ++j) {
+      child.SetLocalPosition(children[j].position);
+      child.SetLocalRotation(children[j].turn);
+      child.SetLocalScale(children[j].scale);
+      const glm::mat4 below = parent.localToWorldMatrix() * child.localMatrix();
+      const std::string pose = "parent " + std::to_string(i) + ", child " + std::to_string(j);
+      EXPECT_TRUE(sameBits(child.localToWorldMatrix(), below)) << pose;
+      EXPECT_TRUE(sameBits(grandchild.localToWorldMatrix(), below * grandchild.localMatrix())) << pose;
+    }
+  }
+}
+
 TEST_F(TransformTest, ACopyUnderAParentTakesItsPoseFromThatParent) {
   ExpectFresh(c->transform(), "kept");
   auto copy = GameObject::Instantiate(b, &d->transform());
