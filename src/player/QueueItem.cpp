@@ -43,7 +43,9 @@ void QueueItem::CreateProcess(PROCESS_TYPE_UI kind, const LoadComponentHandler& 
 }
 
 void QueueItem::RemoveProcess() {
-  if (!Running()) ClearQueue();
+  // Without a bar of the queue there is nothing to remove whether it runs or not: the clock is
+  // read only when its answer decides something.
+  if (UpgradeProcessManageView::HoldsBarsOf(m_qID) && !Running()) ClearQueue();
 }
 
 void QueueItem::ClearQueue() {

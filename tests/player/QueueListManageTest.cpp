@@ -346,6 +346,52 @@ TEST_F(QueueListManageTest, AnEndingPushStopsTheQueueRemovesItsBarsAndCancelsIts
   }
 }
 
+// A queue's tick drops its bars once it has ended, whether registered or the list's own (the
+// registered ones finished), keeps them while it runs, and finds nothing to drop for a queue
+// without bars, running or ended.
+TEST_F(QueueListManageTest, ATickDropsTheBarsOfAnEndedQueueWhereverTheyAreKept) {
+  engine::WallClock::Pin(engine::WallClock::TimePoint(std::chrono::milliseconds(1'800'000'000'250)));
+  enum Kept { kNone, kRegistered, kListed };
+  const struct {
+    const char* what;
+    Kept kept;
+    bool ends;
+  } rows[] = {
+      {"running, no bars", kNone, false},
+      {"ended, no bars", kNone, true},
+      {"running, a registered bar", kRegistered, false},
+      {"ended, a registered bar", kRegistered, true},
+      {"running, the list's bar", kListed, false},
+      {"ended, the list's bar", kListed, true},
+  };
+  constexpr int kQid = 61;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    QueueItem item;
+    item.InitQueue(Running(kQid, 3, 30));
+    auto holder = engine::GameObject::Create("Bar");
+    auto bar = holder->AddComponent<ProgressBase>();
+    int finished = 0;
+    auto sub = bar->onFinish.Add([&] { ++finished; });
+    if (row.kept == kRegistered) UpgradeProcessManageView::allProgressBaseDic()[kQid].push_back(bar);
+    if (row.kept == kListed) UpgradeProcessManageView::progressBaseDic()[kQid] = bar;
+    const bool held = row.kept != kNone;
+    EXPECT_EQ(UpgradeProcessManageView::HoldsBarsOf(kQid), held);
+    item.OnFrame(1.0f);
+    EXPECT_EQ(UpgradeProcessManageView::HoldsBarsOf(kQid), held);  // it runs
+    if (row.ends) engine::WallClock::Advance(std::chrono::seconds(31));
+    item.OnFrame(1.0f);
+    EXPECT_EQ(UpgradeProcessManageView::HoldsBarsOf(kQid), held && !row.ends);
+    EXPECT_EQ(UpgradeProcessManageView::allProgressBaseDic().count(kQid),
+              row.kept == kRegistered && !row.ends);
+    EXPECT_EQ(UpgradeProcessManageView::progressBaseDic().count(kQid), row.kept == kListed && !row.ends);
+    EXPECT_EQ(finished, row.kept == kRegistered && row.ends ? 1 : 0);
+    UpgradeProcessManageView::RemoveUpgradeProcess(kQid);
+    EXPECT_FALSE(UpgradeProcessManageView::HoldsBarsOf(kQid));
+  }
+  engine::WallClock::Unpin();
+}
+
 TEST_F(QueueListManageTest, TheTrainingMessageNamesTheSoldiersOfTheStoredRecord) {
   response::UserQueue training = Running(9, 2, 30);
   training.set_itemid(101);
