@@ -291,7 +291,8 @@ void Transform::UpdateInverse() const {
 }
 
 void Transform::SetPositionBelowParent(const glm::vec3& value) {
-  SetLocalPosition(glm::vec3(m_parent->worldToLocalMatrix() * glm::vec4(value, 1.0f)));
+  if (m_parent->m_inverseStale) m_parent->UpdateInverse();
+  SetLocalPosition(glm::vec3(Times(m_parent->m_worldInverse, glm::vec4(value, 1.0f))));
 }
 
 void Transform::SetRotation(const glm::quat& value) {

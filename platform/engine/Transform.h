@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/VectorMath.h"
 
 namespace engine {
 
@@ -76,7 +77,7 @@ class Transform final : public Component {
   glm::vec3 position() const {
     if (!m_parent) return m_localPosition;
     m_parent->UpdateWorld();
-    return glm::vec3(m_parent->m_world * glm::vec4(m_localPosition, 1.0f));
+    return glm::vec3(Times(m_parent->m_world, glm::vec4(m_localPosition, 1.0f)));
   }
   // A root's position is its local one, written in place: the figures on the map are moved so
   // every frame.
@@ -110,11 +111,11 @@ class Transform final : public Component {
   }
   glm::vec3 TransformPoint(const glm::vec3& local) const {
     UpdateWorld();
-    return glm::vec3(m_world * glm::vec4(local, 1.0f));
+    return glm::vec3(Times(m_world, glm::vec4(local, 1.0f)));
   }
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const {
     if (m_inverseStale) UpdateInverse();
-    return glm::vec3(m_worldInverse * glm::vec4(world, 1.0f));
+    return glm::vec3(Times(m_worldInverse, glm::vec4(world, 1.0f)));
   }
   glm::vec3 forward() const;  // world +Z
   glm::vec3 right() const;    // world +X

@@ -141,7 +141,8 @@ TEST_F(TransformTest, TheLocalMatrixHasTheBitsOfTheFullProductForEveryPose) {
 
 // Below parents whose world matrices hold signed zeros, tiny, huge, infinite and NaN entries, the
 // world matrix of a child that only moves (and of its own child) holds the bits of its parent's
-// world matrix times its local matrix in full, as for a child that turns or scales.
+// world matrix times its local matrix in full, as for a child that turns or scales, and the points
+// taken through those poses hold the bits of glm's product of the matrix and the point.
 TEST_F(TransformTest, AWorldBelowAnyParentHasTheBitsOfTheFullProduct) {
   const float inf = std::numeric_limits<float>::infinity();
   const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -202,6 +203,15 @@ TEST_F(TransformTest, AWorldBelowAnyParentHasTheBitsOfTheFullProduct) {
       const std::string pose = "parent " + std::to_string(i) + ", child " + std::to_string(j);
       EXPECT_TRUE(sameBits(child.localToWorldMatrix(), below)) << pose;
       EXPECT_TRUE(sameBits(grandchild.localToWorldMatrix(), below * grandchild.localMatrix())) << pose;
+      // The points taken through the kept poses, as glm's product of the matrix and the point.
+      const glm::vec4 point(children[j].position, 1.0f);
+      EXPECT_TRUE(engine::SameBits(grandchild.position(),
+                                   glm::vec3(below * glm::vec4(grandchild.localPosition(), 1.0f))))
+          << pose;
+      EXPECT_TRUE(engine::SameBits(child.TransformPoint(point), glm::vec3(below * point))) << pose;
+      EXPECT_TRUE(
+          engine::SameBits(child.InverseTransformPoint(point), glm::vec3(child.worldToLocalMatrix() * point)))
+          << pose;
     }
   }
 }
