@@ -43,9 +43,9 @@ void QueueItem::CreateProcess(PROCESS_TYPE_UI kind, const LoadComponentHandler& 
 }
 
 void QueueItem::RemoveProcess() {
-  // Without a bar of the queue there is nothing to remove whether it runs or not: the clock is
-  // read only when its answer decides something.
-  if (UpgradeProcessManageView::HoldsBarsOf(m_qID) && !Running()) ClearQueue();
+  // Without any bar there is nothing to remove whether it runs or not (the login binds every
+  // queue before any bar is made): the clock is read only when its answer can decide something.
+  if (UpgradeProcessManageView::HoldsAnyBars() && !Running()) ClearQueue();
 }
 
 void QueueItem::ClearQueue() {

@@ -157,15 +157,13 @@ void UpgradeProcessManageView::CacheProgress(const response::UserQueue* record,
   allProgressBaseDic()[record->qid()].push_back(bar);
 }
 
-bool UpgradeProcessManageView::HoldsBarsOf(int qid) {
+bool UpgradeProcessManageView::HoldsAnyBars() {
   const auto& state = State();
-  return state.listBars.contains(qid) || state.listBarRecords.contains(qid) || state.bars.contains(qid);
+  return !state.bars.empty() || !state.listBars.empty() || !state.listBarRecords.empty();
 }
 
 void UpgradeProcessManageView::RemoveUpgradeProcess(int qid) {
   auto& state = State();
-  // Nothing of the queue id in either map: they stay as they are, and so does their count.
-  if (!HoldsBarsOf(qid)) return;
   state.listBars.erase(qid);
   state.listBarRecords.erase(qid);
   ++state.listChanges;

@@ -49,9 +49,9 @@ class UpgradeProcessManageView : public PopupPanel {
                                    const LoadComponentHandler& handler);
   // Finishes (onFinish) and destroys every registered bar of the queue id.
   static void RemoveUpgradeProcess(int qid);
-  // Whether the queue id has a registered bar or a bar of the list (shown or bound): without,
-  // RemoveUpgradeProcess finds nothing to remove and changes nothing.
-  static bool HoldsBarsOf(int qid);
+  // Whether any bar is registered or kept by the list (shown or bound): without one,
+  // RemoveUpgradeProcess of any queue id finds nothing to remove.
+  static bool HoldsAnyBars();
   // Registers a bar under the record's queue id (a null record only logs an error).
   static void CacheProgress(const response::UserQueue* record, const engine::Ref<ProgressBase>& bar);
   // Lays the list out now and again at the grid's next update.

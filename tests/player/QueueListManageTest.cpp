@@ -365,6 +365,8 @@ TEST_F(QueueListManageTest, ATickDropsTheBarsOfAnEndedQueueWhereverTheyAreKept) 
       {"ended, the list's bar", kListed, true},
   };
   constexpr int kQid = 61;
+  // Bars of the logged-in queues, if the login made any, stay as they are throughout.
+  const bool heldBefore = UpgradeProcessManageView::HoldsAnyBars();
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     QueueItem item;
@@ -375,19 +377,18 @@ TEST_F(QueueListManageTest, ATickDropsTheBarsOfAnEndedQueueWhereverTheyAreKept) 
     auto sub = bar->onFinish.Add([&] { ++finished; });
     if (row.kept == kRegistered) UpgradeProcessManageView::allProgressBaseDic()[kQid].push_back(bar);
     if (row.kept == kListed) UpgradeProcessManageView::progressBaseDic()[kQid] = bar;
-    const bool held = row.kept != kNone;
-    EXPECT_EQ(UpgradeProcessManageView::HoldsBarsOf(kQid), held);
-    item.OnFrame(1.0f);
-    EXPECT_EQ(UpgradeProcessManageView::HoldsBarsOf(kQid), held);  // it runs
+    EXPECT_EQ(UpgradeProcessManageView::HoldsAnyBars(), row.kept != kNone || heldBefore);
+    item.OnFrame(1.0f);  // it runs
+    EXPECT_EQ(UpgradeProcessManageView::allProgressBaseDic().count(kQid), row.kept == kRegistered);
+    EXPECT_EQ(UpgradeProcessManageView::progressBaseDic().count(kQid), row.kept == kListed);
     if (row.ends) engine::WallClock::Advance(std::chrono::seconds(31));
     item.OnFrame(1.0f);
-    EXPECT_EQ(UpgradeProcessManageView::HoldsBarsOf(kQid), held && !row.ends);
     EXPECT_EQ(UpgradeProcessManageView::allProgressBaseDic().count(kQid),
               row.kept == kRegistered && !row.ends);
     EXPECT_EQ(UpgradeProcessManageView::progressBaseDic().count(kQid), row.kept == kListed && !row.ends);
     EXPECT_EQ(finished, row.kept == kRegistered && row.ends ? 1 : 0);
     UpgradeProcessManageView::RemoveUpgradeProcess(kQid);
-    EXPECT_FALSE(UpgradeProcessManageView::HoldsBarsOf(kQid));
+    EXPECT_EQ(UpgradeProcessManageView::HoldsAnyBars(), heldBefore);
   }
   engine::WallClock::Unpin();
 }
