@@ -546,8 +546,11 @@ void Engine::EnableBehaviour(Behaviour& b) {
   // The steps its type was found to have none of are left out at once, as its own defaults
   // would leave them at its first frame.
   if (b.m_type) b.m_defaultSteps |= b.m_type->defaultSteps.load(std::memory_order_relaxed);
+  // Read once: the lists' appends store pointers, which the compiler must otherwise assume may
+  // change the mark between the steps.
+  const unsigned defaultSteps = b.m_defaultSteps;
   for (int k = 0; k < kSteps; ++k) {
-    if ((b.m_defaultSteps & (1u << k)) != 0) continue;  // its class has none: never listed again
+    if ((defaultSteps & (1u << k)) != 0) continue;  // its class has none: never listed again
     b.m_stepSlots[k] = static_cast<int>(m_stepLists[k].slots.size());
     m_stepLists[k].slots.push_back(&b);
   }
