@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/ClientContext.h"
+#include "core/FlatIdMap.h"
 #include "core/Global.h"
 #include "core/PushSdkUtil.h"
 #include "core/StringUtils.h"
@@ -73,8 +74,10 @@ struct RunningByKind {
 
 struct QueueListState {
   SSList::SList<std::shared_ptr<QueueItem>> pool;
-  RunningByKind running;                                     // what AnyRunning answers from
-  std::unordered_map<int, std::shared_ptr<QueueItem>> byId;  // the store's items by queue id
+  RunningByKind running;  // what AnyRunning answers from
+  // The store's items by queue id, in one array kept from one fill to the next (it is only
+  // looked up, set and cleared, never walked).
+  FlatIdMap<std::shared_ptr<QueueItem>> byId;
   // The mirrored marches by march id, apart from the queues: a march id's low 32 bits may equal
   // a queue id.
   std::unordered_map<int64_t, std::shared_ptr<QueueItem>> byMarch;
@@ -99,7 +102,7 @@ void ForEachItem(F visit) {
 template <class Keep>
 QueueListManage::QueueList Collect(Keep keep) {
   QueueListManage::QueueList out;
-  out.reserve(State().byId.size() + State().byMarch.size());  // every item is in one of the two
+  out.reserve(State().byId.Size() + State().byMarch.size());  // every item is in one of the two
   ForEachItem([&](const std::shared_ptr<QueueItem>& item) {
     if (keep(*item)) out.push_back(item);
   });
@@ -189,10 +192,13 @@ void QueueListManage::UpdateUserQue(const response::UserQueue& record, int64_t m
 }
 
 void QueueListManage::UpdateAddQueue(const response::UserQueue& record, int64_t marchId) {
-  std::shared_ptr<QueueItem>& item = marchId != 0 ? State().byMarch[marchId] : State().byId[record.qid()];
-  if (!item) item = IntsertNewQueue();
-  item->InitQueue(record, marchId);
-  State().lastUpdated = item;
+  QueueListState& state = State();
+  std::shared_ptr<QueueItem>& slot = marchId != 0 ? state.byMarch[marchId] : state.byId[record.qid()];
+  if (!slot) slot = IntsertNewQueue();
+  // Noted before the record is bound: the map's slot holds only until the next insert, and
+  // nothing the binding runs reads the note.
+  state.lastUpdated = slot;
+  state.lastUpdated->InitQueue(record, marchId);
   QueueChangeCallBack()();
 }
 
@@ -205,7 +211,7 @@ std::shared_ptr<QueueItem> QueueListManage::IntsertNewQueue() {
 
 void QueueListManage::Clear() {
   m_queueListPool().ClearAllBusy();
-  State().byId.clear();
+  State().byId.Clear();
   State().byMarch.clear();
   State().lastUpdated.reset();
 }
@@ -284,9 +290,8 @@ bool QueueListManage::CanUseQueueList(int kind) {
 }
 
 std::shared_ptr<QueueItem> QueueListManage::SearchQueueByID(int qid) {
-  const auto& byId = State().byId;
-  const auto it = byId.find(qid);
-  return it == byId.end() ? nullptr : it->second;
+  const std::shared_ptr<QueueItem>* found = State().byId.Find(qid);
+  return found == nullptr ? nullptr : *found;
 }
 
 std::shared_ptr<QueueItem> QueueListManage::SearchMarchQueueByQid(int qid) {
