@@ -72,16 +72,20 @@ struct RunningByKind {
   std::vector<KindRunning> others;
 };
 
+// An element of the store's pool: it keeps its item for life, so the maps and the note of the
+// last record hold elements, whose items they hand out, without a count step of their own.
+using QueueElement = SSList::Element<std::shared_ptr<QueueItem>>;
+
 struct QueueListState {
   SSList::SList<std::shared_ptr<QueueItem>> pool;
   RunningByKind running;  // what AnyRunning answers from
-  // The store's items by queue id, in one array kept from one fill to the next (it is only
+  // The store's elements by queue id, in one array kept from one fill to the next (it is only
   // looked up, set and cleared, never walked).
-  FlatIdMap<std::shared_ptr<QueueItem>> byId;
+  FlatIdMap<QueueElement*> byId;
   // The mirrored marches by march id, apart from the queues: a march id's low 32 bits may equal
   // a queue id.
-  std::unordered_map<int64_t, std::shared_ptr<QueueItem>> byMarch;
-  std::shared_ptr<QueueItem> lastUpdated;  // the item of the last record applied
+  std::unordered_map<int64_t, QueueElement*> byMarch;
+  QueueElement* lastUpdated = nullptr;  // the element of the last record applied
   float interval = 0;
   engine::Delegate<void()> changed;
   int freeCount = 0;
@@ -193,27 +197,26 @@ void QueueListManage::UpdateUserQue(const response::UserQueue& record, int64_t m
 
 void QueueListManage::UpdateAddQueue(const response::UserQueue& record, int64_t marchId) {
   QueueListState& state = State();
-  std::shared_ptr<QueueItem>& slot = marchId != 0 ? state.byMarch[marchId] : state.byId[record.qid()];
-  if (!slot) slot = IntsertNewQueue();
-  // Noted before the record is bound: the map's slot holds only until the next insert, and
-  // nothing the binding runs reads the note.
-  state.lastUpdated = slot;
-  state.lastUpdated->InitQueue(record, marchId);
+  QueueElement*& slot = marchId != 0 ? state.byMarch[marchId] : state.byId[record.qid()];
+  if (slot == nullptr) slot = IntsertNewQueue();
+  QueueElement* const element = slot;  // the flat map's slot holds only until its next insert
+  element->baseElement->InitQueue(record, marchId);
+  state.lastUpdated = element;
   QueueChangeCallBack()();
 }
 
-std::shared_ptr<QueueItem> QueueListManage::IntsertNewQueue() {
+SSList::Element<std::shared_ptr<QueueItem>>* QueueListManage::IntsertNewQueue() {
   auto* element = m_queueListPool().Pop();
   // An element keeps its item for life: a reused one is bound afresh by its taker.
   if (!element->baseElement) element->baseElement = std::make_shared<QueueItem>();
-  return element->baseElement;
+  return element;
 }
 
 void QueueListManage::Clear() {
   m_queueListPool().ClearAllBusy();
   State().byId.Clear();
   State().byMarch.clear();
-  State().lastUpdated.reset();
+  State().lastUpdated = nullptr;
 }
 
 void QueueListManage::ClearAllQueueList() {
@@ -290,24 +293,25 @@ bool QueueListManage::CanUseQueueList(int kind) {
 }
 
 std::shared_ptr<QueueItem> QueueListManage::SearchQueueByID(int qid) {
-  const std::shared_ptr<QueueItem>* found = State().byId.Find(qid);
-  return found == nullptr ? nullptr : *found;
+  QueueElement* const* found = State().byId.Find(qid);
+  return found == nullptr ? nullptr : (*found)->baseElement;
 }
 
 std::shared_ptr<QueueItem> QueueListManage::SearchMarchQueueByQid(int qid) {
-  for (const auto& [marchId, item] : State().byMarch)
-    if (item && item->UserQueue()->qid() == qid) return item;
+  for (const auto& [marchId, element] : State().byMarch)
+    if (element->baseElement->UserQueue()->qid() == qid) return element->baseElement;
   return nullptr;
 }
 
 std::shared_ptr<QueueItem> QueueListManage::SearchQueueByMarchId(int64_t marchId) {
   const auto& byMarch = State().byMarch;
   const auto it = byMarch.find(marchId);
-  return it == byMarch.end() ? nullptr : it->second;
+  return it == byMarch.end() ? nullptr : it->second->baseElement;
 }
 
 std::shared_ptr<QueueItem> QueueListManage::LastUpdatedQueue() {
-  return State().lastUpdated;
+  const QueueElement* last = State().lastUpdated;
+  return last == nullptr ? nullptr : last->baseElement;
 }
 
 // ---- tick ----
