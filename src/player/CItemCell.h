@@ -7,7 +7,6 @@
 
 #include "data/ClientDataExt.h"
 #include "net/proto/common.pb.h"
-#include "net/records/UnknownFields.h"
 
 class ItemClientData;
 
@@ -46,6 +45,6 @@ class CItemCell {
   static bool SameRecord(const common::ItemSpec& kept, const common::ItemSpec& spec) {
     return kept.has_itemid() == spec.has_itemid() && kept.itemid() == spec.itemid() &&
            kept.has_itemcount() == spec.has_itemcount() && kept.itemcount() == spec.itemcount() &&
-           Network::NoUnknownFields(kept) && Network::NoUnknownFields(spec);
+           kept.unknown_fields().empty() && spec.unknown_fields().empty();
   }
 };
