@@ -34,6 +34,12 @@ int NextInstanceId() {
 
 }  // namespace
 
+namespace detail {
+void ThrowAbsentReference() {
+  throw NullReferenceException();
+}
+}  // namespace detail
+
 Object::Object() : m_instanceId(NextInstanceId()) {}
 
 Object::Object(std::string&& name) : m_name(std::move(name)), m_instanceId(NextInstanceId()) {}

@@ -194,10 +194,17 @@ T* Ref<T>::Get() const {
   return static_cast<const Object*>(m_object)->IsDestroyed() ? nullptr : m_object;
 }
 
+namespace detail {
+// Throws NullReferenceException for a use of an absent handle: out of line, so that the handle's
+// `->` is a load and a test where it is used, with no exception built in its body.
+[[noreturn]] void ThrowAbsentReference();
+}  // namespace detail
+
 template <class T>
 T* Ref<T>::operator->() const {
   T* p = Get();
-  if (!p) throw NullReferenceException();
+  if (!p) [[unlikely]]
+    detail::ThrowAbsentReference();
   return p;
 }
 

@@ -167,6 +167,38 @@ TEST_F(GameObjectTest, HandlesOfAFreedObjectTestAbsentWithTheirCopiesCastsAndMov
   EXPECT_THROW((void)go->name(), engine::NullReferenceException);
 }
 
+// Reaching through an absent handle (empty, destroyed, freed) throws the engine's null reference
+// with its standard message, by `->` and by `*`; a live handle reaches its object.
+TEST_F(GameObjectTest, ReachingThroughAnAbsentHandleThrowsTheNullReferenceWithItsMessage) {
+  ObjectPtr<GameObject> owner = GameObject::CreateDetached("freed");
+  auto destroyed = GameObject::Create("destroyed");
+  const Ref<GameObject> live = GameObject::Create("live");
+  const struct {
+    const char* what;
+    Ref<GameObject> handle;
+  } cases[] = {{"empty", Ref<GameObject>()}, {"destroyed", destroyed}, {"freed", Ref<GameObject>(owner)}};
+  GameObject::Destroy(destroyed);
+  Frame();
+  owner.reset();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int byStar = 0; byStar < 2; ++byStar) {
+      try {
+        if (byStar) {
+          (void)(*c.handle).name();
+        } else {
+          (void)c.handle->name();
+        }
+        ADD_FAILURE() << "no exception";
+      } catch (const engine::NullReferenceException& e) {
+        EXPECT_STREQ(e.what(), "Object reference not set to an instance of an object");
+      }
+    }
+  }
+  EXPECT_EQ(live->name(), "live");
+  EXPECT_EQ(&(*live), live.Get());
+}
+
 // A cast answers by the target's own type, to a final type (compared as a type) as to any other
 // (cast): a handle of each kind of target, and absent and destroyed targets, against each type.
 TEST_F(GameObjectTest, CastsToFinalAndOtherTypesAnswerByTheTargetsOwnType) {
