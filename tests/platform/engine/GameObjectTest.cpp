@@ -616,6 +616,30 @@ TEST_F(GameObjectTest, AComponentThatCannotBeCopiedIsLeftOutOfTheCopyWithAnError
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be copied"));
 }
 
+// A copy takes its source's tag whatever it is: the default one, others of its length or one
+// character off it, none, or one past the string's own room.
+TEST_F(GameObjectTest, ACopyTakesItsSourcesTagWhateverItIs) {
+  const std::vector<std::string> tags = {"Untagged",
+                                         "",
+                                         "Untagge",
+                                         "UntaggedX",
+                                         "untagged",
+                                         "Untaggex",
+                                         "Player",
+                                         std::string("Untagged\0", 9),
+                                         "A tag longer than a string's own room"};
+  for (const std::string& tag : tags) {
+    SCOPED_TRACE(tag);
+    auto tpl = GameObject::Create("T");
+    tpl->tag = tag;
+    auto copy = GameObject::Instantiate(tpl);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->tag, tag);
+    EXPECT_TRUE(copy->CompareTag(tag));
+    EXPECT_EQ(tpl->tag, tag);
+  }
+}
+
 TEST_F(GameObjectTest, FindByPathAndGlobalFindSeeOnlyWhatTheyShould) {
   auto ui = GameObject::Create("UI");
   auto panel = GameObject::Create("Panel");
