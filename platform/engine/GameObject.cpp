@@ -138,10 +138,19 @@ GameObject::GameObject(Key, std::string name)
   m_components.push_back(ObjectPtr<Component>(ObjectPtr<Component>(), &m_transform));
 }
 
+namespace {
+
+// The tag every object starts with, which most keep.
+constexpr std::string_view kUntagged = "Untagged";
+
+}  // namespace
+
 GameObject::GameObject(Key, const GameObject& source, std::string_view suffix)
     : Object(source.name(), suffix),
       isStatic(source.isStatic),
-      tag(source.tag),
+      // The default tag is written from the constant in place; a string of any length is copied
+      // through a call.
+      tag(std::string_view(source.tag) == kUntagged ? std::string(kUntagged) : source.tag),
       m_transform(Transform::PoseOf{source.m_transform}),
       m_components(ComponentList::allocator_type(&m_componentRoom)),
       m_activeSelf(source.m_activeSelf),

@@ -648,6 +648,111 @@ TEST_F(GameObjectTest, AComponentThatCannotBeCopiedIsLeftOutOfTheCopyWithAnError
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be copied"));
 }
 
+// A component copied along that points at nothing anew, with a value to tell it by.
+class Plain : public engine::Behaviour {
+ public:
+  int value = 0;
+};
+// Points at a component and an object of its tree and follows them into the copy.
+class PartPointer : public engine::Behaviour {
+ public:
+  Ref<engine::Component> part;
+  Ref<GameObject> object;
+  void RemapReferences(const engine::InstanceMap& map) override {
+    part = map.Remap(part);
+    object = map.Remap(object);
+  }
+};
+
+// Components left out of a copy, before, between and after copied ones at each depth, change
+// nothing of what the copy's parts are matched with, whether or not one of the tree's components
+// points anew: a copy asked for through a component (a copy of that component's object and what
+// hangs below it) answers that component's own copy, and the references into the copied tree
+// point at the copies, those out of it where they pointed.
+TEST_F(GameObjectTest, EachCopiedPartIsMatchedPastComponentsLeftOutWhetherOrNotTheTreeRemaps) {
+  for (const bool remaps : {false, true}) {
+    auto root = GameObject::Create("Root");
+    auto child = GameObject::Create("Child");
+    child->transform().SetParent(&root->transform(), false);
+    auto grand = GameObject::Create("Grand");
+    grand->transform().SetParent(&child->transform(), false);
+    std::vector<Ref<Plain>> plains;
+    const auto addPlain = [&](const Ref<GameObject>& to) {
+      plains.push_back(to->AddComponent<Plain>());
+      plains.back()->value = static_cast<int>(plains.size());
+    };
+    root->AddComponent<NotCopyable>();
+    addPlain(root);
+    addPlain(root);
+    addPlain(child);
+    child->AddComponent<NotCopyable>();
+    addPlain(child);
+    grand->AddComponent<NotCopyable>();
+    grand->AddComponent<NotCopyable>();
+    addPlain(grand);
+    if (remaps) {
+      auto pointer = grand->AddComponent<PartPointer>();
+      pointer->part = plains[1];
+      pointer->object = child;
+    }
+    engine::LogCapture log;
+    for (std::size_t i = 0; i < plains.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "remaps " << remaps << ", component " << i);
+      GameObject& source = plains[i]->gameObject();
+      const auto sourcePlains = source.GetComponentsInChildren<Plain>(true);
+      const auto at = std::find(sourcePlains.begin(), sourcePlains.end(), plains[i]) - sourcePlains.begin();
+      auto made = GameObject::Instantiate(plains[i]);
+      ASSERT_TRUE(made);
+      EXPECT_NE(made.Get(), plains[i].Get());
+      EXPECT_EQ(made->value, plains[i]->value);
+      GameObject& copy = made->gameObject();
+      EXPECT_EQ(copy.name(), source.name() + "(Clone)");
+      const auto copiedPlains = copy.GetComponentsInChildren<Plain>(true);
+      ASSERT_EQ(copiedPlains.size(), sourcePlains.size());
+      EXPECT_EQ(copiedPlains[at], made);
+      for (std::size_t k = 0; k < copiedPlains.size(); ++k) {
+        EXPECT_NE(copiedPlains[k], sourcePlains[k]);
+        EXPECT_EQ(copiedPlains[k]->value, sourcePlains[k]->value);
+      }
+      EXPECT_FALSE(copy.GetComponentInChildren<NotCopyable>(true));
+      if (remaps) {
+        auto pointer = copy.GetComponentInChildren<PartPointer>(true);
+        ASSERT_TRUE(pointer);
+        const bool rootCopied = &source == root.Get();
+        const bool childCopied = rootCopied || &source == child.Get();
+        EXPECT_EQ(pointer->part.Get(), rootCopied ? copiedPlains[1].Get() : plains[1].Get());
+        const GameObject* childCopy =
+            rootCopied ? &copy.transform().Find("Child")->gameObject() : (childCopied ? &copy : child.Get());
+        EXPECT_EQ(pointer->object.Get(), childCopy);
+      }
+    }
+  }
+}
+
+// A copy takes its source's tag whatever it is: the default one, others of its length or one
+// character off it, none, or one past the string's own room.
+TEST_F(GameObjectTest, ACopyTakesItsSourcesTagWhateverItIs) {
+  const std::vector<std::string> tags = {"Untagged",
+                                         "",
+                                         "Untagge",
+                                         "UntaggedX",
+                                         "untagged",
+                                         "Untaggex",
+                                         "Player",
+                                         std::string("Untagged\0", 9),
+                                         "A tag longer than a string's own room"};
+  for (const std::string& tag : tags) {
+    SCOPED_TRACE(tag);
+    auto tpl = GameObject::Create("T");
+    tpl->tag = tag;
+    auto copy = GameObject::Instantiate(tpl);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->tag, tag);
+    EXPECT_TRUE(copy->CompareTag(tag));
+    EXPECT_EQ(tpl->tag, tag);
+  }
+}
+
 TEST_F(GameObjectTest, FindByPathAndGlobalFindSeeOnlyWhatTheyShould) {
   auto ui = GameObject::Create("UI");
   auto panel = GameObject::Create("Panel");
