@@ -44,20 +44,8 @@ Object::Object() : m_instanceId(NextInstanceId()) {}
 
 Object::Object(std::string&& name) : m_name(std::move(name)), m_instanceId(NextInstanceId()) {}
 
-namespace {
-
-std::string JoinedName(const std::string& name, std::string_view suffix) {
-  if (suffix.empty()) return name;  // a copy's objects below its root: one copy of the name
-  std::string joined;
-  joined.reserve(name.size() + suffix.size());
-  joined.append(name).append(suffix);
-  return joined;
-}
-
-}  // namespace
-
-Object::Object(const std::string& name, std::string_view suffix)
-    : m_name(JoinedName(name, suffix)), m_instanceId(NextInstanceId()) {}
+Object::Object(const Object& source, std::string_view suffix)
+    : m_name(source.m_name.WithSuffix(suffix)), m_instanceId(NextInstanceId()) {}
 
 Object::Object(const Object& other)
     : EnableObjectPtrFromThis<Object>(other), m_name(other.m_name), m_instanceId(NextInstanceId()) {}
@@ -146,7 +134,7 @@ constexpr std::string_view kUntagged = "Untagged";
 }  // namespace
 
 GameObject::GameObject(Key, const GameObject& source, std::string_view suffix)
-    : Object(source.name(), suffix),
+    : Object(source, suffix),
       isStatic(source.isStatic),
       // The default tag is written from the constant in place; a string of any length is copied
       // through a call.

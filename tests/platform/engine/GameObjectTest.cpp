@@ -509,6 +509,65 @@ TEST_F(GameObjectTest, EachCopiedObjectTakesItsSourcesOwnStateAndOnlyTheRootItsN
   }
 }
 
+// The copies of one template bear its names, which stay their own: renaming a copy's root or child
+// leaves the source and the other copies as they were, renaming the source leaves the copies made
+// before it and names the ones made after, and the names outlive the source. A copy of a copy gets
+// the suffix again; a component reports its object's name.
+TEST_F(GameObjectTest, CopiesBearTheirSourcesNamesAndRenamingAnyLeavesTheOthers) {
+  const std::vector<std::string> names = {"", "T", std::string(8, 'e'), std::string(9, 'p'),
+                                          "A much longer template name here"};
+  for (const std::string& name : names) {
+    auto tpl = GameObject::Create(name);
+    auto child = GameObject::Create(name + "/kid");
+    child->transform().SetParent(&tpl->transform(), false);
+    auto mesh = child->AddComponent<engine::MeshRenderer>();
+
+    auto first = GameObject::Instantiate(tpl);
+    auto second = GameObject::Instantiate(tpl);
+    ASSERT_TRUE(first && second);
+    GameObject& firstChild = first->transform().GetChild(0)->gameObject();
+    GameObject& secondChild = second->transform().GetChild(0)->gameObject();
+    EXPECT_EQ(first->name(), name + "(Clone)");
+    EXPECT_EQ(second->name(), name + "(Clone)");
+    EXPECT_EQ(firstChild.name(), name + "/kid");
+    EXPECT_EQ(firstChild.GetComponent<engine::MeshRenderer>()->name(), name + "/kid");
+
+    first->SetName("renamed");
+    firstChild.SetName("");
+    EXPECT_EQ(first->name(), "renamed");
+    EXPECT_EQ(firstChild.name(), "");
+    EXPECT_EQ(second->name(), name + "(Clone)");
+    EXPECT_EQ(secondChild.name(), name + "/kid");
+    EXPECT_EQ(tpl->name(), name);
+    EXPECT_EQ(child->name(), name + "/kid");
+    EXPECT_EQ(mesh->name(), name + "/kid");
+
+    auto ofCopy = GameObject::Instantiate(second);
+    ASSERT_TRUE(ofCopy);
+    EXPECT_EQ(ofCopy->name(), name + "(Clone)(Clone)");
+    EXPECT_EQ(ofCopy->transform().GetChild(0)->gameObject().name(), name + "/kid");
+
+    tpl->SetName(name + "2");
+    mesh->SetName("kid2");  // renames the child
+    auto third = GameObject::Instantiate(tpl);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->name(), name + "2(Clone)");
+    EXPECT_EQ(third->transform().GetChild(0)->gameObject().name(), "kid2");
+    EXPECT_EQ(second->name(), name + "(Clone)");
+    EXPECT_EQ(secondChild.name(), name + "/kid");
+
+    engine::Object::Destroy(tpl);
+    Frame();
+    EXPECT_FALSE(tpl);
+    EXPECT_EQ(second->name(), name + "(Clone)");
+    EXPECT_EQ(secondChild.name(), name + "/kid");
+    EXPECT_EQ(third->name(), name + "2(Clone)");
+    for (auto* made : {first.Get(), second.Get(), third.Get(), ofCopy.Get()})
+      engine::Object::Destroy(Ref<GameObject>(made));
+    Frame();
+  }
+}
+
 // Ids are unique however many objects each thread makes (more than one thread's block of ids
 // here) and rise in the order one thread makes its objects.
 TEST_F(GameObjectTest, InstanceIdsAreUniqueAcrossThreadsAndRiseOnEachThread) {
