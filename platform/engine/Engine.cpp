@@ -546,8 +546,11 @@ void Engine::EnableBehaviour(Behaviour& b) {
   // The steps its type was found to have none of are left out at once, as its own defaults
   // would leave them at its first frame.
   if (b.m_type) b.m_defaultSteps |= b.m_type->defaultSteps.load(std::memory_order_relaxed);
+  // Read once: the lists' appends store pointers, which the compiler must otherwise assume may
+  // change the mark between the steps.
+  const unsigned defaultSteps = b.m_defaultSteps;
   for (int k = 0; k < kSteps; ++k) {
-    if ((b.m_defaultSteps & (1u << k)) != 0) continue;  // its class has none: never listed again
+    if ((defaultSteps & (1u << k)) != 0) continue;  // its class has none: never listed again
     b.m_stepSlots[k] = static_cast<int>(m_stepLists[k].slots.size());
     m_stepLists[k].slots.push_back(&b);
   }
@@ -833,15 +836,13 @@ std::vector<GameObject*> Engine::CollectObjects(bool includeInactive) {
 // [SECTION] Instantiate
 // ============================================================================================
 
-ObjectPtr<GameObject> Engine::CopyTree(const GameObject& source, std::string_view suffix, InstanceMap& map,
+ObjectPtr<GameObject> Engine::CopyTree(const GameObject& source, std::string_view suffix,
                                        std::vector<Component*>& copies) {
   // The object's own state comes with its construction, its component list sized for the source's.
   auto go = MakeObject<GameObject>(GameObject::Key{}, source, suffix);
   const Transform& st = source.m_transform;
   Transform& t = go->m_transform;
-  map.Add(&source, go.get());
-  map.Add(&st, &t);
-  t.m_children.reserve(st.m_children.size());
+  if (!st.m_children.empty()) t.m_children.reserve(st.m_children.size());  // most objects copied have none
   for (size_t i = 1; i < source.m_components.size(); ++i) {
     const Component& c = *source.m_components[i];
     if (!c.m_type || !c.m_type->cloner) {
@@ -851,16 +852,28 @@ ObjectPtr<GameObject> Engine::CopyTree(const GameObject& source, std::string_vie
     ObjectPtr<Component> copy = c.m_type->cloner(c);
     copy->m_gameObject = go.get();
     copy->m_type = c.m_type;
-    map.Add(&c, copy.get());
     if (copy->m_type->remaps) copies.push_back(copy.get());  // the others have nothing to point anew
     go->m_components.push_back(std::move(copy));
   }
   for (const auto& child : st.m_children) {
-    auto childCopy = CopyTree(*child, {}, map, copies);
+    auto childCopy = CopyTree(*child, {}, copies);
     childCopy->m_transform.m_parent = &t;
     t.m_children.push_back(std::move(childCopy));
   }
   return go;
+}
+
+void Engine::MapTree(const GameObject& source, GameObject& copy, InstanceMap& map) {
+  map.Add(&source, &copy);
+  map.Add(&source.m_transform, &copy.m_transform);
+  std::size_t made = 1;  // the copy's components after its transform, in the source's order
+  for (std::size_t i = 1; i < source.m_components.size(); ++i) {
+    const Component& c = *source.m_components[i];
+    if (c.m_type && c.m_type->cloner) map.Add(&c, copy.m_components[made++].get());  // others were left out
+  }
+  const ObjectList& children = source.m_transform.m_children;
+  for (std::size_t i = 0; i < children.size(); ++i)
+    MapTree(*children[i], *copy.m_transform.m_children[i], map);
 }
 
 namespace {
@@ -870,7 +883,7 @@ namespace {
 // Both are kept from one copy to the next (a copy made from a handler of another takes a pair of
 // its own), so that copying a small tree allocates neither list again.
 struct CopyLists {
-  InstanceMap map;  // two entries an object (it and its transform) and one a component
+  InstanceMap map;  // when filled: two entries an object (it and its transform) and one a component
   std::vector<Component*> copies;
 };
 
@@ -917,7 +930,10 @@ std::pair<Ref<GameObject>, Object*> Engine::Instantiate(const Ref<GameObject>& o
   InstanceMap& map = (*lists).map;
   std::vector<Component*>& copies = (*lists).copies;
   // The root's name is made with its suffix: a failing copy leaves no trace.
-  ObjectPtr<GameObject> copy = CopyTree(*source, "(Clone)", map, copies);
+  ObjectPtr<GameObject> copy = CopyTree(*source, "(Clone)", copies);
+  // Only a copy with components that point their references anew, or one asked for the copy of
+  // one of its parts, looks originals up: the others (most copies) list none.
+  if (!copies.empty() || want) MapTree(*source, *copy, map);
   Transform& t = copy->m_transform;
   const Transform& st = source->m_transform;
   if (parent && !parent->IsDestroyed()) {

@@ -150,10 +150,14 @@ class Engine {
   std::pair<Ref<GameObject>, Object*> Instantiate(const Ref<GameObject>& original, Transform* parent,
                                                   bool instantiateInWorldSpace, const Object* want);
   // Copies the object and what hangs below it, the copy's name with `suffix` appended (its
-  // children's as they are), each copied object, transform and component entered in `map` and
-  // each copied component whose type points its references anew in `copies`.
-  ObjectPtr<GameObject> CopyTree(const GameObject& source, std::string_view suffix, InstanceMap& map,
+  // children's as they are), each copied component whose type points its references anew listed
+  // in `copies`.
+  ObjectPtr<GameObject> CopyTree(const GameObject& source, std::string_view suffix,
                                  std::vector<Component*>& copies);
+  // Enters each object, transform and component of the tree at `source` in `map` with its copy in
+  // the tree CopyTree has just made of it: the trees stand as CopyTree left them, the copy
+  // holding the same objects in the same order and the components that could be copied.
+  static void MapTree(const GameObject& source, GameObject& copy, InstanceMap& map);
 
   // ---- tasks ----
   Coroutine StartTask(Behaviour& owner, Task task);

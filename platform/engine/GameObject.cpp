@@ -34,24 +34,18 @@ int NextInstanceId() {
 
 }  // namespace
 
+namespace detail {
+void ThrowAbsentReference() {
+  throw NullReferenceException();
+}
+}  // namespace detail
+
 Object::Object() : m_instanceId(NextInstanceId()) {}
 
 Object::Object(std::string&& name) : m_name(std::move(name)), m_instanceId(NextInstanceId()) {}
 
-namespace {
-
-std::string JoinedName(const std::string& name, std::string_view suffix) {
-  if (suffix.empty()) return name;  // a copy's objects below its root: one copy of the name
-  std::string joined;
-  joined.reserve(name.size() + suffix.size());
-  joined.append(name).append(suffix);
-  return joined;
-}
-
-}  // namespace
-
-Object::Object(const std::string& name, std::string_view suffix)
-    : m_name(JoinedName(name, suffix)), m_instanceId(NextInstanceId()) {}
+Object::Object(const Object& source, std::string_view suffix)
+    : m_name(source.m_name.WithSuffix(suffix)), m_instanceId(NextInstanceId()) {}
 
 Object::Object(const Object& other)
     : EnableObjectPtrFromThis<Object>(other), m_name(other.m_name), m_instanceId(NextInstanceId()) {}
@@ -132,10 +126,19 @@ GameObject::GameObject(Key, std::string name)
   m_components.push_back(ObjectPtr<Component>(ObjectPtr<Component>(), &m_transform));
 }
 
+namespace {
+
+// The tag every object starts with, which most keep.
+constexpr std::string_view kUntagged = "Untagged";
+
+}  // namespace
+
 GameObject::GameObject(Key, const GameObject& source, std::string_view suffix)
-    : Object(source.name(), suffix),
+    : Object(source, suffix),
       isStatic(source.isStatic),
-      tag(source.tag),
+      // The default tag is written from the constant in place; a string of any length is copied
+      // through a call.
+      tag(std::string_view(source.tag) == kUntagged ? std::string(kUntagged) : source.tag),
       m_transform(Transform::PoseOf{source.m_transform}),
       m_components(ComponentList::allocator_type(&m_componentRoom)),
       m_activeSelf(source.m_activeSelf),

@@ -180,6 +180,11 @@ T* ComponentAs(Component* component) {
   thread_local std::array<Seen, kTypes> seen{};
   thread_local std::size_t count = 0;
   const std::type_info* type = &typeid(*component);
+  // A component of exactly the type asked (the most common answer) needs no table: the same type
+  // record means the same type. Different records may still name one type (across libraries),
+  // which the table then answers.
+  if constexpr (std::is_base_of_v<Component, T>)
+    if (type == &typeid(T)) return static_cast<T*>(component);
   const auto address = reinterpret_cast<std::uintptr_t>(component);
   for (std::size_t i = 0; i < count; ++i) {
     if (seen[i].type != type) continue;

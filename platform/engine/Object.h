@@ -14,6 +14,7 @@
 
 #include "platform/engine/BlockCache.h"
 #include "platform/engine/EngineException.h"
+#include "platform/engine/ObjectName.h"
 #include "platform/engine/ObjectPtr.h"
 
 namespace engine {
@@ -115,8 +116,8 @@ class Object : public EnableObjectPtrFromThis<Object> {
   virtual ~Object() = default;
   Object& operator=(const Object&) = delete;
 
-  virtual const std::string& name() const { return m_name; }
-  virtual void SetName(std::string name) { m_name = std::move(name); }
+  virtual const std::string& name() const { return m_name.str(); }
+  virtual void SetName(std::string name) { m_name.Assign(std::move(name)); }
   int GetInstanceID() const { return m_instanceId; }
   // Set when Destroy has run for the object (at the end of the frame it was asked in).
   bool IsDestroyed() const { return m_destroyed; }
@@ -163,9 +164,10 @@ class Object : public EnableObjectPtrFromThis<Object> {
  protected:
   Object();
   explicit Object(std::string&& name);  // taken over, not copied again on its way in
-  // Named `name` with `suffix` appended, the name's room taken once for both.
-  Object(const std::string& name, std::string_view suffix);
-  Object(const Object& other);  // a copy is a new, live object with its own id
+  // Named as `source` with `suffix` appended: the copies of one source share that name, and an
+  // empty suffix shares the source's own.
+  Object(const Object& source, std::string_view suffix);
+  Object(const Object& other);  // a copy is a new, live object with its own id, sharing the name
 
  private:
   friend class Engine;
@@ -173,7 +175,7 @@ class Object : public EnableObjectPtrFromThis<Object> {
   ObjectPtr<Object> SharedWithOwner();          // the owner's pointer, aliased to this object
   WeakObjectPtr<Object> OwnersOfOwner() const;  // the owner's weak count (a transform's)
 
-  std::string m_name;            // object name (components report their object's name)
+  ObjectName m_name;             // object name (components report their object's name)
   int m_instanceId;              // unique in the process
   bool m_destroyed = false;      // Destroy has run
   bool m_inOwnersBlock = false;  // a transform: owned with its scene object, in its block
@@ -194,10 +196,17 @@ T* Ref<T>::Get() const {
   return static_cast<const Object*>(m_object)->IsDestroyed() ? nullptr : m_object;
 }
 
+namespace detail {
+// Throws NullReferenceException for a use of an absent handle: out of line, so that the handle's
+// `->` is a load and a test where it is used, with no exception built in its body.
+[[noreturn]] void ThrowAbsentReference();
+}  // namespace detail
+
 template <class T>
 T* Ref<T>::operator->() const {
   T* p = Get();
-  if (!p) throw NullReferenceException();
+  if (!p) [[unlikely]]
+    detail::ThrowAbsentReference();
   return p;
 }
 

@@ -132,16 +132,17 @@ struct TaskState {
 class Coroutine {
  public:
   Coroutine() = default;
-  bool IsRunning() const {
-    auto s = m_state.lock();
-    return s && !s->ended;
-  }
+  // Read without taking an owner of the state (a locked count step while other threads exist,
+  // and another to let it go): the engine makes, keeps and lets go of its tasks' states on the
+  // main thread, where tasks are asked about, so a state whose handle has not expired is there.
+  bool IsRunning() const { return !m_state.expired() && !m_task->ended; }
 
  private:
   friend class Engine;
   friend class Behaviour;
-  explicit Coroutine(std::weak_ptr<detail::TaskState> state) : m_state(std::move(state)) {}
+  explicit Coroutine(const std::shared_ptr<detail::TaskState>& state) : m_state(state), m_task(state.get()) {}
   std::weak_ptr<detail::TaskState> m_state;
+  const detail::TaskState* m_task = nullptr;  // read only while m_state has not expired
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <iterator>
@@ -295,8 +297,39 @@ void Transform::SetPositionBelowParent(const glm::vec3& value) {
   SetLocalPosition(glm::vec3(Times(m_parent->m_worldInverse, glm::vec4(value, 1.0f))));
 }
 
+namespace {
+
+// Whether each component is finite and none is -0, read from the bits: an exponent of all ones
+// is an infinity or a NaN, and the sign bit alone is -0.
+bool PlainComponents(const glm::quat& q) {
+  constexpr std::uint32_t kExponent = 0x7f800000u;
+  constexpr std::uint32_t kSign = 0x80000000u;
+  std::array<std::uint32_t, 4> words;
+  static_assert(sizeof words == sizeof q);
+  std::memcpy(words.data(), &q, sizeof q);
+  for (const std::uint32_t bits : words)
+    if ((bits & kExponent) == kExponent || bits == kSign) return false;
+  return true;
+}
+
+}  // namespace
+
+// Below a parent whose world rotation is no turn (w 1, the rest zeros of either sign), the
+// inverse is w 1 and three zeros (the conjugate divided by a dot product of exactly 1), and each
+// component of its product with a value of plain components is that component plus or minus
+// three zeros: the component itself (a +0 stays +0 whatever the zeros' signs). The local
+// rotation is then the value as given, without the division and the product. Hanging a copied
+// window below its layer keeps its rotation so.
 void Transform::SetRotation(const glm::quat& value) {
-  SetLocalRotation(m_parent ? glm::inverse(m_parent->rotation()) * value : value);
+  if (m_parent) {
+    const glm::quat parent = m_parent->rotation();
+    const bool noTurn = parent.w == 1.0f && parent.x == 0.0f && parent.y == 0.0f && parent.z == 0.0f;
+    if (!noTurn || !PlainComponents(value)) {
+      SetLocalRotation(glm::inverse(parent) * value);
+      return;
+    }
+  }
+  SetLocalRotation(value);
 }
 
 glm::vec3 Transform::eulerAngles() const {

@@ -160,11 +160,13 @@ class BundleLoader {
   using ResolvedNames = std::unordered_map<std::string, ResolvedName, NameHash, std::equal_to<>>;
   // The entries of one list asked for last, most recent first, compared by spelling before the
   // list is hashed: a city's head views and plates load and release one template each in turn,
-  // between the loads of other kinds. A list's entries stay where they are until the list starts
-  // again, which empties both of these; a copy or move of the loader keeps none of them.
+  // between the loads of other kinds, and its buildings' models and level models come back
+  // every few buildings (eight hold a few models, the head view's and two levels' names). A list's entries
+  // stay where they are until the list starts again, which empties both of these; a copy or move of the
+  // loader keeps none of them.
   class RecentNames {
    public:
-    static constexpr std::size_t kNames = 4;
+    static constexpr std::size_t kNames = 8;
     RecentNames() = default;
     RecentNames(const RecentNames&) {}
     RecentNames& operator=(const RecentNames&) {

@@ -10,9 +10,10 @@
 #include "ui/UIFollowTarget.h"
 
 void BuildHeadPlatView::Awake() {
-  tr = engine::Ref<engine::Transform>(&transform());
+  engine::Transform& self = transform();
+  tr = engine::Ref<engine::Transform>(&self);
   // "LevelBG/Level" is the first "Level" below the first "LevelBG": both found in one walk.
-  if (engine::Transform* background = ChildNamed(transform(), "LevelBG")) {
+  if (engine::Transform* background = ChildNamed(self, "LevelBG")) {
     m_levelBG = engine::Ref<engine::GameObject>(&background->gameObject());
     if (engine::Transform* label = ChildNamed(*background, "Level"))
       m_buildingLevelLabel = label->gameObject().GetComponent<widgets::UILabel>();

@@ -24,22 +24,29 @@ void SetShown(const engine::Ref<W>& widget, bool value) {
 
 }  // namespace
 
+// A view copied from its template (which never wakes) finds all its parts here; one copied from
+// a woken view has them remapped already.
 void BuildInfoView::Awake() {
-  if (!tr) tr = engine::Ref<engine::Transform>(&transform());
-  if (!uiFollowTarget) uiFollowTarget = GetComponent<UIFollowTarget>();
-  if (!uiFollowTarget) uiFollowTarget = gameObject().AddComponent<UIFollowTarget>();
+  engine::Transform& self = transform();
+  if (!tr) tr = engine::Ref<engine::Transform>(&self);
+  if (!uiFollowTarget) {
+    uiFollowTarget = GetComponent<UIFollowTarget>();
+    if (!uiFollowTarget) uiFollowTarget = gameObject().AddComponent<UIFollowTarget>();
+  }
   if (m_icon && m_buildName) return;
   const auto [icon, name] =
-      ChildrenNamed<2>(transform(), {std::string_view("Icon"), std::string_view("BuildNameLabel")});
+      ChildrenNamed<2>(self, {std::string_view("Icon"), std::string_view("BuildNameLabel")});
   if (!m_icon && icon) m_icon = icon->gameObject().GetComponent<widgets::UISprite>();
   if (!m_buildName && name) m_buildName = name->gameObject().GetComponent<widgets::UILabel>();
 }
 
+// Only a live reference can point into the copy (Remap gives any other back as it is), and a
+// copy of the template holds none, so the usual copy passes all four by.
 void BuildInfoView::RemapReferences(const engine::InstanceMap& map) {
-  tr = map.Remap(tr);
-  uiFollowTarget = map.Remap(uiFollowTarget);
-  m_icon = map.Remap(m_icon);
-  m_buildName = map.Remap(m_buildName);
+  if (tr) tr = map.Remap(tr);
+  if (uiFollowTarget) uiFollowTarget = map.Remap(uiFollowTarget);
+  if (m_icon) m_icon = map.Remap(m_icon);
+  if (m_buildName) m_buildName = map.Remap(m_buildName);
 }
 
 void BuildInfoView::SetBuilding(CBuilding* building) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/BlockCache.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/GameObject.h"
 
@@ -40,7 +41,11 @@ class CBaseBuildingManager : public engine::Behaviour {
   void RefreshArrows();
 
   engine::Ref<engine::Transform> tr;
-  std::map<int, engine::Ref<CSLGObject>> cSLGObjectDic;  // by position id
+  // By position id. The nodes come from the thread's kept blocks: the city is taken down and
+  // linked again as a whole, forty nodes at a time.
+  using NodeMap = std::map<int, engine::Ref<CSLGObject>, std::less<int>,
+                           engine::BlockAllocator<std::pair<const int, engine::Ref<CSLGObject>>>>;
+  NodeMap cSLGObjectDic;
 
  protected:
   void Awake() override;

@@ -134,8 +134,10 @@ void UserHeroManager::InitFrom(std::size_t count, const Record& record) {
   keys.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     const common::UserHero& hero = record(i);
-    keys.push_back({pair(descending(hero.rank()), descending(hero.quality())),
-                    pair(descending(hero.level()), descending(hero.heroid())), i, hero.heroid()});
+    // Made in place: a key made aside and copied in is written in parts and read back whole,
+    // which waits for the parts' stores each time.
+    keys.emplace_back(pair(descending(hero.rank()), descending(hero.quality())),
+                      pair(descending(hero.level()), descending(hero.heroid())), i, hero.heroid());
   }
   const auto before = [](const Key& x, const Key& y) {
     if (x.rankQuality != y.rankQuality) return x.rankQuality < y.rankQuality;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/ClientContext.h"
+#include "core/FlatIdMap.h"
 #include "core/Global.h"
 #include "core/PushSdkUtil.h"
 #include "core/StringUtils.h"
@@ -71,14 +72,20 @@ struct RunningByKind {
   std::vector<KindRunning> others;
 };
 
+// An element of the store's pool: it keeps its item for life, so the maps and the note of the
+// last record hold elements, whose items they hand out, without a count step of their own.
+using QueueElement = SSList::Element<std::shared_ptr<QueueItem>>;
+
 struct QueueListState {
   SSList::SList<std::shared_ptr<QueueItem>> pool;
-  RunningByKind running;                                     // what AnyRunning answers from
-  std::unordered_map<int, std::shared_ptr<QueueItem>> byId;  // the store's items by queue id
+  RunningByKind running;  // what AnyRunning answers from
+  // The store's elements by queue id, in one array kept from one fill to the next (it is only
+  // looked up, set and cleared, never walked).
+  FlatIdMap<QueueElement*> byId;
   // The mirrored marches by march id, apart from the queues: a march id's low 32 bits may equal
   // a queue id.
-  std::unordered_map<int64_t, std::shared_ptr<QueueItem>> byMarch;
-  std::shared_ptr<QueueItem> lastUpdated;  // the item of the last record applied
+  std::unordered_map<int64_t, QueueElement*> byMarch;
+  QueueElement* lastUpdated = nullptr;  // the element of the last record applied
   float interval = 0;
   engine::Delegate<void()> changed;
   int freeCount = 0;
@@ -99,7 +106,7 @@ void ForEachItem(F visit) {
 template <class Keep>
 QueueListManage::QueueList Collect(Keep keep) {
   QueueListManage::QueueList out;
-  out.reserve(State().byId.size() + State().byMarch.size());  // every item is in one of the two
+  out.reserve(State().byId.Size() + State().byMarch.size());  // every item is in one of the two
   ForEachItem([&](const std::shared_ptr<QueueItem>& item) {
     if (keep(*item)) out.push_back(item);
   });
@@ -189,25 +196,27 @@ void QueueListManage::UpdateUserQue(const response::UserQueue& record, int64_t m
 }
 
 void QueueListManage::UpdateAddQueue(const response::UserQueue& record, int64_t marchId) {
-  std::shared_ptr<QueueItem>& item = marchId != 0 ? State().byMarch[marchId] : State().byId[record.qid()];
-  if (!item) item = IntsertNewQueue();
-  item->InitQueue(record, marchId);
-  State().lastUpdated = item;
+  QueueListState& state = State();
+  QueueElement*& slot = marchId != 0 ? state.byMarch[marchId] : state.byId[record.qid()];
+  if (slot == nullptr) slot = IntsertNewQueue();
+  QueueElement* const element = slot;  // the flat map's slot holds only until its next insert
+  element->baseElement->InitQueue(record, marchId);
+  state.lastUpdated = element;
   QueueChangeCallBack()();
 }
 
-std::shared_ptr<QueueItem> QueueListManage::IntsertNewQueue() {
+SSList::Element<std::shared_ptr<QueueItem>>* QueueListManage::IntsertNewQueue() {
   auto* element = m_queueListPool().Pop();
   // An element keeps its item for life: a reused one is bound afresh by its taker.
   if (!element->baseElement) element->baseElement = std::make_shared<QueueItem>();
-  return element->baseElement;
+  return element;
 }
 
 void QueueListManage::Clear() {
   m_queueListPool().ClearAllBusy();
-  State().byId.clear();
+  State().byId.Clear();
   State().byMarch.clear();
-  State().lastUpdated.reset();
+  State().lastUpdated = nullptr;
 }
 
 void QueueListManage::ClearAllQueueList() {
@@ -284,25 +293,25 @@ bool QueueListManage::CanUseQueueList(int kind) {
 }
 
 std::shared_ptr<QueueItem> QueueListManage::SearchQueueByID(int qid) {
-  const auto& byId = State().byId;
-  const auto it = byId.find(qid);
-  return it == byId.end() ? nullptr : it->second;
+  QueueElement* const* found = State().byId.Find(qid);
+  return found == nullptr ? nullptr : (*found)->baseElement;
 }
 
 std::shared_ptr<QueueItem> QueueListManage::SearchMarchQueueByQid(int qid) {
-  for (const auto& [marchId, item] : State().byMarch)
-    if (item && item->UserQueue()->qid() == qid) return item;
+  for (const auto& [marchId, element] : State().byMarch)
+    if (element->baseElement->UserQueue()->qid() == qid) return element->baseElement;
   return nullptr;
 }
 
 std::shared_ptr<QueueItem> QueueListManage::SearchQueueByMarchId(int64_t marchId) {
   const auto& byMarch = State().byMarch;
   const auto it = byMarch.find(marchId);
-  return it == byMarch.end() ? nullptr : it->second;
+  return it == byMarch.end() ? nullptr : it->second->baseElement;
 }
 
 std::shared_ptr<QueueItem> QueueListManage::LastUpdatedQueue() {
-  return State().lastUpdated;
+  const QueueElement* last = State().lastUpdated;
+  return last == nullptr ? nullptr : last->baseElement;
 }
 
 // ---- tick ----

@@ -105,7 +105,8 @@ class QueueListManage {
 
  private:
   static void AnalysisMessage(const response::UserQueue& record);
-  static std::shared_ptr<QueueItem> IntsertNewQueue();
+  // A busy element of the pool, holding its item (made at its first taking).
+  static SSList::Element<std::shared_ptr<QueueItem>>* IntsertNewQueue();
 };
 
 // Two derived values of the queue table.

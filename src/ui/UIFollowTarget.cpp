@@ -88,8 +88,9 @@ bool UIFollowTarget::CameraPair::Usable() const {
 }
 
 void UIFollowTarget::Awake() {
-  tr = engine::Ref<engine::Transform>(&transform());
-  m_self = &transform();
+  engine::Transform& self = transform();
+  tr = engine::Ref<engine::Transform>(&self);
+  m_self = &self;
 }
 
 void UIFollowTarget::SetTarget(engine::Ref<engine::Transform> p_target) {

@@ -215,15 +215,21 @@ TEST_F(BundleManagerTest, EachSpellingCountsItsOwnBundlesWhicheverSpellingsCameJ
       {"t/z.xml", "t/z.xml.data", {"t/z.xml.data"}},
       {"T/X.xml", "T/X.xml.data", {"t/x.xml.data"}},
       {"t/c.xml", "t/c.xml.data", {"t/c.xml.data"}},
+      {"T/Y.xml", "t/y.xml.data", {"t/y.xml.data"}},
+      {"T/Z.xml", "T/Z.xml.data", {"t/z.xml.data"}},
+      {"t/b.xml", "T/B.xml.data", {"t/b.xml.data", "t/c.xml.data"}},
+      {"T/C.xml", "T/c.xml.data", {"t/c.xml.data"}},
   };
-  // Orders of the spellings: each three times in a row, in turns of two, of four, of all of
-  // them (more than the loader keeps), and back and forth.
+  // Orders of the spellings: each three times in a row, in turns of two, of four, of eight (as
+  // many as the loader keeps), of nine and of all of them (more), and back and forth.
   const std::vector<std::vector<std::size_t>> orders = {
       {0, 0, 0, 3, 3, 3, 1, 1, 1},
       {0, 3, 0, 3, 6, 3, 6, 3},
       {0, 3, 4, 5, 0, 3, 4, 5, 1, 6},
       {0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7},
-      {7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6, 7},
+      {0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 1, 2, 3, 4, 5, 6, 7, 8},
+      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+      {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
   };
   const std::vector<const char*> bundles = {"t/a.xml.data", "t/b.xml.data", "t/c.xml.data",
                                             "t/x.xml.data", "t/y.xml.data", "t/z.xml.data"};

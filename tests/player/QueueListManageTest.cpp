@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/GlobalData.h"
 #include "core/PushSdkUtil.h"
@@ -87,6 +92,65 @@ TEST_F(QueueListManageTest, TheLoginFillsTheStoreNewestFirstWithoutNotifications
   ASSERT_TRUE(LogIn());
   EXPECT_EQ(QueueListManage::SearchQueueByID(1), nullptr);
   EXPECT_NE(QueueListManage::SearchQueueByID(3), nullptr);
+}
+
+// Each login's store finds exactly its own queue ids, each the item bound to the id's last
+// record, whatever the logins before held; a march's mirrored record is not found by its qid.
+TEST_F(QueueListManageTest, EachLoginFindsExactlyItsOwnQueueIdsWhateverTheLoginsBeforeHeld) {
+  const auto upTo = [](int first, int last, int step) {
+    std::vector<int> ids;
+    for (int id = first; id != last + step; id += step) ids.push_back(id);
+    return ids;
+  };
+  const std::vector<std::pair<const char*, std::vector<int>>> logins = {
+      {"twenty", upTo(1, 20, 1)},
+      {"the same twenty", upTo(1, 20, 1)},
+      {"none", {}},
+      {"ids far apart", {1000, -5, 7, 1 << 30, 0}},
+      {"an id twice", {3, 4, 3}},
+      {"forty reversed", upTo(40, 1, -1)},
+      {"one of them", {40}},
+      {"a hundred, every eighth", upTo(8, 800, 8)},
+  };
+  std::set<int> seen;
+  for (const auto& [name, ids] : logins) {
+    SCOPED_TRACE(name);
+    response::LoginResponse login;
+    std::map<int, int> lastAmount;  // the id's last record, told by its amount
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      response::UserQueue queue = Running(ids[i], 1, 600);
+      queue.set_amount(static_cast<int>(i) + 1);
+      *login.add_queues() = queue;
+      lastAmount[ids[i]] = static_cast<int>(i) + 1;
+    }
+    QueueListManage::LoginReceive(login);
+    EXPECT_EQ(QueueListManage::LastUpdatedQueue(),
+              ids.empty() ? nullptr : QueueListManage::SearchQueueByID(ids.back()));
+    if (name == std::string("an id twice")) {
+      QueueListManage::UpdateAddQueue(Running(3, 1, 60), 77);  // a march mirroring queue id 3
+      ASSERT_NE(QueueListManage::SearchQueueByMarchId(77), nullptr);
+      EXPECT_NE(QueueListManage::SearchQueueByMarchId(77), QueueListManage::SearchQueueByID(3));
+    }
+    seen.insert(ids.begin(), ids.end());
+    for (const int id : seen) {
+      const auto item = QueueListManage::SearchQueueByID(id);
+      const auto last = lastAmount.find(id);
+      if (last == lastAmount.end()) {
+        EXPECT_EQ(item, nullptr) << "id " << id;
+        continue;
+      }
+      ASSERT_NE(item, nullptr) << "id " << id;
+      EXPECT_EQ(item->m_qID, id);
+      EXPECT_EQ(item->UserQueue()->amount(), last->second) << "id " << id;
+    }
+    const auto all = QueueListManage::GetAllQueueList();
+    EXPECT_EQ(all.size(), lastAmount.size() + (name == std::string("an id twice") ? 1u : 0u));
+    for (const auto& item : all) {
+      if (item->MarchId == 0) {
+        EXPECT_EQ(QueueListManage::SearchQueueByID(item->m_qID), item);
+      }
+    }
+  }
 }
 
 TEST_F(QueueListManageTest, AnyRunningTellsWhatTheListOfAKindsRunningItemsWould) {

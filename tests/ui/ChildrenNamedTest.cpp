@@ -35,6 +35,8 @@ TEST(ChildrenNamedTest, EachNameIsTheFirstDirectChildFindGivesAndNullWhereFindHa
       {"Off", &children[4]->transform()},  // inactive ones too
       {"Inner", nullptr},                  // a grandchild is not a child
       {"icon", nullptr},                   // names match exactly
+      {"Icom", nullptr},                   // as long as "Icon", unlike in its last byte
+      {"Labe", nullptr},                   // as long as "Icon" and a prefix of "Label"
       {"Missing", nullptr},
   };
   for (const Row& row : rows) {

@@ -167,6 +167,38 @@ TEST_F(GameObjectTest, HandlesOfAFreedObjectTestAbsentWithTheirCopiesCastsAndMov
   EXPECT_THROW((void)go->name(), engine::NullReferenceException);
 }
 
+// Reaching through an absent handle (empty, destroyed, freed) throws the engine's null reference
+// with its standard message, by `->` and by `*`; a live handle reaches its object.
+TEST_F(GameObjectTest, ReachingThroughAnAbsentHandleThrowsTheNullReferenceWithItsMessage) {
+  ObjectPtr<GameObject> owner = GameObject::CreateDetached("freed");
+  auto destroyed = GameObject::Create("destroyed");
+  const Ref<GameObject> live = GameObject::Create("live");
+  const struct {
+    const char* what;
+    Ref<GameObject> handle;
+  } cases[] = {{"empty", Ref<GameObject>()}, {"destroyed", destroyed}, {"freed", Ref<GameObject>(owner)}};
+  GameObject::Destroy(destroyed);
+  Frame();
+  owner.reset();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int byStar = 0; byStar < 2; ++byStar) {
+      try {
+        if (byStar) {
+          (void)(*c.handle).name();
+        } else {
+          (void)c.handle->name();
+        }
+        ADD_FAILURE() << "no exception";
+      } catch (const engine::NullReferenceException& e) {
+        EXPECT_STREQ(e.what(), "Object reference not set to an instance of an object");
+      }
+    }
+  }
+  EXPECT_EQ(live->name(), "live");
+  EXPECT_EQ(&(*live), live.Get());
+}
+
 // A cast answers by the target's own type, to a final type (compared as a type) as to any other
 // (cast): a handle of each kind of target, and absent and destroyed targets, against each type.
 TEST_F(GameObjectTest, CastsToFinalAndOtherTypesAnswerByTheTargetsOwnType) {
@@ -477,6 +509,65 @@ TEST_F(GameObjectTest, EachCopiedObjectTakesItsSourcesOwnStateAndOnlyTheRootItsN
   }
 }
 
+// The copies of one template bear its names, which stay their own: renaming a copy's root or child
+// leaves the source and the other copies as they were, renaming the source leaves the copies made
+// before it and names the ones made after, and the names outlive the source. A copy of a copy gets
+// the suffix again; a component reports its object's name.
+TEST_F(GameObjectTest, CopiesBearTheirSourcesNamesAndRenamingAnyLeavesTheOthers) {
+  const std::vector<std::string> names = {"", "T", std::string(8, 'e'), std::string(9, 'p'),
+                                          "A much longer template name here"};
+  for (const std::string& name : names) {
+    auto tpl = GameObject::Create(name);
+    auto child = GameObject::Create(name + "/kid");
+    child->transform().SetParent(&tpl->transform(), false);
+    auto mesh = child->AddComponent<engine::MeshRenderer>();
+
+    auto first = GameObject::Instantiate(tpl);
+    auto second = GameObject::Instantiate(tpl);
+    ASSERT_TRUE(first && second);
+    GameObject& firstChild = first->transform().GetChild(0)->gameObject();
+    GameObject& secondChild = second->transform().GetChild(0)->gameObject();
+    EXPECT_EQ(first->name(), name + "(Clone)");
+    EXPECT_EQ(second->name(), name + "(Clone)");
+    EXPECT_EQ(firstChild.name(), name + "/kid");
+    EXPECT_EQ(firstChild.GetComponent<engine::MeshRenderer>()->name(), name + "/kid");
+
+    first->SetName("renamed");
+    firstChild.SetName("");
+    EXPECT_EQ(first->name(), "renamed");
+    EXPECT_EQ(firstChild.name(), "");
+    EXPECT_EQ(second->name(), name + "(Clone)");
+    EXPECT_EQ(secondChild.name(), name + "/kid");
+    EXPECT_EQ(tpl->name(), name);
+    EXPECT_EQ(child->name(), name + "/kid");
+    EXPECT_EQ(mesh->name(), name + "/kid");
+
+    auto ofCopy = GameObject::Instantiate(second);
+    ASSERT_TRUE(ofCopy);
+    EXPECT_EQ(ofCopy->name(), name + "(Clone)(Clone)");
+    EXPECT_EQ(ofCopy->transform().GetChild(0)->gameObject().name(), name + "/kid");
+
+    tpl->SetName(name + "2");
+    mesh->SetName("kid2");  // renames the child
+    auto third = GameObject::Instantiate(tpl);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->name(), name + "2(Clone)");
+    EXPECT_EQ(third->transform().GetChild(0)->gameObject().name(), "kid2");
+    EXPECT_EQ(second->name(), name + "(Clone)");
+    EXPECT_EQ(secondChild.name(), name + "/kid");
+
+    engine::Object::Destroy(tpl);
+    Frame();
+    EXPECT_FALSE(tpl);
+    EXPECT_EQ(second->name(), name + "(Clone)");
+    EXPECT_EQ(secondChild.name(), name + "/kid");
+    EXPECT_EQ(third->name(), name + "2(Clone)");
+    for (auto* made : {first.Get(), second.Get(), third.Get(), ofCopy.Get()})
+      engine::Object::Destroy(Ref<GameObject>(made));
+    Frame();
+  }
+}
+
 // Ids are unique however many objects each thread makes (more than one thread's block of ids
 // here) and rise in the order one thread makes its objects.
 TEST_F(GameObjectTest, InstanceIdsAreUniqueAcrossThreadsAndRiseOnEachThread) {
@@ -614,6 +705,111 @@ TEST_F(GameObjectTest, AComponentThatCannotBeCopiedIsLeftOutOfTheCopyWithAnError
   EXPECT_TRUE(copy);
   EXPECT_FALSE(copy->GetComponent<NotCopyable>());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be copied"));
+}
+
+// A component copied along that points at nothing anew, with a value to tell it by.
+class Plain : public engine::Behaviour {
+ public:
+  int value = 0;
+};
+// Points at a component and an object of its tree and follows them into the copy.
+class PartPointer : public engine::Behaviour {
+ public:
+  Ref<engine::Component> part;
+  Ref<GameObject> object;
+  void RemapReferences(const engine::InstanceMap& map) override {
+    part = map.Remap(part);
+    object = map.Remap(object);
+  }
+};
+
+// Components left out of a copy, before, between and after copied ones at each depth, change
+// nothing of what the copy's parts are matched with, whether or not one of the tree's components
+// points anew: a copy asked for through a component (a copy of that component's object and what
+// hangs below it) answers that component's own copy, and the references into the copied tree
+// point at the copies, those out of it where they pointed.
+TEST_F(GameObjectTest, EachCopiedPartIsMatchedPastComponentsLeftOutWhetherOrNotTheTreeRemaps) {
+  for (const bool remaps : {false, true}) {
+    auto root = GameObject::Create("Root");
+    auto child = GameObject::Create("Child");
+    child->transform().SetParent(&root->transform(), false);
+    auto grand = GameObject::Create("Grand");
+    grand->transform().SetParent(&child->transform(), false);
+    std::vector<Ref<Plain>> plains;
+    const auto addPlain = [&](const Ref<GameObject>& to) {
+      plains.push_back(to->AddComponent<Plain>());
+      plains.back()->value = static_cast<int>(plains.size());
+    };
+    root->AddComponent<NotCopyable>();
+    addPlain(root);
+    addPlain(root);
+    addPlain(child);
+    child->AddComponent<NotCopyable>();
+    addPlain(child);
+    grand->AddComponent<NotCopyable>();
+    grand->AddComponent<NotCopyable>();
+    addPlain(grand);
+    if (remaps) {
+      auto pointer = grand->AddComponent<PartPointer>();
+      pointer->part = plains[1];
+      pointer->object = child;
+    }
+    engine::LogCapture log;
+    for (std::size_t i = 0; i < plains.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "remaps " << remaps << ", component " << i);
+      GameObject& source = plains[i]->gameObject();
+      const auto sourcePlains = source.GetComponentsInChildren<Plain>(true);
+      const auto at = std::find(sourcePlains.begin(), sourcePlains.end(), plains[i]) - sourcePlains.begin();
+      auto made = GameObject::Instantiate(plains[i]);
+      ASSERT_TRUE(made);
+      EXPECT_NE(made.Get(), plains[i].Get());
+      EXPECT_EQ(made->value, plains[i]->value);
+      GameObject& copy = made->gameObject();
+      EXPECT_EQ(copy.name(), source.name() + "(Clone)");
+      const auto copiedPlains = copy.GetComponentsInChildren<Plain>(true);
+      ASSERT_EQ(copiedPlains.size(), sourcePlains.size());
+      EXPECT_EQ(copiedPlains[at], made);
+      for (std::size_t k = 0; k < copiedPlains.size(); ++k) {
+        EXPECT_NE(copiedPlains[k], sourcePlains[k]);
+        EXPECT_EQ(copiedPlains[k]->value, sourcePlains[k]->value);
+      }
+      EXPECT_FALSE(copy.GetComponentInChildren<NotCopyable>(true));
+      if (remaps) {
+        auto pointer = copy.GetComponentInChildren<PartPointer>(true);
+        ASSERT_TRUE(pointer);
+        const bool rootCopied = &source == root.Get();
+        const bool childCopied = rootCopied || &source == child.Get();
+        EXPECT_EQ(pointer->part.Get(), rootCopied ? copiedPlains[1].Get() : plains[1].Get());
+        const GameObject* childCopy =
+            rootCopied ? &copy.transform().Find("Child")->gameObject() : (childCopied ? &copy : child.Get());
+        EXPECT_EQ(pointer->object.Get(), childCopy);
+      }
+    }
+  }
+}
+
+// A copy takes its source's tag whatever it is: the default one, others of its length or one
+// character off it, none, or one past the string's own room.
+TEST_F(GameObjectTest, ACopyTakesItsSourcesTagWhateverItIs) {
+  const std::vector<std::string> tags = {"Untagged",
+                                         "",
+                                         "Untagge",
+                                         "UntaggedX",
+                                         "untagged",
+                                         "Untaggex",
+                                         "Player",
+                                         std::string("Untagged\0", 9),
+                                         "A tag longer than a string's own room"};
+  for (const std::string& tag : tags) {
+    SCOPED_TRACE(tag);
+    auto tpl = GameObject::Create("T");
+    tpl->tag = tag;
+    auto copy = GameObject::Instantiate(tpl);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->tag, tag);
+    EXPECT_TRUE(copy->CompareTag(tag));
+    EXPECT_EQ(tpl->tag, tag);
+  }
 }
 
 TEST_F(GameObjectTest, FindByPathAndGlobalFindSeeOnlyWhatTheyShould) {

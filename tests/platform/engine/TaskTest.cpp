@@ -251,6 +251,72 @@ TEST_F(TaskTest, StopOneStopAllAndAStoppedHandleNoLongerRuns) {
   EXPECT_FALSE(b.IsRunning());
 }
 
+// A handle answers whether its task runs however the task ended (done, stopped, its state let go
+// by the engine's list or by the engine itself) and however the handle is held (copied, moved).
+TEST_F(TaskTest, AHandleTellsWhetherItsTaskRunsHoweverItEndedAndHoweverItIsHeld) {
+  struct Row {
+    const char* what;
+    std::function<engine::Coroutine()> start;  // the handle, while the task may still wait
+    std::function<void()> end;                 // what happens to the task then
+    bool runningBefore, runningAfter;
+  };
+  engine::Coroutine kept;  // the task a row moves from
+  const std::vector<Row> rows = {
+      {"none started", [] { return engine::Coroutine(); }, [] {}, false, false},
+      {"waiting, then done", [&] { return runner->StartCoroutine(runner->Cycle("c", 1)); },
+       [&] { eng.Advance(0.1), eng.Advance(0.1); }, true, false},
+      {"done, then many frames on", [&] { return runner->StartCoroutine(runner->Cycle("c", 1)); },
+       [&] {
+         for (int i = 0; i < 100; ++i) eng.Advance(0.1);
+       },
+       true, false},
+      {"stopped", [&] { return runner->StartCoroutine(runner->Loop("l")); },
+       [&] { runner->StopAllCoroutines(); }, true, false},
+      {"a copy, the task stopped",
+       [&] { return engine::Coroutine(runner->StartCoroutine(runner->Loop("l"))); },
+       [&] { runner->StopAllCoroutines(); }, true, false},
+      {"the handle moved away from",
+       [&] {
+         kept = runner->StartCoroutine(runner->Loop("l"));
+         engine::Coroutine taken = std::move(kept);
+         EXPECT_TRUE(taken.IsRunning());
+         return kept;
+       },
+       [] {}, false, false},
+      {"the owner destroyed", [&] { return runner->StartCoroutine(runner->Loop("l")); },
+       [&] {
+         GameObject::Destroy(go);
+         eng.Advance(0.1);
+       },
+       true, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (!go) {
+      go = GameObject::Create("runner");
+      runner = go->AddComponent<Runner>();
+      eng.Advance(0.001);
+    }
+    const engine::Coroutine handle = row.start();
+    EXPECT_EQ(handle.IsRunning(), row.runningBefore);
+    row.end();
+    EXPECT_EQ(handle.IsRunning(), row.runningAfter);
+    const engine::Coroutine copy = handle;
+    EXPECT_EQ(copy.IsRunning(), row.runningAfter);
+    if (runner) runner->StopAllCoroutines();
+  }
+  // A task of an engine that is gone: the engine let its state go.
+  engine::Coroutine orphan;
+  {
+    engine::Engine inner;
+    auto innerRunner = GameObject::Create("inner runner")->AddComponent<Runner>();
+    inner.Advance(0.001);
+    orphan = innerRunner->StartCoroutine(innerRunner->Loop("i"));
+    EXPECT_TRUE(orphan.IsRunning());
+  }
+  EXPECT_FALSE(orphan.IsRunning());
+}
+
 TEST_F(TaskTest, TasksStopWhenTheOwnerIsDeactivatedOrDestroyedButNotWhenOnlyDisabled) {
   auto t = runner->StartCoroutine(runner->Loop("t"));
   runner->SetEnabled(false);

@@ -216,6 +216,46 @@ TEST_F(TransformTest, AWorldBelowAnyParentHasTheBitsOfTheFullProduct) {
   }
 }
 
+// A world rotation set below a parent keeps the bits of the parent's inverse times the value,
+// for parents without a turn (zeros of either sign) and ones a bit off it, and for values with
+// -0, tiny, huge, infinite and NaN components.
+TEST_F(TransformTest, AWorldRotationBelowAParentHasTheBitsOfTheInverseProductForEveryValue) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const float huge = std::numeric_limits<float>::max();
+  const std::vector<glm::quat> parents = {{1.0f, 0.0f, 0.0f, 0.0f},
+                                          {1.0f, -0.0f, 0.0f, -0.0f},  // no turn, other bits
+                                          {-1.0f, 0.0f, 0.0f, 0.0f},
+                                          {1.0f, 0.0f, tiny, 0.0f},
+                                          {std::nextafter(1.0f, 2.0f), 0.0f, 0.0f, 0.0f},
+                                          engine::EulerRotation({0, 90, 0}),
+                                          engine::EulerRotation({10, 20, 30})};
+  const std::vector<glm::quat> values = {
+      {1.0f, 0.0f, 0.0f, 0.0f},  {-0.0f, 1.0f, 0.0f, 0.0f},   {1.0f, -0.0f, 0.0f, 0.0f},
+      {0.0f, 0.0f, 0.0f, -0.0f}, {0.0f, 0.0f, 0.0f, 0.0f},    {-1.0f, 0.0f, 0.0f, 0.0f},
+      {tiny, -tiny, 0.5f, 1.0f}, {huge, -huge, 1e-30f, 0.0f}, {inf, 0.0f, 0.0f, 0.0f},
+      {0.0f, 0.0f, -inf, 0.0f},  {0.0f, nan, 0.0f, 0.0f},     engine::EulerRotation({0, 0, 45})};
+  const auto sameBits = [](const glm::quat& x, const glm::quat& y) {
+    return std::memcmp(&x, &y, sizeof x) == 0;
+  };
+  Transform& parent = d->transform();
+  Transform& child = c->transform();
+  child.SetParent(&parent, false);
+  for (std::size_t i = 0; i < parents.size(); ++i) {
+    parent.SetLocalRotation(parents[i]);
+    for (std::size_t j = 0; j < values.size(); ++j) {
+      child.SetLocalRotation(glm::quat(0.5f, 0.5f, 0.5f, 0.5f));  // another value before each
+      child.SetRotation(values[j]);
+      const glm::quat full = glm::inverse(parents[i]) * values[j];
+      EXPECT_TRUE(sameBits(child.localRotation(), full)) << "parent " << i << ", value " << j;
+    }
+  }
+  child.SetParent(nullptr, false);  // a root takes the value as it is
+  child.SetRotation(values[1]);
+  EXPECT_TRUE(sameBits(child.localRotation(), values[1]));
+}
+
 TEST_F(TransformTest, ACopyUnderAParentTakesItsPoseFromThatParent) {
   ExpectFresh(c->transform(), "kept");
   auto copy = GameObject::Instantiate(b, &d->transform());
