@@ -121,8 +121,9 @@ BIManagerState& State() {
   return ClientState<BIManagerState>();
 }
 
-// A post of the form, or null (logged once) when there is no endpoint.
-std::shared_ptr<BiPost> MakePost(const std::string& step, const http::WWWForm& form) {
+// A post of the action's form (BIManager::BuildForm), or null (logged once) when there is no
+// endpoint: then the form, which nobody would read, is not built.
+std::shared_ptr<BiPost> MakePost(const std::string& step, const std::string& ext, bool ipFirst) {
   auto& state = State();
   const std::string& url = BIManager::_url();
   if (url.empty()) {
@@ -131,6 +132,7 @@ std::shared_ptr<BiPost> MakePost(const std::string& step, const http::WWWForm& f
     state.missingUrlLogged = true;
     return nullptr;
   }
+  const http::WWWForm form = BIManager::BuildForm(step, ext, ipFirst);
   auto post = std::make_shared<BiPost>();
   post->step = step;
   post->url = url;
@@ -213,8 +215,7 @@ void BIManager::DoAction(const std::string& step, const std::string& ext) {
       ui->DoCoroutine(SendPost(step, ext));
       return;
     }
-    if (auto post = MakePost(step, BuildForm(step, ext, false)))
-      State().poster->Submit(post, State().options);
+    if (auto post = MakePost(step, ext, false)) State().poster->Submit(post, State().options);
   } catch (const std::exception& e) {
     engine::Debug::LogException(std::string("BIManager: ") + e.what());
   }
@@ -236,7 +237,7 @@ void BIManager::DoAction(const std::vector<std::shared_ptr<BiAction>>& actions) 
 void BIManager::DoActionNow(const BiAction& action) {
   try {
     const std::string step = EmBiActionName(action.ActionType());
-    if (auto post = MakePost(step, BuildForm(step, action.ToJson(), true))) {
+    if (auto post = MakePost(step, action.ToJson(), true)) {
       State().poster->Submit(post, State().options);
     }
   } catch (const std::exception& e) {
@@ -247,7 +248,7 @@ void BIManager::DoActionNow(const BiAction& action) {
 engine::Task BIManager::SendPost(std::string step, std::string ext) {
   std::shared_ptr<BiPost> post;
   try {
-    post = MakePost(step, BuildForm(step, ext, false));
+    post = MakePost(step, ext, false);
   } catch (const std::exception& e) {
     engine::Debug::LogException(std::string("BIManager: ") + e.what());
   }

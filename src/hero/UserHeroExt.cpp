@@ -57,16 +57,21 @@ void ClientUserHero::Renew(UserHero&& hero) noexcept {
                 "a field was added: Renew must drop it too");
   record.Clear();
   record.Swap(&hero);
-  _clientData.reset();
-  _rankData.reset();
-  _rankNextData.reset();
-  _heroOriQuality.reset();
-  _heroQualityData.reset();
-  _heroNextQualityData.reset();
-  _heroMedal.reset();
-  _lstEquipItem.reset();
-  _lstSkillDatas.reset();
-  _attributeSums.reset();
+  // Most heroes kept no row since the last login: a row is only let go when there is one, so
+  // that an empty one is read and not written again.
+  const auto drop = [](auto& row) {
+    if (row) row.reset();
+  };
+  drop(_clientData);
+  drop(_rankData);
+  drop(_rankNextData);
+  drop(_heroOriQuality);
+  drop(_heroQualityData);
+  drop(_heroNextQualityData);
+  drop(_heroMedal);
+  drop(_lstEquipItem);
+  drop(_lstSkillDatas);
+  drop(_attributeSums);
 }
 
 std::string ClientUserHero::ToString() const {

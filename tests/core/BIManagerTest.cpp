@@ -201,6 +201,33 @@ TEST_F(BIManagerTest, WithoutAnEndpointNothingIsPostedAndThatIsLoggedOnce) {
   EXPECT_EQ(BIManager::InFlight() + BIManager::Waiting(), 0u);
 }
 
+// Actions without an endpoint build no form; once one is set, the posts carry the whole form,
+// through the window manager's task and at once alike.
+TEST_F(BIManagerTest, AnEndpointSetAfterActionsWithoutOneGetsTheWholeForm) {
+  const std::string url = BIManager::_url();
+  StartUIManager();
+  BIManager::_url().clear();
+  ManagerScene::ChangeMapWhenLogin(1);
+  BIManager::DoActionNow(LOGOUT());
+  for (int i = 0; i < 3; ++i) engine::Engine::Current().Advance(0.1);
+  EXPECT_EQ(BIManager::InFlight() + BIManager::Waiting(), 0u);
+
+  BIManager::_url() = url;
+  ManagerScene::ChangeMapWhenLogin(1);
+  ASSERT_TRUE(StepUntil([&] { return ReceivedCount(1); }));
+  BIManager::DoActionNow(LOGOUT());
+  ASSERT_TRUE(StepUntil([&] { return ReceivedCount(2); }));
+  const auto forms = Received();
+  ASSERT_EQ(forms.size(), 2u);
+  EXPECT_EQ(Names(forms[0]), kFieldsBeforeLogin);
+  EXPECT_EQ(Value(forms[0], "step"), "LOGIN");
+  EXPECT_EQ(Value(forms[0], "deviceId"), "device-1");
+  EXPECT_EQ(Value(forms[0], "platform"), "com.vh.varnhold.gp");
+  EXPECT_EQ(Value(forms[1], "step"), "LOGOUT");
+  EXPECT_EQ(Names(forms[1])[0], "ip");
+  EXPECT_EQ(Value(forms[1], "deviceId"), "device-1");
+}
+
 TEST_F(BIManagerTest, AnActionWhoseTextCannotBeWrittenIsLoggedAndNotPosted) {
   engine::LogCapture log;
   BIManager::GetInstance().DoAction(CPointInfoAction("\xff\xfe"));  // not UTF-8
