@@ -5,13 +5,13 @@
 namespace widgets {
 
 void UISprite::SetAtlas(std::string_view value) {
-  if (m_atlas == value) return;
-  m_atlas = std::string(value);
+  if (m_atlas.str() == value) return;
+  m_atlas.Assign(std::string(value));
   MarkAsChanged();
 }
 
 void UISprite::ChangeSpriteName(std::string_view value) {
-  m_spriteName = std::string(value);
+  m_spriteName.Assign(std::string(value));
   MarkAsChanged();
 }
 

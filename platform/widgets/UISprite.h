@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/ObjectName.h"
 #include "platform/widgets/UIWidget.h"
 
 namespace widgets {
@@ -19,12 +20,12 @@ class UISprite : public UIWidget {
   UISprite(const UISprite&) = default;
 
   // The atlas by name (atlases are assets of the bundles; nothing is drawn headless).
-  const std::string& atlas() const { return m_atlas; }
+  const std::string& atlas() const { return m_atlas.str(); }
   void SetAtlas(std::string_view value);
-  const std::string& spriteName() const { return m_spriteName; }
+  const std::string& spriteName() const { return m_spriteName.str(); }
   // The name it shows answers at once, inline (draws set it plainly).
   void SetSpriteName(std::string_view value) {
-    if (m_spriteName != value) ChangeSpriteName(value);
+    if (m_spriteName.str() != value) ChangeSpriteName(value);
   }
 
   Type type() const { return m_type; }
@@ -42,8 +43,11 @@ class UISprite : public UIWidget {
  private:
   void ChangeSpriteName(std::string_view value);
 
-  std::string m_atlas;
-  std::string m_spriteName;
+  // Shared as the objects' names are: a copied sprite takes its source's two names for a count
+  // step each instead of two strings (an atlas's and a sprite's names are most often longer than
+  // a string holds in place); a name set later is its sprite's own.
+  engine::ObjectName m_atlas;
+  engine::ObjectName m_spriteName;
   Type m_type = Type::Simple;
   FillDirection m_fillDirection = FillDirection::Radial360;
   float m_fillAmount = 1.0f;

@@ -183,6 +183,59 @@ TEST_F(WidgetTest, RootScalesTheVirtualScreenAndCameraConvertsBothWays) {
   EXPECT_EQ(root->activeHeight(), 852);
 }
 
+TEST_F(WidgetTest, CopiedSpritesShowTheirSourcesNamesAndAWriteChangesOnlyTheWrittenSprite) {
+  enum class Writer { Source, FirstCopy, SecondCopy };
+  struct Case {
+    Writer writer;
+    bool atlas;  // writes the atlas, else the sprite's name
+    std::string_view value;
+  };
+  // Both longer than a string holds in place.
+  constexpr std::string_view kAtlas = "CityBuildingsAtlasOfTheHomeCity";
+  constexpr std::string_view kSprite = "img_building_level_background";
+  const Case cases[] = {
+      {Writer::Source, true, "Common"},
+      {Writer::FirstCopy, true, "AnotherAtlasNameLongerThanTheRoom"},
+      {Writer::SecondCopy, false, "x"},
+      {Writer::FirstCopy, false, ""},
+      {Writer::Source, false, "img_building_level_background_two"},
+      {Writer::SecondCopy, true, kAtlas},  // the same text: nothing changes
+  };
+  for (const auto& c : cases) {
+    auto source = GameObject::Create("Icon");
+    auto sprite = source->AddComponent<UISprite>();
+    sprite->SetAtlas(kAtlas);
+    sprite->SetSpriteName(kSprite);
+    auto first = engine::Object::Instantiate(engine::Ref<GameObject>(source));
+    auto second = engine::Object::Instantiate(first);
+    UISprite* sprites[] = {sprite.Get(), first->GetComponent<UISprite>().Get(),
+                           second->GetComponent<UISprite>().Get()};
+    for (UISprite* s : sprites) {
+      EXPECT_EQ(s->atlas(), kAtlas);
+      EXPECT_EQ(s->spriteName(), kSprite);
+    }
+    UISprite* written = sprites[static_cast<int>(c.writer)];
+    if (c.atlas) {
+      written->SetAtlas(c.value);
+    } else {
+      written->SetSpriteName(c.value);
+    }
+    for (UISprite* s : sprites) {
+      const bool isWritten = s == written;
+      EXPECT_EQ(s->atlas(), isWritten && c.atlas ? c.value : kAtlas) << c.value;
+      EXPECT_EQ(s->spriteName(), isWritten && !c.atlas ? c.value : kSprite) << c.value;
+    }
+    // A second write changes the written sprite alone as well.
+    written->SetSpriteName("last");
+    EXPECT_EQ(written->spriteName(), "last");
+    for (UISprite* s : sprites) {
+      if (s != written) {
+        EXPECT_EQ(s->spriteName(), kSprite) << c.value;
+      }
+    }
+  }
+}
+
 TEST_F(WidgetTest, TemplatesSetWidgetPropertiesByName) {
   widgets::RegisterTypes();
   engine::LogCapture log;
