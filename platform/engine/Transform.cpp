@@ -79,7 +79,9 @@ Transform& Transform::root() {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == m_parent && (parent || m_scene)) return;
-  if (parent && parent->IsChildOf(*this)) {
+  // A transform with no children has none below it: the walk up from the parent is needed only
+  // when this one has some (else only the parent itself would make the cycle).
+  if (parent && (m_children.empty() ? parent == this : parent->IsChildOf(*this))) {
     Debug::LogError("SetParent: '" + name() + "' cannot hang below itself or its own child");
     return;
   }

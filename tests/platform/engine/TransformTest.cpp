@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -536,6 +537,40 @@ TEST_F(TransformTest, ACameraProjectsAfterEachChangeAsANewCameraWould) {
   after("viewport", [&] { camera->SetRect({0.0f, 0.0f, 0.5f, 1.0f}); });
   after("screen", [&] { engine::Screen::SetResolution(1024, 768); });
   engine::Screen::SetResolution(1136, 640);
+}
+
+// A hanging that would make a cycle (below itself or below one of its own descendants) is refused
+// and logged, the tree left as it was, whether the object has children or none; any other
+// hanging goes through, a childless object's too.
+TEST_F(TransformTest, AHangingThatWouldMakeACycleIsRefusedWithOrWithoutChildren) {
+  struct Case {
+    const char* name;
+    char child, parent;  // of the fixture's objects
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a root below its grandchild", 'a', 'c', true},
+      {"a root below its child", 'a', 'b', true},
+      {"an object with children below itself", 'b', 'b', true},
+      {"a childless object below itself", 'c', 'c', true},
+      {"a childless root below a leaf", 'd', 'c', false},
+      {"a childless leaf below another root", 'c', 'd', false},
+  };
+  for (const Case& k : cases) {
+    SetUp();
+    const auto object = [&](char name) -> Transform& {
+      const Ref<GameObject>* all[] = {&a, &b, &c, &d};
+      return (*all[name - 'a'])->transform();
+    };
+    Transform& child = object(k.child);
+    Transform& parent = object(k.parent);
+    Transform* const before = child.parent();
+    engine::LogCapture log;
+    child.SetParent(&parent, false);
+    EXPECT_EQ(log.Contains(engine::LogLevel::Error, "cannot hang below itself"), k.refused) << k.name;
+    EXPECT_EQ(child.parent(), k.refused ? before : &parent) << k.name;
+    for (const Transform* t = &parent; t; t = t->parent()) ASSERT_NE(t->parent(), &parent) << k.name;
+  }
 }
 
 }  // namespace
