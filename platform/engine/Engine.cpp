@@ -836,7 +836,7 @@ std::vector<GameObject*> Engine::CollectObjects(bool includeInactive) {
 // [SECTION] Instantiate
 // ============================================================================================
 
-ObjectPtr<GameObject> Engine::CopyTree(const GameObject& source, std::string_view suffix,
+ObjectPtr<GameObject> Engine::CopyTree(const GameObject& source, NameSuffix suffix,
                                        std::vector<Component*>& copies) {
   // The object's own state comes with its construction, its component list sized for the source's.
   auto go = MakeObject<GameObject>(GameObject::Key{}, source, suffix);

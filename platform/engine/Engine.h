@@ -152,7 +152,7 @@ class Engine {
   // Copies the object and what hangs below it, the copy's name with `suffix` appended (its
   // children's as they are), each copied component whose type points its references anew listed
   // in `copies`.
-  ObjectPtr<GameObject> CopyTree(const GameObject& source, std::string_view suffix,
+  ObjectPtr<GameObject> CopyTree(const GameObject& source, NameSuffix suffix,
                                  std::vector<Component*>& copies);
   // Enters each object, transform and component of the tree at `source` in `map` with its copy in
   // the tree CopyTree has just made of it: the trees stand as CopyTree left them, the copy

@@ -44,7 +44,7 @@ Object::Object() : m_instanceId(NextInstanceId()) {}
 
 Object::Object(std::string&& name) : m_name(std::move(name)), m_instanceId(NextInstanceId()) {}
 
-Object::Object(const Object& source, std::string_view suffix)
+Object::Object(const Object& source, NameSuffix suffix)
     : m_name(source.m_name.WithSuffix(suffix)), m_instanceId(NextInstanceId()) {}
 
 Object::Object(const Object& other)
@@ -133,7 +133,7 @@ constexpr std::string_view kUntagged = "Untagged";
 
 }  // namespace
 
-GameObject::GameObject(Key, const GameObject& source, std::string_view suffix)
+GameObject::GameObject(Key, const GameObject& source, NameSuffix suffix)
     : Object(source, suffix),
       isStatic(source.isStatic),
       // The default tag is written from the constant in place; a string of any length is copied

@@ -49,7 +49,7 @@ class GameObject final : public Object {
   // A copy of `source`'s own state, without its components and children (Instantiate copies
   // them): its name with `suffix` appended, its active flag, layer, static mark, tag and local
   // pose.
-  GameObject(Key, const GameObject& source, std::string_view suffix);
+  GameObject(Key, const GameObject& source, NameSuffix suffix);
   ~GameObject() override;
 
   Transform& transform() const { return m_transform; }

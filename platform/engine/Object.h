@@ -166,7 +166,7 @@ class Object : public EnableObjectPtrFromThis<Object> {
   explicit Object(std::string&& name);  // taken over, not copied again on its way in
   // Named as `source` with `suffix` appended: the copies of one source share that name, and an
   // empty suffix shares the source's own.
-  Object(const Object& source, std::string_view suffix);
+  Object(const Object& source, NameSuffix suffix);
   Object(const Object& other);  // a copy is a new, live object with its own id, sharing the name
 
  private:

@@ -24,7 +24,7 @@ ObjectName::Shared* ObjectName::Make(std::string&& text) {
   // The shared names of a city's objects are taken down and made again with them: their blocks
   // come from the thread's kept blocks, as the objects' own.
   void* block = detail::TakeBlock(sizeof(Shared));
-  return ::new (block) Shared{1, std::move(text), nullptr};
+  return ::new (block) Shared{1, std::move(text), nullptr, nullptr};
 }
 
 void ObjectName::Free(Shared* shared) {
@@ -39,17 +39,22 @@ void ObjectName::Free(Shared* shared) {
 
 ObjectName ObjectName::Suffixed(std::string_view suffix) const {
   if (!m_shared) return ObjectName(std::string(suffix));
-  const std::string& text = m_shared->text;
   Shared* made = m_shared->suffixed;
-  // The kept name starts with this name's text (which never changes); only its suffix is compared.
-  if (!made || made->text.size() != text.size() + suffix.size() ||
-      std::string_view(made->text).substr(text.size()) != suffix) {
-    std::string joined;
-    joined.reserve(text.size() + suffix.size());
-    joined.append(text).append(suffix);
-    Shared* fresh = Make(std::move(joined));
-    if (made && --made->owners == 0) Free(made);
-    m_shared->suffixed = made = fresh;
+  // The kept name starts with this name's text (which never changes). Asked with the literal it
+  // was made with (every copy of a template is), it is the one without a look at either text;
+  // another literal of the same text (from another translation unit) is told by its suffix.
+  if (!made || m_shared->suffixAt != suffix.data()) {
+    const std::string& text = m_shared->text;
+    if (!made || made->text.size() != text.size() + suffix.size() ||
+        std::string_view(made->text).substr(text.size()) != suffix) {
+      std::string joined;
+      joined.reserve(text.size() + suffix.size());
+      joined.append(text).append(suffix);
+      Shared* fresh = Make(std::move(joined));
+      if (made && --made->owners == 0) Free(made);
+      m_shared->suffixed = made = fresh;
+    }
+    m_shared->suffixAt = suffix.data();
   }
   ++made->owners;
   return ObjectName(made);

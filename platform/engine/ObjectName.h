@@ -3,6 +3,8 @@
 // the copies of one template share their root's suffixed name ("<name>(Clone)"), which the
 // source's name keeps once made. An empty name holds nothing. The counts are plain adds: names,
 // like the objects that bear them, are made, copied and let go on their engine's thread only.
+// A suffix is a string literal (NameSuffix), so that the suffix a kept name was made with is told
+// by its address, without reading either text.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +13,21 @@
 #include <utility>
 
 namespace engine {
+
+// The suffix of a copy's name: a string literal, or none. Only a constant can be one, so its text
+// stays where it is and never changes: one address is one text.
+class NameSuffix {
+ public:
+  constexpr NameSuffix() = default;
+  template <std::size_t N>
+  consteval NameSuffix(const char (&literal)[N]) : m_text(literal) {}  // NOLINT(google-explicit-constructor)
+
+  constexpr std::string_view text() const { return m_text; }
+  constexpr bool empty() const { return m_text.empty(); }
+
+ private:
+  std::string_view m_text;
+};
 
 class ObjectName {
  public:
@@ -35,16 +52,17 @@ class ObjectName {
   const std::string& str() const { return m_shared ? m_shared->text : kNoText; }
   // This name with `suffix` appended; an empty suffix gives this name itself. Every call with the
   // same suffix gives the same shared name, made on the first.
-  ObjectName WithSuffix(std::string_view suffix) const { return suffix.empty() ? *this : Suffixed(suffix); }
+  ObjectName WithSuffix(NameSuffix suffix) const { return suffix.empty() ? *this : Suffixed(suffix.text()); }
 
  private:
   struct Shared {
     std::size_t owners;
     std::string text;
-    Shared* suffixed;  // `text` with the suffix last asked appended (one owner of it), or null
+    Shared* suffixed;      // `text` with the suffix last asked appended (one owner of it), or null
+    const char* suffixAt;  // where that suffix's literal lies (`suffixed` not null)
   };
   explicit ObjectName(Shared* held) : m_shared(held) {}  // takes over one owner of `held`
-  ObjectName Suffixed(std::string_view suffix) const;    // WithSuffix for a suffix not empty
+  ObjectName Suffixed(std::string_view suffix) const;    // WithSuffix for a literal not empty
   static Shared* Make(std::string&& text);
   static void Free(Shared* shared);
 

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/ObjectName.h"
 
 namespace {
 
+using engine::NameSuffix;
 using engine::ObjectName;
+
+// A suffix is a constant: a string or a view, which may change or go, cannot be one.
+static_assert(!std::is_constructible_v<NameSuffix, std::string_view>);
+static_assert(!std::is_constructible_v<NameSuffix, const std::string&>);
+static_assert(NameSuffix("(Clone)").text() == "(Clone)" && NameSuffix().empty());
 
 // Names of every length that matters: none, in the string's own room, at its edge, past it.
 const std::vector<std::string>& Texts() {
@@ -36,6 +44,27 @@ TEST(ObjectName, SuffixedNamesJoinTheTextAndAreSharedBetweenCallsWithTheSameSuff
     EXPECT_EQ(third.str(), text + "(Clone)");
     EXPECT_EQ(first.str(), text + "(Clone)");  // kept by its owners though no longer the one kept
     EXPECT_EQ(second.WithSuffix("(Clone)").str(), text + "(Clone)(Clone)");
+  }
+}
+
+// The same suffix from another literal (another place in memory) gives the name kept for the
+// first, and asked again with the first gives it still.
+TEST(ObjectName, AnotherLiteralOfTheSameSuffixGivesTheKeptName) {
+  static constexpr char kElsewhere[] = "(Clone)";
+  for (const std::string& text : Texts()) {
+    if (text.empty()) continue;  // an empty name keeps no suffixed name
+    ObjectName name{std::string(text)};
+    const ObjectName first = name.WithSuffix("(Clone)");
+    const ObjectName other = name.WithSuffix(kElsewhere);
+    const ObjectName again = name.WithSuffix("(Clone)");
+    EXPECT_EQ(other.str(), text + "(Clone)");
+    EXPECT_EQ(&other.str(), &first.str());
+    EXPECT_EQ(&again.str(), &first.str());
+    static constexpr char kLonger[] = "(Clone)x";
+    const ObjectName longer = name.WithSuffix(kLonger);
+    EXPECT_EQ(longer.str(), text + "(Clone)x");
+    EXPECT_EQ(name.WithSuffix(kElsewhere).str(), text + "(Clone)");
+    EXPECT_EQ(first.str(), text + "(Clone)");
   }
 }
 
