@@ -183,9 +183,24 @@ class Object : public EnableObjectPtrFromThis<Object> {
 
 // ---- Ref and InstanceMap templates ----
 
+namespace detail {
+// A transform's owners are its scene object's, read in place where a handle to a transform is
+// made (Object::Owners reaches them through a call, as this header cannot see either type).
+template <class Tr>
+WeakObjectPtr<Object> OwnersOfTransform(const Tr& transform) {
+  WeakObjectPtr<Object> owners = static_cast<Object&>(transform.gameObject()).weak_from_this();
+  if (owners.expired()) throw std::bad_weak_ptr();
+  return owners;
+}
+}  // namespace detail
+
 template <class T>
 Ref<T>::Ref(T* object) {
-  if (object) Set(object, static_cast<const Object*>(object)->Owners());
+  if (!object) return;
+  if constexpr (std::is_same_v<std::remove_cv_t<T>, Transform>)
+    Set(object, detail::OwnersOfTransform(*object));
+  else
+    Set(object, static_cast<const Object*>(object)->Owners());
 }
 
 template <class T>

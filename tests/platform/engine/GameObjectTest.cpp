@@ -248,6 +248,27 @@ TEST_F(GameObjectTest, AHandleLivesWithItsTargetsOwnersAndIsRefusedForAnObjectNo
   EXPECT_FALSE(go);
 }
 
+// A handle made from a transform as a transform reads its object's owners in place; made as its
+// base types it asks the transform: every kind lives with the object's owners and names the same
+// transform.
+TEST_F(GameObjectTest, HandlesToATransformOfEachTypeLiveWithItsObjectsOwners) {
+  ObjectPtr<GameObject> owner = GameObject::CreateDetached("held");
+  engine::Transform* t = &owner->transform();
+  const Ref<const engine::Object> handles[] = {
+      Ref<engine::Transform>(t),
+      Ref<const engine::Transform>(t),
+      Ref<engine::Component>(t),
+      Ref<engine::Object>(t),
+  };
+  for (std::size_t i = 0; i < std::size(handles); ++i) {
+    EXPECT_EQ(handles[i].Get(), static_cast<const engine::Object*>(t)) << i;
+    EXPECT_EQ(handles[i].As<const engine::Transform>().Get(), t) << i;
+  }
+  EXPECT_EQ(Ref<engine::Transform>(static_cast<engine::Transform*>(nullptr)), nullptr);
+  owner.reset();  // the object and its transform are freed
+  for (std::size_t i = 0; i < std::size(handles); ++i) EXPECT_FALSE(handles[i]) << i;
+}
+
 TEST_F(GameObjectTest, DestroyingOneComponentLeavesTheObjectAndItsOtherComponents) {
   auto go = GameObject::Create("a");
   auto first = go->AddComponent<Recorder>();
