@@ -49,7 +49,7 @@ class ObjectName {
   // a shared one is left to its other owners for a new one.
   void Assign(std::string&& text);
 
-  const std::string& str() const { return m_shared ? m_shared->text : kNoText; }
+  const std::string& str() const { return m_shared ? m_shared->text : NoText(); }
   // This name with `suffix` appended; an empty suffix gives this name itself. Every call with the
   // same suffix gives the same shared name, made on the first.
   ObjectName WithSuffix(NameSuffix suffix) const { return suffix.empty() ? *this : Suffixed(suffix.text()); }
@@ -66,7 +66,13 @@ class ObjectName {
   static Shared* Make(std::string&& text);
   static void Free(Shared* shared);
 
-  inline static constinit const std::string kNoText{};
+  // The text of an empty name. A local static: where the library's empty string is a constant
+  // (GCC) it is made at compile time and read without a guard; elsewhere it is made on first use,
+  // so that an object named before the program's static strings are made still reads it whole.
+  static const std::string& NoText() {
+    static const std::string text;
+    return text;
+  }
   Shared* m_shared = nullptr;  // null for an empty name
 };
 
