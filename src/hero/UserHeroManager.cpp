@@ -29,6 +29,10 @@ namespace {
 // A record's place in the SortHero order: its four sort fields packed so that two numbers
 // compare them (each field's bits flipped for its descending order), and its list position.
 struct HeroOrderKey {
+  // Made in place by the key list's emplace_back (a constructor: clang 14 has no parenthesised
+  // aggregate initialisation).
+  HeroOrderKey(std::uint64_t rankQualityKey, std::uint64_t levelIdKey, std::size_t index, int id)
+      : rankQuality(rankQualityKey), levelId(levelIdKey), at(index), heroId(id) {}
   std::uint64_t rankQuality, levelId;
   std::size_t at;
   int heroId;
