@@ -150,11 +150,12 @@ TEST_F(TransformTest, AWorldBelowAnyParentHasTheBitsOfTheFullProduct) {
   const float tiny = std::numeric_limits<float>::denorm_min();
   const float huge = std::numeric_limits<float>::max();
   const glm::quat none(1.0f, 0.0f, 0.0f, 0.0f);
-  const struct {
+  struct Pose {
     glm::vec3 position;
     glm::quat turn;
     glm::vec3 scale;
-  } parents[] = {
+  };
+  const Pose parents[] = {
       {{1, 2, 3}, none, glm::vec3(1.0f)},
       {{-0.0f, -0.0f, -0.0f}, none, glm::vec3(1.0f)},
       {{0, 0, 0}, none, glm::vec3(-0.0f)},
@@ -168,11 +169,7 @@ TEST_F(TransformTest, AWorldBelowAnyParentHasTheBitsOfTheFullProduct) {
       {{nan, 0, 0}, none, glm::vec3(1.0f)},
       {{0, 0, 0}, glm::quat(nan, 0.0f, 0.0f, 0.0f), glm::vec3(1.0f)},
   };
-  const struct {
-    glm::vec3 position;
-    glm::quat turn;
-    glm::vec3 scale;
-  } children[] = {
+  const Pose children[] = {
       {{0, 0, 0}, none, glm::vec3(1.0f)},
       {{-0.0f, -0.0f, -0.0f}, none, glm::vec3(1.0f)},
       {{1, -2, 3}, none, glm::vec3(1.0f)},
