@@ -94,9 +94,10 @@ class InstanceMap {
     m_sorted = false;
   }
   Object* Find(const Object* original) const;
-  // The copy when the target was copied along, else the target itself.
+  // Points `ref` at the copy of its target when the target was copied along; leaves it as it is
+  // otherwise (an absent handle among them, with no look-up and no write).
   template <class T>
-  Ref<T> Remap(const Ref<T>& ref) const;
+  void Remap(Ref<T>& ref) const;
   std::size_t size() const { return m_copies.size(); }
   // No entries left; the room is kept for the next copy.
   void clear() {
@@ -241,11 +242,10 @@ Ref<U> Ref<T>::As() const {
 }
 
 template <class T>
-Ref<T> InstanceMap::Remap(const Ref<T>& ref) const {
+void InstanceMap::Remap(Ref<T>& ref) const {
   if (T* target = ref.Get()) {
-    if (Object* copy = Find(target)) return Ref<T>(static_cast<T*>(copy));
+    if (Object* copy = Find(target)) ref = Ref<T>(static_cast<T*>(copy));
   }
-  return ref;
 }
 
 }  // namespace engine

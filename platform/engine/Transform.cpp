@@ -233,19 +233,14 @@ namespace {
 // every row, so the column plus it has those bits; an infinity or a NaN in a row makes it NaN. The
 // last column is the parent times the translation, in the full product's order.
 bool BelowByMove(const glm::mat4& parent, const glm::vec3& at, glm::mat4& world) {
-  // The four lanes of a column, each worked out as its float alone would be.
-  using Lanes = float __attribute__((vector_size(16)));
-  Lanes column[4];
+  FloatLanes column[4];  // the parent's columns
   std::memcpy(column, &parent, sizeof column);
-  const Lanes none = {0.0f, 0.0f, 0.0f, 0.0f};
-  const Lanes zero = column[0] * none + column[1] * none + column[2] * none + column[3] * none;
+  const FloatLanes none = Splat(0.0f);
+  const FloatLanes zero = column[0] * none + column[1] * none + column[2] * none + column[3] * none;
   if (!(zero[0] == 0.0f && zero[1] == 0.0f && zero[2] == 0.0f && zero[3] == 0.0f)) return false;
-  const Lanes x = {at.x + 0.0f, at.x + 0.0f, at.x + 0.0f, at.x + 0.0f};
-  const Lanes y = {at.y + 0.0f, at.y + 0.0f, at.y + 0.0f, at.y + 0.0f};
-  const Lanes z = {at.z + 0.0f, at.z + 0.0f, at.z + 0.0f, at.z + 0.0f};
-  const Lanes one = {1.0f, 1.0f, 1.0f, 1.0f};
-  const Lanes product[4] = {column[0] + zero, column[1] + zero, column[2] + zero,
-                            column[0] * x + column[1] * y + column[2] * z + column[3] * one};
+  const FloatLanes product[4] = {column[0] + zero, column[1] + zero, column[2] + zero,
+                                 column[0] * Splat(at.x + 0.0f) + column[1] * Splat(at.y + 0.0f) +
+                                     column[2] * Splat(at.z + 0.0f) + column[3] * Splat(1.0f)};
   std::memcpy(static_cast<void*>(&world), product, sizeof product);
   return true;
 }

@@ -33,18 +33,20 @@ bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// Four floats worked out at once, each lane as its float alone would be.
+using FloatLanes = float __attribute__((vector_size(16)));
+inline FloatLanes Splat(float value) {
+  return FloatLanes{value, value, value, value};
+}
+
 // m * v with the bits glm gives it, (m[0] v.x + m[1] v.y) + (m[2] v.z + m[3] v.w) in each row,
 // worked out four rows at once (each lane as its float alone would be): for the points taken
 // through a kept world pose.
 inline glm::vec4 Times(const glm::mat4& m, const glm::vec4& v) {
-  using Lanes = float __attribute__((vector_size(16)));
-  Lanes column[4];
+  FloatLanes column[4];
   std::memcpy(column, static_cast<const void*>(&m), sizeof column);
-  const Lanes x = {v.x, v.x, v.x, v.x};
-  const Lanes y = {v.y, v.y, v.y, v.y};
-  const Lanes z = {v.z, v.z, v.z, v.z};
-  const Lanes w = {v.w, v.w, v.w, v.w};
-  const Lanes product = (column[0] * x + column[1] * y) + (column[2] * z + column[3] * w);
+  const FloatLanes product =
+      (column[0] * Splat(v.x) + column[1] * Splat(v.y)) + (column[2] * Splat(v.z) + column[3] * Splat(v.w));
   glm::vec4 out;
   std::memcpy(static_cast<void*>(&out), &product, sizeof product);
   return out;

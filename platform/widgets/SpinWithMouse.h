@@ -20,7 +20,7 @@ class SpinWithMouse : public engine::Behaviour, public UIEventHandler {
   float speed = 1.0f;
 
   void OnDrag(const glm::vec2& delta) override;
-  void RemapReferences(const engine::InstanceMap& map) override { target = map.Remap(target); }
+  void RemapReferences(const engine::InstanceMap& map) override { map.Remap(target); }
 
  protected:
   void Awake() override;

@@ -83,8 +83,8 @@ void UIAnchor::Reposition() {
 }
 
 void UIAnchor::RemapReferences(const engine::InstanceMap& map) {
-  uiCamera = map.Remap(uiCamera);
-  container = map.Remap(container);
+  map.Remap(uiCamera);
+  map.Remap(container);
 }
 
 }  // namespace widgets

@@ -90,7 +90,7 @@ void UIButton::Apply() {
 }
 
 void UIButton::RemapReferences(const engine::InstanceMap& map) {
-  tweenTarget = map.Remap(tweenTarget);
+  map.Remap(tweenTarget);
 }
 
 }  // namespace widgets

@@ -131,7 +131,7 @@ void UIInput::UpdateLabel() {
 }
 
 void UIInput::RemapReferences(const engine::InstanceMap& map) {
-  label = map.Remap(label);
+  map.Remap(label);
 }
 
 }  // namespace widgets

@@ -105,7 +105,7 @@ void UIPlayTween::Forget() {
 }
 
 void UIPlayTween::RemapReferences(const engine::InstanceMap& map) {
-  tweenTarget = map.Remap(tweenTarget);
+  map.Remap(tweenTarget);
 }
 
 }  // namespace widgets

@@ -38,7 +38,7 @@ void UIPopupList::OnClick() {
 }
 
 void UIPopupList::RemapReferences(const engine::InstanceMap& map) {
-  textLabel = map.Remap(textLabel);
+  map.Remap(textLabel);
 }
 
 }  // namespace widgets

@@ -99,9 +99,9 @@ void UIProgressBar::ForceUpdate() {
 }
 
 void UIProgressBar::RemapReferences(const engine::InstanceMap& map) {
-  foregroundWidget = map.Remap(foregroundWidget);
-  backgroundWidget = map.Remap(backgroundWidget);
-  thumb = map.Remap(thumb);
+  map.Remap(foregroundWidget);
+  map.Remap(backgroundWidget);
+  map.Remap(thumb);
 }
 
 }  // namespace widgets

@@ -102,7 +102,7 @@ class UIDragScrollView : public engine::Behaviour, public UIEventHandler {
 
   void OnPress(bool pressed) override;
   void OnDrag(const glm::vec2& delta) override;
-  void RemapReferences(const engine::InstanceMap& map) override { scrollView = map.Remap(scrollView); }
+  void RemapReferences(const engine::InstanceMap& map) override { map.Remap(scrollView); }
 
  protected:
   void Awake() override;

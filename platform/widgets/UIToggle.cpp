@@ -97,7 +97,7 @@ void UIToggle::ShowState() {
 }
 
 void UIToggle::RemapReferences(const engine::InstanceMap& map) {
-  activeSprite = map.Remap(activeSprite);
+  map.Remap(activeSprite);
 }
 
 }  // namespace widgets

@@ -40,13 +40,12 @@ void BuildInfoView::Awake() {
   if (!m_buildName && name) m_buildName = name->gameObject().GetComponent<widgets::UILabel>();
 }
 
-// Only a live reference can point into the copy (Remap gives any other back as it is), and a
-// copy of the template holds none, so the usual copy passes all four by.
+// A copy of the template holds none of the four: Remap passes absent handles by.
 void BuildInfoView::RemapReferences(const engine::InstanceMap& map) {
-  if (tr) tr = map.Remap(tr);
-  if (uiFollowTarget) uiFollowTarget = map.Remap(uiFollowTarget);
-  if (m_icon) m_icon = map.Remap(m_icon);
-  if (m_buildName) m_buildName = map.Remap(m_buildName);
+  map.Remap(tr);
+  map.Remap(uiFollowTarget);
+  map.Remap(m_icon);
+  map.Remap(m_buildName);
 }
 
 void BuildInfoView::SetBuilding(CBuilding* building) {

@@ -334,7 +334,7 @@ class Holder : public engine::Behaviour {
   int value = 0;
   Ref<engine::Transform> inside;  // a part of this object's tree
   Ref<GameObject> outside;        // something elsewhere
-  void RemapReferences(const engine::InstanceMap& map) override { inside = map.Remap(inside); }
+  void RemapReferences(const engine::InstanceMap& map) override { map.Remap(inside); }
 };
 
 TEST_F(GameObjectTest, InstantiateCopiesTheTreeNamesTheRootCloneAndCopiesComponentState) {
@@ -387,7 +387,7 @@ class PrivateRemapper final : public engine::Behaviour {
   Ref<engine::Transform> inside;
 
  private:
-  void RemapReferences(const engine::InstanceMap& map) override { inside = map.Remap(inside); }
+  void RemapReferences(const engine::InstanceMap& map) override { map.Remap(inside); }
 };
 
 // Whichever class declares it, every copied component's RemapReferences runs, in the order the
@@ -619,7 +619,7 @@ class Pointer : public engine::Behaviour {
   void Awake() override {
     if (spawnOnAwake) spawned = GameObject::Instantiate(spawnOnAwake);
   }
-  void RemapReferences(const engine::InstanceMap& map) override { target = map.Remap(target); }
+  void RemapReferences(const engine::InstanceMap& map) override { map.Remap(target); }
 };
 
 TEST_F(GameObjectTest, EachCopyMapsOnlyWhatItCopiedEvenWhenAnotherCopyRunsInsideIt) {
@@ -739,8 +739,8 @@ class PartPointer : public engine::Behaviour {
   Ref<engine::Component> part;
   Ref<GameObject> object;
   void RemapReferences(const engine::InstanceMap& map) override {
-    part = map.Remap(part);
-    object = map.Remap(object);
+    map.Remap(part);
+    map.Remap(object);
   }
 };
 
